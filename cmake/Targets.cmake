@@ -1,0 +1,126 @@
+# What a folder's CMakeLists.txt calls. A library is named by its path below src/.
+#
+#   zolt_library(USES engine/scene core PACKAGES sdl2 LINK -lunibreak [TEST_USES tools/media])
+#   zolt_program(zolt-service MAIN Main.cpp USES service)
+#
+# USES names other libraries; `*` in a name matches any text, so `games/*` is every game. PACKAGES
+# are pkg-config names. A library's tests are the files at the same path below tests/.
+#
+# Libraries are object libraries, so that components which nothing names still register themselves.
+
+# Sources below `folder`, less those that a nested folder's own CMakeLists.txt claims.
+function(zolt_glob result root folder extension)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/${folder}/*.${extension})
+  file(GLOB_RECURSE nested RELATIVE ${CMAKE_SOURCE_DIR}/src
+       ${CMAKE_SOURCE_DIR}/src/${folder}/*/CMakeLists.txt)
+  foreach(other IN LISTS nested)
+    cmake_path(GET other PARENT_PATH other)
+    list(FILTER files EXCLUDE REGEX "/${other}/")
+  endforeach()
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+function(zolt_compile target)
+  cmake_parse_arguments(arg "" "" "SOURCES;USES;PACKAGES;LINK" ${ARGN})
+  target_sources(${target} PRIVATE ${arg_SOURCES})
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${ZOLT_PCH}")
+  set_source_files_properties(${arg_SOURCES} PROPERTIES OBJECT_DEPENDS ${ZOLT_PCH})
+  add_dependencies(${target} precompiled)
+  foreach(package IN LISTS arg_PACKAGES)
+    pkg_check_modules(${package} REQUIRED QUIET ${package})
+    target_include_directories(${target} SYSTEM PRIVATE ${${package}_INCLUDE_DIRS})
+    target_compile_options(${target} PRIVATE ${${package}_CFLAGS_OTHER})
+    list(APPEND arg_LINK ${${package}_LDFLAGS})
+  endforeach()
+  set_target_properties(${target} PROPERTIES ZOLT_USES "${arg_USES}" ZOLT_LINK "${arg_LINK}")
+endfunction()
+
+function(zolt_program name)
+  cmake_parse_arguments(arg "" "" "MAIN" ${ARGN})
+  add_executable(${name})
+  zolt_compile(${name} SOURCES ${arg_MAIN} ${arg_UNPARSED_ARGUMENTS})
+  set_property(GLOBAL APPEND PROPERTY ZOLT_PROGRAMS ${name})
+endfunction()
+
+# A GoogleTest program whose cases run one to a process, labelled for `ctest -L`.
+function(zolt_tests label)
+  string(REPLACE "/" "-" name test-${label})
+  zolt_program(${name} ${ARGN} PACKAGES gmock gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES LABELS ${label} TIMEOUT 600)
+endfunction()
+
+function(zolt_library)
+  cmake_parse_arguments(arg "" "NAME" "TEST_USES;TEST_PACKAGES" ${ARGN})
+  file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX MATCH "^([^/]+)/(.+)$" unused ${path})
+  set(root ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1})
+  set(folder ${CMAKE_MATCH_2})
+  string(REPLACE "/" "-" target ${folder})
+
+  zolt_glob(sources ${root} ${folder} cpp)
+  list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+
+  # A described type registers itself in the source file of its own name (see Describe.h).
+  # Headers that have none are compiled together here.
+  zolt_glob(headers ${root} ${folder} h)
+  set(includes "")
+  foreach(header IN LISTS headers)
+    string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+    if(NOT source IN_LIST sources)
+      file(RELATIVE_PATH header ${root} ${header})
+      string(APPEND includes "#include \"${header}\"\n")
+    endif()
+  endforeach()
+  file(CONFIGURE OUTPUT HeaderOnly.cpp CONTENT "${includes}")
+
+  add_library(${target} OBJECT)
+  zolt_compile(${target} SOURCES ${sources} ${CMAKE_CURRENT_BINARY_DIR}/HeaderOnly.cpp
+               ${arg_UNPARSED_ARGUMENTS})
+  set_property(GLOBAL APPEND PROPERTY ZOLT_LIBRARIES ${folder})
+
+  if(root STREQUAL ${CMAKE_SOURCE_DIR}/src)
+    zolt_glob(tests ${CMAKE_SOURCE_DIR}/tests ${folder} cpp)
+    if(tests)
+      zolt_tests(${folder} MAIN ${tests} USES ${folder} ${arg_TEST_USES}
+                 PACKAGES ${arg_TEST_PACKAGES})
+    endif()
+  else()
+    target_include_directories(${target} PRIVATE ${root})
+  endif()
+endfunction()
+
+# Gives every program the objects and packages of all that it uses, directly or not.
+function(zolt_link_programs)
+  get_property(programs GLOBAL PROPERTY ZOLT_PROGRAMS)
+  get_property(libraries GLOBAL PROPERTY ZOLT_LIBRARIES)
+  foreach(program IN LISTS programs)
+    get_target_property(pending ${program} ZOLT_USES)
+    get_target_property(link ${program} ZOLT_LINK)
+    set(seen "")
+    while(pending)
+      list(POP_FRONT pending name)
+      if(name MATCHES "\\*")
+        string(REPLACE "*" ".*" pattern ${name})
+        set(matches ${libraries})
+        list(FILTER matches INCLUDE REGEX "^${pattern}$")
+        list(APPEND pending ${matches})
+      elseif(NOT name IN_LIST libraries)
+        message(FATAL_ERROR "${program} uses '${name}', which is not a library")
+      elseif(NOT name IN_LIST seen)
+        list(APPEND seen ${name})
+        string(REPLACE "/" "-" target ${name})
+        target_sources(${program} PRIVATE $<TARGET_OBJECTS:${target}>)
+        get_target_property(uses ${target} ZOLT_USES)
+        get_target_property(packages ${target} ZOLT_LINK)
+        list(APPEND pending ${uses})
+        list(APPEND link ${packages})
+      endif()
+    endwhile()
+    list(REMOVE_DUPLICATES link)
+    target_link_libraries(${program} PRIVATE ${link})
+  endforeach()
+endfunction()

@@ -1,0 +1,51 @@
+# Compiler flags, the compiler cache and the precompiled header.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+find_package(PkgConfig REQUIRED)
+
+# Downloads and rendered media, shared by all checkouts. scripts/setup.sh agrees on the place.
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(ZOLT_CACHE_DIR $ENV{XDG_CACHE_HOME}/zolt)
+else()
+  set(ZOLT_CACHE_DIR $ENV{HOME}/.cache/zolt)
+endif()
+
+set(ZOLT_FLAGS
+    -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter
+    -ffp-contract=off -pthread -gline-tables-only
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-compilation-dir=.
+    -I${CMAKE_SOURCE_DIR}/src)
+if(ZOLT_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  list(APPEND ZOLT_FLAGS -O1 -fno-omit-frame-pointer ${sanitizers})
+  add_link_options(${sanitizers})
+else()
+  list(APPEND ZOLT_FLAGS -O2)
+endif()
+add_compile_options(${ZOLT_FLAGS})
+add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# A precompiled header records absolute paths, so each checkout builds its own. The cache is given
+# a checksum of the preprocessed text in its place, and can so share objects between checkouts.
+set(ZOLT_PCH ${CMAKE_BINARY_DIR}/Precompiled.pch)
+set(compile_header ${CMAKE_CXX_COMPILER} -std=c++20 ${ZOLT_FLAGS}
+    -x c++-header ${CMAKE_SOURCE_DIR}/src/Precompiled.h)
+add_custom_command(
+  OUTPUT ${ZOLT_PCH} ${ZOLT_PCH}.sum
+  COMMAND ${compile_header} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
+          -MD -MF ${ZOLT_PCH}.d -o ${ZOLT_PCH}
+  COMMAND ${compile_header} -E -P -dD | sha256sum > ${ZOLT_PCH}.sum
+  DEPENDS ${CMAKE_SOURCE_DIR}/src/Precompiled.h
+  DEPFILE ${ZOLT_PCH}.d
+  COMMENT "Precompiling the common header")
+add_custom_target(precompiled DEPENDS ${ZOLT_PCH})
