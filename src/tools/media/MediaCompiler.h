@@ -1,0 +1,43 @@
+// Turns a pack's pictures, sounds, music and speech into pack entries. See docs/media.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+
+namespace tools {
+
+using engine::Path;
+
+struct PackEntry {
+  std::string name;
+  std::string kind;
+  engine::Json meta;
+  engine::Bytes bytes;
+
+  bool operator==(const PackEntry&) const = default;
+};
+
+struct MediaSettings {
+  // May be shared between checkouts and between processes that run at once.
+  Path cacheDir;
+  // The folder that holds icons.json.
+  Path illustrationsDir;
+  Path paletteFile;
+};
+
+// Everything that the media below `packDir` become, sorted by name. `illustrations` are the
+// "picture:NAME" names, without the prefix, that the pack's documents use. Throws
+// std::runtime_error "file:line: message".
+std::vector<PackEntry> CompileMedia(const Path& packDir,
+                                    const std::vector<std::string>& illustrations,
+                                    const MediaSettings& settings);
+
+bool IsMediaSource(const Path& file);
+
+// Sorted. The list is cached, so asking on every run is cheap.
+std::vector<std::string> IllustrationNames(const MediaSettings& settings);
+
+}  // namespace tools
