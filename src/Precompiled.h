@@ -33,7 +33,12 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/Event.h"
-#include "engine/base/Json.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Template.h"
+#include "engine/tasks/Observable.h"
+#include "engine/tasks/Worker.h"
+#include "engine/tween/Tweens.h"

@@ -1,0 +1,240 @@
+#include "engine/assets/Assets.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/base/Strings.h"
+#include "engine/tasks/Phase.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view SharedPack = "common";
+
+using KindAndName = std::pair<std::string, std::string>;
+
+// Filled before `main`, and kept.
+struct Kinds {
+  std::map<std::string, std::shared_ptr<Asset> (*)(const AssetSource&), std::less<>> loaders;
+  std::map<KindAndName, std::function<std::shared_ptr<Asset>()>> builtIns;
+};
+
+Kinds& TheKinds() {
+  static Kinds kinds;
+  return kinds;
+}
+
+struct ListedCatalog {
+  std::string id;
+  std::vector<std::shared_ptr<const PackInfo>> packs;
+  Path folder;
+  Assets::Holds holds;
+};
+
+struct Store {
+  std::vector<ListedCatalog> catalogs;
+  Path cacheFolder;
+  std::map<std::string, std::shared_ptr<const PackInfo>> packs;
+  std::multimap<std::string, AssetLocation, std::less<>> byLastSegment, byAlias;
+
+  std::map<std::string, std::weak_ptr<const Pack>> openFiles;
+  // By kind, and by the pack's file and the entry's name.
+  std::map<KindAndName, std::weak_ptr<Asset>> loaded;
+  std::set<KindAndName> loading;
+  std::map<KindAndName, std::shared_ptr<Asset>> madeBuiltIns;
+  Event<const AssetLocation&> requested;
+} store;
+
+std::string_view LastSegment(std::string_view name) { return name.substr(name.rfind('/') + 1); }
+
+void RebuildIndex() {
+  store.packs.clear();
+  store.byLastSegment.clear();
+  store.byAlias.clear();
+  for (const ListedCatalog& catalog : store.catalogs) {
+    for (const auto& pack : catalog.packs) store.packs[pack->name] = pack;
+  }
+  for (const auto& [packName, pack] : store.packs) {
+    for (const auto& [kind, names] : pack->entries) {
+      for (const std::string& name : names) {
+        AssetLocation location{pack, kind, name};
+        store.byLastSegment.emplace(LastSegment(name), location);
+        for (const auto& [alias, target] : pack->aliases) {
+          if (target == name) store.byAlias.emplace(alias, location);
+        }
+      }
+    }
+  }
+}
+
+std::vector<const AssetLocation*> Matches(std::string_view kind, std::string_view name,
+                                          std::string_view fromPack) {
+  std::vector<const AssetLocation*> matches;
+  auto isKind = [kind](const AssetLocation& each) { return kind.empty() || each.kind == kind; };
+  for (auto [at, end] = store.byAlias.equal_range(name); at != end; ++at) {
+    if (isKind(at->second)) return {&at->second};
+  }
+  std::string tail = fmt::format("/{}", name);
+  for (auto [at, end] = store.byLastSegment.equal_range(LastSegment(name)); at != end; ++at) {
+    const AssetLocation& each = at->second;
+    if (!isKind(each)) continue;
+    std::string key = each.Key();
+    if (key == name || (each.pack->name == fromPack && each.name == name)) return {&each};
+    if (key.ends_with(tail)) matches.push_back(&each);
+  }
+  for (std::string_view preferred : {fromPack, SharedPack}) {
+    auto elsewhere = [=](const AssetLocation* each) { return each->pack->name != preferred; };
+    if (!std::ranges::all_of(matches, elsewhere)) std::erase_if(matches, elsewhere);
+  }
+  return matches;
+}
+
+std::shared_ptr<const Pack> Open(const PackInfo& pack) {
+  auto file = store.openFiles[pack.file].lock();
+  if (!file) {
+    auto path = Assets::FileOf(pack);
+    if (!path) throw AssetError(fmt::format("The pack '{}' has not been downloaded", pack.name));
+    store.openFiles[pack.file] = file = std::make_shared<Pack>(*path);
+  }
+  return file;
+}
+
+// The pack that was read last stays open, since assets come in runs from one pack.
+std::shared_ptr<const Pack> lastOpened;
+
+const AssetLoader fileLoader(FileAsset::Kind, [](const AssetSource& source) {
+  auto file = std::make_shared<FileAsset>();
+  file->bytes = source.Read();
+  return std::shared_ptr<Asset>(file);
+});
+
+const FrameStep closeFiles(Phase::Audio, [] { lastOpened = nullptr; });
+const FrameStep forget(Phase::Shutdown, [] {
+  lastOpened = nullptr;
+  store = {};
+});
+
+}  // namespace
+
+AssetLoader::AssetLoader(std::string_view kind, std::shared_ptr<Asset> (*load)(const AssetSource&)) {
+  TheKinds().loaders.emplace(kind, load);
+}
+
+BuiltInAsset::BuiltInAsset(std::string_view kind, std::string_view name,
+                           std::function<std::shared_ptr<Asset>()> make) {
+  TheKinds().builtIns.emplace(KindAndName(kind, name), std::move(make));
+}
+
+std::shared_ptr<Asset> Assets::Load(std::string_view kind, std::string_view name,
+                                    std::string_view fromPack) {
+  if (auto builtIn = TheKinds().builtIns.find(KindAndName(kind, name));
+      builtIn != TheKinds().builtIns.end()) {
+    std::shared_ptr<Asset>& asset = store.madeBuiltIns[builtIn->first];
+    if (!asset) {
+      asset = builtIn->second();
+      asset->_name = asset->_key = name;
+    }
+    return asset;
+  }
+
+  AssetLocation location = Locate(kind, name, fromPack);
+  store.requested(location);
+  KindAndName identity(location.kind, location.pack->file + "/" + location.name);
+  if (auto asset = store.loaded[identity].lock()) return asset;
+
+  auto loader = TheKinds().loaders.find(location.kind);
+  if (loader == TheKinds().loaders.end()) {
+    throw AssetError(fmt::format("Nothing here can load the {} '{}'", location.kind, name));
+  }
+  if (!store.loading.insert(identity).second) {
+    throw AssetError(fmt::format("The {} '{}' needs itself in order to load", location.kind, name));
+  }
+  std::shared_ptr<void> unmark(nullptr, [&](void*) { store.loading.erase(identity); });
+
+  std::shared_ptr<Asset> asset = loader->second({location, lastOpened = Open(*location.pack)});
+  asset->_name = LastSegment(location.name);
+  asset->_key = location.Key();
+  store.loaded[identity] = asset;
+  return asset;
+}
+
+bool Assets::Exists(std::string_view kind, std::string_view name, std::string_view fromPack) {
+  return TheKinds().builtIns.contains(KindAndName(kind, name)) || Find(kind, name, fromPack);
+}
+
+std::optional<AssetLocation> Assets::Find(std::string_view kind, std::string_view name,
+                                          std::string_view fromPack) {
+  auto matches = Matches(kind, name, fromPack);
+  return matches.size() == 1 ? std::optional(*matches.front()) : std::nullopt;
+}
+
+AssetLocation Assets::Locate(std::string_view kind, std::string_view name,
+                             std::string_view fromPack) {
+  auto matches = Matches(kind, name, fromPack);
+  if (matches.size() == 1) return *matches.front();
+
+  std::vector<std::string> names;
+  for (const AssetLocation* match : matches) names.push_back(match->Key());
+  if (!names.empty()) throw AssetError(fmt::format("'{}' could be {}", name, Join(names, " or ")));
+  for (const auto& [segment, location] : store.byLastSegment) {
+    if (kind.empty() || location.kind == kind) {
+      names.insert(names.end(), {segment, location.name, location.Key()});
+    }
+  }
+  for (const auto& [builtIn, make] : TheKinds().builtIns) {
+    if (builtIn.first == kind) names.push_back(builtIn.second);
+  }
+  throw AssetError(
+      fmt::format("unknown {} '{}'{}", kind.empty() ? "key" : kind, name, DidYouMean(name, names)));
+}
+
+void Assets::AddCatalog(const std::string& id, const Catalog& catalog, const Path& folder,
+                        Holds holds) {
+  ListedCatalog listed{id, {}, folder, holds};
+  for (const PackInfo& pack : catalog.packs) listed.packs.push_back(std::make_shared<PackInfo>(pack));
+  std::erase_if(store.catalogs, [&](const ListedCatalog& each) { return each.id == id; });
+  store.catalogs.push_back(std::move(listed));
+  RebuildIndex();
+}
+
+void Assets::RemoveCatalog(const std::string& id) {
+  std::erase_if(store.catalogs, [&](const ListedCatalog& each) { return each.id == id; });
+  RebuildIndex();
+}
+
+void Assets::AddFolder(const Path& folder, std::string_view version, Holds holds) {
+  AddCatalog(folder, Catalog::Parse(ReadTextFile(folder / Catalog::FileName(version))), folder, holds);
+}
+
+void Assets::SetCacheFolder(const Path& folder) { store.cacheFolder = folder; }
+const Path& Assets::CacheFolder() { return store.cacheFolder; }
+
+std::vector<std::shared_ptr<const PackInfo>> Assets::Packs() {
+  std::vector<std::shared_ptr<const PackInfo>> packs;
+  for (const auto& [name, pack] : store.packs) packs.push_back(pack);
+  return packs;
+}
+
+std::optional<Path> Assets::FileOf(const PackInfo& pack) {
+  for (const ListedCatalog& catalog : store.catalogs) {
+    for (const auto& listed : catalog.packs) {
+      bool held = !catalog.folder.empty() && (listed->shipped || catalog.holds == Holds::AllPacks);
+      if (held && listed->file == pack.file) return catalog.folder / pack.file;
+    }
+  }
+  std::error_code ignored;
+  Path cached = store.cacheFolder / pack.file;
+  bool present = !store.cacheFolder.empty() && std::filesystem::is_regular_file(cached, ignored);
+  return present ? std::optional(cached) : std::nullopt;
+}
+
+Event<const AssetLocation&>& Assets::Requested() { return store.requested; }
+
+void Assets::ThrowWrongType(std::string_view name, const std::type_info& wanted) {
+  throw AssetError(fmt::format("'{}' is not a {}", name, ShortName(wanted)));
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/describe/TypeInfo.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/base/Strings.h"
+#include "engine/describe/DataReader.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::vector<const TypeInfo*> all;
+  std::unordered_map<std::type_index, const TypeInfo*> byId;
+  std::multimap<std::string_view, const TypeInfo*> byName;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+std::string_view WithoutUnderscore(std::string_view name) {
+  return name.substr(name.starts_with('_'));
+}
+
+// A derived class may describe a name again; the last one wins.
+template <class Info>
+const Info* FindLast(const std::vector<Info>& infos, std::string_view name) {
+  auto found = std::find_if(infos.rbegin(), infos.rend(),
+                            [name](const Info& info) { return info.name == name; });
+  return found == infos.rend() ? nullptr : &*found;
+}
+
+template <class Info>
+std::vector<std::string> NamesOf(const std::vector<Info>& infos) {
+  std::vector<std::string> names;
+  for (const Info& info : infos) names.push_back(info.name);
+  return names;
+}
+
+}  // namespace
+
+void TypeInfo::Name(const std::type_info& type) {
+  id = &type;
+  name = ShortName(type);
+  fullName = ReplaceAll(QualifiedName(type), "::", ".");
+}
+
+void TypeInfo::AddField(std::string_view fieldName, const ValueType& type, ptrdiff_t offset) {
+  fields.push_back({std::string(WithoutUnderscore(fieldName)), &type, offset});
+}
+
+bool TypeInfo::IsCalled(std::string_view other) const {
+  return fullName.ends_with(other) &&
+         (fullName.size() == other.size() || fullName[fullName.size() - other.size() - 1] == '.');
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+  return FindLast(fields, WithoutUnderscore(fieldName));
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operationName) const {
+  return FindLast(operations, operationName);
+}
+
+std::vector<std::string> TypeInfo::FieldNames() const { return NamesOf(fields); }
+std::vector<std::string> TypeInfo::OperationNames() const { return NamesOf(operations); }
+
+void TypeInfo::Read(void* instance, const Json& data, DataReader& reader,
+                    std::initializer_list<std::string_view> reserved) const {
+  for (const auto& [key, value] : data.Members()) {
+    if (std::ranges::find(reserved, key) != reserved.end()) continue;
+    const FieldInfo* field = FindField(key);
+    if (!field && reader.IsLenient()) {
+      auto similar = std::ranges::find_if(
+          fields, [&](const FieldInfo& each) { return EqualsIgnoringCase(each.name, key); });
+      if (similar == fields.end()) continue;
+      field = &*similar;
+    }
+    if (!field) {
+      value.Fail(fmt::format("{} has no field '{}'{}", name, key, DidYouMean(key, FieldNames())));
+    }
+    if (value.IsNull() && reader.IsLenient()) continue;
+    field->type->read(field->In(instance), value, reader);
+  }
+}
+
+void TypeInfo::Copy(void* to, const void* from, Copier& copier) const {
+  for (const FieldInfo& field : fields) field.type->copy(field.In(to), field.In(from), copier);
+}
+
+Json TypeInfo::Write(const void* instance) const {
+  Json::Map members;
+  for (const FieldInfo& field : fields) {
+    members.emplace_back(field.name, field.type->write(field.In(instance)));
+  }
+  return members;
+}
+
+namespace Types {
+
+bool Register(const TypeInfo& type) {
+  Registry& registry = TheRegistry();
+  registry.all.push_back(&type);
+  registry.byId.emplace(*type.id, &type);
+  if (type.create) registry.byName.emplace(type.name, &type);
+  return true;
+}
+
+const std::vector<const TypeInfo*>& All() { return TheRegistry().all; }
+
+const TypeInfo* Find(const std::type_info& type) {
+  auto found = TheRegistry().byId.find(type);
+  return found == TheRegistry().byId.end() ? nullptr : found->second;
+}
+
+const TypeInfo& Of(const Owner& object) {
+  if (const TypeInfo* type = Find(typeid(object))) return *type;
+  throw std::logic_error(QualifiedName(typeid(object)) + " does not describe itself");
+}
+
+const TypeInfo& Named(std::string_view name, const Json& place) {
+  const auto& byName = TheRegistry().byName;
+  std::vector<const TypeInfo*> matches;
+  for (auto [at, end] = byName.equal_range(name.substr(name.rfind('.') + 1)); at != end; ++at) {
+    const TypeInfo* type = at->second;
+    // The engine's own classes keep their short names, whatever others are called.
+    if (type->fullName == name || type->fullName == fmt::format("engine.{}", name)) return *type;
+    if (type->IsCalled(name)) matches.push_back(type);
+  }
+  if (matches.size() == 1) return *matches.front();
+
+  std::vector<std::string> names;
+  for (const TypeInfo* type : matches) names.push_back(type->fullName);
+  if (!names.empty()) place.Fail(fmt::format("'{}' could be {}", name, Join(names, " or ")));
+  for (const auto& [shortName, type] : byName) {
+    names.push_back(Contains(name, ".") ? type->fullName : type->name);
+  }
+  place.Fail(fmt::format("unknown type '{}'{}", name, DidYouMean(name, names)));
+}
+
+}  // namespace Types
+}  // namespace engine

@@ -1,0 +1,101 @@
+// What the engine knows of a described class at run time. Classes describe themselves with the
+// macros of Describe.h.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "engine/base/Owner.h"
+
+namespace engine {
+
+class DataReader;
+class Copier;
+
+// How to handle a value whose type is not known at compile time.
+struct ValueType {
+  const std::type_info& id;
+  void (*read)(void* value, const Json& data, DataReader& reader);
+  void (*copy)(void* to, const void* from, Copier& copier);
+  Json (*write)(const void* value);
+};
+
+struct FieldInfo {
+  // As data spells it: without the member's leading underscore.
+  std::string name;
+  const ValueType* type;
+  ptrdiff_t offset;
+
+  // `instance` is the address of the whole object; see `InstanceOf`.
+  void* In(void* instance) const { return static_cast<char*>(instance) + offset; }
+  const void* In(const void* instance) const { return In(const_cast<void*>(instance)); }
+  template <class T>
+  bool Is() const {
+    return type->id == typeid(T);
+  }
+};
+
+struct OperationInfo {
+  std::string name;
+  void (*call)(Owner& target, const void* argument);
+  // Null when it takes none.
+  const std::type_info* argument = nullptr;
+  // Both null when data cannot spell the argument.
+  const ValueType* constant = nullptr;
+  std::shared_ptr<void> (*makeConstant)() = nullptr;
+};
+
+class TypeInfo {
+ public:
+  const std::type_info* id = nullptr;
+  // "Counter", and "Kit.Counters.Counter".
+  std::string name, fullName;
+  // Inherited ones first.
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+  // Null for an abstract class, and for a plain record.
+  std::unique_ptr<Owner> (*create)() = nullptr;
+
+  // Whether `name` is this type's name, with or without any of its enclosing namespaces.
+  bool IsCalled(std::string_view name) const;
+
+  // A field's leading underscore is optional. Null when there is none.
+  const FieldInfo* FindField(std::string_view name) const;
+  const OperationInfo* FindOperation(std::string_view name) const;
+  std::vector<std::string> FieldNames() const;
+  std::vector<std::string> OperationNames() const;
+
+  // Sets the fields that `data` names. The keys in `reserved` are the caller's.
+  void Read(void* instance, const Json& data, DataReader& reader,
+            std::initializer_list<std::string_view> reserved = {}) const;
+  void Copy(void* to, const void* from, Copier& copier) const;
+  Json Write(const void* instance) const;
+
+  void Name(const std::type_info& type);
+  void AddField(std::string_view name, const ValueType& type, ptrdiff_t offset);
+};
+
+inline void* InstanceOf(Owner& owner) { return dynamic_cast<void*>(&owner); }
+inline const void* InstanceOf(const Owner& owner) { return dynamic_cast<const void*>(&owner); }
+
+// All described classes but plain records.
+namespace Types {
+
+bool Register(const TypeInfo& type);
+const std::vector<const TypeInfo*>& All();
+
+// Null when the object's own class is not described.
+const TypeInfo* Find(const std::type_info& type);
+// Throws then.
+const TypeInfo& Of(const Owner& object);
+
+// The concrete class that `name` means. Fails at `place` when there is none, or more than one.
+const TypeInfo& Named(std::string_view name, const Json& place);
+
+}  // namespace Types
+}  // namespace engine
