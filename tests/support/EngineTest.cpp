@@ -12,7 +12,9 @@ int FramesIn(float seconds) { return RoundToInt(seconds * 60); }
 
 }  // namespace
 
-Path BuildFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path(); }
+Path BuildFolder() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+}
 
 EngineTest::EngineTest() {
   Log::TakeLines();

@@ -72,7 +72,8 @@ struct Codec<std::shared_ptr<T>> : PlainCodec<std::shared_ptr<T>> {
     } else if (!data.IsNull()) {
       std::shared_ptr<Asset> asset = reader.LoadAsset(data, KindOf());
       value = std::dynamic_pointer_cast<T>(asset);
-      if (const Asset& found = *asset; !value) detail::FailWrongType(data, typeid(found), typeid(T));
+      if (const Asset& found = *asset; !value)
+        detail::FailWrongType(data, typeid(found), typeid(T));
     }
   }
 

@@ -119,7 +119,8 @@ const FrameStep forget(Phase::Shutdown, [] {
 
 }  // namespace
 
-AssetLoader::AssetLoader(std::string_view kind, std::shared_ptr<Asset> (*load)(const AssetSource&)) {
+AssetLoader::AssetLoader(std::string_view kind,
+                         std::shared_ptr<Asset> (*load)(const AssetSource&)) {
   TheKinds().loaders.emplace(kind, load);
 }
 
@@ -194,7 +195,8 @@ AssetLocation Assets::Locate(std::string_view kind, std::string_view name,
 void Assets::AddCatalog(const std::string& id, const Catalog& catalog, const Path& folder,
                         Holds holds) {
   ListedCatalog listed{id, {}, folder, holds};
-  for (const PackInfo& pack : catalog.packs) listed.packs.push_back(std::make_shared<PackInfo>(pack));
+  for (const PackInfo& pack : catalog.packs)
+    listed.packs.push_back(std::make_shared<PackInfo>(pack));
   std::erase_if(store.catalogs, [&](const ListedCatalog& each) { return each.id == id; });
   store.catalogs.push_back(std::move(listed));
   RebuildIndex();
@@ -206,7 +208,8 @@ void Assets::RemoveCatalog(const std::string& id) {
 }
 
 void Assets::AddFolder(const Path& folder, std::string_view version, Holds holds) {
-  AddCatalog(folder, Catalog::Parse(ReadTextFile(folder / Catalog::FileName(version))), folder, holds);
+  AddCatalog(folder, Catalog::Parse(ReadTextFile(folder / Catalog::FileName(version))), folder,
+             holds);
 }
 
 void Assets::SetCacheFolder(const Path& folder) { store.cacheFolder = folder; }

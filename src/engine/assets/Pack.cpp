@@ -16,7 +16,8 @@ Bytes Pack::Encode(const std::vector<PackEntry>& entries) {
   size_t offset = 0;
   for (const auto& [name, kind, meta, bytes] : entries) {
     Json entry = Json::Map{{"name", name}, {"kind", kind}, {"meta", meta}};
-    if (!bytes.empty()) entry.Set("at", offset).Set("size", bytes.size()).Set("sha256", Sha256(bytes));
+    if (!bytes.empty())
+      entry.Set("at", offset).Set("size", bytes.size()).Set("sha256", Sha256(bytes));
     listed.push_back(std::move(entry));
     offset += bytes.size();
   }

@@ -25,6 +25,11 @@ glm::vec<N, float> ReadVector(const Json& data, size_t least) {
   return data.IsNumber() ? glm::vec<N, float>(data.AsFloat()) : ReadNumbers<N>(data, least);
 }
 
+template <class T>
+T FromFour(Vec4 v) {
+  return {v.x, v.y, v.z, v.w};
+}
+
 Color ParseColor(const Json& data) {
   std::string_view text = data.AsText();
   uint32_t bits = 0;
@@ -56,13 +61,19 @@ Json Codec<std::string>::Write(const std::string& value) { return value; }
 void Codec<Json>::Read(Json& value, const Json& data, DataReader&) { value = data; }
 Json Codec<Json>::Write(const Json& value) { return value; }
 
-void Codec<Vec2>::Read(Vec2& value, const Json& data, DataReader&) { value = ReadVector<2>(data, 2); }
+void Codec<Vec2>::Read(Vec2& value, const Json& data, DataReader&) {
+  value = ReadVector<2>(data, 2);
+}
 Json Codec<Vec2>::Write(const Vec2& v) { return Json::List{v.x, v.y}; }
 
-void Codec<Vec3>::Read(Vec3& value, const Json& data, DataReader&) { value = ReadVector<3>(data, 2); }
+void Codec<Vec3>::Read(Vec3& value, const Json& data, DataReader&) {
+  value = ReadVector<3>(data, 2);
+}
 Json Codec<Vec3>::Write(const Vec3& v) { return Json::List{v.x, v.y, v.z}; }
 
-void Codec<Vec4>::Read(Vec4& value, const Json& data, DataReader&) { value = ReadVector<4>(data, 4); }
+void Codec<Vec4>::Read(Vec4& value, const Json& data, DataReader&) {
+  value = ReadVector<4>(data, 4);
+}
 Json Codec<Vec4>::Write(const Vec4& v) { return Json::List{v.x, v.y, v.z, v.w}; }
 
 void Codec<Vec2Int>::Read(Vec2Int& value, const Json& data, DataReader&) {
@@ -76,12 +87,12 @@ void Codec<Quat>::Read(Quat& value, const Json& data, DataReader&) {
 Json Codec<Quat>::Write(const Quat& value) { return ToJson(ToEuler(value)); }
 
 void Codec<Color>::Read(Color& value, const Json& data, DataReader&) {
-  value = data.IsText() ? ParseColor(data) : std::bit_cast<Color>(ReadNumbers<4>(data, 3, Vec4(1)));
+  value = data.IsText() ? ParseColor(data) : FromFour<Color>(ReadNumbers<4>(data, 3, Vec4(1)));
 }
 Json Codec<Color>::Write(const Color& c) { return Json::List{c.r, c.g, c.b, c.a}; }
 
 void Codec<Rect>::Read(Rect& value, const Json& data, DataReader&) {
-  value = std::bit_cast<Rect>(ReadNumbers<4>(data, 4));
+  value = FromFour<Rect>(ReadNumbers<4>(data, 4));
 }
 Json Codec<Rect>::Write(const Rect& r) { return Json::List{r.x, r.y, r.width, r.height}; }
 

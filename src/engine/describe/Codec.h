@@ -72,7 +72,8 @@ namespace detail {
 int64_t ReadInteger(const Json& data, const DataReader& reader);
 double ReadReal(const Json& data, const DataReader& reader);
 int ReadEnum(const Json& data, const std::vector<EnumEntry>& entries, const DataReader& reader);
-void ReadEvent(EventBase& event, const Json& data, const std::type_info* passed, DataReader& reader);
+void ReadEvent(EventBase& event, const Json& data, const std::type_info* passed,
+               DataReader& reader);
 void CopyEvent(EventBase& to, const EventBase& from, Copier& copier);
 
 // A polymorphic value is a map whose "type" names its class, or `fallback` if it has none.
@@ -94,11 +95,11 @@ std::unique_ptr<T> Downcast(std::unique_ptr<Owner> object, const Json& place) {
 // Besides plain numbers and text: a vector is [x, y] or [x, y, z], or one number for every axis;
 // a rotation is degrees about z, or three Euler angles; a colour is "#rrggbb", "#rrggbbaa" or
 // [r, g, b, a]; a rectangle is [x, y, width, height]; bounds are {center, size}.
-#define ENGINE_DECLARE_CODEC(T)                                           \
-  template <>                                                             \
-  struct Codec<T> : PlainCodec<T> {                                       \
-    static void Read(T& value, const Json& data, DataReader& reader);     \
-    static Json Write(const T& value);                                    \
+#define ENGINE_DECLARE_CODEC(T)                                       \
+  template <>                                                         \
+  struct Codec<T> : PlainCodec<T> {                                   \
+    static void Read(T& value, const Json& data, DataReader& reader); \
+    static Json Write(const T& value);                                \
   }
 ENGINE_DECLARE_CODEC(bool);
 ENGINE_DECLARE_CODEC(std::string);
@@ -222,8 +223,9 @@ struct Codec<Ref<T>> : PlainCodec<Ref<T>> {
 template <class T>
 struct Codec<std::unique_ptr<T>> {
   static void Read(std::unique_ptr<T>& value, const Json& data, DataReader& reader) {
-    value = data.IsNull() ? nullptr
-                          : detail::Downcast<T>(detail::ReadPolymorphic(data, typeid(T), reader), data);
+    value = data.IsNull()
+                ? nullptr
+                : detail::Downcast<T>(detail::ReadPolymorphic(data, typeid(T), reader), data);
   }
   static void Copy(std::unique_ptr<T>& to, const std::unique_ptr<T>& from, Copier& copier) {
     auto* original = dynamic_cast<const Owner*>(from.get());

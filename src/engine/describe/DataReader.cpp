@@ -12,7 +12,9 @@ namespace {
 Owner& DataReader::Resolve(const Json& path, bool (*)(Owner&), const std::type_info&) {
   NeedsScene(path);
 }
-std::shared_ptr<Asset> DataReader::LoadAsset(const Json& name, std::string_view) { NeedsScene(name); }
+std::shared_ptr<Asset> DataReader::LoadAsset(const Json& name, std::string_view) {
+  NeedsScene(name);
+}
 std::string DataReader::ResolveKey(const Json& name, std::string_view) { return name.AsText(); }
 EventBase::Connection DataReader::Connect(const Json& entry, const std::type_info*) {
   NeedsScene(entry);

@@ -39,9 +39,13 @@ class TypeBuilder {
   template <class... Args>
   struct Parameters {};
   template <class Result, class Declaring, class... Args>
-  static Parameters<Args...> Signature(Result (Declaring::*)(Args...)) { return {}; }
+  static Parameters<Args...> Signature(Result (Declaring::*)(Args...)) {
+    return {};
+  }
   template <class Result, class Declaring, class... Args>
-  static Parameters<Args...> Signature(Result (Declaring::*)(Args...) const) { return {}; }
+  static Parameters<Args...> Signature(Result (Declaring::*)(Args...) const) {
+    return {};
+  }
 
   template <auto Method>
   static OperationInfo Bind(const char* name, Parameters<>) {
@@ -129,17 +133,18 @@ constexpr bool Register() {
 
 #define ENGINE_TYPE(Class, Base, ...)           \
   ENGINE_DESCRIBE(Class, Base, __VA_ARGS__, , ) \
-  static_assert(::engine::detail::Register<Class, ::engine::detail::IsHome(__FILE__, __BASE_FILE__)>())
+  static_assert(                                \
+      ::engine::detail::Register<Class, ::engine::detail::IsHome(__FILE__, __BASE_FILE__)>())
 
 #define ENGINE_COMPONENT ENGINE_TYPE
 
-#define ENGINE_DESCRIBE(Class, Base, first, second, ...)              \
-  friend struct ::engine::Describer;                                  \
-  using DescribedSelf = Class;                                        \
-  template <class Whole>                                              \
-  static void DescribeMembers(::engine::TypeBuilder<Whole>& type) {   \
-    ::engine::Describer::Describe<Base>(type);                        \
-    ENGINE_LIST_##first ENGINE_LIST_##second                          \
+#define ENGINE_DESCRIBE(Class, Base, first, second, ...)            \
+  friend struct ::engine::Describer;                                \
+  using DescribedSelf = Class;                                      \
+  template <class Whole>                                            \
+  static void DescribeMembers(::engine::TypeBuilder<Whole>& type) { \
+    ::engine::Describer::Describe<Base>(type);                      \
+    ENGINE_LIST_##first ENGINE_LIST_##second                        \
   }
 
 #define ENGINE_LIST_
@@ -148,16 +153,21 @@ constexpr bool Register() {
 
 #define ENGINE_OPERATION(name) type.template Operation<&DescribedSelf::name>(#name);
 // For a pair in brackets, ENGINE_RENAMED expands and pushes the plain form out of second place.
-#define ENGINE_FIELD(field) ENGINE_SECOND(ENGINE_RENAMED field, type.Field(#field, &DescribedSelf::field));
+#define ENGINE_FIELD(field) \
+  ENGINE_SECOND(ENGINE_RENAMED field, type.Field(#field, &DescribedSelf::field));
 #define ENGINE_RENAMED(member, name) , type.Field(name, &DescribedSelf::member)
 #define ENGINE_SECOND(...) ENGINE_SECOND_OF(__VA_ARGS__, )
 #define ENGINE_SECOND_OF(first, second, ...) second
 
 #define ENGINE_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_RESCAN(ENGINE_EACH(macro, __VA_ARGS__)))
-#define ENGINE_EACH(macro, item, ...) macro(item) __VA_OPT__(ENGINE_EACH_AGAIN ENGINE_CALL(macro, __VA_ARGS__))
+#define ENGINE_EACH(macro, item, ...) \
+  macro(item) __VA_OPT__(ENGINE_EACH_AGAIN ENGINE_CALL(macro, __VA_ARGS__))
 #define ENGINE_EACH_AGAIN() ENGINE_EACH
 #define ENGINE_CALL ()
-#define ENGINE_RESCAN(...) ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(__VA_ARGS__))))
-#define ENGINE_RESCAN2(...) ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(__VA_ARGS__))))
-#define ENGINE_RESCAN3(...) ENGINE_RESCAN4(ENGINE_RESCAN4(ENGINE_RESCAN4(ENGINE_RESCAN4(__VA_ARGS__))))
+#define ENGINE_RESCAN(...) \
+  ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(__VA_ARGS__))))
+#define ENGINE_RESCAN2(...) \
+  ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(__VA_ARGS__))))
+#define ENGINE_RESCAN3(...) \
+  ENGINE_RESCAN4(ENGINE_RESCAN4(ENGINE_RESCAN4(ENGINE_RESCAN4(__VA_ARGS__))))
 #define ENGINE_RESCAN4(...) __VA_ARGS__

@@ -98,7 +98,9 @@ const Touch* FindTouch(int fingerId) {
 
 Vec2 PointerPosition() { return state.pointer; }
 bool IsPointerDown() { return !std::ranges::all_of(state.touches, &Touch::IsOver); }
-bool WasPointerPressed() { return TouchCount() > 0 && Touches().front().phase == TouchPhase::Began; }
+bool WasPointerPressed() {
+  return TouchCount() > 0 && Touches().front().phase == TouchPhase::Began;
+}
 bool WasPointerReleased() { return TouchCount() > 0 && !IsPointerDown(); }
 
 bool IsMultiTouchEnabled() { return state.multiTouch; }

@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 std::array<std::string, Layers::Count>& Names() {
-  static std::array<std::string, Layers::Count> names = {"Default", "", "Ignore Raycast", "", "", "UI"};
+  static std::array<std::string, Layers::Count> names = {"Default", "", "Ignore Raycast",
+                                                         "",        "", "UI"};
   return names;
 }
 

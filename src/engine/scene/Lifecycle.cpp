@@ -51,7 +51,9 @@ void Lifecycle::Attach(Component& component, SceneObject& object) {
 }
 
 void Lifecycle::Refresh(Component& component) {
-  auto active = [&] { return !component._dying && component._object && component._object->_active; };
+  auto active = [&] {
+    return !component._dying && component._object && component._object->_active;
+  };
 
   if (active() && !std::exchange(component._created, true)) {
     Guarded("OnCreate", &component, [&] { component.OnCreate(); });
@@ -126,7 +128,8 @@ void Lifecycle::RunFirstFrames() {
   // The list grows as first frames create more components.
   for (size_t i = 0; i < newcomers.size(); ++i) {
     Component* component = newcomers[i].Get();
-    if (!component || !component->_running || std::exchange(component->_hadFirstFrame, true)) continue;
+    if (!component || !component->_running || std::exchange(component->_hadFirstFrame, true))
+      continue;
     SetListed(*component, true);
     Guarded("OnFirstFrame", component, [&] { component->OnFirstFrame(); });
   }
@@ -256,7 +259,8 @@ void Lifecycle::FreeMemory() {
   // Freeing a component can release a template, which adds to the list.
   for (size_t i = 0; i < graveyard.size(); ++i) {
     auto* lingering = dynamic_cast<LingeringOwner*>(graveyard[i].get());
-    if (!lingering || !lingering->HasRunningTasks()) std::unique_ptr(std::move(graveyard[i])).reset();
+    if (!lingering || !lingering->HasRunningTasks())
+      std::unique_ptr(std::move(graveyard[i])).reset();
   }
   std::erase(graveyard, nullptr);
 }

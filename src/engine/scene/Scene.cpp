@@ -38,7 +38,8 @@ Scene::~Scene() { Clear(); }
 void Scene::Clear() {
   _loaded = false;
   // Destroy hooks can make new roots. Those that are dying already are somebody else's to finish.
-  while (!std::ranges::all_of(_roots, &SceneObject::_dying)) Lifecycle::Destroy(std::vector(_roots));
+  while (!std::ranges::all_of(_roots, &SceneObject::_dying))
+    Lifecycle::Destroy(std::vector(_roots));
 }
 
 SceneObject& Scene::CreateRoot(std::string name) {
@@ -88,7 +89,8 @@ Scenes::Stage& Scenes::TheStage() {
 Scene& Scenes::Active() {
   Stage& stage = TheStage();
   if (!stage.active) {
-    if (stage.loaded.empty()) stage.loaded.emplace_back(std::make_unique<Scene>(""))->_loaded = true;
+    if (stage.loaded.empty())
+      stage.loaded.emplace_back(std::make_unique<Scene>(""))->_loaded = true;
     stage.active = stage.loaded.front().get();
   }
   return *stage.active;

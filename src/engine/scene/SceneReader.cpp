@@ -12,9 +12,10 @@ namespace {
 constexpr std::string_view TemplatePrefix = "template:";
 constexpr int DeepestTemplateNesting = 32;
 
-const AssetLoader loader(ConfigAsset::Kind, [](const AssetSource& source) -> std::shared_ptr<Asset> {
-  return SceneReader(source.pack->name).ReadConfig(Json::Parse(AsText(source.Read())));
-});
+const AssetLoader loader(
+    ConfigAsset::Kind, [](const AssetSource& source) -> std::shared_ptr<Asset> {
+      return SceneReader(source.pack->name).ReadConfig(Json::Parse(AsText(source.Read())));
+    });
 
 // Runs `function`, and moves any failure in it to `place`, which refers to another file.
 template <class Function>
@@ -116,8 +117,10 @@ void SceneReader::ReadObject(const Json& data, SceneObject& object, const Scope&
   if (auto* name = data.Find("name")) object.SetName(ReadValue<std::string>(*name, *this));
   if (auto* tag = data.Find("tag")) object.SetTag(tag->AsText());
   if (auto* active = data.Find("active")) object.SetActive(active->AsBool());
-  if (auto* position = data.Find("position")) object.SetLocalPosition(ReadValue<Vec3>(*position, *this));
-  if (auto* rotation = data.Find("rotation")) object.SetLocalRotation(ReadValue<Quat>(*rotation, *this));
+  if (auto* position = data.Find("position"))
+    object.SetLocalPosition(ReadValue<Vec3>(*position, *this));
+  if (auto* rotation = data.Find("rotation"))
+    object.SetLocalRotation(ReadValue<Quat>(*rotation, *this));
   if (auto* scale = data.Find("scale")) {
     Vec3 factors = ReadValue<Vec3>(*scale, *this);
     if (scale->IsList() && scale->Items().size() == 2) factors.z = 1;
@@ -163,7 +166,8 @@ void SceneReader::ReadComponents(const Json& list, SceneObject& object, const Sc
         existing != inherited.end()
             ? std::exchange(*existing, nullptr)
             : object.AddComponent(detail::Downcast<Component>(type.create(), entry));
-    if (entry.IsMap()) _pending.push_back({component.Get(), &entry.Members().front().second, scope});
+    if (entry.IsMap())
+      _pending.push_back({component.Get(), &entry.Members().front().second, scope});
   }
 }
 
@@ -171,7 +175,8 @@ void SceneReader::ReadPendingFields() {
   for (const auto& [component, data, scope] : _pending) {
     _scope = scope;
     _object = &component->Object();
-    Blaming(scope.usedAt, [&] { Types::Of(*component).Read(InstanceOf(*component), *data, *this); });
+    Blaming(scope.usedAt,
+            [&] { Types::Of(*component).Read(InstanceOf(*component), *data, *this); });
     for (auto& referred : std::exchange(_referredTemplates, {})) {
       component->GetExtras().templates.push_back(std::move(referred));
     }
@@ -189,7 +194,8 @@ SceneObject& SceneReader::FindTemplate(std::string_view path, const Json& place)
 }
 
 SceneObject& SceneReader::FindObject(std::string_view path, const Json& place) {
-  if (path.starts_with(TemplatePrefix)) return FindTemplate(path.substr(TemplatePrefix.size()), place);
+  if (path.starts_with(TemplatePrefix))
+    return FindTemplate(path.substr(TemplatePrefix.size()), place);
   if (!_object) place.Fail("an asset can only refer to a template, as 'template:Name'");
   if (!path.starts_with('/')) return Walk(*_object, path, place);
 
@@ -201,7 +207,8 @@ SceneObject& SceneReader::FindObject(std::string_view path, const Json& place) {
   return Walk(Pick(tops, anywhere, first, place), path.substr(first.size()), place);
 }
 
-Owner& SceneReader::Resolve(const Json& path, bool (*accepts)(Owner&), const std::type_info& wanted) {
+Owner& SceneReader::Resolve(const Json& path, bool (*accepts)(Owner&),
+                            const std::type_info& wanted) {
   std::string_view text = path.AsText();
   size_t colon = text.find(':', text.starts_with(TemplatePrefix) ? TemplatePrefix.size() : 0);
   std::string_view selector = colon == text.npos ? "" : text.substr(colon + 1);
@@ -258,8 +265,8 @@ EventBase::Connection SceneReader::Connect(const Json& entry, const std::type_in
   SceneObject& object = FindObject(entry["target"].Or("."), entry);
   FoundOperation found = FindOperation(object, entry.At("call").AsText());
   if (!found.target) entry["call"].Fail(found.problem);
-  return {found.target,
-          std::make_shared<BoundOperation>(*found.operation, entry.Find("with"), passed, entry, *this)};
+  return {found.target, std::make_shared<BoundOperation>(*found.operation, entry.Find("with"),
+                                                         passed, entry, *this)};
 }
 
 }  // namespace engine

@@ -52,11 +52,13 @@ class ObjectCopier {
     to.SetLocalRotation(from.LocalRotation());
     to.SetLocalScale(from.LocalScale());
     for (Component& component : from.Components()) {
-      Component& copy = *to.AddComponent(detail::Downcast<Component>(Types::Of(component).create(), {}));
+      Component& copy =
+          *to.AddComponent(detail::Downcast<Component>(Types::Of(component).create(), {}));
       _copier.Pair(component, copy);
       _components.emplace_back(&component, &copy);
     }
-    for (SceneObject& child : from.Children()) CopyTree(child, *SceneObject::Create(child.Name(), to));
+    for (SceneObject& child : from.Children())
+      CopyTree(child, *SceneObject::Create(child.Name(), to));
   }
 
   Scene _workshop{"Workshop"};

@@ -53,7 +53,9 @@ Task<T> RunOnWorker(Function function) {
       error = std::current_exception();
     }
 
-    void Deliver() override { error ? source.SetError(error) : source.SetResult(std::move(*result)); }
+    void Deliver() override {
+      error ? source.SetError(error) : source.SetResult(std::move(*result));
+    }
 
     Function function;
     decltype(detail::TaskResult<T>::value) result;

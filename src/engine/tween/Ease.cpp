@@ -11,7 +11,8 @@ float BounceOut(float t) {
   struct Arc {
     float end, middle, height;
   };
-  constexpr Arc Arcs[] = {{1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {3, 2.625f, 0.984375f}};
+  constexpr Arc Arcs[] = {
+      {1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {3, 2.625f, 0.984375f}};
   float x = t * 2.75f;
   const Arc& arc = *std::ranges::find_if(Arcs, [x](const Arc& each) { return x < each.end; });
   return (x - arc.middle) * (x - arc.middle) + arc.height;

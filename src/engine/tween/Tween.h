@@ -49,7 +49,9 @@ class Tween {
   Tween On(Moment moment, Callback<> callback) const;
   Tween OnStart(auto* owner, auto call) const { return On(Moment::Start, {owner, call}); }
   Tween OnUpdate(auto* owner, auto call) const { return On(Moment::Update, {owner, call}); }
-  Tween OnLoopComplete(auto* owner, auto call) const { return On(Moment::LoopComplete, {owner, call}); }
+  Tween OnLoopComplete(auto* owner, auto call) const {
+    return On(Moment::LoopComplete, {owner, call});
+  }
   Tween OnComplete(auto* owner, auto call) const { return On(Moment::Complete, {owner, call}); }
   Tween OnComplete(Callback<> callback) const { return On(Moment::Complete, std::move(callback)); }
   // Runs when it ends in any way, after OnComplete.

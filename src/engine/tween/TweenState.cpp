@@ -22,7 +22,7 @@ bool TweenState::Seek(double time) {
   if (!std::exchange(_started, true)) Call(Tween::Moment::Start);
 
   // An endless tween of no length makes one loop an update.
-  double reached = loopSeconds > 0     ? std::floor((time + Time::Tolerance) / loopSeconds)
+  double reached = loopSeconds > 0    ? std::floor((time + Time::Tolerance) / loopSeconds)
                    : loops == Forever ? _loop + 1
                                       : loops;
   int lastLoop = static_cast<int>(std::min<double>(reached, loops == Forever ? INT32_MAX : loops));

@@ -57,7 +57,9 @@ class TweenState {
 
   void EnsureBegun();
   // Whether a callback has killed or rewound this tween, or destroyed its target, since `run`.
-  bool IsInterrupted(int run) const { return run != _run || status == Status::Killed || IsOrphan(); }
+  bool IsInterrupted(int run) const {
+    return run != _run || status == Status::Killed || IsOrphan();
+  }
 
   // Counts returns to the start.
   int _run = 0;

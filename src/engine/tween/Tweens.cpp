@@ -25,7 +25,11 @@ template <class T>
 struct ValueTween : TweenState {
   ValueTween(Ref<const Owner> target, std::function<T()> get, std::function<void(T)> set, T end,
              float seconds)
-      : TweenState(&*target, seconds), subject(target), get(std::move(get)), set(std::move(set)), end(end) {}
+      : TweenState(&*target, seconds),
+        subject(target),
+        get(std::move(get)),
+        set(std::move(set)),
+        end(end) {}
 
   // `Target` can be changed, but the getter and setter still need the first one.
   bool IsOrphan() const override { return !subject || TweenState::IsOrphan(); }
@@ -72,12 +76,14 @@ struct ShortestTurn : ChannelTween {
   void Begin() override {
     ChannelTween::Begin();
     if (relative) return;
-    for (int axis = 0; axis < 3; ++axis) end[axis] = start[axis] + DeltaAngle(start[axis], end[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+      end[axis] = start[axis] + DeltaAngle(start[axis], end[axis]);
   }
 };
 
 struct Arcs : ChannelTween {
-  Arcs(SceneObject& object, const Channel& channel, Vec3 end, float seconds, float height, int jumps)
+  Arcs(SceneObject& object, const Channel& channel, Vec3 end, float seconds, float height,
+       int jumps)
       : ChannelTween(object, channel, end, seconds), height(height), jumps(std::max(jumps, 1)) {
     ease = Ease::Linear;
   }
@@ -145,7 +151,8 @@ struct Route : ChannelTween {
     float distance = Clamp01(progress) * distances.back();
     size_t next = std::ranges::upper_bound(distances, distance) - distances.begin();
     if (next == points.size()) return set(points.back());
-    set(Blend(points[next - 1], points[next], InverseLerp(distances[next - 1], distances[next], distance)));
+    set(Blend(points[next - 1], points[next],
+              InverseLerp(distances[next - 1], distances[next], distance)));
   }
 
   std::vector<Vec3> points;
@@ -206,7 +213,8 @@ Tween Punching(Ref<SceneObject> object, const Channel& channel, Vec3 punch, floa
 template <class T>
 Tween To(Ref<const Owner> target, std::type_identity_t<std::function<T()>> get,
          std::type_identity_t<std::function<void(T)>> set, T end, float seconds) {
-  return Tween(std::make_shared<ValueTween<T>>(target, std::move(get), std::move(set), end, seconds));
+  return Tween(
+      std::make_shared<ValueTween<T>>(target, std::move(get), std::move(set), end, seconds));
 }
 
 #define INSTANTIATE(T) \
@@ -281,10 +289,12 @@ Tween ShakeScale(Ref<SceneObject> object, float seconds, const ShakeOptions& opt
 Tween Punch(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity) {
   return Punching(object, LocalPosition, punch, seconds, vibrato, elasticity);
 }
-Tween PunchRotation(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity) {
+Tween PunchRotation(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato,
+                    float elasticity) {
   return Punching(object, LocalAngles, punch, seconds, vibrato, elasticity);
 }
-Tween PunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity) {
+Tween PunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato,
+                 float elasticity) {
   return Punching(object, LocalScale, punch, seconds, vibrato, elasticity);
 }
 

@@ -22,7 +22,8 @@ template <class Target, class Getter, class Setter, class T>
   requires std::is_member_function_pointer_v<Getter>
 Tween To(const Ref<Target>& target, Getter get, Setter set, T end, float seconds) {
   Target* raw = &*target;
-  return To<T>(raw, [=] { return (raw->*get)(); }, [=](T value) { (raw->*set)(value); }, end, seconds);
+  return To<T>(
+      raw, [=] { return (raw->*get)(); }, [=](T value) { (raw->*set)(value); }, end, seconds);
 }
 
 // Hands `set` the values from `start` to `end` while `owner` lives.
@@ -45,8 +46,9 @@ Tween Fade(const Ref<Target>& target, float alpha, float seconds) {
   if constexpr (requires { raw->SetAlpha(raw->Alpha()); }) {
     return To(target, &Target::Alpha, &Target::SetAlpha, alpha, seconds);
   } else {
-    return To<float>(raw, [=] { return raw->GetColor().a; },
-                     [=](float a) { raw->SetColor(raw->GetColor().WithAlpha(a)); }, alpha, seconds);
+    return To<float>(
+        raw, [=] { return raw->GetColor().a; },
+        [=](float a) { raw->SetColor(raw->GetColor().WithAlpha(a)); }, alpha, seconds);
   }
 }
 
@@ -96,8 +98,10 @@ Tween Shake(Ref<SceneObject> object, float seconds, const ShakeOptions& options 
 Tween ShakeRotation(Ref<SceneObject> object, float seconds, const ShakeOptions& options);
 Tween ShakeScale(Ref<SceneObject> object, float seconds, const ShakeOptions& options);
 
-// Swings out by `punch` and dies down. `elasticity` is how far, from 0 to 1, it swings the other way.
-Tween Punch(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+// Swings out by `punch` and dies down. `elasticity` is how far, from 0 to 1, it swings the other
+// way.
+Tween Punch(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato = 10,
+            float elasticity = 1);
 Tween PunchRotation(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato = 10,
                     float elasticity = 1);
 Tween PunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato = 10,

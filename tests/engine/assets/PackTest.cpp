@@ -1,0 +1,70 @@
+#include "support/EngineTest.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+PackEntry File(std::string name, std::string_view text) {
+  return {std::move(name), "file", {}, Bytes(text.begin(), text.end())};
+}
+
+class PackTest : public EngineTest {
+ protected:
+  void AddPack(std::string name, const std::vector<PackEntry>& entries, bool shipped = true) {
+    PackInfo pack{.name = name, .file = name + ".pack", .shipped = shipped};
+    for (const PackEntry& entry : entries) pack.entries[entry.kind].push_back(entry.name);
+    ReplaceFile(DataFolder() / pack.file, Pack::Encode(entries));
+    Assets::AddCatalog(name, {{pack}}, DataFolder());
+  }
+
+  static std::string Text(std::string_view name, std::string_view fromPack = {}) {
+    return std::string(AsText(Assets::Load<FileAsset>(name, fromPack)->bytes));
+  }
+};
+
+TEST_F(PackTest, RefusesAPackThatIsCutOrAlteredAnywhere) {
+  Bytes whole = Pack::Encode({File("a", "hello")});
+  Path path = DataFolder() / "test.pack";
+  auto refuses = [&](const Bytes& bytes) {
+    ReplaceFile(path, bytes);
+    return testing::Value([&] { Pack(path).Read("file", "a"); },
+                          ThrowsMessage<DecodeError>(HasSubstr("test.pack is damaged")));
+  };
+  EXPECT_FALSE(refuses(whole));
+  for (size_t at = 0; at < whole.size(); at += 5) {
+    EXPECT_TRUE(refuses({whole.begin(), whole.begin() + at})) << at;
+    Bytes altered = whole;
+    altered[whole.size() - 1 - at] ^= 1;
+    EXPECT_TRUE(refuses(altered)) << at;
+  }
+}
+
+TEST_F(PackTest, AShortNamePrefersItsOwnPackAndIsOtherwiseAmbiguous) {
+  AddPack("farm", {File("art/sky", "blue")});
+  AddPack("night", {File("sky", "black")});
+  AddPack("moon", {File("dust", "grey")}, false);
+  EXPECT_EQ(Text("sky", "farm"), "blue");
+  EXPECT_EQ(Text("night/sky", "farm"), "black");
+  EXPECT_EQ(Assets::Load<FileAsset>("art/sky"), Assets::Load<FileAsset>("farm/art/sky"));
+  EXPECT_THAT([] { Text("sky"); },
+              ThrowsMessage<AssetError>(HasSubstr("farm/art/sky or night/sky")));
+  EXPECT_THAT([] { Text("dust"); }, ThrowsMessage<AssetError>(HasSubstr("not been downloaded")));
+}
+
+TEST_F(PackTest, NestedTemplatesResolveTheirOwnPathsAndTakeOverrides) {
+  auto asTemplate = [](std::string name, const char* yaml) {
+    PackEntry entry = File(std::move(name), Json::ParseYaml(yaml).Dump());
+    entry.kind = Template::Kind;
+    return entry;
+  };
+  AddPack("toys",
+          {asTemplate("Wheel", "{tag: Round, children: [{name: Cap, position: [1, 0]}]}"),
+           asTemplate("Car", "children: [{template: Wheel, overrides: {Cap: {scale: 2}}}]")});
+  Ref<SceneObject> cap = Instantiate("Car")->Find("Wheel/Cap");
+  EXPECT_EQ(cap->Path(), "/Car(Clone)/Wheel/Cap");
+  EXPECT_EQ(cap->Parent()->Tag(), "Round");
+  EXPECT_EQ(cap->TransformPoint({1, 0, 0}), Vec3(3, 0, 0));
+}
+
+}  // namespace

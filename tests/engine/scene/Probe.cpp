@@ -1,0 +1,2 @@
+// Probe registers itself here.
+#include "engine/scene/Probe.h"

@@ -1,0 +1,105 @@
+#include "engine/scene/Probe.h"
+#include "engine/scene/SceneReader.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+enum class Mood { Glad, Sleepy = 5 };
+
+struct IShape {
+  virtual ~IShape() = default;
+  virtual Ref<SceneObject> Centre() const = 0;
+};
+
+class Ring : public Owner, public IShape {
+  Ref<SceneObject> Centre() const override { return _centre; }
+  Ref<SceneObject> _centre;
+  ENGINE_TYPE(Ring, Owner, Fields(_centre));
+};
+
+struct Toy {
+  std::string name;
+  std::optional<int> age;
+  ENGINE_RECORD(Toy, Fields(name, (age, "age_years")));
+};
+
+struct ToyBox : Probe {
+  std::map<Mood, std::vector<Toy>> toys;
+  std::unique_ptr<IShape> shape;
+  Color paint;
+  ENGINE_COMPONENT(ToyBox, Probe, Fields(toys, shape, paint));
+};
+
+using SceneDataTest = ProbeTest;
+
+TEST_F(SceneDataTest, ACopyRefersToItsOwnChildrenAndToTheSameOutsideObject) {
+  LoadYaml(R"(
+    - name: Box
+      components:
+        - ToyBox:
+            toys: {Sleepy: [{name: Bear, age_years: 3}]}
+            shape: {type: Ring, centre: Lid}
+            paint: "#ff000080"
+            peers: [Lid, /Outside]
+            Fired:
+              - {target: Lid, call: Probe.Note}
+              - {target: /Outside, call: Greet, with: //Lid}
+      children: [{name: Lid, components: [{Probe: {friendOf: ..}}]}]
+    - {name: Outside, components: [Probe]})");
+  Ref<ToyBox> copy = Instantiate(Ref(&Get<ToyBox>("Box")));
+  Ref<SceneObject> lid = copy->Object().Child(0);
+
+  EXPECT_EQ(copy->toys.at(Mood::Sleepy).at(0).age, 3);
+  EXPECT_EQ(copy->paint, Color::FromBytes(255, 0, 0, 128));
+  EXPECT_EQ(copy->shape->Centre(), lid);
+  EXPECT_EQ(lid->GetComponent<Probe>()->friendOf, &copy->Object());
+  EXPECT_THAT(copy->peers, ElementsAre(lid->GetComponent<Probe>(), &Get<Probe>("Outside")));
+
+  lid->SetName("NewLid");
+  Probe::TakeJournal();
+  copy->Fired.RemoveAll();
+  copy->Fired("opens");
+  EXPECT_THAT(Probe::journal, ElementsAre("NewLid opens", "Outside greets /Box(Clone)/NewLid"));
+}
+
+TEST_F(SceneDataTest, ACopyIsInItsPlaceBeforeItsHooksRun) {
+  LoadYaml("[{name: Shelf, position: [10, 0]}, {name: A, components: [Probe]}]");
+  Vec3 seen;
+  Probe::actions["A(Clone) create"] = [&](Probe& self) { seen = self.Object().LocalPosition(); };
+  Instantiate(Get("A"), {.parent = Get("Shelf"), .position = Vec3(11, 2, 0)});
+  EXPECT_EQ(seen, Vec3(1, 2, 0));
+}
+
+TEST_F(SceneDataTest, MistakesAreNamedWithTheirLineAndTheNearestName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Prob: {}", "unknown type 'Prob'; did you mean 'Probe'?"},
+      {"Probe: {peer: []}", "Probe has no field 'peer'; did you mean 'peers'?"},
+      {"Probe: {friendOf: /Hnad}", "unknown object 'Hnad'; did you mean 'Hand'?"},
+      {"Probe: {peers: [/Hand]}", "/Hand has no Probe"},
+      {"Probe: {Fired: [{call: Probe.Pnig}]}",
+       "/A has no operation 'Probe.Pnig'; did you mean 'Probe.Ping'?"},
+      {"Probe: {Fired: [{call: SetActive}]}", "SetActive needs a bool; give one by 'with'"},
+      {"ToyBox: {toys: {Glud: []}}", "unknown value 'Glud'; did you mean 'Glad'?"},
+  };
+  for (auto [component, message] : cases) {
+    Json document =
+        Json::ParseYaml(fmt::format("- name: Hand\n- name: A\n  components:\n    - {}", component));
+    Scene scene("Draft");
+    try {
+      SceneReader("").ReadScene(document, scene);
+      ADD_FAILURE() << component;
+    } catch (const Json::Error& error) {
+      EXPECT_STREQ(error.what(), message);
+      EXPECT_EQ(error.line, 4) << component;
+    }
+  }
+}
+
+TEST(RecordJsonTest, ReadsLenientlyAndWritesInOrder) {
+  auto toy = FromJson<Toy>(Json::Parse(R"({"NAME": 7, "age_years": "4", "other": []})"));
+  EXPECT_EQ(ToJson(toy).Dump(), R"({"name":"7","age_years":4})");
+  EXPECT_THROW(FromJson<Toy>(Json::Parse(R"({"name": []})")), DecodeError);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+template <class Base>
+struct Counting : Base {
+  Task<> Count(int* ticks) {
+    while (true) co_await Tick(ticks);
+  }
+  Task<> Tick(int* ticks) {
+    co_await NextFrame();
+    *ticks = ++own;
+  }
+  int own = 0;
+};
+
+struct Counter : Counting<Component> {
+  Task<> HideSelf(int* steps) {
+    co_await NextFrame();
+    Object().SetActive(false);
+    ++*steps;
+    co_await NextFrame();
+    ++*steps;
+  }
+  Task<> Nest(int* steps) {
+    co_await HideSelf(steps);
+    ++*steps;
+  }
+  Task<> MoveLater() {
+    co_await Seconds(1);
+    Object().SetPosition({});
+  }
+};
+
+Task<int> After(float seconds, int value, CancellationToken token = {}) {
+  co_await Seconds(seconds, token);
+  if (value < 0) throw std::runtime_error("Negative");
+  co_return value;
+}
+
+Task<int> Twice(Task<int> task) { co_return co_await task + co_await task; }
+
+Task<> WaitReal(float seconds) { co_await RealSeconds(seconds); }
+
+class TaskTest : public EngineTest {
+ protected:
+  Ref<Counter> counter = SceneObject::Create("Counter")->AddComponent<Counter>();
+  int ticks = 0;
+};
+
+TEST_F(TaskTest, ScaledAndRealWaitsEndOnTheirFrame) {
+  Time::SetScale(0.5f);
+  Task<int> scaled = Twice(After(0.5f, 21));
+  Task<> real = WaitReal(0.5f);
+  Step(29);
+  EXPECT_FALSE(real.IsDone());
+  Step(1);
+  EXPECT_TRUE(real.IsDone());
+  Step(29);
+  EXPECT_FALSE(scaled.IsDone());
+  Step(1);
+  EXPECT_EQ(scaled.Result(), 42);
+}
+
+TEST_F(TaskTest, FailuresReachAwaitersOrElseTheLogAndCancellationIsQuiet) {
+  CancellationSource source;
+  CancellationSource linked({source.Token()});
+  Task<int> cancelled = Twice(After(9, 1, linked.Token()));
+  Task<> all = WhenAll(std::vector{After(0.1f, -1), After(0.2f, 1)});
+  After(0.1f, -1);
+  source.Cancel();
+  RunFor(0.15f);
+  EXPECT_TRUE(cancelled.WasCancelled());
+  EXPECT_FALSE(all.IsDone());
+  RunFor(0.1f);
+  EXPECT_THROW(all.Result(), std::runtime_error);
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre(HasSubstr("Negative")));
+}
+
+TEST_F(TaskTest, ARoutineEndsWithItsObjectButNotWhenDisabled) {
+  counter->StartRoutine(counter->Count(&ticks));
+  counter->SetEnabled(false);
+  Step(3);
+  counter->Object().SetActive(false);
+  counter->Object().SetActive(true);
+  Step(3);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(TaskTest, ARoutineThatHidesItsObjectRunsToItsNextWait) {
+  Task<> routine = counter->StartRoutine(counter->Nest(&ticks));
+  Step(3);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_TRUE(routine.WasCancelled());
+}
+
+TEST_F(TaskTest, AMemberTaskKeepsAComponentsMemoryAndStopsWithAnyOtherOwner) {
+  auto service = std::make_unique<Counting<Owner>>();
+  int serviceTicks = 0;
+  service->Count(&serviceTicks);
+  counter->Count(&ticks);
+  Task<> overtaken = counter->MoveLater();
+  Step(2);
+  service.reset();
+  Scenes::Unload(Scenes::Active());
+  Step(60);
+  EXPECT_EQ(serviceTicks, 2);
+  EXPECT_EQ(ticks, 62);
+  EXPECT_TRUE(overtaken.WasCancelled());
+}
+
+TEST_F(TaskTest, RepeatingCallsKeepTheirBeatUntilCancelled) {
+  counter->CallEvery(0.5f, 0.25f, [this] { ++ticks; });
+  RunFor(1);
+  EXPECT_EQ(ticks, 3);
+  counter->CancelCalls();
+  RunFor(1);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(TaskTest, AWorkerHandsItsResultOrFailureToTheMainThread) {
+  EXPECT_NE(Await(RunOnWorker([] { return std::this_thread::get_id(); })),
+            std::this_thread::get_id());
+  EXPECT_THROW(Await(RunOnWorker([] { throw IoError("Full"); })), IoError);
+}
+
+}  // namespace
