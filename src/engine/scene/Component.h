@@ -65,6 +65,9 @@ class Component : public LingeringOwner {
 
   // For whoever writes described fields from outside while the component runs, as animation does.
   virtual void OnFieldsChanged() {}
+  // `zolt-pack` calls this on every component of a scene or template that it has read. Throw
+  // `std::runtime_error` for a mistake that shows only when the fields are taken together.
+  virtual void CheckData() {}
 
  protected:
   // Inside the call that adds or instantiates it, or that first activates its object; also when it
