@@ -1,0 +1,147 @@
+// What the engine adds to the cost of drawing, and what a typical screen costs.
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gpu/Program.h"
+#include "engine/render/gpu/Surface.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+constexpr Vec2Int ScreenSize{1280, 720};
+constexpr int SpriteCount = 5000, SpritePixels = 32;
+constexpr Color32 HalfTransparent{255, 160, 40, 128};
+
+// A window and an empty scene, in which a unit is a pixel.
+struct Stage {
+  Stage() {
+    Screen::Resize(ScreenSize);
+    Ref<SceneObject> eye = SceneObject::Create("Camera");
+    eye->SetPosition({Vec2(ScreenSize) / 2.f, -10});
+    eye->AddComponent<Camera>()->SetOrthographicSize(ScreenSize.y / 2.f);
+  }
+
+  SceneObject& Add(std::shared_ptr<Sprite> sprite, Vec2 position) {
+    Ref<SceneObject> object = SceneObject::Create("Sprite");
+    object->SetPosition({position, 0});
+    object->AddComponent<SpriteRenderer>()->SetSprite(std::move(sprite));
+    return *object;
+  }
+
+  void RunFrame() {
+    loop.Simulate(Time::FrameSeconds);
+    graphics.DrawFrame();
+    graphics.Finish();
+    loop.Finish();
+  }
+
+  Window window{{.size = ScreenSize, .headless = true}};
+  Graphics graphics{window};
+  FrameLoop loop;
+};
+
+std::vector<Vec2> Scatter(int count, float margin) {
+  Random::Seed(1);
+  std::vector<Vec2> places(count);
+  for (Vec2& place : places) {
+    for (int axis : {0, 1}) place[axis] = Random::Range(margin, ScreenSize[axis] - margin);
+  }
+  return places;
+}
+
+void SceneSprites(benchmark::State& state) {
+  Stage stage;
+  auto sprite = Sprite::Create(Texture::Create(Image(Vec2Int(SpritePixels), HalfTransparent)),
+                               {.pixelsPerUnit = 1});
+  std::vector<SceneObject*> objects;
+  for (Vec2 place : Scatter(SpriteCount, SpritePixels))
+    objects.push_back(&stage.Add(sprite, place));
+  stage.RunFrame();
+
+  Vec3 step(1.5f, 0.5f, 0);
+  for (auto _ : state) {
+    step = -step;
+    for (SceneObject* object : objects) object->SetLocalPosition(object->LocalPosition() + step);
+    stage.RunFrame();
+  }
+}
+
+// The same quads, texture format and shader, standing still in one buffer and drawn in one call.
+void BareSprites(benchmark::State& state) {
+  Window window({.size = ScreenSize, .headless = true});
+  gpu::Surface texture{Vec2Int(SpritePixels)};
+  std::vector pixels(SpritePixels * SpritePixels, HalfTransparent.Premultiplied());
+  texture.Write({}, texture.Size(), pixels);
+
+  gpu::Program program(Material(), false, false);
+  for (const auto& uniform : program.Numbers()) {
+    if (uniform.name == "_MainTexTiling") glUniform4f(uniform.location, 1, 1, 0, 0);
+    if (uniform.name == "worldToClip") {
+      glUniformMatrix4fv(uniform.location, 1, false, &View::Overlay(ScreenSize).WorldToClip()[0].x);
+    }
+  }
+
+  // Position, then texture coordinates.
+  std::vector<Vec4> vertices;
+  for (Vec2 place : Scatter(SpriteCount, SpritePixels)) {
+    for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      vertices.emplace_back(place + (uv - 0.5f) * float{SpritePixels}, uv);
+    }
+  }
+  gpu::GlBuffer buffer;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vec4), vertices.data(), GL_STATIC_DRAW);
+  for (size_t attribute : {0, 1}) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, 2, GL_FLOAT, false, sizeof(Vec4),
+                          reinterpret_cast<void*>(attribute * sizeof(Vec2)));
+  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  auto draw = [&] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDrawArrays(GL_TRIANGLES, 0, vertices.size());
+    glFinish();
+  };
+  draw();
+  for (auto _ : state) draw();
+}
+
+// An opaque sky, three wide layers of half the screen each, and forty turned round props.
+void LayeredScene(benchmark::State& state) {
+  Stage stage;
+  auto sprite = [](Vec2Int size, SpriteLayout layout) {
+    layout.pixelsPerUnit = 1.5f;
+    return Sprite::Create(Texture::Create(Image(size, layout.opaque ? Color32() : HalfTransparent)),
+                          layout);
+  };
+  stage.Add(sprite({2048, 1152}, {.opaque = true}), ScreenSize / 2);
+  for (int layer = 0; layer < 3; ++layer)
+    stage.Add(sprite({2048, 540}, {}), {640, 180 + 60 * layer});
+
+  constexpr float PropPixels = 256;
+  std::vector<Vec2> octagon;
+  for (int i = 0; i < 8; ++i) {
+    octagon.push_back((Vec2(std::cos(i * Pi / 4), std::sin(i * Pi / 4)) + 1.f) * PropPixels / 2.f);
+  }
+  auto prop = sprite(Vec2Int(PropPixels), {.hull = octagon});
+  for (Vec2 place : Scatter(40, 0)) stage.Add(prop, place).SetAngles({0, 0, place.x});
+
+  stage.RunFrame();
+  for (auto _ : state) stage.RunFrame();
+}
+
+void TimeWholeFrames(benchmark::internal::Benchmark* run) {
+  run->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+BENCHMARK(SceneSprites)->Name("Sprites/scene")->Apply(TimeWholeFrames);
+BENCHMARK(BareSprites)->Name("Sprites/bare")->Apply(TimeWholeFrames);
+BENCHMARK(LayeredScene)->Name("Sprites/layers")->Apply(TimeWholeFrames);
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Bilinear filtering looks clean until nearly two texels fall on a pixel.
+constexpr float MostTexelsPerPixel = 1.8f;
+constexpr float SmallestCutoff = 1.f / 255;
+
+uint8_t ReductionFor(Vec2 texelsPerUnit, Vec2 pixelsPerUnit) {
+  Vec2 density = texelsPerUnit / pixelsPerUnit;
+  uint8_t reduction = 0;
+  while (reduction < Texture::MostReductions &&
+         std::min(density.x, density.y) > MostTexelsPerPixel * (1 << reduction)) {
+    ++reduction;
+  }
+  return reduction;
+}
+
+}  // namespace
+
+void Batcher::AddQuad(const Paint& paint, const Mat4& matrix, const Rect& area, const Rect& uv,
+                      Color32 color) {
+  Vec2 min = area.Min(), max = area.Max(), uvMin = uv.Min(), uvMax = uv.Max();
+  const Vertex corners[] = {{{min, 0}, uvMin},
+                            {{max.x, min.y, 0}, {uvMax.x, uvMin.y}},
+                            {{max, 0}, uvMax},
+                            {{min.x, max.y, 0}, {uvMin.x, uvMax.y}}};
+  AddQuads(paint, matrix, corners, color);
+}
+
+void Batcher::AddQuads(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
+                       Color32 tint) {
+  if (vertices.size() < 4) return;
+  uint32_t first = AddVertices(paint, matrix, vertices, tint);
+  for (uint32_t i = first; i + 3 < first + vertices.size(); i += 4) {
+    AddIndices({i, i + 1, i + 2, i, i + 2, i + 3});
+  }
+}
+
+void Batcher::AddPolygon(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
+                         Color32 tint) {
+  if (vertices.size() < 3) return;
+  uint32_t first = AddVertices(paint, matrix, vertices, tint);
+  for (uint32_t i = first + 1; i + 1 < first + vertices.size(); ++i) AddIndices({first, i, i + 1});
+  PadToPairs();
+}
+
+void Batcher::AddTriangles(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
+                           std::span<const int> indices, Color32 tint) {
+  if (indices.size() < 3) return;
+  uint32_t first = AddVertices(paint, matrix, vertices, tint);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    AddIndices({first + indices[i], first + indices[i + 1], first + indices[i + 2]});
+  }
+  PadToPairs();
+}
+
+uint32_t Batcher::AddVertices(const Paint& paint, const Mat4& matrix,
+                              std::span<const Vertex> vertices, Color32 tint) {
+  constexpr Color32 White;
+  bool tinted = false;
+  size_t first = _list.vertices.size();
+  for (Vertex vertex : vertices) {
+    vertex.position = TransformPoint(matrix, vertex.position);
+    vertex.color = vertex.color == White ? tint : vertex.color * tint;
+    tinted |= vertex.color != White;
+    _list.vertices.push_back(vertex);
+  }
+  CallFor(paint, matrix).tinted |= tinted;
+  return first;
+}
+
+DrawList::Call& Batcher::CallFor(const Paint& paint, const Mat4& matrix) {
+  DrawList::State state{.material = paint.material, .texture = paint.texture};
+  if (const Material* material = paint.material) {
+    if (!state.texture) state.texture = material->MainTexture().get();
+    state.blend = material->Blend();
+    state.depth = material->Depth();
+    state.stencil = material->Stencil();
+    state.writesColor = material->WritesColor();
+    state.cutoff = material->Cutoff();
+  } else if (paint.opaque) {
+    state.blend = BlendMode::Opaque;
+  }
+  if (paint.texelsPerUnit.x > 0 && state.texture && state.texture->IsReducible()) {
+    state.reduction = ReductionFor(paint.texelsPerUnit, _view.PixelsPerUnit(matrix));
+  }
+  if (!_clips.empty()) state.clip = _clips.back();
+  if (!_masks.empty()) {
+    state.stencil = _stencil;
+    if (_stencil.write != StencilWrite::Keep) {
+      state.writesColor = false;
+      state.depth = DepthMode::Off;
+      state.cutoff = _cutoff;
+    }
+  }
+
+  if (_list.calls.size() == _firstOpenCall || _list.calls.back().state != state) {
+    _list.calls.push_back({state, static_cast<uint32_t>(_list.indices.size())});
+  }
+  return _list.calls.back();
+}
+
+void Batcher::AddIndices(std::initializer_list<uint32_t> indices) {
+  for (uint32_t index : indices) _list.indices.push_back(index);
+  _list.calls.back().indexCount += indices.size();
+}
+
+// A software rasteriser fills upright rectangles much faster, but looks for them only in calls
+// whose triangles come in pairs.
+void Batcher::PadToPairs() {
+  uint32_t last = _list.indices.back();
+  if (_list.calls.back().indexCount % 6 != 0) AddIndices({last, last, last});
+}
+
+void Batcher::PushClip(const Mat4& matrix, const Rect& area) {
+  Rect exact = _view.ToPixels({{area.Min(), 0}, {area.Max(), 0}}, matrix);
+  Rect outer = _clips.empty() ? Rect::FromCorners({}, _view.Size()) : _clips.back();
+  Rect clip = outer.Intersection(Rect::FromCorners(round(exact.Min()), round(exact.Max())));
+  _clips.push_back(clip.width > 0 && clip.height > 0 ? clip : Rect());
+}
+
+void Batcher::PopClip() {
+  if (!_clips.empty()) _clips.pop_back();
+}
+
+// Pixels that the open masks let through hold `_stencil.reference`. A shape raises those of them
+// that it covers by one.
+void Batcher::BeginMask(float cutoff) {
+  _firstOpenCall = _list.calls.size();
+  _masks.push_back({_firstOpenCall, _firstOpenCall, _stencil});
+  _stencil = {_stencil.reference, StencilTest::Equal, StencilWrite::Increment};
+  SetMaskCutoff(cutoff);
+}
+
+void Batcher::SetMaskCutoff(float cutoff) { _cutoff = std::max(cutoff, SmallestCutoff); }
+
+void Batcher::ApplyMask(bool inside) {
+  if (_masks.empty()) return;
+  _masks.back().endCall = _firstOpenCall = _list.calls.size();
+  _stencil = {_stencil.reference + inside, StencilTest::Equal};
+}
+
+void Batcher::EndMask() {
+  if (_masks.empty()) return;
+  Mask mask = _masks.back();
+  _masks.pop_back();
+  for (size_t i = mask.firstCall; i < mask.endCall; ++i) {
+    DrawList::Call call = _list.calls[i];
+    call.state.stencil = {mask.outer.reference + 1, StencilTest::Equal, StencilWrite::Decrement};
+    _list.calls.push_back(call);
+  }
+  _firstOpenCall = _list.calls.size();
+  _stencil = mask.outer;
+}
+
+void Batcher::EndOpen(size_t masksToKeep) {
+  _clips.clear();
+  while (_masks.size() > masksToKeep) EndMask();
+}
+
+void Batcher::BeginPass(const View& view, const Texture* target, std::optional<Color> background) {
+  _view = view;
+  _firstOpenCall = _list.calls.size();
+  _list.passes.push_back({target, view.Size(), view.WorldToClip(), background, _firstOpenCall});
+}
+
+void Batcher::EndPass() {
+  DrawList::Pass& pass = _list.passes.back();
+  pass.callCount = _list.calls.size() - pass.firstCall;
+  pass.needsDepthOrStencil =
+      std::ranges::any_of(std::span(_list.calls).subspan(pass.firstCall), [](const auto& call) {
+        return call.state.depth != DepthMode::Off || call.state.stencil.IsUsed();
+      });
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+// What triangles are painted with.
+struct Paint {
+  // Null for the material's main texture, or plain white when it has none.
+  const Texture* texture = nullptr;
+  // Null for ordinary alpha blending.
+  const Material* material = nullptr;
+  // Promises that texture and colours are nowhere transparent, so that blending can be left off.
+  bool opaque = false;
+  // Texture pixels to one local unit, along x and y. When given, a picture shown small is drawn
+  // from a reduced copy of its texture and so does not shimmer.
+  Vec2 texelsPerUnit;
+};
+
+// Gathers what renderers draw, in order. Neighbours with the same paint become one draw call.
+// `matrix` always takes the given local coordinates to the world.
+class Batcher {
+ public:
+  explicit Batcher(DrawList& list) : _list(list) {}
+
+  const View& GetView() const { return _view; }
+
+  void AddQuad(const Paint& paint, const Mat4& matrix, const Rect& area, const Rect& uv,
+               Color32 color);
+  // Four vertices to a quad, in order around it. `tint` multiplies their colours.
+  void AddQuads(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
+                Color32 tint = {});
+  // A convex outline, in order around it.
+  void AddPolygon(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
+                  Color32 tint = {});
+  // Three indices to a triangle; each must be below `vertices.size()`.
+  void AddTriangles(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
+                    std::span<const int> indices, Color32 tint = {});
+
+  // Limits drawing to the upright screen rectangle around `area`. Clips nest, and are far cheaper
+  // than masks.
+  void PushClip(const Mat4& matrix, const Rect& area);
+  void PopClip();
+
+  // Limits drawing to the inside (or the outside) of a shape. Masks nest.
+  //
+  //   batcher.BeginMask();
+  //   sprite.Draw(batcher, ...);  // Not shown: its pixels make the shape.
+  //   batcher.ApplyMask();
+  //   DrawChildren(batcher);
+  //   batcher.EndMask();
+  void BeginMask(float cutoff = 0.5f);
+  // The least alpha that counts, for the pieces of the shape that follow.
+  void SetMaskCutoff(float cutoff);
+  void ApplyMask(bool inside = true);
+  void EndMask();
+
+  // For the frame's builder.
+  void BeginPass(const View& view, const Texture* target, std::optional<Color> background);
+  void EndPass();
+  // Ends all clips, and all masks but the outermost few.
+  void EndOpen(size_t masksToKeep);
+
+ private:
+  struct Mask {
+    // The calls that drew its shape, to be played again to rub it out.
+    size_t firstCall, endCall;
+    StencilState outer;
+  };
+
+  // Makes the last call fit the paint and adds the vertices; returns the first one's index.
+  uint32_t AddVertices(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
+                       Color32 tint);
+  DrawList::Call& CallFor(const Paint& paint, const Mat4& matrix);
+  void AddIndices(std::initializer_list<uint32_t> indices);
+  void PadToPairs();
+
+  DrawList& _list;
+  View _view;
+  std::vector<Rect> _clips;
+  std::vector<Mask> _masks;
+  // What the open masks ask for; while there is one, it overrides the material's.
+  StencilState _stencil;
+  float _cutoff = 0;
+  // Calls before this one take no more triangles.
+  size_t _firstOpenCall = 0;
+};
+
+}  // namespace engine

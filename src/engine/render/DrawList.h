@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/DrawState.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+// A frame as plain data: the batcher writes it and the graphics device plays it. What it points
+// to stays in memory until the frame is over.
+struct DrawList {
+  // What two runs of triangles must share to be drawn in one call.
+  struct State {
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;
+    // How many times the texture is halved.
+    uint8_t reduction = 0;
+    BlendMode blend = BlendMode::Alpha;
+    DepthMode depth = DepthMode::Off;
+    bool writesColor = true;
+    // Pixels with less alpha are left out.
+    float cutoff = 0;
+    StencilState stencil;
+    std::optional<Rect> clip;
+
+    bool operator==(const State&) const = default;
+  };
+
+  struct Call {
+    State state;
+    uint32_t firstIndex = 0, indexCount = 0;
+    // False while every vertex is white, which allows a cheaper shader.
+    bool tinted = false;
+  };
+
+  struct Pass {
+    // Null for the screen.
+    const Texture* target = nullptr;
+    Vec2Int size;
+    Mat4 worldToClip;
+    std::optional<Color> background;
+    size_t firstCall = 0, callCount = 0;
+    bool needsDepthOrStencil = false;
+  };
+
+  // Keeps the memory for the next frame.
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+    calls.clear();
+    passes.clear();
+  }
+
+  // In world space.
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Call> calls;
+  std::vector<Pass> passes;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+
+namespace engine {
+
+// Turns the scene into a draw list: culls, sorts, and applies sprite masks. It needs no graphics
+// device, and reuses its memory. What it returns is valid until its next call.
+class FrameBuilder {
+ public:
+  // All cameras, and then the overlay.
+  const DrawList& BuildFrame();
+  const DrawList& BuildCamera(const Camera& camera);
+
+ private:
+  // Groups go by their index in `_groups`.
+  static constexpr int NoGroup = -1;
+
+  // A renderer or a group, ordered as it is drawn within the group that holds it.
+  struct Entry {
+    int holder;
+    SortingPlace place;
+    int queue;
+    float nearness;
+    uint64_t age;
+    Renderer* renderer;
+    int group;
+
+    bool operator<(const Entry& o) const {
+      return std::tie(holder, place.layer, place.order, queue, nearness, age) <
+             std::tie(o.holder, o.place.layer, o.place.order, o.queue, o.nearness, o.age);
+    }
+  };
+
+  struct Group {
+    const SceneObject* object;
+    const SortingGroup* component;
+  };
+
+  struct Mask {
+    int holder;
+    SpriteMask* component;
+  };
+
+  void Begin();
+  void AddPass(const View& view, const Texture* target, std::optional<Color> background);
+  void AddPass(const Camera& camera);
+  void Gather(const View& view);
+  int GroupAtOrAbove(const SceneObject* object) const;
+  void DrawGroup(int group);
+  void DrawRenderer(Renderer& renderer);
+  void UseMasks(MaskInteraction interaction);
+
+  DrawList _list;
+  Batcher _batcher{_list};
+  std::vector<const Camera*> _cameras;
+  // By the address of their objects.
+  std::vector<Group> _groups;
+  std::vector<Entry> _entries;
+  std::vector<Mask> _masks;
+  // Those that reach the entry being drawn, and those whose shape the batcher holds.
+  std::vector<SpriteMask*> _reachingMasks, _appliedMasks;
+  MaskInteraction _appliedInteraction = MaskInteraction::None;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/gpu/Device.h"
+
+namespace engine {
+namespace {
+
+void CheckSize(Vec2Int size) {
+  if (glm::clamp(size, 1, Image::LongestSide) != size) {
+    throw std::invalid_argument("A texture's size is out of range");
+  }
+}
+
+void Decompress(ByteView compressed, std::span<Color32> pixels) {
+  Bytes bytes = DecompressLzf(compressed, pixels.size_bytes(), pixels.size_bytes());
+  if (bytes.size() != pixels.size_bytes()) throw DecodeError("A texture has too few pixels");
+  std::memcpy(pixels.data(), bytes.data(), bytes.size());
+}
+
+const AssetLoader loader(Texture::Kind, [](const AssetSource& source) -> std::shared_ptr<Asset> {
+  const Json& meta = source.Meta();
+  auto texture =
+      Texture::FromCompressed({meta.At("width").AsInt(), meta.At("height").AsInt()}, source.Read());
+  texture->SetRepeats(meta["repeat"].Or(false));
+  return texture;
+});
+
+}  // namespace
+
+Texture::Texture(Vec2Int size) : _size(size) { CheckSize(size); }
+
+std::shared_ptr<Texture> Texture::Create(Image image) {
+  std::shared_ptr<Texture> texture(new Texture(image.Size()));
+  texture->_image = std::move(image);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateTarget(Vec2Int size) {
+  std::shared_ptr<Texture> texture(new Texture(size));
+  texture->_isTarget = true;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromCompressed(Vec2Int size, Bytes premultipliedLzf) {
+  std::shared_ptr<Texture> texture(new Texture(size));
+  texture->_compressed = std::move(premultipliedLzf);
+  return texture;
+}
+
+const Image& Texture::Pixels() const {
+  if (!_isTarget && !_image.IsEmpty()) return _image;
+  gpu::Device* device = gpu::Device::Current();
+  Image image = _isTarget && device ? device->Read(*this) : Image(_size);
+  if (!_compressed.empty()) Decompress(_compressed, image.Pixels());
+  for (Color32& pixel : image.Pixels()) pixel = pixel.Unpremultiplied();
+  return _image = std::move(image);
+}
+
+Image& Texture::Edit(const Rect& area) {
+  if (_isTarget) throw std::logic_error("Only cameras draw to a target texture");
+  Pixels();
+  _compressed = Bytes();
+  _isEdited = true;
+
+  Rect whole = Rect::FromCorners({}, _size);
+  Rect added = whole.Intersection(Rect::FromCorners(floor(area.Min()), ceil(area.Max())));
+  if (added.width > 0 && added.height > 0) {
+    _changed = _changed == Rect() ? added
+                                  : Rect::FromCorners(min(_changed.Min(), added.Min()),
+                                                      max(_changed.Max(), added.Max()));
+  }
+  return _image;
+}
+
+void Texture::SetPixels(Image image) {
+  CheckSize(image.Size());
+  Edit() = std::move(image);
+  _size = _image.Size();
+  _changed = Rect::FromCorners({}, _size);
+}
+
+// A compressed texture never changes, and so is only asked for whole.
+void Texture::ReadPremultiplied(const Rect& area, std::vector<Color32>& pixels) const {
+  Vec2Int corner = area.Min(), size = area.Size();
+  pixels.resize(size.x * size.y);
+  if (!_compressed.empty()) return Decompress(_compressed, pixels);
+  if (_image.Size() != _size) throw std::logic_error("A texture's pixels changed their number");
+  for (int y = 0; y < size.y; ++y) {
+    std::ranges::transform(std::span(&_image.At(corner.x, corner.y + y), size.x),
+                           &pixels[y * size.x], [](Color32 c) { return c.Premultiplied(); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class Camera;
+
+// How the world maps to the pixels of one pass: a camera's, or the overlay's after all cameras.
+class View {
+ public:
+  View() = default;
+  View(const Mat4& worldToClip, Vec2Int size, const Camera* camera);
+  // One world unit is one pixel, the origin is the bottom left corner, and depth is ignored.
+  static View Overlay(Vec2Int size);
+
+  // Null in the overlay.
+  const Camera* GetCamera() const { return _camera; }
+  Vec2Int Size() const { return _size; }
+  const Mat4& WorldToClip() const { return _worldToClip; }
+
+  bool Sees(const Bounds& world) const;
+  // The pixels that a box covers after `matrix`, whether or not they lie on the target.
+  Rect ToPixels(const Bounds& box, const Mat4& matrix = Mat4(1)) const;
+  // The length on the target of the x and y unit vectors after `matrix`.
+  Vec2 PixelsPerUnit(const Mat4& matrix) const;
+
+ private:
+  // The six planes around what is seen, a coordinate to an array so that they are tested together.
+  struct Planes {
+    std::array<float, 8> x{}, y{}, z{}, offset{};
+  };
+
+  Mat4 _worldToClip{1};
+  Planes _planes;
+  Vec2Int _size;
+  // At a clip-space w of 1.
+  float _pixelsPerWorldUnit = 1;
+  const Camera* _camera = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+#include "engine/render/gpu/Device.h"
+
+#include "engine/tasks/Time.h"
+
+namespace engine::gpu {
+namespace {
+
+Device* current = nullptr;
+
+// Mesa cuts longer calls at an odd triangle, which costs it the pairs that make rectangles.
+constexpr uint32_t MostIndicesInACall = 1020;
+
+// Source and destination factors for colour, then for alpha, in the order of `BlendMode`.
+constexpr GLenum BlendFactors[][4] = {
+    {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_ONE, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE},
+    {GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+};
+constexpr GLenum StencilTests[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+constexpr GLenum StencilWrites[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
+
+bool Switch(GLenum feature, bool on) {
+  on ? glEnable(feature) : glDisable(feature);
+  return on;
+}
+
+void Apply(const DrawList::State& state) {
+  if (Switch(GL_BLEND, state.blend != BlendMode::Opaque)) {
+    const GLenum* factors = BlendFactors[static_cast<int>(state.blend)];
+    glBlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
+  }
+  Switch(GL_DEPTH_TEST, state.depth != DepthMode::Off);
+  glDepthMask(state.depth != DepthMode::Test);
+  if (Switch(GL_STENCIL_TEST, state.stencil.IsUsed())) {
+    glStencilFunc(StencilTests[static_cast<int>(state.stencil.test)], state.stencil.reference,
+                  0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, StencilWrites[static_cast<int>(state.stencil.write)]);
+  }
+  if (Switch(GL_SCISSOR_TEST, state.clip.has_value())) {
+    glScissor(state.clip->x, state.clip->y, state.clip->width, state.clip->height);
+  }
+  glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
+}
+
+void Clear(std::optional<Color> background, bool depthAndStencil) {
+  Apply({});
+  if (auto c = background) glClearColor(c->r * c->a, c->g * c->a, c->b * c->a, c->a);
+  glClear((background ? GL_COLOR_BUFFER_BIT : 0) |
+          (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void Send(const Program::Uniform& uniform, const float* numbers) {
+  switch (uniform.type) {
+    case GL_FLOAT:
+    case GL_BOOL:
+      return glUniform1fv(uniform.location, uniform.count, numbers);
+    case GL_FLOAT_VEC2:
+      return glUniform2fv(uniform.location, uniform.count, numbers);
+    case GL_FLOAT_VEC3:
+      return glUniform3fv(uniform.location, uniform.count, numbers);
+    case GL_FLOAT_VEC4:
+      return glUniform4fv(uniform.location, uniform.count, numbers);
+    case GL_FLOAT_MAT4:
+      return glUniformMatrix4fv(uniform.location, uniform.count, false, numbers);
+    case GL_INT:
+      return glUniform1i(uniform.location, RoundToInt(*numbers));
+  }
+}
+
+const ShaderValue* ValueOf(std::string_view name, const Material& material) {
+  const ShaderValue* value = material.FindOwn(name);
+  if (!value) value = Shader::Globals().FindOwn(name);
+  return value ? value : material.GetShader()->Defaults().FindOwn(name);
+}
+
+template <class Item>
+void Fill(GLenum role, const std::vector<Item>& items) {
+  glBufferData(role, items.size() * sizeof(Item), items.data(), GL_STREAM_DRAW);
+}
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+const DrawList::Pass* FirstScreenPass(const DrawList& list) {
+  auto pass = std::ranges::find(list.passes, nullptr, &DrawList::Pass::target);
+  return pass == list.passes.end() ? nullptr : &*pass;
+}
+
+}  // namespace
+
+Device::Device() {
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          BufferOffset(offset));
+  };
+  attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  attribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  current = this;
+}
+
+Device::~Device() { current = nullptr; }
+
+Device* Device::Current() { return current; }
+
+void Device::Play(const DrawList& list) {
+  bool inMemory = std::ranges::any_of(
+      list.passes, [](const auto& pass) { return !pass.target && pass.needsDepthOrStencil; });
+  PlayPasses(list, inMemory);
+  if (inMemory) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    _screen->CopyToBound(_screen->Size());
+  }
+}
+
+Image Device::PlayAndCapture(const DrawList& list) {
+  PlayPasses(list, true);
+  Image image = _screen.value().Read();
+  for (Color32& pixel : image.Pixels()) pixel.a = 255;
+  return image;
+}
+
+void Device::PlayPasses(const DrawList& list, bool screenInMemory) {
+  std::erase_if(_residents, [](const auto& entry) { return !entry.second.texture.IsAlive(); });
+  // All at the start: uploading binds other framebuffers, and makes the rasteriser finish its work.
+  for (const DrawList::Call& call : list.calls) UploadTextures(call);
+  Fill(GL_ARRAY_BUFFER, list.vertices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+
+  for (const DrawList::Pass& pass : list.passes) {
+    BeginPass(pass, screenInMemory);
+    bool needsBlack = !pass.background && &pass == FirstScreenPass(list);
+    Clear(needsBlack ? Color::Black : pass.background, pass.needsDepthOrStencil);
+    for (const auto& call : std::span(list.calls).subspan(pass.firstCall, pass.callCount)) {
+      // Nothing can be drawn with the texture that it is drawn to.
+      if (!pass.target || call.state.texture != pass.target) Draw(pass, call);
+    }
+  }
+  Apply({});
+}
+
+void Device::BeginPass(const DrawList::Pass& pass, bool screenInMemory) {
+  if (pass.target) {
+    SurfaceOf(*pass.target, 0).BindForDrawing(pass.needsDepthOrStencil);
+  } else if (screenInMemory) {
+    if (!_screen || _screen->Size() != pass.size) _screen.emplace(pass.size);
+    _screen->BindForDrawing(pass.needsDepthOrStencil);
+  } else {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, pass.size.x, pass.size.y);
+}
+
+void Device::UploadTextures(const DrawList::Call& call) {
+  if (const Program* program = ProgramFor(call)) {
+    for (const auto& sampler : program->Samplers()) {
+      auto [texture, reduction] = TextureFor(sampler, call.state);
+      SurfaceOf(*texture, reduction);
+    }
+  }
+}
+
+void Device::Draw(const DrawList::Pass& pass, const DrawList::Call& call) {
+  const Program* program = ProgramFor(call);
+  if (!program) return;
+  program->Use();
+  SetNumbers(*program, pass, call.state);
+  for (GLenum unit = GL_TEXTURE0; const auto& sampler : program->Samplers()) {
+    glActiveTexture(unit++);
+    auto [texture, reduction] = TextureFor(sampler, call.state);
+    SurfaceOf(*texture, reduction).BindForSampling(texture->IsSmooth(), texture->Repeats());
+  }
+  Apply(call.state);
+  for (uint32_t done = 0; done < call.indexCount; done += MostIndicesInACall) {
+    glDrawElements(GL_TRIANGLES, std::min(call.indexCount - done, MostIndicesInACall),
+                   GL_UNSIGNED_INT, BufferOffset((call.firstIndex + done) * sizeof(uint32_t)));
+  }
+}
+
+void Device::SetNumbers(const Program& program, const DrawList::Pass& pass,
+                        const DrawList::State& state) {
+  constexpr size_t LargestType = 16;
+  for (const Program::Uniform& uniform : program.Numbers()) {
+    if (uniform.name == "worldToClip") {
+      Send(uniform, &pass.worldToClip[0].x);
+    } else if (uniform.name == "targetSize") {
+      glUniform2f(uniform.location, pass.size.x, pass.size.y);
+    } else if (uniform.name == "time") {
+      glUniform1f(uniform.location, Time::Now());
+    } else if (uniform.name == "alphaCutoff") {
+      Send(uniform, &state.cutoff);
+    } else {
+      _numbers.clear();
+      if (const ShaderValue* value = ValueOf(uniform.name, MaterialOf(state))) {
+        _numbers = value->numbers;
+      }
+      _numbers.resize(uniform.count * LargestType);
+      Send(uniform, _numbers.data());
+    }
+  }
+}
+
+const Material& Device::MaterialOf(const DrawList::State& state) const {
+  return state.material ? *state.material : _defaultMaterial;
+}
+
+const Program* Device::ProgramFor(const DrawList::Call& call) {
+  const Material& material = MaterialOf(call.state);
+  size_t keywords = 0;
+  for (const std::string& keyword : material.Keywords())
+    keywords += std::hash<std::string>()(keyword);
+  bool tinted = call.tinted || material.MainColor() != Color::White;
+  bool cutsOff = call.state.cutoff > 0;
+
+  auto [entry, isNew] =
+      _programs.try_emplace({material.GetShader()->CodeHash(), keywords, tinted, cutsOff});
+  if (isNew) {
+    Guarded("compiling a shader", nullptr,
+            [&] { entry->second = std::make_unique<Program>(material, tinted, cutsOff); });
+  }
+  return entry->second.get();
+}
+
+std::pair<const Texture*, int> Device::TextureFor(const Program::Uniform& sampler,
+                                                  const DrawList::State& state) const {
+  if (sampler.name == "_MainTex" && state.texture) return {state.texture, state.reduction};
+  const ShaderValue* value = ValueOf(sampler.name, MaterialOf(state));
+  return {value && value->texture ? value->texture.get() : _white.get(), 0};
+}
+
+Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
+  Resident& resident = _residents[texture.InstanceId()];
+  if (!resident.levels[0] || texture._changed != Rect()) Upload(texture, resident);
+
+  std::optional<Surface>& level = resident.levels[reduction];
+  if (!level) {
+    Surface& larger = SurfaceOf(texture, reduction - 1);
+    level.emplace((larger.Size() + 1) / 2).BindForDrawing(false);
+    larger.CopyToBound(level->Size());
+  }
+  return *level;
+}
+
+void Device::Upload(const Texture& texture, Resident& resident) {
+  Rect area = std::exchange(texture._changed, {});
+  std::optional<Surface>& surface = resident.levels[0];
+  if (!surface || surface->Size() != texture.Size()) {
+    resident.texture = texture.Lifetime();
+    surface.emplace(texture.Size());
+    area = Rect::FromCorners({}, texture.Size());
+  }
+  for (auto& reduced : std::span(resident.levels).subspan(1)) reduced.reset();
+
+  if (texture.IsTarget()) {
+    surface->BindForDrawing(false);
+    return Clear(Color::Clear, false);
+  }
+  Guarded("uploading a texture", nullptr, [&] {
+    texture.ReadPremultiplied(area, _pixels);
+    surface->Write(area.Min(), area.Size(), _pixels);
+  });
+}
+
+}  // namespace engine::gpu

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/gpu/Program.h"
+#include "engine/render/gpu/Surface.h"
+
+namespace engine::gpu {
+
+// Plays draw lists on the current OpenGL context. It owns everything that lives in that context,
+// so that textures and shaders need none and may outlive it.
+class Device {
+ public:
+  Device();
+  Device(const Device&) = delete;
+  ~Device();
+
+  // Null while there is none.
+  static Device* Current();
+
+  // Passes without a target go to the window.
+  void Play(const DrawList& list);
+  // They go to memory instead, and come back as a picture. The list must have such a pass.
+  Image PlayAndCapture(const DrawList& list);
+  // Premultiplied.
+  Image Read(const Texture& target) { return SurfaceOf(target, 0).Read(); }
+
+ private:
+  // A texture's surface, and those of its halvings that have been needed.
+  struct Resident {
+    Life texture;
+    std::array<std::optional<Surface>, Texture::MostReductions + 1> levels;
+  };
+
+  void PlayPasses(const DrawList& list, bool screenInMemory);
+  void BeginPass(const DrawList::Pass& pass, bool screenInMemory);
+  void UploadTextures(const DrawList::Call& call);
+  void Draw(const DrawList::Pass& pass, const DrawList::Call& call);
+  void SetNumbers(const Program& program, const DrawList::Pass& pass, const DrawList::State& state);
+
+  const Material& MaterialOf(const DrawList::State& state) const;
+  // Null when it does not compile.
+  const Program* ProgramFor(const DrawList::Call& call);
+  // With the number of times that it is halved.
+  std::pair<const Texture*, int> TextureFor(const Program::Uniform& sampler,
+                                            const DrawList::State& state) const;
+  Surface& SurfaceOf(const Texture& texture, int reduction);
+  void Upload(const Texture& texture, Resident& resident);
+
+  GlVertexArray _vertexArray;
+  GlBuffer _vertices, _indices;
+  Material _defaultMaterial;
+  std::shared_ptr<Texture> _white = Texture::Create(Image({1, 1}, {}));
+  // By the shader's code, its keywords, and whether it is tinted and cuts off.
+  std::map<std::tuple<size_t, size_t, bool, bool>, std::unique_ptr<Program>> _programs;
+  std::unordered_map<uint64_t, Resident> _residents;
+  // Stands in for the window, which has no depth or stencil buffer, in frames that need them.
+  std::optional<Surface> _screen;
+  std::vector<Color32> _pixels;
+  std::vector<float> _numbers;
+};
+
+}  // namespace engine::gpu

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/gpu/GlObject.h"
+
+namespace engine {
+class Material;
+}
+
+namespace engine::gpu {
+
+// One compiled variant of a material's shader.
+class Program {
+ public:
+  struct Uniform {
+    std::string name;
+    GLint location;
+    GLenum type;
+    GLint count;
+  };
+
+  // Throws `DecodeError` with the compiler's message.
+  Program(const Material& material, bool tinted, bool cutsOff);
+  Program(const Program&) = delete;
+  ~Program() { glDeleteProgram(_name); }
+
+  void Use() const { glUseProgram(_name); }
+  // Those that the code really reads. A sampler's texture unit is its place among the samplers.
+  const std::vector<Uniform>& Samplers() const { return _samplers; }
+  const std::vector<Uniform>& Numbers() const { return _numbers; }
+
+ private:
+  void Attach(GLenum stage, const std::string& code);
+  void ListUniforms();
+
+  GLuint _name = glCreateProgram();
+  std::vector<Uniform> _samplers, _numbers;
+};
+
+}  // namespace engine::gpu

@@ -1,0 +1,362 @@
+#include <GLES3/gl3.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/RenderTest.h"
+
+namespace {
+
+constexpr int Columns = 8, PixelsPerUnit = 10;
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+// Draws whatever the test wants.
+struct Scribble : Renderer {
+  Bounds WorldBounds() const override { return {{0, 0, 0}, {1, 1, 0}}; }
+  void Draw(Batcher& batcher) override { draw(batcher); }
+  bool IsOverlay() const override { return overlay; }
+
+  std::function<void(Batcher&)> draw;
+  bool overlay = false;
+};
+
+// The screen is a strip of eight squares, from x = 0 to 8, and reads as a letter for each.
+class DrawingTest : public RenderTest {
+ protected:
+  DrawingTest() : RenderTest({Columns * PixelsPerUnit, PixelsPerUnit}) {}
+
+  // In `objects`, "$r(2,3" opens a red sprite from x = 2 to 5, and the next ")" closes it.
+  void Show(std::string objects) {
+    const std::map<char, const char*> colors = {
+        {'r', "#ff0000"}, {'g', "#00ff00"}, {'b', "#0000ff"}, {'w', "#ffffff"}};
+    for (size_t at; (at = objects.find('$')) != objects.npos;) {
+      char letter = objects[at + 1];
+      int from = objects[at + 3] - '0', width = objects[at + 5] - '0';
+      objects.replace(objects.find(')', at), 1, "}]");
+      objects.replace(
+          at, 6,
+          fmt::format("name: {}, position: [{}, 0], components: [{}: {{sprite: white, size: {}, "
+                      "color: '{}'",
+                      letter, from + width / 2.f, letter == 'm' ? "SpriteMask" : "SpriteRenderer",
+                      width, colors.at(letter == 'm' ? 'w' : letter)));
+    }
+    LoadYaml(
+        "[{name: Camera, position: [4, 0, -10], components: [Camera: {size: 0.5, layers: "
+        "[Default]}]}, " +
+        objects + "]");
+  }
+
+  static std::string Letters(const Image& image) {
+    std::string letters;
+    for (int column = 0; column < Columns; ++column) {
+      Color32 c = image.At((column + 0.5f) * image.Width() / Columns, image.Height() / 2);
+      bool isPure =
+          std::ranges::all_of(std::array{c.r, c.g, c.b}, [](int v) { return v < 9 || v > 246; });
+      letters += isPure ? ".rgybmcw"[(c.r > 127) + 2 * (c.g > 127) + 4 * (c.b > 127)] : '?';
+    }
+    return letters;
+  }
+  std::string Strip() { return Letters(Frame()); }
+
+  // A row of pixels, each one unit wide.
+  static std::shared_ptr<Sprite> Stripes(std::vector<Color> colors, SpriteLayout layout = {}) {
+    Image image({colors.size(), 1});
+    std::ranges::transform(colors, image.Pixels().begin(), Color32::From);
+    auto texture = Texture::Create(image);
+    texture->SetSmooth(false);
+    layout.pixelsPerUnit = 1;
+    return Sprite::Create(texture, layout);
+  }
+
+  static Scribble& AddScribble() {
+    return *SceneObject::Create("Scribble")->AddComponent<Scribble>();
+  }
+  static void Bar(Batcher& batcher, float from, float width, Color color) {
+    batcher.AddQuad({}, Mat4(1), {from, -9, width, 99}, {}, Color32::From(color));
+  }
+};
+
+TEST_F(DrawingTest, SortsGroupsAndMasks) {
+  const struct {
+    const char *what, *objects, *expected;
+  } cases[] = {
+      {"newer over older", "{$r(0,4)}, {$g(2,4)}", "rrgggg.."},
+      {"order", "{$r(0,4, order: 1)}, {$g(2,4)}", "rrrrgg.."},
+      {"layer over order", "{$r(0,4, sortingLayer: Popup)}, {$g(2,4, order: 9)}", "rrrrgg.."},
+      {"near over far", "{$r(0,4)}, {name: Far, position: [0, 0, 1], children: [{$g(2,4)}]}",
+       "rrrrgg.."},
+      {"queue over nearness",
+       "{$r(0,4, material: {queue: 2900})}, {name: Far, position: [0, 0, 1], children: "
+       "[{$g(2,4)}]}",
+       "rrgggg.."},
+      {"a group sorts as one",
+       "{$b(1,6, order: 5)}, {name: G, components: [SortingGroup: {order: 6}], children: [{$r(0,3, "
+       "order: 1)}, {$g(2,2)}]}",
+       "rrrgbbb."},
+      {"a disabled group is none",
+       "{$b(1,6, order: 5)}, {name: G, components: [SortingGroup: {order: 6, enabled: false}], "
+       "children: [{$r(0,3)}]}",
+       "rbbbbbb."},
+      {"groups nest",
+       "{name: G, components: [SortingGroup: {}], children: [{$r(0,3, order: 2)}, "
+       "{name: H, components: [SortingGroup: {order: 1}], children: [{$g(2,4, order: 9)}]}, "
+       "{$b(4,4)}]}",
+       "rrrgggbb"},
+      {"inside and outside of two masks",
+       "{$m(1,2)}, {$m(2,3)}, {$r(0,7, maskInteraction: Inside)}, {$g(0,6, maskInteraction: "
+       "Outside)}, {$b(3,1)}",
+       "grrbrg.."},
+      {"no mask at all", "{$g(0,4, maskInteraction: Outside)}, {$r(2,4, maskInteraction: Inside)}",
+       "gggg...."},
+      {"a mask's range",
+       "{$m(0,2, front: {order: 1})}, {$m(4,2, back: {order: 1})}, "
+       "{$r(0,8, order: 1, maskInteraction: Inside)}, {$g(0,8, order: 2, maskInteraction: Inside)}",
+       "rr..gg.."},
+      {"a mask stays in its group, and reaches into groups",
+       "{$m(6,1)}, {name: G, components: [SortingGroup: {}], children: [{$m(0,2)}, {$r(0,8, "
+       "maskInteraction: Inside)}]}, "
+       "{$g(0,5, maskInteraction: Inside)}",
+       "rr....r."},
+      {"blend modes",
+       "{$r(0,4)}, {$g(0,2, material: {shader: Additive})}, {$w(4,4)}, {$b(3,3, material: {blend: "
+       "Multiply})}",
+       "yyr.bbww"},
+      {"a material's stencil",
+       "{$w(2,2, material: {writesColor: false, stencil: {reference: 2, write: Replace}})}, "
+       "{$r(3,4, material: {stencil: {reference: 2, test: Equal}})}",
+       "...r...."},
+      {"depth over order",
+       "{$r(0,4, material: {depth: Write})}, "
+       "{name: Far, position: [0, 0, 1], children: [{$g(2,4, order: 1, material: {depth: Test})}]}",
+       "rrrrgg.."},
+      {"a later camera that does not clear",
+       "{name: Hud, position: [2, 0, -10], components: [Camera: {size: 0.5, depth: 1, clear: "
+       "false, layers: [UI]}]}, "
+       "{$g(0,2), layer: UI}, {$r(0,3, order: 9)}",
+       "rrgg...."},
+      {"a line with a corner",
+       "{name: L, components: [LineRenderer: {points: [[1, 0], [4.5, 0], [4.5, 0], [4.5, 5]], "
+       "width: 0.8, color: '#ff0000'}]}",
+       ".rrrr..."},
+      {"a round end",
+       "{name: L, components: [LineRenderer: {points: [[3, 0], [5, 0]], width: 4, roundEnds: "
+       "true}]}",
+       ".wwwwww."},
+  };
+  for (const auto& [what, objects, expected] : cases) {
+    Show(objects);
+    EXPECT_EQ(Strip(), expected) << what;
+
+    DrawFrame();
+    Image window(Screen::Size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, window.Width(), window.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 window.Pixels().data());
+    EXPECT_EQ(Letters(window), expected) << what << ", in the window";
+  }
+}
+
+TEST_F(DrawingTest, FillsASpritesSizeInEachMode) {
+  Show("{$w(0,8)}");
+  auto& renderer = Get<SpriteRenderer>("w");
+  renderer.SetSprite(Stripes({Red, Green, Blue, Color::White}, {.border = {1, 0, 1, 0}}));
+  const struct {
+    DrawMode mode;
+    Vec2 size;
+    bool flip;
+    const char* expected;
+  } cases[] = {
+      {DrawMode::Simple, {0, 0}, false, "..rgbw.."},
+      {DrawMode::Simple, {0, 0}, true, "..wbgr.."},
+      {DrawMode::Simple, {0, 2}, false, "rrggbbww"},
+      {DrawMode::Sliced, {8, 1}, false, "rgggbbbw"},
+      {DrawMode::Sliced, {1.5f, 1}, false, "...rw..."},
+      {DrawMode::Tiled, {8, 1}, false, "rgbgbgbw"},
+      {DrawMode::Tiled, {6, 1}, true, ".wbgbgr."},
+  };
+  for (const auto& [mode, size, flip, expected] : cases) {
+    renderer.SetDrawMode(mode);
+    renderer.SetSize(size);
+    renderer.SetFlipX(flip);
+    EXPECT_EQ(Strip(), expected);
+  }
+}
+
+TEST_F(DrawingTest, AMaskHasTheShapeOfItsOpaquePixels) {
+  Show("{$m(0,8)}, {$r(0,8, maskInteraction: Inside)}");
+  Get<SpriteShape>("m").SetSprite(
+      Stripes({Blue, Blue.WithAlpha(0.4f), Blue.WithAlpha(0.6f), Color::Clear}));
+  EXPECT_EQ(Strip(), "rr..rr..");
+}
+
+TEST_F(DrawingTest, MultipliesTheAlphaOfTextureAndColour) {
+  Show("{$b(0,8)}, {$w(0,4)}, {$r(4,4)}");
+  Get<SpriteRenderer>("w").SetSprite(Stripes({Red.WithAlpha(0.5f)}));
+  for (const char* name : {"w", "r"}) Get<SpriteRenderer>(name).SetAlpha(0.5f);
+  EXPECT_THAT(Frame().At(20, 5), IsColor(Color{0.25f, 0, 0.75f}));
+  EXPECT_THAT(Frame().At(60, 5), IsColor(Color{0.5f, 0, 0.5f})) << "An opaque sprite can fade";
+}
+
+TEST_F(DrawingTest, AFinePatternShownSmallTurnsEven) {
+  Image lines({320, 320}, {0, 0, 0, 255});
+  for (size_t i = 0; i < lines.Pixels().size(); i += 4) lines.Pixels()[i] = {};
+  Show("{$w(0,8)}");
+  Get<SpriteRenderer>("w").SetSprite(Sprite::Create(Texture::Create(lines)));
+  EXPECT_THAT(Frame().At(33, 5), IsColor(Color{0.25f, 0.25f, 0.25f}));
+}
+
+// An untinted sprite may take the rasteriser's fast path, which a tinted one never does.
+TEST_F(DrawingTest, ATintOfAlmostWhiteChangesAlmostNothing) {
+  Show("{$b(0,8, order: -1)}, {$w(0,8)}");
+  Screen::Resize({320, 200});
+  Image waves({256, 256});
+  for (int i = 0; Color32 & pixel : waves.Pixels()) {
+    auto wave = [&](float x, float y) { return 0.5f + std::sin(i % 256 * x + i / 256 * y) / 2; };
+    pixel = Color32::From({wave(0.4f, 0), wave(0, 0.4f), wave(0.1f, 0.2f), wave(0.05f, 0.03f)});
+    ++i;
+  }
+  auto texture = Texture::Create(waves);
+  auto& renderer = Get<SpriteRenderer>("w");
+  renderer.SetSize({});
+
+  for (int round = 0; round < 120; ++round) {
+    Rect rect = round % 3 ? Rect{8, 16, 200, 150} : Rect();
+    renderer.SetSprite(Sprite::Create(texture, {.rect = rect, .pixelsPerUnit = 200}));
+    renderer.OwnMaterial().SetBlend(static_cast<BlendMode>(round / 20));
+    auto scale = [&] { return round % 4 ? Random::Range(-3.f, 3.f) : 1; };
+    Get("w").SetLocalScale({scale(), scale(), 1});
+    Get("w").SetPosition({Random::Range(3.5f, 4.5f), Random::Range(-0.4f, 0.4f), 0});
+    Get("w").SetAngles({0, 0, round % 5 ? 0 : round * 9});
+
+    renderer.SetColor(Color::White);
+    Image plain = Frame();
+    renderer.SetColor(Color::FromBytes(255, 255, 254));
+    Image tinted = Frame();
+    int worst = 0;
+    for (size_t i = 0; i < plain.Pixels().size(); ++i) {
+      Color32 a = plain.Pixels()[i], b = tinted.Pixels()[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 8) << "in round " << round;
+  }
+}
+
+TEST_F(DrawingTest, ClipsAndMasksNestAndLeaveNothingBehind) {
+  Show("");
+  AddScribble().draw = [](Batcher& batcher) {
+    auto mask = [&](float from, float width) {
+      batcher.BeginMask();
+      Bar(batcher, from, width, Color::White);
+      batcher.ApplyMask();
+    };
+    mask(1, 4);
+    mask(3, 5);
+    Bar(batcher, 0, 8, Green);
+    batcher.EndMask();
+    batcher.PushClip(Mat4(1), {0, -1, 3, 2});
+    batcher.PushClip(Mat4(1), {2, -1, 6, 2});
+    Bar(batcher, 0, 8, Red);
+    batcher.PopClip();
+    batcher.PopClip();
+    batcher.EndMask();
+    mask(6, 1);
+    Bar(batcher, 0, 8, Blue);
+    throw std::runtime_error("with a mask open");
+  };
+  AddScribble().draw = [](Batcher& batcher) { Bar(batcher, 7, 1, Color::White); };
+  EXPECT_EQ(Strip(), "..rgg.bw");
+  EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+}
+
+TEST_F(DrawingTest, TheOverlayIsInPixelsAndOverEverything) {
+  Show("{$r(0,8, sortingLayer: Overlay)}");
+  Scribble& scribble = AddScribble();
+  scribble.overlay = true;
+  scribble.draw = [](Batcher& batcher) { Bar(batcher, 20, 30, Green); };
+  EXPECT_EQ(Strip(), "rrgggrrr");
+}
+
+TEST_F(DrawingTest, ACameraDrawsToATextureThatTheScreenShowsInTheSameFrame) {
+  Show(
+      "{$w(0,8)}, {$g(0,2), layer: UI}, {name: Photo, position: [2, 0, -10], components: "
+      "[Camera: {size: 0.5, depth: 1, layers: [UI], background: '#0000ff80'}]}");
+  Camera& photo = Get<Camera>("Photo");
+  EXPECT_THAT(photo.Capture({40, 10}).At(30, 5), IsColor(Blue.WithAlpha(0.5f)));
+
+  photo.SetBackground(Red);
+  photo.SetTarget(Texture::CreateTarget({40, 10}));
+  Get<SpriteRenderer>("w").SetSprite(Sprite::Create(photo.Target()));
+  EXPECT_EQ(Strip(), "ggggrrrr");
+}
+
+TEST_F(DrawingTest, ShowsWhatIsWrittenToATexture) {
+  Show("{$w(0,8)}");
+  auto sprite = Stripes({Red, Red, Red, Red});
+  Get<SpriteRenderer>("w").SetSprite(sprite);
+  EXPECT_EQ(Strip(), "rrrrrrrr");
+
+  Texture& texture = *sprite->GetTexture();
+  texture.Edit({1, 0, 1, 1}).At(1, 0) = Color32::From(Green);
+  texture.Edit({3, 0, 9, 9}).At(3, 0) = Color32::From(Blue);
+  EXPECT_EQ(Strip(), "rrggrrbb");
+  texture.SetPixels(Image({9, 9}, {}));
+  EXPECT_EQ(Strip(), "wwwwwwww");
+}
+
+TEST_F(DrawingTest, AShaderTakesOwnThenGlobalThenDefaultValues) {
+  Show("{$w(0,4)}, {$r(4,4)}");
+  auto shared = std::make_shared<Material>(std::make_shared<Shader>(R"(
+    uniform vec4 _Paint = vec4(1, 0, 0, 1);  // Red.
+    uniform vec4 _More[2];
+    uniform int _Index = 1;
+    uniform sampler2D _SecondTex;
+    vec4 Shade() {
+      #ifdef SECOND
+      return texture(_SecondTex, uv);
+      #endif
+      return _Paint + _More[_Index];
+    })"));
+  Renderer &left = Get<Renderer>("w"), &right = Get<Renderer>("r");
+  left.SetMaterial(shared);
+  right.SetMaterial(shared);
+  EXPECT_EQ(Strip(), "rrrrrrrr");
+
+  Shader::Globals().SetColor("_Paint", Green);
+  left.OwnMaterial().SetColor("_Paint", Blue);
+  shared->SetColors("_More", std::array{Blue, Red});
+  EXPECT_EQ(Strip(), "bbbbyyyy");
+
+  left.OwnMaterial().SetKeyword("SECOND", true);
+  left.OwnMaterial().SetTexture("_SecondTex", Stripes({Red, Green, Blue, Red})->GetTexture());
+  left.OwnMaterial().SetTextureOffset({0.25f, 0});
+  EXPECT_EQ(Strip(), "gbrryyyy");
+}
+
+TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
+  Show("{$w(0,4)}, {$r(4,4)}");
+  Get<Renderer>("w").OwnMaterial().SetShader(
+      std::make_shared<Shader>("vec4 Shade() { return oops; }"));
+  EXPECT_EQ(Strip(), "....rrrr");
+  Frame();
+  EXPECT_THAT(TakeCaughtErrors(), testing::ElementsAre(testing::HasSubstr("oops")));
+}
+
+TEST_F(DrawingTest, EachSubMeshHasItsMaterialAndBadIndicesDrawNothing) {
+  Show(R"({name: M, components: [MeshRenderer: {
+    mesh: {vertices: [[0, -9], [0, 9], [3, 0], [8, -9], [8, 9], [6, 0]], triangles: [0, 1, 2]},
+    material: {properties: {_Color: '#ff0000'}}, moreMaterials: [{properties: {_Color: '#0000ff'}}]}]})");
+  Mesh& mesh = *Get<MeshRenderer>("M").GetMesh();
+  mesh.SetTriangles(std::array{3, 4, 5}, 1);
+  mesh.SetTriangles(std::array{0, 1, 3, 0, 1, -1}, 2);
+  mesh.SetTriangles(std::array{0, 1, 3, 0, 1, 6}, 3);
+  EXPECT_EQ(Strip(), "rrr...bb");
+}
+
+TEST_F(DrawingTest, BatchesNeighboursAndCullsWhatIsOutOfView) {
+  Show("{$r(0,2)}, {$g(2,2)}, {$w(9,2, material: {shader: Additive})}, {$b(4,2)}");
+  FrameStats stats = DrawFrame();
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_EQ(stats.triangles, 6);
+}
+
+}  // namespace
