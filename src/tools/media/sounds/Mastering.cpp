@@ -15,7 +15,7 @@ namespace {
 constexpr float CommonLoudness = -20;
 // Leaves room for the overshoot of compression and resampling.
 constexpr float HighestPeak = 0.8f;
-constexpr float Inaudible = 0.0005f;
+constexpr float Inaudible = 0.002f;
 constexpr float FadeInSeconds = 0.001f, FadeOutSeconds = 0.01f;
 
 void TrimEnd(Pcm& pcm) {

@@ -1,0 +1,41 @@
+// Sound as a whole. See docs/audio.md.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Event.h"
+
+namespace engine {
+
+namespace Audio {
+
+// The audio clock, in seconds. It ignores the time scale, and stands still during a pause.
+double Now();
+
+// Of everything, from 0 to 1.
+float Volume();
+void SetVolume(float volume);
+
+// Holds every sound where it is; they still count as playing. The app's own pause does the same.
+bool IsPaused();
+void SetPaused(bool paused);
+
+// Raised inside every call that plays or schedules a clip.
+Event<const AudioClip&>& Started();
+
+}  // namespace Audio
+
+// For tests: collects what would be heard while it exists. It needs the audio device to be closed.
+class AudioCapture {
+ public:
+  AudioCapture();
+  AudioCapture(const AudioCapture&) = delete;
+  AudioCapture& operator=(const AudioCapture&) = delete;
+  ~AudioCapture();
+
+  // Left and right, 48,000 to the second.
+  std::vector<Vec2> frames;
+};
+
+}  // namespace engine
