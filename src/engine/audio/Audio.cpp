@@ -33,7 +33,8 @@ void Exchange() {
   AudioSource::UpdateAll();
   VoiceMixer::Instance().Exchange(
       {.volume = State().volume,
-       .cutoffHertz = listener ? AudioLowPassFilter::CutoffOn(listener->Object()) : LowPass::OpenHertz,
+       .cutoffHertz =
+           listener ? AudioLowPassFilter::CutoffOn(listener->Object()) : LowPass::OpenHertz,
        .paused = State().paused || Application::IsPaused()});
 }
 

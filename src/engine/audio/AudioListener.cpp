@@ -7,7 +7,9 @@ std::vector<Ref<AudioListener>> listeners;
 
 }  // namespace
 
-Ref<AudioListener> AudioListener::Current() { return listeners.empty() ? nullptr : listeners.back(); }
+Ref<AudioListener> AudioListener::Current() {
+  return listeners.empty() ? nullptr : listeners.back();
+}
 
 void AudioListener::OnEnable() { listeners.emplace_back(this); }
 

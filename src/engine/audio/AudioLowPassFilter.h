@@ -21,7 +21,8 @@ class AudioLowPassFilter : public Component {
  private:
   float _cutoff = 5000;
 
-  ENGINE_COMPONENT(AudioLowPassFilter, Component, Fields((_cutoff, "cutoff")), Operations(SetCutoff));
+  ENGINE_COMPONENT(AudioLowPassFilter, Component, Fields((_cutoff, "cutoff")),
+                   Operations(SetCutoff));
 };
 
 }  // namespace engine

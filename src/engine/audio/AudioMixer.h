@@ -11,7 +11,8 @@ namespace engine {
 
 class AudioMixer;
 
-// One group of a mixer, or none. It keeps its mixer loaded. Data writes {mixer: main, group: Music}.
+// One group of a mixer, or none. It keeps its mixer loaded. Data writes {mixer: main, group:
+// Music}.
 class AudioMixerGroup {
  public:
   AudioMixerGroup() = default;
@@ -58,7 +59,6 @@ class AudioMixer : public ConfigAsset, public std::enable_shared_from_this<Audio
 
  private:
   friend class AudioMixerGroup;
-
 
   struct Group {
     std::string path;

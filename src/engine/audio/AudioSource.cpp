@@ -30,7 +30,8 @@ void AudioSource::PlayOneShotAtVolume(const std::shared_ptr<AudioClip>& clip, fl
   Start(clip, 0, std::max(volume, 0.f), true);
 }
 
-void AudioSource::Start(std::shared_ptr<AudioClip> clip, double time, float volume, bool isOneShot) {
+void AudioSource::Start(std::shared_ptr<AudioClip> clip, double time, float volume,
+                        bool isOneShot) {
   if (!clip || clip->IsClosed() || !IsActiveAndEnabled()) return;
   std::shared_ptr<Voice> voice = VoiceMixer::Instance().Start(clip, time);
   if (!isOneShot) voice->SetPosition(std::exchange(_startPosition, 0));

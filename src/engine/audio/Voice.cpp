@@ -97,7 +97,8 @@ void Voice::Render(std::span<Vec2> frames, Phase step) {
 void Voice::ShiftTaps() {
   int64_t& next = *_nextTap;
   if (next == _clip->Frames() && _live.loop) next = 0;
-  _taps = {_taps[1], _taps[2], _taps[3], next < _clip->Frames() ? _reader.FrameAt(next++) : _taps[3]};
+  _taps = {_taps[1], _taps[2], _taps[3],
+           next < _clip->Frames() ? _reader.FrameAt(next++) : _taps[3]};
 }
 
 }  // namespace engine

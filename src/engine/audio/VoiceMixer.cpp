@@ -20,8 +20,8 @@ VoiceMixer& VoiceMixer::Instance() {
 }
 
 std::shared_ptr<Voice> VoiceMixer::Start(std::shared_ptr<AudioClip> clip, double startTime) {
-  return _starting.emplace_back(
-      std::allocate_shared<Voice>(std::pmr::polymorphic_allocator(&_pool), std::move(clip), startTime));
+  return _starting.emplace_back(std::allocate_shared<Voice>(std::pmr::polymorphic_allocator(&_pool),
+                                                            std::move(clip), startTime));
 }
 
 void VoiceMixer::Exchange(const Controls& controls) {
@@ -60,7 +60,7 @@ void VoiceMixer::Mix(std::span<Vec2> output) {
     std::span<Vec2> block = output.subspan(at, std::min(Voice::BlockFrames, output.size() - at));
     Advance(std::ssize(block), block.data());
     _lowPass.Apply(block, _controls.cutoffHertz);
-    for (float done = 0; Vec2& frame : block) {
+    for (float done = 0; Vec2 & frame : block) {
       frame *= LerpUnclamped(_volume, target, ++done / block.size());
       frame = {Limit(frame.x), Limit(frame.y)};
     }

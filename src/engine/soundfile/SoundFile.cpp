@@ -100,7 +100,20 @@ int SoundFileReader::SampleRate() const { return _state->info.samplerate; }
 int SoundFileReader::Channels() const { return _state->info.channels; }
 int64_t SoundFileReader::Frames() const { return _state->info.frames; }
 
-void SoundFileReader::Seek(int64_t frame) { sf_seek(_state->handle.get(), frame, SEEK_SET); }
+void SoundFileReader::Seek(int64_t frame) {
+  SNDFILE* handle = _state->handle.get();
+  if ((_state->info.format & SF_FORMAT_SUBMASK) != SF_FORMAT_VORBIS) {
+    sf_seek(handle, frame, SEEK_SET);
+    return;
+  }
+  // In Vorbis the library's jumps miss their frame near either end, except that to the start.
+  int64_t at = sf_seek(handle, 0, SEEK_CUR);
+  if (frame < at) at = sf_seek(handle, 0, SEEK_SET);
+  std::array<float, FramesAtOnce> skipped;
+  for (size_t count = 1; at < frame && count > 0; at += count) {
+    count = Read({skipped.data(), std::min<size_t>(skipped.size(), (frame - at) * Channels())});
+  }
+}
 
 size_t SoundFileReader::Read(std::span<float> samples) {
   return std::max<sf_count_t>(

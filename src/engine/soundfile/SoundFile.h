@@ -31,6 +31,7 @@ class SoundFileReader {
   // As the file claims; a damaged one may hold fewer.
   int64_t Frames() const;
 
+  // Exact. In Ogg Vorbis it decodes its way there, so only the start is reached at once.
   void Seek(int64_t frame);
   // Returns the number of frames read, which falls short only at the end.
   size_t Read(std::span<float> samples);

@@ -34,7 +34,8 @@ class AudioTest : public EngineTest {
     AudioCapture capture;
     Step(2);
     Vec2 peak;
-    for (Vec2 frame : std::span(capture.frames).last(MixRate / 60)) peak = glm::max(peak, glm::abs(frame));
+    for (Vec2 frame : std::span(capture.frames).last(MixRate / 60))
+      peak = glm::max(peak, glm::abs(frame));
     return peak;
   }
 };
@@ -43,7 +44,8 @@ TEST_F(AudioTest, ScheduledClipsJoinToTheSample) {
   const struct {
     int rate, frames;
     double lead;
-  } cases[] = {{48000, 1001, 0.1}, {48000, 4800, 0.0333333}, {22050, 1234, 0.07}, {44100, 441, 0.1}};
+  } cases[] = {
+      {48000, 1001, 0.1}, {48000, 4800, 0.0333333}, {22050, 1234, 0.07}, {44100, 441, 0.1}};
   for (auto [rate, frames, lead] : cases) {
     AudioCapture capture;
     double start = Audio::Now() + lead;
@@ -60,7 +62,9 @@ TEST_F(AudioTest, ScheduledClipsJoinToTheSample) {
       levels.push_back(capture.frames[i].x);
       changes.push_back(i);
     }
-    auto at = [&](int clips) { return std::ceil((lead + 1.0 * clips * frames / rate) * MixRate - 1e-6); };
+    auto at = [&](int clips) {
+      return std::ceil((lead + 1.0 * clips * frames / rate) * MixRate - 1e-6);
+    };
     EXPECT_THAT(levels, ElementsAre(0.25f, 0.5f, 0)) << rate << " " << lead;
     EXPECT_THAT(changes, ElementsAre(at(0), at(1), at(2))) << rate << " " << lead;
   }
@@ -94,12 +98,15 @@ TEST_F(AudioTest, StreamedClipsSeekAndLoopLikeDecodedOnes) {
   Pcm decoded = DecodeSound(file);
   int64_t position = 0;
   AudioClip::Generator generator{.frames = std::ssize(decoded.samples),
-                                 .read = [&](std::span<float> samples) {
-                                   for (float& sample : samples) sample = decoded.samples.at(position++);
-                                 },
+                                 .read =
+                                     [&](std::span<float> samples) {
+                                       for (float& sample : samples)
+                                         sample = decoded.samples.at(position++);
+                                     },
                                  .seek = [&](int64_t frame) { position = frame; }};
-  for (auto clip : {AudioClip::FromGenerator("filled", generator, false),
-                    AudioClip::FromGenerator("pulled", generator, true), AudioClip::FromFile("file", file)}) {
+  for (auto clip :
+       {AudioClip::FromGenerator("filled", generator, false),
+        AudioClip::FromGenerator("pulled", generator, true), AudioClip::FromFile("file", file)}) {
     EXPECT_EQ(clip->IsStreamed(), clip->Name() != "filled");
     position = 0;
     AudioSource& source = Source(clip);
@@ -201,9 +208,12 @@ TEST_F(AudioTest, PositionalSoundsFadeWithDistanceFromTheListener) {
     float blend;
     Vec3 position;
     Vec2 gain;
-  } cases[] = {{Linear, 1, {5, 0, 0}, {1, 1}},           {Linear, 1, {5, 6, 0}, {0.5f, 0.5f}},
-               {Linear, 1, {5, 0, 20}, {0, 0}},          {Linear, 0.25f, {5, 0, 20}, {0.75f, 0.75f}},
-               {Logarithmic, 1, {9, 0, 0}, {0.15f, 0.5f}}, {Logarithmic, 1, {5, 99, 0}, {0.2f, 0.2f}}};
+  } cases[] = {{Linear, 1, {5, 0, 0}, {1, 1}},
+               {Linear, 1, {5, 6, 0}, {0.5f, 0.5f}},
+               {Linear, 1, {5, 0, 20}, {0, 0}},
+               {Linear, 0.25f, {5, 0, 20}, {0.75f, 0.75f}},
+               {Logarithmic, 1, {9, 0, 0}, {0.15f, 0.5f}},
+               {Logarithmic, 1, {5, 99, 0}, {0.2f, 0.2f}}};
   for (auto [rolloff, blend, position, gain] : cases) {
     source.SetRolloff(rolloff);
     source.SetSpatialBlend(blend);
