@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Assets.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "tools/media/sounds/Midi.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 
