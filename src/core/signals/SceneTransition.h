@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Engine.h"
+
+// What the shell's scene loader announces around every load with transition.
+class SceneTransition {
+ public:
+  static void OnSceneLoadBegin(std::string_view nameScene);
+  static void OnSceneLoadEnd(std::string_view sceneToLoad);
+
+  // For every scene, and before the next two.
+  static inline Event<> OnSceneLoadStart;
+  static inline Event<> OnMainMenuLoadStart;
+  // For the boats' garage.
+  static inline Event<> OnMiniGameLoadStart;
+
+  static inline Event<> OnBoatsLoaded;
+  static inline Event<> OnBoatSelectionLoaded;
+};
