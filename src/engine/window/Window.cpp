@@ -1,11 +1,14 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -36,6 +39,20 @@ std::optional<Key> ToKey(const SDL_Keysym& key) {
     if (code == key.sym) return ours;
   }
   return std::nullopt;
+}
+
+// The graphics driver keeps memory in its globals. Were it unloaded along with the window, that
+// memory would be lost, and the leak checker could not tell whose it was.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+        return 0;
+      },
+      &paths);
+  for (const std::string& path : paths)
+    dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 class VideoSystem {
@@ -85,6 +102,7 @@ class Window::Platform {
     _context.reset(SDL_GL_CreateContext(Handle()));
     if (!_context) Fail("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(0);
+    KeepLibrariesLoaded();
   }
 
   SDL_Window* Handle() const { return _window.get(); }
