@@ -14,7 +14,10 @@ struct Color32 {
   uint8_t r = 255, g = 255, b = 255, a = 255;
 
   static constexpr Color32 From(Color c) {
-    auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    // A NaN becomes 0.
+    auto byte = [](float v) {
+      return static_cast<uint8_t>(v > 0 ? std::min(v, 1.f) * 255 + 0.5f : 0);
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   }
   constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }

@@ -1,5 +1,7 @@
 #include "engine/render/Ribbon.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -11,15 +13,50 @@ constexpr float ShortestSegment = 1e-4f;
 constexpr float LongestMitre = 2;
 constexpr int SegmentsInARoundEnd = 10;
 
-// Half a disc, on the side that `outward` points to, between two opposite edge vertices.
-void DrawRoundEnd(Batcher& batcher, const Paint& paint, const Vertex& left, const Vertex& right,
-                  Vec3 outward) {
-  Vec3 center = (left.position + right.position) / 2.f, radius = left.position - center;
+// A point of the outline, and the step of one pixel beyond it over which the band fades out.
+// Nothing else would smooth its edge.
+struct Edge {
+  Vertex vertex;
+  Vec3 fade;
+
+  Vertex Faded() const {
+    return {vertex.position + fade, vertex.uv, vertex.color * Color32{255, 255, 255, 0}};
+  }
+};
+
+struct CrossSection {
+  Edge left, right;
+};
+
+void DrawFringe(Batcher& batcher, const Paint& paint, const Edge& from, const Edge& to) {
+  batcher.AddQuads(paint, Mat4(1), std::array{from.vertex, to.vertex, to.Faded(), from.Faded()});
+}
+
+void DrawSegment(Batcher& batcher, const Paint& paint, const CrossSection& from,
+                 const CrossSection& to) {
+  batcher.AddQuads(
+      paint, Mat4(1),
+      std::array{from.left.vertex, from.right.vertex, to.right.vertex, to.left.vertex});
+  DrawFringe(batcher, paint, from.left, to.left);
+  DrawFringe(batcher, paint, from.right, to.right);
+}
+
+// Half a disc, on the side that `outward` points to.
+void DrawRoundEnd(Batcher& batcher, const Paint& paint, const CrossSection& end, Vec3 outward) {
+  const Vertex &left = end.left.vertex, &right = end.right.vertex;
+  Vec3 center = (left.position + right.position) / 2.f;
   std::array<Vertex, SegmentsInARoundEnd + 1> arc;
+  Edge previous;
   for (int i = 0; i <= SegmentsInARoundEnd; ++i) {
     float angle = Pi * i / SegmentsInARoundEnd;
-    arc[i] = {center + radius * std::cos(angle) + outward * length(radius) * std::sin(angle),
+    auto turned = [&](Vec3 v) {
+      return v * std::cos(angle) + outward * length(v) * std::sin(angle);
+    };
+    arc[i] = {center + turned(left.position - center),
               Lerp(left.uv, right.uv, (1 - std::cos(angle)) / 2), left.color};
+    Edge edge{arc[i], turned(end.left.fade)};
+    if (i > 0) DrawFringe(batcher, paint, previous, edge);
+    previous = edge;
   }
   batcher.AddPolygon(paint, Mat4(1), arc);
 }
@@ -69,24 +106,27 @@ void Ribbon::Draw(Batcher& batcher) {
   bool isClosed = points.size() > 2 && points.front() == points.back();
   ptrdiff_t last = std::ssize(points) - 1;
 
-  // The left and right edges at the point before, then the right and left at this one.
-  std::array<Vertex, 4> quad;
+  CrossSection previous;
   float travelled = 0;
   for (ptrdiff_t i = 0; i <= last; ++i) {
     if (i > 0) travelled += distance(points[i - 1], points[i]);
     Vec3 before = Normalized(cross(forward, direction(isClosed && i == 0 ? last : i - 1)));
     Vec3 after = Normalized(cross(forward, direction(isClosed && i == last ? 0 : i)));
     Vec3 side = before + after == Vec3() ? after : Normalized(before + after);
-    float t = travelled / total;
-    side *= _width * _widthCurve.Evaluate(t) / 2 / std::max(dot(side, after), 1 / LongestMitre);
+    side /= std::max(dot(side, after), 1 / LongestMitre);
 
+    float t = travelled / total, width = _width * _widthCurve.Evaluate(t);
+    float pixel = 1 / batcher.GetView().PixelsPerUnit(glm::translate(Mat4(1), points[i])).x;
+    float fringe = Clamp(width, 0, pixel);
+    Vec3 half = side * std::max(width - fringe, 0.f) / 2.f;
     Color32 color = Color32::From(_colors.Evaluate(t) * _color);
     float u = uv.x + uv.width * t;
-    quad = {quad[3], quad[2], Vertex{points[i] - side, {u, uv.y}, color},
-            Vertex{points[i] + side, {u, uv.Max().y}, color}};
-    if (i > 0) batcher.AddQuads(paint, Mat4(1), quad);
+    CrossSection section{{{points[i] + half, {u, uv.Max().y}, color}, side * fringe},
+                         {{points[i] - half, {u, uv.y}, color}, -side * fringe}};
+    if (i > 0) DrawSegment(batcher, paint, previous, section);
+    previous = section;
     if (_roundEnds && !isClosed && (i == 0 || i == last)) {
-      DrawRoundEnd(batcher, paint, quad[3], quad[2], i == 0 ? -direction(i) : direction(i));
+      DrawRoundEnd(batcher, paint, section, i == 0 ? -direction(i) : direction(i));
     }
   }
 }

@@ -17,7 +17,7 @@ class Texture : public Asset, public Owner {
  public:
   static constexpr std::string_view Kind = "texture";
   // The padding of atlases keeps neighbours apart through this many halvings.
-  static constexpr int MostReductions = 2;
+  static constexpr int MostReductions = 3;
 
   // These throw `std::invalid_argument` for a size without pixels.
   static std::shared_ptr<Texture> Create(Image image);
