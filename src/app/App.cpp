@@ -1,0 +1,135 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr int StartScene = 0;
+constexpr float LongestPausedSleep = 1;
+
+Path UsersDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Path(data) / "zolt";
+  if (const char* home = std::getenv("HOME")) return Path(home) / ".local/share/zolt";
+  throw std::runtime_error("There is no home folder; name one for the app's data with --data-dir");
+}
+
+void AddContent(const Options& options) {
+  const LaunchInfo& launch = Application::Launch();
+  std::string builtVersion = LaunchInfo().version;
+  bool alone = !options.scene.empty();
+  Assets::SetCacheFolder(launch.dataFolder / "packs");
+  Assets::AddFolder(launch.installFolder / "content", builtVersion,
+                    alone ? Assets::Holds::AllPacks : Assets::Holds::ShippedPacks);
+  if (Path fixtures = launch.installFolder / "fixtures"; alone && exists(fixtures)) {
+    Assets::AddFolder(fixtures, builtVersion, Assets::Holds::AllPacks);
+  }
+}
+
+}  // namespace
+
+// The service is started first, so that it loads while the window opens.
+std::optional<backend::LocalService> App::PrepareLaunch(const Options& options) {
+  LaunchInfo& launch = Application::Launch();
+  launch.installFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+  launch.ownsDataFolder = !options.dataFolder.empty();
+  launch.dataFolder = launch.ownsDataFolder ? absolute(options.dataFolder) : UsersDataFolder();
+  launch.driven = options.drive;
+  if (!options.appVersion.empty()) launch.version = options.appVersion;
+  if (!options.server.empty()) return std::nullopt;
+  return std::make_optional<backend::LocalService>(
+      launch.installFolder / "zolt-service", launch.dataFolder / "service",
+      launch.installFolder / "content", launch.installFolder / "site");
+}
+
+App::App(const Options& options)
+    : _service(PrepareLaunch(options)),
+      _window({.title = Application::Launch().productName,
+               .size = options.size,
+               .fullscreen = options.fullscreen,
+               .headless = options.headless}),
+      _graphics(_window) {
+  Application::Launch().server = _service ? _service->Address() : options.server;
+  if (options.seed) Random::Seed(*options.seed);
+  if (!options.headless && !options.drive) _audio.emplace();
+  Screen::Resize(_window.Size(), _window.Dpi());
+  AddContent(options);
+  _firstLoad = options.scene.empty() ? Scenes::Load(StartScene) : Scenes::Load(options.scene);
+  Frame(Time::FrameSeconds, Drawing::None);
+  _firstLoad.Completion().Result();
+}
+
+void App::Run() {
+  Clock::time_point last = Clock::now(), due = last;
+  while (HandleWindowEvents(), !Application::IsQuitRequested()) {
+    if (Application::IsPaused()) {
+      _window.WaitForEvent(LongestPausedSleep);
+      continue;
+    }
+    // Frames that are on time count exactly one period, so that sleeping's jitter is not seen.
+    auto period = std::chrono::round<Clock::duration>(Duration(1.0 / Application::FrameRate()));
+    if (Clock::time_point now = Clock::now(); now > due + period / 2) due = now;
+    Frame(Duration(due - std::exchange(last, due)).count(), Drawing::Shown);
+    std::this_thread::sleep_until(due += period);
+  }
+}
+
+App::FrameCost App::Frame(double realSeconds, Drawing drawing) {
+  FrameCost cost;
+  _pausedSeconds += realSeconds;
+  if (Application::IsPaused()) return cost;
+
+  Clock::time_point start = Clock::now();
+  _loop.Simulate(std::exchange(_pausedSeconds, 0));
+  Clock::time_point drawStart = Clock::now();
+  if (drawing != Drawing::None) {
+    cost.drawCalls = _graphics.DrawFrame().drawCalls;
+    if (drawing == Drawing::Measured) _graphics.Finish();
+    _window.Swap();
+  }
+  Duration drawTime = Clock::now() - drawStart;
+  _loop.Finish();
+  cost.totalSeconds = Duration(Clock::now() - start).count();
+  cost.logicSeconds = cost.totalSeconds - drawTime.count();
+  return cost;
+}
+
+void App::SetPaused(bool paused) {
+  if (paused == Application::IsPaused()) return;
+  if (paused) {
+    Input::CancelTouches();
+    _loop.SetFocused(false);
+    _loop.SetPaused(true);
+  } else {
+    _loop.SetPaused(false);
+    _loop.SetFocused(true);
+  }
+}
+
+void App::HandleWindowEvents() {
+  while (auto event = _window.Poll()) Handle(*event);
+}
+
+void App::Handle(const WindowEvent& event) {
+  if (auto* minimize = std::get_if<MinimizeEvent>(&event)) {
+    SetPaused(minimize->minimized);
+  } else if (auto* focus = std::get_if<FocusEvent>(&event)) {
+    _loop.SetFocused(focus->focused);
+  } else if (auto* resize = std::get_if<ResizeEvent>(&event)) {
+    Screen::Resize(resize->size, _window.Dpi());
+  } else if (std::holds_alternative<CloseEvent>(event)) {
+    Application::Quit();
+  } else if (!Application::IsPaused()) {
+    Input::Queue(event);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#include <csignal>
+#include <iostream>
+
+#include "app/App.h"
+#include "app/Driver.h"
+#include "engine/Engine.h"
+
+int main(int argc, char** argv) try {
+  auto parsed = app::Options::Parse(argc, argv);
+  if (int* status = std::get_if<int>(&parsed)) return *status;
+  const auto& options = std::get<app::Options>(parsed);
+
+  // A peer that hangs up is an error of that one write.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  if (!options.drive) {
+    app::App(options).Run();
+    return 0;
+  }
+  app::Driver(options).Serve(std::cin, std::cout);
+  return CaughtErrorCount() == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "zolt: {}\n", error.what());
+  return 2;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/base/Files.h"
+#include "engine/base/Math.h"
+
+namespace app {
+
+// The command line; `zolt --help` explains each.
+struct Options {
+  // Empty for the user's own data folder.
+  engine::Path dataFolder;
+  // Empty for the local service.
+  std::string server;
+  engine::Vec2Int size{1280, 720};
+  bool fullscreen = false;
+
+  bool headless = false;
+  bool drive = false;
+  std::optional<uint64_t> seed;
+  std::string scene;
+  std::string appVersion;
+
+  // The options, or the status to exit with after help or a complaint has been printed.
+  static std::variant<Options, int> Parse(int argc, char** argv);
+};
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "app/Sight.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+namespace {
+
+void Include(std::optional<Rect>& rect, const std::optional<Rect>& other) {
+  if (!other) return;
+  rect = rect ? Rect::FromCorners(glm::min(rect->Min(), other->Min()), glm::max(rect->Max(), other->Max()))
+              : other;
+}
+
+std::optional<Rect> OwnRect(SceneObject& object) {
+  std::optional<Rect> rect;
+  for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
+    Include(rect, renderer->ScreenRect());
+  }
+  return rect;
+}
+
+std::optional<Rect> Survey(SceneObject& object, std::vector<Sighting>& seen) {
+  if (!object.IsActive()) return std::nullopt;
+  size_t place = seen.size();
+  seen.push_back({object});
+
+  std::optional<Rect> own = OwnRect(object), all = own;
+  for (SceneObject& child : object.Children()) Include(all, Survey(child, seen));
+  if (all) {
+    seen[place].rect = own.value_or(*all);
+  } else {
+    seen.pop_back();
+  }
+  return all;
+}
+
+}  // namespace
+
+std::vector<Sighting> Look() {
+  std::vector<Sighting> seen;
+  for (const Ref<SceneObject>& root : Scenes::Roots()) Survey(*root, seen);
+  return seen;
+}
+
+std::optional<Sighting> LookFor(std::string_view target) {
+  std::string tail = fmt::format("/{}", target);
+  for (Sighting& each : Look()) {
+    std::string path = each.object->Path();
+    if (path == target || path.ends_with(tail)) return each;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

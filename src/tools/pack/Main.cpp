@@ -1,0 +1,33 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "engine/Engine.h"
+#include "engine/scene/FrameLoop.h"
+#include "tools/pack/Packer.h"
+
+int main(int argc, char** argv) try {
+  tools::PackJob job;
+  Path cache;
+  bool listUnused = false;
+
+  CLI::App options("Compiles folders of assets into packs and their catalog.", "zolt-pack");
+  options.add_option("sources", job.sources, "The folder whose folders become packs")->required();
+  options.add_option("output", job.outFolder, "Where the packs and the catalog go")->required();
+  options.add_option("--with", job.otherContent, "Packs built earlier, which these may refer to");
+  options.add_option("--palette", job.media.paletteFile, "The named colours")->required();
+  options.add_option("--cache", cache, "Holds the illustrations, and rendered media")->required();
+  options.add_flag("--list-unused", listUnused, "Lists the component types that no data uses");
+  CLI11_PARSE(options, argc, argv);
+  job.media.cacheDir = cache / "media";
+  job.media.illustrationsDir = cache / "illustrations";
+
+  FrameLoop engine;
+  tools::PackReport report = tools::BuildPacks(job);
+  for (const std::string& mistake : report.mistakes) fmt::print(stderr, "{}\n", mistake);
+  if (listUnused) fmt::print("{}\n", Join(report.unusedComponents, "\n"));
+  return report.mistakes.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "zolt-pack: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,72 @@
+#include "tools/pack/Packer.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "tools/pack/ContentChecker.h"
+
+namespace tools {
+namespace {
+
+// The folders of assets/ that hold something other than a pack.
+const std::set<Path> NotPacks = {"books", "service"};
+
+std::set<Path> PackFolders(const Path& sources) {
+  std::set<Path> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(sources)) {
+    if (entry.is_directory() && !NotPacks.contains(entry.path().filename())) folders.insert(entry);
+  }
+  return folders;
+}
+
+void RemoveUnlistedPacks(const Path& folder, const Catalog& catalog) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string file = entry.path().filename();
+    if (file.ends_with(".pack") && std::ranges::count(catalog.packs, file, &PackInfo::file) == 0) {
+      std::filesystem::remove(entry);
+    }
+  }
+}
+
+void CheckShippedPacksStandAlone(const Catalog& catalog, const Path& sources, PackReport& report) {
+  for (const PackInfo& pack : catalog.packs) {
+    for (const PackInfo& other : catalog.packs) {
+      if (pack.shipped && !other.shipped && std::ranges::count(pack.dependencies, other.name)) {
+        report.mistakes.push_back(fmt::format("{}:1: it is shipped, but needs '{}', which is not",
+                                              (sources / pack.name / "pack.yaml").string(), other.name));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+PackReport BuildPacks(const PackJob& job) {
+  PackReport report;
+  std::vector<PackSource> sources;
+  Catalog catalog;
+  for (const Path& folder : PackFolders(job.sources)) {
+    try {
+      catalog.packs.push_back(sources.emplace_back(folder, job.media).Write(job.outFolder));
+    } catch (const std::runtime_error& error) {
+      report.mistakes.push_back(error.what());
+    }
+  }
+  if (!report.mistakes.empty()) return report;
+
+  const std::string& version = Application::Launch().version;
+  for (const Path& other : job.otherContent) Assets::AddFolder(other, version, Assets::Holds::AllPacks);
+  Assets::AddCatalog("draft", catalog, job.outFolder, Assets::Holds::AllPacks);
+
+  ContentChecker checker;
+  for (size_t i = 0; i < sources.size(); ++i) catalog.packs[i].dependencies = checker.Check(sources[i]);
+  report = {checker.Mistakes(), checker.UnusedComponents()};
+  CheckShippedPacksStandAlone(catalog, job.sources, report);
+  if (!report.mistakes.empty()) return report;
+
+  ReplaceFile(job.outFolder / Catalog::FileName(version), AsBytes(ToJson(catalog).Dump()));
+  RemoveUnlistedPacks(job.outFolder, catalog);
+  return report;
+}
+
+}  // namespace tools

@@ -1,0 +1,64 @@
+#include "tools/pack/Packer.h"
+
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+namespace {
+
+class PackerTest : public EngineTest {
+ protected:
+  PackerTest() { Write("palette.yaml", "leaf: '#00ff00'"); }
+
+  void Write(const Path& file, std::string_view text) { ReplaceFile(_sources / file, AsBytes(text)); }
+
+  std::vector<std::string> Build() {
+    Restart();
+    tools::MediaSettings media{Path(CACHE_DIR) / "media", Path(CACHE_DIR) / "illustrations",
+                               _sources / "palette.yaml"};
+    return tools::BuildPacks({_sources.Location(), DataFolder(), {}, media}).mistakes;
+  }
+
+  Catalog BuiltCatalog() { return Catalog::Parse(ReadTextFile(DataFolder() / "catalog_1.0.json")); }
+
+ private:
+  TemporaryFolder _sources;
+};
+
+TEST_F(PackerTest, NamesTheFileLineAndNearestNameOfAMistake) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sprite: 'picture:red-aple'", "unknown picture 'red-aple'; did you mean 'red-apple'?"},
+      {"sprite: trea", "unknown sprite 'trea'; did you mean 'tree'?"},
+      {"color: $laef", "unknown colour 'laef'; did you mean 'leaf'?"},
+      {"colour: $leaf", "SpriteRenderer has no field 'colour'; did you mean 'color'?"},
+  };
+  Write("farm/tree.svg", R"(<svg viewBox="0 0 8 8"><circle r="8" fill="$leaf"/></svg>)");
+  for (auto [field, message] : cases) {
+    Write("farm/Yard.scene.yaml",
+          fmt::format("- name: Tree\n  components:\n    - SpriteRenderer:\n        {}", field));
+    EXPECT_THAT(Build(), ElementsAre(EndsWith(fmt::format("farm/Yard.scene.yaml:4: {}", message))));
+  }
+  EXPECT_FALSE(exists(DataFolder() / "catalog_1.0.json"));
+}
+
+TEST_F(PackerTest, FindsDependenciesAndReplacesOnlyThePackThatChanged) {
+  Write("farm/Yard.scene.yaml", "[{template: Tractor}]");
+  Write("shed/Tractor.template.yaml", "tag: Red");
+  ASSERT_THAT(Build(), IsEmpty());
+  Catalog before = BuiltCatalog();
+  EXPECT_THAT(before.packs[0].dependencies, ElementsAre("shed"));
+
+  Write("shed/Tractor.template.yaml", "tag: Blue");
+  ASSERT_THAT(Build(), IsEmpty());
+  Catalog after = BuiltCatalog();
+  EXPECT_EQ(after.packs[0].file, before.packs[0].file);
+  EXPECT_FALSE(exists(DataFolder() / before.packs[1].file));
+  EXPECT_EQ(Sha256(ReadFile(DataFolder() / after.packs[1].file)), after.packs[1].sha256);
+
+  Write("farm/pack.yaml", "shipped: true");
+  EXPECT_THAT(Build(), ElementsAre(EndsWith("it is shipped, but needs 'shed', which is not")));
+}
+
+}  // namespace
