@@ -167,7 +167,8 @@ Json Driver::Back(Words&) {
 }
 
 Json Driver::Type(Words& words) {
-  for (char32_t letter : DecodeUtf8(words.Rest("text"))) _hand.Send(TextEvent{EncodeUtf8({&letter, 1})});
+  for (char32_t letter : DecodeUtf8(words.Rest("text")))
+    _hand.Send(TextEvent{EncodeUtf8({&letter, 1})});
   return {};
 }
 

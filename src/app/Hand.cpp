@@ -27,7 +27,8 @@ App::FrameCost Hand::Step(App::Drawing drawing) {
 }
 
 void Hand::Wait(float seconds) {
-  for (int frames = FramesIn(seconds); frames > 0 && !Application::IsQuitRequested(); --frames) Step();
+  for (int frames = FramesIn(seconds); frames > 0 && !Application::IsQuitRequested(); --frames)
+    Step();
 }
 
 void Hand::Send(const WindowEvent& event) {

@@ -17,11 +17,12 @@ class Monkey {
       float chance;
       void (Monkey::*act)();
     };
-    static constexpr Whim Whims[] = {{0.48f, &Monkey::Tap},       {0.30f, &Monkey::Drag},
+    static constexpr Whim Whims[] = {{0.48f, &Monkey::Tap},        {0.30f, &Monkey::Drag},
                                      {0.10f, &Monkey::TwoFingers}, {0.03f, &Monkey::Back},
                                      {0.02f, &Monkey::Pause},      {1, &Monkey::Stare}};
     float roll = _random.Value();
-    auto whim = std::ranges::find_if(Whims, [&](const Whim& each) { return (roll -= each.chance) < 0; });
+    auto whim =
+        std::ranges::find_if(Whims, [&](const Whim& each) { return (roll -= each.chance) < 0; });
     (this->*whim->act)();
     _hand.Wait(_random.Range(0.f, 0.3f));
   }
@@ -32,7 +33,8 @@ class Monkey {
     std::vector<Sighting> things = Look();
     std::erase_if(things, [](const Sighting& each) { return !each.tappable; });
     Rect area = Rect::FromCorners({}, Screen::Size());
-    if (!things.empty() && _random.Value() < 0.7f) area = things[_random.Range(0, int(things.size()))].rect;
+    if (!things.empty() && _random.Value() < 0.7f)
+      area = things[_random.Range(0, int(things.size()))].rect;
     return area.Min() + area.Size() * Vec2(_random.Value(), _random.Value());
   }
 

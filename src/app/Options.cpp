@@ -13,7 +13,8 @@ constexpr int SmallestSide = 64, LargestSide = 8192;
 
 Vec2Int ParseSize(const std::string& text) {
   std::vector<std::string> sides = Split(text, 'x');
-  Vec2Int size(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
+  Vec2Int size(ParseNumber<int>(sides.front()).value_or(0),
+               ParseNumber<int>(sides.back()).value_or(0));
   if (sides.size() != 2 || glm::clamp(size, SmallestSide, LargestSide) != size) {
     throw CLI::ValidationError("--size", "expected a size such as 1280x720");
   }
@@ -33,7 +34,8 @@ std::string ParseServer(std::string address) {
 std::variant<Options, int> Options::Parse(int argc, char** argv) {
   Options options;
   CLI::App line("Zolt: picture books and small games for children of two to six.", "zolt");
-  line.add_option("--data-dir", options.dataFolder, "Keep all that the app and its service write here")
+  line.add_option("--data-dir", options.dataFolder,
+                  "Keep all that the app and its service write here")
       ->type_name("DIR");
   line.add_option_function<std::string>(
           "--server", [&](const std::string& text) { options.server = ParseServer(text); },
@@ -49,7 +51,8 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
   testing.add_flag("--headless", options.headless, "Draw to memory, and play no sound");
   testing.add_flag("--drive", options.drive, "Obey commands from standard input (docs/driving.md)");
   testing.add_option("--seed", options.seed, "Make chance repeatable")->type_name("N");
-  testing.add_option("--scene", options.scene, "Start with this scene alone, with all packs at hand")
+  testing
+      .add_option("--scene", options.scene, "Start with this scene alone, with all packs at hand")
       ->type_name("NAME");
   testing.add_option("--app-version", options.appVersion, "Pretend to be this version")
       ->type_name("X.Y");

@@ -8,7 +8,8 @@ namespace {
 
 void Include(std::optional<Rect>& rect, const std::optional<Rect>& other) {
   if (!other) return;
-  rect = rect ? Rect::FromCorners(glm::min(rect->Min(), other->Min()), glm::max(rect->Max(), other->Max()))
+  rect = rect ? Rect::FromCorners(glm::min(rect->Min(), other->Min()),
+                                  glm::max(rect->Max(), other->Max()))
               : other;
 }
 

@@ -15,14 +15,19 @@ Journey::~Journey() {
 void Journey::Launch(std::vector<std::string> options) {
   if (_app) Quit();
   int ends[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw IoError("No socket pair");
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    throw IoError("No socket pair");
   _line = FileDescriptor(ends[0]);
 
   // The shell only connects the app's standard streams, and then becomes the app.
-  std::vector<std::string> arguments = {"-c",         R"(exec "$@" <&3 >&3 2>>"$0" 3>&-)",
-                                        _folder / "log", BuildFolder() / "zolt",
-                                        "--headless", "--drive",
-                                        "--data-dir", DataFolder()};
+  std::vector<std::string> arguments = {"-c",
+                                        R"(exec "$@" <&3 >&3 2>>"$0" 3>&-)",
+                                        _folder / "log",
+                                        BuildFolder() / "zolt",
+                                        "--headless",
+                                        "--drive",
+                                        "--data-dir",
+                                        DataFolder()};
   if (std::ranges::count(options, "--seed") == 0) options.insert(options.end(), {"--seed", "1"});
   arguments.insert(arguments.end(), options.begin(), options.end());
   _app.emplace("/bin/sh", arguments, FileDescriptor(ends[1]));

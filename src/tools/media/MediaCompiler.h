@@ -4,21 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
+#include "engine/assets/Pack.h"
 
 namespace tools {
 
+using engine::PackEntry;
 using engine::Path;
-
-struct PackEntry {
-  std::string name;
-  std::string kind;
-  engine::Json meta;
-  engine::Bytes bytes;
-
-  bool operator==(const PackEntry&) const = default;
-};
 
 struct MediaSettings {
   // May be shared between checkouts and between processes that run at once.

@@ -7,9 +7,8 @@
 namespace tools {
 
 ContentChecker::ContentChecker() {
-  Assets::Requested().Add(this, [this](const AssetLocation& asset) {
-    _neededPacks.insert(asset.pack->name);
-  });
+  Assets::Requested().Add(
+      this, [this](const AssetLocation& asset) { _neededPacks.insert(asset.pack->name); });
 }
 
 std::vector<std::string> ContentChecker::Check(const PackSource& pack) {

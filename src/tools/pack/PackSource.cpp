@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view SettingsFile = "pack.yaml";
 constexpr std::string_view ShaderEnding = ".glsl";
 constexpr std::string_view IllustrationPrefix = "picture:";
-constexpr std::string_view DocumentKinds[] = {SceneDocument::Kind, Template::Kind, ConfigAsset::Kind};
+constexpr std::string_view DocumentKinds[] = {SceneDocument::Kind, Template::Kind,
+                                              ConfigAsset::Kind};
 constexpr size_t HashDigitsInFileName = 16;
 
 Json ReadYaml(const Path& file) {
@@ -43,9 +44,7 @@ PackSource::PackSource(const Path& folder, const MediaSettings& media)
 
   std::ranges::sort(_illustrations);
   _illustrations.erase(std::ranges::unique(_illustrations).begin(), _illustrations.end());
-  for (auto& [name, kind, meta, bytes] : CompileMedia(folder, _illustrations, media)) {
-    _entries.push_back({name, kind, meta, std::move(bytes)});
-  }
+  std::ranges::move(CompileMedia(folder, _illustrations, media), std::back_inserter(_entries));
   if (exists(folder / SettingsFile)) {
     InSource(folder / SettingsFile, 1, [&] { ReadSettings(folder / SettingsFile); });
   }
@@ -53,7 +52,9 @@ PackSource::PackSource(const Path& folder, const MediaSettings& media)
 }
 
 void PackSource::ReadFile(const Path& file, const std::string& name) {
-  auto without = [&](std::string_view ending) { return name.substr(0, name.size() - ending.size()); };
+  auto without = [&](std::string_view ending) {
+    return name.substr(0, name.size() - ending.size());
+  };
   for (std::string_view kind : DocumentKinds) {
     std::string ending = fmt::format(".{}.yaml", kind);
     if (!name.ends_with(ending)) continue;
@@ -116,7 +117,8 @@ Json PackSource::Expand(const Json& value) {
   if (value.IsText() && value.AsText().starts_with(IllustrationPrefix)) {
     std::string name = value.AsText().substr(IllustrationPrefix.size());
     if (!std::ranges::binary_search(_knownIllustrations, name)) {
-      value.Fail(fmt::format("unknown picture '{}'{}", name, DidYouMean(name, _knownIllustrations)));
+      value.Fail(
+          fmt::format("unknown picture '{}'{}", name, DidYouMean(name, _knownIllustrations)));
     }
     _illustrations.push_back(name);
   }
@@ -130,7 +132,8 @@ Json PackSource::ExpandColor(const Json& value) const {
   if (!color) {
     std::vector<std::string> names;
     for (const auto& member : _palette.Members()) names.push_back(member.first);
-    value.Fail(fmt::format("unknown colour '{}'{}", pieces.front(), DidYouMean(pieces.front(), names)));
+    value.Fail(
+        fmt::format("unknown colour '{}'{}", pieces.front(), DidYouMean(pieces.front(), names)));
   }
   if (pieces.size() == 1) return *color;
   auto opacity = ParseNumber<float>(pieces.back());

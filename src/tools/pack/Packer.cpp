@@ -33,7 +33,8 @@ void CheckShippedPacksStandAlone(const Catalog& catalog, const Path& sources, Pa
     for (const PackInfo& other : catalog.packs) {
       if (pack.shipped && !other.shipped && std::ranges::count(pack.dependencies, other.name)) {
         report.mistakes.push_back(fmt::format("{}:1: it is shipped, but needs '{}', which is not",
-                                              (sources / pack.name / "pack.yaml").string(), other.name));
+                                              (sources / pack.name / "pack.yaml").string(),
+                                              other.name));
       }
     }
   }
@@ -55,11 +56,13 @@ PackReport BuildPacks(const PackJob& job) {
   if (!report.mistakes.empty()) return report;
 
   const std::string& version = Application::Launch().version;
-  for (const Path& other : job.otherContent) Assets::AddFolder(other, version, Assets::Holds::AllPacks);
+  for (const Path& other : job.otherContent)
+    Assets::AddFolder(other, version, Assets::Holds::AllPacks);
   Assets::AddCatalog("draft", catalog, job.outFolder, Assets::Holds::AllPacks);
 
   ContentChecker checker;
-  for (size_t i = 0; i < sources.size(); ++i) catalog.packs[i].dependencies = checker.Check(sources[i]);
+  for (size_t i = 0; i < sources.size(); ++i)
+    catalog.packs[i].dependencies = checker.Check(sources[i]);
   report = {checker.Mistakes(), checker.UnusedComponents()};
   CheckShippedPacksStandAlone(catalog, job.sources, report);
   if (!report.mistakes.empty()) return report;

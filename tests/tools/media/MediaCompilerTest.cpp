@@ -171,12 +171,12 @@ TEST_F(MediaCompilerTest, GivesTheSameBytesWhateverTheCacheHolds) {
   Compile();
   std::vector<PackEntry> first = _entries;
   Compile();
-  EXPECT_TRUE(_entries == first);
+  EXPECT_TRUE(engine::Pack::Encode(_entries) == engine::Pack::Encode(first));
   for (const auto& file : std::filesystem::directory_iterator(_folder / "cache/media")) {
     resize_file(file, file.file_size() / 2);
   }
   Compile();
-  EXPECT_TRUE(_entries == first);
+  EXPECT_TRUE(engine::Pack::Encode(_entries) == engine::Pack::Encode(first));
 
   SetRed("#ee0000");
   Compile();

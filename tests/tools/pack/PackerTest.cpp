@@ -12,7 +12,9 @@ class PackerTest : public EngineTest {
  protected:
   PackerTest() { Write("palette.yaml", "leaf: '#00ff00'"); }
 
-  void Write(const Path& file, std::string_view text) { ReplaceFile(_sources / file, AsBytes(text)); }
+  void Write(const Path& file, std::string_view text) {
+    ReplaceFile(_sources / file, AsBytes(text));
+  }
 
   std::vector<std::string> Build() {
     Restart();
