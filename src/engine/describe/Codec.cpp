@@ -148,15 +148,26 @@ void CopyEvent(EventBase& to, const EventBase& from, Copier& copier) {
   to.SetConnections(connections);
 }
 
+Json WritePolymorphic(const Owner* object, const std::type_info& declared) {
+  if (!object) return {};
+  const TypeInfo& type = Types::Of(*object);
+  Json data = type.Write(InstanceOf(*object));
+  if (*type.id != declared) data.Set("$type", type.fullName);
+  return data;
+}
+
 std::unique_ptr<Owner> ReadPolymorphic(const Json& data, const std::type_info& fallback,
                                        DataReader& reader) {
   const TypeInfo* type = Types::Find(fallback);
   bool typeIsOwnField = type && type->create && type->FindField("type");
-  if (!typeIsOwnField && (data.Find("type") || !type || !type->create)) {
+  if (const Json* written = data.Find("$type")) {
+    type = &Types::Named(written->AsText(), *written);
+    typeIsOwnField = true;
+  } else if (!typeIsOwnField && (data.Find("type") || !type || !type->create)) {
     type = &Types::Named(data.At("type").AsText(), data["type"]);
   }
   std::unique_ptr<Owner> object = type->create();
-  type->Read(InstanceOf(*object), data, reader, {typeIsOwnField ? "" : "type"});
+  type->Read(InstanceOf(*object), data, reader, {typeIsOwnField ? "$type" : "type"});
   return object;
 }
 

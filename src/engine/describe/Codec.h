@@ -76,7 +76,9 @@ void ReadEvent(EventBase& event, const Json& data, const std::type_info* passed,
                DataReader& reader);
 void CopyEvent(EventBase& to, const EventBase& from, Copier& copier);
 
-// A polymorphic value is a map whose "type" names its class, or `fallback` if it has none.
+// A polymorphic value is a map whose "type" names its class, or `fallback` if it has none. It is
+// written with "$type" instead, and only where its class is not the declared one.
+Json WritePolymorphic(const Owner* object, const std::type_info& declared);
 std::unique_ptr<Owner> ReadPolymorphic(const Json& data, const std::type_info& fallback,
                                        DataReader& reader);
 std::unique_ptr<Owner> CopyPolymorphic(const Owner& original, Copier& copier);
@@ -231,7 +233,9 @@ struct Codec<std::unique_ptr<T>> {
     auto* original = dynamic_cast<const Owner*>(from.get());
     to = original ? detail::Downcast<T>(detail::CopyPolymorphic(*original, copier), {}) : nullptr;
   }
-  static Json Write(const std::unique_ptr<T>&) { return {}; }
+  static Json Write(const std::unique_ptr<T>& value) {
+    return detail::WritePolymorphic(dynamic_cast<const Owner*>(value.get()), typeid(T));
+  }
 };
 
 template <class... Args>
