@@ -73,7 +73,8 @@ class SignalToSceneEvent : public SignalBridge {
                           _eventWithSceneObjectData, _eventWithPointerData));
 };
 
-// Lets a wired event dispatch the signal. Operations cannot be overloaded, so each names its payload.
+// Lets a wired event dispatch the signal. Operations cannot be overloaded, so each names its
+// payload.
 class SceneEventToSignal : public SignalBridge {
  public:
   void DispatchSignal() { Send(); }

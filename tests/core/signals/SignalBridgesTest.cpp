@@ -31,7 +31,8 @@ TEST_F(SignalBridgesTest, RelaysOnceWhileEnabled) {
     - SceneEventToSignal: {channelDesc: TreeChannel, signalDesc: FallenSignal}
 )");
   std::vector<int> fallen;
-  Bus::GetSignal<TreeChannel::FallenSignal>().AddListener(this, [&](int n) { fallen.push_back(n); });
+  Bus::GetSignal<TreeChannel::FallenSignal>().AddListener(this,
+                                                          [&](int n) { fallen.push_back(n); });
 
   for (bool enabled : {true, false, true}) {
     Get<SignalToSceneEvent>("Tree").SetEnabled(enabled);
