@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "engine/base/Errors.h"
+#include "engine/base/FileReplacement.h"
 
 namespace engine {
 namespace {
@@ -15,15 +16,6 @@ namespace {
 [[noreturn]] void Fail(std::string_view action, const Path& path, int error = errno) {
   throw IoError(fmt::format("Cannot {} {}: {}", action, path.string(),
                             std::generic_category().message(error)));
-}
-
-bool WriteAll(int file, ByteView bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes = bytes.subspan(written);
-  }
-  return true;
 }
 
 }  // namespace
@@ -36,20 +28,9 @@ Bytes ReadFile(const Path& path) {
 std::string ReadTextFile(const Path& path) { return std::string(AsText(ReadFile(path))); }
 
 void ReplaceFile(const Path& path, ByteView content, FileAccess access) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-
-  std::string temporary = path.string() + ".XXXXXX";
-  FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-  if (!file) Fail("write", path);
-  bool done = (access == FileAccess::OwnerOnly || fchmod(file.Get(), 0644) == 0) &&
-              WriteAll(file.Get(), content) && fsync(file.Get()) == 0 &&
-              rename(temporary.c_str(), path.c_str()) == 0;
-  if (!done) {
-    int error = errno;
-    unlink(temporary.c_str());
-    Fail("write", path, error);
-  }
+  FileReplacement file(path, access);
+  file.Append(content);
+  file.Commit();
 }
 
 std::optional<Path> PathInside(const Path& root, std::string_view name) {

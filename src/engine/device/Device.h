@@ -1,0 +1,54 @@
+// The machine that the app runs on. All that can be set here is forgotten at shutdown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/base/Files.h"
+
+namespace engine::Device {
+
+// Each lies below the launch's data folder, and is made when asked for.
+
+// The persistent data folder. It holds only what the app's own code writes there.
+Path DataFolder();
+// For files that can be made or fetched again.
+Path CacheFolder();
+// For `Assets::SetCacheFolder`.
+Path PackFolder();
+
+// Of the volume that holds `path`. Throws `IoError`, also when there is no such path.
+int64_t FreeBytes(const Path& path);
+// For tests: what `FreeBytes` answers from now on.
+void SetFreeBytes(std::optional<int64_t> bytes);
+
+struct Description {
+  std::string model;
+  // "Unknown", "Handheld", "Console" or "Desktop".
+  std::string type = "Handheld";
+  // As in "Debian GNU/Linux 12 (bookworm) / Linux 6.1.0".
+  std::string operatingSystem;
+  int memoryMegabytes = 0;
+  // The user's locale, as "de" and "AT". The region may be empty.
+  std::string language = "en", region;
+  // Wherever code asks for the platform, the answer is Android.
+  std::string platform = "Android";
+  int platformNumber = 11, apiLevel = 33;
+};
+// Read from the system on first use; a test may change it.
+Description& Info();
+
+// What the app has asked for. A desktop window does not turn.
+struct Rotation {
+  enum class Mode { Automatic, Portrait, Landscape };
+
+  Mode mode = Mode::Automatic;
+  bool portrait = false, portraitUpsideDown = false, landscapeLeft = true, landscapeRight = true;
+};
+Rotation& ScreenRotation();
+
+// A version 4 GUID in lower case with hyphens. It does not follow the seed of `Random`.
+std::string NewGuid();
+
+}  // namespace engine::Device
