@@ -33,6 +33,9 @@ class SceneReader : public DataReader {
   };
   static FoundOperation FindOperation(SceneObject& object, std::string_view call);
 
+  // The pack of the file that is being read.
+  const std::string& CurrentPack() const { return _scope.pack; }
+
   bool IsLenient() const override { return false; }
   Owner& Resolve(const Json& path, bool (*accepts)(Owner&), const std::type_info& wanted) override;
   std::shared_ptr<Asset> LoadAsset(const Json& name, std::string_view kind) override;

@@ -19,6 +19,8 @@ TEST(CurveTest, ReadsEverySpelling) {
       {"[[1, 2], [3, 6]]", 5, 6},
       {"[[0, 0, 0, 0], [2, 1, 0, 0]]", 0.5f, 0.15625f},
       {"[[0, 0, 0, 0], [2, 4, 4, 4]]", 1, 1},
+      {R"("InQuad")", 0.5f, 0.25f},
+      {R"([[0, 2], [2, 6, "OutQuad"]])", 1, 5},
   };
   for (const auto& [data, time, value] : cases) {
     EXPECT_NEAR(FromJson<Curve>(Json::Parse(data)).Evaluate(time), value, 1e-5) << data;
