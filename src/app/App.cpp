@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -116,6 +117,7 @@ void App::SetPaused(bool paused) {
 
 void App::HandleWindowEvents() {
   while (auto event = _window.Poll()) Handle(*event);
+  _window.KeepScreenAwake(Device::KeepsScreenAwake() && !Application::IsPaused());
 }
 
 void App::Handle(const WindowEvent& event) {

@@ -17,6 +17,7 @@ struct State {
   std::optional<int64_t> freeBytes;
   std::optional<Description> description;
   Rotation rotation;
+  bool keepsScreenAwake = false;
 } state;
 
 const FrameStep forget(Phase::Shutdown, [] { state = {}; });
@@ -87,6 +88,7 @@ Description& Info() {
 }
 
 Rotation& ScreenRotation() { return state.rotation; }
+bool& KeepsScreenAwake() { return state.keepsScreenAwake; }
 
 std::string NewGuid() {
   std::random_device source;

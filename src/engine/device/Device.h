@@ -47,6 +47,8 @@ struct Rotation {
   bool portrait = false, portraitUpsideDown = false, landscapeLeft = true, landscapeRight = true;
 };
 Rotation& ScreenRotation();
+// Whether the app has asked that the screen neither dims nor turns off by itself.
+bool& KeepsScreenAwake();
 
 // A version 4 GUID in lower case with hyphens. It does not follow the seed of `Random`.
 std::string NewGuid();

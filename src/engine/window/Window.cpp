@@ -222,6 +222,10 @@ void Window::SetFullscreen(bool fullscreen) {
   SDL_SetWindowFullscreen(_platform->Handle(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::KeepScreenAwake(bool awake) {
+  awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 void Window::Swap() { SDL_GL_SwapWindow(_platform->Handle()); }
 
 std::optional<WindowEvent> Window::Poll() {

@@ -30,6 +30,8 @@ class Window {
   float Dpi() const;
 
   void SetFullscreen(bool fullscreen);
+  // Holds off the screen saver. Cheap when nothing changes.
+  void KeepScreenAwake(bool awake);
   // Shows what was drawn. It does not wait for the display: the frame loop keeps the pace.
   void Swap();
 

@@ -1,0 +1,55 @@
+// Named values in one enciphered file, which is rewritten at every change.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/storage/CryptographyUtils.h"
+#include "engine/Engine.h"
+#include "formats/Value.h"
+
+class AutoPrefsInjector {
+ public:
+  // A file that cannot be read is logged, and the store starts empty.
+  explicit AutoPrefsInjector(CryptographyUtils::Password password);
+
+  // Null when there is none.
+  formats::Value GetSavedData(std::string_view fieldId) const { return _savedPrefs[fieldId]; }
+  void SavePrefData(std::string_view fieldId, formats::Value value);
+
+  // Only warns when the disk is nearly full; throws `IoError` when the write fails.
+  void SaveData() const;
+  void Dispose() const { SaveData(); }
+
+ private:
+  CryptographyUtils::Password _password;
+  formats::Hashtable _savedPrefs;
+};
+
+// The games' way to the store. The start scene holds one, and gives it its password and salt.
+class AutoPrefsProxy : public Component {
+ public:
+  static inline Ref<AutoPrefsProxy> Instance;
+
+  // The type's zero for an unknown name; throws `CastError` for a value of another kind.
+  template <formats::Storable T>
+  T GetPrefData(std::string_view prefName) const {
+    return _autoPrefs.value().GetSavedData(prefName).OrZero<T>();
+  }
+  void SavePrefData(std::string_view prefName, formats::Value value) {
+    _autoPrefs.value().SavePrefData(prefName, std::move(value));
+  }
+
+  void CheckData() override;
+
+ private:
+  void OnCreate() override;
+  void OnPause(bool paused) override;
+
+  // Changing either makes the files that exist unreadable.
+  std::string _password, _salt;
+  std::optional<AutoPrefsInjector> _autoPrefs;
+
+  ENGINE_COMPONENT(AutoPrefsProxy, Component, Fields(_password, _salt));
+};
