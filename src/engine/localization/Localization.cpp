@@ -2,11 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/device/Device.h"
+#include "engine/device/KeyValueStore.h"
 #include "engine/localization/TermTable.h"
 #include "engine/tasks/Phase.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view ChoiceKey = "localization.language";
 
 constexpr Language English{"English", "en"};
 constexpr Language AppLanguages[] = {English,           {"Russian", "ru"}, {"German", "de"},
@@ -24,7 +28,10 @@ struct State {
 const FrameStep forget(Phase::Shutdown, [] { state = {}; });
 
 const Language& Current() {
-  if (!state.current) state.current = English;
+  if (!state.current) {
+    std::string wanted = KeyValueStore::GetString(ChoiceKey, Device::Info().language);
+    state.current = Localization::FindLanguage(wanted).value_or(English);
+  }
   return *state.current;
 }
 
@@ -40,6 +47,7 @@ void Localization::SetLanguage(std::string_view language) {
   if (!chosen) return;
   bool changes = chosen->code != Current().code;
   state.current = chosen;
+  KeyValueStore::SetString(ChoiceKey, std::string(chosen->code));
   if (changes) state.changed();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Errors.h"
 

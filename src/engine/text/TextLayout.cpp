@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <ranges>
+
 #include "engine/text/FontFace.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/localization/Localization.h"
 
+#include "engine/device/Device.h"
 #include "engine/localization/Localize.h"
 #include "engine/text/WorldText.h"
 #include "support/EngineTest.h"
@@ -12,6 +13,7 @@ using testing::HasSubstr;
 class LocalizationTest : public EngineTest {
  protected:
   LocalizationTest() {
+    Device::Info().language = "en";
     AddPack("menu", R"(
       refuse: {en: No, de: Nein, ru: Нет}
       delete: {en: "Delete {0} and {1}? {2} {x", de: "{1} und {0} löschen?"})");
@@ -36,6 +38,18 @@ TEST_F(LocalizationTest, SwitchesByNameOrCodeAndTellsOnlyOfRealChanges) {
     Localization::SetLanguage(language);
   }
   EXPECT_THAT(changes, ElementsAre("German de", "Portuguese pt", "Swedish sv"));
+}
+
+TEST_F(LocalizationTest, StartsInTheDevicesLanguageUntilOneIsChosen) {
+  auto startOn = [this](std::string deviceLanguage) {
+    Restart();
+    Device::Info().language = deviceLanguage;
+    return Localization::CurrentLanguageCode();
+  };
+  EXPECT_EQ(startOn("fi"), "en");
+  EXPECT_EQ(startOn("nl"), "nl");
+  Localization::SetLanguage("Italian");
+  EXPECT_EQ(startOn("nl"), "it");
 }
 
 TEST_F(LocalizationTest, FallsBackToEnglishAndThenToTheTerm) {
