@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/ITextSource.h"
 
 namespace app {
 namespace {
@@ -30,6 +31,7 @@ std::optional<Rect> Survey(SceneObject& object, std::vector<Sighting>& seen) {
   for (SceneObject& child : object.Children()) Include(all, Survey(child, seen));
   if (all) {
     seen[place].rect = own.value_or(*all);
+    if (auto text = object.GetComponent<ITextSource>()) seen[place].text = text->ShownText();
   } else {
     seen.pop_back();
   }

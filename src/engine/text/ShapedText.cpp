@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr char32_t NonJoiner = 0x200C, Joiner = 0x200D;
+
 bool EndsLine(char32_t c) {
   return (c >= U'\n' && c <= U'\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
@@ -30,7 +32,7 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Combining marks and joiners, which must be shaped in one face with what they follow.
 bool ClingsToPrevious(char32_t c) {
-  return (c >= 0x300 && c <= 0x36F) || c == 0x200C || c == 0x200D;
+  return (c >= 0x300 && c <= 0x36F) || c == NonJoiner || c == Joiner;
 }
 
 }  // namespace
@@ -80,11 +82,17 @@ void ShapedText::FindDirections(int start, int end) {
 void ShapedText::Shape(int start, int end) {
   std::vector<uint32_t> codes;
   std::vector<const FontFace*> faces;
+  std::vector<int> owners;
   for (int i = start; i < end; ++i) {
     char32_t code = std::max(characters[i], U' ');
     bool clings = i > start && ClingsToPrevious(code) && faces.back()->GlyphFor(code);
+    const FontFace* face = clings ? faces.back() : &font->FaceFor(code, formats[i].bold);
     codes.push_back(code);
-    faces.push_back(clings ? faces.back() : &font->FaceFor(code, formats[i].bold));
+    // A child who learns to read must see "f" and "i" as two letters. Switching ligatures off
+    // would do, but raqm 0.7 never frees its list of features.
+    if (code == U'f' && i + 1 < end && IsLetter(characters[i + 1])) codes.push_back(NonJoiner);
+    faces.resize(codes.size(), face);
+    owners.resize(codes.size(), i);
   }
 
   std::unique_ptr<raqm_t, void (*)(raqm_t*)> shaper(raqm_create(), raqm_destroy);
@@ -93,14 +101,12 @@ void ShapedText::Shape(int start, int end) {
     raqm_set_freetype_face_range(shaper.get(), faces[i]->Handle(), i, 1);
   }
   raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
-  // A child who learns to read must see "f" and "i" as two letters.
-  raqm_add_font_feature(shaper.get(), "-liga", -1);
   if (!raqm_layout(shaper.get())) throw std::runtime_error("A text could not be shaped");
 
   size_t count = 0;
   const raqm_glyph_t* shaped = raqm_get_glyphs(shaper.get(), &count);
   for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
-    int character = start + glyph.cluster;
+    int character = owners[glyph.cluster];
     const TextFormat& format = formats[character];
     const FontFace* face = faces[glyph.cluster];
     float scale = format.size / FontFace::ShaperEm;

@@ -134,7 +134,8 @@ void TextLayout::CutOverflow(std::vector<Row>& rows) const {
 
   GlyphShape dots = EllipsisOf(*_shaped.font, _style.bold);
   for (Row& row : rows) {
-    if (row.width <= room.x && !(dropsText && &row == &rows.back())) continue;
+    bool isCut = row.width > room.x || (dropsText && &row == &rows.back());
+    if (!isCut || row.start == row.end) continue;
     row.hasEllipsis = _style.overflow == TextOverflow::Ellipsis;
     if (row.hasEllipsis) row.width += dots.face->Advance(dots.index) * row.size;
     while (row.inkEnd > row.start &&

@@ -100,6 +100,8 @@ TEST_F(TextLayoutTest, CutsWhatOverflows) {
     Lay("one two", box);
     EXPECT_EQ(Seen(0), U"onetwo");
   }
+  Lay("", {-5, -5});
+  EXPECT_TRUE(layout.Glyphs().empty());
 }
 
 TEST_F(TextLayoutTest, ObeysTagsAndShowsWhatOnlyLooksLikeOne) {
