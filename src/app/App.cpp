@@ -6,6 +6,9 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/delivery/Catalogs.h"
+#include "engine/device/Clipboard.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -27,8 +30,8 @@ void AddContent(const Options& options) {
   const LaunchInfo& launch = Application::Launch();
   std::string builtVersion = LaunchInfo().version;
   bool alone = !options.scene.empty();
-  Assets::SetCacheFolder(launch.dataFolder / "packs");
-  Assets::AddFolder(launch.installFolder / "content", builtVersion,
+  Assets::SetCacheFolder(Device::PackFolder());
+  Delivery::AddMainCatalog(launch.installFolder / "content", builtVersion,
                     alone ? Assets::Holds::AllPacks : Assets::Holds::ShippedPacks);
   if (Path fixtures = launch.installFolder / "fixtures"; alone && exists(fixtures)) {
     Assets::AddFolder(fixtures, builtVersion, Assets::Holds::AllPacks);
@@ -59,6 +62,9 @@ App::App(const Options& options)
                .headless = options.headless}),
       _graphics(_window) {
   Application::Launch().server = _service ? _service->Address() : options.server;
+  Network::ServerTls() = options.serverTls;
+  Clipboard::Connect(std::bind_front(&Window::ClipboardText, &_window),
+                     std::bind_front(&Window::SetClipboardText, &_window));
   if (options.seed) Random::Seed(*options.seed);
   if (!options.headless && !options.drive) _audio.emplace();
   Screen::Resize(_window.Size(), _window.Dpi());

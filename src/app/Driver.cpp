@@ -11,6 +11,7 @@
 #include "app/Sight.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/device/Links.h"
 
 namespace app {
 namespace {
@@ -84,6 +85,7 @@ class Driver::Words {
 
 Driver::Recorder::Recorder() {
   Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
+  Links::Opened().Add(this, [this](const std::string& address) { opened.push_back(address); });
   Application::LogWritten().Add(this, [this](const Log::Line& line) {
     if (line.level == Log::Level::Exception) errors.push_back(line.text);
   });

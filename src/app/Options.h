@@ -7,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Math.h"
+#include "engine/net/Network.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ struct Options {
   engine::Path dataFolder;
   // Empty for the local service.
   std::string server;
+  engine::Network::TlsFiles serverTls;
   engine::Vec2Int size{1280, 720};
   bool fullscreen = false;
 

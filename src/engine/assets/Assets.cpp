@@ -30,12 +30,12 @@ Kinds& TheKinds() {
 struct ListedCatalog {
   std::string id;
   std::vector<std::shared_ptr<const PackInfo>> packs;
-  Path folder;
-  Assets::Holds holds;
 };
 
 struct Store {
   std::vector<ListedCatalog> catalogs;
+  // The packs that need no download, by file name. They stay when their catalog is replaced.
+  std::map<std::string, Path> heldFiles;
   Path cacheFolder;
   std::map<std::string, std::shared_ptr<const PackInfo>> packs;
   std::multimap<std::string, AssetLocation, std::less<>> byLastSegment, byAlias;
@@ -194,9 +194,13 @@ AssetLocation Assets::Locate(std::string_view kind, std::string_view name,
 
 void Assets::AddCatalog(const std::string& id, const Catalog& catalog, const Path& folder,
                         Holds holds) {
-  ListedCatalog listed{id, {}, folder, holds};
-  for (const PackInfo& pack : catalog.packs)
+  ListedCatalog listed{id};
+  for (const PackInfo& pack : catalog.packs) {
     listed.packs.push_back(std::make_shared<PackInfo>(pack));
+    if (!folder.empty() && (pack.shipped || holds == Holds::AllPacks)) {
+      store.heldFiles[pack.file] = folder / pack.file;
+    }
+  }
   std::erase_if(store.catalogs, [&](const ListedCatalog& each) { return each.id == id; });
   store.catalogs.push_back(std::move(listed));
   RebuildIndex();
@@ -222,12 +226,7 @@ std::vector<std::shared_ptr<const PackInfo>> Assets::Packs() {
 }
 
 std::optional<Path> Assets::FileOf(const PackInfo& pack) {
-  for (const ListedCatalog& catalog : store.catalogs) {
-    for (const auto& listed : catalog.packs) {
-      bool held = !catalog.folder.empty() && (listed->shipped || catalog.holds == Holds::AllPacks);
-      if (held && listed->file == pack.file) return catalog.folder / pack.file;
-    }
-  }
+  if (auto held = store.heldFiles.find(pack.file); held != store.heldFiles.end()) return held->second;
   std::error_code ignored;
   Path cached = store.cacheFolder / pack.file;
   bool present = !store.cacheFolder.empty() && std::filesystem::is_regular_file(cached, ignored);

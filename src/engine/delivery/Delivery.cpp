@@ -1,0 +1,17 @@
+#include "engine/delivery/Delivery.h"
+
+namespace engine::Delivery {
+
+InstanceHandle Instantiate(std::string key, Placement placement) {
+  return {key, Template::Kind, [=, hadParent = static_cast<bool>(placement.parent)] {
+            if (hadParent && !placement.parent) throw Cancelled();
+            return engine::Instantiate(std::string_view(key), placement);
+          }};
+}
+
+Task<Ref<Scene>> LoadScene(std::string key, LoadMode mode) {
+  co_await Download(key, SceneDocument::Kind);
+  co_return co_await Scenes::Load(key, mode);
+}
+
+}  // namespace engine::Delivery
