@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "engine/Engine.h"
-#include "engine/device/Device.h"
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
@@ -32,7 +31,7 @@ void AddContent(const Options& options) {
   bool alone = !options.scene.empty();
   Assets::SetCacheFolder(Device::PackFolder());
   Delivery::AddMainCatalog(launch.installFolder / "content", builtVersion,
-                    alone ? Assets::Holds::AllPacks : Assets::Holds::ShippedPacks);
+                           alone ? Assets::Holds::AllPacks : Assets::Holds::ShippedPacks);
   if (Path fixtures = launch.installFolder / "fixtures"; alone && exists(fixtures)) {
     Assets::AddFolder(fixtures, builtVersion, Assets::Holds::AllPacks);
   }

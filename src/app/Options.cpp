@@ -44,7 +44,8 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
   auto addFile = [&](const char* name, Path& file, const char* help) {
     line.add_option(name, file, help)->check(CLI::ExistingFile.description(""))->type_name("PEM");
   };
-  addFile("--client-cert", options.serverTls.clientCertificate, "Show that backend this certificate");
+  addFile("--client-cert", options.serverTls.clientCertificate,
+          "Show that backend this certificate");
   addFile("--client-key", options.serverTls.clientKey, "Its key, unless the same file holds it");
   addFile("--server-ca", options.serverTls.extraAuthority, "Trust this authority for that backend");
   line.add_option_function<std::string>(

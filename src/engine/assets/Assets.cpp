@@ -226,7 +226,8 @@ std::vector<std::shared_ptr<const PackInfo>> Assets::Packs() {
 }
 
 std::optional<Path> Assets::FileOf(const PackInfo& pack) {
-  if (auto held = store.heldFiles.find(pack.file); held != store.heldFiles.end()) return held->second;
+  if (auto held = store.heldFiles.find(pack.file); held != store.heldFiles.end())
+    return held->second;
   std::error_code ignored;
   Path cached = store.cacheFolder / pack.file;
   bool present = !store.cacheFolder.empty() && std::filesystem::is_regular_file(cached, ignored);

@@ -45,7 +45,8 @@ int64_t SizeOf(const PackList& packs) {
 }
 
 // Pack files are named "<name>-<hash>.pack".
-void DeleteCached(const std::function<bool(const std::string& file, const std::string& name)>& doomed) {
+void DeleteCached(
+    const std::function<bool(const std::string& file, const std::string& name)>& doomed) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(Assets::CacheFolder(), ignored)) {
     std::string file = entry.path().filename();
@@ -104,7 +105,8 @@ void ClearCache(std::string_view key) {
 void ClearCache() {
   const PackList packs = Assets::Packs();
   DeleteCached([&](auto& file, auto&) {
-    return std::ranges::none_of(packs, [&](auto& pack) { return pack->shipped && pack->file == file; });
+    return std::ranges::none_of(packs,
+                                [&](auto& pack) { return pack->shipped && pack->file == file; });
   });
 }
 

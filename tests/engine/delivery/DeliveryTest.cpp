@@ -48,9 +48,7 @@ class DeliveryTest : public EngineTest {
     ReplaceFile(site / Catalog::FileName("1"), AsBytes(ToJson(catalog).Dump()));
   }
 
-  void Download(std::string_view key) {
-    Await(Delivery::Download(key).Completion());
-  }
+  void Download(std::string_view key) { Await(Delivery::Download(key).Completion()); }
 
   static std::set<std::string> Cached() {
     std::set<std::string> names;
