@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -43,9 +44,17 @@ std::vector<std::string> PropertyNames(const SceneObject& object) {
 
 SceneObject& Property::FindObject(SceneObject& root, std::string_view path) {
   Ref<SceneObject> object = root;
+  bool aboveRoots = false;
   for (const std::string& step : Split(path, '/')) {
-    if (!object || step.empty() || step == ".") continue;
-    object = step == ".." ? object->Parent() : object->Find(step);
+    if (step.empty() || step == ".") continue;
+    if (std::exchange(aboveRoots, false)) {
+      for (SceneObject& top : root.GetScene().Roots()) {
+        if (!object && top.Name() == step) object = top;
+      }
+    } else if (object) {
+      object = step == ".." ? object->Parent() : object->Find(step);
+      aboveRoots = step == ".." && !object;
+    }
   }
   if (!object) object = root.FindDescendant(path);
   if (!object) throw std::runtime_error(fmt::format("{} has no child '{}'", root.Path(), path));

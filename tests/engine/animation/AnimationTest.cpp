@@ -76,6 +76,7 @@ TEST_F(AnimationTest, KeysEveryKindOfProperty) {
       {"keys: {Eye:order: [0, 10]}", []() -> float { return Eye().Order(); }, 5},
       {"keys: {Eye:flipX: [false, true]}", []() -> float { return Eye().FlipX(); }, 1},
       {"keys: {Eye:enabled: false}", []() -> float { return Eye().IsActiveAndEnabled(); }, 0},
+      {"keys: {../Hero:x: 5}", X, 5},
       {"keys: {Head:active: false}", []() -> float { return Get("Eye").IsActive(); }, 0},
       {"keys: {Eye:sprite: [null, white]}", []() -> float { return !!Eye().GetSprite(); }, 1},
       {"keys: {Eye:drawMode: Tiled}", [] { return float(Eye().GetDrawMode()); }, 2},

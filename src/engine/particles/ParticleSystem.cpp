@@ -1,0 +1,329 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/render/Roster.h"
+#include "engine/tasks/Phase.h"
+#include "engine/tasks/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr int AfterClips = 10;
+const FrameStep simulate(Phase::Animation, ParticleSystem::AdvanceAll, AfterClips);
+
+// Running ahead takes steps of this length, or longer ones where they would be too many.
+constexpr float AheadStepSeconds = 1.f / 30;
+constexpr int MostStepsAhead = 600;
+constexpr float ShortestCycleSeconds = 0.01f;
+constexpr float FlutterRadiansPerSecond = 4;
+
+float Factor(const Curve& curve, float progress) {
+  return curve.keys.empty() ? 1 : curve.Evaluate(progress);
+}
+
+float AgeOf(const Particle& particle) { return particle.life - particle.remainingLife; }
+
+// Takes the whole particles out of what is due.
+int TakeWhole(double& due, int most) {
+  double whole = std::floor(due + Time::Tolerance);
+  due -= whole;
+  return Clamp(whole, 0, most);
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() { Roster<ParticleSystem>::Join(*this); }
+
+void ParticleSystem::CheckData() {
+  if (seconds < ShortestCycleSeconds) throw std::runtime_error("the cycle is too short");
+  for (const ParticleBurst& each : bursts) {
+    if (each.at < 0 || each.at >= seconds) throw std::runtime_error("a burst is outside the cycle");
+  }
+  if (_onDeath == this) throw std::runtime_error("a system cannot be its own 'onDeath'");
+}
+
+// --- Control ---
+
+template <class Visit>
+void ParticleSystem::ForEachInTree(const SceneObject& object, Visit visit) {
+  for (Component& component : object.Components()) {
+    if (auto* system = dynamic_cast<ParticleSystem*>(&component)) visit(*system);
+  }
+  for (SceneObject& child : object.Children()) {
+    if (child.IsActiveSelf()) ForEachInTree(child, visit);
+  }
+}
+
+void ParticleSystem::OnEnable() {
+  _lastPlace.reset();
+  // The parts of one effect start together, as the system above them says.
+  Ref<SceneObject> parent = Object().Parent();
+  Ref<ParticleSystem> above = parent ? parent->GetComponent<ParticleSystem>() : nullptr;
+  bool waits = above && ((!above->autoPlay && !above->_playing) || above->_onDeath == this);
+  if (autoPlay && !waits && !_playing) Begin();
+}
+
+void ParticleSystem::OnDisable() {
+  if (Object().IsActive()) return;
+  _particles.clear();
+  _playing = _paused = _owesEnding = false;
+}
+
+void ParticleSystem::Begin() {
+  _playing = _owesEnding = true;
+  _paused = false;
+  _clock = _dueByTime = _dueByDistance = 0;
+  _lastPlace.reset();
+}
+
+void ParticleSystem::Play() {
+  // One that only bursts for another's dying particles does not play by itself.
+  std::vector<const ParticleSystem*> followers;
+  ForEachInTree(Object(), [&](ParticleSystem& system) {
+    if (system._onDeath) followers.push_back(system._onDeath.Get());
+    bool goesOn = system._playing && (system._paused || system.loop);
+    system._paused = false;
+    if (!goesOn && std::ranges::count(followers, &system) == 0) system.Begin();
+  });
+}
+
+void ParticleSystem::Pause() {
+  ForEachInTree(Object(), [](ParticleSystem& system) { system._paused = true; });
+}
+
+void ParticleSystem::Stop() {
+  ForEachInTree(Object(), [](ParticleSystem& system) { system._playing = system._paused = false; });
+}
+
+void ParticleSystem::Clear() {
+  ForEachInTree(Object(), [](ParticleSystem& system) { system._particles.clear(); });
+}
+
+void ParticleSystem::StopAndClear() {
+  Stop();
+  Clear();
+}
+
+void ParticleSystem::Simulate(float secondsAhead) {
+  StopAndClear();
+  Play();
+  ForEachInTree(Object(), [&](ParticleSystem& system) { system.RunAhead(secondsAhead); });
+}
+
+bool ParticleSystem::HasLife() const {
+  bool any = false;
+  ForEachInTree(Object(), [&](ParticleSystem& system) {
+    any |= system._playing || !system._particles.empty();
+  });
+  return any;
+}
+
+void ParticleSystem::FinishIfDone() {
+  if (!_owesEnding || _playing || !_particles.empty() || HasLife()) return;
+  _owesEnding = false;
+  if (whenDone == Ending::Deactivate) Object().SetActive(false);
+  if (whenDone == Ending::Destroy) Object().Destroy();
+  Finished();
+}
+
+// --- Simulation ---
+
+void ParticleSystem::AdvanceAll() {
+  Roster<ParticleSystem>::ForEachEnabled([](ParticleSystem& system) {
+    if (system._paused) return;
+    // Put off until now, so that whoever made or started it could still place it.
+    if (system._playing && system._clock == 0 && system.prewarm && system.loop) {
+      system.RunAhead(system.delay + system.life.max);
+    }
+    system.Advance((system.realTime ? Time::RealDelta() : Time::Delta()) * system.simulationSpeed);
+    system.FinishIfDone();
+  });
+}
+
+void ParticleSystem::RunAhead(float duration) {
+  if (!(duration > 0)) return;
+  int steps = std::min<float>(std::ceil(duration / AheadStepSeconds), MostStepsAhead);
+  for (int i = 0; i < steps; ++i) Advance(duration / steps);
+}
+
+ParticleSystem::Frame ParticleSystem::CurrentFrame() const {
+  const SceneObject& object = Object();
+  Vec3 scales = object.WorldScale();
+  float scale = std::max(std::abs(scales.x), std::abs(scales.y));
+  if (space == Space::Local) return {.down = object.InverseTransformVector({0, -scale, 0})};
+
+  if (!scalesParticles) return {object.LocalToWorld(), glm::mat3_cast(object.Rotation())};
+  return {object.LocalToWorld(), glm::mat3(object.LocalToWorld()), scale, {0, -scale, 0}};
+}
+
+void ParticleSystem::Advance(float delta) {
+  if (delta <= 0 || (!_playing && _particles.empty())) return;
+  Frame frame = CurrentFrame();
+  Move(frame, delta);
+  if (!_playing) return;
+  EmitByTime(frame, delta);
+  EmitByDistance(frame);
+  if (!loop && _clock >= delay + seconds && _particles.empty()) _playing = false;
+}
+
+void ParticleSystem::Move(const Frame& frame, float delta) {
+  Vec3 gain = (frame.motionToSpace * force + frame.down * gravity) * delta;
+  Vec3 drift = frame.motionToSpace * velocity;
+  float kept = std::exp(-drag * delta);
+  ParticleSystem* follower = _onDeath == this ? nullptr : _onDeath.Get();
+
+  for (Particle& particle : _particles) {
+    particle.remainingLife -= delta;
+    Vec3 before = particle.velocity;
+    particle.velocity = (before + gain) * kept;
+    Vec3 motion = (before + particle.velocity) / 2.f + drift;
+    if (flutter != 0) {
+      float angle = AgeOf(particle) * FlutterRadiansPerSecond + particle.phase * 2 * Pi;
+      motion.x += flutter * frame.scale * std::sin(angle);
+    }
+    particle.position += motion * (Factor(speedOverLife, particle.Progress()) * delta);
+    particle.rotation += particle.spin * delta;
+    if (follower && particle.remainingLife <= 0) {
+      follower->EmitAt(WorldPositionOf(particle), follower->burst);
+    }
+  }
+  std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLife <= 0; });
+}
+
+void ParticleSystem::EmitByTime(const Frame& frame, float delta) {
+  double end = loop ? INFINITY : seconds;
+  double from = Clamp(_clock - delay, 0, end);
+  _clock += delta;
+  double to = Clamp(_clock - delay, 0, end);
+  if (!emitting || to <= from) return;
+  _dueByTime += rate * (to - from);
+  Add(frame, BurstsBetween(from, to) + TakeWhole(_dueByTime, maxParticles));
+}
+
+// From one time up to, but not at, the other.
+int ParticleSystem::BurstsBetween(double from, double to) const {
+  double cycle = std::max(seconds, ShortestCycleSeconds);
+  auto passes = [&](float at) {
+    return std::ceil((to - at) / cycle) - std::ceil((from - at) / cycle);
+  };
+  double count = burst * passes(0);
+  for (const ParticleBurst& each : bursts) count += each.count * passes(each.at);
+  return Clamp(count, 0, maxParticles);
+}
+
+void ParticleSystem::EmitByDistance(const Frame& frame) {
+  Vec3 here = Object().Position();
+  Vec3 back = std::exchange(_lastPlace, here).value_or(here) - here;
+  if (!emitting || _clock < delay || (!loop && _clock > delay + seconds)) return;
+  _dueByDistance += rateOverDistance * length(back);
+  int count = TakeWhole(_dueByDistance, maxParticles);
+  // Strewn along the way, so that a fast finger leaves no clumps.
+  for (int i = count - 1; i >= 0; --i) {
+    Add(frame, 1, space == Space::World ? back * (static_cast<float>(i) / count) : Vec3());
+  }
+}
+
+void ParticleSystem::Emit(int count) { Add(CurrentFrame(), count); }
+
+void ParticleSystem::EmitAt(Vec3 place, int count) {
+  Add(CurrentFrame(), count,
+      space == Space::World ? place - Object().Position() : Object().InverseTransformPoint(place));
+}
+
+Ray ParticleSystem::PickStart() {
+  if (shape == Shape::Sphere) {
+    float z = _random.Range(-1.f, 1.f), turn = _random.Range(0.f, 2 * Pi);
+    Vec3 outwards(std::sqrt(1 - z * z) * Vec2(std::cos(turn), std::sin(turn)), z);
+    return {outwards * radius * (fromShell ? 1 : std::cbrt(_random.Value())), outwards};
+  }
+  float angle = (direction + spread * _random.Range(-0.5f, 0.5f)) * DegreesToRadians;
+  Ray start{{}, {std::cos(angle), std::sin(angle), 0}};
+  if (shape == Shape::Circle) {
+    start.origin = start.direction * radius * (fromShell ? 1 : std::sqrt(_random.Value()));
+  } else if (shape == Shape::Box) {
+    for (int i = 0; i < 3; ++i) start.origin[i] = box[i] * _random.Range(-0.5f, 0.5f);
+  }
+  return start;
+}
+
+void ParticleSystem::Add(const Frame& frame, int count, Vec3 shift) {
+  float cycles = std::max(_clock - delay, 0.0) / std::max(seconds, ShortestCycleSeconds);
+  float cycleProgress = loop ? Repeat(cycles, 1) : Clamp01(cycles);
+  for (count = std::min(count, maxParticles - ParticleCount()); count > 0; --count) {
+    Ray start = PickStart();
+    float lifeSeconds = life.Pick(_random);
+    _particles.push_back({
+        .position = TransformPoint(frame.shapeToSpace, start.origin + shapeOffset) + shift,
+        .velocity = frame.motionToSpace * start.direction * speed.Pick(_random),
+        .life = lifeSeconds,
+        .remainingLife = lifeSeconds,
+        .size = size.Pick(_random) * frame.scale,
+        .color = color.Pick(_random, cycleProgress),
+        .rotation = rotation.Pick(_random),
+        .spin = spin.Pick(_random),
+        .tumble = tumble.Pick(_random),
+        .look = _random.Value(),
+        .phase = _random.Value(),
+    });
+  }
+}
+
+// --- Drawing ---
+
+Mat4 ParticleSystem::SpaceToWorld() const {
+  return space == Space::Local ? Object().LocalToWorld() : Mat4(1);
+}
+
+Vec3 ParticleSystem::WorldPositionOf(const Particle& particle) const {
+  return TransformPoint(SpaceToWorld(), particle.position);
+}
+
+Bounds ParticleSystem::WorldBounds() const {
+  if (_particles.empty()) return Bounds::FromCenter(Object().Position(), {});
+  // How far a particle of size 1 can reach: a sprite's pivot may be in its corner.
+  float reach = mesh ? length(max(abs(mesh->LocalBounds().min), abs(mesh->LocalBounds().max)))
+                     : std::sqrt(2.f);
+  Bounds bounds = Bounds::FromCenter(_particles.front().position, {});
+  for (const Particle& particle : _particles) {
+    float extent = reach * particle.size * Factor(sizeOverLife, particle.Progress());
+    bounds.Encapsulate(particle.position - extent);
+    bounds.Encapsulate(particle.position + extent);
+  }
+  return bounds.Transformed(SpaceToWorld());
+}
+
+void ParticleSystem::Draw(Batcher& batcher) {
+  const Material* material = SharedMaterial().get();
+  Mat4 toWorld = SpaceToWorld();
+  for (const Particle& particle : _particles) {
+    float progress = particle.Progress();
+    Color tint = particle.color * colorOverLife.Evaluate(progress);
+    tint.a *= Factor(alphaOverLife, progress);
+    if (tint.a <= 0) continue;
+
+    Vec3 scale(particle.size * Factor(sizeOverLife, progress));
+    if (particle.tumble != 0) {
+      scale.y *=
+          std::cos(particle.tumble * AgeOf(particle) * DegreesToRadians + particle.phase * Pi);
+    }
+    float angle = particle.rotation * DegreesToRadians;
+    if (alignToMotion) angle += std::atan2(particle.velocity.y, particle.velocity.x);
+    Vec3 axis = particle.axis == Vec3() ? Vec3(0, 0, 1) : particle.axis;
+    Mat4 matrix = toWorld * Compose(particle.position, glm::angleAxis(angle, axis), scale);
+
+    size_t index = (flipBook ? progress : particle.look) * sprites.size();
+    const Sprite* sprite =
+        sprites.empty() ? nullptr : sprites[std::min(index, sprites.size() - 1)].get();
+    if (mesh) {
+      batcher.AddTriangles({.material = material}, matrix, mesh->Vertices(), mesh->Triangles(),
+                           Color32::From(tint));
+    } else if (sprite) {
+      Vec2 own = sprite->Size();
+      sprite->Draw(batcher, matrix, sprite->Area(own / std::max(own.x, own.y)), {tint, material});
+    } else {
+      batcher.AddQuad({.material = material}, matrix, {-0.5f, -0.5f, 1, 1}, {0, 0, 1, 1},
+                      Color32::From(tint));
+    }
+  }
+}
+
+}  // namespace engine

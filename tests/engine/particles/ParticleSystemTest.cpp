@@ -1,0 +1,135 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "support/RenderTest.h"
+
+namespace {
+
+template <class Base>
+class WithParticles : public Base {
+ protected:
+  ParticleSystem& Load(std::string_view fields, std::string_view object = "") {
+    this->LoadYaml(fmt::format(R"(
+- {{name: Camera, position: [0, 0, -10], components: [Camera: {{size: 5, background: "#000000"}}]}}
+- {{name: Source, components: [ParticleSystem: {{autoPlay: false, {}}}], {}}})",
+                               fields, object));
+    return Base::template Get<ParticleSystem>("Source");
+  }
+};
+using ParticleSystemTest = WithParticles<EngineTest>;
+using ParticleDrawingTest = WithParticles<RenderTest>;
+
+TEST_F(ParticleSystemTest, CountsBirthsAndDeaths) {
+  const std::pair<const char*, int> afterTwoAndAHalfSeconds[] = {
+      {"life: 9, rate: 3", 7},
+      {"life: 9, rate: 3, loop: false", 3},
+      {"life: 9, rate: 4, delay: 1.9", 2},
+      {"life: 9, burst: 5", 15},
+      {"life: 9, burst: 5, loop: false", 5},
+      {"life: 9, bursts: [{at: 0.25, count: 1}, {at: 0.75, count: 10}]", 23},
+      {"life: 0.7, burst: 5", 5},
+      {"life: 9, rate: 1000, maxParticles: 20", 20},
+      {"life: 9, rate: 3, burst: 5, emitting: false", 0},
+      {"life: 9, rate: 3, simulationSpeed: 0.5", 3},
+      {"life: 9, rate: 1, prewarm: true", 9},
+  };
+  for (auto [fields, count] : afterTwoAndAHalfSeconds) {
+    ParticleSystem& system = Load(fields);
+    system.Play();
+    RunFor(2.5f);
+    EXPECT_EQ(system.ParticleCount(), count) << fields;
+  }
+}
+
+TEST_F(ParticleSystemTest, MovesInItsSpace) {
+  const struct {
+    const char *fields, *object;
+    Vec2 afterASecond;
+  } cases[] = {
+      {"speed: 2, spread: 0", "", {0, 2}},
+      {"speed: 2, spread: 0", "rotation: 90, scale: [2, 2, 0]", {-4, 0}},
+      {"speed: 2, spread: 0, scalesParticles: false, shapeOffset: [1, 0]", "scale: 3", {3, 2}},
+      {"velocity: [1, 0], force: [0, 4]", "rotation: 90", {-2, 1}},
+      {"gravity: 4", "rotation: 90", {0, -2}},
+      {"gravity: 4, space: Local", "rotation: 90, position: [5, 0]", {5, -2}},
+      {"gravity: 4, space: Local", "scale: 0", {0, 0}},
+      {"speed: 1, spread: 0, drag: 1", "", {0, 0.632f}},
+      {"shape: Circle, radius: 3, fromShell: true, direction: 0, spread: 0, speed: 1", "", {4, 0}},
+  };
+  for (auto [fields, object, expected] : cases) {
+    ParticleSystem& system = Load(fmt::format("life: 9, {}", fields), object);
+    system.Emit(1);
+    Step(60);
+    EXPECT_THAT(Vec2(system.WorldPositionOf(system.Particles()[0])), IsNear(expected)) << fields;
+  }
+}
+
+TEST_F(ParticleSystemTest, StrewsATrailAlongTheWayButNotAcrossAPauseInEmission) {
+  ParticleSystem& system = Load("rateOverDistance: 1");
+  system.Play();
+  for (auto [x, emitting] : {std::pair(50, false), {50, true}, {53, true}}) {
+    system.emitting = emitting;
+    Get("Source").SetPosition({x, 0, 0});
+    Step();
+  }
+  ASSERT_EQ(system.ParticleCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(system.Particles()[i].position.x, 51 + i, 1e-3f);
+}
+
+TEST_F(ParticleSystemTest, SimulatesAheadPausesAndTakesChangesToSingleParticles) {
+  ParticleSystem& system = Load("rate: 10, life: 5, shape: Sphere, radius: 2, fromShell: true");
+  system.Simulate(2);
+  system.Pause();
+  RunFor(1);
+  ASSERT_EQ(system.ParticleCount(), 20);
+  for (Particle& particle : system.Particles()) EXPECT_NEAR(length(particle.position), 2, 1e-3f);
+
+  system.Particles()[0].remainingLife = 0;
+  system.Play();
+  system.Stop();
+  RunFor(1);
+  EXPECT_EQ(system.ParticleCount(), 19);
+  Get("Source").SetActive(false);
+  EXPECT_FALSE(system.HasLife());
+}
+
+TEST_F(ParticleSystemTest, EndsOnlyAfterWhatItsDeathsBegot) {
+  Ref<ParticleSystem> system =
+      Load("loop: false, burst: 2, velocity: [3, 0], onDeath: Pop, whenDone: Destroy",
+           "children: [{name: Pop, components: [ParticleSystem: {burst: 4}]}]");
+  system->Play();
+  RunFor(1.5f);
+  ASSERT_TRUE(system);
+  auto pops = Get<ParticleSystem>("Pop").Particles();
+  ASSERT_EQ(pops.size(), 8);
+  EXPECT_NEAR(pops[0].position.x, 3, 0.1f);
+  RunFor(1);
+  EXPECT_FALSE(system);
+}
+
+TEST_F(ParticleSystemTest, TheCommonOneShotEffectsClearThemselvesAway) {
+  UseBuiltContent();
+  Load("");
+  for (const char* name : {"Confetti", "Puff", "StarBurst"}) {
+    Ref<SceneObject> effect = Instantiate(name);
+    Step(10);
+    EXPECT_GT(effect->GetComponent<ParticleSystem>()->ParticleCount(), 0) << name;
+    RunUntil([&] { return !effect; }, 7);
+  }
+}
+
+TEST_F(ParticleDrawingTest, DrawsSizeAndColourOverLife) {
+  for (const char* look : {"sprites: [white]", "mesh: quad", "space: Local"}) {
+    Load(fmt::format(R"({}, life: 2, size: 4, color: ["#ffff00"], sizeOverLife: [1, 0],
+                        colorOverLife: ["#ffffff", "#00ffff"])",
+                     look),
+         "position: [2, 0]")
+        .Emit(1);
+    Step(60);
+    // 72 pixels to the unit; the particle spans x from 1 to 3.
+    Image frame = Frame();
+    EXPECT_THAT(frame.At(640 + 80, 360), IsColor(Color{0.5f, 1, 0})) << look;
+    EXPECT_THAT(frame.At(640 + 64, 360), IsColor(Color::Black)) << look;
+  }
+}
+
+}  // namespace
