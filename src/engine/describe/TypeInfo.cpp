@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/base/Strings.h"
-#include "engine/describe/DataReader.h"
+#include "engine/describe/ForgivingReader.h"
 
 namespace engine {
 namespace {
@@ -41,6 +41,12 @@ std::vector<std::string> NamesOf(const std::vector<Info>& infos) {
   std::vector<std::string> names;
   for (const Info& info : infos) names.push_back(info.name);
   return names;
+}
+
+// Null empties a list, a map or an optional. What refuses null is never left half read.
+void DropHalfRead(const FieldInfo& field, void* instance, DataReader& reader) try {
+  field.type->read(field.In(instance), Json(), reader);
+} catch (const DecodeError&) {
 }
 
 }  // namespace
@@ -86,7 +92,12 @@ void TypeInfo::Read(void* instance, const Json& data, DataReader& reader,
       value.Fail(fmt::format("{} has no field '{}'{}", name, key, DidYouMean(key, FieldNames())));
     }
     if (value.IsNull() && reader.IsLenient()) continue;
-    field->type->read(field->In(instance), value, reader);
+    try {
+      field->type->read(field->In(instance), value, reader);
+    } catch (const DecodeError&) {
+      if (!dynamic_cast<ForgivingReader*>(&reader)) throw;
+      DropHalfRead(*field, instance, reader);
+    }
   }
 }
 
