@@ -1,6 +1,7 @@
 #include "app/Sight.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/Picking.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/ITextSource.h"
 
@@ -26,8 +27,13 @@ std::optional<Rect> Survey(SceneObject& object, std::vector<Sighting>& seen) {
   if (!object.IsActive()) return std::nullopt;
   size_t place = seen.size();
   seen.push_back({object});
+  seen[place].tappable = Picking::IsTappable(object);
 
-  std::optional<Rect> own = OwnRect(object), all = own;
+  // A tap goes to the middle of the rectangle, so that of the collider comes first.
+  std::optional<Rect> own =
+      seen[place].tappable ? Picking::ColliderScreenRect(object) : std::nullopt;
+  if (!own) own = OwnRect(object);
+  std::optional<Rect> all = own;
   for (SceneObject& child : object.Children()) Include(all, Survey(child, seen));
   if (all) {
     seen[place].rect = own.value_or(*all);

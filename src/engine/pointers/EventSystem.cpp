@@ -14,8 +14,6 @@ namespace {
 using enum PointerEventType;
 using Pointers::FindHandler;
 
-constexpr float LeastDragInches = 1 / 12.f;
-
 // One finger's way through the events.
 class Press {
  public:
@@ -43,6 +41,7 @@ class Press {
  private:
   bool IsHeard() const { return _system && _system->IsActiveAndEnabled(); }
   void Send(Ref<SceneObject> object, PointerEventType type) {
+    _event.used = false;
     Pointers::Send(object, type, _event);
   }
 
@@ -97,9 +96,8 @@ class Press {
   void Move() {
     if (!_event.dragged || !IsHeard()) return;
     if (!_event.dragging) {
-      float threshold = std::max<float>(_system->DragThreshold(), LeastDragInches * Screen::Dpi());
-      float travelled = glm::distance(_event.position, _event.pressPosition);
-      if (_event.useDragThreshold && travelled < threshold) return;
+      Vec2 travel = _event.position - _event.pressPosition;
+      if (_event.useDragThreshold && !EventSystem::IsDrag(travel, _system->DragThreshold())) return;
       Send(_event.dragged, BeginDrag);
       _event.dragging = true;
     }
@@ -158,6 +156,11 @@ Ref<EventSystem> EventSystem::Current() {
     if (!oldest) oldest = system;
   });
   return oldest;
+}
+
+bool EventSystem::IsDrag(Vec2 travel, int threshold) {
+  constexpr float LeastInches = 1 / 12.f;
+  return length(travel) >= std::max<float>(threshold, LeastInches * Screen::Dpi());
 }
 
 bool EventSystem::IsPointerOverObject(int pointerId) const {

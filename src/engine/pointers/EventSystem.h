@@ -17,6 +17,8 @@ class EventSystem : public Component {
   // The pixels that a finger must travel to begin a drag. On a dense screen it takes more.
   int DragThreshold() const { return _dragThreshold; }
   void SetDragThreshold(int pixels) { _dragThreshold = pixels; }
+  static constexpr int UsualDragThreshold = 10;
+  static bool IsDrag(Vec2 travel, int threshold = UsualDragThreshold);
 
   // Whether any raycaster finds something under that finger, or under any finger. A finger counts
   // up to and including the frame of its release.
@@ -27,7 +29,7 @@ class EventSystem : public Component {
   void Select(Ref<SceneObject> object);
 
  private:
-  int _dragThreshold = 10;
+  int _dragThreshold = UsualDragThreshold;
   Ref<SceneObject> _selected;
 
   ENGINE_COMPONENT(EventSystem, Component, Fields(_dragThreshold));

@@ -32,6 +32,8 @@ struct PointerEvent {
   bool eligibleForClick = false;
   // Without it, the drag begins at the first movement.
   bool useDragThreshold = true;
+  // For the handlers of one event to tell each other that it has been dealt with.
+  mutable bool used = false;
 
   // None when the press was on an overlay canvas, or on nothing.
   Ref<Camera> PressCamera() const { return pressHit.camera; }

@@ -9,14 +9,6 @@
 namespace engine {
 namespace {
 
-bool IsInFront(const PointerHit& a, const PointerHit& b) {
-  auto rank = [](const PointerHit& hit) {
-    return std::tuple(hit.camera ? hit.camera->Depth() : INFINITY, hit.place, -hit.distance,
-                      hit.depth);
-  };
-  return rank(a) > rank(b);
-}
-
 void Ask(Raycaster& raycaster, const PointerEvent& pointer, std::vector<PointerHit>& hits) {
   size_t first = hits.size();
   Guarded("a raycaster", &raycaster, [&] { raycaster.Raycast(pointer, hits); });
@@ -24,6 +16,14 @@ void Ask(Raycaster& raycaster, const PointerEvent& pointer, std::vector<PointerH
 }
 
 }  // namespace
+
+bool PointerHit::IsInFrontOf(const PointerHit& other) const {
+  auto rank = [](const PointerHit& hit) {
+    return std::tuple(hit.camera ? hit.camera->Depth() : INFINITY, hit.place, -hit.distance,
+                      hit.depth);
+  };
+  return rank(*this) > rank(other);
+}
 
 Raycaster::Raycaster() { Roster<Raycaster>::Join(*this); }
 
@@ -33,7 +33,8 @@ void Raycaster::RaycastAll(const PointerEvent& pointer, std::vector<PointerHit>&
   std::erase_if(hits, [](const PointerHit& hit) { return !hit; });
   // By insertion, which is stable and allocates nothing.
   for (auto hit = hits.begin(); hit != hits.end(); ++hit) {
-    std::rotate(std::upper_bound(hits.begin(), hit, *hit, IsInFront), hit, hit + 1);
+    std::rotate(std::ranges::upper_bound(hits.begin(), hit, *hit, &PointerHit::IsInFrontOf), hit,
+                hit + 1);
   }
 }
 

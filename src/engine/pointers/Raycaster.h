@@ -24,6 +24,7 @@ struct PointerHit {
   Ref<Raycaster> raycaster;
 
   explicit operator bool() const { return static_cast<bool>(object); }
+  bool IsInFrontOf(const PointerHit& other) const;
 };
 
 // Tells which objects of one kind lie under a pointer. Every enabled raycaster is asked.

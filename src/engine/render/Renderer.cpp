@@ -24,11 +24,7 @@ bool Renderer::IsInView() const {
 std::optional<Rect> Renderer::ScreenRect() const {
   if (!IsActiveAndEnabled() || IsBlank()) return std::nullopt;
   Bounds bounds = WorldBounds();
-  auto within = [&](const View& view) -> std::optional<Rect> {
-    if (!view.Sees(bounds)) return std::nullopt;
-    Rect rect = view.ToPixels(bounds).Intersection(Rect::FromCorners({}, view.Size()));
-    return rect.width > 0 && rect.height > 0 ? std::optional(rect) : std::nullopt;
-  };
+  auto within = [&](const View& view) { return view.CoveredPixels(bounds); };
   if (IsOverlay()) return within(View::Overlay(Screen::Size()));
 
   for (const Camera* camera : Camera::All() | std::views::reverse) {

@@ -52,6 +52,12 @@ Rect View::ToPixels(const Bounds& box, const Mat4& matrix) const {
   return Rect::FromCorners(min, max);
 }
 
+std::optional<Rect> View::CoveredPixels(const Bounds& world) const {
+  if (!Sees(world)) return std::nullopt;
+  Rect rect = ToPixels(world).Intersection(Rect::FromCorners({}, _size));
+  return rect.width > 0 && rect.height > 0 ? std::optional(rect) : std::nullopt;
+}
+
 Vec2 View::PixelsPerUnit(const Mat4& matrix) const {
   Vec3 x = matrix[0], y = matrix[1];
   float w = glm::dot(glm::row(_worldToClip, 3), matrix[3]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/base/Math.h"
 
@@ -24,6 +25,8 @@ class View {
   bool Sees(const Bounds& world) const;
   // The pixels that a box covers after `matrix`, whether or not they lie on the target.
   Rect ToPixels(const Bounds& box, const Mat4& matrix = Mat4(1)) const;
+  // The part of those that lies on the target; none when the box is not seen.
+  std::optional<Rect> CoveredPixels(const Bounds& world) const;
   // The length on the target of the x and y unit vectors after `matrix`.
   Vec2 PixelsPerUnit(const Mat4& matrix) const;
 

@@ -1,0 +1,149 @@
+#include "engine/physics/ContactList.h"
+
+#include <algorithm>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Contacts.h"
+#include "engine/scene/Notify.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Phase.h"
+
+namespace engine {
+namespace {
+
+using Pair = ContactList::Pair;
+
+bool BothArePresent(const Pair& pair) {
+  return pair.first && pair.first->IsPresent() && pair.second && pair.second->IsPresent();
+}
+
+bool MayReport(const Collider& a, const Collider& b) {
+  if (a.GetBody() || b.GetBody()) return a.GetBody() != b.GetBody();
+  return &a.Object() != &b.Object() && (a.HasMoved() || b.HasMoved());
+}
+bool MayReport(const Collider3D& a, const Collider3D& b) { return &a.Object() != &b.Object(); }
+
+const FrameStep forget(Phase::Shutdown, [] { ContactList::Instance() = {}; });
+
+}  // namespace
+
+ContactList& ContactList::Instance() {
+  static ContactList list;
+  return list;
+}
+
+void ContactList::Found(const Pair& pair) {
+  _found.push_back(pair.first->InstanceId() < pair.second->InstanceId() ? pair : pair.Reversed());
+}
+
+void ContactList::FindTriggerOverlaps() {
+  FindOverlaps<Collider>(Kind::Trigger);
+  FindOverlaps<Collider3D>(Kind::Trigger3D);
+}
+
+// Sweeps from left to right, so that only neighbours are compared.
+template <class Shape>
+void ContactList::FindOverlaps(Kind kind) {
+  struct Entry {
+    Shape* collider;
+    Bounds bounds;
+  };
+  static std::vector<Entry> entries;
+  entries.clear();
+  ForEachPresent<Shape>({}, [](Shape& collider) { entries.push_back({&collider}); });
+  if (std::ranges::none_of(entries, &Shape::IsTrigger, &Entry::collider)) return;
+
+  for (Entry& entry : entries) entry.bounds = entry.collider->WorldBounds();
+  std::erase_if(entries, [](const Entry& entry) { return std::isnan(entry.bounds.min.x); });
+  std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.bounds.min.x; });
+  for (auto a = entries.begin(); a != entries.end(); ++a) {
+    for (auto b = a + 1; b != entries.end() && b->bounds.min.x <= a->bounds.max.x; ++b) {
+      Shape &one = *a->collider, &other = *b->collider;
+      if (!one.IsTrigger() && !other.IsTrigger()) continue;
+      if (a->bounds.min.y > b->bounds.max.y || b->bounds.min.y > a->bounds.max.y) continue;
+      if (MayReport(one, other) && one.CanMeet(other) && one.Overlaps(other)) {
+        Found({kind, one, other});
+      }
+    }
+  }
+}
+
+void ContactList::Report() {
+  std::ranges::sort(_found, {}, &Pair::Key);
+  _found.erase(std::ranges::unique(_found, {}, &Pair::Key).begin(), _found.end());
+
+  for (Pair& old : _pairs) {
+    if (!std::ranges::binary_search(_found, old.Key(), {}, &Pair::Key)) End(old);
+  }
+  for (Pair& pair : _found) {
+    auto old = std::ranges::lower_bound(_pairs, pair.Key(), {}, &Pair::Key);
+    pair.entered = old != _pairs.end() && old->Key() == pair.Key() && old->entered;
+  }
+  _pairs.swap(_found);
+  _found.clear();
+
+  for (Pair& pair : _pairs) {
+    if (BothArePresent(pair)) {
+      Moment moment = std::exchange(pair.entered, true) ? Stay : Enter;
+      _beingReported = &pair;
+      Tell(pair, moment);
+      Tell(pair.Reversed(), moment);
+      _beingReported = nullptr;
+    }
+    if (!BothArePresent(pair)) End(pair);
+  }
+}
+
+void ContactList::EndAllOf(const AnyCollider& collider) {
+  for (Pair& pair : _pairs) {
+    if (pair.first == &collider || pair.second == &collider) End(pair);
+  }
+}
+
+bool ContactList::AreTouching(const AnyCollider& one, const AnyCollider& other) const {
+  return std::ranges::any_of(_pairs, [&](const Pair& pair) {
+    return pair.entered && ((pair.first == &one && pair.second == &other) ||
+                            (pair.first == &other && pair.second == &one));
+  });
+}
+
+void ContactList::End(Pair& pair) {
+  if (&pair == _beingReported || !std::exchange(pair.entered, false)) return;
+  Tell(pair, Exit);
+  Tell(pair.Reversed(), Exit);
+}
+
+// Tells the first of the pair about the second.
+void ContactList::Tell(const Pair& pair, Moment moment) {
+  constexpr const char* Place = "a contact handler";
+  // A scene that is going away has no use for exits.
+  if (!pair.first || !pair.second || !pair.first->Object().GetScene().IsLoaded()) return;
+  Ref<SceneObject> object = pair.first->Object();
+
+  if (pair.kind == Kind::Trigger3D) {
+    using Handler = Trigger3DHandler;
+    std::array methods{&Handler::OnTriggerEnter3D, &Handler::OnTriggerStay3D,
+                       &Handler::OnTriggerExit3D};
+    return Notify(object, Place, methods[moment], static_cast<Collider3D&>(*pair.second));
+  }
+
+  auto& own = static_cast<Collider&>(*pair.first);
+  auto& other = static_cast<Collider&>(*pair.second);
+  Ref<SceneObject> bodyObject = own.GetBody() ? &own.GetBody()->Object() : nullptr;
+  for (Ref<SceneObject> listener : {object, bodyObject == object ? nullptr : bodyObject}) {
+    if (pair.kind == Kind::Trigger) {
+      using Handler = TriggerHandler;
+      std::array methods{&Handler::OnTriggerEnter, &Handler::OnTriggerStay,
+                         &Handler::OnTriggerExit};
+      Notify(listener, Place, methods[moment], other);
+    } else {
+      using Handler = CollisionHandler;
+      std::array methods{&Handler::OnCollisionEnter, &Handler::OnCollisionStay,
+                         &Handler::OnCollisionExit};
+      Notify(listener, Place, methods[moment],
+             Collision{own, other, pair.point, pair.normal, pair.relativeVelocity});
+    }
+  }
+}
+
+}  // namespace engine

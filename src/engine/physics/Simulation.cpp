@@ -1,0 +1,288 @@
+#include "engine/physics/Simulation.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <ranges>
+
+#include "engine/physics/ContactList.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Roster.h"
+#include "engine/tasks/Phase.h"
+#include "engine/tasks/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr float StepSeconds = Time::PhysicsStepSeconds;
+constexpr int VelocityIterations = 8, PositionIterations = 3;
+// A collider that shifts on its body by less than this keeps its fixtures.
+constexpr float ShiftTolerance = 2e-3f;
+
+// The solver cannot recover from a number that is not finite.
+float Sane(float value) { return std::isfinite(value) ? value : 0; }
+b2Vec2 ToNative(Vec2 v) { return {Sane(v.x), Sane(v.y)}; }
+Vec2 FromNative(b2Vec2 v) { return {v.x, v.y}; }
+
+Collider& ColliderOf(b2Fixture& fixture) {
+  return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+}
+
+b2Fixture* AddFixture(b2Body& body, const Convex& piece, Collider& collider) {
+  b2CircleShape circle;
+  b2EdgeShape edge;
+  b2PolygonShape polygon;
+  b2FixtureDef definition;
+  definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  if (piece.count == 1) {
+    circle.m_p = ToNative(piece.points[0]);
+    circle.m_radius = piece.radius;
+    definition.shape = &circle;
+  } else if (piece.count == 2) {
+    edge.SetTwoSided(ToNative(piece.points[0]), ToNative(piece.points[1]));
+    edge.m_radius = std::max(edge.m_radius, piece.radius);
+    definition.shape = &edge;
+  } else {
+    // By hand, since `Set` aborts on a polygon that it finds too small.
+    polygon.m_count = piece.count;
+    for (int i = 0; i < piece.count; ++i) {
+      Vec2 side = Normalized(piece.points[(i + 1) % piece.count] - piece.points[i]);
+      polygon.m_vertices[i] = ToNative(piece.points[i]);
+      polygon.m_normals[i] = {side.y, -side.x};
+      polygon.m_centroid += ToNative(piece.points[i] / static_cast<float>(piece.count));
+    }
+    definition.shape = &polygon;
+  }
+  return body.CreateFixture(&definition);
+}
+
+bool IsClose(const Mat4& a, const Mat4& b) {
+  return std::ranges::all_of(std::array{0, 1, 3}, [&](int column) {
+    return distance(Vec2(a[column]), Vec2(b[column])) < ShiftTolerance;
+  });
+}
+
+Simulation& World(bool anew = false) {
+  static std::optional<Simulation> world;
+  if (anew || !world) world.emplace();
+  return *world;
+}
+
+const FrameStep begin(Phase::Arrivals, [] { World().BeginFrame(); });
+const FrameStep step(Phase::Physics, [] { World().Step(); });
+const FrameStep end(Phase::Pointers, [] { World().EndFrame(); }, -1);
+const FrameStep forget(Phase::Shutdown, [] { World(true); });
+
+}  // namespace
+
+Simulation::Simulation() {
+  // A sleeping body would miss a floor that is moved from under it, and its contacts their stay.
+  _world.SetAllowSleeping(false);
+  _world.SetContactListener(this);
+}
+
+void Simulation::GatherBodies() {
+  _bodies.clear();
+  Roster<Body>::ForEachEnabled([&](Body& body) {
+    int depth = 0;
+    for (auto above = body.Object().Parent(); above; above = above->Parent()) ++depth;
+    _bodies.emplace_back(depth, &body);
+    body.FollowObject();
+  });
+  std::ranges::sort(_bodies, {}, [](const auto& entry) {
+    return std::pair(entry.first, entry.second->InstanceId());
+  });
+}
+
+void Simulation::BeginFrame() {
+  _secondsSinceStep += Time::Delta();
+  GatherBodies();
+  for (Body* body : _bodies | std::views::values) {
+    if (body->_type == BodyType::Dynamic || body->_pose != body->_poseBefore) {
+      body->Show(body->_pose);
+    }
+  }
+}
+
+void Simulation::EndFrame() {
+  float progress = Clamp01(_secondsSinceStep / StepSeconds);
+  GatherBodies();
+  for (Body* body : _bodies | std::views::values) {
+    Body::Pose from = body->_poseBefore, to = body->_pose;
+    if (body->_type != BodyType::Dynamic && from == to) continue;
+    // Code that moves an object in every frame must start from where the body really is.
+    bool lags = body->_interpolate && body->_steeredFrame < Time::Frame() - 1;
+    if (!lags) from = to;
+    body->Show({Lerp(from.position, to.position, progress), Lerp(from.angle, to.angle, progress)});
+  }
+}
+
+void Simulation::Step() {
+  ++_step;
+  _secondsSinceStep -= StepSeconds;
+  GatherBodies();
+  auto bodies = _bodies | std::views::values;
+  for (Body* body : bodies) HostOf(*body, body->_pose);
+  if (!bodies.empty()) {
+    Roster<Collider>::ForEachEnabled([&](Collider& collider) { MatchCollider(collider); });
+  }
+  DropUnused();
+
+  for (Body* body : bodies) Launch(*body, _hosts.at(body->InstanceId()));
+  _world.SetGravity(ToNative(Physics::Gravity()));
+  _world.Step(StepSeconds, VelocityIterations, PositionIterations);
+  for (Body* body : bodies) Land(*body, *_hosts.at(body->InstanceId()).native);
+
+  ContactList::Instance().FindTriggerOverlaps();
+  ContactList::Instance().Report();
+}
+
+Simulation::Host& Simulation::HostOf(const Component& owner, Body::Pose pose) {
+  Host& host = _hosts[owner.InstanceId()];
+  if (!host.native) {
+    b2BodyDef definition;
+    host.native = _world.CreateBody(&definition);
+  }
+  host.lastStep = _step;
+  if (FromNative(host.native->GetPosition()) != pose.position ||
+      host.native->GetAngle() * RadiansToDegrees != pose.angle) {
+    host.native->SetTransform(ToNative(pose.position), Sane(pose.angle) * DegreesToRadians);
+  }
+  return host;
+}
+
+void Simulation::MatchCollider(Collider& collider) {
+  if (collider.IsTrigger() || !collider.IsPresent()) return;
+  Ref<Body> body = collider.GetBody();
+  if (body && !body->IsActiveAndEnabled()) return;
+  // Measured against the body's object, which may be ahead of the body or behind it.
+  Body::Pose pose = Body::PoseOf(body ? body->Object() : collider.Object());
+  Host& host = body ? _hosts.at(body->InstanceId()) : HostOf(collider, pose);
+
+  Mat4 matrix = collider.Object().LocalToWorld();
+  matrix[3] -= Vec4(pose.position, 0, 0);
+  matrix = glm::mat4_cast(FromEuler({0, 0, -pose.angle})) *
+           glm::translate(matrix, Vec3(collider.Offset(), 0));
+
+  Solid& solid = _solids[collider.InstanceId()];
+  solid.lastStep = _step;
+  uint32_t version = collider.ShapeVersion();
+  if (solid.host == &host && solid.shapeVersion == version && IsClose(solid.matrix, matrix)) return;
+
+  DropFixtures(solid);
+  solid.host = &host;
+  solid.shapeVersion = version;
+  solid.matrix = matrix;
+  host.reshaped = true;
+  for (const Convex& local : collider.LocalPieces()) {
+    if (auto piece = local.Transformed(matrix)) {
+      solid.fixtures.push_back(AddFixture(*host.native, *piece, collider));
+    }
+  }
+}
+
+void Simulation::DropFixtures(Solid& solid) {
+  for (b2Fixture* fixture : solid.fixtures | std::views::reverse) {
+    solid.host->native->DestroyFixture(fixture);
+    solid.host->reshaped = true;
+  }
+  solid.fixtures.clear();
+}
+
+void Simulation::DropUnused() {
+  for (auto solid = _solids.begin(); solid != _solids.end();) {
+    bool used = solid->second.lastStep == _step;
+    if (!used) DropFixtures(solid->second);
+    solid = used ? std::next(solid) : _solids.erase(solid);
+  }
+  std::erase_if(_hosts, [&](const auto& entry) {
+    bool used = entry.second.lastStep == _step;
+    if (!used) _world.DestroyBody(entry.second.native);
+    return !used;
+  });
+}
+
+// The mass is the body's own; its shape says only how that is spread.
+void Simulation::MatchMass(Body& body, Host& host) {
+  std::tuple source(body.Mass(), body._centerOfMass, body._type, body._freezeRotation);
+  bool changed = std::exchange(host.massSource, source) != source;
+  if (!std::exchange(host.reshaped, false) && !changed) return;
+
+  float area = 0, inertia = 0;
+  Vec2 moment;
+  for (b2Fixture* fixture = host.native->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    b2MassData part;
+    fixture->GetShape()->ComputeMass(&part, 1);
+    area += part.mass;
+    inertia += part.I;
+    moment += FromNative(part.center) * part.mass;
+  }
+  Vec2 middle = body._centerOfShape = area > 0 ? moment / area : Vec2();
+  // The square of the radius of gyration.
+  float spread = area > 0 ? inertia / area - dot(middle, middle) : 1;
+  Vec2 center = FromNative(ToNative(body._centerOfMass.value_or(middle)));
+  // The solver takes the centre's share off again, and something must be left after rounding.
+  float share = dot(center, center);
+  spread = std::max(spread, 1e-4f * (1 + share));
+  float mass = std::max(Sane(body.Mass()), Body::LeastMass);
+  b2MassData whole{mass, ToNative(center), mass * (spread + share)};
+  host.native->SetMassData(&whole);
+}
+
+void Simulation::Launch(Body& body, Host& host) {
+  b2Body& native = *host.native;
+  native.SetType(std::array{b2_dynamicBody, b2_kinematicBody,
+                            b2_staticBody}[Clamp(static_cast<int>(body._type), 0, 2)]);
+  native.SetFixedRotation(body._freezeRotation);
+  native.SetBullet(body._continuous);
+  MatchMass(body, host);
+
+  const Body::Orders& next = body._next;
+  Vec2 velocity =
+      next.position ? (*next.position - body._pose.position) / StepSeconds : body._velocity;
+  float spin = next.angle             ? DeltaAngle(body._pose.angle, *next.angle) / StepSeconds
+               : body._freezeRotation ? 0
+                                      : body._angularVelocity;
+  Vec2 free(!body._freezeX, !body._freezeY);
+  native.SetLinearVelocity(ToNative(velocity * free));
+  native.SetAngularVelocity(Sane(spin) * DegreesToRadians);
+  native.SetGravityScale(next.position ? 0 : Sane(body._gravityScale));
+  native.SetLinearDamping(next.position ? 0 : std::max(Sane(body._linearDrag), 0.f));
+  native.SetAngularDamping(next.angle ? 0 : std::max(Sane(body._angularDrag), 0.f));
+  if (!next.position) native.ApplyForceToCenter(ToNative(next.force * free), true);
+  if (!next.angle) native.ApplyTorque(Sane(next.torque + next.angularImpulse / StepSeconds), true);
+}
+
+void Simulation::Land(Body& body, b2Body& native) {
+  Body::Orders done = std::exchange(body._next, {});
+  // A move lends the body its speed for one step only.
+  if (!done.position) body._velocity = FromNative(native.GetLinearVelocity());
+  if (!done.angle) body._angularVelocity = native.GetAngularVelocity() * RadiansToDegrees;
+
+  body._poseBefore = body._pose;
+  // One that did not move by itself goes with its parent.
+  bool still = native.GetLinearVelocity() == b2Vec2_zero && native.GetAngularVelocity() == 0;
+  if (body._type != BodyType::Dynamic && still) return;
+
+  body._pose = {FromNative(native.GetPosition()), native.GetAngle() * RadiansToDegrees};
+  for (int axis : {0, 1}) {
+    if (!(axis == 0 ? body._freezeX : body._freezeY)) continue;
+    body._pose.position[axis] = body._poseBefore.position[axis];
+    body._velocity[axis] = 0;
+  }
+  body.Show(body._pose);
+}
+
+void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
+  Collider &a = ColliderOf(*contact->GetFixtureA()), &b = ColliderOf(*contact->GetFixtureB());
+  if (!a.CanMeet(b)) return contact->SetEnabled(false);
+  contact->SetFriction(std::sqrt(std::max(a.Friction() * b.Friction(), 0.f)));
+  contact->SetRestitution(std::max(a.Bounciness(), b.Bounciness()));
+
+  b2WorldManifold manifold;
+  contact->GetWorldManifold(&manifold);
+  auto velocity = [](Collider& of) { return of.GetBody() ? of.GetBody()->Velocity() : Vec2(); };
+  ContactList::Instance().Found({ContactList::Kind::Collision, a, b, FromNative(manifold.points[0]),
+                                 -FromNative(manifold.normal), velocity(b) - velocity(a)});
+}
+
+}  // namespace engine

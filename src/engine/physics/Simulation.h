@@ -1,0 +1,67 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// The one world of all scenes, for this folder alone. Components hold the truth: each step first
+// makes the solver's bodies and fixtures match them, then copies the motion back. So game code
+// never runs inside the solver, and may change or destroy anything at any time.
+//
+// Triggers never reach the solver; `ContactList` finds their overlaps.
+class Simulation : private b2ContactListener {
+ public:
+  Simulation();
+
+  // Around the steps of a frame, objects are put where their bodies are, and then back on the way.
+  void BeginFrame();
+  void Step();
+  void EndFrame();
+
+ private:
+  // The solver's body for a `Body`, or for a collider that has none.
+  struct Host {
+    b2Body* native = nullptr;
+    int64_t lastStep = 0;
+    bool reshaped = true;
+    // What its mass was worked out from.
+    std::tuple<float, std::optional<Vec2>, BodyType, bool> massSource;
+  };
+  // A collider's fixtures.
+  struct Solid {
+    Host* host = nullptr;
+    int64_t lastStep = 0;
+    std::vector<b2Fixture*> fixtures;
+    uint32_t shapeVersion = 0;
+    // From the collider to its host.
+    Mat4 matrix;
+  };
+
+  void GatherBodies();
+  Host& HostOf(const Component& owner, Body::Pose pose);
+  void MatchCollider(Collider& collider);
+  void DropFixtures(Solid& solid);
+  void DropUnused();
+  static void MatchMass(Body& body, Host& host);
+  static void Launch(Body& body, Host& host);
+  static void Land(Body& body, b2Body& native);
+
+  void PreSolve(b2Contact* contact, const b2Manifold* before) override;
+
+  b2World _world{{0, 0}};
+  // By the ids of their components.
+  std::map<uint64_t, Host> _hosts;
+  std::map<uint64_t, Solid> _solids;
+  // Parents first, since moving one moves its children. Valid until game code runs.
+  std::vector<std::pair<int, Body*>> _bodies;
+  int64_t _step = 0;
+  double _secondsSinceStep = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/physics/Recorder.h"
+
+namespace {
+
+class BodyTest : public EngineTest {
+ protected:
+  void LoadAboveGround(std::string yaml) {
+    LoadYaml(
+        "- {name: Ground, components: [{EdgeCollider: {points: [[-50, 0], [0, 0], [50, 0]]}}]}" +
+        yaml);
+  }
+  static Vec3 At(std::string_view name) { return Get(name).Position(); }
+};
+
+TEST_F(BodyTest, ABallComesToRestInsideAConcaveCup) {
+  LoadAboveGround(R"(
+- name: Cup
+  position: [0, 0.5, 3]
+  scale: [-2, 2, 0]
+  components: [Body]
+  children:
+    - name: Bowl
+      components:
+        - PolygonCollider:
+            points: [[-1, 0], [1, 0], [1, 1], [0.8, 1], [0.8, 0.25], [-0.8, 0.25], [-0.8, 1], [-1, 1]]
+- {name: Ball, position: [0, 6], components: [Body, CircleCollider]}
+)");
+  Recorder& cup = Recorder::On(Get("Cup"));
+  RunFor(3);
+  EXPECT_THAT(At("Cup"), IsNear(Vec3(0, 0, 3), 0.05f));
+  EXPECT_THAT(At("Ball"), IsNear(Vec3(0, 1, 0), 0.06f));
+  EXPECT_THAT(cup.Take(), ElementsAre("hit Ground", "hit Ball"));
+  EXPECT_THAT(cup.firstCollision.normal, IsNear(Vec2(0, 1)));
+  EXPECT_THAT(cup.firstCollision.relativeVelocity, IsNear(Vec2(0, 3), 0.3f));
+
+  // Without its bowl the cup falls through, and the bowl stays as scenery that holds the ball.
+  Get("Bowl").SetParent({});
+  RunFor(1);
+  EXPECT_LT(At("Cup").y, -4);
+  EXPECT_NEAR(At("Ball").y, 1, 0.06f);
+}
+
+TEST_F(BodyTest, ForcesImpulsesAndMovesFollowTheMass) {
+  LoadYaml(
+      "- {name: Puck, components: [{Body: {mass: 2, gravityScale: 0, angularDrag: 0}}, "
+      "{CircleCollider: {radius: 1}}]}");
+  Body& puck = Get<Body>("Puck");
+  puck.AddImpulse({4, 0});
+  puck.AddForce({0, 100});
+  puck.AddAngularImpulse(2 * Pi);
+  RunFor(2);
+  EXPECT_THAT(puck.Velocity(), IsNear(Vec2(2, 1)));
+  EXPECT_NEAR(puck.Rotation(), 720, 8);
+
+  puck.SetType(BodyType::Static);
+  puck.SetType(BodyType::Kinematic);
+  puck.MovePosition({5, 2});
+  RunFor(0.2f);
+  EXPECT_THAT(At("Puck"), IsNear(Vec3(5, 2, 0)));
+}
+
+TEST_F(BodyTest, MotionIsEvenFromFrameToFrameAndSurvivesBeingSteered) {
+  LoadYaml(R"(
+- name: Car
+  rotation: [0, 180, 0]
+  components: [{Body: {gravityScale: 0, velocity: [6, 0]}}]
+  children:
+    - {name: Wheel, components: [{Body: {gravityScale: 0, velocity: [3, 0]}}]}
+    - {name: Bumper, position: [1, 0], components: [{Body: {type: Kinematic}}]}
+)");
+  Step(5);
+  for (int frame = 0; frame < 12; ++frame) {
+    Vec3 car = At("Car"), wheel = At("Wheel");
+    Step();
+    ASSERT_THAT(At("Car") - car, IsNear(Vec3(0.1f, 0, 0)));
+    ASSERT_THAT(At("Wheel") - wheel, IsNear(Vec3(0.05f, 0, 0)));
+    ASSERT_THAT(At("Bumper") - At("Car"), IsNear(Vec3(-1, 0, 0)));
+  }
+  EXPECT_NEAR(Get("Car").Angles().y, 180, 0.01f);
+
+  float start = At("Car").x;
+  for (int frame = 0; frame < 60; ++frame) {
+    Get("Car").SetPosition(At("Car") + Vec3(0.01f, 0, 0));
+    Step();
+  }
+  EXPECT_NEAR(At("Car").x - start, 6.6f, 0.15f);
+}
+
+TEST_F(BodyTest, OddShapesAndValuesNeverBreakTheSolver) {
+  LoadAboveGround(R"(
+- {name: Flat, scale: [0, 1], position: [0, 1], components: [Body, BoxCollider]}
+- {name: Tiny, scale: 0.002, position: [2, 1], components: [Body, {BoxCollider: {offset: [9000, 0]}}]}
+- name: Knot
+  position: [-4, 3]
+  components: [Body, {PolygonCollider: {points: [[0, 0], [2, 2], [2, 0], [0, 1], [0, 1], [1, 1]]}}]
+- {name: Doomed, position: [8, 1], components: [{Body: {mass: 0}}, BoxCollider]}
+)");
+  Ref<SceneObject> doomed = Get("Doomed");
+  Recorder::On(*doomed).onEnter = [&] { doomed->DestroyNow(); };
+  Get<Body>("Knot").AddForce({NAN, INFINITY});
+  RunFor(2);
+  EXPECT_FALSE(doomed);
+  for (const char* name : {"Flat", "Tiny", "Knot"}) EXPECT_LT(length(At(name)), 100) << name;
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "engine/physics/Recorder.h"
+
+namespace {
+
+class ContactsTest : public EngineTest {
+ protected:
+  ContactsTest() {
+    LoadYaml(R"(
+- name: Fork
+  position: [-4, 0]
+  components:
+    - PolygonCollider: {trigger: true, points: [[-1, -1], [1, -1], [0, 0], [1, 1], [-1, 1]]}
+- {name: Ball, position: [4, 0], components: [{CircleCollider: {trigger: true, radius: 1}}]}
+- {name: Scenery, position: [4, 20], components: [{BoxCollider: {trigger: true}}]}
+- {name: Wall, position: [4, 20], components: [BoxCollider]}
+)");
+    _fork = Recorder::On(Get("Fork"));
+    _ball = Recorder::On(Get("Ball"));
+  }
+
+  void Join() {
+    Get("Ball").SetPosition({-4, 0, 0});
+    RunFor(0.1f);
+  }
+
+  Ref<Recorder> _fork, _ball;
+};
+
+TEST_F(ContactsTest, TweenedTriggersReportOncePerPairAndSceneryNever) {
+  Recorder& scenery = Recorder::On(Get("Scenery"));
+  _ball->SetEnabled(false);
+  Tweens::MoveX(Get("Fork"), 4, 2).Ease(Ease::Linear);
+  Tweens::MoveX(Get("Ball"), -4, 2).Ease(Ease::Linear);
+  RunFor(2);
+  EXPECT_THAT(_fork->Take(), ElementsAre("enter Ball", "exit Ball"));
+  EXPECT_THAT(_ball->Take(), ElementsAre("enter Fork", "exit Fork"));
+  // They overlap for 3.4 units, at 0.16 a step.
+  EXPECT_NEAR(_fork->stays, 20, 2);
+  EXPECT_THAT(scenery.Take(), IsEmpty());
+}
+
+TEST_F(ContactsTest, WhateverTakesAColliderAwayEndsItsContacts) {
+  SceneObject& ball = Get("Ball");
+  Collider& collider = Get<Collider>("Ball");
+  std::function<void(bool)> switches[] = {
+      [&](bool on) { ball.SetActive(on); },
+      [&](bool on) { collider.SetEnabled(on); },
+      [&](bool on) { ball.SetLocalScale(Vec3(on)); },
+      [&](bool on) { collider.Ignore(Get<Collider>("Fork"), !on); },
+      [&](bool on) { collider.SetTouchedLayers(on ? LayerMask() : LayerMask::Of({"Other"})); },
+  };
+  Join();
+  for (auto& set : switches) {
+    set(false);
+    RunFor(0.1f);
+    EXPECT_THAT(_fork->Take(), ElementsAre("enter Ball", "exit Ball"));
+    EXPECT_FALSE(collider.IsTouching(Get<Collider>("Fork")));
+    set(true);
+    RunFor(0.1f);
+  }
+  ball.DestroyNow();
+  EXPECT_THAT(_fork->Take(), ElementsAre("enter Ball", "exit Ball"));
+}
+
+TEST_F(ContactsTest, BothHearTheEnterBeforeAnExitThatAHandlerCauses) {
+  _fork->onEnter = [&] { Get("Fork").SetActive(false); };
+  Join();
+  EXPECT_THAT(_ball->Take(), ElementsAre("enter Fork", "exit Fork"));
+}
+
+TEST_F(ContactsTest, LeavingTheSceneReportsNoExits) {
+  struct Alarm : Component, TriggerHandler {
+    void OnTriggerExit(Collider&) override { ADD_FAILURE(); }
+  };
+  Get("Ball").AddComponent<Alarm>();
+  Join();
+  LoadYaml("[]", "Next");
+}
+
+TEST_F(ContactsTest, FlatMeshesInOnePlaneMeetByTheirShapes) {
+  LoadYaml(R"(
+- name: Wedge
+  components:
+    - MeshCollider: {trigger: true, mesh: {vertices: [[0, 0], [4, 0], [0, 4]], triangles: [0, 1, 2]}}
+- {name: Tile, position: [9, 9], components: [{BoxCollider3D: {size: [1, 1, 0]}}]}
+)");
+  Recorder& wedge = Recorder::On(Get("Wedge"));
+  std::pair<Vec3, Lines> cases[] = {{{2.6f, 2.6f, 0}, {}},
+                                    {{2.4f, 2.4f, 0}, {"enter Tile"}},
+                                    {{1, 1, 0}, {}},
+                                    {{1, 1, 1}, {"exit Tile"}}};
+  for (auto [position, expected] : cases) {
+    Get("Tile").SetPosition(position);
+    RunFor(0.1f);
+    EXPECT_EQ(wedge.Take(), expected) << testing::PrintToString(position);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "engine/physics/Recorder.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+using QueriesTest = EngineTest;
+
+TEST_F(QueriesTest, PiecesFillExactlyAConcaveOutline) {
+  // A star of uneven arms holds a point when that is on the inner side of its own slice's edge.
+  for (int corners : {5, 12, 61}) {
+    std::vector<Vec2> star;
+    auto toward = [&](float slice) {
+      return Vec2(std::cos(slice * 2 * Pi / corners), std::sin(slice * 2 * Pi / corners));
+    };
+    for (int i = 0; i < corners; ++i) star.push_back(toward(i) * (1.f + i * 7 % 5));
+    auto collider = SceneObject::Create("Star")->AddComponent<PolygonCollider>();
+    collider->SetPoints({star.rbegin(), star.rend()});
+    for (int i = 0; i < corners; ++i) {
+      Vec2 onEdge = Lerp(star[i], star[(i + 1) % corners], 0.4f);
+      for (float part : {0.2f, 0.6f, 0.97f, 1.03f}) {
+        EXPECT_EQ(collider->Contains(onEdge * part), part < 1)
+            << corners << " " << i << " " << part;
+      }
+    }
+  }
+}
+
+TEST_F(QueriesTest, APointSeesWhatWasJustMovedResizedOrSwitched) {
+  LoadYaml(R"(
+- name: Tray
+  components: [{Body: {type: Kinematic}}]
+  children:
+    - {name: Plate, components: [BoxCollider, {SpriteRenderer: {sprite: white, size: [4, 2]}}]}
+- {name: Nearer, position: [10, 0, -1], layer: Top, components: [CircleCollider]}
+)");
+  Ref<Collider> plate = Get<Collider>("Plate"), nearer = Get<Collider>("Nearer");
+  EXPECT_EQ(Physics::OverlapPoint({1.9f, 0.9f}), plate);
+  Get("Tray").SetPosition({10, 0, 0});
+  EXPECT_FALSE(Physics::OverlapPoint({1.9f, 0.9f}));
+  EXPECT_THAT(Physics::OverlapPointAll({10, 0}), ElementsAre(nearer, plate));
+  EXPECT_EQ(Physics::OverlapPoint({10, 0}, ~LayerMask::Of({"Top"})), plate);
+  EXPECT_FALSE(Physics::Overlap(Convex::Box({10, 3}, {5, 1})));
+  EXPECT_EQ(Physics::Overlap(Convex::Box({10, 3}, {4.5f, 1}, 90)), plate);
+  Get<SpriteRenderer>("Plate").SetSize({4, 8});
+  EXPECT_EQ(Physics::OverlapPoint({10, 3}), plate);
+  Get<Body>("Tray").SetEnabled(false);
+  EXPECT_FALSE(Physics::OverlapPoint({10, 3}));
+}
+
+TEST_F(QueriesTest, CastsFindTheNearestSurface) {
+  LoadYaml(R"(
+- {name: Ball, position: [10, 0], scale: 2, components: [CircleCollider]}
+- {name: Box, position: [5, 0], components: [{BoxCollider: {size: [2, 2]}}]}
+- {name: Road, components: [{EdgeCollider: {points: [[-10, -5], [10, -5]]}}]}
+)");
+  struct Case {
+    Vec2 origin;
+    float radius;
+    Vec2 direction;
+    float reach;
+    std::string name;
+    Vec2 point, normal;
+  } cases[] = {
+      {{0, 0}, 0, {3, 0}, INFINITY, "Box", {4, 0}, {-1, 0}},
+      {{0, 0}, 0, {1, 0}, 3.9f, ""},
+      {{0, 1.5f}, 0, {1, 0}, INFINITY, ""},
+      {{0, 0}, 0, {1, -1}, INFINITY, "Road", {5, -5}, {0, 1}},
+      {{10.6f, 9}, 0, {0, -1}, INFINITY, "Ball", {10.6f, 0.8f}, {0.6f, 0.8f}},
+      {{0, 1.6f}, 1, {1, 0}, INFINITY, "Box", {4, 1}, {-0.8f, 0.6f}},
+      {{5.5f, 0}, 0, {0, 0}, INFINITY, "Box", {5.5f, 0}},
+      {{3.5f, 0}, 0.9f, {0, 0}, 0, "Box", {4, 0}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    RayHit hit = Physics::CircleCast(each.origin, each.radius, each.direction, each.reach);
+    EXPECT_EQ(hit ? hit.collider->Object().Name() : "", each.name);
+    EXPECT_THAT(hit.point, IsNear(each.point, 0.005f));
+    EXPECT_THAT(hit.normal, IsNear(each.normal, 0.05f));
+  }
+  std::vector<RayHit> hits = Physics::RaycastAll({}, {1, 0});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NEAR(hits[1].distance, 9, 0.005f);
+}
+
+TEST_F(QueriesTest, RaysAndBoxesFindTheCollidersOfSpace) {
+  LoadYaml(R"(
+- {name: Paper, scale: [4, 2, 0], components: [{MeshRenderer: {mesh: quad}}, MeshCollider]}
+- {name: Block, position: [0, 0, 5], rotation: 45, components: [{BoxCollider3D: {size: 2}}]}
+)");
+  RayHit3D hit = Physics3D::Raycast({{1, -0.25f, -10}, {0, 0, 2}});
+  EXPECT_THAT(hit.uv, IsNear(Vec2(0.75f, 0.375f)));
+  EXPECT_THAT(hit.normal, IsNear(Vec3(0, 0, -1)));
+  std::vector<RayHit3D> hits = Physics3D::RaycastAll({{0, 0, 10}, {0, 0, -1}});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_FLOAT_EQ(hits[0].distance, 4);
+  EXPECT_FALSE(Physics3D::Raycast({{1.2f, 1.2f, -10}, {0, 0, 1}}));
+
+  EXPECT_THAT(Physics3D::OverlapBox({1.3f, 1.3f, 5}, Vec3(1)), IsEmpty());
+  EXPECT_EQ(Physics3D::OverlapBox({1.1f, 1.1f, 5}, Vec3(1)).size(), 1u);
+  EXPECT_EQ(Physics3D::OverlapBox({0.1f, 0.2f, 5}, Vec3(0.1f)).size(), 1u);
+}
+
+}  // namespace
