@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contacts.h"
 #include "engine/pointers/PointerEvent.h"
 
 namespace VezodOdod::SimpleIoC::Modules::Signals::SceneEvents {
@@ -16,6 +18,8 @@ using SceneBoundsEvent = Event<Bounds>;
 using SceneRectEvent = Event<Rect>;
 using SceneVector2Event = Event<Vec2>;
 using SceneVector3Event = Event<Vec3>;
+using SceneCollider2DEvent = Event<Ref<Collider>>;
+using SceneCollision2DEvent = Event<Collision>;
 using SceneObjectEvent = Event<Ref<SceneObject>>;
 using ScenePointerEvent = Event<PointerEvent>;
 

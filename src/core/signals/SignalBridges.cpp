@@ -43,6 +43,8 @@ bool SignalToSceneEvent::Listen(bool listening) {
          Relay(listening, "Rect", _eventWithRectData) ||
          Relay(listening, "Vector2", _eventWithVector2Data) ||
          Relay(listening, "Vector3", _eventWithVector3Data) ||
+         Relay(listening, "Collider2D", _eventWithColliderData) ||
+         Relay(listening, "Collision2D", _eventWithCollisionData) ||
          Relay(listening, "SceneObject", _eventWithSceneObjectData) ||
          Relay(listening, "PointerEventData", _eventWithPointerData);
 }

@@ -52,7 +52,7 @@ class SignalToSceneEvent : public SignalBridge {
   bool Relay(bool listening, std::string_view keyword, Event<Payload...>& event);
 
   // "void", "int", "float", "bool", "string", "Bounds", "Rect", "Vector2", "Vector3",
-  // "SceneObject" or "PointerEventData".
+  // "Collider2D", "Collision2D", "SceneObject" or "PointerEventData".
   std::string _genericSignalDesc;
   Event<> _event;
   SceneEvents::IntSceneEvent _eventWithIntData;
@@ -63,6 +63,8 @@ class SignalToSceneEvent : public SignalBridge {
   SceneEvents::SceneRectEvent _eventWithRectData;
   SceneEvents::SceneVector2Event _eventWithVector2Data;
   SceneEvents::SceneVector3Event _eventWithVector3Data;
+  SceneEvents::SceneCollider2DEvent _eventWithColliderData;
+  SceneEvents::SceneCollision2DEvent _eventWithCollisionData;
   SceneEvents::SceneObjectEvent _eventWithSceneObjectData;
   SceneEvents::ScenePointerEvent _eventWithPointerData;
 
@@ -70,6 +72,7 @@ class SignalToSceneEvent : public SignalBridge {
                    Fields(_genericSignalDesc, _event, _eventWithIntData, _eventWithFloatData,
                           _eventWithBooleanData, _eventWithStringData, _eventWithBoundsData,
                           _eventWithRectData, _eventWithVector2Data, _eventWithVector3Data,
+                          _eventWithColliderData, _eventWithCollisionData,
                           _eventWithSceneObjectData, _eventWithPointerData));
 };
 
@@ -86,6 +89,8 @@ class SceneEventToSignal : public SignalBridge {
   void DispatchRect(Rect arg) { Send(arg); }
   void DispatchVector2(Vec2 arg) { Send(arg); }
   void DispatchVector3(Vec3 arg) { Send(arg); }
+  void DispatchCollider(Ref<Collider> arg) { Send(arg); }
+  void DispatchCollision(const Collision& arg) { Send(arg); }
   void DispatchSceneObject(Ref<SceneObject> arg) { Send(arg); }
   void DispatchPointer(const PointerEvent& arg) { Send(arg); }
 
@@ -98,7 +103,8 @@ class SceneEventToSignal : public SignalBridge {
   ENGINE_COMPONENT(SceneEventToSignal, SignalBridge,
                    Operations(DispatchSignal, DispatchInt, DispatchFloat, DispatchBool,
                               DispatchString, DispatchBounds, DispatchRect, DispatchVector2,
-                              DispatchVector3, DispatchSceneObject, DispatchPointer));
+                              DispatchVector3, DispatchCollider, DispatchCollision,
+                              DispatchSceneObject, DispatchPointer));
 };
 
 }  // namespace VezodOdod::SimpleIoC::Modules::Signals
