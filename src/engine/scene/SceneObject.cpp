@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/IPlacer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 
@@ -80,6 +81,7 @@ void SceneObject::MoveTo(Scene& scene, SceneObject* parent, Keep keep) {
     SetLocalScale(Vec3(1));
     SetLocalScale(Divide(scale, WorldScale(), oldScale));
   }
+  if (auto placer = GetComponent<IPlacer>()) placer->Reparented(keep);
   Lifecycle::RefreshActivity(*this);
   Lifecycle::TellOfMove(*this, oldParent);
 }
