@@ -23,10 +23,14 @@ float CanvasScaler::PixelsPerUnit(Vec2 screen) const {
   constexpr float SmallestFactor = 0.01f;
   Vec2 ratio = screen / max(_reference, 1.f);
   switch (_mode) {
-    case Mode::Expand: return std::min(ratio.x, ratio.y);
-    case Mode::Shrink: return std::max(ratio.x, ratio.y);
-    case Mode::Match: return std::pow(ratio.x, 1 - _match) * std::pow(ratio.y, _match);
-    case Mode::Constant: break;
+    case Mode::Expand:
+      return std::min(ratio.x, ratio.y);
+    case Mode::Shrink:
+      return std::max(ratio.x, ratio.y);
+    case Mode::Match:
+      return std::pow(ratio.x, 1 - _match) * std::pow(ratio.y, _match);
+    case Mode::Constant:
+      break;
   }
   return std::max(_scaleFactor, SmallestFactor);
 }

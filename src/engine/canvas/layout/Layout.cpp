@@ -93,9 +93,8 @@ void Layout::Flush() {
       }
     }
     marked.clear();
-    std::ranges::sort(roots, {}, [](const Root& root) {
-      return std::pair(root.depth, root.rect->InstanceId());
-    });
+    std::ranges::sort(
+        roots, {}, [](const Root& root) { return std::pair(root.depth, root.rect->InstanceId()); });
 
     for (const Root& root : roots) {
       settling = root.rect.Get();
