@@ -148,7 +148,8 @@ TEST_F(IdentificationTest, StartsAfreshFromDamagedStores) {
 TEST_F(IdentificationTest, TakesAStoredTokenWhoseAccountHasRoom) {
   Start();
   std::string full = AccountWithDevices(3), free = AccountWithDevices(2);
-  SharedKeychain().SetValue("velmo_token_second1", Json(Json::Map{{"9", full}, {"8", free}}).Dump());
+  SharedKeychain().SetValue("velmo_token_second1",
+                            Json(Json::Map{{"9", full}, {"8", free}}).Dump());
   Start();
   EXPECT_THAT(LogText(), HasSubstr("[UserAccountService] Account - 1 has been removed"));
   EXPECT_EQ(Account().GetCurrentToken(), free);
