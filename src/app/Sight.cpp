@@ -1,6 +1,8 @@
 #include "app/Sight.h"
 
 #include "engine/Engine.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/physics/Picking.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/ITextSource.h"
@@ -18,8 +20,10 @@ void Include(std::optional<Rect>& rect, const std::optional<Rect>& other) {
 std::optional<Rect> OwnRect(SceneObject& object) {
   std::optional<Rect> rect;
   for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
-    Include(rect, renderer->ScreenRect());
+    // A canvas shows nothing but its graphics.
+    if (!renderer.As<Canvas>()) Include(rect, renderer->ScreenRect());
   }
+  if (auto graphic = object.GetComponent<Graphic>()) Include(rect, graphic->ScreenRect());
   return rect;
 }
 

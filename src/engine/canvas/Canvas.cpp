@@ -209,9 +209,13 @@ bool Canvas::IsFor(const Camera& camera) const {
   return Mode() == CanvasMode::World ? Renderer::IsFor(camera) : GetCamera() == &camera;
 }
 
-void Canvas::OnEnable() {
+void Canvas::OnCreate() {
   RectTransform::Of(Object());
   Object().GetOrAddComponent<CanvasRaycaster>();
+  Fit();
+}
+
+void Canvas::OnEnable() {
   Screen::Resized().Add(this, &Canvas::Fit);
   Fit();
 }

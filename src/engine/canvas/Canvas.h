@@ -57,6 +57,7 @@ class Canvas : public Renderer {
   bool IsFor(const Camera& camera) const override;
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnFirstFrame() override { Fit(); }

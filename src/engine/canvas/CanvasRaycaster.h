@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Finds the topmost graphic of the canvas beside it. Every canvas gives itself one; disable it to
-// make a canvas deaf.
+// Finds the topmost graphic that the canvas beside it draws. Every canvas gives itself one; disable
+// it to let all touches through.
 class CanvasRaycaster : public Raycaster {
  public:
   void Raycast(const PointerEvent& pointer, std::vector<PointerHit>& hits) override;

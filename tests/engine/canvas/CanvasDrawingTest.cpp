@@ -1,0 +1,58 @@
+#include "engine/canvas/CanvasScene.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "support/RenderTest.h"
+
+namespace {
+
+// The lower left half of its rectangle.
+class Wedge : public MeshGraphic {
+  void BuildMesh(Mesh& mesh) override {
+    Rect area = Area();
+    mesh.SetPositions(std::array{Vec3(area.Min(), 0), Vec3(area.Max().x, area.y, 0),
+                                 Vec3(area.x, area.Max().y, 0)});
+    mesh.SetTriangles(std::array{0, 1, 2});
+  }
+
+  ENGINE_COMPONENT(Wedge, MeshGraphic);
+};
+
+class CanvasDrawingTest : public RenderTest {
+ protected:
+  CanvasDrawingTest() : RenderTest({80, 80}) {}
+
+  // Eight places around the screen, clockwise from just right of the top: '#' white, '+' grey.
+  std::string Dial() {
+    const Vec2Int places[] = {{50, 70}, {70, 52}, {70, 30}, {52, 10},
+                              {30, 10}, {10, 28}, {10, 50}, {28, 70}};
+    Image frame = Frame();
+    std::string dial;
+    for (Vec2Int place : places) dial += ".+#"[(frame.At(place.x, place.y).g + 64) / 128];
+    return dial;
+  }
+};
+
+TEST_F(CanvasDrawingTest, DrawsWhatFillsMasksAndGroupsLeave) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[Image: {type: Filled, fill: Right, fillAmount: 0.2}]", ".##....."},
+      {"[Image: {type: Filled, fill: Bottom, fillAmount: 0.5}]", "..####.."},
+      {"[Image: {type: Filled, fill: RadialTop, fillAmount: 0.63}]", "#####..."},
+      {"[Image: {type: Filled, fill: RadialRight, clockwise: false, fillAmount: 0.37}]", "##.....#"},
+      {"[RectTransform: {anchor: Left, size: [80, 30]}, Image: {sprite: white, preserveAspect: true}]",
+       ".....##."},
+      {"[CanvasGroup: {alpha: 0.5}], children: [components: [RawImage]]", "++++++++"},
+      {"[RectMask: {padding: {left: 40}}], children: [components: [Image]]", "####...."},
+      {"[Wedge, Mask: {showGraphic: false}], children: [components: [Image: {color: '#808080'}]]",
+       "...++++."},
+      {"[Image], children: [components: [Wedge: {color: '#000000'}]]", "###....#"},
+      {"[Image], children: [components: [Wedge: {color: '#000000'}, "
+       "Canvas: {overrideSorting: true, order: -1}]]",
+       "########"},
+      {"[Canvas: {enabled: false}], children: [components: [Image]]", "........"}};
+  for (auto [object, dial] : cases) {
+    LoadYaml(OnCanvas(fmt::format("\n- {{components: {}}}", object)) + "\n- components: [Camera]");
+    EXPECT_EQ(Dial(), dial) << object;
+  }
+}
+
+}  // namespace
