@@ -37,8 +37,10 @@ TEST_F(CanvasDrawingTest, DrawsWhatFillsMasksAndGroupsLeave) {
       {"[Image: {type: Filled, fill: Right, fillAmount: 0.2}]", ".##....."},
       {"[Image: {type: Filled, fill: Bottom, fillAmount: 0.5}]", "..####.."},
       {"[Image: {type: Filled, fill: RadialTop, fillAmount: 0.63}]", "#####..."},
-      {"[Image: {type: Filled, fill: RadialRight, clockwise: false, fillAmount: 0.37}]", "##.....#"},
-      {"[RectTransform: {anchor: Left, size: [80, 30]}, Image: {sprite: white, preserveAspect: true}]",
+      {"[Image: {type: Filled, fill: RadialRight, clockwise: false, fillAmount: 0.37}]",
+       "##.....#"},
+      {"[RectTransform: {anchor: Left, size: [80, 30]}, Image: {sprite: white, preserveAspect: "
+       "true}]",
        ".....##."},
       {"[CanvasGroup: {alpha: 0.5}], children: [components: [RawImage]]", "++++++++"},
       {"[RectMask: {padding: {left: 40}}], children: [components: [Image]]", "####...."},

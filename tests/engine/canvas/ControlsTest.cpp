@@ -86,9 +86,8 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
 - {name: B, components: [RectTransform: {anchor: [0.5, 0, 1, 1]}, Image, Toggle: {group: ../Group}]})"));
   std::string heard;
   for (const char* name : {"A", "B"}) {
-    Get<Toggle>(name).ValueChanged.Add(this, [&, name](bool on) {
-      heard += fmt::format("{}{}", name, on ? "+" : "-");
-    });
+    Get<Toggle>(name).ValueChanged.Add(
+        this, [&, name](bool on) { heard += fmt::format("{}{}", name, on ? "+" : "-"); });
   }
   Tap({900, 100});
   Tap({900, 100});

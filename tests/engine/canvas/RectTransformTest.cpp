@@ -12,7 +12,8 @@ TEST_F(RectTransformTest, DataPlacesItOnItsParent) {
       {"anchor: StretchTop, size: [0, 80], inset: {left: 100}", {100, 640, 1180, 80}},
       {"anchor: [0.5, 0, 1, 0.25]", {640, 0, 640, 180}}};
   for (auto [fields, expected] : cases) {
-    LoadYaml(OnCanvas(fmt::format("\n- {{name: Box, components: [RectTransform: {{{}}}]}}", fields)));
+    LoadYaml(
+        OnCanvas(fmt::format("\n- {{name: Box, components: [RectTransform: {{{}}}]}}", fields)));
     EXPECT_THAT(Numbers(WorldRect(Get("Box"))), IsNear(expected)) << fields;
     EXPECT_THAT(Numbers(WorldRect(*Instantiate(Get("Box"), {.parent = Get("Canvas")}))),
                 IsNear(expected))
