@@ -27,7 +27,8 @@ int Misc::UnixTime(std::chrono::system_clock::time_point date) {
 
 std::string Misc::GetDaysString(int days, int size) {
   const char* term = days == 1 ? "days_1" : days >= 2 && days <= 4 ? "days_234" : "days_4";
-  std::string number = size > 0 ? fmt::format("<size={}>{}</size>", size, days) : std::to_string(days);
+  std::string number =
+      size > 0 ? fmt::format("<size={}>{}</size>", size, days) : std::to_string(days);
   return Localization::Format(term, {number});
 }
 

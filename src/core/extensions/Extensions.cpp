@@ -44,7 +44,8 @@ Ref<SceneObject> ExtensionTransform::GetLastChildObject(const SceneObject& t) {
   return t.ChildCount() > 0 ? t.Child(t.ChildCount() - 1) : nullptr;
 }
 
-void ExtensionTransform::AddChildrenOf(SceneObject& parent, const SceneObject& source, bool enable) {
+void ExtensionTransform::AddChildrenOf(SceneObject& parent, const SceneObject& source,
+                                       bool enable) {
   for (const Ref<SceneObject>& child : source.Children().Snapshot()) {
     Ref<SceneObject> copy = Instantiate(child, parent);
     if (enable && copy) copy->SetActive(true);

@@ -80,16 +80,30 @@ inline namespace ExtensionTransform {
 inline void SetPositionX(SceneObject& t, float x) { t.SetPosition(WithX(t.Position(), x)); }
 inline void SetPositionY(SceneObject& t, float y) { t.SetPosition(WithY(t.Position(), y)); }
 inline void SetPositionZ(SceneObject& t, float z) { t.SetPosition(WithZ(t.Position(), z)); }
-inline void SetPositionXY(SceneObject& t, float x, float y) { t.SetPosition({x, y, t.Position().z}); }
+inline void SetPositionXY(SceneObject& t, float x, float y) {
+  t.SetPosition({x, y, t.Position().z});
+}
 inline void SetPositionXY(SceneObject& t, Vec3 from) { SetPositionXY(t, from.x, from.y); }
 inline void SetPositionXYZ(SceneObject& t, float x, float y, float z) { t.SetPosition({x, y, z}); }
 
-inline void SetLocalPositionX(SceneObject& t, float x) { t.SetLocalPosition(WithX(t.LocalPosition(), x)); }
-inline void SetLocalPositionY(SceneObject& t, float y) { t.SetLocalPosition(WithY(t.LocalPosition(), y)); }
-inline void SetLocalPositionZ(SceneObject& t, float z) { t.SetLocalPosition(WithZ(t.LocalPosition(), z)); }
-inline void SetLocalPositionXY(SceneObject& t, float x, float y) { t.SetLocalPosition({x, y, t.LocalPosition().z}); }
-inline void SetLocalPositionXY(SceneObject& t, Vec3 value) { SetLocalPositionXY(t, value.x, value.y); }
-inline void SetLocalPositionXYZ(SceneObject& t, float x, float y, float z) { t.SetLocalPosition({x, y, z}); }
+inline void SetLocalPositionX(SceneObject& t, float x) {
+  t.SetLocalPosition(WithX(t.LocalPosition(), x));
+}
+inline void SetLocalPositionY(SceneObject& t, float y) {
+  t.SetLocalPosition(WithY(t.LocalPosition(), y));
+}
+inline void SetLocalPositionZ(SceneObject& t, float z) {
+  t.SetLocalPosition(WithZ(t.LocalPosition(), z));
+}
+inline void SetLocalPositionXY(SceneObject& t, float x, float y) {
+  t.SetLocalPosition({x, y, t.LocalPosition().z});
+}
+inline void SetLocalPositionXY(SceneObject& t, Vec3 value) {
+  SetLocalPositionXY(t, value.x, value.y);
+}
+inline void SetLocalPositionXYZ(SceneObject& t, float x, float y, float z) {
+  t.SetLocalPosition({x, y, z});
+}
 inline void SetLocalPositionXYZ(SceneObject& t, Vec3 from) { t.SetLocalPosition(from); }
 
 inline void SetAngleZ(SceneObject& t, float z) { t.SetAngles(WithZ(t.Angles(), z)); }

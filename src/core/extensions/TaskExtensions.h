@@ -10,7 +10,9 @@ namespace VelmoCore::Utils::Extensions::TaskExtensions {
 using Stream = VezodOdod::Utils::Reactive::IReadOnlyAsyncEvent<>;
 using VezodOdod::Utils::Reactive::Subscription;
 
-inline Subscription Subscribe(Stream& stream, Callback<> action) { return stream.Subscribe(action); }
+inline Subscription Subscribe(Stream& stream, Callback<> action) {
+  return stream.Subscribe(action);
+}
 inline void Subscribe(Stream& stream, Callback<> action, CancellationToken token) {
   stream.Subscribe(action, token);
 }

@@ -32,7 +32,8 @@ struct PermissionProperty {
 
   std::string PermissionName() const { return "android.permission." + EnumName(PermissionType); }
 
-  ENGINE_RECORD(PermissionProperty, Fields(IsCritical, PermissionType, TextsForDenied, TextsForAsk));
+  ENGINE_RECORD(PermissionProperty,
+                Fields(IsCritical, PermissionType, TextsForDenied, TextsForAsk));
 };
 
 class PermissionsConfiguration : public ConfigAsset {

@@ -7,10 +7,10 @@ namespace VelmoCore::Utils::AppChecker {
 namespace {
 
 // Those that "more apps" may offer come first.
-constexpr const char* OtherApps[] = {
-    "vehicles", "colouring", "dinosaurs", "music",  "alphabet", "numbers", "shapes",
-    "cooking",  "farm",      "trains",    "space",  "planes",   "boats",   "dressing",
-    "puzzles",  "tales",     "lullabies", "doctor", "magic"};
+constexpr const char* OtherApps[] = {"vehicles", "colouring", "dinosaurs", "music",    "alphabet",
+                                     "numbers",  "shapes",    "cooking",   "farm",     "trains",
+                                     "space",    "planes",    "boats",     "dressing", "puzzles",
+                                     "tales",    "lullabies", "doctor",    "magic"};
 constexpr size_t MoreAppsCount = 11;
 
 InstalledAppChecker::AppTable TableOf(std::span<const char* const> names) {

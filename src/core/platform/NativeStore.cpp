@@ -22,13 +22,16 @@ void AndroidInlineInstalls::ShowInlineInstall(std::string_view package, std::str
   try {
     Links::Open(address);
   } catch (const std::exception& error) {
-    Log::Warning("[ANDROID_INSTALL] Inline install failed: {}. Falling back to standard Play Store page.",
-                 error.what());
+    Log::Warning(
+        "[ANDROID_INSTALL] Inline install failed: {}. Falling back to standard Play Store page.",
+        error.what());
     GoToGooglePlay(package);
   }
 }
 
-void AndroidInlineInstalls::GoToGooglePlay(std::string_view package) { Links::OpenStorePage(package); }
+void AndroidInlineInstalls::GoToGooglePlay(std::string_view package) {
+  Links::OpenStorePage(package);
+}
 
 AppStoreHandler::AppStoreHandler() {
   auto& receiver = _receiverAnswerFromAppStore;
@@ -43,7 +46,8 @@ AppStoreHandler::AppStoreHandler() {
 
 void AppStoreHandler::Dispose() {
   if (auto& receiver = _receiverAnswerFromAppStore) {
-    for (Event<>* event : {&receiver->OnReceiveCallback, &receiver->OnSkShow, &receiver->OnSkHide}) {
+    for (Event<>* event :
+         {&receiver->OnReceiveCallback, &receiver->OnSkShow, &receiver->OnSkHide}) {
       event->RemoveAllOf(this);
     }
   }

@@ -36,7 +36,9 @@ class AppStoreHandler : public Owner {
 
   bool CanShowStoreOverlay() const { return false; }
   bool OverlayIsActive() const { return _skCompletionSource.has_value(); }
-  Task<> ShowStoreOverlay(int64_t appId, std::string campaignToken, std::string providerToken) { return {}; }
+  Task<> ShowStoreOverlay(int64_t appId, std::string campaignToken, std::string providerToken) {
+    return {};
+  }
   Task<> DismissStoreOverlay() { return {}; }
   Task<> OpenAppInStore(int64_t appId, std::string campaignToken, std::string providerToken,
                         bool rotateScreen);

@@ -43,8 +43,10 @@ class PlatformDependentObjects : public Component {
   void OnCreate() override { InitObjects(); }
 
   void InitObjects() {
-    for (const TargetPlatform& target : targetPlatforms) SetAllActive(target.dependentObjects, false);
-    auto own = std::ranges::find(targetPlatforms, BuildPlatform::Android, &TargetPlatform::buildPlatform);
+    for (const TargetPlatform& target : targetPlatforms)
+      SetAllActive(target.dependentObjects, false);
+    auto own =
+        std::ranges::find(targetPlatforms, BuildPlatform::Android, &TargetPlatform::buildPlatform);
     if (own == targetPlatforms.end()) return Log::Error("{} has no entry for Android", LogName());
     SetAllActive(own->dependentObjects, true);
   }

@@ -15,8 +15,9 @@ Task<> TwoFrames() {
 Task<> RectsPositionSaver::SaveProperties() {
   _saved.clear();
   for (const Ref<RectTransform>& rect : FindComponents<RectTransform>()) {
-    _saved.emplace_back(rect, RectProperty{rect->Pivot(), rect->AnchoredPosition(), rect->AnchorMax(),
-                                           rect->AnchorMin(), rect->SizeDelta()});
+    _saved.emplace_back(rect,
+                        RectProperty{rect->Pivot(), rect->AnchoredPosition(), rect->AnchorMax(),
+                                     rect->AnchorMin(), rect->SizeDelta()});
   }
   return TwoFrames();
 }
@@ -32,7 +33,7 @@ Task<> RectsPositionSaver::RevertRects() {
     rect->SetSizeDelta(saved.sizeDelta);
     rect->SetAnchoredPosition(saved.anchoredPosition);
   }
-  Layout::UpdateAll();
+  Layout::Flush();
 }
 
 }  // namespace VelmoCore::Utils::RectSaver

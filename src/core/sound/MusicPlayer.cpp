@@ -23,7 +23,8 @@ class MusicPlayer : public Component {
 
   void StopPlaying() {
     _fade.Kill();
-    _fade = Tweens::To(_musicPlayer, &AudioSource::Volume, &AudioSource::SetVolume, 0.f, _fadeOutDuration);
+    _fade = Tweens::To(_musicPlayer, &AudioSource::Volume, &AudioSource::SetVolume, 0.f,
+                       _fadeOutDuration);
     _fade.OnComplete(this, [this] {
       _trackPlayRoutine.Stop();
       _musicPlayer->Stop();
@@ -59,7 +60,8 @@ class MusicPlayer : public Component {
 
   std::vector<std::shared_ptr<AudioClip>> _musicClips;
   Ref<AudioSource> _musicPlayer;
-  float _volume = 1, _waitStepDuration = 0.01f, _fadeOutDuration = 1.5f, _delayBeforeStartPlaying = 0;
+  float _volume = 1, _waitStepDuration = 0.01f, _fadeOutDuration = 1.5f,
+        _delayBeforeStartPlaying = 0;
   Task<> _trackPlayRoutine;
   Tween _fade;
   int _currentClipIndex = 0;

@@ -33,7 +33,8 @@ class CurvedText : public Component {
       Vec3 foot((glyph.corners[0].x + glyph.corners[2].x) / 2, glyph.origin.y, 0);
       float along = InverseLerp(area.x, area.Max().x, foot.x);
       float raise = _vertexCurve.Evaluate(along) * height;
-      float slope = std::atan2(_vertexCurve.Evaluate(along + Step) * height - raise, Step * area.width);
+      float slope =
+          std::atan2(_vertexCurve.Evaluate(along + Step) * height - raise, Step * area.width);
       Quat turn = FromEuler({0, 0, slope * RadiansToDegrees});
       for (Vec3& corner : glyph.corners) {
         corner = turn * (corner - foot) + foot + Vec3(0, foot.y + raise, 0);
@@ -51,7 +52,8 @@ class CurvedText : public Component {
 
 }  // namespace VelmoCore::Utils::TextFix
 
-// Bends the label on its own object by itself: on its first frame, and whenever it is enabled again.
+// Bends the label on its own object by itself: on its first frame, and whenever it is enabled
+// again.
 class CurvedText : public VelmoCore::Utils::TextFix::CurvedText {
   void OnCreate() override { _textComponent = GetComponent<TextBlock>(); }
   void OnEnable() override { Start(); }

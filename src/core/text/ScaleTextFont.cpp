@@ -59,7 +59,9 @@ class ScaleTextFont : public Component {
   void OnCreate() override {
     if (text) ReadStartValues();
   }
-  void OnEnable() override { Localization::LanguageChanged().Add(this, &ScaleTextFont::ScaleFontSize); }
+  void OnEnable() override {
+    Localization::LanguageChanged().Add(this, &ScaleTextFont::ScaleFontSize);
+  }
   void OnDisable() override { Localization::LanguageChanged().RemoveAllOf(this); }
   void OnFirstFrame() override { ScaleFontSize(); }
 

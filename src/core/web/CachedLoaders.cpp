@@ -47,7 +47,8 @@ Json FromTree(const Value& value) {
     for (const Value& item : value.As<ArrayList>()) data.Add(FromTree(item));
   } else if (value.Is<Hashtable>()) {
     data = Json::Map{};
-    for (const auto& [key, member] : value.As<Hashtable>()) data.Set(key.ToString(), FromTree(member));
+    for (const auto& [key, member] : value.As<Hashtable>())
+      data.Set(key.ToString(), FromTree(member));
   }
   return data;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/connectivity/InternetChecker.h"
+#include "engine/describe/ForgivingReader.h"
 #include "engine/render/Texture.h"
 
 namespace VelmoCore::Utils::LocalLoaders {

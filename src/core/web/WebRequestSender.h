@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/describe/ForgivingReader.h"
 #include "engine/net/HttpMessages.h"
 
 namespace VelmoCore::Utils {

@@ -35,6 +35,16 @@ struct PlainCodec {
   static Json Write(const T&) { return {}; }
 };
 
+namespace detail {
+
+template <class T>
+constexpr const ValueType* ElementTypeOf = nullptr;
+
+template <class T>
+constexpr const TypeInfo& (*DescriberOf)() = nullptr;
+
+}  // namespace detail
+
 template <class T>
 inline constexpr ValueType ValueTypeOf{
     typeid(T),
@@ -44,7 +54,12 @@ inline constexpr ValueType ValueTypeOf{
     [](void* to, const void* from, Copier& copier) {
       Codec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), copier);
     },
-    [](const void* value) -> Json { return Codec<T>::Write(*static_cast<const T*>(value)); }};
+    [](const void* value) -> Json { return Codec<T>::Write(*static_cast<const T*>(value)); },
+    detail::ElementTypeOf<T>,
+    detail::DescriberOf<T>};
+
+template <class T>
+constexpr const ValueType* detail::ElementTypeOf<std::vector<T>> = &ValueTypeOf<T>;
 
 template <class T>
 T ReadValue(const Json& data, DataReader& reader) {
@@ -146,7 +161,7 @@ struct Codec<T> : PlainCodec<T> {
 template <HasCodec T>
 struct Codec<std::optional<T>> {
   static void Read(std::optional<T>& value, const Json& data, DataReader& reader) {
-    data.IsNull() ? value.reset() : Codec<T>::Read(value.emplace(), data, reader);
+    data.IsNull() ? value.reset() : void(value.emplace(ReadValue<T>(data, reader)));
   }
   static void Copy(std::optional<T>& to, const std::optional<T>& from, Copier& copier) {
     from ? Codec<T>::Copy(to.emplace(), *from, copier) : to.reset();

@@ -106,6 +106,10 @@ struct Codec<T> {
 
 namespace detail {
 
+template <class T>
+  requires Describer::IsDescribed<T>
+constexpr const TypeInfo& (*DescriberOf<T>)() = &Describer::Description<T>;
+
 constexpr std::string_view Stem(std::string_view path) {
   path.remove_prefix(path.rfind('/') + 1);
   return path.substr(0, path.rfind('.'));

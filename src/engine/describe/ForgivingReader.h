@@ -14,4 +14,12 @@ class ForgivingReader final : public DataReader {
   }
 };
 
+// Reads forgivingly. None for null, and for a whole value of the wrong kind.
+template <class T>
+std::optional<T> SalvageFromJson(const Json& data) try {
+  return data.IsNull() ? std::nullopt : std::optional<T>(ForgivingReader().Read<T>(data));
+} catch (const DecodeError&) {
+  return std::nullopt;
+}
+
 }  // namespace engine

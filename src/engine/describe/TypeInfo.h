@@ -16,6 +16,7 @@ namespace engine {
 
 class DataReader;
 class Copier;
+class TypeInfo;
 
 // How to handle a value whose type is not known at compile time.
 struct ValueType {
@@ -23,6 +24,9 @@ struct ValueType {
   void (*read)(void* value, const Json& data, DataReader& reader);
   void (*copy)(void* to, const void* from, Copier& copier);
   Json (*write)(const void* value);
+  // That of a list's items, and the description of a record; null for other types.
+  const ValueType* element;
+  const TypeInfo& (*describe)();
 };
 
 struct FieldInfo {
