@@ -1,0 +1,41 @@
+// Small components that scenes are wired together with.
+#include "shell/services/scenes/GlobalSceneManager.h"
+
+namespace Game::ScenesScript {
+
+// Raises its event so many real seconds after `Play`.
+class DelayedEvent : public Component {
+  void Play() {
+    Tweens::DelayedCall(_delay, this, [this] { _event(); });
+  }
+
+  float _delay = 0;
+  Event<> _event;
+
+  ENGINE_COMPONENT(DelayedEvent, Component, Fields(_delay, _event), Operations(Play));
+};
+
+class AnimationEventToSceneEvent : public Component {
+  void StartEvent() { _event(); }
+
+  Event<> _event;
+
+  ENGINE_COMPONENT(AnimationEventToSceneEvent, Component, Fields(_event), Operations(StartEvent));
+};
+
+// Loads the next numbered scene, past the scene manager.
+class SwitchToMenu : public Component {
+  void SwitchScene() { Scenes::Load(Scenes::Active().Index() + 1); }
+
+  ENGINE_COMPONENT(SwitchToMenu, Component, Operations(SwitchScene));
+};
+
+// Asks for the run's first load of the menu, once the start scene's services have had their first
+// frame.
+class FirstMenuLoader : public Component {
+  void OnFirstFrame() override { GlobalSceneManager::Instance->LoadScene(GlobalSceneManager::MenuKey); }
+
+  ENGINE_COMPONENT(FirstMenuLoader, Component);
+};
+
+}  // namespace Game::ScenesScript
