@@ -2,7 +2,7 @@
 
 #include "core/scene/AssetMaster.h"
 #include "core/signals/SceneTransition.h"
-#include "engine/delivery/Loading.h"
+#include "engine/delivery/Delivery.h"
 
 namespace Game::ScenesScript {
 

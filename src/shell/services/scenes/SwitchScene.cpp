@@ -1,0 +1,17 @@
+#include "shell/services/scenes/GlobalSceneManager.h"
+
+namespace BrioGame {
+
+// What back and home buttons call.
+class SwitchScene : public Component {
+  void LoadScene() {
+    Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
+    if (scenes->IsLoadingScreenHidden) scenes->LoadScene(sceneForLoading.key);
+  }
+
+  SceneKey sceneForLoading{GlobalSceneManager::MenuKey};
+
+  ENGINE_COMPONENT(SwitchScene, Component, Fields(sceneForLoading), Operations(LoadScene));
+};
+
+}  // namespace BrioGame
