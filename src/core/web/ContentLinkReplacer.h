@@ -12,7 +12,8 @@ class ContentLinkReplacer : public Owner {
  public:
   explicit ContentLinkReplacer(std::string changeableInternalId)
       : _changeableInternalId(std::move(changeableInternalId)) {
-    Delivery::SetAddressRewrite(this, std::bind_front(&ContentLinkReplacer::ReplaceInternalId, this));
+    Delivery::SetAddressRewrite(this,
+                                std::bind_front(&ContentLinkReplacer::ReplaceInternalId, this));
   }
 
   void SetUrlToContent(std::string url) {

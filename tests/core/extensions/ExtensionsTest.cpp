@@ -34,13 +34,15 @@ TEST_F(ExtensionsTest, TextsAndTimes) {
   EXPECT_EQ(NDebug::ConvertToString(1, nullptr, "a"), "1\na\n");
 
   namespace JsonHelper = VezodOdod::SimpleIoC::JsonHelper;
-  EXPECT_EQ(JsonHelper::ListToJson(JsonHelper::ListFromJson<int>(R"({"Items":[1,2]})")), R"({"Items":[1,2]})");
+  EXPECT_EQ(JsonHelper::ListToJson(JsonHelper::ListFromJson<int>(R"({"Items":[1,2]})")),
+            R"({"Items":[1,2]})");
   EXPECT_TRUE(JsonHelper::FromJson<int>("{}").empty());
 }
 
 TEST_F(ExtensionsTest, AFieldIsFoundThroughLists) {
   const TypeInfo& type = Describer::Description<Shelf>();
-  EXPECT_EQ(SystemTypeExtension::GetFieldViaPath(type, "shelves.Array.data[2].label"), &type.fields[0]);
+  EXPECT_EQ(SystemTypeExtension::GetFieldViaPath(type, "shelves.Array.data[2].label"),
+            &type.fields[0]);
   EXPECT_FALSE(SystemTypeExtension::GetFieldViaPath(type, "label.length"));
 }
 

@@ -24,7 +24,8 @@ class PlatformTest : public EngineTest {
 };
 
 TEST_F(PlatformTest, ARefusedCriticalPermissionIsExplainedAndAskedForAgain) {
-  auto config = Assets::Load<AndroidPermissions::PermissionsConfiguration>("PermissionsConfiguration");
+  auto config =
+      Assets::Load<AndroidPermissions::PermissionsConfiguration>("PermissionsConfiguration");
   *config = FromJson<AndroidPermissions::PermissionsConfiguration>(Json::ParseYaml(R"(
     permissions:
       - {PermissionType: RECORD_AUDIO}
@@ -34,7 +35,8 @@ TEST_F(PlatformTest, ARefusedCriticalPermissionIsExplainedAndAskedForAgain) {
   auto& alerts = Phone::Script().alerts;
 
   answer = Phone::PermissionAnswer::Refuse;
-  LoadYaml(R"([{name: Gate, components: [AndroidPermissionsResolver: {allGrantedEvent: {target: /App, call: SetActive, with: true}}]},
+  LoadYaml(
+      R"([{name: Gate, components: [AndroidPermissionsResolver: {allGrantedEvent: {target: /App, call: SetActive, with: true}}]},
                {name: App, active: false}])");
   RunUntil([&] { return alerts.size() == 1; });
   answer = Phone::PermissionAnswer::RefuseForGood;
@@ -63,7 +65,8 @@ TEST_F(PlatformTest, StoreAddressesEscapeWhatTheyAreGiven) {
 TEST_F(PlatformTest, StoreHandlersShareOneReceiverUntilDisposed) {
   NativeStore::AppStoreHandler first, second, disposed;
   int closed = 0;
-  for (auto* handler : {&first, &second, &disposed}) handler->OnCloseAppStore.Add(this, [&] { ++closed; });
+  for (auto* handler : {&first, &second, &disposed})
+    handler->OnCloseAppStore.Add(this, [&] { ++closed; });
   disposed.Dispose();
   Get<NativeStore::ReceiverAnswerFromAppStore>("AppStoreHandler").AppStoreClosed("");
   EXPECT_EQ(closed, 2);

@@ -20,7 +20,8 @@ TEST_F(SceneHelpersTest, ATransitionShowsItsSceneAndRefusesASecondLoadOrAnUnknow
   Transition::Instance()->LoadScene("Island", 0);
   EXPECT_THAT(LogText(), HasSubstr("Scene load already in progress. Will not load."));
   bool pictureShown = false;
-  Transition::Instance()->SceneLoadDone90.Add(this, [&] { pictureShown = Get("Picture").IsActive(); });
+  Transition::Instance()->SceneLoadDone90.Add(this,
+                                              [&] { pictureShown = Get("Picture").IsActive(); });
   RunUntil([] { return Scenes::Active().Name() == "Island"; });
   Step();
   EXPECT_TRUE(pictureShown);
@@ -31,7 +32,9 @@ TEST_F(SceneHelpersTest, ATransitionShowsItsSceneAndRefusesASecondLoadOrAnUnknow
 }
 
 TEST_F(SceneHelpersTest, SavedRectanglesComeBackAndDestroyedOnesAreSkipped) {
-  LoadYaml("[{name: A, components: [RectTransform: {position: [5, 6], size: 40}]}, {name: B, components: [RectTransform]}]");
+  LoadYaml(
+      "[{name: A, components: [RectTransform: {position: [5, 6], size: 40}]}, {name: B, "
+      "components: [RectTransform]}]");
   VelmoCore::Utils::RectSaver::RectsPositionSaver saver;
   saver.SaveProperties();
   auto& rect = Get<RectTransform>("A");

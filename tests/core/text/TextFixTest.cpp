@@ -16,7 +16,9 @@ TEST_F(TextFixTest, ATextTakesItsLanguagesSizeAndOtherwiseItsOwn) {
 }
 
 TEST_F(TextFixTest, AnEmptyLabelIsBentWhenItGetsLettersAndNeverTwiceOver) {
-  LoadYaml("[{name: Label, components: [RectTransform: {size: [900, 100]}, Text, CurvedText: {curveScale: 10}]}]");
+  LoadYaml(
+      "[{name: Label, components: [RectTransform: {size: [900, 100]}, Text, CurvedText: "
+      "{curveScale: 10}]}]");
   auto& label = Get<TextBlock>("Label");
   auto arch = [&] {
     auto glyphs = label.Layout().Glyphs();

@@ -50,7 +50,8 @@ TEST_F(WebTest, ACachedDocumentKeepsLargeIntegersAndADamagedOneCountsAsMissing) 
   LocalLoaders::CacheJsonLoader cache("Advertising");
   std::vector<std::string> loaded;
   auto load = [&] {
-    cache.LoadLocalData<Advert>("main", [&](auto advert) { loaded.push_back(ToJson(advert).Dump()); });
+    cache.LoadLocalData<Advert>("main",
+                                [&](auto advert) { loaded.push_back(ToJson(advert).Dump()); });
   };
   load();
   cache.SaveDataInCacheFile("main", Advert{"Farm", (1 << 24) + 1, {0.5f, 2}});
@@ -60,7 +61,8 @@ TEST_F(WebTest, ACachedDocumentKeepsLargeIntegersAndADamagedOneCountsAsMissing) 
   load();
   cache.SaveDataInCacheFile("main", 3);
   load();
-  EXPECT_THAT(loaded, testing::ElementsAre(R"({"name":"Farm","views":16777217,"size":[0.5,2.0]})", "null"));
+  EXPECT_THAT(loaded,
+              testing::ElementsAre(R"({"name":"Farm","views":16777217,"size":[0.5,2.0]})", "null"));
   EXPECT_THROW(cache.SaveDataInCacheFile("../../main", 3), IoError);
 }
 
@@ -75,7 +77,8 @@ TEST_F(WebTest, PicturesAreFetchedOnceAndOnlyGoodOnesIntoTheDataFolder) {
                                     {folder / "../out.png", server.Address("/good.png")}}));
   }
   EXPECT_EQ(server.Requests("/good.png").size(), 1u);
-  EXPECT_EQ(Await(LocalLoad::LoadTextureFromCache::GetTextureByPath(folder / "good.png"))->Size(), Vec2Int(3, 2));
+  EXPECT_EQ(Await(LocalLoad::LoadTextureFromCache::GetTextureByPath(folder / "good.png"))->Size(),
+            Vec2Int(3, 2));
   EXPECT_FALSE(exists(folder / "bad.png") || exists(folder / "../out.png"));
 
   Application::Launch().server = TestServer::DeadAddress();

@@ -5,7 +5,8 @@
 // Turns the back key into a click and an event, except during a load.
 class AndroidNativeBackButtonEventProvider : public Component {
   void OnFrame() override {
-    if (!Input::WasKeyPressed(Key::Back) || !GlobalSceneManager::Instance->IsLoadingScreenHidden) return;
+    if (!Input::WasKeyPressed(Key::Back) || !GlobalSceneManager::Instance->IsLoadingScreenHidden)
+      return;
     if (_lastClickTime > Time::Now() - ClickFilterInterval) return;
     _lastClickTime = Time::Now();
     if (_buttonToTrigger) _buttonToTrigger->Click();

@@ -13,10 +13,13 @@ void GlobalSceneManager::OnCreate() {
 }
 
 void GlobalSceneManager::OnEnable() {
-  Signals::Get<ToggleLoadingScreenSignal>().AddListener(this, &GlobalSceneManager::ToggleLoadingScreen);
+  Signals::Get<ToggleLoadingScreenSignal>().AddListener(this,
+                                                        &GlobalSceneManager::ToggleLoadingScreen);
 }
 
-void GlobalSceneManager::OnDisable() { Signals::Get<ToggleLoadingScreenSignal>().RemoveListenersOf(this); }
+void GlobalSceneManager::OnDisable() {
+  Signals::Get<ToggleLoadingScreenSignal>().RemoveListenersOf(this);
+}
 
 void GlobalSceneManager::ToggleLoadingScreen(bool state) {
   _loadingScreen->SetActive(state);
@@ -24,14 +27,16 @@ void GlobalSceneManager::ToggleLoadingScreen(bool state) {
 }
 
 void GlobalSceneManager::LoadScene(const std::string& sceneName, Callback<> onLoadStarted,
-                                   Callback<> onLoadCompleted, float delay, bool canShow, bool canHide) {
+                                   Callback<> onLoadCompleted, float delay, bool canShow,
+                                   bool canHide) {
   StartLoad(onLoadStarted, canShow);
   Load({sceneName, std::move(onLoadCompleted), delay, canHide}, false);
 }
 
 void GlobalSceneManager::LoadSceneWithSceneTransition(const std::string& sceneName,
-                                                      Callback<> onLoadStarted, Callback<> onLoadCompleted,
-                                                      float delay, bool canShow, bool canHide) {
+                                                      Callback<> onLoadStarted,
+                                                      Callback<> onLoadCompleted, float delay,
+                                                      bool canShow, bool canHide) {
   ::SceneTransition::OnSceneLoadBegin(sceneName);
   StartLoad(onLoadStarted, canShow);
   Load({sceneName, std::move(onLoadCompleted), delay, canHide}, true);

@@ -28,9 +28,11 @@ class GlobalSceneManager : public Component {
   void LoadSceneWithSceneTransition(const std::string& sceneName, Callback<> onLoadStarted = {},
                                     Callback<> onLoadCompleted = {},
                                     float delayToHideLoadingScreen = 0,
-                                    bool canShowLoadingScreen = true, bool canHideLoadingScreen = true);
+                                    bool canShowLoadingScreen = true,
+                                    bool canHideLoadingScreen = true);
   void LoadSceneWithLoadableAsset(const std::string& sceneName, TemplateKey asset,
-                                  float delayToHideLoadingScreen = 0, bool canShowLoadingScreen = true,
+                                  float delayToHideLoadingScreen = 0,
+                                  bool canShowLoadingScreen = true,
                                   bool canHideLoadingScreen = true);
 
   // For a scene that has set `SelfInitializeScreen`: completes its load, once.

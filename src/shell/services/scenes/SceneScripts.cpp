@@ -33,7 +33,9 @@ class SwitchToMenu : public Component {
 // Asks for the run's first load of the menu, once the start scene's services have had their first
 // frame.
 class FirstMenuLoader : public Component {
-  void OnFirstFrame() override { GlobalSceneManager::Instance->LoadScene(GlobalSceneManager::MenuKey); }
+  void OnFirstFrame() override {
+    GlobalSceneManager::Instance->LoadScene(GlobalSceneManager::MenuKey);
+  }
 
   ENGINE_COMPONENT(FirstMenuLoader, Component);
 };

@@ -10,7 +10,9 @@ class GlobalSceneManagerTest : public EngineTest {
  protected:
   GlobalSceneManagerTest() {
     std::vector<PackEntry> entries;
-    PackInfo pack{.name = "scenes", .file = "scenes.pack", .aliases = {{GlobalSceneManager::MenuKey, "Menu"}}};
+    PackInfo pack{.name = "scenes",
+                  .file = "scenes.pack",
+                  .aliases = {{GlobalSceneManager::MenuKey, "Menu"}}};
     for (const char* name : {"Menu", "Game"}) {
       entries.push_back({name, "scene", {}, {'[', ']'}});
       pack.entries["scene"].push_back(name);
@@ -18,9 +20,12 @@ class GlobalSceneManagerTest : public EngineTest {
     ReplaceFile(DataFolder() / pack.file, Pack::Encode(entries));
     Assets::AddCatalog("test", {{pack}}, DataFolder(), Assets::Holds::AllPacks);
 
-    LoadYaml("[{name: Manager, components: [GlobalSceneManager: {loadingScreen: Cover}], children: [name: Cover]}]");
+    LoadYaml(
+        "[{name: Manager, components: [GlobalSceneManager: {loadingScreen: Cover}], children: "
+        "[name: Cover]}]");
     scenes = GlobalSceneManager::Instance;
-    scenes->AnySceneLoadCompleted.Add(this, [this] { events.push_back(scenes->CurrentSceneName()); });
+    scenes->AnySceneLoadCompleted.Add(this,
+                                      [this] { events.push_back(scenes->CurrentSceneName()); });
     scenes->MainMenuLoadCompleted.Add(this, [this] { events.push_back("main"); });
   }
 
