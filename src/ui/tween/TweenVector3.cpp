@@ -1,5 +1,7 @@
 #include "ui/tween/TweenVector3.h"
 
+#include "engine/canvas/RectTransform.h"
+
 namespace TweenUI {
 
 TweenVector3::Handle TweenVector3::Give(Endpoint& point, int axis, float value) {
@@ -51,11 +53,13 @@ void TweenVector3::Reset() {
 }
 
 Vec3 TweenMove::ValueOf(SceneObject& object) const {
+  if (isAnchored) return Vec3(object.GetComponent<RectTransform>()->AnchoredPosition(), 0);
   return isLocal ? object.LocalPosition() : object.Position();
 }
 
 void TweenMove::SetValue(SceneObject& object, Vec3 value) const {
   if (snap) value = glm::roundEven(value);
+  if (isAnchored) return object.GetComponent<RectTransform>()->SetAnchoredPosition(value);
   if (isLocal) return object.SetLocalPosition(value);
   object.SetPosition(value);
 }
