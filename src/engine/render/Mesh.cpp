@@ -68,9 +68,16 @@ void Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
   }
 }
 
+std::span<const Vec3> Mesh::BlendShape(const std::string& name) const {
+  auto found = _blendShapes.find(name);
+  if (found == _blendShapes.end() || found->second.size() != _vertices.size()) return {};
+  return found->second;
+}
+
 void Mesh::Clear() {
   SetVertices({});
   _subMeshes.clear();
+  _blendShapes.clear();
 }
 
 void Mesh::OnLoaded() {
@@ -82,6 +89,10 @@ void Mesh::OnLoaded() {
   SetTriangles(_givenTriangles);
   if (Triangles().size() != std::exchange(_givenTriangles, {}).size()) {
     throw DecodeError("the mesh's triangles do not fit its vertices");
+  }
+  for (const auto& [name, offsets] : _blendShapes) {
+    if (offsets.size() != _vertices.size())
+      throw DecodeError(name + " needs an offset for each vertex");
   }
 }
 

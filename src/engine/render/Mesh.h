@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -39,6 +41,10 @@ class Mesh : public ConfigAsset {
   // Adds sub-meshes as needed.
   void SetTriangles(std::span<const int> indices, int subMesh = 0);
 
+  // An offset for each vertex, for whoever morphs the mesh; empty when it has no such shape. In
+  // data: `blendShapes: {Smile: [[0, 0.1], ...]}`.
+  std::span<const Vec3> BlendShape(const std::string& name) const;
+
   void Clear();
   // Always up to date.
   const Bounds& LocalBounds() const { return _bounds; }
@@ -57,6 +63,7 @@ class Mesh : public ConfigAsset {
   std::vector<Vertex> _vertices;
   std::vector<SubMesh> _subMeshes;
   Bounds _bounds;
+  std::map<std::string, std::vector<Vec3>> _blendShapes;
 
   // As data gives them.
   std::vector<Vec3> _givenPositions;
@@ -66,7 +73,7 @@ class Mesh : public ConfigAsset {
 
   ENGINE_TYPE(Mesh, ConfigAsset,
               Fields((_givenPositions, "vertices"), (_givenUvs, "uv"), (_givenColors, "colors"),
-                     (_givenTriangles, "triangles")));
+                     (_givenTriangles, "triangles"), _blendShapes));
 };
 
 }  // namespace engine

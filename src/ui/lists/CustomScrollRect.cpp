@@ -43,7 +43,8 @@ void CustomScrollRect::FadeBars(float alpha, float seconds) {
   for (int axis : {0, 1}) {
     Ref<Scrollbar> bar = GetScrollbar(axis);
     if (!bar || !bar->Handle()) continue;
-    if (auto graphic = bar->Handle()->GetComponent<Graphic>()) graphic->CrossFadeAlpha(alpha, seconds);
+    if (auto graphic = bar->Handle()->GetComponent<Graphic>())
+      graphic->CrossFadeAlpha(alpha, seconds);
   }
 }
 
@@ -140,7 +141,8 @@ TweenUI::Handle CustomScrollRect::ScrollTo(float x, float y, float time) {
 }
 
 TweenUI::Handle CustomScrollRect::AddScroll(float x, float y) {
-  return Glide(GetAnchoredPosition() + Vec2(x, y), AddScrollSeconds, TweenUI::EaseType::easeInOutQuad);
+  return Glide(GetAnchoredPosition() + Vec2(x, y), AddScrollSeconds,
+               TweenUI::EaseType::easeInOutQuad);
 }
 
 TweenUI::Handle CustomScrollRect::Glide(Vec2 target, float seconds, TweenUI::EaseType ease) {

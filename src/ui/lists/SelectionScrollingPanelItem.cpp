@@ -21,7 +21,8 @@ void SelectionScrollingPanelItem::OnCreate() {
 }
 
 void SelectionScrollingPanelItem::OnFirstFrame() {
-  if (auto button = GetComponent<Button>()) button->Clicked.Add(this, [this] { onItemClick(this); });
+  if (auto button = GetComponent<Button>())
+    button->Clicked.Add(this, [this] { onItemClick(this); });
 }
 
 void SelectionScrollingPanelItem::Select() {

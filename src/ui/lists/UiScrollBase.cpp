@@ -52,7 +52,8 @@ void UiScrollBase::Configure() {
   _distanceEdge = _offset * _items.size();
   if (!_hasInfinite) return;
   Layout::Flush();
-  for (const auto& controller : _scrollRect->Content()->Object().GetComponents<ILayoutController>()) {
+  for (const auto& controller :
+       _scrollRect->Content()->Object().GetComponents<ILayoutController>()) {
     Ref<Component> layout = controller.As<Component>();
     if (!layout->IsEnabled()) continue;
     layout->SetEnabled(false);
@@ -74,7 +75,8 @@ float UiScrollBase::PlaceOf(const RectTransform& item) const {
 void UiScrollBase::OnScroll() {
   Configure();
   for (int id = 0; id < std::ssize(_items); ++id) {
-    if (_items[id] && std::abs(PlaceOf(*_items[id])) < DisableEdge() / _items.size()) _currentId = id;
+    if (_items[id] && std::abs(PlaceOf(*_items[id])) < DisableEdge() / _items.size())
+      _currentId = id;
   }
 }
 

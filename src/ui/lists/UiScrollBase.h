@@ -1,5 +1,5 @@
-// Paged lists of evenly spaced items. These components sit beside a `ScrollView`, whose pivot is the
-// list's centre: `UiScrollBase` always, the other two as wanted.
+// Paged lists of evenly spaced items. These components sit beside a `ScrollView`, whose pivot is
+// the list's centre: `UiScrollBase` always, the other two as wanted.
 #pragma once
 
 #include "engine/canvas/controls/ScrollView.h"

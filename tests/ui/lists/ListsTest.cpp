@@ -36,7 +36,9 @@ class ListsTest : public EngineTest {
   }
 
   CustomScrollRect& View() { return Get<CustomScrollRect>("View"); }
-  Vec2 Scrolled(std::string_view content = "Row") { return Get<RectTransform>(content).AnchoredPosition(); }
+  Vec2 Scrolled(std::string_view content = "Row") {
+    return Get<RectTransform>(content).AnchoredPosition();
+  }
   // The page in the middle of the view, if one is exactly there.
   int MiddlePage() {
     for (SceneObject& page : Get("Row").Children()) {
@@ -117,14 +119,19 @@ TEST_F(ListsTest, TurnsOnePageAtAFlickAndOtherwiseSettlesOnceSlow) {
     float speed;
     int to;
   } cases[] = {
-      {"", 2, -2000, 3}, {"", 2, 2000, 1}, {"", 0, 2000, 0}, {"", 2, -900, 2},
+      {"", 2, -2000, 3},
+      {"", 2, 2000, 1},
+      {"", 0, 2000, 0},
+      {"", 2, -900, 2},
       {"UiInfiniteScroll, ", 0, 2000, 4},
       // It coasts some 2,450 units before it is slow.
       {"UiInfiniteScroll, ", 0, -6000, 3},
   };
   for (auto [extra, from, speed, to] : cases) {
-    LoadRow(fmt::format("ScrollView: {{content: Row, vertical: false}}, {}UiSnapScroll, "
-                        "UiScrollBase: {{offset: 300}}", extra));
+    LoadRow(
+        fmt::format("ScrollView: {{content: Row, vertical: false}}, {}UiSnapScroll, "
+                    "UiScrollBase: {{offset: 300}}",
+                    extra));
     auto& list = Get<UiScrollBase>("View");
     list.Init();
     EXPECT_EQ(list.Items().size(), 5);
@@ -140,8 +147,9 @@ TEST_F(ListsTest, TurnsOnePageAtAFlickAndOtherwiseSettlesOnceSlow) {
 }
 
 TEST_F(ListsTest, AnEndlessListTakesInNewItemsAtTheNextInit) {
-  LoadRow("ScrollView: {content: Row, vertical: false}, UiInfiniteScroll, UiSnapScroll, "
-          "UiScrollBase: {offset: 300}");
+  LoadRow(
+      "ScrollView: {content: Row, vertical: false}, UiInfiniteScroll, UiSnapScroll, "
+      "UiScrollBase: {offset: 300}");
   SceneObject::Create("Sixth", Get("Row"))->AddComponent<RectTransform>();
   Get<UiScrollBase>("View").Init();
   Get<ScrollView>("View").SetVelocity({10, 0});
@@ -164,7 +172,8 @@ TEST_F(ListsTest, KeepsOneDotForEachPage) {
 )");
   auto lit = [] {
     std::string marks;
-    for (auto dot : Get("Dots").GetComponentsInChildren<Graphic>()) marks += dot->Alpha() == 1 ? '*' : '.';
+    for (auto dot : Get("Dots").GetComponentsInChildren<Graphic>())
+      marks += dot->Alpha() == 1 ? '*' : '.';
     return marks;
   };
   View().onCenterOnChild(2);

@@ -8,6 +8,15 @@ namespace {
 using namespace VelmoCore::Scroll;
 using testing::ElementsAre;
 
+// Keeps what the list hands it for taps.
+struct TappedView : ContentView {
+  void SubscribeToTap(TapHandler handler) override { tap = handler; }
+
+  TapHandler tap;
+
+  ENGINE_COMPONENT(TappedView, ContentView);
+};
+
 class ScrollTest : public EngineTest {
  protected:
   // A list of items named 0, 1, 2 and so on.
@@ -15,7 +24,7 @@ class ScrollTest : public EngineTest {
     _isWheel = kind == "RoundScroll";
     std::string items, names;
     for (int id = 0; id < count; ++id) {
-      items += fmt::format("{{name: '{}', components: [ContentView]}}, ", id);
+      items += fmt::format("{{name: '{}', components: [TappedView]}}, ", id);
       names += fmt::format("'{}', ", id);
     }
     LoadYaml(fmt::format(R"(
@@ -133,7 +142,7 @@ TEST_F(ScrollTest, GoesToATappedItemUnlessADragOrAPauseCutsIn) {
        "clampDragValue: 1, isScrollSnapping: true, snapAnimationDurationClampValue: 1");
   int arrivals = 0;
   auto goTo = [&](int id) {
-    Behaviour().ScrollContentToTargetById(id, 0.5f, Ease::Linear, {this, [&] { ++arrivals; }});
+    Item(id).GetComponent<TappedView>()->tap(id, 0.5f, Ease::Linear, {this, [&] { ++arrivals; }});
   };
   // The slow snap that this starts must not pull the list back afterwards.
   Pull(2);
