@@ -62,6 +62,7 @@ App::App(const Options& options)
       _graphics(_window) {
   Application::Launch().server = _service ? _service->Address() : options.server;
   Network::ServerTls() = options.serverTls;
+  Device::Info().graphicsDevice = _graphics.DeviceName();
   Clipboard::Connect(std::bind_front(&Window::ClipboardText, &_window),
                      std::bind_front(&Window::SetClipboardText, &_window));
   if (options.seed) Random::Seed(*options.seed);

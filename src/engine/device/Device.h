@@ -30,6 +30,9 @@ struct Description {
   // As in "Debian GNU/Linux 12 (bookworm) / Linux 6.1.0".
   std::string operatingSystem;
   int memoryMegabytes = 0;
+  // The program names it once it has a window. OpenGL ES does not tell its memory.
+  std::string graphicsDevice;
+  int graphicsMemoryMegabytes = 0;
   // The user's locale, as "de" and "AT". The region may be empty.
   std::string language = "en", region;
   // Wherever code asks for the platform, the answer is Android.

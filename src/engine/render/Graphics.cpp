@@ -25,6 +25,10 @@ FrameStats Graphics::DrawFrame() {
 
 void Graphics::Finish() { glFinish(); }
 
+std::string Graphics::DeviceName() const {
+  return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
 Image Graphics::CaptureScreen() {
   Parts* parts = Parts::current;
   if (!parts) return Image(Screen::Size(), {0, 0, 0, 255});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Image.h"
 
@@ -26,6 +27,8 @@ class Graphics {
   FrameStats DrawFrame();
   // Waits until the device has done all that it was given: for measuring.
   void Finish();
+  // As the driver calls it.
+  std::string DeviceName() const;
 
   // Draws the scene as it is now into an opaque picture, leaving the window alone. The picture is
   // black when there is no `Graphics`.
