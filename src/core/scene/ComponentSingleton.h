@@ -15,12 +15,15 @@ namespace VelmoCore::Utils {
 template <class T>
 class ComponentSingleton : public Component {
  public:
-  // Found in the loaded scenes, or else created. None once it has been destroyed.
+  // Found in the loaded scenes, or else created unless `T` is abstract. None once it has been
+  // destroyed.
   static Ref<T> Instance() {
     if (_run.instance || _run.destroyed) return _run.instance;
     _run.instance = FindComponent<T>();
-    if (!_run.instance) {
-      SceneObject::Create("__" + ShortName(typeid(T)) + " (Singleton)")->AddComponent<T>();
+    if constexpr (!std::is_abstract_v<T>) {
+      if (!_run.instance) {
+        SceneObject::Create("__" + ShortName(typeid(T)) + " (Singleton)")->AddComponent<T>();
+      }
     }
     return _run.instance;
   }

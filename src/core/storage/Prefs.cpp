@@ -1,5 +1,7 @@
 #include "core/storage/Prefs.h"
 
+#include <set>
+
 #include "core/storage/DiskUtils.h"
 #include "engine/device/Device.h"
 #include "engine/tasks/Phase.h"
@@ -14,10 +16,12 @@ constexpr size_t RoomToGrow = 32;
 
 std::map<std::pair<std::string, bool>, std::weak_ptr<Prefs::Data>> openStores;
 std::shared_ptr<Prefs::Data> defaultPrefs;
+std::set<std::shared_ptr<Prefs::Data>> keptStores;
 
 const FrameStep closeStores(Phase::Shutdown, [] {
   openStores.clear();
   defaultPrefs.reset();
+  keptStores.clear();
 });
 
 Bytes ReadStore(std::string_view id, bool temporary) {
@@ -75,6 +79,8 @@ std::shared_ptr<Prefs::Data> Prefs::Load(std::string_view id, bool temporary) {
   if (!id.empty()) open = store;
   return store;
 }
+
+Prefs::Data& Prefs::ForTheRun(std::string_view id) { return **keptStores.insert(Load(id)).first; }
 
 void Prefs::Save(std::string_view id, const Value& o, bool temporary) {
   WriteStore(id, temporary, BinMsg::Encode(o));

@@ -65,6 +65,9 @@ class Prefs {
   // the cache folder.
   static std::shared_ptr<Data> Load(std::string_view id, bool temporary = false);
 
+  // The same store, kept open until the app ends.
+  static Data& ForTheRun(std::string_view id);
+
   // These work on the file alone, whatever copy is open. `Load` throws `DecodeError`.
   template <formats::Storable T>
   static T Load(std::string_view id, bool temporary = false) {
