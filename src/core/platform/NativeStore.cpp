@@ -30,7 +30,7 @@ void AndroidInlineInstalls::ShowInlineInstall(std::string_view package, std::str
 }
 
 void AndroidInlineInstalls::GoToGooglePlay(std::string_view package) {
-  Links::OpenStorePage(package);
+  Links::OpenStorePage(PercentEncode(package));
 }
 
 AppStoreHandler::AppStoreHandler() {
