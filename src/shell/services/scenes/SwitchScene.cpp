@@ -9,9 +9,13 @@ class SwitchScene : public Component {
     if (scenes->IsLoadingScreenHidden) scenes->LoadScene(sceneForLoading.key);
   }
 
+  // Directly, without the loading screen.
+  void SwitchToMainScene() { Scenes::Load("Plova_Manager"); }
+
   SceneKey sceneForLoading{GlobalSceneManager::MenuKey};
 
-  ENGINE_COMPONENT(SwitchScene, Component, Fields(sceneForLoading), Operations(LoadScene));
+  ENGINE_COMPONENT(SwitchScene, Component, Fields(sceneForLoading),
+                   Operations(LoadScene, SwitchToMainScene));
 };
 
 }  // namespace BrioGame
