@@ -12,7 +12,7 @@ class PointerParticle : public Component {
     if (Input::TouchCount() == 0) return;
     Touch touch = Input::Touches().front();
     if (_screenController && _screenController->GetActiveScreensCount() > 0) {
-      // The tap that opened the popup must not leave its trail running.
+      // A popup that opens under a finger must not leave its trail running.
       return followParticle->Stop();
     }
 
