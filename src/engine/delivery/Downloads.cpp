@@ -58,6 +58,8 @@ void DeleteCached(
 
 }  // namespace
 
+bool IsKnown(std::string_view key) { return !PacksNamedBy(key).empty(); }
+
 int64_t DownloadSize(std::string_view key) { return SizeOf(MissingFor(PacksNamedBy(key))); }
 
 struct Download::Plan {

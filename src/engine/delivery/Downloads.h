@@ -10,6 +10,8 @@
 
 namespace engine::Delivery {
 
+// Whether any catalog lists it.
+bool IsKnown(std::string_view key);
 // The bytes still to fetch: 0 when all is on the device, and for an unknown key.
 int64_t DownloadSize(std::string_view key);
 

@@ -1,0 +1,111 @@
+#include "content/packs/ContentPackDownloader.h"
+
+#include "core/connectivity/InternetChecker.h"
+#include "core/storage/DiskUtils.h"
+#include "shell/services/preferences/UserPreferences.h"
+
+namespace Common::ContentPackDownload {
+namespace {
+
+void Announce(const DownloadableGame& game, GameState state) {
+  Signals::Get<DownloadStateChangedSignal>().Dispatch(game.Key(), state);
+}
+
+}  // namespace
+
+GameState ContentPackDownloader::GetItemState(const std::string& key) const {
+  if (IsAssetDownloaded(key)) return GameState::Complete;
+  if (!IsInQueue(key)) return GameState::CanDownload;
+  return _downloadQueue.front().Key() == key ? GameState::IsLoading : GameState::Processing;
+}
+
+bool ContentPackDownloader::IsAssetDownloaded(const std::string& key) {
+  return UserPreferences::GetStatusOfContentPacks(key);
+}
+
+bool ContentPackDownloader::IsInQueue(const std::string& key) const {
+  return std::ranges::count(_downloadQueue, key, &DownloadableGame::Key) > 0;
+}
+
+void ContentPackDownloader::OnAwakened() {
+  if (!_updater) _updater = Object().GetOrAddComponent<DownloadProgressUpdater>();
+  if (!_sizeGetter) _sizeGetter = Object().GetOrAddComponent<DownloadSizeGetter>();
+  if (!_errorHandler) _errorHandler = Object().GetOrAddComponent<DownloadErrorHandler>();
+}
+
+void ContentPackDownloader::OnEnable() {
+  Signals::Get<TryDownloadStartSignal>().AddListener(this,
+                                                     &ContentPackDownloader::OnTryDownloadStarted);
+  Signals::Get<SizeGetSignal>().AddListener(this, &ContentPackDownloader::StartGetSize);
+}
+
+void ContentPackDownloader::OnDisable() {
+  Signals::Get<TryDownloadStartSignal>().RemoveListenersOf(this);
+  Signals::Get<SizeGetSignal>().RemoveListenersOf(this);
+}
+
+void ContentPackDownloader::OnTryDownloadStarted(const DownloadableGame& game) {
+  VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance()->CheckConnection(
+      {this, [this, game](bool isConnected) { Enqueue(game, isConnected); }});
+}
+
+void ContentPackDownloader::Enqueue(const DownloadableGame& game, bool isConnected) {
+  if (IsInQueue(game.Key())) return;
+  if (!isConnected) {
+    _errorHandler->OnConnectionError();
+    return Announce(game, GameState::CanDownload);
+  }
+  _downloadQueue.push_back(game);
+  Announce(game, GameState::Processing);
+  _updater->SetMinimumPercent(game.Key());
+  if (!_isDownloading) StartRoutine(DownloadQueue());
+}
+
+Task<> ContentPackDownloader::DownloadQueue() {
+  _isDownloading = true;
+  for (; !_downloadQueue.empty(); _downloadQueue.pop_front()) {
+    if (!co_await InitializeDownload(_downloadQueue.front())) break;
+    if (!co_await StartDownload(_downloadQueue.front())) break;
+  }
+  _isDownloading = false;
+  ResetQueue();
+}
+
+Task<bool> ContentPackDownloader::InitializeDownload(DownloadableGame game) {
+  if (!co_await _sizeGetter->CacheSize(game.LabelReference())) co_return false;
+  float size = UserPreferences::GetCachedSizeOfContentPack(game.Key());
+  int64_t freeSpace = DiskUtils::CheckAvailableSpace();
+  Log::Debug("[Asset Download] Download {} {} {}", game.Key(), size, freeSpace);
+  if (size + SpareSpace > static_cast<float>(freeSpace)) {
+    _errorHandler->OnSpaceError();
+    co_return false;
+  }
+  Signals::Get<DownloadStartedSignal>().Dispatch(game);
+  Announce(game, GameState::IsLoading);
+  co_return true;
+}
+
+Task<bool> ContentPackDownloader::StartDownload(DownloadableGame game) {
+  Delivery::Download operation(game.Key());
+  operation.Completion().IgnoreFailure();
+  _updater->StartUpdateRoutine(operation, game.Key());
+  co_await Until([&] { return operation.IsDone(); });
+  Log::Debug("[Asset Download] OnDownloadCompleted {}", game.Key());
+  _updater->StopUpdateRoutine();
+  if (!operation.Succeeded()) {
+    _errorHandler->Handle(operation, game.Key());
+    co_return false;
+  }
+  UserPreferences::SetStatusOfContentPacks(game.Key(), true);
+  Announce(game, GameState::Complete);
+  Signals::Get<DownloadSucceededSignal>().Dispatch(game);
+  co_return true;
+}
+
+void ContentPackDownloader::ResetQueue() {
+  for (const DownloadableGame& game : std::exchange(_downloadQueue, {})) {
+    Announce(game, GameState::CanDownload);
+  }
+}
+
+}  // namespace Common::ContentPackDownload
