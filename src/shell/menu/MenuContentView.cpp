@@ -1,0 +1,49 @@
+#include "shell/menu/MenuContentView.h"
+
+#include "analytics/AppTrackZolt.h"
+#include "engine/pointers/EventSystem.h"
+#include "shell/menu/MenuSignals.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "ui/scroll/ScrollInput.h"
+
+void MenuContentView::OnCenterPosition() {
+  _canTap = true;
+  if (!std::exchange(_isSendEvent, true)) AppTrackZolt::Current().SendEventOutdoorScroll(gamesType);
+  if (newContentGamePlatform) newContentGamePlatform->Animate();
+}
+
+void MenuContentView::ScrollToClickedPlatform(Callback<> onComplete) {
+  TapTheContentHandle(_currentId, TweenDelayDuration, Ease::Linear, std::move(onComplete));
+  if (newContentGamePlatform) newContentGamePlatform->Animate();
+}
+
+void MenuContentView::OnClick(Callback<> onComplete, bool goNextScene) {
+  if (!_canTap) return;
+  ScrollToClickedPlatform();
+  if (!goNextScene) return;
+
+  UserPreferences::Instance()->IsPreviousSceneMenu = true;
+  AppTrackZolt& tracker = AppTrackZolt::Current();
+  tracker.CurrentGameType = EnumName(gamesType);
+  tracker.SendEventOutdoorTapOnGame();
+  tracker.CurrentGameSceneName = tracker.CurrentGameType;
+
+  LockInput();
+  UserPreferences::ZoltMenuScrollCurrentId = _currentId;
+
+  auto zoomIn = [onComplete] { Signals::Get<MenuCameraZoomInSignal>().Dispatch(onComplete); };
+  // The marker is given time for its entrance.
+  if (newContentGamePlatform && newContentGamePlatform->IsNew()) {
+    Tweens::DelayedCall(TweenDelayDuration, this, zoomIn);
+  } else {
+    zoomIn();
+  }
+}
+
+void MenuContentView::LockInput() {
+  _canTap = false;
+  if (auto drag = Object().GetComponentInParent<VelmoCore::Scroll::ScrollInput>()) {
+    drag->SetEnabled(false);
+  }
+  if (auto events = EventSystem::Current()) events->SetEnabled(false);
+}
