@@ -112,7 +112,7 @@ std::shared_ptr<ConfigAsset> SceneReader::ReadConfig(const Json& document) {
 
 void SceneReader::ReadObject(const Json& data, SceneObject& object, const Scope& scope) {
   data.AllowOnly({"name", "template", "tag", "layer", "active", "position", "rotation", "scale",
-                  "components", "children", "overrides"});
+                  "components", "children", "overrides", "subclass"});
   if (auto* name = data.Find("template")) ReadNestedTemplate(*name, object, scope);
   if (auto* name = data.Find("name")) object.SetName(ReadValue<std::string>(*name, *this));
   if (auto* tag = data.Find("tag")) object.SetTag(tag->AsText());
@@ -127,6 +127,7 @@ void SceneReader::ReadObject(const Json& data, SceneObject& object, const Scope&
     object.SetLocalScale(factors);
   }
   if (auto* layer = data.Find("layer")) object.SetLayer(Layers::Read(*layer));
+  for (const auto& [base, derived] : data["subclass"].Members()) Subclass(object, base, derived);
   ReadComponents(data["components"], object, scope);
 
   for (const auto& [path, changes] : data["overrides"].Members()) {
@@ -148,6 +149,19 @@ void SceneReader::ReadNestedTemplate(const Json& name, SceneObject& object, cons
                {nested->_pack, &object, scope.usedAt ? scope.usedAt : &name, scope.depth + 1});
     object.SetName(nested->_document["name"].Or(nested->_rootName));
   });
+}
+
+// No field has been read yet, so the new component gets those written for the old one, and every
+// reference finds it.
+void SceneReader::Subclass(SceneObject& object, std::string_view base, const Json& derived) {
+  std::vector<Component*> matches = Select(object, base);
+  if (matches.empty()) derived.Fail(fmt::format("{} has no {}", object.Path(), base));
+  const TypeInfo& type = Types::Named(derived.AsText(), derived);
+  Ref<Component> added = object.AddComponent(detail::Downcast<Component>(type.create(), derived));
+  for (auto& pending : _pending) {
+    if (pending.component == matches.front()) pending.component = added.Get();
+  }
+  matches.front()->DestroyComponentNow();
 }
 
 // On an instance of a template, an entry changes the component of its type that is there already.

@@ -61,6 +61,7 @@ class SceneReader : public DataReader {
 
   void ReadObject(const Json& data, SceneObject& object, const Scope& scope);
   void ReadNestedTemplate(const Json& name, SceneObject& object, const Scope& scope);
+  void Subclass(SceneObject& object, std::string_view base, const Json& derived);
   void ReadComponents(const Json& list, SceneObject& object, const Scope& scope);
   void ReadPendingFields();
   SceneObject& FindObject(std::string_view path, const Json& place);

@@ -63,6 +63,17 @@ TEST_F(SceneDataTest, ACopyRefersToItsOwnChildrenAndToTheSameOutsideObject) {
   EXPECT_THAT(Probe::journal, ElementsAre("NewLid opens", "Outside greets /Box(Clone)/NewLid"));
 }
 
+TEST_F(SceneDataTest, ASubclassTakesOverTheFieldsOfAComponentAndTheReferencesToIt) {
+  LoadYaml(R"(
+    - name: Room
+    - name: Box
+      components: [Probe: {friendOf: /Room, peers: [.]}]
+      overrides: {.: {subclass: {Probe: ToyBox}}})");
+  EXPECT_EQ(Get("Box").GetComponents<Probe>().size(), 1u);
+  EXPECT_EQ(Get<ToyBox>("Box").friendOf, &Get("Room"));
+  EXPECT_THAT(Get<ToyBox>("Box").peers, ElementsAre(&Get<Probe>("Box")));
+}
+
 TEST_F(SceneDataTest, ACopyIsInItsPlaceBeforeItsHooksRun) {
   LoadYaml("[{name: Shelf, position: [10, 0]}, {name: A, components: [Probe]}]");
   Vec3 seen;
