@@ -1,0 +1,45 @@
+// Components that place their object sideways of another.
+#include "core/extensions/Extensions.h"
+#include "engine/render/Camera.h"
+
+namespace Extensions = VelmoCore::Utils::Extensions;
+
+class BaseRelatedPosition : public Component {
+ protected:
+  virtual void SetPositionX(float deltaX) {
+    Extensions::SetPositionX(Object(), _relatedTransform->Position().x + deltaX);
+  }
+
+ private:
+  Ref<SceneObject> _relatedTransform;
+
+  ENGINE_COMPONENT(BaseRelatedPosition, Component, Fields(_relatedTransform),
+                   Operations(SetPositionX));
+};
+
+// Half a view to the right. The camera must stand before it in the scene.
+class CameraRelatedPosition : public BaseRelatedPosition {
+  void OnCreate() override {
+    Ref<Camera> camera = Camera::Main();
+    SetPositionX(camera->Aspect() * camera->OrthographicSize());
+  }
+
+  ENGINE_COMPONENT(CameraRelatedPosition, BaseRelatedPosition);
+};
+
+class RelatedPosition : public BaseRelatedPosition {
+  void OnFirstFrame() override { SetPositionX(_deltaX); }
+
+  float _deltaX = 0;
+
+  ENGINE_COMPONENT(RelatedPosition, BaseRelatedPosition, Fields(_deltaX));
+};
+
+// Keeps level with `go`, frame by frame.
+class Follow : public Component {
+  void OnFrame() override { Extensions::SetPositionX(Object(), go->Position().x); }
+
+  Ref<SceneObject> go;
+
+  ENGINE_COMPONENT(Follow, Component, Fields(go));
+};
