@@ -46,7 +46,8 @@ TEST_F(WidgetsTest, ABooksAnglesTurnTheSameWayInTheEngine) {
   using QuaternionExtensions::ThreeJs2OrrinEuler;
   EXPECT_THAT(ThreeJs2OrrinEuler({0, 90, 0}, xyz), IsNear(Vec3(0, -90, 0)));
   EXPECT_THAT(ThreeJs2OrrinEuler({10, 20, 30}, yxz), IsNear(Vec3(-10, -20, 30)));
-  EXPECT_THAT(ThreeJs2OrrinEuler({10, 20, 30}, xyz), IsNear(Vec3(-9.391f, -20.284f, 33.452f), 0.01));
+  EXPECT_THAT(ThreeJs2OrrinEuler({10, 20, 30}, xyz),
+              IsNear(Vec3(-9.391f, -20.284f, 33.452f), 0.01));
   EXPECT_THAT(ThreeJs2OrrinEuler({10, 20, 30}, xyx), IsNear(Vec3()));
 }
 
@@ -259,8 +260,9 @@ TEST_F(WidgetsTest, CloudsComeRoundAgainAndRestWhileHidden) {
 }
 
 TEST_F(WidgetsTest, TheOverlayPlaysOnlyAfterAStopAndHoldsInputUntilTheNext) {
-  LoadYaml("[{name: Input, components: [EventSystem]},"
-           " {name: Overlay, components: [CanvasGroup, CustomLoadingScreen]}]");
+  LoadYaml(
+      "[{name: Input, components: [EventSystem]},"
+      " {name: Overlay, components: [CanvasGroup, CustomLoadingScreen]}]");
   auto& overlay = Get<CustomLoadingScreen>("Overlay");
   overlay.Play(true);
   EXPECT_TRUE(EventSystem::Current());

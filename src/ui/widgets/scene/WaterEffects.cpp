@@ -12,11 +12,11 @@ class LowPassFilterController : public Component {
                         GameSubjects::BoatHero->Position().y < _waterLevel;
     if (std::exchange(_isEffectApplied, isUnderWater) == isUnderWater) return;
     _effectTween.Kill();
-    _effectTween = Tweens::To(GetComponent<AudioLowPassFilter>(), &AudioLowPassFilter::Cutoff,
-                              &AudioLowPassFilter::SetCutoff,
-                              isUnderWater ? underWaterFrequency : normalFrequency,
-                              transitionDuration)
-                       .Ease(Ease::InOutSine);
+    _effectTween =
+        Tweens::To(GetComponent<AudioLowPassFilter>(), &AudioLowPassFilter::Cutoff,
+                   &AudioLowPassFilter::SetCutoff,
+                   isUnderWater ? underWaterFrequency : normalFrequency, transitionDuration)
+            .Ease(Ease::InOutSine);
   }
 
   float transitionDuration = 1;
