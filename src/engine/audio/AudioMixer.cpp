@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 
 namespace engine {
@@ -41,13 +42,17 @@ void Codec<AudioMixerGroup>::Read(AudioMixerGroup& value, const Json& data, Data
 
 std::vector<AudioMixerGroup> AudioMixer::FindGroups(std::string_view subPath) {
   std::string wanted = subPath.empty() ? "/" : fmt::format("/{}/", subPath);
+  // One that was read from a pack is owned through its base, and so does not know its owner.
+  std::shared_ptr<AudioMixer> self = weak_from_this().lock();
+  if (!self) self = Assets::Load<AudioMixer>(Key());
+
   std::vector<AudioMixerGroup> found;
   for (bool atEnd : {true, false}) {
     for (size_t i = 0; i < _groups.size(); ++i) {
       std::string path = "/" + _groups[i].path + "/";
       if (!Contains(path, wanted) || path.ends_with(wanted) != atEnd) continue;
       AudioMixerGroup& group = found.emplace_back();
-      group._mixer = shared_from_this();
+      group._mixer = self;
       group._index = i;
     }
   }
