@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "bookplayer/Player.h"
+#include "bookplayer/host/FolderHost.h"
 #include "engine/Engine.h"
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Clipboard.h"
@@ -35,6 +37,11 @@ void AddContent(const Options& options) {
   if (Path fixtures = launch.installFolder / "fixtures"; alone && exists(fixtures)) {
     Assets::AddFolder(fixtures, builtVersion, Assets::Holds::AllPacks);
   }
+}
+
+SceneLoad LoadFirstScene(const Options& options) {
+  if (!options.book.empty()) return Scenes::Load(BookPlayer::Player::SceneName);
+  return options.scene.empty() ? Scenes::Load(StartScene) : Scenes::Load(options.scene);
 }
 
 }  // namespace
@@ -69,9 +76,10 @@ App::App(const Options& options)
   if (!options.headless && !options.drive) _audio.emplace();
   Screen::Resize(_window.Size(), _window.Dpi());
   AddContent(options);
-  _firstLoad = options.scene.empty() ? Scenes::Load(StartScene) : Scenes::Load(options.scene);
+  _firstLoad = LoadFirstScene(options);
   Frame(Time::FrameSeconds, Drawing::None);
   _firstLoad.Completion().Result();
+  if (!options.book.empty()) BookPlayer::FolderHost::Play(options.book, StartScene);
 }
 
 void App::Run() {

@@ -53,6 +53,9 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
           "The window's size")
       ->type_name("WxH");
   line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  line.add_option("--book", options.book, "Open the book in this folder at once")
+      ->check(CLI::ExistingDirectory.description(""))
+      ->type_name("FOLDER");
 
   auto& testing = *line.add_option_group("For tests");
   testing.add_flag("--headless", options.headless, "Draw to memory, and play no sound");

@@ -20,6 +20,8 @@ struct Options {
   engine::Network::TlsFiles serverTls;
   engine::Vec2Int size{1280, 720};
   bool fullscreen = false;
+  // The folder of a book to open at once.
+  engine::Path book;
 
   bool headless = false;
   bool drive = false;

@@ -150,6 +150,18 @@ void ScreenController::ShowScreen(Ref<BaseScreen> screen) {
   screen->Show();
 }
 
+Task<bool> ScreenController::PassParentalGate() {
+  Ref<BaseScreen> gate = GetScreen(_parentalGateScreenID.ID());
+  bool passed = false;
+  Owner listener;
+  Signals::Get<ParentalGatePassedSignal>().AddListener(&listener, [&](bool is) { passed = is; });
+  ResetCurrentScreenType();
+  ShowScreen(gate);
+  Signals::Get<ParentalGateSignal>().Dispatch();
+  co_await Until([&] { return !gate || !std::ranges::count(_activeScreens, gate); });
+  co_return passed;
+}
+
 void ScreenController::Show(int id) {
   if (_canShowScreens) _screensToShowQueue.push_back(id);
 }

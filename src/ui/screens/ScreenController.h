@@ -23,6 +23,8 @@ class ScreenController : public Component {
   void SetScreenSetName(const std::string& name);
   // At once, without connection check or gate.
   void ShowScreen(Ref<BaseScreen> screen);
+  // For what is not a screen: opens the gate, and tells once it has closed whether it was passed.
+  Task<bool> PassParentalGate();
 
   // The signals' handlers.
   void Show(int id);

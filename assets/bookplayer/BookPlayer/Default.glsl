@@ -1,0 +1,3 @@
+#include "BookPlayer/Common"
+
+vec4 Shade() { return Clipped(Picture() * tint); }

@@ -1,0 +1,2 @@
+#pragma blend Additive
+#include "BookPlayer/SoftParticles"

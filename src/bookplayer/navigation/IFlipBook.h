@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "bookplayer/model/BaseBehaviour.h"
+#include "engine/render/Material.h"
+
+namespace BookPlayer {
+
+// The 3D book and its camera, as the player drives them: a component on the root of
+// `Player::flipBookPrefab`.
+class IFlipBook {
+ public:
+  enum class Surface {
+    CoverLeft,
+    CoverRight,
+    CoverInsideLeft,
+    CoverInsideRight,
+    CoverBinding,
+    PageSide,
+    Background,
+    Table,
+    Floor,
+  };
+  enum class FlipSide { left2right, right2left };
+  enum class CameraView { Top, Front };
+  // The two pages that lie open.
+  struct Spread {
+    std::shared_ptr<Material> left, right;
+  };
+
+  virtual ~IFlipBook() = default;
+
+  // Once, right after it is made.
+  virtual void SetPlayer(Player& player) = 0;
+  virtual SceneObject& BookObject() = 0;
+  // While a page or a cover moves, the player starts no switch.
+  virtual bool IsProcessing() const = 0;
+
+  virtual void UpdatePages() = 0;
+  // The texture is null when it has been released.
+  virtual void SetSurface(Surface surface, std::shared_ptr<Texture> texture) = 0;
+  // What the scenes' own page materials are copied from.
+  virtual Spread DefaultPages() const = 0;
+
+  virtual bool IsClosed() const = 0;
+  // Lays it open at once.
+  virtual void ShowPages(Spread pages) = 0;
+  // `pageIndex` is -1 for a scene that is not a page.
+  virtual void OpenBook(int pageIndex, Spread pages, Callback<> onComplete) = 0;
+  virtual void FlipPage(int pageIndex, FlipSide side, Spread oldPages, Spread newPages,
+                        Callback<> onComplete) = 0;
+
+  virtual void SetCameraView(CameraView view) = 0;
+  virtual void SetCameraTarget(Vec3 position, Quat rotation) = 0;
+  virtual void SetCameraBackground(Color color) = 0;
+  virtual void SetAccelerometerEnabled(bool enabled) = 0;
+  // For the `PhysicsRaycaster2D` of its camera.
+  virtual void SetRaycasterScene(Ref<Scene> scene) = 0;
+};
+
+}  // namespace BookPlayer
