@@ -1,0 +1,60 @@
+#include "support/ThroughTheMenu.h"
+
+#include <regex>
+
+void ThroughTheMenu::StartAtMenu(std::vector<std::string> options) {
+  Launch(std::move(options));
+  AwaitMenu();
+  Do("wait 1.2");
+}
+
+void ThroughTheMenu::AwaitMenu() { Play({"until scene Menu", "until gone LoadingScreen", "wait 1"}); }
+
+std::string ThroughTheMenu::CentredPlatform() {
+  static const std::regex foam(R"(.*/Platform\.(\w+)/Island/Stage/Foam)");
+  constexpr float Tolerance = 4;
+  float middle = RectOf("/Sky").Center().x;
+  Json look = Do("look");
+  for (const Json& object : look["objects"].Items()) {
+    std::smatch match;
+    if (!std::regex_match(object["path"].AsText(), match, foam)) continue;
+    if (std::abs(FromJson<Rect>(object["rect"]).Center().x - middle) < Tolerance) return match[1];
+  }
+  return "";
+}
+
+void ThroughTheMenu::TurnOnePlace() {
+  // Platforms are half the screen's height apart. The drag is too slow to coast on.
+  Vec2 centre = RectOf("/Sky").Center();
+  Do(fmt::format("drag {0:.0f},{2:.0f} {1:.0f},{2:.0f} 1.2", centre.x - centre.y / 2,
+                 centre.x + centre.y / 2, centre.y));
+  Do("wait 0.6");
+}
+
+void ThroughTheMenu::TurnTo(const std::string& platform) {
+  constexpr int MostPlatforms = 20;
+  for (int turns = 0; CentredPlatform() != platform; ++turns) {
+    if (turns == MostPlatforms) throw std::runtime_error("The ring has no platform " + platform);
+    TurnOnePlace();
+  }
+}
+
+void ThroughTheMenu::Download(const std::string& platform) {
+  TurnTo(platform);
+  if (Sees(Badge(platform, "Play"))) return;
+  Play({"tap Platform." + platform, "until visible " + Badge(platform, "Play"), "wait 0.6"});
+}
+
+void ThroughTheMenu::Open(const std::string& platform, const std::string& scene) {
+  Download(platform);
+  Play({"tap Platform." + platform, "until scene " + scene, "until gone LoadingScreen"});
+}
+
+void ThroughTheMenu::GoHome() {
+  Do("tap Home");
+  AwaitMenu();
+}
+
+std::string ThroughTheMenu::Badge(const std::string& platform, const std::string& state) {
+  return fmt::format("Platform.{}/Island/Stage/Sign/Badge/{}", platform, state);
+}

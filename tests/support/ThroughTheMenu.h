@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/Journey.h"
+
+// Base of journeys that start the whole app and reach a game as a child does. A platform is named
+// without its prefix:
+//
+//   StartAtMenu();
+//   Open("Sizes", "SizesMenu");
+class ThroughTheMenu : public Journey {
+ protected:
+  // Launches the app, and returns when the ring has come to rest.
+  void StartAtMenu(std::vector<std::string> options = {});
+  // Waits for the menu to be there and to take touches again.
+  void AwaitMenu();
+
+  std::string CentredPlatform();
+  // By drags, so that nothing is downloaded or opened on the way.
+  void TurnTo(const std::string& platform);
+  void TurnOnePlace();
+
+  // Turns to it, and downloads its pack unless that is there.
+  void Download(const std::string& platform);
+  // The same, then taps it and waits until `scene` takes touches.
+  void Open(const std::string& platform, const std::string& scene);
+  void GoHome();
+
+  // The target of its "Download", "Progress" or "Play".
+  static std::string Badge(const std::string& platform, const std::string& state);
+};
