@@ -8,7 +8,9 @@ void ThroughTheMenu::StartAtMenu(std::vector<std::string> options) {
   Do("wait 1.2");
 }
 
-void ThroughTheMenu::AwaitMenu() { Play({"until scene Menu", "until gone LoadingScreen", "wait 1"}); }
+void ThroughTheMenu::AwaitMenu() {
+  Play({"until scene Menu", "until gone LoadingScreen", "wait 1"});
+}
 
 std::string ThroughTheMenu::CentredPlatform() {
   static const std::regex foam(R"(.*/Platform\.(\w+)/Island/Stage/Foam)");
