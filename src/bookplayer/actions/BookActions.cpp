@@ -133,8 +133,9 @@ void PopupAction::StopPlaying() {
 }
 
 void PopupAction::ResetAction() {
-  BaseAction::ResetAction();
+  // First, so that a popup which closes at once finds nobody to tell.
   isActive = false;
+  BaseAction::ResetAction();
 }
 
 void CustomCompleteAction::Start() {
