@@ -9,6 +9,12 @@
 #include "engine/Engine.h"
 #include "formats/Value.h"
 
+// Describes a field that is a preference. The store itself goes by names alone.
+struct PrefAttribute {
+  const std::string Alias;
+  const bool Save;
+};
+
 class AutoPrefsInjector {
  public:
   // A file that cannot be read is logged, and the store starts empty.

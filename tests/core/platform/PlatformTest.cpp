@@ -1,9 +1,13 @@
 #include "core/platform/AndroidPermissions.h"
 #include "core/platform/MailConfiguration.h"
 #include "core/platform/NativeStore.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/device/Device.h"
 #include "engine/device/Links.h"
 #include "engine/device/Phone.h"
+#include "engine/text/TextBlock.h"
 #include "support/EngineTest.h"
 
 using namespace VelmoCore::Utils;
@@ -52,6 +56,49 @@ TEST_F(PlatformTest, ARefusedCriticalPermissionIsExplainedAndAskedForAgain) {
   RunFor(0.5f);
   EXPECT_TRUE(Get("App").IsActive());
   EXPECT_THAT(LogText(), HasSubstr("All critical permissions was granted"));
+}
+
+TEST_F(PlatformTest, TheSampleScreenSendsAFinalRefusalToTheSettings) {
+  Phone::Script().permissionAnswers["android.permission.ACCESS_COARSE_LOCATION"] =
+      Phone::PermissionAnswer::RefuseForGood;
+  LoadYaml(R"([{name: Demo, components: [Text,
+    DemoPermission: {text: /Demo, typePermission: ACCESS_COARSE_LOCATION},
+    Button: {Clicked: {call: DemoPermission.RequestPermission}}]}])");
+  EXPECT_EQ(Get<TextBlock>("Demo").GetText(), "ACCESS COARSE LOCATION");
+  Get<Button>("Demo").Click();
+  RunFor(2);
+  EXPECT_THAT(LogText(), HasSubstr("ACCESS_COARSE_LOCATION is Deny"));
+  EXPECT_THAT(opened, ElementsAre("package:com.zolt.app"));
+}
+
+TEST_F(PlatformTest, OnlyAndroidsObjectsStayActive) {
+  for (std::string component : {"DependentObjects.PlatformDependentObjects: "
+                                "{iosObjects: [/Other, /Both], androidObjects: [/Own, /Both]}",
+                                "PlatformDependentObjects: {targetPlatforms: ["
+                                "{buildPlatform: Android, dependentObjects: [/Own, /Both]},"
+                                "{buildPlatform: Ios, dependentObjects: [/Other, /Both]}]}"}) {
+    SCOPED_TRACE(component);
+    LoadYaml("[{name: Switch, components: [" + component +
+             "]}, {name: Own, active: false}, {name: Both}, {name: Other}]");
+    EXPECT_TRUE(Get("Own").IsActive() && Get("Both").IsActive());
+    EXPECT_FALSE(Get("Other").IsActive());
+  }
+}
+
+TEST_F(PlatformTest, TheStoresCoverShowsItsWaitingSignOnlyAfterAWhile) {
+  LoadYaml(R"([{name: Cover, children: [{name: Sign, components: [Image]}], components: [
+    CanvasGroup, AppStoreLoadingScreen: {canvasGroup: /Cover, reloadImage: Sign}]}])");
+  for (auto [seconds, signAlpha] : {std::pair(1.f, 0.f), {3, 1}}) {
+    EXPECT_FALSE(Get("Cover").IsActive());
+    NativeStore::AppStoreHandler::SetLoadingScreenState(true);
+    RunFor(seconds);
+    EXPECT_TRUE(Get("Cover").IsActive());
+    EXPECT_EQ(Get<CanvasGroup>("Cover").Alpha(), 1);
+    EXPECT_EQ(Get<Graphic>("Sign").Alpha(), signAlpha);
+    NativeStore::AppStoreHandler::SetLoadingScreenState(false);
+    RunFor(3);
+    EXPECT_EQ(Get<Graphic>("Sign").Alpha(), 0);
+  }
 }
 
 TEST_F(PlatformTest, StoreAddressesEscapeWhatTheyAreGiven) {

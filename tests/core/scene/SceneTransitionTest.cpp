@@ -1,7 +1,10 @@
 #include "core/scene/SceneTransition.h"
 
+#include "core/scene/AssetMaster.h"
 #include "core/scene/RectsPositionSaver.h"
 #include "core/scene/SerializedDictionary.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/controls/Button.h"
 #include "support/EngineTest.h"
 
 using testing::HasSubstr;
@@ -52,6 +55,36 @@ TEST(SerializedDictionaryTest, SurvivesStoringAndRefusesBrokenLists) {
   EXPECT_EQ(FromJson<Ages>(ToJson(ages)), ages);
   for (const char* broken : {"{keys: [a, a], values: [1, 2]}", "{keys: [a, b], values: [1]}"}) {
     EXPECT_THROW(FromJson<Ages>(Json::ParseYaml(broken)), DecodeError) << broken;
+  }
+}
+
+TEST_F(SceneHelpersTest, TheAssetMasterLetsGoOfItsSpritesWhenALoadStarts) {
+  UseBuiltContent();
+  LoadYaml("[{name: Master, components: [AssetMaster]}]");
+  AssetMaster::HandleTextures = {Assets::Load<Sprite>("scenery/day-sky"), nullptr};
+  AssetMaster::HandleSprites = {AssetMaster::HandleTextures};
+  Signals::Get<AnySceneLoadStartedSignal>().Dispatch();
+  EXPECT_THAT(LogText(), HasSubstr("day-sky"));
+  EXPECT_TRUE(AssetMaster::HandleTextures.empty() && AssetMaster::HandleSprites.empty());
+}
+
+TEST_F(SceneHelpersTest, TheMediatorSetsAnAnimatorsParametersFromWiredEvents) {
+  LoadYaml(R"(
+    - name: Hero
+      components:
+        - Animator:
+            machine: {parameters: {Up: bool, Go: trigger, Hat: int, Pace: float}, states: {Idle: {}}}
+        - AnimatorEventsMediator:
+            {animator: /Hero, integerParameterName: Hat, floatParameterName: Pace}
+        - Button:
+            Clicked:
+              - {call: AnimatorEventsMediator.SetBool, with: Up}
+              - {call: AnimatorEventsMediator.SetTrigger, with: Go}
+              - {call: AnimatorEventsMediator.SetInteger, with: 2}
+              - {call: AnimatorEventsMediator.SetFloat, with: 3})");
+  Get<Button>("Hero").Click();
+  for (auto [name, value] : {std::pair("Up", 1), {"Go", 1}, {"Hat", 2}, {"Pace", 3}}) {
+    EXPECT_EQ(Get<Animator>("Hero").GetFloat(name), value) << name;
   }
 }
 

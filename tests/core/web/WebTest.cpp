@@ -1,4 +1,5 @@
 #include "core/web/CachedLoaders.h"
+#include "core/web/ContentLinkReplacer.h"
 #include "core/web/WebRequestSender.h"
 #include "engine/device/Device.h"
 #include "server/TestServer.h"
@@ -64,6 +65,15 @@ TEST_F(WebTest, ACachedDocumentKeepsLargeIntegersAndADamagedOneCountsAsMissing) 
   EXPECT_THAT(loaded,
               testing::ElementsAre(R"({"name":"Farm","views":16777217,"size":[0.5,2.0]})", "null"));
   EXPECT_THROW(cache.SaveDataInCacheFile("../../main", 3), IoError);
+}
+
+TEST_F(WebTest, TheLinkReplacerMovesOnlyPacksThatStartWithItsPrefix) {
+  using enum Delivery::Location::Kind;
+  ContentLinkReplacer replacer{std::string(Delivery::ContentPrefix)};
+  replacer.SetUrlToContent("http://localhost/new");
+  EXPECT_EQ(Delivery::AddressOf({.file = "farm.pack"}), "http://localhost/new/farm.pack");
+  EXPECT_EQ(replacer.ReplaceInternalId({Pack, "old/{content}"}), "old/{content}");
+  EXPECT_EQ(replacer.ReplaceInternalId({Catalog, "{content}/a"}), "{content}/a");
 }
 
 TEST_F(WebTest, PicturesAreFetchedOnceAndOnlyGoodOnesIntoTheDataFolder) {
