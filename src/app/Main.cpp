@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -12,6 +14,8 @@ int main(int argc, char** argv) try {
 
   // A peer that hangs up is an error of that one write.
   std::signal(SIGPIPE, SIG_IGN);
+  // Left alone, the allocator raises this limit and then keeps what unpacked pictures have used.
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
 
   if (!options.drive) {
     app::App(options).Run();

@@ -133,6 +133,9 @@ void Device::PlayPasses(const DrawList& list, bool screenInMemory) {
   std::erase_if(_residents, [](const auto& entry) { return !entry.second.texture.IsAlive(); });
   // All at the start: uploading binds other framebuffers, and makes the rasteriser finish its work.
   for (const DrawList::Call& call : list.calls) UploadTextures(call);
+  // The buffer is kept for textures that keep changing, but not at the size of a whole atlas.
+  constexpr size_t MostKeptPixels = 1920 * 1200;
+  if (_pixels.capacity() > MostKeptPixels) _pixels = std::vector<Color32>();
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
