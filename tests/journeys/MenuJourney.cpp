@@ -22,6 +22,13 @@ class MenuJourney : public ThroughTheMenu {
     });
   }
 
+  void QueueTwo() {
+  Play({"tap Platform.Animals", "until visible " + Badge("Animals", "Progress"), "wait 0.6"});
+  TurnTo("Sizes");
+  Play({"tap Platform.Sizes", "until visible " + Badge("Sizes", "Progress")});
+  EXPECT_EQ(Seen(Badge("Sizes", "Progress/Percent"))["text"].AsText(), "5%");
+  }
+
   float IslandWidth(const std::string& platform) {
     return RectOf("Platform." + platform + "/Island").width;
   }
@@ -89,10 +96,7 @@ TEST_F(MenuJourney, ADownloadThatWasKilledIsOfferedAgain) {
   TestServer server;
   Serve(server, {.holdAfter = 1});
   StartAtMenu({"--server", server.Address(), "--size", "1560x720"});
-  Play({"tap Platform.Animals", "until visible " + Badge("Animals", "Progress"), "wait 0.6"});
-  TurnTo("Sizes");
-  Play({"tap Platform.Sizes", "until visible " + Badge("Sizes", "Progress")});
-  EXPECT_EQ(Seen(Badge("Sizes", "Progress/Percent"))["text"].AsText(), "5%");
+  QueueTwo();
   Kill();
 
   server.Release();
@@ -101,6 +105,17 @@ TEST_F(MenuJourney, ADownloadThatWasKilledIsOfferedAgain) {
   TurnTo("Animals");
   EXPECT_TRUE(Sees(Badge("Animals", "Download")));
   Open("Animals", "AnimalsMenu");
+}
+
+TEST_F(MenuJourney, ACutTransferResetsBothIslands) {
+  TestServer server;
+  Serve(server, {.cutAfter = 1, .hold = true});
+  StartAtMenu({"--server", server.Address(), "--size", "1560x720"});
+  QueueTwo();
+  server.Release();
+  Do("until visible Ok");
+  EXPECT_TRUE(Sees(Badge("Animals", "Download")));
+  EXPECT_TRUE(Sees(Badge("Sizes", "Download")));
 }
 
 TEST_F(MenuJourney, LaterRunsOpenOnEachNewGameInTurnUntilItIsEntered) {
