@@ -23,10 +23,10 @@ class MenuJourney : public ThroughTheMenu {
   }
 
   void QueueTwo() {
-  Play({"tap Platform.Animals", "until visible " + Badge("Animals", "Progress"), "wait 0.6"});
-  TurnTo("Sizes");
-  Play({"tap Platform.Sizes", "until visible " + Badge("Sizes", "Progress")});
-  EXPECT_EQ(Seen(Badge("Sizes", "Progress/Percent"))["text"].AsText(), "5%");
+    Play({"tap Platform.Animals", "until visible " + Badge("Animals", "Progress"), "wait 0.6"});
+    TurnTo("Sizes");
+    Play({"tap Platform.Sizes", "until visible " + Badge("Sizes", "Progress")});
+    EXPECT_EQ(Seen(Badge("Sizes", "Progress/Percent"))["text"].AsText(), "5%");
   }
 
   float IslandWidth(const std::string& platform) {

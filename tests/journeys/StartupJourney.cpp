@@ -77,6 +77,13 @@ class StartupJourney : public Journey {
   size_t _logStart = 0;
 };
 
+// The menu's opening turn is no part of the start-up.
+Texts StartUpEvents(const Path& dataFolder) {
+  Texts events = StoredEvents(dataFolder);
+  std::erase(events, "outdoor_scroll");
+  return events;
+}
+
 TEST_F(StartupJourney, FirstLaunchRelaunchAndUpdate) {
   RunThroughStartUp();
   EXPECT_THAT(AccountCalls(), ElementsAre("GET account/logout", "POST account/silentSignup",
@@ -89,8 +96,8 @@ TEST_F(StartupJourney, FirstLaunchRelaunchAndUpdate) {
   }
   EXPECT_EQ(Stored("brio.last_store_data")["Key"].Or(""), "zolt");
   EXPECT_THAT(Stored("brio.user_version_data_url").Or(""), EndsWith("/content"));
-  EXPECT_THAT(StoredEvents(DataFolder()), ElementsAre("app_install", "cohort", "start_version",
-                                                      "start_session", "user_id", "quit_app"));
+  EXPECT_THAT(StartUpEvents(DataFolder()), ElementsAre("app_install", "cohort", "start_version",
+                                                       "start_session", "user_id", "quit_app"));
   EXPECT_EQ(UserPrefs().Get("app-session", 0), 1);
   EXPECT_EQ(UserPrefs().Get("app-session-brio-to-zolt", 0), 1);
   EXPECT_THAT(UserPrefs().Get("appAllVersions", Texts()), ElementsAre("0", "1.0"));
@@ -112,7 +119,7 @@ TEST_F(StartupJourney, FirstLaunchRelaunchAndUpdate) {
   EXPECT_THAT(UserPrefs().Get("appAllVersions", Texts()), ElementsAre("0", "1.0", "1.1"));
   EXPECT_EQ(UserPrefs().Get("device-id", ""), deviceId);
   EXPECT_EQ(AccountId(), account);
-  Texts events = StoredEvents(DataFolder());
+  Texts events = StartUpEvents(DataFolder());
   EXPECT_THAT(
       Texts(events.begin() + 6, events.end()),
       ElementsAre("start_session", "quit_app", "start_session", "current_version", "quit_app"));
