@@ -1,0 +1,19 @@
+#include "kit/events/PointerGates.h"
+
+namespace VezodOdod::CoreFramework {
+
+void PositionGate::Pass(Vec2 position, const OrrinVector2Event& event) {
+  if (_filter->IsPermitted()) event(_valueTransferer->Transfer(position));
+}
+
+void PointerClickProxy::OnPointerClick(PointerEvent& event) {
+  std::string name = Object().Name();
+  _onPointerClick(event.position);
+  PointerClick(name);
+}
+
+void SimpleTap::Tap() {
+  if (_filter->IsPermitted()) _onTap();
+}
+
+}  // namespace VezodOdod::CoreFramework
