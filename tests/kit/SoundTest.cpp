@@ -24,7 +24,8 @@ class SoundTest : public EngineTest {
   // The peak of what was captured in the 5 ms from that moment.
   static float Level(const AudioCapture& capture, double seconds) {
     float peak = 0;
-    for (int i = 0; i < 240; ++i) peak = std::max(peak, std::abs(capture.frames.at(seconds * 48000 + i).x));
+    for (int i = 0; i < 240; ++i)
+      peak = std::max(peak, std::abs(capture.frames.at(seconds * 48000 + i).x));
     return peak;
   }
 
@@ -101,7 +102,8 @@ TEST_F(SoundTest, GivingBackASharedClipLeavesTheOtherPlayerSounding) {
 
 TEST_F(SoundTest, EveryPlayerStaysSilentWhenStoppedOrRobbedOfItsSourceDuringALoad) {
   for (bool destroySources : {false, true}) {
-    for (auto name : {"Basic", "Constrained", "Faded"}) Get<kit::ItemSoundPlayer>(name).Play(Item("A"));
+    for (auto name : {"Basic", "Constrained", "Faded"})
+      Get<kit::ItemSoundPlayer>(name).Play(Item("A"));
     Get<kit::LoopedSoundPlayer>("Looped").Play(Item("A"));
     Get<kit::SequencedSoundPlayer>("Sequenced").Play(Three());
     Get<kit::LoopedSequencedSoundPlayer>("LoopedSequenced").Play(Three());
@@ -135,7 +137,8 @@ TEST_F(SoundTest, ARequestBeforeTheFirstFrameWaitsForIt) {
 
 TEST_F(SoundTest, TwentySequencedClipsSoundWithoutAGapOrACut) {
   AudioCapture capture;
-  Await(Get<kit::SequencedSoundPlayer>("Sequenced").PlaySoundItems(Get<kit::SequenceSoundItems>("Twenty")));
+  Await(Get<kit::SequencedSoundPlayer>("Sequenced")
+            .PlaySoundItems(Get<kit::SequenceSoundItems>("Twenty")));
   RunFor(0.2f);
   double end = 0.1 + 20 * Assets::Load<AudioClip>("toneA")->Seconds();
   EXPECT_EQ(started.size(), 20u);
@@ -166,7 +169,8 @@ TEST_F(SoundTest, ACrossFadeBeginsOneFadeBeforeTheEndAndSurvivesShortClips) {
   AudioCapture capture;
   Await(player.PlayInner(Get<kit::SoundItems>("Long")));
   float full = Level(capture, 5);
-  for (auto [at, share] : {std::pair{8.9, 1.f}, {9.5, 0.5f}, {10., 0.f}, {10.5, 0.5f}, {12., 1.f}}) {
+  for (auto [at, share] :
+       {std::pair{8.9, 1.f}, {9.5, 0.5f}, {10., 0.f}, {10.5, 0.5f}, {12., 1.f}}) {
     EXPECT_NEAR(Level(capture, at) / full, share, 0.15f) << at;
   }
   Await(player.PlayInner(Get<kit::SoundItems>("Three")));

@@ -25,7 +25,9 @@ struct ICollectableAction : IAction {
 
 class ActionData : public DurationData {
  public:
-  Seconds GetYieldInstruction(CancellationToken token = {}) const { return Seconds(Duration(), token); }
+  Seconds GetYieldInstruction(CancellationToken token = {}) const {
+    return Seconds(Duration(), token);
+  }
 
  private:
   ENGINE_TYPE(ActionData, DurationData);
@@ -61,7 +63,8 @@ class ActionsListener : public Component {
  private:
   Event<> _actionInvoke;
 
-  ENGINE_COMPONENT(ActionsListener, Component, Fields(_actionInvoke), Operations(SubscribeToAction));
+  ENGINE_COMPONENT(ActionsListener, Component, Fields(_actionInvoke),
+                   Operations(SubscribeToAction));
 };
 
 // Deactivating the object ends the wait, but leaves it active for `RestartIfIsActive`.

@@ -9,7 +9,8 @@ Ref<AudioSource> AudioSourceFactory::Create(Ref<SceneObject> object) {
 }
 
 void SoundDataProvider::CheckData() {
-  if (!_library || !_library->GetAudioMixer()) throw std::runtime_error("It needs a library with a mixer");
+  if (!_library || !_library->GetAudioMixer())
+    throw std::runtime_error("It needs a library with a mixer");
 }
 
 const SoundGroup& SoundDataProvider::GroupOf(const ISoundIdentifier& identifier) const {

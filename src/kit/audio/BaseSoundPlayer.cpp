@@ -16,7 +16,8 @@ void BaseSoundPlayer::OnFirstFrame() {
 }
 
 bool BaseSoundPlayer::IsPlaying() const {
-  return std::ranges::any_of(_decks, [](const Deck& deck) { return deck.source && deck.source->IsPlaying(); });
+  return std::ranges::any_of(
+      _decks, [](const Deck& deck) { return deck.source && deck.source->IsPlaying(); });
 }
 
 void BaseSoundPlayer::Pause() {

@@ -17,11 +17,12 @@ void FadedSoundPlayer::Fade(float endValue) {
   // Half way through a fade, the volume is not the one to come back to.
   if (!_fade.IsActive()) _volumeBeforeFade = Source()->Volume();
   _fade.Kill();
-  _fade = Tweens::To(Source(), &AudioSource::Volume, &AudioSource::SetVolume, endValue, _fadeDuration)
-              .OnComplete(this, [this] {
-                Source()->Stop();
-                Source()->SetVolume(_volumeBeforeFade);
-              });
+  _fade =
+      Tweens::To(Source(), &AudioSource::Volume, &AudioSource::SetVolume, endValue, _fadeDuration)
+          .OnComplete(this, [this] {
+            Source()->Stop();
+            Source()->SetVolume(_volumeBeforeFade);
+          });
 }
 
 void SoundPlayerRoutine::Play(Ref<kit::SequenceSoundItems> items) {

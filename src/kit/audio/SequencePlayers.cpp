@@ -27,14 +27,16 @@ Task<> SequencedSoundPlayer::PlaySequence(SoundSequence items, CancellationToken
   // When each source is free again.
   std::array<double, 2> busyUntil{};
   for (const Ref<SequenceSoundItem>& item : items) {
-    SharedClip clip = co_await LoadNext(item->GetIdentifier(), request, busyUntil[_nextSourceIndex]);
+    SharedClip clip =
+        co_await LoadNext(item->GetIdentifier(), request, busyUntil[_nextSourceIndex]);
     end = busyUntil[_nextSourceIndex] = Schedule(_decks[_nextSourceIndex], *item, clip, end);
     _nextSourceIndex ^= 1;
 
     // A tenth of a short item is too little for a load, so the audio clock has a say too.
     span = clip->Seconds() + item->StartDelay();
     double due = Time::Now() + span * ShareBeforeNextLoad;
-    co_await Until([&] { return Time::Now() >= due || Audio::Now() >= end - LeadSeconds; }, request);
+    co_await Until([&] { return Time::Now() >= due || Audio::Now() >= end - LeadSeconds; },
+                   request);
   }
   co_await Seconds(span, request);
   co_await Until([&] { return items.empty() || Audio::Now() >= end; }, request);

@@ -16,7 +16,9 @@ static_assert(Bus::Declare<SoundPlayersChannel>());
 
 class StopSoundGroupDispatcher : public Component {
  public:
-  void StopSound() { Bus::GetSignal<SoundPlayersChannel::StopSoundGroupSignal>().Dispatch(_groupId); }
+  void StopSound() {
+    Bus::GetSignal<SoundPlayersChannel::StopSoundGroupSignal>().Dispatch(_groupId);
+  }
 
  private:
   std::string _groupId;

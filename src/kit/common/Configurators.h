@@ -25,9 +25,13 @@ struct IResizableColliderConfigure : IColliderConfigure<T> {
 
 class SpriteRendererMaterialConfigurator : public Component, public ISpriteConfigure {
  public:
-  Ref<SpriteRenderer> GetValue() override { return DefaultToOwn(_mainSpriteRenderer, *this), _mainSpriteRenderer; }
+  Ref<SpriteRenderer> GetValue() override {
+    return DefaultToOwn(_mainSpriteRenderer, *this), _mainSpriteRenderer;
+  }
   void SetSprite(std::shared_ptr<Sprite> sprite) override { GetValue()->SetSprite(sprite); }
-  void SetMaterial(std::shared_ptr<Material> material) override { GetValue()->SetMaterial(material); }
+  void SetMaterial(std::shared_ptr<Material> material) override {
+    GetValue()->SetMaterial(material);
+  }
 
  private:
   Ref<SpriteRenderer> _mainSpriteRenderer;
@@ -46,7 +50,8 @@ class ColliderConfigurator : public Component, public Interface<T> {
   Ref<T> _mainCollider;
 };
 
-class BoxColliderConfigurator : public ColliderConfigurator<BoxCollider, IResizableColliderConfigure> {
+class BoxColliderConfigurator
+    : public ColliderConfigurator<BoxCollider, IResizableColliderConfigure> {
  public:
   void SetColliderSize(Vec2 size) override { GetValue()->SetSize(size); }
 
@@ -55,7 +60,8 @@ class BoxColliderConfigurator : public ColliderConfigurator<BoxCollider, IResiza
                    Operations(SetColliderSize, SetColliderOffset));
 };
 
-class PolygonColliderConfigurator : public ColliderConfigurator<PolygonCollider, IColliderConfigure> {
+class PolygonColliderConfigurator
+    : public ColliderConfigurator<PolygonCollider, IColliderConfigure> {
   ENGINE_COMPONENT(PolygonColliderConfigurator, Component, Fields(_mainCollider),
                    Operations(SetColliderOffset));
 };

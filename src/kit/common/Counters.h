@@ -69,7 +69,8 @@ class CounterDataSetter : public Component {
   Ref<ICountable> _counter;
   Config<CounterData> _counterData;
 
-  ENGINE_COMPONENT(CounterDataSetter, Component, Fields(_counter, _counterData), Operations(SetValue));
+  ENGINE_COMPONENT(CounterDataSetter, Component, Fields(_counter, _counterData),
+                   Operations(SetValue));
 };
 
 }  // namespace Counters

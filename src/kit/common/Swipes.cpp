@@ -26,15 +26,20 @@ void SwipeObjectDetector::OnSwiped(Vec2 direction) {
 void SwipeDirectionDefiner::DefineSwipeDirection(Vec2 direction) {
   using enum MoveDirection;
   bool horizontal = std::abs(direction.x) > std::abs(direction.y);
-  _swipeDirectionDefined(horizontal ? (direction.x > 0 ? Right : Left) : (direction.y > 0 ? Up : Down));
+  _swipeDirectionDefined(horizontal ? (direction.x > 0 ? Right : Left)
+                                    : (direction.y > 0 ? Up : Down));
 }
 
 void SwipeEventInvoker::OnSwiped(MoveDirection direction) {
   switch (direction) {
-    case MoveDirection::Left: return _swipedLeft();
-    case MoveDirection::Up: return _swipedUp();
-    case MoveDirection::Right: return _swipedRight();
-    case MoveDirection::Down: return _swipedDown();
+    case MoveDirection::Left:
+      return _swipedLeft();
+    case MoveDirection::Up:
+      return _swipedUp();
+    case MoveDirection::Right:
+      return _swipedRight();
+    case MoveDirection::Down:
+      return _swipedDown();
   }
 }
 

@@ -26,7 +26,9 @@ class SwipeFilterData : public ConfigAsset {
 class SwipeFilterByDuration : public Component, public IConditionFilterBehaviour<Vec2> {
  public:
   void SetCondition(Vec2) override { _swipeStartTime = Time::Now(); }
-  bool IsPermitted() override { return Time::Now() - _swipeStartTime < _swipeData->MaxSwipeDuration(); }
+  bool IsPermitted() override {
+    return Time::Now() - _swipeStartTime < _swipeData->MaxSwipeDuration();
+  }
 
  private:
   Config<SwipeFilterData> _swipeData;
@@ -75,7 +77,8 @@ class SwipeObjectDetector : public BaseSwipeDetector {
   OrrinSceneObjectVector2Event _swiped;
   Ref<SceneObject> _swipedObject;
 
-  ENGINE_COMPONENT(SwipeObjectDetector, BaseSwipeDetector, Fields(_screenToWorld, _layers, _swiped));
+  ENGINE_COMPONENT(SwipeObjectDetector, BaseSwipeDetector,
+                   Fields(_screenToWorld, _layers, _swiped));
 };
 
 // An exact diagonal counts as vertical, and no direction as down.
@@ -97,8 +100,8 @@ class SwipeEventInvoker : public Component {
  private:
   Event<> _swipedUp, _swipedDown, _swipedLeft, _swipedRight;
 
-  ENGINE_COMPONENT(SwipeEventInvoker, Component, Fields(_swipedUp, _swipedDown, _swipedLeft, _swipedRight),
-                   Operations(OnSwiped));
+  ENGINE_COMPONENT(SwipeEventInvoker, Component,
+                   Fields(_swipedUp, _swipedDown, _swipedLeft, _swipedRight), Operations(OnSwiped));
 };
 
 }  // namespace VezodOdod::CoreFramework::inline CommonBehaviourModule

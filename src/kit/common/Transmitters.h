@@ -25,7 +25,8 @@ class TransformValueSetter : public Component {
  private:
   Ref<SceneObject> _cachedTransform;
 
-  ENGINE_COMPONENT(TransformValueSetter, Component, Operations(CacheTransform, SetTransformForTarget));
+  ENGINE_COMPONENT(TransformValueSetter, Component,
+                   Operations(CacheTransform, SetTransformForTarget));
 };
 
 class DynamicParentSetter : public Component, public kit::IValueSetter<Ref<SceneObject>> {
@@ -36,7 +37,8 @@ class DynamicParentSetter : public Component, public kit::IValueSetter<Ref<Scene
  private:
   Ref<SceneObject> _parent;
 
-  ENGINE_COMPONENT(DynamicParentSetter, Component, Fields(_parent), Operations(SetValue, SetParentForTarget));
+  ENGINE_COMPONENT(DynamicParentSetter, Component, Fields(_parent),
+                   Operations(SetValue, SetParentForTarget));
 };
 
 class Vector2Transmitter : public Component {
@@ -47,7 +49,8 @@ class Vector2Transmitter : public Component {
   Vec2 _value;
   kit::OrrinVector2Event _transmitted;
 
-  ENGINE_COMPONENT(Vector2Transmitter, Component, Fields(_value, _transmitted), Operations(Transmit));
+  ENGINE_COMPONENT(Vector2Transmitter, Component, Fields(_value, _transmitted),
+                   Operations(Transmit));
 };
 
 class ObjectTransmitter : public Component {

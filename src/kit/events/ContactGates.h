@@ -94,7 +94,9 @@ struct ICollisionEnterBehaviour {
 
 class CollisionEnter : public ContactGate, public ICollisionEnterBehaviour {
  public:
-  void Enter(const Collision& collision) override { if (IsPermitted()) _entered(collision); }
+  void Enter(const Collision& collision) override {
+    if (IsPermitted()) _entered(collision);
+  }
 
  private:
   OrrinCollision2DEvent _entered;
@@ -117,7 +119,9 @@ struct ICollisionExitBehaviour {
 
 class CollisionExit : public ContactGate, public ICollisionExitBehaviour {
  public:
-  void Exit(const Collision& collision) override { if (IsPermitted()) _exited(collision); }
+  void Exit(const Collision& collision) override {
+    if (IsPermitted()) _exited(collision);
+  }
 
  private:
   OrrinCollision2DEvent _exited;
@@ -125,4 +129,4 @@ class CollisionExit : public ContactGate, public ICollisionExitBehaviour {
   ENGINE_COMPONENT(CollisionExit, ContactGate, Fields(_exited), Operations(Exit));
 };
 
-}
+}  // namespace VezodOdod::CoreFramework::inline PhysicsModule

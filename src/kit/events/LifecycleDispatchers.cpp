@@ -36,4 +36,4 @@ class FirstFrameEventDispatcher : public LifecycleDispatcher {
   ENGINE_COMPONENT(FirstFrameEventDispatcher, LifecycleDispatcher);
 };
 
-}
+}  // namespace VezodOdod::CoreFramework::inline OrrinAPIExtensionsModule::inline ComponentEvents

@@ -45,7 +45,8 @@ class CircleRayCastData : public ConfigAsset {
   LayerMask _raycastHitLayerMask;
 
   ENGINE_TYPE(CircleRayCastData, ConfigAsset,
-              Fields(_maxRayDistance, _maxRayRadius, _defaultRaycastHitArraySize, _raycastHitLayerMask));
+              Fields(_maxRayDistance, _maxRayRadius, _defaultRaycastHitArraySize,
+                     _raycastHitLayerMask));
 };
 
 struct IRayCastTrigger {

@@ -97,7 +97,8 @@ class PointerClick : public PositionGate, public IPointClickBehaviour {
  private:
   OrrinVector2Event _onClickedOnPosition;
 
-  ENGINE_COMPONENT(PointerClick, PositionGate, Fields(_onClickedOnPosition), Operations(ClickedOnPosition));
+  ENGINE_COMPONENT(PointerClick, PositionGate, Fields(_onClickedOnPosition),
+                   Operations(ClickedOnPosition));
 };
 
 struct ITapBehaviour {
@@ -116,7 +117,7 @@ class SimpleTap : public Component, public ITapBehaviour {
   ENGINE_COMPONENT(SimpleTap, Component, Fields(_filter, _onTap), Operations(Tap));
 };
 
-}
+}  // namespace TapModule
 
 inline namespace DragModule {
 
@@ -189,5 +190,5 @@ class EndDrag : public PositionGate, public IEndDragBehaviour {
   ENGINE_COMPONENT(EndDrag, PositionGate, Fields(_dragEnd), Operations(End));
 };
 
-}
-}
+}  // namespace DragModule
+}  // namespace VezodOdod::CoreFramework

@@ -15,7 +15,9 @@ bool ByTimeRestriction::IsPermitted() {
   return true;
 }
 
-bool MultitouchCheker::IsPermitted() { return Input::IsMultiTouchEnabled() == _permitForMultitouch; }
+bool MultitouchCheker::IsPermitted() {
+  return Input::IsMultiTouchEnabled() == _permitForMultitouch;
+}
 
 bool OutOfCameraBoundsFilter::IsPermitted() {
   Bounds screen = ScreenBounds::GetScreenBounds();

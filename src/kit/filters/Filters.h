@@ -137,7 +137,8 @@ class SelectedConditionsData {
   std::vector<int> _selectedIdConditions;
   int _selectedIdMask = 0;
 
-  ENGINE_RECORD(SelectedConditionsData, Fields(_objectTypeData, _selectedIdConditions, _selectedIdMask));
+  ENGINE_RECORD(SelectedConditionsData,
+                Fields(_objectTypeData, _selectedIdConditions, _selectedIdMask));
 };
 
 }  // namespace VezodOdod::CoreFramework::inline FiltersModule

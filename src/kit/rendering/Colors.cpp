@@ -12,7 +12,8 @@ ParticleColor& ParticleColorProxy::StartColor() {
 Gradient* ParticleColorProxy::ChosenGradient() {
   ParticleColor& start = StartColor();
   if (start.mode == Mode::TwoGradients && !_topColor) return &start.minGradient;
-  return start.mode == Mode::TwoGradients || start.mode == Mode::OneGradient ? &start.maxGradient : nullptr;
+  return start.mode == Mode::TwoGradients || start.mode == Mode::OneGradient ? &start.maxGradient
+                                                                             : nullptr;
 }
 
 Color& ParticleColorProxy::ChosenColor() {
@@ -37,11 +38,13 @@ void ParticleColorProxy::SetColor(Color color) {
 
 void RendererSmoothFader::Fade(float endValue, float duration, Callback<> completed) {
   auto set = [this](float alpha) { _alphaChannel->SetAlpha(alpha); };
-  _fadeTween.Start(Tweens::Value(this, _alphaChannel->GetAlpha(), endValue, duration, set).OnComplete(completed));
+  _fadeTween.Start(Tweens::Value(this, _alphaChannel->GetAlpha(), endValue, duration, set)
+                       .OnComplete(completed));
 }
 
 void ColorsChanger::OnCreate() {
-  for (const Ref<IColorizer>& colorizer : _colorizers) _initialColors.push_back(colorizer->GetColor());
+  for (const Ref<IColorizer>& colorizer : _colorizers)
+    _initialColors.push_back(colorizer->GetColor());
 }
 
 void ColorsChanger::ChangeColor() {
@@ -71,7 +74,8 @@ void SmoothColorChanger::SetColor(Color color) {
 void MaterialColorArraySetter::SetValue(std::vector<Color> colors) {
   const MaterialColorArrayData& data = *_colorArrayData;
   int count = colors.size();
-  if (count > data.MaterialArrayDefaultSize()) throw std::out_of_range("There are too many colours");
+  if (count > data.MaterialArrayDefaultSize())
+    throw std::out_of_range("There are too many colours");
   colors.resize(data.MaterialArrayDefaultSize(), Color::Clear);
   data.GetMaterial().SetColors(data.ColorArrayName(), colors);
   data.GetMaterial().SetFloat(data.ColorArrayCountName(), count);

@@ -107,7 +107,8 @@ class MaterialAlphaChannelProxy : public Component, public IRendererAlphaChannel
   Config<Material> _material;
   std::string _fieldName;
 
-  ENGINE_COMPONENT(MaterialAlphaChannelProxy, Component, Fields(_material, _fieldName), Operations(SetAlpha));
+  ENGINE_COMPONENT(MaterialAlphaChannelProxy, Component, Fields(_material, _fieldName),
+                   Operations(SetAlpha));
 };
 
 template <class Drawable>
@@ -125,7 +126,8 @@ class ImageColorProxy : public ColorProxy<UiImage> {
 };
 
 class SpriteColorProxy : public ColorProxy<SpriteRenderer> {
-  ENGINE_COMPONENT(SpriteColorProxy, Component, Fields((_drawable, "_sprite")), Operations(SetColor));
+  ENGINE_COMPONENT(SpriteColorProxy, Component, Fields((_drawable, "_sprite")),
+                   Operations(SetColor));
 };
 
 class MaterialColorProxy : public Component, public IColorizer {
@@ -137,7 +139,8 @@ class MaterialColorProxy : public Component, public IColorizer {
   Config<Material> _material;
   std::string _propertyName;
 
-  ENGINE_COMPONENT(MaterialColorProxy, Component, Fields(_material, _propertyName), Operations(SetColor));
+  ENGINE_COMPONENT(MaterialColorProxy, Component, Fields(_material, _propertyName),
+                   Operations(SetColor));
 };
 
 // The colour that particles are born with. Of two colours or gradients, `topColor` picks the
@@ -165,8 +168,12 @@ class ParticleColorProxy : public Component, public IColorizer {
 
 class RendererSmoothFader : public Component, public IFadeBehaviour {
  public:
-  void FadeIn() override { Fade(_fadeData->MaxValue(), _fadeData->Duration(), {this, [this] { _fadedIn(); }}); }
-  void FadeOut() override { Fade(_fadeData->MinValue(), _fadeData->Duration(), {this, [this] { _fadedOut(); }}); }
+  void FadeIn() override {
+    Fade(_fadeData->MaxValue(), _fadeData->Duration(), {this, [this] { _fadedIn(); }});
+  }
+  void FadeOut() override {
+    Fade(_fadeData->MinValue(), _fadeData->Duration(), {this, [this] { _fadedOut(); }});
+  }
   void EndFade() override { _fadeTween.Kill(); }
   void Fade(float endValue, float duration, Callback<> completed = {});
 
@@ -176,7 +183,8 @@ class RendererSmoothFader : public Component, public IFadeBehaviour {
   Event<> _fadedIn, _fadedOut;
   TweenSlot _fadeTween;
 
-  ENGINE_COMPONENT(RendererSmoothFader, Component, Fields(_alphaChannel, _fadeData, _fadedIn, _fadedOut),
+  ENGINE_COMPONENT(RendererSmoothFader, Component,
+                   Fields(_alphaChannel, _fadeData, _fadedIn, _fadedOut),
                    Operations(FadeIn, FadeOut, EndFade));
 };
 
@@ -192,7 +200,8 @@ class ColorChanger : public Component, public IResettableBehaviour {
   Config<IColorData> _colorData;
   Color _initialColor;
 
-  ENGINE_COMPONENT(ColorChanger, Component, Fields(_colorizer, _colorData), Operations(ChangeColor, ResetToDefault));
+  ENGINE_COMPONENT(ColorChanger, Component, Fields(_colorizer, _colorData),
+                   Operations(ChangeColor, ResetToDefault));
 };
 
 // Gives them all the same colour, also when it is a random one.
@@ -208,7 +217,8 @@ class ColorsChanger : public Component, public IResettableBehaviour {
   Config<IColorData> _colorData;
   std::vector<Color> _initialColors;
 
-  ENGINE_COMPONENT(ColorsChanger, Component, Fields(_colorizers, _colorData), Operations(ChangeColor, ResetToDefault));
+  ENGINE_COMPONENT(ColorsChanger, Component, Fields(_colorizers, _colorData),
+                   Operations(ChangeColor, ResetToDefault));
 };
 
 class MaterialColorSmoothChanger : public MaterialColorProxy, public IResettableBehaviour {
@@ -240,7 +250,8 @@ class SmoothColorChanger : public Component, public IColorizer, public IResettab
   float _duration = 0;
   TweenSlot _colorChangeTween;
 
-  ENGINE_COMPONENT(SmoothColorChanger, Component, Fields(_colorSetter, _duration), Operations(SetColor, ResetToDefault));
+  ENGINE_COMPONENT(SmoothColorChanger, Component, Fields(_colorSetter, _duration),
+                   Operations(SetColor, ResetToDefault));
 };
 
 // Fills a shader's array of colours, padded with clear ones, and tells it how many count.
@@ -251,7 +262,8 @@ class MaterialColorArraySetter : public Component, public IValueSetter<std::vect
  private:
   Config<MaterialColorArrayData> _colorArrayData;
 
-  ENGINE_COMPONENT(MaterialColorArraySetter, Component, Fields(_colorArrayData), Operations(SetValue));
+  ENGINE_COMPONENT(MaterialColorArraySetter, Component, Fields(_colorArrayData),
+                   Operations(SetValue));
 };
 
 }  // namespace VezodOdod::CoreFramework::inline RenderingModule

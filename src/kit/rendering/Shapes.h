@@ -22,7 +22,9 @@ class SpriteProvider : public Component, public IProvider<Ref<SpriteRenderer>> {
 // Shows another renderer's sprite on its provider's.
 class SpriteChanger : public Component, public IValueSetter<Ref<SpriteRenderer>> {
  public:
-  void SetValue(Ref<SpriteRenderer> model) override { _spriteProvider->Get()->SetSprite(model->GetSprite()); }
+  void SetValue(Ref<SpriteRenderer> model) override {
+    _spriteProvider->Get()->SetSprite(model->GetSprite());
+  }
 
  private:
   Ref<IProvider<Ref<SpriteRenderer>>> _spriteProvider;

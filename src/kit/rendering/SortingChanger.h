@@ -40,15 +40,18 @@ class SortingProxy : public Component, public IRendererSorting {
 };
 
 class CanvasRendererSortingSetterProxy : public SortingProxy<Canvas> {
-  ENGINE_COMPONENT(CanvasRendererSortingSetterProxy, Component, Fields((_sorted, "_canvas")), Operations(SetOrder, SetLayer));
+  ENGINE_COMPONENT(CanvasRendererSortingSetterProxy, Component, Fields((_sorted, "_canvas")),
+                   Operations(SetOrder, SetLayer));
 };
 
 class SortingGroupSetterProxy : public SortingProxy<SortingGroup> {
-  ENGINE_COMPONENT(SortingGroupSetterProxy, Component, Fields((_sorted, "_sortingGroup")), Operations(SetOrder, SetLayer));
+  ENGINE_COMPONENT(SortingGroupSetterProxy, Component, Fields((_sorted, "_sortingGroup")),
+                   Operations(SetOrder, SetLayer));
 };
 
 class SpriteRendererSortingSetterProxy : public SortingProxy<Renderer> {
-  ENGINE_COMPONENT(SpriteRendererSortingSetterProxy, Component, Fields((_sorted, "_renderer")), Operations(SetOrder, SetLayer));
+  ENGINE_COMPONENT(SpriteRendererSortingSetterProxy, Component, Fields((_sorted, "_renderer")),
+                   Operations(SetOrder, SetLayer));
 };
 
 class RendererSortingChanger : public Component, public IResettableBehaviour {
@@ -70,7 +73,8 @@ class RendererSortingChanger : public Component, public IResettableBehaviour {
   std::vector<int> _initOrders, _initLayers;
 
   ENGINE_COMPONENT(RendererSortingChanger, Component, Fields(_sortingData, _renderers),
-                   Operations(SetOrder, AppendOrder, SetLayerID, SetOrderFromData, AppendOrderFromData, SetLayer, ResetToDefault));
+                   Operations(SetOrder, AppendOrder, SetLayerID, SetOrderFromData,
+                              AppendOrderFromData, SetLayer, ResetToDefault));
 };
 
 }  // namespace VezodOdod::CoreFramework::inline RenderingModule

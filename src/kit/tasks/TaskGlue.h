@@ -25,8 +25,10 @@ class GlobalTaskHandler : public Component {
   Ref<tasks::ITaskHandler> _currentLocalGameplay;
 
   ENGINE_COMPONENT(GlobalTaskHandler, Component,
-                   Fields(_initialized, _taskObtainCondition, _actionDone, _actionFail, _currentLocalGameplay),
-                   Operations(SetLocalGameplay, BeginTask, SubscribeActions, UnsubscribeActions, ActionDone, ActionFail));
+                   Fields(_initialized, _taskObtainCondition, _actionDone, _actionFail,
+                          _currentLocalGameplay),
+                   Operations(SetLocalGameplay, BeginTask, SubscribeActions, UnsubscribeActions,
+                              ActionDone, ActionFail));
 };
 
 class LocalGameplayProvider : public Component, public kit::IProvider<Ref<tasks::ITaskHandler>> {

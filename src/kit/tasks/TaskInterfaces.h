@@ -57,13 +57,19 @@ class ObjectIdentifierData : public kit::ObjectTypeData {
 class IdentifiersData : public kit::ICompareBehaviour {
  public:
   const std::vector<int>& SelectedIdentifiers() const { return _selectedIdentifiers; }
-  void SetSelectedIdentifiers(std::vector<int> identifiers) { _selectedIdentifiers = std::move(identifiers); }
+  void SetSelectedIdentifiers(std::vector<int> identifiers) {
+    _selectedIdentifiers = std::move(identifiers);
+  }
   const kit::Config<ObjectIdentifierData>& Family() const { return _objectIdentifierData; }
   void SetData(std::shared_ptr<ObjectIdentifierData> family) { _objectIdentifierData = {family}; }
 
   const std::vector<std::string>& GetSelectedObjectTypes() const { return _selectedObjectTypes; }
-  const std::string& GetSelectedObjectType(int index) const { return _selectedObjectTypes.at(index); }
-  void SetSelectedObjectTypes(std::vector<std::string> types) { _selectedObjectTypes = std::move(types); }
+  const std::string& GetSelectedObjectType(int index) const {
+    return _selectedObjectTypes.at(index);
+  }
+  void SetSelectedObjectTypes(std::vector<std::string> types) {
+    _selectedObjectTypes = std::move(types);
+  }
 
   // A bit for each of the family's types. The identifiers and names do not follow it.
   int SelectedId() const { return _selectedIdMask; }
@@ -86,7 +92,8 @@ class IdentifiersData : public kit::ICompareBehaviour {
   int _selectedIdMask = 0;
   std::vector<std::string> _selectedObjectTypes;
 
-  ENGINE_RECORD(IdentifiersData, Fields(_objectIdentifierData, _selectedIdentifiers, _selectedIdMask, _selectedObjectTypes));
+  ENGINE_RECORD(IdentifiersData, Fields(_objectIdentifierData, _selectedIdentifiers,
+                                        _selectedIdMask, _selectedObjectTypes));
 };
 
 }  // namespace Data

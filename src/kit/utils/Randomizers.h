@@ -22,7 +22,8 @@ class MinMaxValueRandomizer : public Component, public IRandomizer {
  private:
   int _minValue = 0, _maxValue = 1;
 
-  ENGINE_COMPONENT(MinMaxValueRandomizer, Component, Fields(_minValue, _maxValue), Operations(SetMax));
+  ENGINE_COMPONENT(MinMaxValueRandomizer, Component, Fields(_minValue, _maxValue),
+                   Operations(SetMax));
 };
 
 // The index after `index`, or 0 after the last of `count`.
@@ -32,7 +33,9 @@ constexpr int NextInTurn(int index, int count) { return index + 1 < count ? inde
 class SequencedValueRandomizer : public Component, public IRandomizer {
  public:
   void SetMax(int max) override;
-  int GetIndex() override { return _currentObjectIndex = NextInTurn(_currentObjectIndex, _maxValue); }
+  int GetIndex() override {
+    return _currentObjectIndex = NextInTurn(_currentObjectIndex, _maxValue);
+  }
 
  private:
   int _maxValue = 0, _currentObjectIndex = -1;
@@ -41,7 +44,8 @@ class SequencedValueRandomizer : public Component, public IRandomizer {
                    Operations(SetMax));
 };
 
-// Repeats one shuffled order. Its range only grows: after a smaller maximum, the old indexes still come.
+// Repeats one shuffled order. Its range only grows: after a smaller maximum, the old indexes still
+// come.
 class SequencedValueWithShuffleRandomizer : public Component, public IRandomizer {
  public:
   void SetMax(int max) override;
