@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "support/Journey.h"
 
 using testing::Contains;
@@ -5,6 +6,17 @@ using testing::Contains;
 namespace {
 
 using DriverJourney = Journey;
+
+// The software rasteriser has two ways to fill a tile, which round differently, and does not always
+// choose the same one.
+bool LookAlike(const Bytes& first, const Bytes& second) {
+  constexpr int Rounding = 4;
+  return std::ranges::equal(
+      Image::Decode(first).Pixels(), Image::Decode(second).Pixels(), [](Color32 a, Color32 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <=
+               Rounding;
+      });
+}
 
 TEST_F(DriverJourney, TheSameSeedGivesTheSameMovingPicture) {
   std::vector<Bytes> pictures;
@@ -14,9 +26,9 @@ TEST_F(DriverJourney, TheSameSeedGivesTheSameMovingPicture) {
     pictures.push_back(Screenshot());
   }
   Do("wait 0.5");
-  EXPECT_TRUE(pictures[0] == pictures[1]);
-  EXPECT_TRUE(pictures[0] != pictures[2]);
-  EXPECT_TRUE(pictures[2] != Screenshot());
+  EXPECT_TRUE(LookAlike(pictures[0], pictures[1]));
+  EXPECT_FALSE(LookAlike(pictures[0], pictures[2]));
+  EXPECT_FALSE(LookAlike(pictures[2], Screenshot()));
   EXPECT_THAT(TakeOutputs("sounds"), Contains("hello"));
 }
 

@@ -1,3 +1,4 @@
+#include "analytics/AppTrackZolt.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace BrioGame {
@@ -9,13 +10,19 @@ class SwitchScene : public Component {
     if (scenes->IsLoadingScreenHidden) scenes->LoadScene(sceneForLoading.key);
   }
 
+  void SendEventTapOnMainMenu() { AppTrackZolt::Current().SendEventTapOnHomeInMiniGame(); }
+  void SendEventBackToGameMenu() {
+    AppTrackZolt::Current().SendEventWithThreeParams("tapon_backingame");
+  }
+
   // Directly, without the loading screen.
   void SwitchToMainScene() { Scenes::Load("Plova_Manager"); }
 
   SceneKey sceneForLoading{GlobalSceneManager::MenuKey};
 
   ENGINE_COMPONENT(SwitchScene, Component, Fields(sceneForLoading),
-                   Operations(LoadScene, SwitchToMainScene));
+                   Operations(LoadScene, SendEventTapOnMainMenu, SendEventBackToGameMenu,
+                              SwitchToMainScene));
 };
 
 }  // namespace BrioGame
