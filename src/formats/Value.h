@@ -148,7 +148,9 @@ std::string_view KindName(Kind kind);
 //
 // It takes 16 bytes and copying it never copies a string, array or container. Tables and lists
 // can be changed through any copy; everything else is immutable.
-class [[clang::trivial_abi]] Value {
+//
+// Do not mark it `trivial_abi`: as a task's parameter it would be destroyed in a freed frame.
+class Value {
  public:
   Value() = default;
   Value(std::nullptr_t) {}
