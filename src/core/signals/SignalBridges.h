@@ -32,7 +32,7 @@ class SignalBridge : public Component {
 
   std::string _channelDesc, _signalDesc;
 
-  ENGINE_RECORD(SignalBridge, Fields(_channelDesc, _signalDesc));
+  ENGINE_COMPONENT(SignalBridge, Component, Fields(_channelDesc, _signalDesc));
 };
 
 // While enabled, raises the event of the signal's payload at each dispatch.
