@@ -5,8 +5,9 @@
 
 namespace VelmoCore::Scroll {
 
-// A list's settings. Its distances are world units in a row and degrees on a wheel. A list whose
-// speeds are left at zero stands still; docs/scrolling.md has values that feel right.
+// A list's settings. Its distances are world units in a row and degrees on a wheel. The defaults
+// suit a row of items 5 units apart: it stays under the finger, coasts for up to a second and
+// snaps in up to a third. A wheel needs speeds of its own (docs/scrolling.md).
 class BaseScrollConfiguration : public Component {
  public:
   VelmoCore::Scroll::ScrollType ScrollType() const { return _scrollType; }
@@ -44,17 +45,17 @@ class BaseScrollConfiguration : public Component {
 
  private:
   VelmoCore::Scroll::ScrollType _scrollType = VelmoCore::Scroll::ScrollType::Horizontal;
-  float _clampSpeedValue = 0;
-  float _clampDragValue = 0;
-  float _clampInertiaDelayValue = 0;
-  float _inertiaRestriction = 0;
+  float _clampSpeedValue = 1;
+  float _clampDragValue = 1;
+  float _clampInertiaDelayValue = 2;
+  float _inertiaRestriction = 0.5f;
   int _countObjectsCreatedBeforeCurrent = 3;
   float _hideObjectBorderPosition = 10;
   float _distanceObjectsValue = 5;
   Ease _animationCurveEase = Ease::OutQuad;
-  float _snapAnimationDurationClampValue = 0;
-  float _objectMinSizeValue = 0;
-  float _objectMaxSizeValue = 0;
+  float _snapAnimationDurationClampValue = 0.12f;
+  float _objectMinSizeValue = 0.6f;
+  float _objectMaxSizeValue = 1;
   bool _selfInitialize = true;
 
   ENGINE_COMPONENT(BaseScrollConfiguration, Component,

@@ -11,6 +11,17 @@ namespace {
 using VelmoCore::Scroll::UI::UiScrollBase;
 using VelmoCore::Scroll::UI::UiSnapScroll;
 
+struct CountingSnapScroll : UiSnapScroll {
+  void OnBeginDrag(PointerEvent& event) override {
+    ++drags;
+    UiSnapScroll::OnBeginDrag(event);
+  }
+
+  int drags = 0;
+
+  ENGINE_COMPONENT(CountingSnapScroll, UiSnapScroll);
+};
+
 class ListsTest : public EngineTest {
  protected:
   // A row of five pages, 300 wide each, in a view of one page, in a column that fills the screen.
@@ -158,6 +169,19 @@ TEST_F(ListsTest, AnEndlessListTakesInNewItemsAtTheNextInit) {
   RunFor(0.5f);
   EXPECT_EQ(MiddlePage(), 5);
   EXPECT_NEAR(Scrolled().x, 150, 0.1f);
+}
+
+TEST_F(ListsTest, HearsEachDragOnceHoweverOftenItIsInitialised) {
+  LoadRow(
+      "ScrollView: {content: Row, vertical: false}, CountingSnapScroll, "
+      "UiScrollBase: {offset: 300}");
+  auto& list = Get<UiScrollBase>("View");
+  list.Init();
+  list.Init();
+  EXPECT_EQ(list.Items().size(), 5);
+  PointerEvent drag;
+  list.OnBeginDrag(drag);
+  EXPECT_EQ(Get<CountingSnapScroll>("View").drags, 1);
 }
 
 TEST_F(ListsTest, KeepsOneDotForEachPage) {

@@ -81,6 +81,22 @@ TEST_F(ScrollTest, ScalesAndHidesItemsByTheirDistance) {
   EXPECT_FLOAT_EQ(Item(2).LocalScale().x, 1);
 }
 
+TEST_F(ScrollTest, ByDefaultARowStaysUnderTheFingerCoastsAWhileAndSnaps) {
+  Load("Scroll", 7, "isScrollSnapping: true, isScrollShouldResizing: true");
+  Pull(-2);
+  EXPECT_NEAR(Place(0), -2, 0.01f);
+  EXPECT_NEAR(Item(0).LocalScale().x, 0.76f, 0.01f);
+  Step(3);
+  LetGo();
+  RunFor(0.3f);
+  EXPECT_LT(Place(0), -3);
+  RunFor(1.5f);
+  int id = Behaviour().CurrentIdOfObject();
+  EXPECT_GE(id, 1);
+  EXPECT_NEAR(Place(id), 0, 0.01f);
+  EXPECT_FLOAT_EQ(Item(id).LocalScale().x, 1);
+}
+
 TEST_F(ScrollTest, StopsWithAnEndItemAtTheCentre) {
   for (auto [kind, forward] : {std::pair("Scroll", -1), std::pair("RoundScroll", 1)}) {
     Load(kind, 8, "clampDragValue: 40, distanceObjectsValue: 30");
