@@ -19,7 +19,7 @@ class TableTest : public EngineTest {
 };
 
 TEST_F(TableTest, ADraggedBallStopsAtItsBounds) {
-  Drag(OnScreen({0, 0}), OnScreen({6.5f, -4}));
+  Drag(OnScreen(Get("Ball").Position()), OnScreen({7, -4}));
   EXPECT_THAT(Get("Ball").Position(), IsNear(Vec3(5, -3, 0)));
 }
 
