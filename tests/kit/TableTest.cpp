@@ -33,6 +33,15 @@ TEST_F(TableTest, TapsAreCountedFromTheLimitOnAndARestartedBounceCompletesOnce) 
   EXPECT_EQ(Tally("Bounces"), 1);
 }
 
+TEST_F(TableTest, ADrumHeedsOneTapInEveryHalfSecond) {
+  RunFor(10 - Time::Now());
+  for (auto [wait, drummed] : {std::pair{0.f, 1}, {0.2f, 1}, {0.4f, 2}, {0.1f, 2}}) {
+    RunFor(wait);
+    TapOn("Drum");
+    EXPECT_EQ(Tally("Drummed"), drummed) << Time::Now();
+  }
+}
+
 TEST_F(TableTest, TemplatesSpawnInTurnOnACentredGrid) {
   const std::pair<std::string, Vec3> expected[] = {{"KitApple", {-1, -2, 0}},
                                                    {"KitPear", {1, -2, 0}},
