@@ -228,15 +228,20 @@ TEST_F(SoundTest, ARequestBeforeTheFirstFrameWaitsForIt) {
 }
 
 TEST_F(SoundTest, TwentySequencedClipsSoundWithoutAGapOrACut) {
-  AudioCapture capture;
-  Await(Get<kit::SequencedSoundPlayer>("Sequenced")
-            .PlaySoundItems(Get<kit::SequenceSoundItems>("Twenty")));
-  RunFor(0.2f);
-  double end = 0.1 + 20 * Assets::Load<AudioClip>("toneA")->Seconds();
-  EXPECT_EQ(started.size(), 20u);
-  EXPECT_EQ(Level(capture, 0.09), 0);
-  for (double at = 0.101; at < end - 0.005; at += 0.005) ASSERT_GT(Level(capture, at), 0.01f) << at;
-  EXPECT_EQ(Level(capture, end + 0.01), 0);
+  // Over longer clips, a schedule that runs ahead of the sound would catch up with it sooner.
+  for (auto [list, clip] : {std::pair{"Twenty", "toneA"}, {"TwentyLong", "midA"}}) {
+    started.clear();
+    AudioCapture capture;
+    Await(Get<kit::SequencedSoundPlayer>("Sequenced")
+              .PlaySoundItems(Get<kit::SequenceSoundItems>(list)));
+    RunFor(0.2f);
+    double end = 0.1 + 20 * Assets::Load<AudioClip>(clip)->Seconds();
+    EXPECT_EQ(started.size(), 20u);
+    EXPECT_EQ(Level(capture, 0.09), 0);
+    for (double at = 0.101; at < end - 0.005; at += 0.005)
+      ASSERT_GT(Level(capture, at), 0.01f) << list << " " << at;
+    EXPECT_EQ(Level(capture, end + 0.01), 0);
+  }
 }
 
 TEST_F(SoundTest, LoopedListsGoRoundAndStartOver) {
