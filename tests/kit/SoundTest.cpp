@@ -285,8 +285,16 @@ TEST_F(SoundTest, TheFadedPlayerRegainsItsVolumeAndObeysGroupStops) {
   EXPECT_FALSE(faded.IsPlaying());
   EXPECT_EQ(faded.Object().GetComponentInChildren<AudioSource>()->Volume(), 1);
 
+  // A sound played during a fade is neither faded nor cut off.
   faded.Play(Item("A"));
   Step(5);
+  faded.Fade(0);
+  Step(6);
+  faded.Play(Item("B"));
+  RunFor(0.3f);
+  EXPECT_TRUE(faded.IsPlaying());
+  EXPECT_EQ(faded.Object().GetComponentInChildren<AudioSource>()->Volume(), 1);
+
   Basic().StopSoundsGroup("Common");
   EXPECT_TRUE(faded.IsPlaying());
   Basic().StopSoundsGroup("Tones");
