@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "kit/actions/Actions.h"
 #include "kit/common/Swipes.h"
 #include "kit/events/PhysicsHelpers.h"
@@ -7,8 +8,11 @@
 #include "kit/transform/Clampers.h"
 #include "kit/transform/Jumpers.h"
 #include "kit/transform/Movers.h"
+#include "kit/transform/Placement.h"
+#include "kit/transform/Scaling.h"
 #include "kit/transform/Scrolling.h"
 #include "kit/utils/Randomizers.h"
+#include "kit/utils/ScreenSpace.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -58,6 +62,38 @@ TEST_F(BehaviourTest, ATimeFilterPassesOneRequestInEachWait) {
     It<kit::IAction>().DoAction();
   }
   EXPECT_THAT(notes, ElementsAre("10.0", "10.6"));
+}
+
+TEST_F(BehaviourTest, FiltersAnswerAtTheirEdges) {
+  Load("RandomFilter, OutOfCameraBoundsFilter",
+       "- {name: Closed, components: [DefaultFilter: {permissionState: false}]}\n"
+       "- {name: Timed, components: [ByTimeRestriction]}\n"
+       "- {name: Both, components: [MultiFilter: {filters: [/Closed, /Timed]}]}\n"
+       "- {name: Neither, components: [MultiFilter: {filters: []}]}");
+  auto& random = It<kit::RandomFilter>();
+  auto passes = [&](int chance) {
+    random.SetChance(chance);
+    int passed = 0;
+    for (int draw = 0; draw < 2000; ++draw) passed += random.IsPermitted();
+    return passed;
+  };
+  EXPECT_EQ(passes(1), 0);
+  EXPECT_EQ(passes(101), 2000);
+  // Only the draw of 100 is refused.
+  EXPECT_THAT(passes(100), testing::AllOf(testing::Gt(1940), testing::Lt(2000)));
+
+  // A circle that touches the visible area is still in sight.
+  float edge = kit::ScreenBounds::GetScreenBounds().max.x;
+  for (auto [x, inSight] : {std::pair{edge + 1, true}, {edge + 1.01f, false}}) {
+    Get("It").SetPosition({x, 0, 0});
+    EXPECT_EQ(It<kit::OutOfCameraBoundsFilter>().IsPermitted(), inSight) << x;
+  }
+
+  RunFor(1);
+  EXPECT_TRUE(Get<CommonBehaviours::MultiFilter>("Neither").IsPermitted());
+  EXPECT_FALSE(Get<CommonBehaviours::MultiFilter>("Both").IsPermitted());
+  // The refusal came first, so the time restriction was not asked and keeps its pass.
+  EXPECT_TRUE(Get<kit::ByTimeRestriction>("Timed").IsPermitted());
 }
 
 TEST_F(BehaviourTest, ADelayRestartsAndALoopEndsOneActionAfterItIsDisabled) {
@@ -215,6 +251,61 @@ TEST_F(BehaviourTest, OnlyTheInScreenClamperFollowsTheCamera) {
   EXPECT_THAT(It<kit::ScreenPositionClamper>().GetValue({0, 99, 7}), IsNear(Vec3(0, 4, 7)));
   EXPECT_THAT(It<kit::InScreenBoundsPositionClamper>().GetValue({0, 99, 7}),
               IsNear(Vec3(0, 14, 7)));
+}
+
+TEST_F(BehaviourTest, PlacersDealTheirPlacesInTurnAndStartOver) {
+  Load(R"(ConfigurePositionByPoints: {positionPoints: [[1, 0], [2, 0], [3, 0]]},
+          ConfigurePositionByDistance: {beginPosition: [0, 1], distancePosition: [1.5, 0]},
+          ConfigureRotationByValues: {rotationValues: [[0, 0, 10], [0, 0, 20], [0, 0, 30], [0, 0, 40]]})",
+       "- {name: Item}");
+  Ref<SceneObject> item = Get("Item");
+  auto placed = [&](kit::ITransformPositionConfigurable& placer, int count) {
+    std::vector<float> xs;
+    for (int i = 0; i < count; ++i) {
+      placer.ConfigurePosition(item);
+      xs.push_back(item->Position().x);
+    }
+    return xs;
+  };
+  EXPECT_THAT(placed(It<kit::ConfigurePositionByPoints>(), 4), ElementsAre(1, 2, 3, 1));
+  auto& byDistance = It<kit::ConfigurePositionByDistance>();
+  EXPECT_THAT(placed(byDistance, 3), ElementsAre(0, 1.5f, 3));
+  byDistance.Dispose();
+  EXPECT_THAT(placed(byDistance, 1), ElementsAre(0));
+
+  // Every angle comes once in each round of four.
+  auto& turner = It<kit::ConfigureRotationByValues>();
+  for (int round = 0; round < 3; ++round) {
+    std::vector<int> angles;
+    for (int i = 0; i < 4; ++i) {
+      turner.ConfigurePosition(item);
+      angles.push_back(std::lround(item->Angles().z));
+    }
+    EXPECT_THAT(angles, testing::UnorderedElementsAre(10, 20, 30, 40));
+  }
+}
+
+TEST_F(BehaviourTest, OnlyAPositionOutsideTheBoxHasADirection) {
+  Load(R"(SimpleBoundsPositionClamper: {boundSize: {center: 0, size: [10, 6]}},
+          OutOfBoundsDirectionCalculator: {valueGetter: ., directionCalculated: [call: NotePoint]})");
+  for (Vec2 position : {Vec2(9, 0), Vec2(4.9f, 0), Vec2(5, -3), Vec2(0, -3.5f)})
+    It<kit::OutOfBoundsDirectionCalculator>().SetPosition(position);
+  EXPECT_THAT(notes, ElementsAre("9 0", "0 -3.5"));
+}
+
+TEST_F(BehaviourTest, ACameraZoomEndsAtItsSizeAndResetsAtOnce) {
+  Load("CameraSizeScaler: {targetSize: 7, duration: 1, scaleCompleted: [call: NoteTime]}");
+  auto& camera = Get<Camera>("Camera");
+  float initial = camera.OrthographicSize();
+  auto& zoom = It<kit::CameraSizeScaler>();
+  zoom.SetScale();
+  RunFor(1.1f);
+  EXPECT_FLOAT_EQ(camera.OrthographicSize(), 7);
+  EXPECT_THAT(notes, ElementsAre("1.0"));
+  zoom.SetScale();
+  zoom.ResetToDefault();
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(camera.OrthographicSize(), initial);
 }
 
 TEST_F(BehaviourTest, ScrollingGoesAgainstTheFingerAlongItsAxis) {

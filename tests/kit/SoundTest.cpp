@@ -126,8 +126,100 @@ TEST_F(SoundTest, EveryPlayerStaysSilentWhenStoppedOrRobbedOfItsSourceDuringALoa
   }
 }
 
+TEST_F(SoundTest, AReplacedSoundGivesItsClipBackOnceAndTheNewOneSounds) {
+  const std::pair<std::string, std::function<void(Ref<kit::ISoundItem>)>> players[] = {
+      {"Basic", [](auto item) { Basic().Play(item); }},
+      {"Constrained",
+       [](auto item) { Get<kit::ConstrainedSoundPlayer>("Constrained").Play(item); }},
+      {"Faded", [](auto item) { Get<FadedSoundPlayer>("Faded").Play(item); }},
+      {"Looped", [](auto item) { Get<kit::LoopedSoundPlayer>("Looped").Play(item); }}};
+  for (const auto& [name, play] : players) {
+    auto& player = Get<kit::BaseSoundPlayer>(name);
+    started.clear();
+    play(Item("A"));
+    RunFor(0.2f);
+    play(Item("B"));
+    RunFor(0.2f);
+    EXPECT_THAT(started, ElementsAre("toneA", "toneB")) << name;
+    EXPECT_TRUE(player.IsPlaying()) << name;
+    EXPECT_FALSE(IsLoaded("A")) << name;
+    player.Stop();
+    RunFor(0.5f);
+    EXPECT_FALSE(IsLoaded("B")) << name;
+  }
+  EXPECT_THAT(LogText(), Not(HasSubstr("Fail Dispose")));
+}
+
+TEST_F(SoundTest, TwoIdentifiersOfOneClipAreForgottenTogetherAndSharedAgain) {
+  auto& clips = Get<kit::AudioClipProviderAsync>("Providers");
+  Ref<kit::ISoundIdentifier> item = Get<kit::RandomSoundItem>("C").GetIdentifier();
+  Ref<kit::ISoundIdentifier> inSequence = Get<kit::SequenceSoundItem>("C").GetIdentifier();
+  kit::SharedClip clip = Await(clips.Get(item));
+  Await(clips.Get(inSequence));
+  clips.Dispose(clip);
+
+  // Neither entry is left behind to start loads that nobody gives back.
+  for (const auto& identifier : {item, inSequence}) {
+    kit::SharedClip again = Await(clips.Get(identifier));
+    EXPECT_TRUE(clips.Get(identifier).IsDone());
+    clips.Dispose(again);
+  }
+  EXPECT_THAT(LogText(), Not(HasSubstr("Fail Dispose")));
+}
+
+TEST_F(SoundTest, AStoppedSequencesLateClipLeavesTheNextSequenceSounding) {
+  auto& twoItems = Get<kit::SequenceSoundItems>("BThenC");
+  auto& sequenced = Get<kit::SequencedSoundPlayer>("Sequenced");
+  auto& looped = Get<kit::LoopedSequencedSoundPlayer>("LoopedSequenced");
+  const std::pair<kit::BaseSoundPlayer*, std::function<void(Ref<kit::SequenceSoundItems>)>>
+      players[] = {{&sequenced, [&](auto items) { sequenced.Play(items); }},
+                   {&looped, [&](auto items) { looped.Play(items); }}};
+  for (const auto& [player, play] : players) {
+    Get<SoundPreloader>("Routine").PreloadIdentifier(
+        Get<kit::SequenceSoundItem>("B").GetIdentifier());
+    Step(2);
+    started.clear();
+    AudioCapture capture;
+    // The first clip of the first sequence arrives a frame after the second has begun.
+    play(Three());
+    play(twoItems);
+    RunFor(0.4f);
+    EXPECT_THAT(started, ElementsAre("toneB"));
+    EXPECT_GT(Level(capture, 0.3), 0.05f);
+    player->Stop();
+  }
+}
+
+TEST_F(SoundTest, ACrossFadeStoppedWhileItsNextClipLoadsStaysSilent) {
+  auto& player = Get<kit::CrossFadingSoundPlayer>("CrossFading");
+  Ref<AudioSource> source = player.Object().GetComponentInChildren<AudioSource>();
+  player.Play(Get<kit::SoundItems>("Three"));
+  RunUntil([&] { return started.size() == 1 && !source->Clip(); });
+  player.Stop();
+  AudioCapture capture;
+  RunFor(1);
+  EXPECT_THAT(started, ElementsAre("toneA"));
+  EXPECT_EQ(Level(capture, 0.5), 0);
+  EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
+}
+
 TEST_F(SoundTest, ARequestBeforeTheFirstFrameWaitsForIt) {
-  auto player = SceneObject::Create("Late")->AddComponent<kit::ConstrainedSoundPlayer>();
+  Ref<SceneObject> late = SceneObject::Create("Late");
+  late->AddComponent<kit::SoundPlayer>();
+  late->AddComponent<kit::LoopedSoundPlayer>();
+  late->AddComponent<kit::SequencedSoundPlayer>();
+  late->AddComponent<kit::LoopedSequencedSoundPlayer>();
+  late->AddComponent<kit::CrossFadingSoundPlayer>();
+  late->AddComponent<FadedSoundPlayer>();
+  late->AddComponent<SoundPlayerRoutine>();
+  // Until their sources are there, the players have nothing to stop.
+  for (const auto& each : late->GetComponents<kit::BaseSoundPlayer>()) {
+    each->Pause();
+    each->Stop();
+    each->StopSoundTrack("Music");
+    EXPECT_FALSE(each->IsPlaying());
+  }
+  auto player = late->AddComponent<kit::ConstrainedSoundPlayer>();
   player->Stop();
   player->Play(Item("A"));
   EXPECT_FALSE(player->IsPlaying());
@@ -136,15 +228,20 @@ TEST_F(SoundTest, ARequestBeforeTheFirstFrameWaitsForIt) {
 }
 
 TEST_F(SoundTest, TwentySequencedClipsSoundWithoutAGapOrACut) {
-  AudioCapture capture;
-  Await(Get<kit::SequencedSoundPlayer>("Sequenced")
-            .PlaySoundItems(Get<kit::SequenceSoundItems>("Twenty")));
-  RunFor(0.2f);
-  double end = 0.1 + 20 * Assets::Load<AudioClip>("toneA")->Seconds();
-  EXPECT_EQ(started.size(), 20u);
-  EXPECT_EQ(Level(capture, 0.09), 0);
-  for (double at = 0.101; at < end - 0.005; at += 0.005) ASSERT_GT(Level(capture, at), 0.01f) << at;
-  EXPECT_EQ(Level(capture, end + 0.01), 0);
+  // Over longer clips, a schedule that runs ahead of the sound would catch up with it sooner.
+  for (auto [list, clip] : {std::pair{"Twenty", "toneA"}, {"TwentyLong", "midA"}}) {
+    started.clear();
+    AudioCapture capture;
+    Await(Get<kit::SequencedSoundPlayer>("Sequenced")
+              .PlaySoundItems(Get<kit::SequenceSoundItems>(list)));
+    RunFor(0.2f);
+    double end = 0.1 + 20 * Assets::Load<AudioClip>(clip)->Seconds();
+    EXPECT_EQ(started.size(), 20u);
+    EXPECT_EQ(Level(capture, 0.09), 0);
+    for (double at = 0.101; at < end - 0.005; at += 0.005)
+      ASSERT_GT(Level(capture, at), 0.01f) << list << " " << at;
+    EXPECT_EQ(Level(capture, end + 0.01), 0);
+  }
 }
 
 TEST_F(SoundTest, LoopedListsGoRoundAndStartOver) {
@@ -188,8 +285,16 @@ TEST_F(SoundTest, TheFadedPlayerRegainsItsVolumeAndObeysGroupStops) {
   EXPECT_FALSE(faded.IsPlaying());
   EXPECT_EQ(faded.Object().GetComponentInChildren<AudioSource>()->Volume(), 1);
 
+  // A sound played during a fade is neither faded nor cut off.
   faded.Play(Item("A"));
   Step(5);
+  faded.Fade(0);
+  Step(6);
+  faded.Play(Item("B"));
+  RunFor(0.3f);
+  EXPECT_TRUE(faded.IsPlaying());
+  EXPECT_EQ(faded.Object().GetComponentInChildren<AudioSource>()->Volume(), 1);
+
   Basic().StopSoundsGroup("Common");
   EXPECT_TRUE(faded.IsPlaying());
   Basic().StopSoundsGroup("Tones");

@@ -19,7 +19,7 @@ class TableTest : public EngineTest {
 };
 
 TEST_F(TableTest, ADraggedBallStopsAtItsBounds) {
-  Drag(OnScreen({0, 0}), OnScreen({6.5f, -4}));
+  Drag(OnScreen(Get("Ball").Position()), OnScreen({7, -4}));
   EXPECT_THAT(Get("Ball").Position(), IsNear(Vec3(5, -3, 0)));
 }
 
@@ -31,6 +31,15 @@ TEST_F(TableTest, TapsAreCountedFromTheLimitOnAndARestartedBounceCompletesOnce) 
   EXPECT_GT(Get("Bell").LocalScale().x, 1);
   RunFor(1);
   EXPECT_EQ(Tally("Bounces"), 1);
+}
+
+TEST_F(TableTest, ADrumHeedsOneTapInEveryHalfSecond) {
+  RunFor(10 - Time::Now());
+  for (auto [wait, drummed] : {std::pair{0.f, 1}, {0.2f, 1}, {0.4f, 2}, {0.1f, 2}}) {
+    RunFor(wait);
+    TapOn("Drum");
+    EXPECT_EQ(Tally("Drummed"), drummed) << Time::Now();
+  }
 }
 
 TEST_F(TableTest, TemplatesSpawnInTurnOnACentredGrid) {

@@ -35,7 +35,9 @@ AudioMixerGroup SoundDataProvider::GetAudioMixerGroup(std::string_view track) {
 
 AudioClipProviderAsync::Load AudioClipProviderAsync::GetLoadOperation(
     Ref<ISoundIdentifier> identifier) {
-  if (auto known = _asyncOperations.find(identifier); known != _asyncOperations.end()) {
+  // An entry that somebody else released is replaced, so that its next load is shared again.
+  if (auto known = _asyncOperations.find(identifier);
+      known != _asyncOperations.end() && known->second.IsValid()) {
     return known->second;
   }
   ISoundDataProvider& sounds = Located(_soundDataProvider);

@@ -25,6 +25,14 @@ void FadedSoundPlayer::Fade(float endValue) {
           });
 }
 
+void FadedSoundPlayer::Stop() {
+  if (_fade.IsActive()) {
+    _fade.Kill();
+    if (Source()) Source()->SetVolume(_volumeBeforeFade);
+  }
+  ItemSoundPlayer::Stop();
+}
+
 void SoundPlayerRoutine::Play(Ref<kit::SequenceSoundItems> items) {
   Stop();
   _soundItems = items->Get();

@@ -11,6 +11,8 @@ class FadedSoundPlayer final : public kit::ItemSoundPlayer {
   Task<> Play(Ref<kit::ISoundIdentifier> identifier) { return PlayMain(identifier); }
   // Glides to that volume, stops, and is as loud as before for the next sound.
   void Fade(float endValue);
+  // Also calls off a fade, so that a sound played during one is heard whole and at full volume.
+  void Stop() override;
   // Tells nobody else.
   void StopSoundsGroup(std::string groupId) override { StopIfOfGroup(groupId); }
 

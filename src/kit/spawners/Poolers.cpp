@@ -73,7 +73,7 @@ Task<Ref<SceneObject>> AvailablePooler::Get() {
     Log::Error("[AvailablePooler] The objects ran out");
     co_return nullptr;
   }
-  int place = DrawPlace(), id = _availableIds[place];
+  int place = DrawPlace(), id = _availableIds.at(place);
   _occupiedQueues[id] = place;
   _availableIds.erase(_availableIds.begin() + place);
   if (!_spawnedObject[id]) _spawnedObject[id] = _factory.Create(_poolingObjects[id]);
