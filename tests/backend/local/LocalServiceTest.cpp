@@ -4,14 +4,16 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace backend {
 namespace {
 
 class LocalServiceTest : public testing::Test {
  protected:
-  LocalService Start(const char* program = "./zolt-service") {
-    return LocalService(program, folder / "service data", folder / "files", "site");
+  LocalService Start(const char* program = "./zolt-service",
+                     const engine::Path& data = "service data") {
+    return LocalService(program, folder / data, folder / "files", "site");
   }
 
   // A probe may write to a socket that has just closed.
@@ -43,7 +45,10 @@ TEST_F(LocalServiceTest, AnswersTheFirstProbeAndComesBackOnTheSamePort) {
 
 TEST_F(LocalServiceTest, MovesWhenItsPortIsTaken) {
   LocalService first = Start();
-  LocalService second = Start();
+  // A second service remembers the same port but keeps its own data.
+  std::filesystem::create_directories(folder / "other data");
+  std::filesystem::copy_file(folder / "service data" / "port", folder / "other data" / "port");
+  LocalService second = Start("./zolt-service", "other data");
   EXPECT_NE(second.Address(), first.Address());
   EXPECT_EQ(Probe(second.Address()), 204);
 }
