@@ -113,6 +113,19 @@ TEST_F(IdentificationTest, ReplacesADeadSessionWithALastingAccount) {
   }
 }
 
+TEST_F(IdentificationTest, KeepsTryingTheNewAccountWhenItCannotBeEnteredAtOnce) {
+  Start();
+  Intercept("/v1/account/silentLogin", Refusal(1404));
+  Intercept("/v1/user/whoami", {.status = 500}, 2);
+  TakeCalls();
+  Start();
+  RunUntil([] { return Account().DataUpdated(); });
+  std::vector<std::string> calls = TakeCalls();
+  EXPECT_EQ(std::ranges::count(calls, "POST account/silentSignup"), 1);
+  EXPECT_EQ(std::ranges::count(calls, "GET user/whoami"), 3);
+  ExpectSameAccountAfterRestart();
+}
+
 TEST_F(IdentificationTest, GivesUpOnAServerThatRefusesEverySession) {
   Intercept("/v1/user/whoami", Refusal(1204), 1000);
   Start();
