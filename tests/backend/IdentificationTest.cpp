@@ -99,6 +99,20 @@ TEST_F(IdentificationTest, RetriesAfterFiveSecondsWhenTheServerSaysNothingOfTheS
   }
 }
 
+TEST_F(IdentificationTest, RetriesWhenACallWithABodyFindsNoServer) {
+  Start(
+      fmt::format("{{playerServiceConfig: {{serviceState: Dead, addresses: "
+                  "[{{name: Dead, url: \"{}\", apiVersion: v1}}]}}}}",
+                  TestServer::DeadAddress()));
+  RunFor(6);
+  // Each attempt begins with a log-out, which fails the same way but is only warned of.
+  std::string log = LogText(), failure = "StatusCode: ConnectFailure";
+  int attempts = 0;
+  for (size_t at = log.find(failure); at != log.npos; at = log.find(failure, at + 1)) ++attempts;
+  EXPECT_GE(attempts, 2);
+  EXPECT_FALSE(Me().IsAuthorized());
+}
+
 TEST_F(IdentificationTest, ReplacesADeadSessionWithALastingAccount) {
   Start();
   for (const char* path : {"/v1/user/whoami", "/v1/account/silentLogin"}) {

@@ -42,12 +42,16 @@ Task<> UserAccountService::InitAsync() {
   } catch (const PlayerRequestException& error) {
     Warn(error);
     sessionIsDead = IsError(error);
+  } catch (const PlayerService::ConnectionException& error) {
+    Warn(error);
   }
   if (sessionIsDead) {
     try {
       co_await Logout();
       co_return;
     } catch (const PlayerRequestException& error) {
+      Warn(error);
+    } catch (const PlayerService::ConnectionException& error) {
       Warn(error);
     }
   }
