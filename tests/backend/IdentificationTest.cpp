@@ -104,12 +104,14 @@ TEST_F(IdentificationTest, RetriesWhenACallWithABodyFindsNoServer) {
       fmt::format("{{playerServiceConfig: {{serviceState: Dead, addresses: "
                   "[{{name: Dead, url: \"{}\", apiVersion: v1}}]}}}}",
                   TestServer::DeadAddress()));
-  RunFor(6);
-  // Each attempt begins with a log-out, which fails the same way but is only warned of.
-  std::string log = LogText(), failure = "StatusCode: ConnectFailure";
-  int attempts = 0;
-  for (size_t at = log.find(failure); at != log.npos; at = log.find(failure, at + 1)) ++attempts;
-  EXPECT_GE(attempts, 2);
+  // Each attempt ends with the sign-up that cannot connect.
+  auto attempts = [this] {
+    std::string log = LogText(), failure = "[UserAccountService] ConnectFailure";
+    int count = 0;
+    for (size_t at = log.find(failure); at != log.npos; at = log.find(failure, at + 1)) ++count;
+    return count;
+  };
+  RunUntil([&] { return attempts() == 3; }, 20);
   EXPECT_FALSE(Me().IsAuthorized());
 }
 
