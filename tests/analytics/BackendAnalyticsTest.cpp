@@ -135,6 +135,22 @@ TEST_F(BackendAnalyticsTest, DropsForbiddenEventsAndThoseWithAPropertyTwice) {
   EXPECT_THAT(Queue({"outer", "user", "own", "session"}), ElementsAre("b 1 3 4 1"));
 }
 
+TEST_F(BackendAnalyticsTest, WithoutAFreshListOfEventsTheLastOneStands) {
+  Launch();
+  Start();
+  for (TestServer::Reply fault : {TestServer::Reply{.status = 500}, {.body = "<html>"}}) {
+    server.On("/v1/events", fault);
+    Launch();
+    The<EventDataService>().SetTempEventData({});
+    Start();
+    Send("a");
+    Send("off");
+    EXPECT_THAT(Queue(), ElementsAre("a"));
+  }
+  EXPECT_THAT(server.Requests("/v1/store/getData"), SizeIs(3));
+  EXPECT_THAT(LogText(), HasSubstr("[AnalyticsService] The allowed events are not known"));
+}
+
 TEST_F(BackendAnalyticsTest, OfflineEventsOfAnUnstartedRunAreReplayedInOrderByTheNext) {
   for (const char* name : {"b", "a"}) {
     Launch();

@@ -99,6 +99,22 @@ TEST_F(IdentificationTest, RetriesAfterFiveSecondsWhenTheServerSaysNothingOfTheS
   }
 }
 
+TEST_F(IdentificationTest, RetriesWhenACallWithABodyFindsNoServer) {
+  Start(
+      fmt::format("{{playerServiceConfig: {{serviceState: Dead, addresses: "
+                  "[{{name: Dead, url: \"{}\", apiVersion: v1}}]}}}}",
+                  TestServer::DeadAddress()));
+  // Each attempt ends with the sign-up that cannot connect.
+  auto attempts = [this] {
+    std::string log = LogText(), failure = "[UserAccountService] ConnectFailure";
+    int count = 0;
+    for (size_t at = log.find(failure); at != log.npos; at = log.find(failure, at + 1)) ++count;
+    return count;
+  };
+  RunUntil([&] { return attempts() == 3; }, 20);
+  EXPECT_FALSE(Me().IsAuthorized());
+}
+
 TEST_F(IdentificationTest, ReplacesADeadSessionWithALastingAccount) {
   Start();
   for (const char* path : {"/v1/user/whoami", "/v1/account/silentLogin"}) {
@@ -111,6 +127,19 @@ TEST_F(IdentificationTest, ReplacesADeadSessionWithALastingAccount) {
       ExpectSameAccountAfterRestart();
     }
   }
+}
+
+TEST_F(IdentificationTest, KeepsTryingTheNewAccountWhenItCannotBeEnteredAtOnce) {
+  Start();
+  Intercept("/v1/account/silentLogin", Refusal(1404));
+  Intercept("/v1/user/whoami", {.status = 500}, 2);
+  TakeCalls();
+  Start();
+  RunUntil([] { return Account().DataUpdated(); });
+  std::vector<std::string> calls = TakeCalls();
+  EXPECT_EQ(std::ranges::count(calls, "POST account/silentSignup"), 1);
+  EXPECT_EQ(std::ranges::count(calls, "GET user/whoami"), 3);
+  ExpectSameAccountAfterRestart();
 }
 
 TEST_F(IdentificationTest, GivesUpOnAServerThatRefusesEverySession) {

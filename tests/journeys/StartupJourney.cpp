@@ -90,6 +90,8 @@ TEST_F(StartupJourney, FirstLaunchRelaunchAndUpdate) {
                                           "POST account/silentLogin", "GET user/whoami",
                                           "GET account/devices", "POST account/devices"));
   EXPECT_THAT(RunLog(), ContainsRegex("Status: OK.*launch_first_time.*session_start"));
+  // A test's group is the account's, so the web app's tests wait for it.
+  EXPECT_THAT(RunLog(), ContainsRegex("GET to user/whoami(.|\n)*GET to abtest"));
   std::string token = Json::Parse(Secret("velmo_token_second1")).Members().at(0).second.AsText();
   for (const std::string& secret : {token, Secret("service-cookie"), std::string("app-panel")}) {
     EXPECT_THAT(LogText(), Not(HasSubstr(secret)));

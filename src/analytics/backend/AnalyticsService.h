@@ -19,10 +19,17 @@ class AnalyticsService : public Owner, public IInitializable {
   // Counts the run, before any event.
   void Initialize() override { _dataService.Init(); }
 
-  // Without the list of allowed events this fails, and the run uploads nothing.
+  // Without a fresh list of allowed events the last one stands: were the events service left
+  // unstarted, the run's events would wait for it and be lost at the end.
   Task<> InitAsync() {
-    auto events = co_await _ravoRequests.GetEvents();
-    _dataService.SetAllowedEvents(RavoExtensions::GetActiveEvents(events.Payload()));
+    try {
+      auto events = co_await _ravoRequests.GetEvents();
+      _dataService.SetAllowedEvents(RavoExtensions::GetActiveEvents(events.Payload()));
+    } catch (const Cancelled&) {
+      throw;
+    } catch (const std::exception& error) {
+      Log::Error("[AnalyticsService] The allowed events are not known. {}", Trim(error.what()));
+    }
     _eventService.Init();
     if (_dataService.Data.Session() == 1) _eventService.SendEvent("launch_first_time");
     _eventService.SendEvent("session_start");

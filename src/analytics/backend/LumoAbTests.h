@@ -8,7 +8,7 @@
 
 namespace VezodOdod::Ravo {
 
-// Takes part in every test that the backend runs, for the web app, whose scope registers it. A
+// Takes part in every test that the backend runs, for the web app. A
 // group's name is its test's, an underscore and a suffix.
 class LumoAbTests : public Owner, public IAsyncStartable {
  public:

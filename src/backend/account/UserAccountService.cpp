@@ -42,13 +42,21 @@ Task<> UserAccountService::InitAsync() {
   } catch (const PlayerRequestException& error) {
     Warn(error);
     sessionIsDead = IsError(error);
+  } catch (const PlayerService::ConnectionException& error) {
+    Warn(error);
   }
   if (sessionIsDead) {
-    co_await Logout();
-  } else {
-    co_await Seconds(RetrySeconds);
-    InitAsync();
+    try {
+      co_await Logout();
+      co_return;
+    } catch (const PlayerRequestException& error) {
+      Warn(error);
+    } catch (const PlayerService::ConnectionException& error) {
+      Warn(error);
+    }
   }
+  co_await Seconds(RetrySeconds);
+  InitAsync();
 }
 
 Task<UserModel> UserAccountService::IdentUser() {
@@ -59,6 +67,7 @@ Task<UserModel> UserAccountService::IdentUser() {
     _tokenHolder->SetCurrentID(0);
     _tokenHolder->DeleteToken(id);
   }
+  if (token.empty()) token = _unenteredToken;
   if (token.empty()) token = co_await GetFreeToken();
   if (!token.empty()) co_return co_await SilentLogin(token);
 
@@ -73,6 +82,7 @@ Task<UserModel> UserAccountService::IdentUser() {
 Task<UserModel> UserAccountService::SilentSign() {
   std::string token = (co_await _ravoRequests->SilentSignAsync()).Payload().Vjwt;
   if (token.empty()) throw DecodeError("[UserAccountService] The sign-up's reply has no token");
+  _unenteredToken = token;
   co_await OpenSession(token);
   co_return co_await EnterAccount(token, std::nullopt);
 }
@@ -178,6 +188,7 @@ Task<UserModel> UserAccountService::EnterAccount(std::string token,
   // The account that takes its place has a token and devices of its own.
   if (!user) co_return co_await ReplaceDeadSession();
   _tokenHolder->SaveToken(user->VelmoAuthAccount->ID, token);
+  if (token == _unenteredToken) _unenteredToken.clear();
   co_await (devices ? FetchDevices(*devices) : FetchDevices());
   _dataUpdated = true;
   co_return *user;

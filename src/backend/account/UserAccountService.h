@@ -23,8 +23,8 @@ class UserAccountService : public Owner {
                      std::vector<Ref<IUserSign>> userSigns,
                      AllowedDeviceConfig& allowedDeviceConfig);
 
-  // Identifies the user at start-up. After a failed request it ends five seconds later, and goes
-  // on trying in the background.
+  // Identifies the user at start-up. After a failed request, also one while replacing a dead
+  // session, it ends five seconds later, and goes on trying in the background.
   Task<> InitAsync();
   // Enters the stored account, or else a new anonymous one.
   Task<UserModel> IdentUser();
@@ -83,6 +83,9 @@ class UserAccountService : public Owner {
   Ref<IProviderSignData> _providerSignData;
   std::vector<Ref<IUserSign>> _userSigns;
   Ref<AllowedDeviceConfig> _allowedDeviceConfig;
+  // Of an account signed up in this run but not yet entered: the next attempt takes it rather than
+  // signing up yet another.
+  std::string _unenteredToken;
   bool _dataUpdated = false;
   int _deadSessionsInARow = 0;
 };

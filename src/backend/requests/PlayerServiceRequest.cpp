@@ -68,8 +68,7 @@ void PlayerServiceRequest::SetCookiePrefs(const std::string& cookie) {
 }
 
 Task<Json> PlayerServiceRequest::Exchange(std::string method, std::string url, Json body,
-                                          Cookie cookie, int timeOut,
-                                          const std::type_info* payload) {
+                                          Cookie cookie, int timeOut) {
   if (_sendLogs) Log::Info("Request {} to {}", method, url);
   HttpResponse reply = co_await Http::Fetch(
       {.url = _baseUrl + url,
@@ -88,9 +87,7 @@ Task<Json> PlayerServiceRequest::Exchange(std::string method, std::string url, J
   }
   if (reply.body.empty()) throw DecodeError(fmt::format("The reply of {} is empty", path));
   Json envelope = ReadEnvelope(reply.body);
-  if (_sendLogs) {
-    Log::Info("Received {} | Method : {}\n{}", reply.url, method, QualifiedName(*payload));
-  }
+  if (_sendLogs) Log::Info("Received {} | Method : {}", reply.url, method);
 
   if (auto error = ForgivingReader().Read<Response<Json>>(envelope).Error) {
     throw PlayerRequestException(*error, path);

@@ -29,7 +29,7 @@ class PlayerServiceRequest : public Owner {
   template <class T>
   Reply<T> SendAsync(std::string method, std::string url, Json body = {},
                      Cookie cookie = Cookie::Ignore, int timeOut = 0) {
-    Json envelope = co_await Exchange(method, url, body, cookie, timeOut, &typeid(T));
+    Json envelope = co_await Exchange(method, url, body, cookie, timeOut);
     auto response = ForgivingReader().Read<Response<T>>(envelope);
     response.IsEmpty = envelope.IsNull();
     co_return response;
@@ -42,8 +42,7 @@ class PlayerServiceRequest : public Owner {
 
  private:
   // The envelope, or null when the reply is something else.
-  Task<Json> Exchange(std::string method, std::string url, Json body, Cookie cookie, int timeOut,
-                      const std::type_info* payload);
+  Task<Json> Exchange(std::string method, std::string url, Json body, Cookie cookie, int timeOut);
 
   std::string _baseUrl;
   Bytes _certificate;
