@@ -84,7 +84,12 @@ TEST_F(MenuJourney, DownloadsAGameOpensItAndComesHomeToItsIsland) {
 TEST_F(MenuJourney, WithoutAServerALocalGamePlaysAndAMissingOneExplainsWhyNot) {
   StartAtMenu({"--server", TestServer::DeadAddress()});
   Open("Puzzles", "PuzzlesMenu");
+  TakeOutputs("sounds");
   GoHome();
+  // Welcomed back, not greeted as at the start.
+  EXPECT_THAT(TakeOutputs("sounds"),
+              testing::AllOf(Contains(testing::AnyOf("menu-again", "menu-more")),
+                             testing::Not(Contains("menu-hello"))));
   Play({"tap Platform.Sizes", "until visible Ok", "wait 0.5", "tap Ok", "until gone Ok"});
   EXPECT_TRUE(Sees(Badge("Sizes", "Download")));
 

@@ -23,9 +23,10 @@ void SoundsPlayer::StopPlaying() {
 
 void SoundsPlayer::FadeAudioSource(bool mute, float duration) {
   _fadeTween.Kill();
+  IsMuted = mute;
+  if (!Source()) return;
   _fadeTween = Tweens::To(Source(), &AudioSource::Volume, &AudioSource::SetVolume, mute ? 0.f : 1.f,
                           duration);
-  IsMuted = mute;
 }
 
 void SoundsPlayer::OnDestroy() {

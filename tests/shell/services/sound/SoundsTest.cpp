@@ -54,6 +54,16 @@ TEST_F(SoundsTest, CategoriesPlayInTurnAndKeepOneDelayedSoundPending) {
   EXPECT_THAT(LogText(), testing::HasSubstr("Animation Event for: Cow"));
 }
 
+TEST_F(SoundsTest, APlayerWithoutASourceOfItsOwnStaysSilentAndStillKnowsItIsMuted) {
+  LoadYaml("- {name: Bare, components: [Fenra.Common.SoundsPlayer]}");
+  SoundsPlayer::Instance->PlaySoundOneShot(Assets::Load<AudioClip>("pop"));
+  SoundsPlayer::Instance->FadeAudioSource(true, 0.1f);
+  SoundsPlayer::Instance->StopPlaying();
+  RunFor(0.2f);
+  EXPECT_TRUE(SoundsPlayer::Instance->IsMuted);
+  EXPECT_EQ(TakeHeard(), Names{});
+}
+
 TEST_F(SoundsTest, TheMenuStillClicksAfterAGameWithASoundPlayerOfItsOwn) {
   UIController::PlayClickSound();
   LoadYaml("- template: ShellServices");
