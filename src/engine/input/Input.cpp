@@ -18,7 +18,7 @@ using Keys = std::bitset<32>;
 struct State {
   std::deque<WindowEvent> queue;
   std::vector<Touch> touches;
-  Vec2 pointer;
+  Vec2 pointer, wheel;
   bool multiTouch = true;
   bool cancelRequested = false;
   Keys down, pressed, released, typed;
@@ -52,6 +52,11 @@ bool Apply(const FingerEvent& event) {
   return true;
 }
 
+bool Apply(const WheelEvent& event) {
+  state.wheel += event.notches;
+  return true;
+}
+
 bool Apply(const KeyEvent& event) {
   if (state.typed.any() || state.released[Bit(event.key)] || !state.text.empty()) return false;
   state.down[Bit(event.key)] = state.typed[Bit(event.key)] = event.down;
@@ -76,6 +81,7 @@ void BeginFrame() {
   }
   state.pressed = state.released = state.typed = {};
   state.text.clear();
+  state.wheel = {};
 
   while (!state.queue.empty() &&
          std::visit([](const auto& event) { return Apply(event); }, state.queue.front())) {
@@ -97,6 +103,7 @@ const Touch* FindTouch(int fingerId) {
 }
 
 Vec2 PointerPosition() { return state.pointer; }
+Vec2 WheelDelta() { return state.wheel; }
 bool IsPointerDown() { return !std::ranges::all_of(state.touches, &Touch::IsOver); }
 bool WasPointerPressed() {
   return TouchCount() > 0 && Touches().front().phase == TouchPhase::Began;

@@ -36,6 +36,9 @@ bool IsPointerDown();
 bool WasPointerPressed();
 bool WasPointerReleased();
 
+// The wheel's notches in this frame, as in `WheelEvent`. It turns at `PointerPosition`.
+Vec2 WheelDelta();
+
 // While off, a finger that comes down beside another is ignored.
 bool IsMultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);

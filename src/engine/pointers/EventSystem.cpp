@@ -133,6 +133,16 @@ class Press {
 
 std::vector<Press> presses;
 
+void SendWheel() {
+  PointerEvent event{.position = Input::PointerPosition(), .scrollDelta = Input::WheelDelta()};
+  if (event.scrollDelta == Vec2() || !EventSystem::Current()) return;
+  static std::vector<PointerHit> hits;
+  Raycaster::RaycastAll(event, hits);
+  if (hits.empty()) return;
+  event.hit = hits.front();
+  Pointers::Send(FindHandler(event.hit.object, Scroll), Scroll, event);
+}
+
 void Dispatch() {
   std::erase_if(presses, [](const Press& press) { return press.IsOver(); });
   for (Press& press : presses) press.Advance();
@@ -141,6 +151,7 @@ void Dispatch() {
     // Asked for each finger, since the one before may have switched it off.
     if (auto system = EventSystem::Current()) presses.emplace_back(*system, touch).Advance();
   }
+  SendWheel();
 }
 
 const FrameStep dispatch(Phase::Pointers, Dispatch);

@@ -13,13 +13,12 @@ class EventTrigger : public Component {
  public:
   using Listeners = Event<const PointerEvent&>;
 
-  Listeners Down, Up, Click, Enter, Exit, InitializeDrag, BeginDrag, Drag, EndDrag, Drop;
+  Listeners Down, Up, Click, Enter, Exit, InitializeDrag, BeginDrag, Drag, EndDrag, Drop, Scroll;
 
   Listeners& On(PointerEventType type) {
     // In the order of `PointerEventType`.
-    return *std::array{&Down,           &Up,        &Click, &Enter,   &Exit,
-                       &InitializeDrag, &BeginDrag, &Drag,  &EndDrag, &Drop}[static_cast<int>(
-        type)];
+    return *std::array{&Down,      &Up,   &Click,   &Enter, &Exit,  &InitializeDrag,
+                       &BeginDrag, &Drag, &EndDrag, &Drop,  &Scroll}[static_cast<int>(type)];
   }
 
   // Keeps every event from the parents, listened to or not.
@@ -31,7 +30,7 @@ class EventTrigger : public Component {
 
   ENGINE_COMPONENT(EventTrigger, Component,
                    Fields(Down, Up, Click, Enter, Exit, InitializeDrag, BeginDrag, Drag, EndDrag,
-                          Drop, _catchesAll));
+                          Drop, Scroll, _catchesAll));
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ constexpr Route Routes[] = {
     RouteTo<DragHandler, &DragHandler::OnDrag>,
     RouteTo<EndDragHandler, &EndDragHandler::OnEndDrag>,
     RouteTo<DropHandler, &DropHandler::OnDrop>,
+    RouteTo<ScrollHandler, &ScrollHandler::OnPointerScroll>,
 };
 
 const Route& RouteOf(PointerEventType type) { return Routes[static_cast<int>(type)]; }

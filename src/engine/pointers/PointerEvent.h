@@ -15,6 +15,8 @@ struct PointerEvent {
   // Since the last frame.
   Vec2 delta;
   Vec2 pressPosition;
+  // For `Scroll`: the wheel's notches, as in `WheelEvent`.
+  Vec2 scrollDelta;
   // What is in front under the finger now, and what was at the press.
   PointerHit hit, pressHit;
   // True from after the drag's begin until after its end.
@@ -52,6 +54,7 @@ enum class PointerEventType {
   Drag,
   EndDrag,
   Drop,
+  Scroll,
 };
 
 struct PointerDownHandler {
@@ -90,6 +93,10 @@ struct EndDragHandler {
 // To the object under the finger, before the end of a drag that is not a click.
 struct DropHandler {
   virtual void OnDrop(PointerEvent& event) = 0;
+};
+// To the object under the mouse when its wheel turns. The event has no press.
+struct ScrollHandler {
+  virtual void OnPointerScroll(PointerEvent& event) = 0;
 };
 // A press selects the nearest object that has one of these, or else nothing.
 struct SelectionHandler {

@@ -122,6 +122,10 @@ class Window::Platform {
                      {event.button.x, event.button.y});
       case SDL_MOUSEMOTION:
         return Mouse(Action::Move, {event.motion.x, event.motion.y});
+      case SDL_MOUSEWHEEL: {
+        float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        return WheelEvent{Vec2(event.wheel.preciseX, event.wheel.preciseY) * flip};
+      }
       case SDL_FINGERDOWN:
         return Touch(Action::Down, event.tfinger);
       case SDL_FINGERMOTION:

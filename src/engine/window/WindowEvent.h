@@ -33,6 +33,11 @@ struct FingerEvent {
   Vec2 position;
 };
 
+// The mouse wheel, in notches: y away from the user, x to the right. Touch pads give fractions.
+struct WheelEvent {
+  Vec2 notches;
+};
+
 struct KeyEvent {
   Key key;
   bool down = true;
@@ -59,7 +64,7 @@ struct FocusEvent {
 
 struct CloseEvent {};
 
-using WindowEvent = std::variant<FingerEvent, KeyEvent, TextEvent, ResizeEvent, MinimizeEvent,
-                                 FocusEvent, CloseEvent>;
+using WindowEvent = std::variant<FingerEvent, WheelEvent, KeyEvent, TextEvent, ResizeEvent,
+                                 MinimizeEvent, FocusEvent, CloseEvent>;
 
 }  // namespace engine

@@ -182,6 +182,23 @@ TEST_F(ScrollViewTest, TheBarAndTheContentFollowEachOther) {
   EXPECT_THAT(WorldRect(Get("Handle")), IsRect(1260, 0, 20, 40));
 }
 
+TEST_F(ScrollViewTest, TheWheelMovesTheViewUnderTheMouse) {
+  auto turn = [&](Vec2 at, Vec2 notches) {
+    Input::Queue(FingerEvent{FingerEvent::Action::Hover, 0, at});
+    Input::Queue(WheelEvent{notches});
+    Step();
+    return Scrolled();
+  };
+  EXPECT_EQ(turn({200, 200}, {0, -2}), 120);
+  EXPECT_EQ(turn({200, 200}, {1, 0}), 180) << "a view with one axis takes a sideways turn";
+  EXPECT_EQ(turn({1270, 200}, {0, -2}), 180) << "the bar is no view";
+  EXPECT_EQ(turn({200, 600}, {0, -2}), 180) << "nothing is there";
+  EXPECT_LT(turn({200, 200}, {0, 5}), 0);
+  RunFor(1);
+  EXPECT_NEAR(Scrolled(), 0, 0.01f) << "the end springs back";
+  EXPECT_EQ(_clicks, 0);
+}
+
 class TextFieldTest : public ControlsTest {
  protected:
   TextFieldTest() {

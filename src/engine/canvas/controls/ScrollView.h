@@ -16,7 +16,8 @@ class ScrollView : public UiComponent,
                    public InitializeDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public ScrollHandler {
  public:
   Ref<RectTransform> Content() const { return _content; }
   void SetContent(Ref<RectTransform> content) { _content = content; }
@@ -53,8 +54,11 @@ class ScrollView : public UiComponent,
   void SetHorizontalNormalizedPosition(float position) { SetNormalizedAlong(0, position); }
   void SetVerticalNormalizedPosition(float position) { SetNormalizedAlong(1, position); }
 
-  // One step of a wheel; a view with one axis takes the larger of the two amounts.
+  // A turn of the wheel in canvas units, x to the right and y away from the user, which brings
+  // what lies above into view. A view with one axis takes the larger of the two amounts.
   virtual void OnScroll(Vec2 wheel);
+  // A notch moves the content by about a row of a list.
+  void OnPointerScroll(PointerEvent& event) override { OnScroll(event.scrollDelta * NotchUnits); }
   void OnInitializeDrag(PointerEvent&) override { _velocity = {}; }
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
@@ -83,6 +87,8 @@ class ScrollView : public UiComponent,
   void UpdateScrollbars(Vec2 offset);
 
  private:
+  static constexpr float NotchUnits = 60;
+
   void OnLateFrame() final;
   void Coast(Vec2 offset, float seconds);
   void SetNormalizedAlong(int axis, float position);
