@@ -1,5 +1,6 @@
 #include "ui/tween/TweenVector3.h"
 
+#include "core/extensions/NDebug.h"
 #include "engine/canvas/RectTransform.h"
 
 namespace TweenUI {
@@ -22,8 +23,13 @@ void TweenVector3::Init() {
   valueVector3 = start.value;
 }
 
+bool TweenVector3::HasTransform() const {
+  if (!transform) NDebug::Log(fmt::format("target is null on {}", KindName()));
+  return static_cast<bool>(transform);
+}
+
 void TweenVector3::Apply() {
-  if (!transform) return;
+  if (!HasTransform()) return;
   Vec3 onTheWay = LerpUnclamped(start.value, end.value, easevalue);
   valueVector3 = glm::mix(ValueOf(*transform), onTheWay, Axes());
   Run(onUpdateVector3, valueVector3);
@@ -88,7 +94,7 @@ void TweenRotate::Init() {
 void TweenRotate::Apply() {
   if (!rotateRound) return TweenVector3::Apply();
   Vec3 axis = Normalized(aroundAxis);
-  if (!transform || axis == Vec3(0)) return;
+  if (!HasTransform() || axis == Vec3(0)) return;
   Quat turn = glm::angleAxis(easevalue * aroundAngle * DegreesToRadians, axis);
   transform->SetPosition(aroundPoint + turn * (transform->Position() - aroundPoint));
   transform->SetRotation(turn * transform->Rotation());

@@ -56,14 +56,17 @@ class TweenVector3 : public Chained<TweenVector3, Base> {
   engine::Callback<Vec3> onUpdateVector3;
 
  protected:
-  // A kind says what its three numbers are.
+  // A kind says what its three numbers are, and what it is called in the debug log.
   virtual Vec3 ValueOf(SceneObject& object) const = 0;
+  virtual std::string_view KindName() const = 0;
   virtual void SetValue(SceneObject& object, Vec3 value) const = 0;
 
   void Init() override;
   void Apply() override;
   // For angles, after `Init`: takes a full turn off the start or the end where that is shorter.
   void TakeShorterWay();
+  // False, with a note in the debug log, once the target's object is gone.
+  bool HasTransform() const;
 
  private:
   bool Displaces(const Base& other) const override;
@@ -83,6 +86,7 @@ class TweenMove : public TweenVector3 {
 
  private:
   Vec3 ValueOf(SceneObject& object) const override;
+  std::string_view KindName() const override { return "TweenMove"; }
   void SetValue(SceneObject& object, Vec3 value) const override;
 };
 
@@ -101,6 +105,7 @@ class TweenRotate : public TweenVector3 {
 
  protected:
   Vec3 ValueOf(SceneObject& object) const override;
+  std::string_view KindName() const override { return "TweenRotate"; }
   void SetValue(SceneObject& object, Vec3 value) const override;
   void Init() override;
   void Apply() override;
@@ -108,6 +113,7 @@ class TweenRotate : public TweenVector3 {
 
 class TweenScale : public TweenVector3 {
   Vec3 ValueOf(SceneObject& object) const override { return object.LocalScale(); }
+  std::string_view KindName() const override { return "TweenScale"; }
   void SetValue(SceneObject& object, Vec3 value) const override { object.SetLocalScale(value); }
 };
 

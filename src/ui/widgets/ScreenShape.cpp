@@ -1,5 +1,6 @@
 #include "ui/widgets/ScreenShape.h"
 
+#include "core/extensions/NDebug.h"
 #include "engine/device/Device.h"
 
 namespace {
@@ -23,6 +24,8 @@ void VezodOdod::Core::Utils::ScreenRatio::ScreenRatio::SetRatioType() {
 
 GameUtils::GameAspectRatio GameUtils::GetAspectRatio() {
   constexpr float Square = 1.3f, Wide = 1.7f, Widest = 2.1f;
+  NDebug::Log(fmt::format("Screen width: {}Screen height: {} Aspect ratio: {}", Screen::Width(),
+                          Screen::Height(), Screen::Aspect()));
   if (Screen::Aspect() <= Square) return GameAspectRatio::NineteenToNine;
   return ByThresholds<GameAspectRatio>({Wide, Widest});
 }
