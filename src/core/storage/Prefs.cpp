@@ -91,8 +91,10 @@ void Prefs::Remove(std::string_view id, bool temporary) {
 }
 
 Path Prefs::GetPath(std::string_view id, bool temporary) {
-  // An id may come from downloaded data, and must stay within one file name.
-  std::string name = ReplaceAll(ReplaceAll(id, "/", "%2F"), std::string_view("\0", 1), "%00");
+  // An id may come from downloaded data, and must stay within one file name. The escape comes
+  // first, so that no two ids share a file.
+  std::string name = ReplaceAll(id, "%", "%25");
+  name = ReplaceAll(ReplaceAll(name, "/", "%2F"), std::string_view("\0", 1), "%00");
   Path folder = temporary ? Device::CacheFolder() : Device::DataFolder();
   return folder / ("prefs-" + name + ".txt");
 }

@@ -100,3 +100,7 @@ class Prefs {
   static Data& Defaults();
   static Value ReadRoot(std::string_view id, bool temporary);
 };
+
+// Marks a text field as holding the name of a scene, for tools that offer the scenes to pick from.
+// It has no state and changes nothing.
+struct SceneSelectorAttribute {};

@@ -69,6 +69,7 @@ TEST_F(PrefsTest, AFailedSaveIsLoggedAndTriedAgain) {
 TEST_F(PrefsTest, AnIdCannotLeaveItsFolder) {
   EXPECT_EQ(Prefs::GetPath(std::string_view("app-/../x\0y", 11)),
             Device::DataFolder() / "prefs-app-%2F..%2Fx%00y.txt");
+  EXPECT_NE(Prefs::GetPath("a%2Fb"), Prefs::GetPath("a/b"));
   Prefs::Save("", 1);
   EXPECT_FALSE(exists(Prefs::GetPath("")));
 }
