@@ -93,6 +93,15 @@ TEST_F(ScopeTest, RemembersWhetherTheUserWasNewAndWhichIslandsWereOpened) {
   Launch(WithAnalytics);
   LoadYaml("[]");
   EXPECT_EQ(properties(), afterTwo);
+
+  // Damaged values count as none, and do not keep the scopes from being built.
+  for (const char* key : {"cached_new_user", "saved_opened_attractions"}) {
+    KeyValueStorage("ravo_wrapper").Save(key, Json("garbage"));
+  }
+  Launch(WithAnalytics);
+  EXPECT_EQ(properties(), R"({"is_new_user":true})");
+  EXPECT_THAT(LogText(), HasSubstr("The stored 'saved_opened_attractions' cannot be read"));
+  EXPECT_TRUE(KeyValueStorage("ravo_wrapper").Load<bool>("cached_new_user"));
 }
 
 }  // namespace

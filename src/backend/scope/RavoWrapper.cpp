@@ -1,6 +1,7 @@
 #include "backend/scope/RavoWrapper.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/device/KeyValueStore.h"
 
@@ -14,6 +15,15 @@ constexpr const char* IslandsProperty = "islands_opened_count";
 template <class T>
 void Take(ServiceContainer& services, Ref<T>& service) {
   service = services.TryResolve<T>().get();
+}
+
+// A damaged value counts as none: it must not keep the app's scope from being built.
+template <class T>
+std::optional<T> Stored(const KeyValueStorage& storage, std::string_view key) try {
+  return storage.IsExists(key) ? std::optional<T>(storage.Load<T>(key)) : std::nullopt;
+} catch (const DecodeError& error) {
+  Log::Warning("[RavoWrapper] The stored '{}' cannot be read: {}", key, error.what());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -44,16 +54,17 @@ void RavoWrapper::Inject(ServiceContainer& services) {
 void RavoWrapper::SetEventService(IEventService& eventService) {
   _eventService = eventService;
   eventService.AddExternalProperty("is_new_user", GetNewUser());
-  if (!_storage.IsExists(AttractionsKey)) return;
-  _openedAttractions = _storage.Load<std::vector<std::string>>(AttractionsKey);
+  auto opened = Stored<std::vector<std::string>>(_storage, AttractionsKey);
+  if (!opened) return;
+  _openedAttractions = std::move(*opened);
   eventService.AddExternalProperty(IslandsProperty, _openedAttractions.size());
 }
 
 bool RavoWrapper::GetNewUser() const {
-  if (!_storage.IsExists(NewUserKey)) {
-    _storage.Save(NewUserKey, !KeyValueStore::Has("last_attraction_id"));
-  }
-  return _storage.Load<bool>(NewUserKey);
+  if (std::optional<bool> cached = Stored<bool>(_storage, NewUserKey)) return *cached;
+  bool isNew = !KeyValueStore::Has("last_attraction_id");
+  _storage.Save(NewUserKey, isNew);
+  return isNew;
 }
 
 void RavoWrapper::UpdateAttractionsUserProperty(const std::string& attractionName) {
