@@ -307,7 +307,9 @@ void ParticleSystem::Draw(Batcher& batcher) {
     }
     float angle = particle.rotation * DegreesToRadians;
     if (alignToMotion) angle += std::atan2(particle.velocity.y, particle.velocity.x);
-    Vec3 axis = particle.axis == Vec3() ? Vec3(0, 0, 1) : particle.axis;
+    // Any length will do, since code that turns particles towards a camera rarely normalises.
+    float axisLength = length(particle.axis);
+    Vec3 axis = axisLength > 1e-6f ? particle.axis / axisLength : Vec3(0, 0, 1);
     Mat4 matrix = toWorld * Compose(particle.position, glm::angleAxis(angle, axis), scale);
 
     size_t index = (flipBook ? progress : particle.look) * sprites.size();

@@ -132,4 +132,18 @@ TEST_F(ParticleDrawingTest, DrawsSizeAndColourOverLife) {
   }
 }
 
+TEST_F(ParticleDrawingTest, TurnsAboutAnAxisOfAnyLengthWithoutStretching) {
+  for (Vec3 axis : {Vec3(0, 0, 3), Vec3(0, 0, 1e-9f)}) {
+    Load("life: 9, size: 2, color: [\"#ffffff\"]", "position: [2, 0]").Emit(1);
+    Particle& particle = Get<ParticleSystem>("Source").Particles()[0];
+    particle.rotation = 90;
+    particle.axis = axis;
+    Step();
+    // A square turned by a quarter covers what it did; x from 1 to 3 at 72 pixels to the unit.
+    Image frame = Frame();
+    EXPECT_THAT(frame.At(640 + 80, 360), IsColor(Color::White)) << axis.z;
+    EXPECT_THAT(frame.At(640 + 64, 360), IsColor(Color::Black)) << axis.z;
+  }
+}
+
 }  // namespace
