@@ -54,7 +54,9 @@ TEST_F(MenuJourney, TurnsToTheShippedGameThenFollowsCoastsAndSnaps) {
   Play({"touch 0 up 540,300", "wait 1"});
   EXPECT_EQ(CentredPlatform(), "Puzzles");
 
-  // The tap falls on Park, whose pack is there, while the ring coasts past it.
+  // The tap falls on Park, whose pack is there by then, while the ring coasts past it.
+  Download("Park");
+  TurnTo("Puzzles");
   Play({"drag 900,300 500,300 0.15", "wait 0.1", "tap Platform.Park", "wait 3"});
   EXPECT_EQ(SceneName(), "Menu");
   EXPECT_THAT(CentredPlatform(), testing::AnyOf("Dinosaurs", "Categories"));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/marks/NewContentPreferences.h"
 #include "core/app/UserPreferences.h"
 #include "engine/device/Device.h"
@@ -51,6 +53,22 @@ TEST_F(MenuTest, OpensOnTheNextNewGameUnlessTheChildIsNewToo) {
     EXPECT_NEAR(AngleOf(Get("FarShore")), run.turn * 17.9f * 0.2f, 0.01f);
     EXPECT_EQ(NewContentPreferences::LastNewContentPlatformIndex(), run.storedIndex);
   }
+}
+
+// A platform that counts as downloaded on a new device must have its pack in the app.
+TEST_F(MenuTest, OnlyOneGameComesWithTheAppAndItsPackIsThere) {
+  OpenMenu(1);
+  std::vector<std::string> ready;
+  for (const auto& pack : Assets::Packs()) {
+    std::set<std::string> keys(pack->labels.begin(), pack->labels.end());
+    keys.insert(pack->name);
+    for (const std::string& key : keys) {
+      if (!UserPreferences::GetStatusOfContentPacks(key)) continue;
+      ready.push_back(key);
+      EXPECT_TRUE(pack->shipped) << key;
+    }
+  }
+  EXPECT_THAT(ready, testing::ElementsAre("puzzles"));
 }
 
 TEST_F(MenuTest, AFlingIsCappedAndStopsWhileTheFocusIsAway) {

@@ -7,6 +7,8 @@ namespace {
 
 std::shared_ptr<AudioClip> TakeClip(const Clips& clips, bool atRandom, int& counter) {
   if (atRandom) return Random::Pick(clips);
+  // A counter that data set past the clips starts them over.
+  if (counter < 0 || counter >= std::ssize(clips)) counter = 0;
   std::shared_ptr<AudioClip> clip = clips.at(counter);
   if (++counter == std::ssize(clips)) counter = 0;
   return clip;

@@ -38,13 +38,15 @@ TEST_F(SoundsTest, CategoriesPlayInTurnAndKeepOneDelayedSoundPending) {
           - {audioClips: [pop, drop, boing]}
           - {audioClips: [open, close], useDelay: true, delay: 0.5}
           - {audioClips: [chime], useDelay: true, delay: 0.5}
+          - {audioClips: [pop, drop], counter: 5}
 )");
   const std::pair<std::vector<int>, Names> cases[] = {
       {{0, 0, 0, 0}, {"pop", "drop", "boing", "pop"}},
       {{1, 1}, {"open"}},
       {{1}, {"close"}},
       {{1, 2}, {"chime"}},
-      {{3, -1}, {}},
+      {{3, 3}, {"pop", "drop"}},
+      {{4, -1}, {}},
   };
   for (const auto& [requests, heard] : cases) {
     for (int id : requests) Get<PassiveObjectSound>("Cow").PlaySound(id);
