@@ -85,7 +85,25 @@ void ListSlots(const Value& holder, std::vector<Slot>& slots) {
   }
 }
 
-// One value becomes an extreme, or a copy of another, most often of its own kind.
+// A list becomes the typed array of its items' kind, or a table gains an integer key: forms that
+// books from other makers may take.
+bool Retype(const Slot& slot, RandomStream& random) {
+  if (Hashtable table = TableOf(slot.value); table.Count() > 0) {
+    table.Set(random.Range(-2, 10), table.begin()[random.Range(0, int(table.Count()))].value);
+    return true;
+  }
+  ArrayList list = ListOf(slot.value);
+  auto asTyped = [&]<class T>(std::type_identity<T>) {
+    std::vector<T> items = ItemsOf<T>(list);
+    if (items.empty() || items.size() != list.Count()) return false;
+    slot.replace(std::move(items));
+    return true;
+  };
+  return asTyped(std::type_identity<int>()) || asTyped(std::type_identity<float>()) ||
+         asTyped(std::type_identity<Vec2>()) || asTyped(std::type_identity<Vec3>());
+}
+
+// One value becomes an extreme, a copy of another, most often of its own kind, or another form.
 void Mutate(const Value& book, RandomStream& random) {
   std::vector<Slot> slots;
   ListSlots(book, slots);
@@ -94,6 +112,7 @@ void Mutate(const Value& book, RandomStream& random) {
   const Value extremes[] = {nullptr, true, 0,  -1,        INT_MAX,     INT_MIN,   NAN,
                             1e30f,   -1.f, "", Vec3(NAN), Vec3(1e30f), Vec2(NAN), ArrayList()};
   Slot slot = pick(slots);
+  if (random.Range(0, 6) == 0 && Retype(slot, random)) return;
   if (random.Range(0, 4) == 0) return slot.replace(pick(extremes));
   Value other = pick(slots).value;
   for (int tries = 0; tries < 20 && other.GetKind() != slot.value.GetKind(); ++tries) {
