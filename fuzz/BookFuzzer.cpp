@@ -1,7 +1,10 @@
 // Uses: bookplayer
 //
 // Plays a book's data in a headless player, with the packs of the ordinary build in build/content.
-// A bad book may be refused, but it must neither crash nor keep the player from unloading.
+// A bad book may be refused, but it must neither crash, nor keep the player from unloading, nor
+// open a file beside its folder.
+#include <sys/inotify.h>
+
 #include <fstream>
 
 #include "../tests/bookplayer/BookYaml.h"
@@ -24,7 +27,8 @@ uuid: sample
 type: 2d
 converter_version: 2
 locales: [default, de]
-files: [a.png, ../b.png]
+files: [a.png, ../b.png, ../b.webp, ../b.borlzf]
+groups: {../b: [a.png]}
 scenes:
   - id: 1
     name: First
@@ -33,7 +37,7 @@ scenes:
       - {id: 10, box: [9, 9], render_order: 1, rotation: [0, 0, 9], nodes: [{id: 11, box: [1, 1]}]}
       - id: 12
         components:
-          mesh: {materials: [{key: a, key2: ../b}], indices: [[0, 1, 2]], opacity: 0.5,
+          mesh: {materials: [{key: a, key2: ../b}, {key: ../b.png}], indices: [[0, 1, 2]], opacity: 0.5,
                  vertices: [[0, 0, 0], [9, 0, 0], [0, 9, 0]], uv0: [[0, 0], [1, 0], [0, 1]]}
     actions:
       - {id: 20, type: TapTween, objects: [10, 12], autostart: true, animate: true, time: 0.1,
@@ -81,7 +85,25 @@ void ListSlots(const Value& holder, std::vector<Slot>& slots) {
   }
 }
 
-// One value becomes an extreme, or a copy of another, most often of its own kind.
+// A list becomes the typed array of its items' kind, or a table gains an integer key: forms that
+// books from other makers may take.
+bool Retype(const Slot& slot, RandomStream& random) {
+  if (Hashtable table = TableOf(slot.value); table.Count() > 0) {
+    table.Set(random.Range(-2, 10), table.begin()[random.Range(0, int(table.Count()))].value);
+    return true;
+  }
+  ArrayList list = ListOf(slot.value);
+  auto asTyped = [&]<class T>(std::type_identity<T>) {
+    std::vector<T> items = ItemsOf<T>(list);
+    if (items.empty() || items.size() != list.Count()) return false;
+    slot.replace(std::move(items));
+    return true;
+  };
+  return asTyped(std::type_identity<int>()) || asTyped(std::type_identity<float>()) ||
+         asTyped(std::type_identity<Vec2>()) || asTyped(std::type_identity<Vec3>());
+}
+
+// One value becomes an extreme, a copy of another, most often of its own kind, or another form.
 void Mutate(const Value& book, RandomStream& random) {
   std::vector<Slot> slots;
   ListSlots(book, slots);
@@ -90,6 +112,7 @@ void Mutate(const Value& book, RandomStream& random) {
   const Value extremes[] = {nullptr, true, 0,  -1,        INT_MAX,     INT_MIN,   NAN,
                             1e30f,   -1.f, "", Vec3(NAN), Vec3(1e30f), Vec2(NAN), ArrayList()};
   Slot slot = pick(slots);
+  if (random.Range(0, 6) == 0 && Retype(slot, random)) return;
   if (random.Range(0, 4) == 0) return slot.replace(pick(extremes));
   Value other = pick(slots).value;
   for (int tries = 0; tries < 20 && other.GetKind() != slot.value.GetKind(); ++tries) {
@@ -98,10 +121,42 @@ void Mutate(const Value& book, RandomStream& random) {
   slot.replace(formats::BOR::Decode(formats::BOR::Encode(other)));
 }
 
+// Files that a book may try to reach with "..", and a watch on their folder.
+class Decoys {
+ public:
+  explicit Decoys(const Path& folder) {
+    for (const char* name : {"b", "b.png", "b.webp", "b.borlzf", "b.bundle", "b.png.png", "b.wav",
+                             "b.ogg", "b.mp3", "b.opus", "b.bor", "b.jpg", "out.data"}) {
+      std::ofstream(folder / name) << "decoy";
+    }
+    _watch = FileDescriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (inotify_add_watch(_watch.Get(), folder.c_str(), IN_OPEN) < 0) std::abort();
+  }
+
+  // Stops the run when a file of the folder itself has been opened since the last call.
+  void Check() const {
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(_watch.Get(), events, sizeof events)) > 0;) {
+      for (char* at = events; at < events + size;) {
+        const auto& event = *reinterpret_cast<const inotify_event*>(at);
+        if (!(event.mask & IN_ISDIR)) {
+          std::fprintf(stderr, "The book opened %s, outside its folder\n", event.name);
+          std::abort();
+        }
+        at += sizeof(inotify_event) + event.len;
+      }
+    }
+  }
+
+ private:
+  FileDescriptor _watch;
+};
+
 class Stage {
  public:
   Stage() {
-    Application::Launch().dataFolder = _folder / "data";
+    std::filesystem::create_directories(_book);
+    Application::Launch().dataFolder = _root / "data";
     Application::Launch().driven = true;
     Log::SetPrintedLevel(Log::Level::Exception);
     Assets::AddFolder("build/content", LaunchInfo().version, Assets::Holds::AllPacks);
@@ -110,10 +165,10 @@ class Stage {
   }
 
   void Play(ByteView book) {
-    std::ofstream(_folder / "out.data", std::ios::binary) << AsText(book);
+    WriteData(book);
     Player& player = *Player::instance;
     player.locale = "default";
-    player.Load("1", _folder.Location(), {}, {});
+    player.Load("1", _book.native(), {}, {});
     for (int frame = 0; frame < PlayedFrames; ++frame) {
       if (!player.loading && !player.busy && player.project) Poke(*player.project, frame);
       _loop.Step(FrameSeconds);
@@ -124,6 +179,7 @@ class Stage {
       if (frame == MostFramesToUnload) std::abort();
       _loop.Step(FrameSeconds);
     }
+    _decoys.Check();
   }
 
  private:
@@ -136,7 +192,18 @@ class Stage {
     }
   }
 
-  TemporaryFolder _folder;
+  // Plain, compressed, or taken for compressed as it stands.
+  void WriteData(ByteView book) const {
+    std::filesystem::remove(_book / "out.data");
+    std::filesystem::remove(_book / "out.datalzf");
+    int form = book.size() % 3;
+    Bytes bytes = form == 1 ? CompressLzf(book) : Bytes(book.begin(), book.end());
+    std::ofstream(_book / (form ? "out.datalzf" : "out.data"), std::ios::binary) << AsText(bytes);
+  }
+
+  TemporaryFolder _root;
+  Path _book = _root / "book";
+  Decoys _decoys{_root.Location()};
   FrameLoop _loop;
 };
 

@@ -28,8 +28,9 @@ TEST_F(PlayerTest, RefusesBadBooksAndThenOpensAGoodOne) {
     EXPECT_FALSE(player->project || player->busy) << book;
   }
 
-  Open("{converter_version: 2, scenes: [7, {id: 1, name: Forest, nodes: [text]}]}");
+  Open("{converter_version: 2, id: 5, scenes: [7, {id: 1, name: Forest, nodes: [text]}]}");
   EXPECT_EQ(player->CurrentScene->Object().Name(), "Forest (Scene2D)");
+  EXPECT_FALSE(player->project->Find<BaseBehaviour>(5));
   EXPECT_EQ(TryLoad(), FailedToLoad);
   EXPECT_TRUE(player->Loaded());
 }

@@ -38,7 +38,8 @@ void BaseBehaviour::Build(std::unique_ptr<BaseBehaviour> owned, Hashtable table)
   child.scene = childScene ? childScene : scene;
   child.Initialize();
 
-  if (project) project->references.try_emplace(child.id, child);
+  // The project is no entry of its own table.
+  if (project && project.Get() != &child) project->references.try_emplace(child.id, child);
   if (!childScene) object->SetActive(true);
 }
 

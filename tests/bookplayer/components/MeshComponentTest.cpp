@@ -80,6 +80,22 @@ TEST_F(MeshComponentTest, TakesTouchesOnlyWhileItIsWantedAndSeen) {
   }
 }
 
+TEST_F(MeshComponentTest, IsDrawnAndTouchedWhicheverWayItsTrianglesTurn) {
+  for (const char* indices : {"[[0, 1, 2, 0, 2, 3]]", "[[0, 2, 1, 0, 3, 2]]"}) {
+    OpenNodes(fmt::format("{{id: 2, components: {{mesh: {{{}}}}}}}",
+                          ReplaceAll(Square("red"), "[[0, 1, 2, 3, 2, 0]]", indices)));
+    MeshOf(2).AddEvent(PointerEventType::Click, this, &MeshComponentTest::Touched);
+    _touches = 0;
+    // One point in each triangle.
+    for (int unitsRight : {-2, 2}) {
+      EXPECT_THAT(Seen(unitsRight), IsColor(Red)) << indices;
+      Tap({642 + unitsRight * 25, 360});
+    }
+    EXPECT_EQ(_touches, 2) << indices;
+    Close();
+  }
+}
+
 TEST_F(MeshComponentTest, ACopyHasItsOwnGeometry) {
   OpenNodes("{id: 2, components: {mesh: {RED}}}");
   Ref copy =

@@ -117,6 +117,22 @@ nodes:
               IsNear(Vec3(2, 2, 0)));
 }
 
+TEST_F(BookCompilerTest, TakesRecordingsAndWebpPicturesAsTheyAre) {
+  // One green pixel, and bytes that nothing decodes.
+  const Bytes picture = FromBase64("UklGRhgAAABXRUJQVlA4TAwAAAAvAAAAEChwUYrS/wA=");
+  const std::string voice = "OggS, as recorded";
+  ReplaceFile(_folder / "sources/cat/leaf.webp", picture);
+  ReplaceFile(_folder / "sources/cat/sounds/purr.opus", AsBytes(voice));
+  ASSERT_THAT(Build("- nodes: [{picture: leaf, start: {sound: purr}}]\n"), IsEmpty());
+  std::map<std::string, std::string> kept;
+  for (const auto& file : Book().Get<ArrayList>("files")) {
+    Path name = file.Or("");
+    kept[name.extension()] = ReadTextFile(_folder / "books/7-en" / name);
+  }
+  EXPECT_EQ(kept[".webp"], AsText(picture));
+  EXPECT_EQ(kept[".opus"], voice);
+}
+
 TEST_F(BookCompilerTest, NamesTheFileAndLineOfAMistake) {
   Write("own.pieces.yaml",
         "nodes:\n  broken: {picture: dot,\n    color: $nope}\n  loop: {nodes: [loop]}");
