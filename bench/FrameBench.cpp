@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -54,6 +55,8 @@ BENCHMARK(Frames<Idle>)->Name("Frame/idle")->Arg(0)->Arg(20'000)->Unit(benchmark
 BENCHMARK(Frames<Busy>)->Name("Frame/busy")->Arg(1'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int64_t HeapAllocations() { return allocations; }
 
 // The sanitizers bring their own.
 #if !__has_feature(address_sanitizer)

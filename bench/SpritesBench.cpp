@@ -1,6 +1,7 @@
 // What the engine adds to the cost of drawing, and what a typical screen costs.
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -63,14 +64,21 @@ void SceneSprites(benchmark::State& state) {
   stage.RunFrame();
 
   Vec3 step(1.5f, 0.5f, 0);
+  int64_t inFrames = 0;
   for (auto _ : state) {
     step = -step;
     for (SceneObject* object : objects) object->SetLocalPosition(object->LocalPosition() + step);
+    int64_t before = HeapAllocations();
     stage.RunFrame();
+    inFrames += HeapAllocations() - before;
   }
+  state.counters["allocations"] = static_cast<double>(inFrames);
 }
 
-// The same quads, texture format and shader, standing still in one buffer and drawn in one call.
+// The same quads, texture format and shader, standing still in one buffer and drawn in one call,
+// or in calls of at most `PerCall` vertices. Mesa's rasteriser cuts a long call at an odd
+// triangle and so loses its fast path for rectangles; the engine draws in short calls for that.
+template <size_t PerCall>
 void BareSprites(benchmark::State& state) {
   Window window({.size = ScreenSize, .headless = true});
   gpu::Surface texture{Vec2Int(SpritePixels)};
@@ -105,7 +113,9 @@ void BareSprites(benchmark::State& state) {
 
   auto draw = [&] {
     glClear(GL_COLOR_BUFFER_BIT);
-    glDrawArrays(GL_TRIANGLES, 0, vertices.size());
+    size_t perCall = PerCall ? PerCall : vertices.size();
+    for (size_t first = 0; first < vertices.size(); first += perCall)
+      glDrawArrays(GL_TRIANGLES, first, std::min(perCall, vertices.size() - first));
     glFinish();
   };
   draw();
@@ -141,7 +151,9 @@ void TimeWholeFrames(benchmark::internal::Benchmark* run) {
 }
 
 BENCHMARK(SceneSprites)->Name("Sprites/scene")->Apply(TimeWholeFrames);
-BENCHMARK(BareSprites)->Name("Sprites/bare")->Apply(TimeWholeFrames);
+BENCHMARK(BareSprites<0>)->Name("Sprites/bare")->Apply(TimeWholeFrames);
+// As many vertices as the engine puts in one call.
+BENCHMARK(BareSprites<1020>)->Name("Sprites/bare_short_calls")->Apply(TimeWholeFrames);
 BENCHMARK(LayeredScene)->Name("Sprites/layers")->Apply(TimeWholeFrames);
 
 }  // namespace

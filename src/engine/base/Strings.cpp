@@ -17,15 +17,21 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
+// Insertions, deletions, replacements and swaps of neighbours each count one, ignoring case: a
+// typist's slips.
 size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<size_t> row(b.size() + 1);
+  auto same = [](char x, char y) { return Lower(x) == Lower(y); };
+  std::vector<size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
   std::iota(row.begin(), row.end(), 0);
-  for (char c : a) {
-    size_t diagonal = row[0]++;
-    for (size_t i = 1; i <= b.size(); ++i) {
-      size_t replace = diagonal + (Lower(c) != Lower(b[i - 1]));
-      diagonal = row[i];
-      row[i] = std::min({replace, row[i] + 1, row[i - 1] + 1});
+  for (size_t i = 1; i <= a.size(); ++i) {
+    std::swap(before, last);
+    last = row;
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      row[j] = std::min({last[j - 1] + !same(a[i - 1], b[j - 1]), last[j] + 1, row[j - 1] + 1});
+      if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1])) {
+        row[j] = std::min(row[j], before[j - 2] + 1);
+      }
     }
   }
   return row.back();

@@ -9,6 +9,10 @@ const BuiltInAsset quad(Mesh::Kind, "quad", [] { return Mesh::CreateQuad({-0.5f,
 
 }  // namespace
 
+std::shared_ptr<Mesh> Mesh::Create() { return std::make_shared<Mesh>(); }
+
+std::shared_ptr<Mesh> Mesh::Clone() const { return std::make_shared<Mesh>(*this); }
+
 std::shared_ptr<Mesh> Mesh::CreateQuad(const Rect& area) {
   std::vector<Vertex> corners;
   for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {

@@ -16,10 +16,10 @@ namespace engine {
 //   mesh: {vertices: [[0, 0], [1, 0], [0, 1]], uv: [...], colors: [...], triangles: [0, 1, 2]}
 class Mesh : public ConfigAsset {
  public:
-  static std::shared_ptr<Mesh> Create() { return std::make_shared<Mesh>(); }
+  static std::shared_ptr<Mesh> Create();
   // With the whole of a texture across it.
   static std::shared_ptr<Mesh> CreateQuad(const Rect& area);
-  std::shared_ptr<Mesh> Clone() const { return std::make_shared<Mesh>(*this); }
+  std::shared_ptr<Mesh> Clone() const;
 
   std::span<const Vertex> Vertices() const { return _vertices; }
   int VertexCount() const { return _vertices.size(); }

@@ -39,7 +39,10 @@ void Component::DestroyComponentAfter(float seconds) { Lifecycle::Doom(*this, se
 void Component::DestroyComponentNow() { Lifecycle::Destroy(*this); }
 
 Task<> Component::StartRoutine(Task<> routine) {
-  if (auto state = routine.State()) state->Detach();
+  if (auto state = routine.State()) {
+    state->ReportAs(*this);
+    state->Detach();
+  }
   if (!_dying && _object && _object->IsActive()) return Track(GetExtras().routines, routine);
   routine.Stop();
   return routine;

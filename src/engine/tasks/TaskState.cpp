@@ -43,6 +43,14 @@ void TaskState::Attach(std::coroutine_handle<> frame, const Owner* owner) {
   if (_lingeringOwner) ++_lingeringOwner->_runningTasks;
 }
 
+void TaskState::ReportAs(const Owner& runner) {
+  if (_owner) return;
+  _runner = &runner;
+  _runnerLife = runner.Lifetime();
+  // It may have failed before its first wait.
+  if (_status == Status::Failed && _ownerName.empty()) _ownerName = runner.LogName();
+}
+
 void TaskState::SetError(std::exception_ptr error) {
   _error = error;
   _outcome = Status::Failed;
@@ -55,7 +63,12 @@ void TaskState::SetError(std::exception_ptr error) {
     if (_owner && !_ownerLife.IsAlive()) _outcome = Status::Cancelled;
   } catch (...) {
   }
-  if (_outcome == Status::Failed && _ownerLife.IsAlive()) _ownerName = _owner->LogName();
+  if (_outcome != Status::Failed) return;
+  if (_ownerLife.IsAlive()) {
+    _ownerName = _owner->LogName();
+  } else if (_runnerLife.IsAlive()) {
+    _ownerName = _runner->LogName();
+  }
 }
 
 void TaskState::Finish() {

@@ -36,6 +36,8 @@ class TaskState : public std::enable_shared_from_this<TaskState>, private Link {
   // Nobody will await this task, so a failure is logged as it happens.
   void Detach();
   void IgnoreFailure() { _observed = true; }
+  // Whom a failure names in the log, if the task has no owner of its own: the one who runs it.
+  void ReportAs(const Owner& runner);
 
   void Attach(std::coroutine_handle<> frame, const Owner* owner);
   void SetError(std::exception_ptr error);
@@ -70,6 +72,8 @@ class TaskState : public std::enable_shared_from_this<TaskState>, private Link {
   const Owner* _owner = nullptr;
   const LingeringOwner* _lingeringOwner = nullptr;
   Life _ownerLife;
+  const Owner* _runner = nullptr;
+  Life _runnerLife;
 };
 
 // Base of all that a task can await. It lives in the waiting coroutine's frame.

@@ -11,8 +11,9 @@ PackEntry File(std::string name, std::string_view text) {
 
 class PackTest : public EngineTest {
  protected:
-  void AddPack(std::string name, const std::vector<PackEntry>& entries, bool shipped = true) {
-    PackInfo pack{.name = name, .file = name + ".pack", .shipped = shipped};
+  void AddPack(std::string name, const std::vector<PackEntry>& entries, bool shipped = true,
+               std::map<std::string, std::string> aliases = {}) {
+    PackInfo pack{.name = name, .file = name + ".pack", .shipped = shipped, .aliases = aliases};
     for (const PackEntry& entry : entries) pack.entries[entry.kind].push_back(entry.name);
     ReplaceFile(DataFolder() / pack.file, Pack::Encode(entries));
     Assets::AddCatalog(name, {{pack}}, DataFolder());
@@ -52,11 +53,41 @@ TEST_F(PackTest, AShortNamePrefersItsOwnPackAndIsOtherwiseAmbiguous) {
   EXPECT_THAT([] { Text("dust"); }, ThrowsMessage<AssetError>(HasSubstr("not been downloaded")));
 }
 
+PackEntry Entry(std::string_view kind, std::string name, const char* yaml) {
+  PackEntry entry = File(std::move(name), Json::ParseYaml(yaml).Dump());
+  entry.kind = kind;
+  return entry;
+}
+
+TEST_F(PackTest, ScenesLoadByKeyNameOrNumberInPlaceOfOthersOrBesideThem) {
+  PackEntry shore = Entry(SceneDocument::Kind, "Shore", "[{name: Sand}]");
+  shore.meta = Json::ParseYaml("{index: 90}");
+  AddPack("isles", {shore, Entry(SceneDocument::Kind, "Island", "[{name: Palm}]")}, true,
+          {{Scenes::KeyOfIndex(90), "Shore"}});
+  auto loaded = [] {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) names.push_back(root->Name());
+    return names;
+  };
+
+  SceneLoad byNumber = Scenes::Load(90);
+  EXPECT_FALSE(byNumber.IsDone());
+  EXPECT_EQ(Await(byNumber.Completion())->Index(), 90);
+  Await(Scenes::Load("Island", LoadMode::Additive).Completion());
+  EXPECT_THAT(loaded(), testing::ElementsAre("Sand", "Palm"));
+  EXPECT_EQ(Scenes::Active().Name(), "Shore");
+
+  SceneLoad byKey = Scenes::Load("isles/Shore");
+  EXPECT_LT(byKey.Progress(), 1);
+  Await(byKey.Completion());
+  EXPECT_EQ(byKey.Progress(), 1);
+  EXPECT_THAT(loaded(), testing::ElementsAre("Sand"));
+  EXPECT_FALSE(Scenes::Find("Island"));
+}
+
 TEST_F(PackTest, NestedTemplatesResolveTheirOwnPathsAndTakeOverrides) {
   auto asTemplate = [](std::string name, const char* yaml) {
-    PackEntry entry = File(std::move(name), Json::ParseYaml(yaml).Dump());
-    entry.kind = Template::Kind;
-    return entry;
+    return Entry(Template::Kind, std::move(name), yaml);
   };
   AddPack("toys",
           {asTemplate("Wheel", "{tag: Round, children: [{name: Cap, position: [1, 0]}]}"),

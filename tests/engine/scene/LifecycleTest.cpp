@@ -114,6 +114,33 @@ TEST_F(LifecycleTest, AThrowingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
   EXPECT_THAT(Probe::journal, Contains("C frame"));
 }
 
+Task<> Fail(float afterSeconds) {
+  if (afterSeconds > 0) co_await Seconds(afterSeconds);
+  throw std::runtime_error(afterSeconds > 0 ? "Late" : "Early");
+}
+
+TEST_F(LifecycleTest, WhateverRunsForAComponentIsLoggedWithItsPathWhenItThrows) {
+  Event<> event;
+  Probe::actions["B first"] = [&](Probe& self) {
+    event.Add(&self, [] { throw std::runtime_error("Heard"); });
+    Tweens::Move(self.Object(), {1, 0, 0}, 0.1f).OnComplete(&self, [] {
+      throw std::runtime_error("Moved");
+    });
+    self.StartRoutine(Fail(0));
+    self.StartRoutine(Fail(0.1f));
+    self.CallAfter(0.1f, [] { throw std::runtime_error("Called"); });
+  };
+  LoadYaml(Family);
+  event();
+  RunFor(0.2f);
+  auto caught = TakeCaughtErrors();
+  EXPECT_THAT(caught, testing::UnorderedElementsAre(HasSubstr("Heard"), HasSubstr("Moved"),
+                                                    HasSubstr("Early"), HasSubstr("Late"),
+                                                    HasSubstr("Called")));
+  EXPECT_THAT(caught, testing::Each(HasSubstr("/A/B")));
+  EXPECT_TRUE(Get<Probe>("B").IsEnabled());
+}
+
 TEST_F(LifecycleTest, EventsWalkASnapshotDropDeadListenersAndRemoveTheLastMatch) {
   LoadYaml(Family);
   Probe &a = Get<Probe>("A"), &b = Get<Probe>("B"), &c = Get<Probe>("C");

@@ -45,6 +45,12 @@ Task<int> Twice(Task<int> task) { co_return co_await task + co_await task; }
 
 Task<> WaitReal(float seconds) { co_await RealSeconds(seconds); }
 
+Task<int> Plus(Task<int> task, int more) { co_return co_await task + more; }
+
+Task<> WaitFor(const bool* open) {
+  co_await Until([open] { return *open; });
+}
+
 class TaskTest : public EngineTest {
  protected:
   Ref<Counter> counter = SceneObject::Create("Counter")->AddComponent<Counter>();
@@ -119,6 +125,39 @@ TEST_F(TaskTest, RepeatingCallsKeepTheirBeatUntilCancelled) {
   counter->CancelCalls();
   RunFor(1);
   EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(TaskTest, HandMadeOutcomesConditionsAndObservedValuesWakeTheirWaiters) {
+  CompletionSource<int> source;
+  Task<int> first = Plus(source.GetTask(), 1), second = Plus(source.GetTask(), 2);
+  source.SetResult(40);
+  EXPECT_EQ(first.Result(), 41);
+  EXPECT_EQ(second.Result(), 42);
+  source.SetError(std::runtime_error("Late"));
+  EXPECT_EQ(source.GetTask().Result(), 40);
+
+  CompletionSource<int> dropped;
+  Task<int> waiter = Plus(dropped.GetTask(), 1);
+  dropped.Cancel();
+  Step();
+  EXPECT_TRUE(waiter.WasCancelled());
+
+  bool open = false;
+  Task<> door = WaitFor(&open);
+  Step(3);
+  EXPECT_FALSE(door.IsDone());
+  open = true;
+  Step();
+  EXPECT_TRUE(door.IsDone());
+
+  Observable<int> level(1);
+  std::vector<int> seen;
+  level.Subscribe(counter.Get(), [&](int value) { seen.push_back(value); });
+  level.Set(1);
+  level.Set(2);
+  counter->DestroyComponentNow();
+  level.Set(3);
+  EXPECT_THAT(seen, ElementsAre(1, 2));
 }
 
 TEST_F(TaskTest, AWorkerHandsItsResultOrFailureToTheMainThread) {

@@ -32,6 +32,7 @@ class PackerTest : public EngineTest {
 TEST_F(PackerTest, NamesTheFileLineAndNearestNameOfAMistake) {
   const std::pair<const char*, const char*> cases[] = {
       {"sprite: 'picture:red-aple'", "unknown picture 'red-aple'; did you mean 'red-apple'?"},
+      {"sprite: 'picture:gaer'", "unknown picture 'gaer'; did you mean 'gear'?"},
       {"sprite: trea", "unknown sprite 'trea'; did you mean 'tree'?"},
       {"color: $laef", "unknown colour 'laef'; did you mean 'leaf'?"},
       {"colour: $leaf", "SpriteRenderer has no field 'colour'; did you mean 'color'?"},
