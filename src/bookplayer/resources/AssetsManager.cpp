@@ -160,7 +160,8 @@ void AssetsManager::ListFiles() {
   _files = safeNames(data["files"]);
   _bundleResources.clear();
   for (const auto& [name, members] : data.Get<Hashtable>("groups", nullptr)) {
-    std::string key = name.Or("");
+    // A group named by a number has it for its file's name.
+    std::string key = name.Is<int>() ? name.ToString() : name.Or("");
     if (!PathInside(path, key)) continue;
     Resource& bundle = _resources[key];
     bundle.type = Type::Bundle;

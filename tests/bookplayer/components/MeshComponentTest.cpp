@@ -96,6 +96,27 @@ TEST_F(MeshComponentTest, IsDrawnAndTouchedWhicheverWayItsTrianglesTurn) {
   }
 }
 
+// Another book maker may store lists of numbers and vectors as arrays of one kind.
+TEST_F(MeshComponentTest, TakesGeometryAndIdsAsTypedArrays) {
+  AddPicture("red", Red);
+  Hashtable book = BookYaml::Parse(R"(
+  - id: 1
+    nodes: [{id: 2, components: {mesh: {materials: [key: red]}}}]
+    actions: [{id: 3, type: TapTween, autostart: true, watch: [Complete]}])");
+  Hashtable scene = ItemsOf<Hashtable>(book["scenes"]).at(0);
+  Hashtable mesh = TableOf(TableOf(ItemsOf<Hashtable>(scene["nodes"]).at(0)["components"])["mesh"]);
+  mesh.Set("vertices", std::vector<Vec3>{{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}});
+  mesh.Set("uv0", std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  mesh.Set("indices", ArrayList{std::vector<int>{0, 1, 2, 0, 2, 3}});
+  ItemsOf<Hashtable>(scene["actions"]).at(0).Set("objects", std::vector<int>{2});
+  Open(book);
+  RunFor(1);  // The white veil lifts.
+
+  for (int unitsRight : {-2, 2}) EXPECT_THAT(Seen(unitsRight), IsColor(Red)) << unitsRight;
+  TapNode(2);
+  EXPECT_EQ(Fired(), "3.Complete");
+}
+
 TEST_F(MeshComponentTest, ACopyHasItsOwnGeometry) {
   OpenNodes("{id: 2, components: {mesh: {RED}}}");
   Ref copy =

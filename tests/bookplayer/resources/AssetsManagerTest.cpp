@@ -73,6 +73,16 @@ TEST_F(AssetsManagerTest, NamesThatLeaveTheFolderAreMissing) {
   }
 }
 
+TEST_F(AssetsManagerTest, TakesAGroupThatANumberNames) {
+  AddFile("7.bundle", formats::BOR::Encode(Hashtable{{"assets/files/packed.png", _png}}));
+  Hashtable book = BookYaml::Parse(ThreePages);
+  book.Set("groups", Hashtable{{7, ArrayList{"packed.png"}}});
+  Open(book);
+  Want<Texture>(2, "packed");
+  EXPECT_EQ(GoToPage(1), "+packed");
+  EXPECT_EQ(References("7"), 1);
+}
+
 TEST_F(AssetsManagerTest, GivesUpEachUnreadableFileAfterFiveAttempts) {
   constexpr int Count = 7;
   for (int i = 0; i < Count; ++i) AddFile(fmt::format("{}.png", i), _png);
