@@ -59,6 +59,8 @@ class AnimalsTest : public JumbloTest {
     throw std::runtime_error("nobody waits");
   }
 
+  void TearDown() override { Audio::Started().RemoveAllOf(this); }
+
   std::vector<std::string> sounds;
 };
 

@@ -54,6 +54,8 @@ class CategoriesTest : public JumbloTest {
   }
   static bool IsBoat(const SceneObject& thing) { return thing.Name() == "Boat"; }
 
+  void TearDown() override { Audio::Started().RemoveAllOf(this); }
+
   std::vector<std::string> sounds;
 };
 

@@ -2,6 +2,7 @@
 #include "games/jumblo/puzzles/Attachments.h"
 #include "games/jumblo/puzzles/PuzzleController.h"
 #include "games/jumblo/puzzles/ShowScene.h"
+#include "shell/services/Placements.h"
 #include "shell/services/preferences/UserPreferences.h"
 
 namespace Jumblo {
@@ -129,6 +130,20 @@ TEST_F(PuzzlesTest, ApplyingStoresThePassAndOffersTheNextButtonAfterSixSeconds) 
   EXPECT_FALSE(Get("Controls/Next").IsActive());
   RunFor(0.2f);
   EXPECT_TRUE(Get("Controls/Next").IsActive());
+}
+
+TEST_F(PuzzlesTest, APuzzleAnnouncesItsEndAndItsStartByItsTemplatesName) {
+  std::vector<std::string> activities;
+  Signals::Get<ActivityPlacementSignal>().AddListener(
+      this, [&](const std::string& name) { activities.push_back(name); });
+  Signals::Get<ActivityExitPlacementSignal>().AddListener(this,
+                                                          [&] { activities.push_back("exit"); });
+  Get("Robot").SetName("Robot(Clone)");
+  Get("Robot(Clone)").SetActive(false);
+  Get("Robot(Clone)").SetActive(true);
+  EXPECT_THAT(activities, testing::ElementsAre("exit", "puzzle: Robot"));
+  Signals::Get<ActivityPlacementSignal>().RemoveListenersOf(this);
+  Signals::Get<ActivityExitPlacementSignal>().RemoveListenersOf(this);
 }
 
 }  // namespace

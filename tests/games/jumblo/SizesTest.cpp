@@ -61,6 +61,8 @@ class SizesTest : public JumbloTest {
     RunFor(0.4f);
   }
 
+  void TearDown() override { Audio::Started().RemoveAllOf(this); }
+
   std::vector<std::string> sounds;
 };
 
