@@ -92,6 +92,8 @@ TEST_F(JumbloJourney, PuzzlesBuildsTheRobotDressesItAndPutsItOnStage) {
 
 TEST_F(JumbloJourney, LullabyPutsThePandaToBedAndCountsSheep) {
   OpenGame("Lullaby", "LullabyMenu", "Panda", "Lullaby");
+  Do("wait 11");
+  EXPECT_THAT(TakeOutputs("sounds"), Contains("lullaby-blanket"));
   Vec2 bed = RectOf("Bed/Frame").Center();
   Do(fmt::format("drag {0:.0f},{1:.0f} {0:.0f},{2:.0f} 0.4", bed.x, bed.y - 60, bed.y + 60));
   Do("tap Lamp");

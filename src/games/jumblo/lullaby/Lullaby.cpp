@@ -207,9 +207,11 @@ void LullabyTutorial::TutorialPass() {
 
 // Asks an idle child for the next step: the blanket first, then the lamp.
 class LullabyTutorialVoiceOverSpeech : public Component {
+  // The game may already be there, when it was made within the scene's first frame.
   void OnFirstFrame() override {
     if (auto loader = GameWithLoadableAssetInitializer::Instance) {
       loader->GameInstantiated.Add(this, &LullabyTutorialVoiceOverSpeech::Take);
+      _lullabyController = loader->Object().GetComponentInChildren<LullabyController>();
     }
     Signals::Get<Common::PlayerActivity::PlayerLongInactivitySignal>().AddListener(
         this, &LullabyTutorialVoiceOverSpeech::OnLongInactivity);
