@@ -12,7 +12,7 @@ class JumbloJourney : public ThroughTheMenu {
                 const std::string& scene) {
     StartAtMenu({"--size", "1024x768"});
     Open(platform, menu);
-    Play({"tap Tile." + tile, "until scene " + scene, "until gone LoadingScreen"});
+    Play({"wait 1", "tap Tile." + tile, "until scene " + scene, "until gone LoadingScreen"});
   }
 
   void DragTo(const std::string& piece, const std::string& target) {
