@@ -1,4 +1,5 @@
 #include "games/jumblo/JumbloTest.h"
+#include "games/jumblo/decor/MoveCloud.h"
 #include "games/jumblo/drag/DragController.h"
 #include "games/jumblo/scene/PoolObject.h"
 
@@ -62,6 +63,24 @@ TEST_F(DragTest, APoolStartsItsOldestCopyOverWhenAllArePlaying) {
   EXPECT_THAT(copies.Child(0)->Position(), IsNear(Vec3(3, 0, 0)));
   EXPECT_THAT(copies.Child(1)->Position(), IsNear(Vec3(1, 0, 0)));
   EXPECT_THROW(pool.SpawnObject("sparks", {}), std::out_of_range);
+}
+
+TEST_F(DragTest, CloudsStartedAgainDriftOnlyAsTheLastStartSays) {
+  LoadGame(R"(
+- name: Clouds
+  position: [-16, 0]
+  components: [MoveCloud: {clouds: [One]}]
+  children: [{name: One, position: [5, 3]}]
+)");
+  auto& clouds = Get<MoveCloud>("Clouds");
+  SceneObject& cloud = Get("Clouds/One");
+  clouds.FirstMove();
+  RunFor(1);
+  // A restart finds it elsewhere; the first start's lap must not take it back.
+  cloud.SetLocalPosition({20, 3, 0});
+  clouds.FirstMove();
+  RunFor(11);
+  EXPECT_NEAR(cloud.Position().x, 4 - 0.5f * 11, 0.1f);
 }
 
 }  // namespace
