@@ -5,8 +5,9 @@
 namespace Jumblo {
 namespace {
 
-// Three groups of two, one for each zone: two rounds of three.
-constexpr std::string_view Scene = R"(
+// Three groups, one for each zone, of so many animals each: as many rounds of three.
+std::string Farm(int perGroup) {
+  std::string scene = R"(
 - name: Circles
   components: [PositionSpawnObjects: {animateCircles: [C1, C2, C3]}]
   children:
@@ -22,28 +23,32 @@ constexpr std::string_view Scene = R"(
     - {name: Sounds, components: [AudioSource]}
     - name: Zones
       children:
-        - {name: Up, position: [3, 3], components: [BoxCollider: {enabled: false, size: [6, 2]}]}
-        - {name: Middle, position: [3, 0], components: [BoxCollider: {enabled: false, size: [6, 2]}]}
-        - {name: Down, position: [3, -3], components: [BoxCollider: {enabled: false, size: [6, 2]}]}
-    - name: Up
-      children:
-        - {name: Bird, position: [1, 3], active: false, components: [SortingGroup, CircleCollider: {radius: 0.5}, AudioSource, DragAnimal: {side: Up, animalsClips: [sounds/pop]}]}
-        - {name: Bee, position: [4, 3], active: false, components: [SortingGroup, CircleCollider: {radius: 0.5}, AudioSource, DragAnimal: {side: Up, animalsClips: [sounds/pop]}]}
-    - name: Middle
-      children:
-        - {name: Cow, position: [1, 0], active: false, components: [SortingGroup, CircleCollider: {radius: 0.5}, AudioSource, DragAnimal: {side: Middle, animalsClips: [sounds/chime]}]}
-        - {name: Pig, position: [4, 0], active: false, components: [SortingGroup, CircleCollider: {radius: 0.5}, AudioSource, DragAnimal: {side: Middle, animalsClips: [sounds/chime]}]}
-    - name: Down
-      children:
-        - {name: Duck, position: [1, -3], active: false, components: [SortingGroup, CircleCollider: {radius: 0.5}, AudioSource, DragAnimal: {side: Down, animalsClips: [sounds/click]}]}
-        - {name: Fish, position: [4, -3], active: false, components: [SortingGroup, CircleCollider: {radius: 0.5}, AudioSource, DragAnimal: {side: Down, animalsClips: [sounds/click]}]}
+        - {name: Up, position: [3, 3], components: [BoxCollider: {enabled: false, size: [8, 2]}]}
+        - {name: Middle, position: [3, 0], components: [BoxCollider: {enabled: false, size: [8, 2]}]}
+        - {name: Down, position: [3, -3], components: [BoxCollider: {enabled: false, size: [8, 2]}]}
 )";
+  for (auto [group, y] : {std::pair{"Up", 3}, {"Middle", 0}, {"Down", -3}}) {
+    scene += fmt::format("    - name: {}\n      children:\n", group);
+    for (int i = 0; i < perGroup; ++i) {
+      scene += fmt::format(
+          "        - {{name: {0}{1}, position: [{2}, {3}], active: false, components: "
+          "[SortingGroup,"
+          " CircleCollider: {{radius: 0.4}}, AudioSource, DragAnimal: {{side: {0}, animalsClips:"
+          " [sounds/pop]}}]}}\n",
+          group, i, 1 + 1.5 * i, y);
+    }
+  }
+  return scene;
+}
 
 class AnimalsTest : public JumbloTest {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(2); }
+
+  void Start(int perGroup) {
+    Restart();
     UseBuiltContent();
-    LoadGame(Scene);
+    LoadGame(Farm(perGroup));
     Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
     Controller().TakeComponentProperties();
     Controller().PlayScene();
@@ -51,6 +56,34 @@ class AnimalsTest : public JumbloTest {
   }
 
   static AnimalsSceneController& Controller() { return Get<AnimalsSceneController>("Farm"); }
+  // Brings every waiting animal home, and tells how many rounds that took.
+  int PlayToTheEnd() {
+    int rounds = 0;
+    for (; rounds < 10 && Get("Farm/Up").GetComponentInChildren<DragAnimal>(); ++rounds) {
+      bool anyWaiting = false;
+      for (auto [group, y] : {std::pair{"Up", 3.f}, {"Middle", 0.f}, {"Down", -3.f}}) {
+        SceneObject* animal = FindWaiting(group);
+        if (!animal) continue;
+        anyWaiting = true;
+        Drag(ScreenOf(animal->Position()), ScreenOf(Vec3(3, y, 0)));
+        RunFor(0.5f);
+      }
+      if (!anyWaiting) break;
+      RunFor(0.5f);
+    }
+    return rounds;
+  }
+
+  static SceneObject* FindWaiting(std::string_view group) {
+    for (SceneObject& animal : Get(fmt::format("Farm/{}", group)).Children()) {
+      auto drag = animal.GetComponent<DragAnimal>();
+      if (animal.IsActive() && !drag->IsPasted && animal.GetComponent<Collider>()->IsEnabled()) {
+        return &animal;
+      }
+    }
+    return nullptr;
+  }
+
   // The animal of that group that waits on a circle.
   static SceneObject& Waiting(std::string_view group) {
     for (SceneObject& animal : Get(fmt::format("Farm/{}", group)).Children()) {
@@ -107,20 +140,17 @@ TEST_F(AnimalsTest, ARestartKeepsToOneAnimalCallEveryEightSeconds) {
   EXPECT_EQ(sounds.size(), 2u);
 }
 
-TEST_F(AnimalsTest, TheLastRoundEndsTheGameOnceTwoSecondsAfterItsThirdAnimal) {
-  int completed = 0;
-  Controller().GameCompleted.Add(this, [&] { ++completed; });
-  for (int round = 0; round < 2; ++round) {
-    for (auto [group, y] : {std::pair{"Up", 3.f}, {"Middle", 0.f}, {"Down", -3.f}}) {
-      SceneObject& animal = Waiting(group);
-      Drag(ScreenOf(animal.Position()), ScreenOf(Vec3(3, y, 0)));
-      RunFor(0.5f);
-    }
+TEST_F(AnimalsTest, EachAnimalOfAGroupGivesARoundAndTheLastEndsTheGameOnce) {
+  for (int perGroup : {2, 4}) {
+    Start(perGroup);
+    int completed = 0;
+    Controller().GameCompleted.Add(this, [&] { ++completed; });
+    EXPECT_EQ(PlayToTheEnd(), perGroup);
+    RunFor(0.4f);
+    EXPECT_EQ(completed, 0);
+    RunFor(1.2f);
+    EXPECT_EQ(completed, 1) << perGroup << " in a group";
   }
-  RunFor(1.4f);
-  EXPECT_EQ(completed, 0);
-  RunFor(0.2f);
-  EXPECT_EQ(completed, 1);
 }
 
 }  // namespace
