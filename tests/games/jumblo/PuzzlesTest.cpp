@@ -92,6 +92,22 @@ TEST_F(PuzzlesTest, APieceDroppedAwayFromItsPlaceGoesBackToItsSpawnPoint) {
   EXPECT_FALSE(Get("Robot/Targets/APlace").IsActive());
 }
 
+TEST_F(PuzzlesTest, AHeldPieceShowsItsPlaceAndOneThatIsFree) {
+  Vec2 from = ScreenOf("Robot/Figure/A");
+  Press(from);
+  for (int step = 1; step <= 5; ++step) MoveFinger(from + Vec2(20.f * step, 0));
+  EXPECT_TRUE(Get("Robot/Targets/APlace").IsActive());
+  EXPECT_TRUE(Get("Robot/Targets/BPlace").IsActive());
+  Release(from + Vec2(100, 0));
+  RunFor(1);
+  Get<PositionProperty>("Robot/Targets/BPlace").isTaken = true;
+  Press(from);
+  for (int step = 1; step <= 5; ++step) MoveFinger(from + Vec2(20.f * step, 0));
+  EXPECT_TRUE(Get("Robot/Targets/APlace").IsActive());
+  EXPECT_FALSE(Get("Robot/Targets/BPlace").IsActive());
+  Release(from);
+}
+
 TEST_F(PuzzlesTest, EveryRestartGivesEachPieceASpawnPointOfItsOwn) {
   for (int restart = 0; restart < 8; ++restart) {
     Controller().IsOnRestart = true;
