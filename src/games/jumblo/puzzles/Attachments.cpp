@@ -69,7 +69,7 @@ void DragAttachments::BeginChoose(bool isClick) {
   Object().SetParent({}, Keep::World);
   Sorting().SetOrder(TakenOrder);
   ChangeVisibilityOnMask(MaskInteraction::None);
-  ResizeCell(false, false);
+  ResizeCell(false);
   if (!isClick) return;
   Motion(Tweens::Scale(Object(), Object().WorldScale() * magnificationFactor, TimeTween));
   PasteObject();
@@ -93,7 +93,7 @@ void DragAttachments::ReturnToSelecter(bool isReturnTween) {
   StopMotions();
   IsPasted = false;
   Object().SetParent(_currentParent, Keep::World);
-  ResizeCell(true, false);
+  ResizeCell(true);
   if (!isReturnTween) {
     Sorting().SetOrder(BarOrder);
     Object().SetLocalPosition(_initialChoosingPosition);
@@ -113,7 +113,7 @@ void DragAttachments::ReturnToSelecter(bool isReturnTween) {
       });
 }
 
-void DragAttachments::ResizeCell(bool open, bool instantly) {
+void DragAttachments::ResizeCell(bool open) {
   _cellTween.Kill();
   _backgroundTween.Kill();
   if (open) {

@@ -89,7 +89,8 @@ class DragAttachments : public DraggablePiece, public PointerClickHandler {
   void OnPickedUp() override;
   void OnPasted(Vec2) override { PasteObject(); }
   void OnMissed(bool) override { ReturnToSelecter(true); }
-  void ResizeCell(bool open, bool instantly);
+  // Opens the cell again, or closes it once the attachment has left.
+  void ResizeCell(bool open);
 
   static constexpr const char* _objectTargetName = "Puzzles";
   static constexpr int BarOrder = 50, TakenOrder = 100;
