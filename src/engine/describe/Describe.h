@@ -74,7 +74,10 @@ struct Describer {
 
   template <class Class, class T>
   static void Describe(TypeBuilder<T>& type) {
-    if constexpr (IsDescribed<Class>) Class::DescribeMembers(type);
+    if constexpr (IsDescribed<Class>) {
+      Class::DescribeMembers(type);
+      if constexpr (!std::is_same_v<Class, T>) type.info.AddAncestor(typeid(Class));
+    }
   }
 
   template <class T>

@@ -61,9 +61,25 @@ void TypeInfo::AddField(std::string_view fieldName, const ValueType& type, ptrdi
   fields.push_back({std::string(WithoutUnderscore(fieldName)), &type, offset});
 }
 
-bool TypeInfo::IsCalled(std::string_view other) const {
-  return fullName.ends_with(other) &&
-         (fullName.size() == other.size() || fullName[fullName.size() - other.size() - 1] == '.');
+namespace {
+
+bool NameMeans(std::string_view full, std::string_view name) {
+  return full.ends_with(name) &&
+         (full.size() == name.size() || full[full.size() - name.size() - 1] == '.');
+}
+
+}  // namespace
+
+void TypeInfo::AddAncestor(const std::type_info& type) {
+  ancestors.push_back(ReplaceAll(QualifiedName(type), "::", "."));
+}
+
+bool TypeInfo::IsCalled(std::string_view other) const { return NameMeans(fullName, other); }
+
+bool TypeInfo::IsCalledOrDerivesFrom(std::string_view other) const {
+  return IsCalled(other) || std::ranges::any_of(ancestors, [&](const std::string& base) {
+           return NameMeans(base, other);
+         });
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {

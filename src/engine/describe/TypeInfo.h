@@ -64,9 +64,13 @@ class TypeInfo {
   std::vector<OperationInfo> operations;
   // Null for an abstract class, and for a plain record.
   std::unique_ptr<Owner> (*create)() = nullptr;
+  // The full names of the described classes that it derives from, nearest last.
+  std::vector<std::string> ancestors;
 
   // Whether `name` is this type's name, with or without any of its enclosing namespaces.
   bool IsCalled(std::string_view name) const;
+  // The same, or the name of a described class that it derives from.
+  bool IsCalledOrDerivesFrom(std::string_view name) const;
 
   // A field's leading underscore is optional. Null when there is none.
   const FieldInfo* FindField(std::string_view name) const;
@@ -81,6 +85,7 @@ class TypeInfo {
   Json Write(const void* instance) const;
 
   void Name(const std::type_info& type);
+  void AddAncestor(const std::type_info& type);
   void AddField(std::string_view name, const ValueType& type, ptrdiff_t offset);
 };
 

@@ -77,7 +77,9 @@ std::vector<Component*> Select(SceneObject& object, std::string_view selector) {
   std::vector<Component*> matches;
   for (Component& component : object.Components()) {
     const TypeInfo* type = Types::Find(typeid(component));
-    if (type && (typeName.empty() || type->IsCalled(typeName))) matches.push_back(&component);
+    if (type && (typeName.empty() || type->IsCalledOrDerivesFrom(typeName))) {
+      matches.push_back(&component);
+    }
   }
   if (hash == selector.npos) return matches;
   size_t ordinal = ParseNumber<size_t>(selector.substr(hash + 1)).value_or(0);

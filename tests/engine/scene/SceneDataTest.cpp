@@ -74,6 +74,15 @@ TEST_F(SceneDataTest, ASubclassTakesOverTheFieldsOfAComponentAndTheReferencesToI
   EXPECT_THAT(Get<ToyBox>("Box").peers, ElementsAre(&Get<Probe>("Box")));
 }
 
+TEST_F(SceneDataTest, ACallMayNameTheClassThatItsTargetDerivesFrom) {
+  LoadYaml(R"(
+    - name: Box
+      components: [ToyBox: {Fired: [{call: Probe.Note}]}])");
+  Probe::TakeJournal();
+  Get<ToyBox>("Box").Fired("opens");
+  EXPECT_THAT(Probe::journal, ElementsAre("Box opens"));
+}
+
 TEST_F(SceneDataTest, ACopyIsInItsPlaceBeforeItsHooksRun) {
   LoadYaml("[{name: Shelf, position: [10, 0]}, {name: A, components: [Probe]}]");
   Vec3 seen;
@@ -91,6 +100,8 @@ TEST_F(SceneDataTest, MistakesAreNamedWithTheirLineAndTheNearestName) {
       {"Probe: {Fired: [{call: Probe.Pnig}]}",
        "/A has no operation 'Probe.Pnig'; did you mean 'Probe.Ping'?"},
       {"Probe: {Fired: [{call: SetActive}]}", "SetActive needs a bool; give one by 'with'"},
+      {"Probe: {Fired: [{call: ToyBox.Note}]}",
+       "/A has no operation 'ToyBox.Note'; did you mean 'Probe.Note'?"},
       {"ToyBox: {toys: {Glud: []}}", "unknown value 'Glud'; did you mean 'Glad'?"},
   };
   for (auto [component, message] : cases) {

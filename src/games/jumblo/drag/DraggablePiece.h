@@ -31,7 +31,7 @@ class DraggablePiece : public Component,
   void OnEndDrag(PointerEvent& event) override;
 
  protected:
-  virtual std::string_view ZoneName() const = 0;
+  virtual std::string ZoneName() const = 0;
   // Before each of these three, the piece's motions are stopped.
   virtual void OnPickedUp() = 0;
   // Its collider is off by now.

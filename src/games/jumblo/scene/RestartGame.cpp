@@ -1,23 +1,16 @@
-#include "games/jumblo/scene/SceneController.h"
+#include "games/jumblo/scene/RestartGame.h"
+
 #include "shell/services/Placements.h"
 
 namespace Jumblo {
 
-// Starts the game at or below its object over.
-class RestartGame : public Component {
- public:
-  void RestartScene() {
-    _currentScene = Object().GetComponentInChildren<SceneController>();
-    _currentScene->IsOnRestart = true;
-    _currentScene->ResetScene();
-    _currentScene->PlayScene();
-    Placements::Host().ShowCustomPlacementAsync("InterTrigger", DestroyToken(), "");
-  }
-
- private:
-  Ref<SceneController> _currentScene;
-
-  ENGINE_COMPONENT(RestartGame, Component, Operations(RestartScene));
-};
+void RestartGame::RestartScene() {
+  _currentScene = Object().GetComponentInChildren<SceneController>();
+  _currentScene->IsOnRestart = true;
+  _currentScene->ResetScene();
+  _currentScene->PlayScene();
+  // Whatever the web app does with it, the game goes on.
+  Placements::Host().ShowCustomPlacementAsync("InterTrigger", DestroyToken(), "");
+}
 
 }  // namespace Jumblo

@@ -1,0 +1,136 @@
+#include "support/ThroughTheMenu.h"
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+// The five drag games, each played from the ring to its end, restarted and left.
+class JumbloJourney : public ThroughTheMenu {
+ protected:
+  void OpenGame(const std::string& platform, const std::string& menu, const std::string& tile,
+                const std::string& scene) {
+    StartAtMenu({"--size", "1024x768"});
+    Open(platform, menu);
+    Play({"wait 1", "tap Tile." + tile, "until scene " + scene, "until gone LoadingScreen"});
+  }
+
+  void DragTo(const std::string& piece, const std::string& target) {
+    Vec2 to = RectOf(target).Center();
+    Do(fmt::format("drag {} {:.0f},{:.0f} 0.4", piece, to.x, to.y));
+    Do("wait 0.5");
+  }
+
+  // The paths of what can be dragged now in these containers of the game.
+  std::vector<std::string> Waiting(std::initializer_list<std::string_view> containers) {
+    std::vector<std::string> found;
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      const std::string& path = object["path"].AsText();
+      if (!object["tappable"].AsBool()) continue;
+      for (std::string_view container : containers) {
+        std::string parent = fmt::format("(Clone)/{}/", container);
+        auto at = path.find(parent);
+        if (at != path.npos && path.find('/', at + parent.size()) == path.npos) {
+          found.push_back(path);
+        }
+      }
+    }
+    return found;
+  }
+
+  static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+  void AwaitFinaleAndRestart() {
+    Play({"until visible Restart", "wait 0.5"});
+    EXPECT_THAT(TakeOutputs("sounds"), IsSupersetOf({"fanfare", "hooray"}));
+    Play({"tap Restart", "until gone Restart", "wait 3"});
+  }
+};
+
+TEST_F(JumbloJourney, SizesFillsTheShelfRowByRowAndStartsAgain) {
+  OpenGame("Sizes", "SizesMenu", "Shelf", "Sizes");
+  Do("wait 1");
+  Vec2 home = RectOf("Bear1").Center();
+  DragTo("Bear1", "Bear3Shadow");
+  Do("wait 0.5");
+  EXPECT_THAT(TakeOutputs("sounds"), Contains("wrong"));
+  EXPECT_LT(glm::distance(RectOf("Bear1").Center(), home), 3);
+  for (std::string_view set : {"Bear", "Ball", "Duck"}) {
+    for (int size = 1; size <= 3; ++size) {
+      DragTo(fmt::format("{}{}", set, size), fmt::format("{}{}Shadow", set, size));
+    }
+    EXPECT_FALSE(Seen(fmt::format("{}1", set))["tappable"].AsBool());
+  }
+  AwaitFinaleAndRestart();
+  EXPECT_TRUE(Seen("Bear1")["tappable"].AsBool());
+  // Leaving in the middle of a drag.
+  Vec2 bear = RectOf("Bear2").Center();
+  Play({fmt::format("touch 0 down {:.0f},{:.0f}", bear.x, bear.y), "touch 0 move 500,300", "back",
+        "until scene Menu"});
+}
+
+TEST_F(JumbloJourney, PuzzlesBuildsTheRobotDressesItAndPutsItOnStage) {
+  OpenGame("Puzzles", "PuzzlesMenu", "Robot", "Puzzles");
+  for (std::string_view piece : {"Legs", "Body", "LeftArm", "RightArm", "Head"}) {
+    DragTo(std::string(piece), fmt::format("{}Shadow", piece));
+  }
+  Play({"until visible Apply", "wait 0.5", "tap Crown", "wait 0.5"});
+  DragTo("TopHat", "Head");
+  EXPECT_THAT(TakeOutputs("sounds"), Contains("upgrade"));
+  EXPECT_TRUE(Sees("Hat/TopHat"));
+  EXPECT_TRUE(Sees("Cell2/Crown"));
+  Play({"tap Apply", "wait 1.5"});
+  EXPECT_TRUE(Sees("Stage"));
+  EXPECT_THAT(TakeOutputs("sounds"), IsSupersetOf({"apply", "show"}));
+  Play({"until visible Next", "wait 0.5", "tap Next"});
+  AwaitFinaleAndRestart();
+  EXPECT_TRUE(Sees("Workshop"));
+  EXPECT_TRUE(Seen("Head")["tappable"].AsBool());
+  GoHome();
+}
+
+TEST_F(JumbloJourney, LullabyPutsThePandaToBedAndCountsSheep) {
+  OpenGame("Lullaby", "LullabyMenu", "Panda", "Lullaby");
+  Do("wait 11");
+  EXPECT_THAT(TakeOutputs("sounds"), Contains("lullaby-blanket"));
+  Vec2 bed = RectOf("Bed/Frame").Center();
+  Do(fmt::format("drag {0:.0f},{1:.0f} {0:.0f},{2:.0f} 0.4", bed.x, bed.y - 60, bed.y + 60));
+  Do("tap Lamp");
+  Do(fmt::format("drag {0:.0f},{1:.0f} {0:.0f},{2:.0f} 0.4", bed.x, bed.y + 20, bed.y - 180));
+  Play({"wait 2", "until visible Closed", "until visible Sheep1", "wait 2"});
+  EXPECT_THAT(TakeOutputs("sounds"), IsSupersetOf({"switch", "blanket", "lullaby"}));
+  Play({"tap Sheep1", "wait 0.5"});
+  EXPECT_THAT(TakeOutputs("sounds"), Contains("baa"));
+  GoHome();
+}
+
+TEST_F(JumbloJourney, CategoriesPutsVegetablesInThePotAndFruitInTheBowl) {
+  OpenGame("Categories", "CategoriesMenu", "Kitchen", "Categories");
+  const std::set<std::string> vegetables{"Carrot", "Broccoli", "Tomato", "Eggplant"};
+  for (int thing = 0; thing < 8; ++thing) {
+    Do("wait 0.7");
+    std::vector<std::string> shown = Waiting({"Things"});
+    ASSERT_EQ(shown.size(), 1u) << "thing " << thing;
+    DragTo(shown.front(),
+           vegetables.contains(NameOf(shown.front())) ? "Pot/Picture" : "Bowl/Picture");
+  }
+  AwaitFinaleAndRestart();
+  EXPECT_EQ(Waiting({"Things"}).size(), 1u);
+  GoHome();
+}
+
+TEST_F(JumbloJourney, AnimalsBringsEveryAnimalOfTheFarmHome) {
+  OpenGame("Animals", "AnimalsMenu", "Farm", "Animals");
+  Do("wait 3");
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::string> waiting = Waiting({"Up", "Middle", "Down"});
+    ASSERT_EQ(waiting.size(), 3u) << "round " << round;
+    for (const std::string& animal : waiting) DragTo(animal, NameOf(animal) + "Home");
+    Do("wait 0.6");
+  }
+  // Leaving in the middle of the finale.
+  Play({"until visible Restart", "back", "until scene Menu"});
+}
+
+}  // namespace
