@@ -4,6 +4,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -112,6 +113,30 @@ TEST_F(LifecycleTest, AThrowingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
   LoadYaml(Family);
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre("Oops (in OnFrame of Probe on /A/B)"));
   EXPECT_THAT(Probe::journal, Contains("C frame"));
+}
+
+TEST_F(LifecycleTest, PauseFocusAndQuitReachCreatedComponentsOfActiveObjectsEnabledOrNot) {
+  LoadYaml(R"(
+    - {name: A, components: [{Probe: {enabled: false}}]}
+    - {name: B, active: false, components: [Probe]}
+    - name: C
+      components: [Probe]
+      children: [{name: D, components: [Probe]}])");
+  Get("D").SetActive(false);
+  Probe::TakeJournal();
+  Loop().SetFocused(false);
+  Loop().SetPaused(true);
+  Loop().SetPaused(true);
+  Loop().SetPaused(false);
+  Loop().SetFocused(true);
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A blur", "C blur", "A pause", "C pause",
+                                                "A resume", "C resume", "A focus", "C focus"));
+  Restart();
+  auto journal = Probe::TakeJournal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_THAT(std::vector(journal.begin(), journal.begin() + 2), ElementsAre("A quit", "C quit"));
+  EXPECT_THAT(journal, Not(Contains(HasSubstr("B "))));
+  EXPECT_THAT(journal, Not(Contains("D quit")));
 }
 
 Task<> Fail(float afterSeconds) {
