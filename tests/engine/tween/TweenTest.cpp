@@ -84,6 +84,34 @@ TEST_F(TweenTest, KillingWithAndWithoutCompleting) {
   EXPECT_THAT(journal, ElementsAre("hurried"));
 }
 
+TEST_F(TweenTest, LaterTweensWinAndAnyCanBeKilledByItsHandleOrAllAtOnce) {
+  MoveTo(4, 1);
+  MoveTo(8, 1);
+  RunFor(1);
+  EXPECT_EQ(X(), 8);
+
+  Tween hurried = MoveTo(2, 1).OnComplete(this, Note("hurried"));
+  Tween stopped = Tweens::Scale(thing, 3, 1).OnComplete(this, Note("stopped"));
+  RunFor(0.5f);
+  hurried.Kill(true);
+  stopped.Kill();
+  EXPECT_EQ(X(), 2);
+  RunFor(1);
+  EXPECT_LT(thing->LocalScale().x, 3);
+  EXPECT_FALSE(hurried.IsActive() || stopped.IsActive());
+
+  MoveTo(5, 1).OnComplete(this, Note("moved"));
+  Tweens::DelayedCall(1, this, Note("called"));
+  Tween endless = MoveTo(9, 1).Loops(Forever);
+  Tweens::KillAll(true);
+  EXPECT_EQ(X(), 5);
+  EXPECT_FALSE(endless.IsActive());
+  Tweens::DelayedCall(0.1f, this, Note("dropped"));
+  Tweens::KillAll();
+  RunFor(0.5f);
+  EXPECT_THAT(journal, ElementsAre("hurried", "moved", "called"));
+}
+
 TEST_F(TweenTest, ATargetDestroyedFromACallbackEndsItsTweens) {
   Tween endless = Tweens::Sequence().Append(MoveTo(1, 1)).Loops(Forever);
   Tween killer = MoveTo(5, 1).OnUpdate(this, [this] { thing->DestroyNow(); });
