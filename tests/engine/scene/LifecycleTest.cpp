@@ -184,6 +184,40 @@ TEST_F(LifecycleTest, EventsWalkASnapshotDropDeadListenersAndRemoveTheLastMatch)
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre(HasSubstr("/A")));
 }
 
+struct IGlow {
+  virtual ~IGlow() = default;
+};
+
+struct Glowworm : Probe, IGlow {
+  ENGINE_COMPONENT(Glowworm, Probe);
+};
+
+using SearchTest = ProbeTest;
+
+TEST_F(SearchTest, ComponentsAreFoundByClassOrInterfaceAroundAnObjectOrAnywhere) {
+  LoadYaml(R"(
+    - name: Top
+      components: [Probe]
+      children:
+        - {name: Mid, active: false, components: [Glowworm], children: [{name: Low, components: [Probe]}]}
+        - {name: Side, components: [{Glowworm: {enabled: false}}]}
+    - {name: Far, components: [Glowworm]})");
+  auto names = [](const auto& found) {
+    std::vector<std::string> names;
+    for (const auto& each : found) names.push_back(dynamic_cast<Component&>(*each).Object().Name());
+    return names;
+  };
+  SceneObject &top = Get("Top"), &low = Get("Low");
+  EXPECT_FALSE(top.GetComponent<IGlow>());
+  EXPECT_THAT(names(top.GetComponentsInChildren<IGlow>()), ElementsAre("Side"));
+  EXPECT_THAT(names(top.GetComponentsInChildren<IGlow>(Search::All)), ElementsAre("Mid", "Side"));
+  EXPECT_THAT(names(Get("Side").GetComponentsInParent<Probe>()), ElementsAre("Side", "Top"));
+  EXPECT_FALSE(low.GetComponentInParent<IGlow>());
+  EXPECT_THAT(names(std::vector{low.GetComponentInParent<IGlow>(Search::All)}), ElementsAre("Mid"));
+  EXPECT_THAT(names(FindComponents<IGlow>()), ElementsAre("Side", "Far"));
+  EXPECT_THAT(names(FindComponents<IGlow>(Search::All)), ElementsAre("Mid", "Side", "Far"));
+}
+
 using TransformTest = EngineTest;
 
 TEST_F(TransformTest, ANewParentKeepsTheWorldPoseAlsoInAMirror) {
