@@ -70,6 +70,16 @@ TEST_F(TweenTest, ASequencePlaysItsStepsInOrderInEveryLoop) {
   EXPECT_THAT(journal, ElementsAre("begin", "there", "begin", "there", "end"));
 }
 
+TEST_F(TweenTest, ASequencesEaseBendsTheTimeOfAllItsSteps) {
+  Tweens::Sequence().Append(MoveTo(2, 1)).Append(MoveTo(4, 1)).Ease(Ease::InQuad);
+  RunFor(1);
+  EXPECT_NEAR(X(), 1, 1e-3);
+  RunFor(0.5f);
+  EXPECT_NEAR(X(), 2.25f, 1e-3);
+  RunFor(0.5f);
+  EXPECT_EQ(X(), 4);
+}
+
 TEST_F(TweenTest, KillingWithAndWithoutCompleting) {
   Task<> dropped = MoveTo(8, 1).OnComplete(this, Note("dropped")).Completion();
   RunFor(0.5f);
