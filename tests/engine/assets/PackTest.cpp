@@ -98,4 +98,31 @@ TEST_F(PackTest, NestedTemplatesResolveTheirOwnPathsAndTakeOverrides) {
   EXPECT_EQ(cap->TransformPoint({1, 0, 0}), Vec3(3, 0, 0));
 }
 
+struct RacePace : ConfigAsset {
+  float speed = 1;
+  ENGINE_TYPE(RacePace, ConfigAsset, Fields(speed));
+};
+
+struct RaceRunner : Component {
+  std::shared_ptr<RacePace> pace;
+  ENGINE_COMPONENT(RaceRunner, Component, Fields(pace));
+};
+
+TEST_F(PackTest, AConfigurationAssetIsOneMutableInstanceForAllWhoNameIt) {
+  AddPack("race", {Entry(ConfigAsset::Kind, "Fast", "{type: RacePace, speed: 3}"),
+                   Entry(Template::Kind, "Hare", "components: [RaceRunner: {pace: Fast}]")});
+  LoadYaml(R"(
+    - {name: Tortoise, components: [RaceRunner: {pace: race/Fast}]}
+    - {name: Snail, components: [RaceRunner: {pace: {type: RacePace, speed: 0.5}}]})");
+  RacePace& pace = *Get<RaceRunner>("Tortoise").pace;
+  EXPECT_EQ(pace.speed, 3);
+  pace.speed = 4;
+  Ref<SceneObject> hare = Instantiate("race/Hare");
+  Ref<SceneObject> snail = Instantiate(Get("Snail"));
+  for (const Ref<SceneObject>& runner : {hare, Instantiate(hare)})
+    EXPECT_EQ(runner->GetComponent<RaceRunner>()->pace.get(), &pace) << runner->Name();
+  EXPECT_EQ(Assets::Load<RacePace>("race/Fast").get(), &pace);
+  EXPECT_EQ(snail->GetComponent<RaceRunner>()->pace->speed, 0.5f);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -114,6 +115,30 @@ TEST_F(LifecycleTest, AThrowingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
   EXPECT_THAT(Probe::journal, Contains("C frame"));
 }
 
+TEST_F(LifecycleTest, PauseFocusAndQuitReachCreatedComponentsOfActiveObjectsEnabledOrNot) {
+  LoadYaml(R"(
+    - {name: A, components: [{Probe: {enabled: false}}]}
+    - {name: B, active: false, components: [Probe]}
+    - name: C
+      components: [Probe]
+      children: [{name: D, components: [Probe]}])");
+  Get("D").SetActive(false);
+  Probe::TakeJournal();
+  Loop().SetFocused(false);
+  Loop().SetPaused(true);
+  Loop().SetPaused(true);
+  Loop().SetPaused(false);
+  Loop().SetFocused(true);
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A blur", "C blur", "A pause", "C pause",
+                                                "A resume", "C resume", "A focus", "C focus"));
+  Restart();
+  auto journal = Probe::TakeJournal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_THAT(std::vector(journal.begin(), journal.begin() + 2), ElementsAre("A quit", "C quit"));
+  EXPECT_THAT(journal, Not(Contains(HasSubstr("B "))));
+  EXPECT_THAT(journal, Not(Contains("D quit")));
+}
+
 Task<> Fail(float afterSeconds) {
   if (afterSeconds > 0) co_await Seconds(afterSeconds);
   throw std::runtime_error(afterSeconds > 0 ? "Late" : "Early");
@@ -157,6 +182,40 @@ TEST_F(LifecycleTest, EventsWalkASnapshotDropDeadListenersAndRemoveTheLastMatch)
   event();
   EXPECT_THAT(Probe::journal, ElementsAre("A ping", "C disable", "C destroy", "B ping", "A ping"));
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre(HasSubstr("/A")));
+}
+
+struct IGlow {
+  virtual ~IGlow() = default;
+};
+
+struct Glowworm : Probe, IGlow {
+  ENGINE_COMPONENT(Glowworm, Probe);
+};
+
+using SearchTest = ProbeTest;
+
+TEST_F(SearchTest, ComponentsAreFoundByClassOrInterfaceAroundAnObjectOrAnywhere) {
+  LoadYaml(R"(
+    - name: Top
+      components: [Probe]
+      children:
+        - {name: Mid, active: false, components: [Glowworm], children: [{name: Low, components: [Probe]}]}
+        - {name: Side, components: [{Glowworm: {enabled: false}}]}
+    - {name: Far, components: [Glowworm]})");
+  auto names = [](const auto& found) {
+    std::vector<std::string> names;
+    for (const auto& each : found) names.push_back(dynamic_cast<Component&>(*each).Object().Name());
+    return names;
+  };
+  SceneObject &top = Get("Top"), &low = Get("Low");
+  EXPECT_FALSE(top.GetComponent<IGlow>());
+  EXPECT_THAT(names(top.GetComponentsInChildren<IGlow>()), ElementsAre("Side"));
+  EXPECT_THAT(names(top.GetComponentsInChildren<IGlow>(Search::All)), ElementsAre("Mid", "Side"));
+  EXPECT_THAT(names(Get("Side").GetComponentsInParent<Probe>()), ElementsAre("Side", "Top"));
+  EXPECT_FALSE(low.GetComponentInParent<IGlow>());
+  EXPECT_THAT(names(std::vector{low.GetComponentInParent<IGlow>(Search::All)}), ElementsAre("Mid"));
+  EXPECT_THAT(names(FindComponents<IGlow>()), ElementsAre("Side", "Far"));
+  EXPECT_THAT(names(FindComponents<IGlow>(Search::All)), ElementsAre("Mid", "Side", "Far"));
 }
 
 using TransformTest = EngineTest;

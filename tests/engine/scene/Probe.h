@@ -31,6 +31,9 @@ class Probe : public Component {
   void OnFrame() override { Note("frame"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+  void OnQuit() override { Note("quit"); }
 
   ENGINE_COMPONENT(Probe, Component, Fields(friendOf, peers, Fired), Operations(Note, Ping, Greet));
 };

@@ -31,6 +31,18 @@ struct ToyBox : Probe {
   ENGINE_COMPONENT(ToyBox, Probe, Fields(toys, shape, paint));
 };
 
+// Two classes of one short name, as games have.
+namespace sea {
+struct Twin : Probe {
+  ENGINE_COMPONENT(Twin, Probe);
+};
+}  // namespace sea
+namespace sky {
+struct Twin : Probe {
+  ENGINE_COMPONENT(Twin, Probe);
+};
+}  // namespace sky
+
 using SceneDataTest = ProbeTest;
 
 TEST_F(SceneDataTest, ACopyRefersToItsOwnChildrenAndToTheSameOutsideObject) {
@@ -89,6 +101,17 @@ TEST_F(SceneDataTest, ACopyIsInItsPlaceBeforeItsHooksRun) {
   Probe::actions["A(Clone) create"] = [&](Probe& self) { seen = self.Object().LocalPosition(); };
   Instantiate(Get("A"), {.parent = Get("Shelf"), .position = Vec3(11, 2, 0)});
   EXPECT_EQ(seen, Vec3(1, 2, 0));
+}
+
+TEST_F(SceneDataTest, AQualifiedNameChoosesBetweenClassesOfOneShortName) {
+  LoadYaml("[{name: Up, components: [sky.Twin]}, {name: Down, components: [sea.Twin]}]");
+  EXPECT_TRUE(Get("Up").GetComponent<sky::Twin>() && !Get("Up").GetComponent<sea::Twin>());
+  EXPECT_TRUE(Get("Down").GetComponent<sea::Twin>());
+  Scene scene("Draft");
+  EXPECT_THAT([&] { SceneReader("").ReadScene(Json::ParseYaml("[{components: [Twin]}]"), scene); },
+              testing::ThrowsMessage<Json::Error>(
+                  testing::AllOf(testing::HasSubstr("'Twin' could be "),
+                                 testing::HasSubstr("sea.Twin"), testing::HasSubstr("sky.Twin"))));
 }
 
 TEST_F(SceneDataTest, MistakesAreNamedWithTheirLineAndTheNearestName) {

@@ -51,6 +51,14 @@ Task<> WaitFor(const bool* open) {
   co_await Until([open] { return *open; });
 }
 
+template <class Wait>
+Task<> CountBeats(int* beats) {
+  while (true) {
+    co_await Wait();
+    ++*beats;
+  }
+}
+
 class TaskTest : public EngineTest {
  protected:
   Ref<Counter> counter = SceneObject::Create("Counter")->AddComponent<Counter>();
@@ -69,6 +77,21 @@ TEST_F(TaskTest, ScaledAndRealWaitsEndOnTheirFrame) {
   EXPECT_FALSE(scaled.IsDone());
   Step(1);
   EXPECT_EQ(scaled.Result(), 42);
+}
+
+TEST_F(TaskTest, FramesComeSixtyASecondAndPhysicsStepsFifty) {
+  int frames = 0, ends = 0, steps = 0;
+  CountBeats<NextFrame>(&frames);
+  CountBeats<EndOfFrame>(&ends);
+  CountBeats<NextPhysicsStep>(&steps);
+  Time::SetScale(0.5f);
+  RunFor(1);
+  EXPECT_EQ(frames, 60);
+  EXPECT_EQ(ends, 60);
+  EXPECT_EQ(steps, 25);
+  Time::SetScale(1);
+  RunFor(1);
+  EXPECT_EQ(steps, 75);
 }
 
 TEST_F(TaskTest, FailuresReachAwaitersOrElseTheLogAndCancellationIsQuiet) {

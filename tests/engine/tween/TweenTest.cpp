@@ -70,6 +70,16 @@ TEST_F(TweenTest, ASequencePlaysItsStepsInOrderInEveryLoop) {
   EXPECT_THAT(journal, ElementsAre("begin", "there", "begin", "there", "end"));
 }
 
+TEST_F(TweenTest, ASequencesEaseBendsTheTimeOfAllItsSteps) {
+  Tweens::Sequence().Append(MoveTo(2, 1)).Append(MoveTo(4, 1)).Ease(Ease::InQuad);
+  RunFor(1);
+  EXPECT_NEAR(X(), 1, 1e-3);
+  RunFor(0.5f);
+  EXPECT_NEAR(X(), 2.25f, 1e-3);
+  RunFor(0.5f);
+  EXPECT_EQ(X(), 4);
+}
+
 TEST_F(TweenTest, KillingWithAndWithoutCompleting) {
   Task<> dropped = MoveTo(8, 1).OnComplete(this, Note("dropped")).Completion();
   RunFor(0.5f);
@@ -82,6 +92,34 @@ TEST_F(TweenTest, KillingWithAndWithoutCompleting) {
   EXPECT_TRUE(hurried.Succeeded());
   EXPECT_EQ(X(), 9);
   EXPECT_THAT(journal, ElementsAre("hurried"));
+}
+
+TEST_F(TweenTest, LaterTweensWinAndAnyCanBeKilledByItsHandleOrAllAtOnce) {
+  MoveTo(4, 1);
+  MoveTo(8, 1);
+  RunFor(1);
+  EXPECT_EQ(X(), 8);
+
+  Tween hurried = MoveTo(2, 1).OnComplete(this, Note("hurried"));
+  Tween stopped = Tweens::Scale(thing, 3, 1).OnComplete(this, Note("stopped"));
+  RunFor(0.5f);
+  hurried.Kill(true);
+  stopped.Kill();
+  EXPECT_EQ(X(), 2);
+  RunFor(1);
+  EXPECT_LT(thing->LocalScale().x, 3);
+  EXPECT_FALSE(hurried.IsActive() || stopped.IsActive());
+
+  MoveTo(5, 1).OnComplete(this, Note("moved"));
+  Tweens::DelayedCall(1, this, Note("called"));
+  Tween endless = MoveTo(9, 1).Loops(Forever);
+  Tweens::KillAll(true);
+  EXPECT_EQ(X(), 5);
+  EXPECT_FALSE(endless.IsActive());
+  Tweens::DelayedCall(0.1f, this, Note("dropped"));
+  Tweens::KillAll();
+  RunFor(0.5f);
+  EXPECT_THAT(journal, ElementsAre("hurried", "moved", "called"));
 }
 
 TEST_F(TweenTest, ATargetDestroyedFromACallbackEndsItsTweens) {

@@ -8,6 +8,11 @@ using testing::IsEmpty;
 
 namespace {
 
+// Held by no scene.
+struct UnplacedLamp : Component {
+  ENGINE_COMPONENT(UnplacedLamp, Component);
+};
+
 class PackerTest : public EngineTest {
  protected:
   PackerTest() { Write("palette.yaml", "leaf: '#00ff00'"); }
@@ -16,12 +21,13 @@ class PackerTest : public EngineTest {
     ReplaceFile(_sources / file, AsBytes(text));
   }
 
-  std::vector<std::string> Build() {
+  tools::PackReport BuildReport() {
     Restart();
     tools::MediaSettings media{Path(CACHE_DIR) / "media", Path(CACHE_DIR) / "illustrations",
                                _sources / "palette.yaml"};
-    return tools::BuildPacks({_sources.Location(), DataFolder(), {}, media}).mistakes;
+    return tools::BuildPacks({_sources.Location(), DataFolder(), {}, media});
   }
+  std::vector<std::string> Build() { return BuildReport().mistakes; }
 
   Catalog BuiltCatalog() { return Catalog::Parse(ReadTextFile(DataFolder() / "catalog_1.0.json")); }
 
@@ -62,6 +68,22 @@ TEST_F(PackerTest, FindsDependenciesAndReplacesOnlyThePackThatChanged) {
 
   Write("farm/pack.yaml", "shipped: true");
   EXPECT_THAT(Build(), ElementsAre(EndsWith("it is shipped, but needs 'shed', which is not")));
+}
+
+TEST_F(PackerTest, ListsTheComponentTypesThatNoSceneOrTemplateHolds) {
+  Write("farm/Yard.scene.yaml", "[{template: Lamp}, {components: [Camera]}]");
+  Write("farm/Lamp.template.yaml", "components: [SpriteRenderer]");
+  tools::PackReport report = BuildReport();
+  ASSERT_THAT(report.mistakes, IsEmpty());
+  auto named = [&](std::string_view name) {
+    return std::ranges::count_if(report.unusedComponents, [&](const std::string& each) {
+      return each == name || each.ends_with(fmt::format("::{}", name));
+    });
+  };
+  EXPECT_EQ(named("UnplacedLamp"), 1);
+  EXPECT_EQ(named("SpriteRenderer"), 0);
+  EXPECT_EQ(named("Camera"), 0);
+  EXPECT_TRUE(std::ranges::is_sorted(report.unusedComponents));
 }
 
 }  // namespace
