@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "games/dressing/flow/DressingEvents.h"
 #include "games/dressing/flow/ScenesManagerDressing.h"
+#include "games/dressing/hero/DressingHero.h"
 #include "kit/actions/Actions.h"
 #include "kit/utils/Randomizers.h"
 
@@ -45,13 +46,23 @@ class ScreenShotTaker : public Component {
 // The photo double of one hero, dressed once from the real hero's live set.
 class ScreenShotDressingHero : public Component {
  public:
+  // Also shows this double alone of all, when its hero is the one being dressed. Unlike a double
+  // made for one photo, these stay for the visit, so each type is taken off before it is put on.
   void ApplyClothes() {
     if (!_current && DressingEvents::Instance)
       SetCurrentClothSet(DressingEvents::Instance->HeroesDataContainer().Data());
+    Ref<DressingHero> hero =
+        DressingEvents::Instance ? DressingEvents::Instance->Hero() : Ref<DressingHero>();
+    Object().SetActive(hero && hero->Name() == _heroIdentifier->GetHeroName());
     if (!_current) return;
     for (ClothType type : {ClothType::Hat, ClothType::FaceAttribute, ClothType::BodyCostume}) {
+      std::vector<const HeroCloth*> clothes = _clothesContainer->GetClothesByType(type);
+      for (const HeroCloth* cloth : clothes) cloth->ToggleComponents(false);
       _defaultCloth = _defaultClothes.GetCloth(type);
-      ApplyCloth(_current->GetCloth(type)->name, _clothesContainer->GetClothesByType(type));
+      _defaultCloth->ToggleComponents(true);
+      if (type == ClothType::BodyCostume)
+        _defaultClothes.bodyCostume.ApplyColorsTo(_costumeRendererContainer);
+      ApplyCloth(_current->GetCloth(type)->name, clothes);
     }
   }
 
