@@ -222,10 +222,6 @@ class ActivatedDressingTutorial : public Component {
     if (Ref<IDressingTutorial> tutorial = _dressingTutorialContainer->GetDressingTutorial())
       tutorial->ShowTutorial();
   }
-  void HideActivatedTutorial() {
-    if (Ref<IDressingTutorial> tutorial = _dressingTutorialContainer->GetDressingTutorial())
-      tutorial->HideTutorial();
-  }
 
  private:
   Ref<IDressingTutorialContainer> _dressingTutorialContainer;
@@ -233,7 +229,7 @@ class ActivatedDressingTutorial : public Component {
 
   ENGINE_COMPONENT(ActivatedDressingTutorial, Component,
                    Fields(_dressingTutorialContainer, _filterBehaviour),
-                   Operations(TryShowActivatedTutorial, HideActivatedTutorial));
+                   Operations(TryShowActivatedTutorial));
 };
 
 }  // namespace Dressing::Tutorial
