@@ -258,3 +258,45 @@ TEST_F(SmallScrollTest, StepsBothWaysRoundARingThatShrankWhenAHatWentOn) {
 }
 
 }  // namespace
+
+namespace {
+
+using Dressing::HeroName;
+
+class BoredomTest : public EngineTest {
+ protected:
+  BoredomTest() {
+    Signals::Get<Dressing::Messages::SetHeroBoredSignal>().AddListener(
+        this, [this](HeroName hero) { bored.push_back(hero); });
+  }
+
+  // The randomizer that picks heroes gives `draw` over and over; the one for the chance gives 0.
+  std::vector<HeroName> Bore(int chance, int draw) {
+    bored.clear();
+    LoadYaml(fmt::format(R"(
+- name: Boredom
+  components:
+    - MinMaxValueRandomizer: {{minValue: {1}, maxValue: {2}}}
+    - BoredAnimationDispatcher:
+        heroNames: [Raccoon, Cat]
+        randomizer: .
+        multipleBoredChance: {0}
+        multipleBoredRandomizer: Chance
+    - FirstFrameEventDispatcher: {{event: [{{call: BoredAnimationDispatcher.SetHeroBored}}]}}
+  children:
+    - {{name: Chance, components: [MinMaxValueRandomizer: {{maxValue: 1}}]}}
+)",
+                         chance, draw, draw + 1));
+    return bored;
+  }
+
+  std::vector<HeroName> bored;
+};
+
+TEST_F(BoredomTest, ASecondHeroIsSoughtOnlyWhenTheChanceAllowsAndNeverForever) {
+  EXPECT_EQ(Bore(-1, 0), std::vector{HeroName::Raccoon});
+  // The randomizer only ever names the hero that is bored already.
+  EXPECT_EQ(Bore(0, 1), std::vector{HeroName::Cat});
+}
+
+}  // namespace
