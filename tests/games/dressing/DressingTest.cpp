@@ -1,4 +1,9 @@
+#include "engine/animation/Animator.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/physics/GestureTrigger.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "games/dressing/cloth/DraggableCloth.h"
 #include "games/dressing/flow/DressingEvents.h"
 #include "games/dressing/flow/Messages.h"
@@ -6,6 +11,7 @@
 #include "games/dressing/hero/DressingHero.h"
 #include "games/dressing/scroll/DressingExtensions.h"
 #include "games/dressing/scroll/DressingScroll.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -174,6 +180,115 @@ TEST_F(DressingTest, ASecondVisitStartsAfreshInsteadOfWaitingForASubSceneThatWen
   EXPECT_THAT(LogText(), testing::HasSubstr("Menu has not been found for unloading!"));
   EXPECT_NO_THROW(Get("DressingMenu(Clone)"));
   EXPECT_FALSE(Wears("Cat", ClothName::HatSanta));
+}
+
+TEST_F(DressingTest, OnlyTheChosenHeroJumpsAndTheLoadingScreenGoesAQuarterSecondAfterTheRoom) {
+  LoadScene("Dressing");
+  RunUntil([] { return !ScenesManagerDressing::Instance->IsLoading(); });
+  RunFor(1);
+  std::vector<std::pair<double, bool>> screens;
+  Signals::Get<ToggleLoadingScreenSignal>().AddListener(
+      this, [&screens](bool shown) { screens.emplace_back(Time::RealNow(), shown); });
+  double completed = 0;
+  ScenesManagerDressing::Instance->LoadSceneComplete.Add(
+      this, [&completed] { completed = Time::RealNow(); });
+
+  Tap(OnScreen("Choose.Cat"));
+  Step(2);
+  for (std::string_view hero : {"Raccoon", "Cat", "Tiger", "Panda"})
+    EXPECT_EQ(Get<Animator>(hero).CurrentState(1).IsName("Jump"), hero == "Cat") << hero;
+  RunUntil([&] { return screens.size() == 2; });
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_TRUE(screens[0].second);
+  EXPECT_FALSE(screens[1].second);
+  EXPECT_NEAR(screens[1].first - completed, ScenesManagerDressing::LoadingScreenDelay, 0.02);
+  EXPECT_FALSE(Get("Raccoon").IsActive());
+  EXPECT_TRUE(Get("Cat").IsActive());
+}
+
+TEST_F(DressingTest, TheRowsGlideFourStepsToTheirFirstSetAndOnlyThenTakeTheArrows) {
+  LoadScene("Dressing");
+  RunUntil([] { return !ScenesManagerDressing::Instance->IsLoading(); });
+  Signals::Get<Messages::UpdateHeroSignal>().Dispatch(HeroName::Cat);
+  ScenesManagerDressing::Instance->LoadScene(SceneName::Dressing);
+  RunUntil(
+      [] { return ScenesManagerDressing::Instance->CurrentSceneName() == SceneName::Dressing; });
+  Step(2);
+  auto& hats = Get<DressingScroll>("Hats");
+  Ref<DraggableCloth> middle = hats.SelectedObject();
+  EXPECT_EQ(middle->GetClothName(), ClothName::HatSanta);
+  EXPECT_GT(std::abs(middle->Object().LocalPosition().x), 1);
+  EXPECT_FALSE(Get<GestureTrigger>("Hats/Right").IsEnabled());
+
+  RunFor(0.8f);
+  EXPECT_NEAR(middle->Object().LocalPosition().x, 0, 0.01);
+  EXPECT_TRUE(Get<GestureTrigger>("Hats/Right").IsEnabled());
+}
+
+TEST_F(DressingTest, ThePhotoComesOnlyAfterAClothAndShowsTheWornClothesAt900By780) {
+  DressTheCat();
+  EXPECT_FALSE(Get("Photo").IsActiveSelf());
+  Tap(OnScreen(Get<DressingScroll>("Costumes").SelectedObject()->Object().Position()));
+  RunFor(0.7f);
+  ASSERT_TRUE(Get("Photo").IsActiveSelf());
+
+  for (int twice = 0; twice < 2; ++twice) {
+    Get<Button>("Photo").Clicked();
+    Step();
+  }
+  auto texture = Get<RawImage>("PhotoPanel/Frame/Picture").GetTexture();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Size(), Vec2Int(900, 780));
+  EXPECT_TRUE(Get("PhotoStudio/Cat").IsActiveSelf());
+  EXPECT_FALSE(Get("PhotoStudio/Panda").IsActiveSelf());
+  EXPECT_TRUE(Get("PhotoStudio/Cat/Body/Costume/HeroCostumes/Santa").IsActiveSelf());
+}
+
+TEST_F(DressingTest, TheHintMovesOnOnceItsKindIsWornAndWaitsWhileAClothMoves) {
+  DressTheCat();
+  auto shown = [] { return Get<SpriteRenderer>("Hint").GetColor().a > 0.5f; };
+  // Where the finger goes, once it has faded in, paused and moved.
+  auto hintedRow = [this]() -> std::string {
+    RunFor(1.3f);
+    const std::pair<const char*, const char*> slots[] = {{"Hats", "Cat/Body/Head/Top"},
+                                                         {"Faces", "Cat/Body/Head/Face"},
+                                                         {"Costumes", "Cat/Body/Costume"}};
+    for (const auto& [row, slot] : slots)
+      if (glm::distance(Get("Hint").Position(), Get(slot).Position()) < 0.2f) return row;
+    return "";
+  };
+
+  ASSERT_TRUE(RunUntil(shown, 10));
+  std::string first = hintedRow();
+  ASSERT_FALSE(first.empty());
+  Tap(OnScreen(Get<DressingScroll>(first).SelectedObject()->Object().Position()));
+  RunFor(0.5f);
+  EXPECT_FALSE(shown());
+  ASSERT_TRUE(RunUntil(shown, 10));
+  std::string second = hintedRow();
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(second.empty());
+
+  Vec2 cloth = OnScreen(Get<DressingScroll>(second).SelectedObject()->Object().Position());
+  Press(cloth, 0);
+  MoveFinger(cloth + Vec2(0, -20), 0);
+  RunFor(8);
+  EXPECT_FALSE(shown());
+  Release(cloth + Vec2(0, -20), 0);
+}
+
+TEST_F(DressingTest, TheStageIsSeenFromWhereItWasLeftAndTheRoomFromItsMiddle) {
+  DressTheCat();
+  ScenesManagerDressing::Instance->LoadScene(SceneName::Menu);
+  RunUntil([] { return !ScenesManagerDressing::Instance->IsLoading(); });
+  EXPECT_EQ(Get("Camera").Position().x, 0);
+  Get("Camera").SetPosition({2.5f, 0, -10});
+  ScenesManagerDressing::Instance->LoadScene(SceneName::Dressing);
+  RunUntil([] { return !ScenesManagerDressing::Instance->IsLoading(); });
+  EXPECT_EQ(Get("Camera").Position().x, 0);
+  ScenesManagerDressing::Instance->LoadScene(SceneName::Menu);
+  RunUntil([] { return !ScenesManagerDressing::Instance->IsLoading(); });
+  EXPECT_THAT(Get("Camera").Position(), IsNear(Vec3(2.5f, 0, -10)));
 }
 
 // Five hats are enough for a scroll, also once one is worn and the ring is down to four.
