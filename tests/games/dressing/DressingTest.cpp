@@ -234,7 +234,7 @@ TEST_F(DressingTest, ThePhotoComesOnlyAfterAClothAndShowsTheWornClothesAt900By78
 
   for (int twice = 0; twice < 2; ++twice) {
     Get<Button>("Photo").Clicked();
-    Step();
+    RunFor(0.4f);
   }
   auto texture = Get<RawImage>("PhotoPanel/Frame/Picture").GetTexture();
   ASSERT_TRUE(texture);
