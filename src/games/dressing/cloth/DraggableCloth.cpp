@@ -1,0 +1,309 @@
+#include "games/dressing/cloth/DraggableCloth.h"
+
+#include "games/dressing/flow/DressingEvents.h"
+#include "games/dressing/flow/Messages.h"
+#include "games/dressing/flow/ScenesManagerDressing.h"
+#include "games/dressing/hero/DressingHero.h"
+#include "games/dressing/scroll/DressingScroll.h"
+
+namespace Dressing {
+
+using namespace Messages;
+
+void DraggableClothMainColliderChanger::RefreshColliders() {
+  if (_onHeroCollider) _onHeroCollider->SetEnabled(false);
+  if (_inShelfCollider) _inShelfCollider->SetEnabled(false);
+  if (_mainCollider) _mainCollider->SetEnabled(true);
+}
+
+EmotionType DressingClothEmotion::GetRandomEmotion() {
+  // Drawing among the real moods alone is the same as drawing again after `None`.
+  if (_defaultEmotion == EmotionType::None)
+    _defaultEmotion = Random::Range(0, 2) == 0 ? EmotionType::Happy : EmotionType::Sad;
+  return _defaultEmotion;
+}
+
+DressingEvents& DraggableCloth::Hub() {
+  if (!_dressingEvents) _dressingEvents = DressingEvents::Instance;
+  return *_dressingEvents;
+}
+
+void DraggableCloth::OnCreate() {
+  _spriteRenderers = Object().GetComponentsInChildren<SpriteRenderer>(Search::All);
+  _sortingGroup = GetComponent<SortingGroup>();
+  _dressingClothEmotion = GetComponent<DressingClothEmotion>();
+}
+
+void DraggableCloth::OnFirstFrame() {
+  ScenesManagerDressing::Instance->LoadSceneComplete.Add(
+      this, &DraggableCloth::DestroyAppliedInOtherScene);
+  Hub().DropSuccess.Add(this, &DraggableCloth::HideObjectOnSuccess);
+  Hub().DropFail.Add(this, &DraggableCloth::FailObject);
+  Hub().DropFail.Add(this, &DraggableCloth::DisableCollider);
+  Hub().MoveTapStart.Add(this, &DraggableCloth::DisableCollider);
+}
+
+void DraggableCloth::OnDestroy() {
+  if (auto manager = ScenesManagerDressing::Instance)
+    manager->LoadSceneComplete.Remove(this, &DraggableCloth::DestroyAppliedInOtherScene);
+  if (_dressingEvents) {
+    _dressingEvents->DropSuccess.Remove(this, &DraggableCloth::HideObjectOnSuccess);
+    _dressingEvents->DropFail.Remove(this, &DraggableCloth::FailObject);
+    _dressingEvents->DropFail.Remove(this, &DraggableCloth::DisableCollider);
+    _dressingEvents->MoveTapStart.Remove(this, &DraggableCloth::DisableCollider);
+    if (IsMoving()) {
+      _isDragging = false;
+      _dressingEvents->ResetCurrentMovingCloth();
+    }
+  }
+}
+
+bool DraggableCloth::IsMoving() const {
+  return _dressingEvents && _dressingEvents->CurrentMovingCloth() == this;
+}
+
+Vec3 DraggableCloth::TouchPoint(const Gesture& gesture) const {
+  return gesture.WorldPoint(Object().Position().z);
+}
+
+void DraggableCloth::OnGesture(GestureType type, const Gesture& gesture) {
+  switch (type) {
+    case GestureType::DragStart:
+      if (!Hub().CurrentMovingCloth()) StartDrag(gesture);
+      break;
+    case GestureType::Drag:
+      if (_isDragging && IsMoving() && gesture.fingerIndex == _fingerIndex) StepDrag(gesture);
+      break;
+    // A second finger's drag of another cloth was never started, so its end must not drop the
+    // cloth that moves.
+    case GestureType::DragEnd:
+    case GestureType::Cancel:
+      if (_isDragging && IsMoving() && gesture.fingerIndex == _fingerIndex) EndDrag();
+      break;
+    case GestureType::Tap:
+      Tap();
+      break;
+    default:
+      break;
+  }
+}
+
+void DraggableCloth::OnPause(bool paused) {
+  if (!paused && _isDragging && IsMoving() && Hub().CurrentMovingClothName() == _clothName)
+    EndDrag();
+}
+
+void DraggableCloth::StartDrag(const Gesture& gesture) {
+  _isDragging = true;
+  _fingerIndex = gesture.fingerIndex;
+  _touchPosition = TouchPoint(gesture);
+  _deltaPosition = _touchPosition - Object().Position();
+
+  ToggleContent(true);
+  ToggleSortingGroup(true);
+  ChangeSortingLayer(_draggingSortingLayer);
+  ChangeMaskInteraction(MaskInteraction::None);
+  ChangeScale(_draggingScale, true, Ease::OutSine, GrowSeconds);
+
+  Hub().SetCurrentMovingCloth(this);
+  Hub().OnMoveStart();
+  MoveStart();
+  if (WasApplied) Hub().OnMoveStartAppliedObject();
+}
+
+void DraggableCloth::StepDrag(const Gesture& gesture) {
+  _touchPosition = TouchPoint(gesture);
+  _positionTweener.Kill();
+  float t = Clamp(Time::Delta() * _dragSpeedCoefficient, 0.f, 1.f);
+  Vec3 position = Object().Position();
+  Vec3 target = _touchPosition - _deltaPosition + _dragOffset;
+  Object().SetPosition(position + (target - position) * t);
+  Hub().OnMove();
+}
+
+void DraggableCloth::EndDrag() {
+  _isDragging = false;
+  Ref<DressingEvents> hub = &Hub();
+  hub->OnDropClothAtPosition(Object().Position(), this);
+  hub->OnMoveEnd();
+  hub->ResetCurrentMovingCloth();
+  _touchPosition = Vec3(0);
+}
+
+void DraggableCloth::Tap() {
+  if (WasApplied) {
+    Signals::Get<SetHeroClickedSignal>().Dispatch();
+    return;
+  }
+  if (Hub().CurrentMovingCloth()) return;
+  Ref<DressingHero> hero = Hub().Hero();
+  Ref<ClothSlot> slot = hero ? hero->GetSlotByType(_clothType) : Ref<ClothSlot>();
+  if (!slot) return;
+
+  Hub().SetCurrentMovingCloth(this);
+  Hub().OnMoveStart();
+  Hub().OnMoveTapStart();
+  MoveStart();
+
+  ToggleSortingGroup(true);
+  ChangeSortingLayer(_draggingSortingLayer);
+  ChangeMaskInteraction(MaskInteraction::None);
+  ChangeScale(_draggingScale, true, Ease::OutSine, GrowSeconds);
+  ChangePosition(slot->Object().Position(), true, Ease::InSine, FlySeconds,
+                 {this, [this] { Hub().OnMove(); }}, {this, &DraggableCloth::EndTapFlight});
+}
+
+void DraggableCloth::EndTapFlight() {
+  Ref<DressingEvents> hub = &Hub();
+  hub->OnDropClothAtPosition(Object().Position(), this);
+  hub->OnMoveEnd();
+  hub->OnMoveTapEnd();
+  hub->ResetCurrentMovingCloth();
+}
+
+void DraggableCloth::HideObjectOnSuccess() {
+  if (!IsMoving()) return;
+  Signals::Get<SuccessClothSignal>().Dispatch(_clothType);
+  _mainCollider->ClothOnHero();
+  Ref<DressingHero> hero = Hub().Hero();
+  if (Ref<ClothSlot> slot = hero ? hero->GetSlotByType(_clothType) : Ref<ClothSlot>())
+    Object().SetParent(&slot->Object());
+  ToggleContent(false);
+  EnableCollider();
+  ChangeSortingLayer(_defaultSortingLayer);
+  ChangeMaskInteraction(MaskInteraction::Inside);
+  ChangeLocalPosition(Vec3(0), false);
+}
+
+void DraggableCloth::FailObject() {
+  if (!IsMoving()) return;
+  if (WasApplied) {
+    DropObject();
+  } else {
+    ReturnObject();
+  }
+}
+
+void DraggableCloth::ReturnObject() {
+  _mainCollider->ClothInShelf();
+  ReturnStart();
+  ChangeScale(_defaultScale, true, Ease::OutSine, ReturnSeconds);
+  ChangeLocalPosition(_defaultPosition, true, Ease::OutSine, ReturnSeconds,
+                      {this, [this] {
+                         ChangeMaskInteraction(MaskInteraction::Inside);
+                         ChangeSortingLayer(_defaultSortingLayer);
+                         ToggleSortingGroup(false);
+                         Hub().OnReturnObject();
+                       }});
+}
+
+void DraggableCloth::DropObject() {
+  ChangeLocalPosition(Object().LocalPosition() + _dropLocalOffset, true, Ease::InSine,
+                      _dropDuration, {this, [this] {
+                                        ResetObject();
+                                        if (_currentScroll) _currentScroll->AddObjectToScroll(this);
+                                        Hub().OnReturnObject();
+                                      }});
+}
+
+void DraggableCloth::ResetObject() {
+  Object().SetActive(false);
+  WasApplied = false;
+  _mainCollider->ClothInShelf();
+  ResetParent();
+  ToggleSortingGroup(false);
+  ToggleContent(false);
+  EnableCollider();
+  ChangeSortingLayer(_defaultSortingLayer);
+  ChangeScale(_defaultScale, false);
+  ChangeMaskInteraction(MaskInteraction::Inside);
+}
+
+void DraggableCloth::DestroyAppliedInOtherScene() {
+  if (!WasApplied || ScenesManagerDressing::Instance->CurrentSceneName() == SceneName::Dressing)
+    return;
+  Log::Info("[DraggableCloth], Destroyed {}!", Object().Name());
+  Object().Destroy();
+}
+
+void DraggableCloth::Initialize() {
+  WasApplied = false;
+  _initialParent = Object().Parent();
+  ChangeScale(_defaultScale, false);
+  EnableCollider();
+  ChangeMaskInteraction(MaskInteraction::Inside);
+}
+
+void DraggableCloth::SetEmotion(int sadObjectsNumber) {
+  EmotionType drawn =
+      _dressingClothEmotion ? _dressingClothEmotion->GetRandomEmotion() : EmotionType::Happy;
+  Emotion = sadObjectsNumber != 0 ? drawn : EmotionType::Happy;
+}
+
+void DraggableCloth::ChangeScale(Vec3 newScale, bool isByTween, Ease ease, float duration,
+                                 Callback<> onComplete) {
+  _scaleTweener.Kill();
+  if (!isByTween) return Object().SetLocalScale(newScale);
+  _scaleTweener = Tweens::Scale(&Object(), newScale, duration).Ease(ease);
+  if (onComplete) _scaleTweener.OnComplete(std::move(onComplete));
+}
+
+void DraggableCloth::ChangePosition(Vec3 newPosition, bool isByTween, Ease ease, float duration,
+                                    Callback<> onUpdate, Callback<> onComplete) {
+  _positionTweener.Kill();
+  if (!isByTween) return Object().SetPosition(newPosition);
+  _positionTweener = Tweens::Move(&Object(), newPosition, duration).Ease(ease);
+  if (onUpdate) _positionTweener.On(Tween::Moment::Update, std::move(onUpdate));
+  if (onComplete) _positionTweener.OnComplete(std::move(onComplete));
+}
+
+void DraggableCloth::ChangeLocalPosition(Vec3 newPosition, bool isByTween, Ease ease,
+                                         float duration, Callback<> onComplete) {
+  _positionTweener.Kill();
+  if (!isByTween) return Object().SetLocalPosition(newPosition);
+  _positionTweener = Tweens::LocalMove(&Object(), newPosition, duration).Ease(ease);
+  if (onComplete) _positionTweener.OnComplete(std::move(onComplete));
+}
+
+void DraggableCloth::KillTweens() {
+  _positionTweener.Kill();
+  _scaleTweener.Kill();
+  Tweens::Kill(&Object());
+}
+
+void DraggableCloth::ChangeMaskInteraction(MaskInteraction mode) {
+  for (const Ref<SpriteRenderer>& renderer : _spriteRenderers)
+    if (renderer) renderer->SetMaskInteraction(mode);
+}
+
+void DraggableCloth::ChangeSortingLayer(SortingLayer newLayerId) {
+  if (_sortingGroup) _sortingGroup->SetSortingLayer(newLayerId);
+}
+
+void DraggableCloth::ToggleSortingGroup(bool state) {
+  if (_sortingGroup) _sortingGroup->SetEnabled(state);
+}
+
+void DraggableCloth::ToggleContent(bool state) {
+  if (_content) _content->SetActive(state);
+}
+
+void DraggableCloth::ToggleCollider(bool newState) {
+  if (Ref<Collider> main = _mainCollider ? _mainCollider->MainCollider() : Ref<Collider>())
+    main->SetEnabled(newState);
+  if (_lockCollider) _lockCollider->SetEnabled(newState);
+}
+
+void DraggableCloth::ToggleVisibleObject(bool newState) {
+  Object().SetActive(newState);
+  ToggleContent(newState);
+  ToggleCollider(newState);
+}
+
+void DraggableCloth::ResetParent() {
+  if (_initialParent) Object().SetParent(_initialParent);
+}
+
+void DraggableCloth::SetCurrentScroll(DressingScroll& scroll) { _currentScroll = &scroll; }
+
+}  // namespace Dressing

@@ -1,0 +1,155 @@
+// A cloth in one of the scrolls: the child drags it onto the hero, or taps it and it flies there.
+// A cloth the hero accepts parks, hidden, on the hero's slot while the hero shows its own cloth
+// object of that name; a refused one goes back into its scroll. Dragged off the hero and let go
+// elsewhere, it falls away and rejoins the end of its scroll.
+//
+// One cloth moves at a time: the hub's moving-cloth record is the lock, and only the moving cloth,
+// with the finger that took it, steps or ends a drag.
+#pragma once
+
+#include "engine/physics/Gestures.h"
+#include "engine/render/Sorting.h"
+#include "engine/render/SortingGroup.h"
+#include "games/dressing/model/Clothes.h"
+
+namespace Dressing {
+
+class DressingEvents;
+class DressingScroll;
+
+// Chooses which of the cloth's two shapes takes the finger: its picture's in the scroll, or the
+// worn cloth's on the hero.
+class DraggableClothMainColliderChanger : public Component {
+ public:
+  Ref<Collider> MainCollider() const { return _mainCollider; }
+  void ClothOnHero() {
+    _mainCollider = _onHeroCollider;
+    RefreshColliders();
+  }
+  void ClothInShelf() {
+    _mainCollider = _inShelfCollider;
+    RefreshColliders();
+  }
+  void RefreshColliders();
+
+ private:
+  void OnCreate() override { _mainCollider = _inShelfCollider; }
+
+  Ref<Collider> _mainCollider, _inShelfCollider, _onHeroCollider;
+
+  ENGINE_COMPONENT(DraggableClothMainColliderChanger, Component,
+                   Fields(_inShelfCollider, _onHeroCollider),
+                   Operations(ClothOnHero, ClothInShelf));
+};
+
+// Whether the hero likes a cloth. `None` draws one, once, for the life of the component.
+class DressingClothEmotion : public Component {
+ public:
+  EmotionType GetRandomEmotion();
+
+ private:
+  EmotionType _defaultEmotion = EmotionType::None;
+
+  ENGINE_COMPONENT(DressingClothEmotion, Component, Fields(_defaultEmotion));
+};
+
+class DraggableCloth : public Component, public GestureHandler {
+ public:
+  ClothName GetClothName() const { return _clothName; }
+  ClothType GetClothType() const { return _clothType; }
+  DraggableClothMainColliderChanger& MainCollider() const { return *_mainCollider; }
+  Vec3 DefaultPosition() const { return _defaultPosition; }
+  void SetDefaultPosition(Vec3 position) { _defaultPosition = position; }
+  DressingScroll* CurrentScroll() const { return _currentScroll.Get(); }
+  // Whether some cloth is being dragged, as opposed to flying after a tap.
+  static bool IsDragging() { return _isDragging; }
+
+  void ChangeScale(Vec3 newScale, bool isByTween, Ease ease = Ease::OutSine, float duration = 0,
+                   Callback<> onComplete = {});
+  void ChangePosition(Vec3 newPosition, bool isByTween, Ease ease = Ease::OutSine,
+                      float duration = 0, Callback<> onUpdate = {}, Callback<> onComplete = {});
+  void ChangeLocalPosition(Vec3 newPosition, bool isByTween, Ease ease = Ease::OutSine,
+                           float duration = 0, Callback<> onComplete = {});
+  void ChangeScaleToDrag() { ChangeScale(_draggingScale, false); }
+  void ChangeMaskInteraction(MaskInteraction mode);
+  void ChangeSortingLayer(SortingLayer newLayerId);
+  void ToggleSortingGroup(bool state);
+  void ToggleContent(bool state);
+  void ToggleCollider(bool newState);
+  void EnableCollider() { ToggleCollider(true); }
+  void DisableCollider() { ToggleCollider(false); }
+  void ToggleVisibleObject(bool newState);
+  void ResetParent();
+  void SetCurrentScroll(DressingScroll& scroll);
+  void KillTweens();
+
+  void Initialize();
+  // Draws the emotion always; with no sad ones left to give, the cloth is happy regardless.
+  void SetEmotion(int sadObjectsNumber);
+  void ResetObject();
+
+  bool WasApplied = false;
+  EmotionType Emotion = EmotionType::None;
+  Event<> MoveStart, ReturnStart;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void OnPause(bool paused) override;
+  void OnGesture(GestureType type, const Gesture& gesture) override;
+  DressingEvents& Hub();
+
+  void StartDrag(const Gesture& gesture);
+  void StepDrag(const Gesture& gesture);
+  void EndDrag();
+  void Tap();
+  void EndTapFlight();
+  void HideObjectOnSuccess();
+  void FailObject();
+  void ReturnObject();
+  void DropObject();
+  void DestroyAppliedInOtherScene();
+  bool IsMoving() const;
+  Vec3 TouchPoint(const Gesture& gesture) const;
+
+  static constexpr float GrowSeconds = 0.5f;
+  static constexpr float FlySeconds = 0.5f;
+  static constexpr float ReturnSeconds = 0.5f;
+
+  ClothName _clothName = ClothName::None;
+  ClothType _clothType = ClothType::None;
+  Ref<SceneObject> _content;
+  Ref<Collider> _lockCollider;
+  Ref<DraggableClothMainColliderChanger> _mainCollider;
+  SortingLayer _defaultSortingLayer = SortingLayer::Default;
+  Vec3 _defaultScale{1};
+  Vec3 _dragOffset{0, 0.25f, 0};
+  float _dragSpeedCoefficient = 10;
+  SortingLayer _draggingSortingLayer = SortingLayer::FlyingObjects;
+  Vec3 _draggingScale{1};
+  Vec3 _dropLocalOffset{0, -18, 0};
+  float _dropDuration = 1;
+
+  Ref<SceneObject> _initialParent;
+  Ref<DressingScroll> _currentScroll;
+  Vec3 _defaultPosition{0};
+  Vec3 _touchPosition{0};
+  Vec3 _deltaPosition{0};
+  int _fingerIndex = -1;
+  static inline bool _isDragging = false;
+  std::vector<Ref<SpriteRenderer>> _spriteRenderers;
+  Ref<SortingGroup> _sortingGroup;
+  Ref<DressingClothEmotion> _dressingClothEmotion;
+  Tween _positionTweener, _scaleTweener;
+  Ref<DressingEvents> _dressingEvents;
+
+  ENGINE_COMPONENT(DraggableCloth, Component,
+                   Fields(_clothName, _clothType, _content, _lockCollider, _mainCollider,
+                          _defaultSortingLayer, _defaultScale, _dragOffset, _dragSpeedCoefficient,
+                          _draggingSortingLayer, _draggingScale, _dropLocalOffset, _dropDuration,
+                          MoveStart, ReturnStart),
+                   Operations(EnableCollider, DisableCollider, ResetObject));
+};
+
+}  // namespace Dressing

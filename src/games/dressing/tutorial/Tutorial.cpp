@@ -1,0 +1,244 @@
+// The hint finger. On `Dressing` it drags an unseen cloth from a scroll to the hero's slot of that
+// type, the types in a random order, each until the child has put one of it on.
+#include "core/signals/Bus.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/dressing/flow/DressingEvents.h"
+#include "games/dressing/flow/Messages.h"
+#include "games/dressing/hero/DressingHero.h"
+#include "kit/filters/Filters.h"
+
+namespace Dressing::Tutorial {
+
+using namespace Messages;
+
+struct IDressingTutorial {
+  virtual ~IDressingTutorial() = default;
+  virtual void ShowTutorial() = 0;
+  virtual void HideTutorial() = 0;
+};
+
+struct IDressingTutorialContainer {
+  virtual ~IDressingTutorialContainer() = default;
+  virtual Ref<IDressingTutorial> GetDressingTutorial() = 0;
+};
+
+class DressingTutorialVisualizationData : public ConfigAsset {
+ public:
+  float _startDelay = 0.5f;
+  Vec3 _startOffset{0, -1, 0};
+  Color _showColor = Color::White;
+  float _showInterval = 0.5f;
+  Color _hideColor = Color::Clear;
+  float _hideInterval = 1.5f;
+  Ease _moveEase = Ease::OutSine;
+  float _moveDuration = 0.5f;
+  float _fadeDuration = 0.3f;
+  std::string _triggerDown = "down";
+  std::string _triggerUp = "up";
+
+  ENGINE_TYPE(DressingTutorialVisualizationData, ConfigAsset,
+              Fields(_startDelay, _startOffset, _showColor, _showInterval, _hideColor,
+                     _hideInterval, _moveEase, _moveDuration, _fadeDuration, _triggerDown,
+                     _triggerUp));
+};
+
+// One round: 0.3 s fade in, 0.5 s pause, 0.5 s move, 1.5 s pause, 0.3 s fade out, again and again.
+class DressingTutorialVisualization : public Component {
+ public:
+  static constexpr int InfiniteTweenLoopCount = -1;
+
+  void ShowFinger(Ref<SceneObject> pointTransform) {
+    Object().SetPosition(pointTransform->Position() + _data->_startOffset);
+    VisualizeFinger(pointTransform->Position() + _data->_startOffset);
+  }
+
+  void ShowFingerFromStart(Ref<SceneObject> startTransform, Ref<SceneObject> endTransform) {
+    Object().SetPosition(startTransform->Position() + _data->_startOffset);
+    VisualizeFinger(endTransform->Position());
+  }
+
+  void VisualizeFinger(Vec3 position) {
+    ResetAnimator();
+    _fingerMovementTween.Kill();
+    const DressingTutorialVisualizationData& data = *_data;
+    std::string down = data._triggerDown, up = data._triggerUp;
+    _fingerMovementTween =
+        Tweens::Sequence()
+            .AppendCall(this, [this, down] { _fingerAnimator->SetTrigger(down); })
+            .Append(Tweens::Tint(_fingerSprite, data._showColor, data._fadeDuration))
+            .AppendInterval(data._showInterval)
+            .Append(Tweens::Move(&Object(), position, data._moveDuration).Ease(data._moveEase))
+            .AppendCall(this, [this, up] { _fingerAnimator->SetTrigger(up); })
+            .AppendInterval(data._hideInterval)
+            .Append(Tweens::Tint(_fingerSprite, data._hideColor, data._fadeDuration))
+            .Delay(data._startDelay)
+            .Loops(InfiniteTweenLoopCount);
+  }
+
+  void HideFinger() {
+    _fingerMovementTween.Kill();
+    Tweens::Tint(_fingerSprite, _data->_hideColor, _data->_fadeDuration)
+        .OnComplete(this, &DressingTutorialVisualization::ResetAnimator);
+  }
+
+  bool IsShowing() const { return _fingerMovementTween.IsActive(); }
+
+ private:
+  void OnDestroy() override { _fingerMovementTween.Kill(); }
+  void ResetAnimator() {
+    if (_fingerAnimator) _fingerAnimator->Rebind();
+  }
+
+  Ref<SpriteRenderer> _fingerSprite;
+  Ref<Animator> _fingerAnimator;
+  kit::Config<DressingTutorialVisualizationData> _data;
+  Tween _fingerMovementTween;
+
+  ENGINE_COMPONENT(DressingTutorialVisualization, Component,
+                   Fields(_fingerSprite, _fingerAnimator, _data), Operations(HideFinger));
+};
+
+// Presses on one point.
+class DressingTutorial : public Component, public IDressingTutorial {
+ public:
+  void ShowTutorial() override {
+    if (_filterBehaviour && !_filterBehaviour->IsPermitted()) return;
+    _dressingTutorialVisualization->ShowFinger(_showPosition);
+    _showTutorial();
+  }
+  void HideTutorial() override {
+    _dressingTutorialVisualization->HideFinger();
+    _hideTutorial();
+  }
+
+ private:
+  Ref<DressingTutorialVisualization> _dressingTutorialVisualization;
+  Ref<SceneObject> _showPosition;
+  Ref<kit::IFilterBehaviour> _filterBehaviour;
+  Event<> _showTutorial, _hideTutorial;
+
+  ENGINE_COMPONENT(DressingTutorial, Component,
+                   Fields(_dressingTutorialVisualization, _showPosition, _filterBehaviour,
+                          _showTutorial, _hideTutorial),
+                   Operations(ShowTutorial, HideTutorial));
+};
+
+// One random hint for each sub-scene.
+class DressingTutorialContainer : public Component, public IDressingTutorialContainer {
+ public:
+  static constexpr int DefaultIndex = 0;
+
+  Ref<IDressingTutorial> GetDressingTutorial() override {
+    if (_dressingTutorials.empty()) return {};
+    return _dressingTutorials[DefaultIndex];
+  }
+
+ private:
+  void OnFirstFrame() override { Random::Shuffle(_dressingTutorials); }
+
+  std::vector<Ref<IDressingTutorial>> _dressingTutorials;
+
+  ENGINE_COMPONENT(DressingTutorialContainer, Component, Fields(_dressingTutorials));
+};
+
+// Drags from a scroll to the current hero's slot of its type, unless a cloth moves.
+class DressingClothTutorial : public Component, public IDressingTutorial {
+ public:
+  ClothType GetClothType() const { return _clothType; }
+
+  void ShowTutorial() override {
+    if (!_dressingEvents) _dressingEvents = DressingEvents::Instance;
+    if (_dressingEvents && _dressingEvents->CurrentMovingCloth()) return;
+    if (_filterBehaviour && !_filterBehaviour->IsPermitted()) return;
+    if (!_slotTransform) return;
+    _dressingTutorialVisualization->ShowFingerFromStart(_scrollTransform, _slotTransform);
+    _showTutorial();
+  }
+  void HideTutorial() override {
+    _dressingTutorialVisualization->HideFinger();
+    _hideTutorial();
+  }
+
+ private:
+  void OnFirstFrame() override {
+    Ref<DressingHero> hero =
+        DressingEvents::Instance ? DressingEvents::Instance->Hero() : Ref<DressingHero>();
+    if (Ref<ClothSlot> slot = hero ? hero->GetSlotByType(_clothType) : Ref<ClothSlot>())
+      _slotTransform = &slot->Object();
+  }
+
+  Ref<DressingTutorialVisualization> _dressingTutorialVisualization;
+  Ref<SceneObject> _scrollTransform;
+  ClothType _clothType = ClothType::None;
+  Ref<kit::IFilterBehaviour> _filterBehaviour;
+  Event<> _showTutorial, _hideTutorial;
+  Ref<SceneObject> _slotTransform;
+  Ref<DressingEvents> _dressingEvents;
+
+  ENGINE_COMPONENT(DressingClothTutorial, Component,
+                   Fields(_dressingTutorialVisualization, _scrollTransform, _clothType,
+                          _filterBehaviour, _showTutorial, _hideTutorial),
+                   Operations(ShowTutorial, HideTutorial));
+};
+
+// Hints at the types in a shuffled order, moving on once the hinted type was put on.
+class DressingClothTutorialContainer : public Component, public IDressingTutorialContainer {
+ public:
+  static constexpr int DefaultIndex = 0;
+
+  Ref<IDressingTutorial> GetDressingTutorial() override {
+    if (_dressingTutorials.empty()) return {};
+    return _dressingTutorials[_index];
+  }
+
+ private:
+  void OnFirstFrame() override { Random::Shuffle(_dressingTutorials); }
+  void OnEnable() override {
+    Signals::Get<SuccessClothSignal>().AddListener(this,
+                                                   &DressingClothTutorialContainer::OnSuccess);
+  }
+  void OnDisable() override {
+    Signals::Get<SuccessClothSignal>().RemoveListener(this,
+                                                      &DressingClothTutorialContainer::OnSuccess);
+  }
+  void OnSuccess(ClothType type) {
+    if (_dressingTutorials.empty() || !_dressingTutorials[_index]) return;
+    if (_dressingTutorials[_index]->GetClothType() != type) return;
+    _index = (_index + 1) % static_cast<int>(_dressingTutorials.size());
+  }
+
+  std::vector<Ref<DressingClothTutorial>> _dressingTutorials;
+  int _index = DefaultIndex;
+
+  ENGINE_COMPONENT(DressingClothTutorialContainer, Component, Fields(_dressingTutorials));
+};
+
+// For the scene's timers: shows the container's hint when the filter allows.
+class ActivatedDressingTutorial : public Component {
+ public:
+  void TryShowActivatedTutorial() {
+    if (_filterBehaviour && !_filterBehaviour->IsPermitted()) return;
+    if (Ref<IDressingTutorial> tutorial = _dressingTutorialContainer->GetDressingTutorial())
+      tutorial->ShowTutorial();
+  }
+
+ private:
+  Ref<IDressingTutorialContainer> _dressingTutorialContainer;
+  Ref<kit::IFilterBehaviour> _filterBehaviour;
+
+  ENGINE_COMPONENT(ActivatedDressingTutorial, Component,
+                   Fields(_dressingTutorialContainer, _filterBehaviour),
+                   Operations(TryShowActivatedTutorial));
+};
+
+}  // namespace Dressing::Tutorial
+
+namespace VezodOdod::Dressing::Messages {
+
+// The hint's channel on the bus, for scene bridges; nothing in the game raises or hears it.
+struct DressingTutorialChannel : SimpleIoC::Modules::Signals::BaseChannel {
+  struct ShowTutorialSignal : ASignal<> {};
+};
+
+}  // namespace VezodOdod::Dressing::Messages
