@@ -5,7 +5,8 @@
 namespace Jumblo {
 namespace {
 
-// Two sets of three, each with its places in a row of its own.
+// Two sets of three, each with its places in a row of its own. The template leaves the second
+// set's colliders off.
 constexpr std::string_view Scene = R"(
 - name: Sounds
   components: [SizesSoundsController: {music: Music, final: Final, wrong: Wrong}]
@@ -39,9 +40,9 @@ constexpr std::string_view Scene = R"(
         - {name: S1, position: [0, 2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: First}]}
         - {name: S2, position: [2, 2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: Second}]}
         - {name: S3, position: [4, 2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: Third}]}
-        - {name: T1, position: [0, -2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: First}]}
-        - {name: T2, position: [2, -2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: Second}]}
-        - {name: T3, position: [4, -2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: Third}]}
+        - {name: T1, position: [0, -2], components: [SortingGroup, CircleCollider: {enabled: false, radius: 0.4}, DragObjectSize: {positionPaste: First}]}
+        - {name: T2, position: [2, -2], components: [SortingGroup, CircleCollider: {enabled: false, radius: 0.4}, DragObjectSize: {positionPaste: Second}]}
+        - {name: T3, position: [4, -2], components: [SortingGroup, CircleCollider: {enabled: false, radius: 0.4}, DragObjectSize: {positionPaste: Third}]}
 )";
 
 class SizesTest : public JumbloTest {
@@ -94,6 +95,16 @@ TEST_F(SizesTest, TheThirdPasteBringsTheNextSetAndTheLastEndsTheGameOnce) {
   EXPECT_TRUE(Get<Animator>("Shelf").IsEnabled());
   RunFor(2);
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SizesTest, OnlyTheFirstRoundOfAVisitLeavesThePiecesAsTheTemplateHasThem) {
+  Put("S1", 0);
+  Put("S2", 2);
+  Put("S3", 4);
+  RunFor(0.6f);
+  for (std::string_view piece : {"T1", "T2", "T3"}) {
+    EXPECT_TRUE(Get<Collider>(fmt::format("Shelf/Pieces/{}", piece)).IsEnabled()) << piece;
+  }
 }
 
 TEST_F(SizesTest, TwoPiecesInTheAirKeepTheZonesOnUntilBothLand) {

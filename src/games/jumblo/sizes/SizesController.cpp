@@ -133,9 +133,10 @@ void SizesController::CheckFlowerObjectAnimating() {
 void SizesController::PastedObjects() {
   if (++_pastedObjects < PiecesPerRound) return;
   if (_currentStack < std::ssize(_stackSize)) {
+    // Shown before the count starts over, so that only a visit's first round is taken as first.
     FillList();
-    _pastedObjects = 0;
     ShowRound();
+    _pastedObjects = 0;
     return;
   }
   CallAfter(_delayBeforeShowRaccoon, [this] { GameCompleted(); });
