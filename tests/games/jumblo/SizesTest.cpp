@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/sizes/SizesController.h"
 
@@ -78,6 +79,20 @@ TEST_F(SizesTest, AWrongPlaceSoundsShakesAndSendsThePieceBackToWait) {
   EXPECT_FALSE(Get<Collider>("Shelf/Zones/First").IsEnabled());
   Put("S1", 0);
   EXPECT_THAT(small.Position(), IsNear(Vec3(0, 2, 0), 0.01f));
+}
+
+TEST_F(SizesTest, AFingerTakenAwayByTheSystemSendsThePieceBackWithoutTheWrongSound) {
+  SceneObject& small = Get("Shelf/Pieces/S1");
+  Vec3 spawn = small.Position();
+  Vec2 from = ScreenOf("Shelf/Pieces/S1");
+  sounds.clear();
+  Press(from);
+  for (int step = 1; step <= 5; ++step) MoveFinger(Lerp(from, ScreenOf(Vec3(0, 1, 0)), step / 5.f));
+  Input::CancelTouches();
+  RunFor(1);
+  EXPECT_THAT(sounds, testing::IsEmpty());
+  EXPECT_THAT(small.Position(), IsNear(spawn, 0.01f));
+  EXPECT_FALSE(Get<Collider>("Shelf/Zones/First").IsEnabled());
 }
 
 TEST_F(SizesTest, TheThirdPasteBringsTheNextSetAndTheLastEndsTheGameOnce) {

@@ -71,8 +71,10 @@ void DragObjectSize::PasteObject() {
   _sizesController->PastedObjects();
 }
 
-void DragObjectSize::ReturnObject() {
-  if (SizesSoundsController::instance) SizesSoundsController::instance->PlayWrongSound();
+void DragObjectSize::ReturnObject(bool isMistake) {
+  if (isMistake && SizesSoundsController::instance) {
+    SizesSoundsController::instance->PlayWrongSound();
+  }
   ShakeAndReturn(_startSpawnPosition).OnComplete(this, [this] {
     Sorting().SetOrder(_initialSortOrder + WaitingOrder);
   });
