@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/categories/ObjectsController.h"
 
@@ -65,6 +66,17 @@ TEST_F(CategoriesTest, TheWrongSideSoundsAndSendsTheThingBackToTheMiddle) {
   Drag(ScreenOf(Vec3(0, 0, 0)), ScreenOf(Vec3(IsBoat(thing) ? -5 : 5, 2, 0)));
   RunFor(1);
   EXPECT_THAT(sounds, testing::ElementsAre("wrong"));
+  EXPECT_THAT(thing.Position(), IsNear(Vec3(0), 0.01f));
+  EXPECT_TRUE(thing.GetComponent<Collider>()->IsEnabled());
+
+  // A finger that the system takes away is no mistake of the child's.
+  sounds.clear();
+  Press(ScreenOf(Vec3(0, 0, 0)));
+  MoveFinger(ScreenOf(Vec3(2, 1, 0)));
+  MoveFinger(ScreenOf(Vec3(4, 2, 0)));
+  Input::CancelTouches();
+  RunFor(1);
+  EXPECT_THAT(sounds, testing::IsEmpty());
   EXPECT_THAT(thing.Position(), IsNear(Vec3(0), 0.01f));
   EXPECT_TRUE(thing.GetComponent<Collider>()->IsEnabled());
 }

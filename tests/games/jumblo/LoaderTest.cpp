@@ -1,3 +1,4 @@
+#include "engine/scene/SceneReader.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/scene/GameWithLoadableAssetInitializer.h"
 #include "games/jumblo/scene/RestartGame.h"
@@ -59,6 +60,37 @@ TEST_F(LoaderTest, AGameWithoutATemplateIsLoggedAndLeft) {
   Step(3);
   EXPECT_THAT(LogText(), testing::HasSubstr("cannot start. It was given no template."));
   EXPECT_EQ(Get("Game").ChildCount(), 0);
+}
+
+// Its waits are the child's, whatever the clock of the game does.
+TEST_F(LoaderTest, TheFinaleCountsRealTimeAndNeedsNoRestartControl) {
+  LoadGame(R"(
+- name: Finale
+  components: [FinalParticlesController, SwitchSceneComplete: {secondaryEffects: [Effects]}]
+  children: [{name: Effects}]
+)");
+  SceneObject& finale = Get("Finale");
+  auto call = [&](const char* name) {
+    auto found = SceneReader::FindOperation(finale, name);
+    found.operation->call(*found.target, nullptr);
+  };
+  EXPECT_FALSE(finale.IsActive());
+  call("EnableRaccon");
+  EXPECT_TRUE(finale.IsActive());
+  EXPECT_FALSE(Get("Finale/Effects").IsActive());
+  Time::SetScale(0.1f);
+  call("ActivateButton");
+  EXPECT_TRUE(Get("Finale/Effects").IsActive());
+  RunFor(2.3f);
+  EXPECT_TRUE(FinalParticlesController::IsPlay);
+  RunFor(0.3f);
+  EXPECT_FALSE(FinalParticlesController::IsPlay);
+  call("DisableRaccon");
+  RunFor(1.9f);
+  EXPECT_TRUE(finale.IsActive());
+  RunFor(0.2f);
+  EXPECT_FALSE(finale.IsActive());
+  Time::SetScale(1);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/sizes/SizesController.h"
 
 namespace Jumblo {
 namespace {
 
-// Two sets of three, each with its places in a row of its own.
+// Two sets of three, each with its places in a row of its own. The template leaves the second
+// set's colliders off.
 constexpr std::string_view Scene = R"(
 - name: Sounds
   components: [SizesSoundsController: {music: Music, final: Final, wrong: Wrong}]
@@ -39,9 +41,9 @@ constexpr std::string_view Scene = R"(
         - {name: S1, position: [0, 2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: First}]}
         - {name: S2, position: [2, 2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: Second}]}
         - {name: S3, position: [4, 2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: Third}]}
-        - {name: T1, position: [0, -2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: First}]}
-        - {name: T2, position: [2, -2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: Second}]}
-        - {name: T3, position: [4, -2], components: [SortingGroup, CircleCollider: {radius: 0.4}, DragObjectSize: {positionPaste: Third}]}
+        - {name: T1, position: [0, -2], components: [SortingGroup, CircleCollider: {enabled: false, radius: 0.4}, DragObjectSize: {positionPaste: First}]}
+        - {name: T2, position: [2, -2], components: [SortingGroup, CircleCollider: {enabled: false, radius: 0.4}, DragObjectSize: {positionPaste: Second}]}
+        - {name: T3, position: [4, -2], components: [SortingGroup, CircleCollider: {enabled: false, radius: 0.4}, DragObjectSize: {positionPaste: Third}]}
 )";
 
 class SizesTest : public JumbloTest {
@@ -79,6 +81,20 @@ TEST_F(SizesTest, AWrongPlaceSoundsShakesAndSendsThePieceBackToWait) {
   EXPECT_THAT(small.Position(), IsNear(Vec3(0, 2, 0), 0.01f));
 }
 
+TEST_F(SizesTest, AFingerTakenAwayByTheSystemSendsThePieceBackWithoutTheWrongSound) {
+  SceneObject& small = Get("Shelf/Pieces/S1");
+  Vec3 spawn = small.Position();
+  Vec2 from = ScreenOf("Shelf/Pieces/S1");
+  sounds.clear();
+  Press(from);
+  for (int step = 1; step <= 5; ++step) MoveFinger(Lerp(from, ScreenOf(Vec3(0, 1, 0)), step / 5.f));
+  Input::CancelTouches();
+  RunFor(1);
+  EXPECT_THAT(sounds, testing::IsEmpty());
+  EXPECT_THAT(small.Position(), IsNear(spawn, 0.01f));
+  EXPECT_FALSE(Get<Collider>("Shelf/Zones/First").IsEnabled());
+}
+
 TEST_F(SizesTest, TheThirdPasteBringsTheNextSetAndTheLastEndsTheGameOnce) {
   int completed = 0;
   Controller().GameCompleted.Add(this, [&] { ++completed; });
@@ -94,6 +110,16 @@ TEST_F(SizesTest, TheThirdPasteBringsTheNextSetAndTheLastEndsTheGameOnce) {
   EXPECT_TRUE(Get<Animator>("Shelf").IsEnabled());
   RunFor(2);
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SizesTest, OnlyTheFirstRoundOfAVisitLeavesThePiecesAsTheTemplateHasThem) {
+  Put("S1", 0);
+  Put("S2", 2);
+  Put("S3", 4);
+  RunFor(0.6f);
+  for (std::string_view piece : {"T1", "T2", "T3"}) {
+    EXPECT_TRUE(Get<Collider>(fmt::format("Shelf/Pieces/{}", piece)).IsEnabled()) << piece;
+  }
 }
 
 TEST_F(SizesTest, TwoPiecesInTheAirKeepTheZonesOnUntilBothLand) {

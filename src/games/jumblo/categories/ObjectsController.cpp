@@ -116,8 +116,8 @@ void DraggableObject::PasteCompleteAction() {
   }
 }
 
-void DraggableObject::ReturnAction() {
-  if (Sounds()) Sounds()->wrongSound->Play();
+void DraggableObject::ReturnAction(bool isMistake) {
+  if (isMistake && Sounds()) Sounds()->wrongSound->Play();
   Handle().SetEnabled(true);
   Motion(Tweens::Sequence()
              .Append(Tweens::Shake(Object(), TimeTween,

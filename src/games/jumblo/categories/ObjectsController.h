@@ -50,7 +50,8 @@ class DraggableObject : public DraggablePiece {
   void SetObjectController(Ref<ObjectsController> controller);
   void ActivateObject(bool isFirst);
   void PasteObject(Vec2 finger);
-  void ReturnAction();
+  // Only a mistake sounds: a touch that the system took away is none.
+  void ReturnAction(bool isMistake = true);
   void Animate(bool switcher);
   void PasteCompleteAction();
   void Reset();
@@ -60,7 +61,7 @@ class DraggableObject : public DraggablePiece {
   std::string ZoneName() const override { return EnumName(_dragSide); }
   void OnPickedUp() override;
   void OnPasted(Vec2 finger) override { PasteObject(finger); }
-  void OnMissed(bool) override { ReturnAction(); }
+  void OnMissed(bool cancelled) override { ReturnAction(!cancelled); }
   void TakeProperties();
 
   static constexpr int ShownOrder = 50;

@@ -26,7 +26,7 @@ class FinalParticlesController : public Component {
   }
 
   Task<> HideSoon() {
-    co_await Seconds(LeaveSeconds);
+    co_await RealSeconds(LeaveSeconds);
     Object().SetActive(false);
   }
 

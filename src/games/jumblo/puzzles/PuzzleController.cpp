@@ -86,8 +86,8 @@ void DragPuzzleObjects::OnPasted(Vec2) {
   HideMarkers();
 }
 
-void DragPuzzleObjects::OnMissed(bool) {
-  ReturnPuzzle();
+void DragPuzzleObjects::OnMissed(bool cancelled) {
+  ReturnPuzzle(!cancelled);
   HideMarkers();
 }
 
@@ -106,8 +106,8 @@ void DragPuzzleObjects::PasteObject() {
 }
 
 // The spawn point is a world position, so the piece goes home by a world move.
-void DragPuzzleObjects::ReturnPuzzle() {
-  PuzzleSoundController::instance->PlayWrong();
+void DragPuzzleObjects::ReturnPuzzle(bool isMistake) {
+  if (isMistake) PuzzleSoundController::instance->PlayWrong();
   ShakeAndReturn(_initialPosition)
       .Join(Tweens::Scale(Object(), _onChooseScale, TimeTween))
       .Join(Tweens::Rotate(Object(), _targetRotation, TimeTween))

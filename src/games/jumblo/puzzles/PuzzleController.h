@@ -41,7 +41,8 @@ class DragPuzzleObjects : public DraggablePiece {
   void SetObjectController(Ref<PuzzleController> controller);
   void ActivateObject(Vec3 position);
   void PasteObject();
-  void ReturnPuzzle();
+  // Only a mistake sounds: a touch that the system took away is none.
+  void ReturnPuzzle(bool isMistake = true);
   void ShowHint();
   void ResetObject();
   Vec3 Destination() const override;

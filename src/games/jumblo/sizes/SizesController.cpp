@@ -71,8 +71,10 @@ void DragObjectSize::PasteObject() {
   _sizesController->PastedObjects();
 }
 
-void DragObjectSize::ReturnObject() {
-  if (SizesSoundsController::instance) SizesSoundsController::instance->PlayWrongSound();
+void DragObjectSize::ReturnObject(bool isMistake) {
+  if (isMistake && SizesSoundsController::instance) {
+    SizesSoundsController::instance->PlayWrongSound();
+  }
   ShakeAndReturn(_startSpawnPosition).OnComplete(this, [this] {
     Sorting().SetOrder(_initialSortOrder + WaitingOrder);
   });
@@ -133,9 +135,10 @@ void SizesController::CheckFlowerObjectAnimating() {
 void SizesController::PastedObjects() {
   if (++_pastedObjects < PiecesPerRound) return;
   if (_currentStack < std::ssize(_stackSize)) {
+    // Shown before the count starts over, so that only a visit's first round is taken as first.
     FillList();
-    _pastedObjects = 0;
     ShowRound();
+    _pastedObjects = 0;
     return;
   }
   CallAfter(_delayBeforeShowRaccoon, [this] { GameCompleted(); });

@@ -34,14 +34,15 @@ class DragObjectSize : public DraggablePiece {
   // visit, so that the scene decides when the first drag may begin.
   void ActivateObject(Vec3 position, bool isFirst);
   void PasteObject();
-  void ReturnObject();
+  // Only a mistake sounds: a touch that the system took away is none.
+  void ReturnObject(bool isMistake = true);
   Vec3 Destination() const override { return _targetPosition; }
 
  private:
   std::string ZoneName() const override;
   void OnPickedUp() override;
   void OnPasted(Vec2) override { PasteObject(); }
-  void OnMissed(bool) override { ReturnObject(); }
+  void OnMissed(bool cancelled) override { ReturnObject(!cancelled); }
   void TakeProperties();
   void ShowAtSpawn();
 
