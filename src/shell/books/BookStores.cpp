@@ -123,6 +123,10 @@ void FairyTailsBookStore::CreateGames(const Data& data) {
   }
 }
 
+void YarroStoreContentScene::OnFirstFrame() {
+  if (Legacy::PlayerManager::instance) Legacy::PlayerManager::instance->IsTales = false;
+}
+
 void YarroStoreContentScene::CreateGames(const Data& data) {
   const Language* language = data.CurrentLanguageData();
   if (!language) return;

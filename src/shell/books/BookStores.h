@@ -61,6 +61,7 @@ class YarroStoreContentScene : public BaseStore {
   // The pause between a tap on a slot and the opening of its book, in real seconds.
   static constexpr float OpenDelay = 0.5f;
 
+  void OnFirstFrame() override;
   void CreateGames(const Data& data) override;
   Task<> OpenAfterPause(Ref<BaseBook> item);
 
