@@ -1,0 +1,222 @@
+#include "content/zip/BooksDownloadManager.h"
+#include "content/zip/GameManagerBrio.h"
+#include "shell/books/BookStores.h"
+#include "shell/books/GameWindow.h"
+#include "shell/books/MergeStoreData.h"
+#include "shell/books/PlayerManager.h"
+#include "shell/books/ScenesManagerBrio.h"
+#include "support/EngineTest.h"
+
+using namespace Vezododod::ZoltGame;
+using namespace Vezododod::ZoltGame::Legacy;
+using testing::ElementsAre;
+using VezodOdod::PlayerService::LegacyAsset;
+using VezodOdod::PlayerService::Project;
+using VezodOdod::PlayerService::StoreData;
+
+namespace {
+
+formats::DateTime Day(int year, unsigned month, unsigned day) {
+  return std::chrono::sys_days(std::chrono::year_month_day(
+      std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)));
+}
+
+Project Book(int id, std::vector<std::string> locales) {
+  Project project;
+  project.ID = id;
+  project.Name = fmt::format("Book {}", id);
+  project.Legacy = true;
+  for (const std::string& locale : locales) {
+    LegacyAsset asset;
+    asset.Locale = locale;
+    asset.Location = fmt::format("books/{}-{}.zip", id, locale);
+    asset.UpdatedAt = Day(2021, 3, 5);
+    project.Assets.push_back(asset);
+  }
+  return project;
+}
+
+class ShelvesTest : public EngineTest {
+ protected:
+  ShelvesTest() {
+    LoadYaml(R"(
+- name: Services
+  components:
+    - Vezododod.ZoltGame.AssetsManager
+    - BooksDownloadManager
+    - GameManagerBrio
+    - ScenesManagerBrio
+    - PlayerManager
+    - Vezododod.ZoltGame.Legacy.PopupManager
+- {name: First, components: [Vezododod.ZoltGame.Legacy.Popup]}
+- {name: Second, components: [Vezododod.ZoltGame.Legacy.Popup]}
+- name: Gate
+  components: [Vezododod.ZoltGame.Legacy.ParentGateNumbers: {answerTexts: [A/T, B/T, C/T], questionText: Q}]
+  children:
+    - {name: Q, components: [Text]}
+    - {name: A, children: [{name: T, components: [Text]}]}
+    - {name: B, children: [{name: T, components: [Text]}]}
+    - {name: C, children: [{name: T, components: [Text]}]}
+- name: Templates
+  active: false
+  children:
+    - {name: Tile, components: [RectTransform, FairyTailsBook]}
+    - {name: Slot, components: [RectTransform]}
+    - {name: Shelf, components: [RectTransform]}
+    - {name: Top, components: [RectTransform]}
+    - {name: Labelled, components: [RectTransform], children: [{name: Label, components: [Text]}]}
+    - {name: Owl, components: [RectTransform]}
+- name: Case
+  components: [RectTransform]
+  children:
+    - {name: Books, components: [RectTransform]}
+    - {name: Shelves, components: [RectTransform]}
+    - {name: Tops, components: [RectTransform]}
+- name: Store
+  components:
+    - FairyTailsBookStore:
+        bookTemplate: /Templates/Tile
+        owlTemplate: /Templates/Owl
+        owlEmptyGo: /Templates/Slot
+        shelfTemplate: /Templates/Shelf
+        shelfTopTemplate: /Templates/Top
+        shelfTopWithLabelTemplate: /Templates/Labelled
+        booksGridLayout: /Case/Books
+        shelvesContainer: /Case/Shelves
+        shelvesContainerTop: /Case/Tops
+        collectionId: 7
+)");
+    AssetsManager::instance->Initialize();
+  }
+
+  static std::vector<std::string> Names(SceneObject& parent) {
+    std::vector<std::string> names;
+    for (SceneObject& child : parent.Children()) {
+      std::string name = child.Name().substr(0, child.Name().find("(Clone)"));
+      for (SceneObject& grandchild : child.Children()) name += "+" + grandchild.Name().substr(0, 3);
+      names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(ShelvesTest, LaysTalesOutInRowsOfFourByLanguageWithTheOwlLast) {
+  StoreData store;
+  store.StoreCollections.emplace_back().ID = 7;
+  for (int id = 1; id <= 8; ++id) {
+    store.Projects.push_back(
+        Book(id, id <= 6 ? std::vector<std::string>{"en"} : std::vector<std::string>{"de"}));
+    store.StoreCollections[0].Projects.push_back(Book(id, {}));
+  }
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+
+  EXPECT_THAT(Names(Get("/Case/Books")), ElementsAre("Tile", "Tile", "Tile", "Tile", "Tile", "Tile",
+                                                     "Slot", "Slot", "Tile", "Tile"));
+  EXPECT_THAT(Names(Get("/Case/Shelves")), ElementsAre("Shelf", "Shelf", "Shelf+Owl"));
+  EXPECT_THAT(Names(Get("/Case/Tops")), ElementsAre("Top", "Labelled+Lab", "Top"));
+  EXPECT_EQ(Get("/Case/Tops").Children()[1].Find("Label")->GetComponent<Text>()->GetText(),
+            "German");
+  auto* store_ = Get("/Store").GetComponent<FairyTailsBookStore>().Get();
+  EXPECT_EQ(store_->ProductsList.back()->GetBookData()->LocaleBook, "de");
+}
+
+TEST_F(ShelvesTest, FillsAFullRowWithAnEmptyPlaceForTheOwl) {
+  StoreData store;
+  store.StoreCollections.emplace_back().ID = 7;
+  for (int id = 1; id <= 4; ++id) {
+    store.Projects.push_back(Book(id, {"en"}));
+    store.StoreCollections[0].Projects.push_back(Book(id, {}));
+  }
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  EXPECT_THAT(Names(Get("/Case/Books")), ElementsAre("Tile", "Tile", "Tile", "Tile", "Slot"));
+  EXPECT_THAT(Names(Get("/Case/Shelves")), ElementsAre("Shelf", "Shelf+Owl"));
+}
+
+TEST_F(ShelvesTest, ChoosesTheBooksEditionAndNamesItsVersion) {
+  Project project = Book(9, {"en", "de", ""});
+  struct Case {
+    const char* wanted;
+    const char* locale;
+    const char* version;
+  } cases[] = {
+      {"ru", "", "2021 March 05"}, {"de", "de", "2021 March 05de"}, {"en", "", "2021 March 05"}};
+  for (const Case& each : cases) {
+    BookData book(project, each.wanted);
+    EXPECT_EQ(book.LocaleBook, each.locale) << each.wanted;
+    EXPECT_EQ(book.Version, each.version) << each.wanted;
+  }
+  BookData book(project, "en");
+  book.SetDownloadProgress(1.1f);
+  EXPECT_EQ(book.DownloadProgress(), 1);
+}
+
+TEST_F(ShelvesTest, MergesTheBuiltInProjectsBehindTheCurrentOnes) {
+  Project one = Book(1, {"en"}), two = Book(2, {"en"}), newTwo = Book(2, {"de"}),
+          three = Book(3, {"en"}), four = Book(4, {"en"});
+  auto merged = Common::MergeStoreData::Merge<Project>({one, two}, {newTwo, three, four});
+  ASSERT_TRUE(merged);
+  std::vector<int64_t> ids;
+  for (const Project& project : *merged) ids.push_back(project.ID);
+  EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ((*merged)[1].Assets[0].Locale, "en");
+  EXPECT_FALSE(Common::MergeStoreData::Merge<Project>({one, one}, {three}));
+}
+
+TEST_F(ShelvesTest, ClosingALowerPopupTakesOnlyItsOwnEntry) {
+  auto& first = *Get("/First").GetComponent<Popup>();
+  auto& second = *Get("/Second").GetComponent<Popup>();
+  first.Show();
+  second.Show();
+  ASSERT_EQ(PopupManager::GetBakStackSize(), 2);
+  first.Hide();
+  Step(2);
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 1);
+  EXPECT_EQ(PopupManager::PeakFromBackStack(), &second);
+  EXPECT_TRUE(second.IsShown());
+  second.Hide();
+  Step(2);
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+}
+
+TEST_F(ShelvesTest, OpensABookOnlyWhenItsSceneIsOnItsWay) {
+  auto book = std::make_shared<BookData>(Book(5, {"en"}), "en");
+  PlayerManager& player = *PlayerManager::instance;
+  AssetsManager& assets = *AssetsManager::instance;
+
+  // A popup is open: the scene stack refuses, and nothing stays set.
+  Get("/First").GetComponent<Popup>()->Show();
+  player.Play(book, "TalesShelf");
+  Step(2);
+  EXPECT_EQ(player.CurrentPlayingBookData(), nullptr);
+  EXPECT_EQ(assets.DownloadsInProgress(), 0);
+  Get("/First").GetComponent<Popup>()->Hide();
+  Step(2);
+
+  // Two taps in a row: the second changes nothing.
+  player.Play(book, "TalesShelf");
+  player.Play(book, "TalesShelf");
+  Step(2);
+  EXPECT_EQ(player.CurrentPlayingBookData(), book);
+  EXPECT_EQ(assets.DownloadsInProgress(), 1);
+}
+
+TEST_F(ShelvesTest, TheGateAsksForASumAndOpensNothingOnAWrongAnswer) {
+  auto& gate = *Get("/Gate").GetComponent<ParentGateNumbers>();
+  for (int question = 0; question < 20; ++question) {
+    int passed = 0, failed = 0;
+    gate.Show({this, [&passed] { ++passed; }}, {this, [&failed] { ++failed; }});
+    EXPECT_GE(gate.Sum(), 11);
+    EXPECT_LE(gate.Sum(), 19);
+    std::array<int, 3> answers = gate.Answers();
+    std::ranges::sort(answers);
+    EXPECT_EQ(std::ranges::unique(answers).begin(), answers.end());
+    EXPECT_EQ(gate.Answers()[0], gate.Sum());
+    gate.CheckAnswer(question % 2 ? 0 : 1);
+    EXPECT_EQ(passed, question % 2);
+    EXPECT_EQ(failed, 1 - question % 2);
+    Step(40);
+    EXPECT_FALSE(gate.IsShown());
+  }
+}
+
+}  // namespace
