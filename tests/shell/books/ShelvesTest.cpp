@@ -1,10 +1,13 @@
 #include "content/zip/BooksDownloadManager.h"
 #include "content/zip/GameManagerBrio.h"
+#include "shell/books/BookEditorAPIHandler.h"
 #include "shell/books/BookStores.h"
 #include "shell/books/GameWindow.h"
 #include "shell/books/MergeStoreData.h"
 #include "shell/books/PlayerManager.h"
 #include "shell/books/ScenesManagerBrio.h"
+#include "shell/books/ShellWidgets.h"
+#include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
 
 using namespace Vezododod::ZoltGame;
@@ -217,6 +220,54 @@ TEST_F(ShelvesTest, TheGateAsksForASumAndOpensNothingOnAWrongAnswer) {
     Step(40);
     EXPECT_FALSE(gate.IsShown());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, ABookMarksItsDinosaurByTheMethodOfItsMessage) {
+  using Handler = BookEditorAPIHandler;
+  auto parsed = Handler::ParseMessage("  page=3   method=Ovi\n\tpage=4 x=1=2 ");
+  EXPECT_EQ(parsed.method, "Ovi");
+  EXPECT_EQ(parsed.args["page"], "3");
+  EXPECT_EQ(parsed.args["x"], "1");
+
+  Handler handler;
+  for (const char* message : {"method=ovi", "page=1", "method=Stego"})
+    handler.RecieveMessage(message);
+  EXPECT_FALSE(UserPreferences::Instance()->IsOviraptor());
+  EXPECT_TRUE(UserPreferences::Instance()->IsStegozavr());
+  EXPECT_THAT(LogText(), testing::HasSubstr("Action with this method name 'ovi' is not defined"));
+  EXPECT_THAT(LogText(), testing::HasSubstr("Action with this method name '' is not defined"));
+  handler.RecieveMessage("method=Plezio  page=2");
+  EXPECT_TRUE(UserPreferences::Instance()->IsPleziozavr());
+}
+
+TEST_F(ShelvesTest, TheOlderHelpersReadAndWriteAsBefore) {
+  EXPECT_EQ(Misc::ColorToHex(Color32{255, 128, 0, 7}), "FF8000");
+  Color color = Misc::HexToColor("FF8000");
+  EXPECT_FLOAT_EQ(color.g, 128 / 255.f);
+  EXPECT_EQ(Misc::UnixTime(std::chrono::system_clock::time_point(std::chrono::seconds(86400))),
+            86400);
+  // The terms have no texts here, so they stand for themselves.
+  EXPECT_EQ(Misc::GetDaysString(21, 0), "days_4");
+  EXPECT_EQ(Misc::GetDaysString(3, 40), "days_234");
+  EXPECT_EQ(Misc::GetDaysString(1, 0), "days_1");
+
+  LoadYaml(R"(
+- name: Row
+  components: [FollowOnSwipe: {distance: 2, followingObjects: [A, B, C]}]
+  children: [{name: A}, {name: B}, {name: C}]
+)");
+  Step(2);
+  auto& row = *Get("/Row").GetComponent<FollowOnSwipe>();
+  EXPECT_FLOAT_EQ(Get("/Row/C").LocalPosition().x, 4);
+  EXPECT_FLOAT_EQ(Get("/Row").LocalPosition().x, -2);
+  row.ScrollMove(7, false);
+  EXPECT_FLOAT_EQ(Get("/Row/C").LocalPosition().x, 11);
+  row.ScrollMove(0, true);
+  EXPECT_FLOAT_EQ(Get("/Row/C").LocalPosition().x, 5);
 }
 
 }  // namespace
