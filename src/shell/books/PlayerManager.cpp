@@ -97,7 +97,11 @@ void PlayerManager::OnStartPlayerSceneChange() {
   onStartPlayerSceneChange();
   ScenesManagerBrio* scenes = ScenesManagerBrio::Instance.Get();
   if (scenes && scenes->CurrentScene() == Player::SceneName && !IsTales) {
-    Signals::Get<ToggleLoadingScreenSignal>().Dispatch(true);
+    if (pageCover) {
+      pageCover->Show();
+    } else {
+      Signals::Get<ToggleLoadingScreenSignal>().Dispatch(true);
+    }
   }
 }
 
@@ -106,7 +110,10 @@ void PlayerManager::OnDonePlayerSceneChange() {
   if (page == 1 && IsNubo) onStikcersSceneLoaded();
   if (page == 0) PopupManager::Hide();
   Signals::Get<OpenBook::PageSwitchedSignal>().Dispatch();
-  StartRoutine(HideLoadingLater());
+  if (pageCover) pageCover->Hide(HideLoadingSeconds);
+  // The loading screen that brought the book in is still up after its first page.
+  auto scenes = GlobalSceneManager::Instance;
+  if (!pageCover || (scenes && !scenes->IsLoadingScreenHidden)) StartRoutine(HideLoadingLater());
 }
 
 Task<> PlayerManager::HideLoadingLater() {
@@ -119,6 +126,7 @@ void PlayerManager::Quit() {
   Save();
   if (auto binding = PlayerStoreBinding::instance) binding->onSwitchBackToStore.RemoveAllOf(this);
   Signals::Get<ToggleLoadingScreenSignal>().Dispatch(true);
+  if (pageCover) pageCover->Hide(0);
   std::string scene = currentMenuScene;
   auto leave = [scene] {
     GlobalSceneManager::Instance->LoadSceneWithSceneTransition(scene, {}, {}, 0, true, true);

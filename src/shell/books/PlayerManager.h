@@ -6,6 +6,7 @@
 
 #include "content/zip/BookData.h"
 #include "engine/Engine.h"
+#include "shell/books/PageCover.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 
@@ -25,8 +26,10 @@ class PlayerManager : public Component {
 
   Event<> onStikcersSceneLoaded, onStartPlayerSceneChange;
   bool IsNubo = false;
-  // The fairy-tale shelf is shown; its book opens with a gentle cover of its own.
+  // The fairy-tale shelf is shown: its books turn their pages with no cover at all.
   bool IsTales = false;
+  // What covers a page switch; without it, the loading screen does.
+  Ref<PageCover> pageCover;
 
  private:
   // Seconds from the end of a page switch to hiding the loading screen.
@@ -46,7 +49,7 @@ class PlayerManager : public Component {
   std::string currentMenuScene;
   bool _opening = false;
 
-  ENGINE_COMPONENT(PlayerManager, Component, Operations(Quit, Save));
+  ENGINE_COMPONENT(PlayerManager, Component, Fields(pageCover), Operations(Quit, Save));
 };
 
 }  // namespace Vezododod::ZoltGame::Legacy
