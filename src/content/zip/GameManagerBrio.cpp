@@ -40,10 +40,14 @@ void GameManagerBrio::Initialize() {
 void GameManagerBrio::LoadData() {
   if (IsLoadData) return;
   std::optional<VezodOdod::PlayerService::StoreData> cached;
-  if (auto wrapper = VelmoCore::Server::RavoWrapper::Instance) {
-    if (auto store = wrapper->StoreDataService()) cached = store->StoreData().Value();
-  }
+  if (auto store = StoreSource()) cached = store->StoreData().Value();
   OnComponentsInitialized(cached, false);
+}
+
+Ref<VezodOdod::PlayerService::IStoreData> GameManagerBrio::StoreSource() {
+  if (_storeSource) return _storeSource;
+  auto wrapper = VelmoCore::Server::RavoWrapper::Instance;
+  return wrapper ? wrapper->StoreDataService() : nullptr;
 }
 
 void GameManagerBrio::OnComponentsInitialized(

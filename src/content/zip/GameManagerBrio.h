@@ -2,6 +2,7 @@
 // catalogue, or, offline or when the server could not be asked, from the one the device has.
 #pragma once
 
+#include "backend/store/StoreDataService.h"
 #include "content/zip/BookData.h"
 #include "engine/Engine.h"
 
@@ -16,6 +17,12 @@ class GameManagerBrio : public Component {
   void LoadData();
   void OnComponentsInitialized(const std::optional<VezodOdod::PlayerService::StoreData>& storeData,
                                bool isUpdate);
+
+  // The store whose catalogue the device has: the backend's, unless another is set.
+  static Ref<VezodOdod::PlayerService::IStoreData> StoreSource();
+  static void SetStoreSource(Ref<VezodOdod::PlayerService::IStoreData> store) {
+    _storeSource = store;
+  }
 
   const std::shared_ptr<Data>& GetData() const { return _data; }
   // Kept while a book is in the download queue, since its records are in use.
@@ -32,6 +39,7 @@ class GameManagerBrio : public Component {
   }
 
   std::shared_ptr<Data> _data;
+  static inline Ref<VezodOdod::PlayerService::IStoreData> _storeSource;
 
   ENGINE_COMPONENT(GameManagerBrio, Component, Operations(Initialize));
 };

@@ -1,12 +1,11 @@
 #include "shell/books/MergeStoreData.h"
 
-#include "backend/scope/RavoWrapper.h"
+#include "content/zip/GameManagerBrio.h"
 #include "core/connectivity/InternetChecker.h"
 #include "core/signals/AppSignals.h"
 
 namespace Common {
 
-using VelmoCore::Server::RavoWrapper;
 using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
 
 void MergeStoreData::OnCreate() {
@@ -19,8 +18,7 @@ void MergeStoreData::OnAppUpdate() { StartRoutine(ConvertWhenStarted()); }
 
 Task<> MergeStoreData::ConvertWhenStarted() {
   co_await Until([] {
-    auto wrapper = RavoWrapper::Instance;
-    auto store = wrapper ? wrapper->StoreDataService() : nullptr;
+    auto store = Vezododod::ZoltGame::GameManagerBrio::StoreSource();
     return store && store->StoreData().Value().has_value();
   });
   Convert();
@@ -29,8 +27,7 @@ Task<> MergeStoreData::ConvertWhenStarted() {
 void MergeStoreData::Convert() {
   if (InternetChecker::Instance()->IsInternetAvailable()) return;
   Log::Info("Merge Data");
-  auto wrapper = RavoWrapper::Instance;
-  auto store = wrapper ? wrapper->StoreDataService() : nullptr;
+  auto store = Vezododod::ZoltGame::GameManagerBrio::StoreSource();
   if (!store || !_defaultStoreData) return;
   std::optional<VezodOdod::PlayerService::StoreData> builtIn = _defaultStoreData->Data();
   std::optional<VezodOdod::PlayerService::StoreData> current = store->StoreData().Value();

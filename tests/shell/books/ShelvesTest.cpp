@@ -1,5 +1,8 @@
+#include "backend/scope/ServerSignals.h"
 #include "content/zip/BooksDownloadManager.h"
 #include "content/zip/GameManagerBrio.h"
+#include "core/signals/AppSignals.h"
+#include "engine/net/Network.h"
 #include "shell/books/BookEditorAPIHandler.h"
 #include "shell/books/BookStores.h"
 #include "shell/books/GameWindow.h"
@@ -268,6 +271,67 @@ TEST_F(ShelvesTest, TheOlderHelpersReadAndWriteAsBefore) {
   EXPECT_FLOAT_EQ(Get("/Row/C").LocalPosition().x, 11);
   row.ScrollMove(0, true);
   EXPECT_FLOAT_EQ(Get("/Row/C").LocalPosition().x, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A store whose catalogue the test sets, as the backend's start would.
+class FakeStore : public Owner, public VezodOdod::PlayerService::IStoreData {
+ public:
+  Observable<std::optional<VezodOdod::PlayerService::Models::StoreData>>& StoreData() override {
+    return _data;
+  }
+  Task<> UpdateData() override { co_return; }
+
+ private:
+  Observable<std::optional<VezodOdod::PlayerService::StoreData>> _data;
+};
+
+class StoreSourceTest : public ShelvesTest {
+ protected:
+  StoreSourceTest() {
+    GameManagerBrio::SetStoreSource(&store);
+    cached.Projects = {Book(1, {"en"}), Book(2, {"en"})};
+  }
+  ~StoreSourceTest() override {
+    GameManagerBrio::SetStoreSource(nullptr);
+    Network::SetReachability(std::nullopt);
+  }
+
+  FakeStore store;
+  StoreData cached;
+};
+
+TEST_F(StoreSourceTest, ShelvesMakeDoWithTheKnownCatalogueWhenTheRefreshFails) {
+  store.StoreData().Set(cached);
+  GameManagerBrio& games = *GameManagerBrio::Instance;
+  games.Initialize();
+  Step(5);
+  EXPECT_FALSE(games.IsLoadData);
+  Signals::Get<VelmoCore::Server::OnStoreStateRefreshFailedSignal>().Dispatch();
+  ASSERT_TRUE(games.IsLoadData);
+  EXPECT_NE(games.GetData()->LanguageOf("en")->GetGameFromKey(2), nullptr);
+}
+
+TEST_F(StoreSourceTest, MergesTheBuiltInCatalogueOnlyOnceTheStoreHasStarted) {
+  Network::SetReachability(Network::Reachability::None);
+  StoreData builtIn;
+  builtIn.Projects = {Book(2, {"de"}), Book(3, {"en"}), Book(4, {"en"})};
+  LoadYaml(fmt::format(R"(
+- components: [MergeStoreData: {{defaultStoreData: {{type: DefaultStoreData, storeData: '{}'}}}}]
+)",
+                       ToJson(builtIn).Dump()));
+  Signals::Get<AppUpdateSignal>().Dispatch();
+  Step(3);
+  EXPECT_FALSE(store.StoreData().Value());
+  store.StoreData().Set(cached);
+  Step(3);
+  std::vector<int64_t> ids;
+  for (const Project& project : store.StoreData().Value()->Projects) ids.push_back(project.ID);
+  EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(store.StoreData().Value()->Projects[1].Assets[0].Locale, "en");
 }
 
 }  // namespace
