@@ -222,4 +222,32 @@ TEST_F(ZipPackTest, LeavesAWaitingBookUnstampedAndTakesTheQueueInTurn) {
   EXPECT_EQ(second->DownloadedVersion(), book->Version);
 }
 
+TEST_F(ZipPackTest, ACancelledExtractionEndsBeforeTheNextTryBegins) {
+  Serve(ReadTextFile(BuildFolder() / "content/books/102-en.zip"));
+  std::string outcome;
+  AssetsManager::CancelAction cancel;
+  AssetsManager::Handlers handlers{
+      {this,
+       [&cancel](BookRef, float progress) {
+         if (progress >= 0.9f && cancel) std::exchange(cancel, nullptr)();
+       }},
+      {this, [&outcome](BookRef) { outcome = "success"; }},
+      {this, [&outcome](BookRef, AssetsManager::Error) { outcome = "fail"; }},
+      {this, [&outcome](BookRef) { outcome = "cancel"; }}};
+  assets->DownloadBook(book, handlers, cancel);
+  RunUntil([&] { return !outcome.empty(); });
+  EXPECT_EQ(outcome, "cancel");
+  EXPECT_FALSE(exists(Folder()));
+  EXPECT_EQ(assets->DownloadsInProgress(), 0);
+
+  EXPECT_EQ(Fetch(), "success");
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder()))
+    files += entry.is_regular_file();
+  EXPECT_EQ(files, std::distance(std::filesystem::recursive_directory_iterator(BuildFolder() /
+                                                                               "books/102-en"),
+                                 std::filesystem::recursive_directory_iterator()));
+  EXPECT_FALSE(std::filesystem::exists(Folder().string() + "-tmp"));
+}
+
 }  // namespace
