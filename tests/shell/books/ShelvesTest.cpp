@@ -6,6 +6,7 @@
 #include "shell/books/BookEditorAPIHandler.h"
 #include "shell/books/BookStores.h"
 #include "shell/books/GameWindow.h"
+#include "shell/books/LoadingOverlays.h"
 #include "shell/books/MergeStoreData.h"
 #include "shell/books/PlayerManager.h"
 #include "shell/books/ScenesManagerBrio.h"
@@ -332,6 +333,32 @@ TEST_F(StoreSourceTest, MergesTheBuiltInCatalogueOnlyOnceTheStoreHasStarted) {
   for (const Project& project : store.StoreData().Value()->Projects) ids.push_back(project.ID);
   EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
   EXPECT_EQ(store.StoreData().Value()->Projects[1].Assets[0].Locale, "en");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, ALoadingScreenShownTwiceFadesOnceAndGoesWithOneHide) {
+  LoadYaml(R"(
+- name: Screen
+  components: [Vezododod.ZoltGame.Legacy.LoadingScreen: {canvas: Canvas, canvasGroup: Canvas}]
+  children: [{name: Canvas, active: false, components: [CanvasGroup]}]
+)");
+  auto& screen = *Get("/Screen").GetComponent<LoadingScreen>();
+  int shown = 0;
+  screen.Show({this, [&shown] { ++shown; }});
+  screen.Show({this, [&shown] { ++shown; }});
+  EXPECT_EQ(screen.VisibleCount(), 1);
+  EXPECT_EQ(shown, 1);
+  RunFor(0.6f);
+  EXPECT_EQ(shown, 2);
+  screen.Hide(0.2f, 0);
+  RunFor(0.3f);
+  EXPECT_EQ(screen.VisibleCount(), 0);
+  EXPECT_FALSE(Get("/Screen").Find("Canvas")->IsActiveSelf());
+  EXPECT_NEAR(LoadingScreen::DotAmount(0, 4, 0), 0.75f, 1e-6);
+  EXPECT_NEAR(LoadingScreen::DotAmount(2, 4, 0), 0, 1e-6);
 }
 
 }  // namespace
