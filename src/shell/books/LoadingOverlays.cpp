@@ -19,10 +19,11 @@ void Loading::Hide(Callback<> onComplete) {
   if (!canvasGroup || !canvasGroup->Object().IsActiveSelf()) return;
   _tween.Kill();
   Ref<CanvasGroup> group = canvasGroup;
-  _tween = Tweens::Fade(canvasGroup, 0.0f, FadeSeconds).RealTime().OnComplete(this, [group, onComplete] {
-    if (group) group->Object().SetActive(false);
-    onComplete();
-  });
+  _tween =
+      Tweens::Fade(canvasGroup, 0.0f, FadeSeconds).RealTime().OnComplete(this, [group, onComplete] {
+        if (group) group->Object().SetActive(false);
+        onComplete();
+      });
 }
 
 void LoadingScreen::Show(Callback<> onComplete) {
@@ -40,7 +41,8 @@ void LoadingScreen::Show(Callback<> onComplete) {
   }
 }
 
-void LoadingScreen::FadeCanvas(float targetOpacity, Callback<> onComplete, float time, float delay) {
+void LoadingScreen::FadeCanvas(float targetOpacity, Callback<> onComplete, float time,
+                               float delay) {
   if (!canvasGroup) return onComplete();
   _fade.Kill();
   _fade = Tweens::Fade(canvasGroup, targetOpacity, time).Delay(delay).RealTime();
@@ -71,9 +73,10 @@ float LoadingScreen::DotAmount(int index, int count, float v) {
 void LoadingScreen::OnEnable() {
   _animationTween.Kill();
   float end = animationType == AnimationType::Rotate ? 360.0f : 1.0f;
-  _animationTween = Tweens::Value<float>(this, 0, end, animationTime, [this](float v) { ShowDots(v); })
-                        .Loops(-1)
-                        .RealTime();
+  _animationTween =
+      Tweens::Value<float>(this, 0, end, animationTime, [this](float v) { ShowDots(v); })
+          .Loops(-1)
+          .RealTime();
 }
 
 void LoadingScreen::ShowDots(float v) {
@@ -85,7 +88,8 @@ void LoadingScreen::ShowDots(float v) {
     }
     float a = DotAmount(i, static_cast<int>(dots.size()), v);
     dots[i]->SetColor(dots[i]->GetColor().WithAlpha(a + 0.25f));
-    if (animationType == AnimationType::Scale) dots[i]->Object().SetLocalScale({a + 0.5f, a + 0.5f, 1});
+    if (animationType == AnimationType::Scale)
+      dots[i]->Object().SetLocalScale({a + 0.5f, a + 0.5f, 1});
   }
 }
 

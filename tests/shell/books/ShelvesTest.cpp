@@ -362,3 +362,42 @@ TEST_F(ShelvesTest, ALoadingScreenShownTwiceFadesOnceAndGoesWithOneHide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, TheBackKeyClosesOnlyTheTopPopupAndAsksBeforeQuitting) {
+  LoadYaml(R"(
+- name: Window
+  components: [GameWindow: {quiteQuestion: Quit}]
+  children:
+    - name: Quit
+      components: [Vezododod.ZoltGame.Legacy.WindowAlert: {lblTitle: Title}]
+      children: [{name: Title, components: [Text]}]
+- {name: Back, components: [Vezododod.ZoltGame.Legacy.BackButton]}
+- {name: First, components: [Vezododod.ZoltGame.Legacy.Popup]}
+- {name: Second, components: [Vezododod.ZoltGame.Legacy.Popup]}
+)");
+  auto& back = *Get("/Back").GetComponent<BackButton>();
+  auto& first = *Get("/First").GetComponent<Popup>();
+  auto& second = *Get("/Second").GetComponent<Popup>();
+  first.Show();
+  second.Show();
+  back.Back();
+  Step(2);
+  EXPECT_TRUE(first.IsShown());
+  EXPECT_FALSE(second.IsShown());
+  back.Back();
+  Step(2);
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+
+  back.Back();
+  auto& quit = *Get("/Window/Quit").GetComponent<WindowAlert>();
+  EXPECT_TRUE(quit.IsShown());
+  EXPECT_EQ(Get("/Window/Quit/Title").GetComponent<Text>()->GetText(), "are_you_sure_to_exit");
+  back.Back();
+  Step(2);
+  EXPECT_FALSE(quit.IsShown());
+  EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+}  // namespace
