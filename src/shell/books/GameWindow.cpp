@@ -1,5 +1,6 @@
 #include "shell/books/GameWindow.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/localization/Localization.h"
 
@@ -85,6 +86,71 @@ void ParentGateNumbers::FailQuiz() {
   std::exchange(_onFail, {})();
   _onSuccess = {};
   Hide();
+}
+
+void ParentGate::Refresh() {
+  for (int& digit : _rnd) digit = Random::Range(0, 10);
+  _curentNumber = -1;
+  ShowLabels();
+}
+
+void ParentGate::Show(Callback<bool> result) {
+  Refresh();
+  _actionResult = std::move(result);
+  Popup::Show();
+}
+
+void ParentGate::Hide(Callback<> onComplete) {
+  Popup::Hide(onComplete);
+  if (lblQuestion) lblQuestion->SetText("");
+  if (lblAnswer) lblAnswer->SetText("");
+  std::exchange(_actionResult, {})(false);
+}
+
+void ParentGate::BtnDigitClick(int val) {
+  if (_curentNumber + 1 >= DIGIT_COUNT) return;
+  _res[++_curentNumber] = val;
+  ShowLabels();
+  if (_curentNumber + 1 < DIGIT_COUNT) return;
+  if (_res == _rnd) {
+    Callback<bool> result = std::exchange(_actionResult, {});
+    Popup::Hide();
+    result(true);
+  } else {
+    Refresh();
+  }
+}
+
+void ParentGate::ShowLabels() {
+  std::string question, answer;
+  for (int i = 0; i < DIGIT_COUNT; ++i) {
+    std::string word =
+        Localization::Translate(std::to_string(_rnd[i])) + (i + 1 < DIGIT_COUNT ? ", " : "");
+    question += i <= _curentNumber && _res[i] == _rnd[i]
+                    ? fmt::format("<color=#129700>{}</color>", word)
+                    : word;
+    if (i <= _curentNumber) answer += (answer.empty() ? "" : " ") + std::to_string(_res[i]);
+  }
+  if (lblQuestion) lblQuestion->SetText(question);
+  if (lblAnswer) lblAnswer->SetText(answer);
+}
+
+void AudioController::OnEnable() {
+  PopupManager::OnAddToBackStack.Add(this, [this] { Mute(true); });
+  PopupManager::OnBackStackIsEmpty.Add(this, [this] { Mute(false); });
+}
+
+void AudioController::OnDisable() {
+  PopupManager::OnAddToBackStack.RemoveAllOf(this);
+  PopupManager::OnBackStackIsEmpty.RemoveAllOf(this);
+}
+
+void AudioController::OnFirstFrame() {
+  if (PopupManager::GetBakStackSize() > 0) Mute(true);
+}
+
+void AudioController::Mute(bool mute) {
+  if (auto source = Object().GetComponent<AudioSource>()) source->SetMuted(mute);
 }
 
 void GameWindow::ShowQuit() {

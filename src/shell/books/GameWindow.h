@@ -59,6 +59,41 @@ class ParentGateNumbers : public Popup {
                    Operations(CheckAnswer, CompleteQuiz, FailQuiz));
 };
 
+// Asks for three spoken digits; the answer shows as they are tapped.
+class ParentGate : public Popup {
+ public:
+  static constexpr int DIGIT_COUNT = 3;
+
+  // Calls back with whether a parent passed; also false when the gate is closed.
+  void Show(Callback<bool> result) override;
+  void Hide(Callback<> onComplete = {}) override;
+  void BtnDigitClick(int val);
+  const std::array<int, DIGIT_COUNT>& Digits() const { return _rnd; }
+
+  Ref<Text> lblQuestion, lblAnswer;
+
+ private:
+  void OnEnable() override { Refresh(); }
+  void Refresh();
+  void ShowLabels();
+
+  Callback<bool> _actionResult;
+  std::array<int, DIGIT_COUNT> _rnd{}, _res{};
+  int _curentNumber = -1;
+
+  ENGINE_COMPONENT(ParentGate, Popup, Fields(lblQuestion, lblAnswer), Operations(BtnDigitClick));
+};
+
+// Mutes its sound while any of the shelves' popups is open.
+class AudioController : public Component {
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFirstFrame() override;
+  void Mute(bool mute);
+
+  ENGINE_COMPONENT(AudioController, Component);
+};
+
 class GameWindow : public Component {
  public:
   static inline Ref<GameWindow> instance;

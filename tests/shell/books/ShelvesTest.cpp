@@ -401,3 +401,34 @@ TEST_F(ShelvesTest, TheBackKeyClosesOnlyTheTopPopupAndAsksBeforeQuitting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, TheDigitGatePassesOnlyOnTheThreeDigitsAndMutesTheShelf) {
+  LoadYaml(R"(
+- name: Gate
+  components: [Vezododod.ZoltGame.Legacy.ParentGate]
+- name: Music
+  components: [AudioSource, Vezododod.ZoltGame.Legacy.AudioController]
+)");
+  auto& gate = *Get("/Gate").GetComponent<ParentGate>();
+  auto& music = *Get("/Music").GetComponent<AudioSource>();
+  std::vector<bool> results;
+  gate.Show({this, [&results](bool passed) { results.push_back(passed); }});
+  EXPECT_TRUE(music.IsMuted());
+  auto digits = gate.Digits();
+  for (int i = 0; i < 3; ++i) gate.BtnDigitClick((digits[i] + (i == 2)) % 10);
+  EXPECT_TRUE(results.empty());
+  EXPECT_TRUE(gate.IsShown());
+  digits = gate.Digits();
+  for (int digit : digits) gate.BtnDigitClick(digit);
+  Step(60);
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_FALSE(music.IsMuted());
+
+  gate.Show({this, [&results](bool passed) { results.push_back(passed); }});
+  gate.OnBackButtonPressed();
+  EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+}  // namespace
