@@ -3,8 +3,10 @@
 #include "content/zip/GameManagerBrio.h"
 #include "core/signals/AppSignals.h"
 #include "engine/net/Network.h"
+#include "server/TestServer.h"
 #include "shell/books/BookEditorAPIHandler.h"
 #include "shell/books/BookStores.h"
+#include "shell/books/DownloadPopup.h"
 #include "shell/books/GameWindow.h"
 #include "shell/books/LoadingOverlays.h"
 #include "shell/books/MergeStoreData.h"
@@ -429,6 +431,47 @@ TEST_F(ShelvesTest, TheDigitGatePassesOnlyOnTheThreeDigitsAndMutesTheShelf) {
   gate.Show({this, [&results](bool passed) { results.push_back(passed); }});
   gate.OnBackButtonPressed();
   EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, TheDownloadPopupFollowsItsBookAndClosesWhenItIsThere) {
+  TestServer server;
+  server.On("/generate_204", {.status = 204});
+  server.On("/", {.status = 200});
+  Application::Launch().server = server.Address();
+  LoadYaml(R"(
+- name: Popup
+  components:
+    - DownloadPopup: {progressText: Percent, progressSlider: Bar}
+  children:
+    - {name: Percent, components: [Text]}
+    - {name: Bar, components: [Slider]}
+)");
+  auto& popup = *Get("/Popup").GetComponent<DownloadPopup>();
+  auto book = std::make_shared<BookData>(Book(5, {"en"}), "en");
+  auto other = std::make_shared<BookData>(Book(6, {"en"}), "en");
+  popup.Show(book);
+  RunUntil([&] { return popup.IsShown(); });
+  ASSERT_EQ(popup.Book(), book);
+
+  auto& percent = *Get("/Popup/Percent").GetComponent<Text>();
+  auto& bar = *Get("/Popup/Bar").GetComponent<Slider>();
+  BooksDownloadManager::OnProgressBook(book, 0.125f);
+  EXPECT_EQ(percent.GetText(), "12.5%");
+  EXPECT_FLOAT_EQ(bar.Value(), 0.125f);
+  BooksDownloadManager::OnProgressBook(other, 0.5f);
+  EXPECT_EQ(percent.GetText(), "12.5%");
+  BooksDownloadManager::OnProgressBook(book, 1);
+  EXPECT_FLOAT_EQ(bar.Value(), 0);
+  EXPECT_EQ(percent.GetText(), "100.0%");
+
+  BooksDownloadManager::OnBookDownloadedBook(book);
+  RunFor(1);
+  EXPECT_FALSE(popup.IsShown());
+  EXPECT_EQ(popup.Book(), nullptr);
 }
 
 }  // namespace
