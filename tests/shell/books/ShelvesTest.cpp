@@ -5,6 +5,7 @@
 #include "engine/net/Network.h"
 #include "server/TestServer.h"
 #include "shell/books/BookEditorAPIHandler.h"
+#include "shell/books/BookGlow.h"
 #include "shell/books/BookStores.h"
 #include "shell/books/DownloadPopup.h"
 #include "shell/books/GameWindow.h"
@@ -472,6 +473,32 @@ TEST_F(ShelvesTest, TheDownloadPopupFollowsItsBookAndClosesWhenItIsThere) {
   RunFor(1);
   EXPECT_FALSE(popup.IsShown());
   EXPECT_EQ(popup.Book(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
+  LoadYaml(R"(
+- name: Glow
+  components: [BookGlow: {glowImage: Light}]
+  children: [{name: Light, active: false, components: [Image: {color: "#ff000080"}]}]
+)");
+  auto& glow = *Get("/Glow").GetComponent<BookGlow>();
+  ASSERT_TRUE(glow.PulseColor());
+  EXPECT_FLOAT_EQ(glow.PulseColor()->r, 1);
+  glow.SetGlowColor({0, 0, 0, 0});
+  EXPECT_FALSE(glow.PulseColor());
+  glow.StartAll();
+  EXPECT_FALSE(Get("/Glow").Find("Light")->IsActiveSelf());
+  glow.SetGlowColor({0, 1, 0, 1});
+  glow.StartAll();
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("/Glow").Find("Light")->IsActiveSelf());
+  EXPECT_GT(Get("/Glow").Find("Light")->GetComponent<UiImage>()->GetColor().a, 0.6f);
+  glow.StopAll();
+  EXPECT_FALSE(Get("/Glow").Find("Light")->IsActiveSelf());
 }
 
 }  // namespace
