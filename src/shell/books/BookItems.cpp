@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/AppTrackZolt.h"
 #include "content/zip/AssetsManager.h"
 #include "content/zip/BooksDownloadManager.h"
 #include "core/connectivity/InternetChecker.h"
@@ -78,11 +79,26 @@ void BaseBook::OnDisable() {
 
 void BaseBook::OnDestroy() { SetBookData(nullptr); }
 
+void BaseBook::OnFirstFrame() {
+  AssetsManager* assets = AssetsManager::instance.Get();
+  if (!_bookData || !assets || !assets->IsBookDownloaded(*_bookData, true) ||
+      assets->IsBookNeedToUpdate(*_bookData)) {
+    return;
+  }
+  UserPreferences& prefs = *UserPreferences::Instance();
+  if (prefs.GetIsStartDownloadCurrentGame(AnalyticsName(), *_bookData) &&
+      !prefs.GetIsDownloadCurrentGame(AnalyticsName(), *_bookData)) {
+    prefs.SetIsDownloadCurrentGame(AnalyticsName(), true, *_bookData);
+    AppTrackZolt::Current().SendEventFinishDownloadedGame(AnalyticsName());
+  }
+}
+
 void BaseBook::OpenBook() {
   if (!_bookData) return;
   _bookData->SetIsClicked(true);
   _bookData->SetIsNew(false);
   UpdateLabel();
+  AppTrackZolt::Current().CurrentMiniGameType = AnalyticsName();
   OpenBookRun();
 }
 
@@ -96,6 +112,7 @@ void BaseBook::OpenBookRun() {
     if (autoDownload) store->DownloadAll(_bookData.get());
     return;
   }
+  AppTrackZolt::Current().SendEventWithTwoParams("indoor_tapon_subgame");
   Legacy::PlayerManager::instance->Play(_bookData, currentMenuScene);
   LoadSceneInvoked();
 }
@@ -163,12 +180,15 @@ void BaseBook::OnStartDownloadBook(BookRef book) {
   if (_isStartDownload) return;
   _isStartDownload = true;
   UserPreferences::Instance()->SetStartDownloadCurrentGame(AnalyticsName(), true, *_bookData);
+  AppTrackZolt::Current().CurrentMiniGameType = AnalyticsName();
+  AppTrackZolt::Current().SendEventStartDownloadGame();
 }
 
 void BaseBook::OnFinishDownload(BookRef book) {
   if (!_bookData || !book || book->ProjectID != _bookData->ProjectID) return;
   _isStartDownload = false;
   UserPreferences::Instance()->SetIsDownloadCurrentGame(AnalyticsName(), true, *_bookData);
+  AppTrackZolt::Current().SendEventFinishDownloadedGame(AnalyticsName());
   UpdateLabel();
 }
 

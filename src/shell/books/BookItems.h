@@ -42,6 +42,8 @@ class BaseBook : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // A download that ended while no tile listened is counted now.
+  void OnFirstFrame() override;
   virtual void OnStartDownloadBook(BookRef book);
   virtual void OnFinishDownload(BookRef book);
   virtual std::string AnalyticsName() const { return _miniGamesType; }
