@@ -47,4 +47,19 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
   Play({"back", "until scene Menu"});
 }
 
+TEST_F(ShelvesJourney, ATapOnADinosaurFetchesBothBooksAndTheSecondTapReadsIt) {
+  StartAtMenu({"--size", "1560x720"});
+  TurnTo("Dinosaurs");
+  Play({"tap Platform.Dinosaurs", "until scene DinosaursShelf", "until gone LoadingScreen",
+        "wait 1"});
+  Play({"tap Slot103", "until visible Slot103/SlotBook(Clone)/Badge/Progress",
+        "until gone Slot104/SlotBook(Clone)/Badge/Download",
+        "until gone Slot104/SlotBook(Clone)/Badge/Progress"});
+  for (const char* book : {"files/103-en", "files/104-en"})
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / book));
+  Play({"tap Slot104", "until scene Plova_Player", "until visible Title", "wait 1", "back",
+        "until scene DinosaursShelf", "until gone LoadingScreen"});
+  EXPECT_FALSE(Sees("Slot104/SlotBook(Clone)/Badge/Download"));
+}
+
 }  // namespace
