@@ -57,9 +57,16 @@ Task<> PlayerManager::Open(BookRef book, float delay) {
 }
 
 void PlayerManager::OnDoneLoadingScene(const std::string& scene) {
-  if (scene == Player::SceneName && _currentPlayingBookData) {
-    StartRoutine(LoadWhenReady(_currentPlayingBookData));
+  if (!_currentPlayingBookData) return;
+  if (scene == Player::SceneName)
+    return StartRoutine(LoadWhenReady(_currentPlayingBookData)), void();
+  // The player's scene could not be loaded: the book was never open.
+  Log::Warning("[PlayerManager] {} could not be opened", _currentPlayingBookData->ToString());
+  _currentPlayingBookData = nullptr;
+  if (auto assets = AssetsManager::instance) {
+    assets->SetDownloadsInProgress(std::max(0, assets->DownloadsInProgress() - 1));
   }
+  Signals::Get<ToggleLoadingScreenSignal>().Dispatch(false);
 }
 
 Task<> PlayerManager::LoadWhenReady(BookRef book) {
@@ -129,7 +136,9 @@ void PlayerManager::Quit() {
   if (pageCover) pageCover->Hide(0);
   std::string scene = currentMenuScene;
   auto leave = [scene] {
-    GlobalSceneManager::Instance->LoadSceneWithSceneTransition(scene, {}, {}, 0, true, true);
+    if (auto scenes = GlobalSceneManager::Instance) {
+      scenes->LoadSceneWithSceneTransition(scene, {}, {}, 0, true, true);
+    }
   };
   if (Player::instance) {
     Player::instance->Unload({this, leave});

@@ -1,4 +1,6 @@
 #include "backend/scope/ServerSignals.h"
+#include "bookplayer/Player.h"
+#include "bookplayer/host/PlayerStoreBinding.h"
 #include "content/zip/BooksDownloadManager.h"
 #include "content/zip/GameManagerBrio.h"
 #include "core/signals/AppSignals.h"
@@ -205,9 +207,31 @@ TEST_F(ShelvesTest, OpensABookOnlyWhenItsSceneIsOnItsWay) {
   // Two taps in a row: the second changes nothing.
   player.Play(book, "TalesShelf");
   player.Play(book, "TalesShelf");
-  Step(2);
   EXPECT_EQ(player.CurrentPlayingBookData(), book);
   EXPECT_EQ(assets.DownloadsInProgress(), 1);
+
+  // Here the player's scene cannot be loaded; the book is then not open at all.
+  Step(3);
+  EXPECT_EQ(player.CurrentPlayingBookData(), nullptr);
+  EXPECT_EQ(assets.DownloadsInProgress(), 0);
+  EXPECT_TRUE(ScenesManagerBrio::Instance->ScenesBackStack().empty());
+}
+
+TEST_F(ShelvesTest, LeavingABookForgetsThePlayerOnTheSceneStack) {
+  UseBuiltContent();
+  auto book = std::make_shared<BookData>(Book(101, {"en"}), "en");
+  PlayerManager& player = *PlayerManager::instance;
+  ScenesManagerBrio& stack = *ScenesManagerBrio::Instance;
+  player.Play(book, "Test");
+  RunUntil([&] { return stack.CurrentScene() == "Plova_Player" && !stack.IsLoadingScene(); });
+  EXPECT_THAT(stack.ScenesBackStack(), ElementsAre("Test"));
+  // The shipped copy opens; the reader leaves it.
+  RunUntil([] { return BookPlayer::Player::instance && BookPlayer::Player::instance->Loaded(); });
+  BookPlayer::PlayerStoreBinding::instance->SwitchBackToStore();
+  EXPECT_FALSE(player.CurrentPlayingBookData());
+  EXPECT_TRUE(stack.ScenesBackStack().empty());
+  EXPECT_EQ(stack.CurrentScene(), "Test");
+  EXPECT_EQ(AssetsManager::instance->DownloadsInProgress(), 0);
 }
 
 TEST_F(ShelvesTest, TheGateAsksForASumAndOpensNothingOnAWrongAnswer) {
