@@ -220,6 +220,39 @@ void FairyTailsBook::UpdateLabel() {
   if (titleText && _bookData) titleText->SetText(_bookData->Title);
 }
 
+void NuboMainMenuGame::UseControls(Ref<SceneObject> download, Ref<SceneObject> progress,
+                                   Ref<UiImage> round, Ref<Text> percents, Ref<SceneObject> play) {
+  allowDownloadGo = download;
+  downloadProgressBar = progress;
+  fillImageRoundBar = round;
+  downloadPercents = percents;
+  PlayButton = play;
+  UpdateLabel();
+}
+
+void NuboMainMenuGame::UpdateLabel() {
+  if (!_bookData) return;
+  BaseBook::UpdateLabel();
+  if (_bookData->State() != BookState::Loading && fillImageRoundBar)
+    fillImageRoundBar->SetFillAmount(loadingOffset);
+  if (PlayButton) PlayButton->SetActive(_bookData->State() == BookState::Loaded);
+}
+
+void NuboMainMenuGame::OnStartDownloadBook(BookRef book) {
+  if (_bookData && book && book->ProjectID == _bookData->ProjectID && downloadPercents) {
+    downloadPercents->SetText("5%");
+  }
+  AppTrackZolt::Current().CurrentGameType = "PenguinMathGame";
+  BaseBook::OnStartDownloadBook(book);
+}
+
+void NuboMainMenuGame::OnFinishDownload(BookRef book) {
+  DownloadFinished();
+  if (!_bookData || !book || book->ProjectID != _bookData->ProjectID) return;
+  BaseBook::OnFinishDownload(book);
+  UserPreferences::Instance()->SetIsDownloadCurrentGame("PenguinMathGame", true, *_bookData);
+}
+
 void DinoBook::OpenBook() {
   if (Legacy::PopupManager::GetBakStackSize() > 0) return;
   BaseBook::OpenBook();

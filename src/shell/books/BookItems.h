@@ -98,6 +98,28 @@ class FermYarroGame : public BaseBook {
   ENGINE_COMPONENT(FermYarroGame, BaseBook);
 };
 
+class CarsYarroGame : public BaseBook {
+  ENGINE_COMPONENT(CarsYarroGame, BaseBook);
+};
+
+// The penguin's book on its island: a play button once the book is there.
+class NuboMainMenuGame : public BaseBook {
+ public:
+  void UpdateLabel() override;
+  // The scene's own controls, which the store hands over.
+  void UseControls(Ref<SceneObject> download, Ref<SceneObject> progress, Ref<UiImage> round,
+                   Ref<Text> percents, Ref<SceneObject> play);
+
+  Ref<SceneObject> PlayButton;
+  Event<> DownloadFinished;
+
+ private:
+  void OnStartDownloadBook(BookRef book) override;
+  void OnFinishDownload(BookRef book) override;
+
+  ENGINE_COMPONENT(NuboMainMenuGame, BaseBook, Fields(PlayButton, DownloadFinished));
+};
+
 // A slot of a scene that is bound to one project; the store puts the book's tile in it.
 class BaseYarroItemContainer : public Component {
  public:

@@ -3,6 +3,7 @@
 #include "content/zip/GameManagerBrio.h"
 #include "engine/localization/Localization.h"
 #include "shell/books/PlayerManager.h"
+#include "ui/screens/ScreenSignals.h"
 
 namespace Vezododod::ZoltGame {
 
@@ -121,6 +122,45 @@ void FairyTailsBookStore::CreateGames(const Data& data) {
     auto shelves = shelvesContainer->Children();
     Instantiate(owlTemplate, Ref<SceneObject>(&shelves[shelves.size() - 1]))->SetActive(true);
   }
+}
+
+void NuboBookStore::CreateGames(const Data& data) {
+  const Language* language = data.CurrentLanguageData();
+  if (!language) return;
+  MakeItem(*language);
+  Signals::Get<HideActiveScreenSignal>().AddListener(this, &NuboBookStore::Refresh);
+  Localization::LanguageChanged().Add(this, [this] {
+    const auto& catalogue =
+        GameManagerBrio::Instance ? GameManagerBrio::Instance->GetData() : nullptr;
+    const Language* now = catalogue ? catalogue->CurrentLanguageData() : nullptr;
+    if (!_createdBook || !now) return;
+    std::erase(ProductsList, Ref<BaseBook>(_createdBook.Get()));
+    _createdBook->Object().DestroyNow();
+    MakeItem(*now);
+  });
+}
+
+void NuboBookStore::MakeItem(const Language& language) {
+  BookRef book = language.GetGameFromKey(_projectId);
+  if (!book) return Log::Error("Not found game from {}", _projectId);
+  Ref<BaseBook> made = BaseBook::CreateBook(bookTemplate, book, item, *this);
+  _createdBook = made.As<NuboMainMenuGame>();
+  ProductsList.push_back(made);
+  if (!_createdBook) return;
+  _createdBook->DownloadFinished.Add(this, [this] { OnBookDownloaded(); });
+  _createdBook->UseControls(_downloadButton, _downloadProgressBar, _fillImageRoundBar,
+                            _downloadPercents, _playButton);
+}
+
+void NuboBookStore::Refresh() {
+  for (const Ref<BaseBook>& product : ProductsList) {
+    if (product) product->UpdateLabel();
+  }
+}
+
+void NuboBookStore::OnDestroy() {
+  Signals::Get<HideActiveScreenSignal>().RemoveListenersOf(this);
+  Localization::LanguageChanged().RemoveAllOf(this);
 }
 
 void YarroStoreContentScene::OnFirstFrame() {

@@ -57,6 +57,25 @@ class FairyTailsBookStore : public BaseStore {
                           shelvesContainerTop, _collectionId));
 };
 
+// The penguin's single book, in controls that its island provides.
+class NuboBookStore : public BaseStore {
+  void CreateGames(const Data& data) override;
+  void OnDestroy() override;
+  void MakeItem(const Language& language);
+  void Refresh();
+
+  Ref<SceneObject> item, _playButton, _downloadButton, _downloadProgressBar;
+  Ref<UiImage> _fillImageRoundBar;
+  Ref<Text> _downloadPercents;
+  int _projectId = 0;
+  Event<> OnBookDownloaded;
+  Ref<NuboMainMenuGame> _createdBook;
+
+  ENGINE_COMPONENT(NuboBookStore, BaseStore,
+                   Fields(item, _playButton, _downloadButton, _downloadProgressBar,
+                          _fillImageRoundBar, _downloadPercents, _projectId, OnBookDownloaded));
+};
+
 class YarroStoreContentScene : public BaseStore {
   // The pause between a tap on a slot and the opening of its book, in real seconds.
   static constexpr float OpenDelay = 0.5f;

@@ -526,3 +526,32 @@ TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, ThePenguinsIslandShowsItsOneBookInItsOwnControls) {
+  LoadYaml(R"(
+- name: Templates
+  active: false
+  children: [{name: Penguin, components: [RectTransform, NuboMainMenuGame]}]
+- name: Island
+  components:
+    - NuboBookStore:
+        bookTemplate: /Templates/Penguin
+        item: Item
+        playButton: Play
+        downloadButton: Get
+        downloadProgressBar: Bar
+        projectId: 3
+  children: [{name: Item}, {name: Play}, {name: Get}, {name: Bar}]
+)");
+  StoreData store;
+  store.Projects = {Book(3, {"en"})};
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  EXPECT_EQ(Get("/Island/Item").Children().size(), 1);
+  EXPECT_TRUE(Get("/Island/Get").IsActiveSelf());
+  EXPECT_FALSE(Get("/Island/Play").IsActiveSelf());
+  EXPECT_FALSE(Get("/Island/Bar").IsActiveSelf());
+}
+
+}  // namespace
