@@ -23,5 +23,7 @@ enum class AccountUpdateType {
 struct AnalyticsAccountUpdateSignal : ASignal<AccountUpdateType> {};
 // The store's catalogue is fresh from the server. It comes once in a run at most.
 struct OnGetStoreStateSignal : ASignal<std::optional<VezodOdod::PlayerService::StoreData>> {};
+// The server was reached but gave no catalogue: what the device has is all there is in this run.
+struct OnStoreStateRefreshFailedSignal : ASignal<> {};
 
 }  // namespace VelmoCore::Server

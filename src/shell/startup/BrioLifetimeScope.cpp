@@ -9,13 +9,15 @@
 
 using namespace VezodOdod::PlayerService;
 using VelmoCore::Server::OnGetStoreStateSignal;
+using VelmoCore::Server::OnStoreStateRefreshFailedSignal;
 using VelmoCore::Utils::InternetConnection::InternetChecker;
 using VezodOdod::PlayerServiceData::DefaultStoreData;
 using VezodOdod::Ravo::User::UserService;
 using namespace VezodOdod::Ravo;
 
 // Publishes the store's catalogue: the last one known at once, and the server's when the user has
-// been identified. A refresh that fails is not tried again in this run.
+// been identified. A refresh that fails is not tried again in this run; it is announced, so that
+// whoever waits for the fresh one makes do with the last one known.
 class BrioLauncher : public Owner, public IAsyncStartable {
  public:
   BrioLauncher(StoreDataService& store, InternetChecker& checker, UserService& user)
@@ -25,7 +27,13 @@ class BrioLauncher : public Owner, public IAsyncStartable {
     _store.Init();
     co_await Until([this] { return _user.UserData().IsAuthorized(); }, cancellation);
     if (!co_await _checker.CheckConnectionAsync()) co_await _checker.AwaitConnectionAsync();
-    co_await _store.UpdateData();
+    try {
+      co_await _store.UpdateData();
+    } catch (const std::exception& error) {
+      Log::Warning("[BrioLauncher] The store's catalogue was not refreshed: {}", error.what());
+      Signals::Get<OnStoreStateRefreshFailedSignal>().Dispatch();
+      co_return;
+    }
     Signals::Get<OnGetStoreStateSignal>().Dispatch(_store.StoreData().Value());
   }
 

@@ -1,0 +1,139 @@
+// Where the books that come as zip packs live on the device, and how they get there: a probe for
+// the archive's size, then ranges of 1 MiB appended to a file so that a broken download goes on
+// where it stopped, then extraction on a worker and a rename that makes the book visible. It also
+// keeps a cache of small remote files, such as covers.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include "content/marks/ServerGameContainerData.h"
+#include "content/zip/BookData.h"
+#include "core/storage/Prefs.h"
+#include "engine/Engine.h"
+
+namespace Vezododod::ZoltGame {
+
+class BooksDownloadManager;
+
+class AssetsManager : public Component {
+ public:
+  enum class Error { INVALID_CONNECTION, QUEUE_IS_FULL, NOT_ENOUGH_DISK_SPACE };
+
+  static inline Ref<AssetsManager> instance;
+  static constexpr int SIMULTANEOUS_DOWNLOADS_COUNT = 10;
+  // Free space needed during the transfer, as a multiple of the archive's size.
+  static constexpr float DELTA_RESERVED_SIZE = 2.2f;
+  static constexpr int64_t ChunkBytes = 1 << 20;
+  // A transfer is tried this many times in all.
+  static constexpr int Attempts = 4;
+
+  struct Handlers {
+    Callback<BookRef, float> onProgress;
+    Callback<BookRef> onSuccess;
+    Callback<BookRef, Error> onFail;
+    Callback<BookRef> onCancel;
+  };
+  // Asks the download to stop; empty for a download that was refused.
+  using CancelAction = std::function<void()>;
+
+  // Once, before the first download; the start scene calls it.
+  void Initialize();
+  void ResetDataPath();
+  bool IsInit() const { return _isInit; }
+
+  int DownloadsInProgress() const { return _downloadsInProgress; }
+  void SetDownloadsInProgress(int count);
+  bool IsDownloadingBook() const { return _downloadsInProgress > 0; }
+
+  void SaveBookProgress(int id, const std::string& locale, float value);
+  float GetBookProgress(int id, const std::string& locale) const;
+
+  // Empty when the id or locale would not make a plain name inside the books' folder.
+  Path GetBookPath(int id, const std::string& locale) const;
+  Path GetBookPath(const BookData& book) const {
+    return GetBookPath(book.ProjectID, book.LocaleBook);
+  }
+  Path GetBookStreamingPath(const BookData& book) const;
+  bool HasBookStreamingAssetsData(const BookData& book) const;
+  bool IsBookDownloaded(const BookData& book, bool checkInStreamingAssets) const;
+  bool IsBookNeedToUpdate(const BookData& book) const;
+  bool IsPartiallyDownloaded(const BookData& book) const;
+  bool IsBookNotLoaded(const BookData* book) const;
+  bool IsBookNeedUpdate(const BookData* book) const;
+  bool IsAllBooksDownloaded(const std::vector<BookRef>& books) const;
+  bool IsAnyBooksDownloaded(const std::vector<BookRef>& books) const;
+
+  void DownloadBook(BookRef book, Handlers handlers, CancelAction& cancelCallback);
+  void DeleteBook(const BookData& book) { DeleteBook(book.ProjectID, book.LocaleBook); }
+  void DeleteBook(int id, const std::string& locale);
+  void UnzipProgressCallback(const std::string& message);
+  float UnzipProgress(const std::string& folder) const;
+
+  // A remote file through the cache: a cached copy of `version`, else the shipped copy, else the
+  // network. Calls back with nothing when it cannot be had.
+  void Load(const std::string& url, const std::string& file, const std::string& version,
+            Callback<std::optional<Bytes>> onComplete, bool forceReload = false,
+            bool ignoreStreamingPath = false);
+  // The address to fetch a catalogue location from: http or https, or a name in the service's
+  // content folder. Empty for anything else.
+  static std::string AddressOf(const std::string& location);
+  // Extracts every entry, or throws; refuses entries that would land outside `folder`.
+  static void Extract(const Path& zipFile, const Path& folder, const std::atomic<bool>& stop,
+                      std::atomic<int>& percent);
+
+  Path DataPath;
+  Path streamingPath, cachePath;
+  bool loadFromStreamingAssets = true;
+  float downloadingBookSize = -1;
+  BookRef downloadingBook() const { return _downloadingBookData; }
+
+ private:
+  enum class Outcome { Completed, Failed, Cancelled, NoSpace };
+  struct Job {
+    BookRef book;
+    Handlers handlers;
+    std::shared_ptr<std::atomic<bool>> cancel;
+  };
+
+  void OnCreate() override;
+  void OnDisable() override { SavePrefs(); }
+  void OnPause(bool paused) override {
+    if (paused) SavePrefs();
+  }
+  void OnQuit() override { SavePrefs(); }
+  void SavePrefs() {
+    if (_prefs) _prefs->Save();
+  }
+
+  Task<> Run(Job job);
+  Task<Outcome> Transfer(std::string url, Path file, Job job);
+  bool HasSpaceForBook(float delta) const;
+  void OnEnoughSpace(Job& job, bool resetProgress);
+  static Task<> AwaitWork(Task<bool> work);
+  static Task<> PauseAllLater(Ref<BooksDownloadManager> manager);
+  Task<> Fetch(std::string address, Path cached, std::string file, std::string version,
+               Callback<std::optional<Bytes>> done);
+  std::string ArchiveKey(const BookData& book) const;
+  std::string ProgressKey(int id, const std::string& locale) const;
+  void Finish(const Job& job);
+
+  std::shared_ptr<Prefs::Data> _prefs;
+  ServerGameMultiContainerData* shippedProjects() const {
+    return _serverGameMultiContainerData.get();
+  }
+  std::shared_ptr<ServerGameMultiContainerData> _serverGameMultiContainerData;
+  int _downloadsInProgress = 0;
+  BookRef _downloadingBookData;
+  bool _isInit = false, _isStartInit = false;
+  std::map<std::string, float> unZipProgressMap;
+  // Extractions under way, by output folder; a new one of the same folder waits for them.
+  std::map<Path, Task<>> _unzips;
+
+  ENGINE_COMPONENT(AssetsManager, Component,
+                   Fields(loadFromStreamingAssets, _serverGameMultiContainerData),
+                   Operations(Initialize));
+};
+
+}  // namespace Vezododod::ZoltGame

@@ -1,0 +1,253 @@
+#include <zip.h>
+
+#include "content/zip/BooksDownloadManager.h"
+#include "engine/device/Device.h"
+#include "server/TestServer.h"
+#include "support/EngineTest.h"
+
+using namespace Vezododod::ZoltGame;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int64_t Mebibyte = 1 << 20;
+
+// Writes an archive whose entries are named as given; a name ending in "@" is a symbolic link.
+std::string MakeZip(const Path& file, const std::vector<std::string>& names) {
+  std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
+      zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
+  static const char content[] = "page";
+  for (std::string name : names) {
+    bool link = name.ends_with('@');
+    if (link) name.pop_back();
+    zip_source_t* source = zip_source_buffer(zip.get(), content, 4, 0);
+    zip_int64_t index =
+        zip_file_add(zip.get(), name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_RAW);
+    if (link) zip_file_set_external_attributes(zip.get(), index, 0, ZIP_OPSYS_UNIX, 0120777u << 16);
+  }
+  zip_close(zip.release());
+  return ReadTextFile(file);
+}
+
+class ZipPackTest : public EngineTest {
+ protected:
+  ZipPackTest() {
+    Application::Launch().server = server.Address();
+    Device::SetFreeBytes(100 * Mebibyte);
+    LoadYaml(R"(
+- components: [Vezododod.ZoltGame.AssetsManager, BooksDownloadManager]
+)");
+    assets = FindComponent<AssetsManager>().Get();
+    assets->Initialize();
+    book = std::make_shared<BookData>();
+    book->ProjectID = 123;
+    book->LocaleBook = "en";
+    book->Version = "2026 January 31";
+    book->ZipPath = server.Address("/books/123-en.zip");
+  }
+  ~ZipPackTest() override { Device::SetFreeBytes(std::nullopt); }
+
+  void Serve(std::string zip) {
+    server.Handle("/books/123-en.zip",
+                  [zip](const TestServer::Request&) { return TestServer::Reply{.body = zip}; });
+  }
+
+  // Runs one download to its end, and tells how it ended.
+  std::string Fetch() {
+    std::string outcome;
+    AssetsManager::CancelAction cancel;
+    AssetsManager::Handlers handlers{
+        {this, [](BookRef, float) {}},
+        {this, [&outcome](BookRef) { outcome = "success"; }},
+        {this, [&outcome](BookRef,
+                          AssetsManager::Error error) { outcome = std::string(EnumName(error)); }},
+        {this, [&outcome](BookRef) { outcome = "cancel"; }}};
+    assets->DownloadBook(book, handlers, cancel);
+    RunUntil([&] { return !outcome.empty(); });
+    return outcome;
+  }
+
+  std::vector<std::string> Ranges() {
+    std::vector<std::string> ranges;
+    for (const auto& request : server.Requests("/books/123-en.zip")) {
+      ranges.push_back(request.target.substr(request.target.find(".zip") + 4) + " " +
+                       request.headers.at("range"));
+    }
+    return ranges;
+  }
+
+  Path Folder() const { return assets->DataPath / "123-en"; }
+
+  TestServer server;
+  AssetsManager* assets = nullptr;
+  BookRef book;
+};
+
+TEST_F(ZipPackTest, ProbesThenFetchesByRangesAndMakesTheFolder) {
+  Serve(ReadTextFile(BuildFolder() / "content/books/102-en.zip"));
+  EXPECT_EQ(Fetch(), "success");
+  EXPECT_THAT(Ranges(), ElementsAre(" bytes=0-2048", "?index=0 bytes=0-1048575"));
+  EXPECT_TRUE(exists(Folder() / "out.datalzf"));
+  EXPECT_FALSE(std::filesystem::exists(Folder().string() + ".zip"));
+  EXPECT_TRUE(assets->IsBookDownloaded(*book, false));
+}
+
+TEST_F(ZipPackTest, ResumesAtTheLengthOfThePartKept) {
+  std::string zip = ReadTextFile(BuildFolder() / "content/books/102-en.zip");
+  Serve(zip);
+  // A part of this version, kept from an earlier try.
+  Prefs::Load("assets")->Set("downloading-version--123", book->Version);
+  ReplaceFile(Folder().string() + ".zip", Bytes(zip.begin(), zip.begin() + 1000));
+  EXPECT_EQ(Fetch(), "success");
+  EXPECT_THAT(Ranges(), ElementsAre(" bytes=0-2048", "?index=1000 bytes=1000-1049575"));
+  EXPECT_TRUE(exists(Folder() / "out.datalzf"));
+}
+
+TEST_F(ZipPackTest, TakesOnlyTheRangeAskedForAndGivesUpAfterFourTries) {
+  std::string zip = ReadTextFile(BuildFolder() / "content/books/102-en.zip");
+  struct Case {
+    const char* what;
+    TestServer::Handler chunk;
+  };
+  std::vector<Case> cases = {
+      {"the whole file",
+       [zip](const auto&) { return TestServer::Reply{.status = 299, .body = zip}; }},
+      {"nothing",
+       [](const auto&) {
+         return TestServer::Reply{.status = 206, .headers = {{"Content-Range", "bytes 0-0/9"}}};
+       }},
+      {"another range",
+       [](const auto&) {
+         return TestServer::Reply{
+             .status = 206, .body = "xx", .headers = {{"Content-Range", "bytes 5-6/9"}}};
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    server.Handle("/books/123-en.zip",
+                  [zip, chunk = each.chunk](const TestServer::Request& request) {
+                    if (request.target.find("?index=") == std::string::npos)
+                      return TestServer::Reply{.body = zip};
+                    return chunk(request);
+                  });
+    size_t before = server.Requests("/books/123-en.zip").size();
+    EXPECT_EQ(Fetch(), "INVALID_CONNECTION");
+    EXPECT_EQ(server.Requests("/books/123-en.zip").size() - before, 8);
+    EXPECT_FALSE(exists(Folder()));
+    EXPECT_EQ(assets->DownloadsInProgress(), 0);
+  }
+}
+
+TEST_F(ZipPackTest, ThrowsAwayADamagedArchiveSoThatTheNextTryFetchesItAfresh) {
+  Serve(std::string(5000, 'x'));
+  EXPECT_EQ(Fetch(), "INVALID_CONNECTION");
+  EXPECT_FALSE(std::filesystem::exists(Folder().string() + ".zip"));
+  EXPECT_FALSE(Prefs::Load("assets")->HasKey("downloading-version--123"));
+
+  Serve(ReadTextFile(BuildFolder() / "content/books/102-en.zip"));
+  EXPECT_EQ(Fetch(), "success");
+  EXPECT_EQ(Ranges().back(), "?index=0 bytes=0-1048575");
+}
+
+TEST_F(ZipPackTest, WritesNothingOutsideTheBooksFolder) {
+  TemporaryFolder scratch;
+  for (std::vector<std::string> names : {std::vector<std::string>{"a.txt", "../evil.txt"},
+                                         {"/tmp/evil.txt"},
+                                         {"sub/../../evil.txt"},
+                                         {"link@"}}) {
+    SCOPED_TRACE(names.back());
+    Serve(MakeZip(scratch / "bad.zip", names));
+    EXPECT_EQ(Fetch(), "INVALID_CONNECTION");
+    EXPECT_FALSE(exists(assets->DataPath / "evil.txt"));
+    EXPECT_FALSE(exists(Folder()));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/evil.txt"));
+  }
+  // Nor do names from the catalogue lead out of it.
+  for (const char* locale : {"../x", "a/b", "..", "/etc"}) {
+    EXPECT_EQ(assets->GetBookPath(1, locale), Path()) << locale;
+  }
+}
+
+TEST_F(ZipPackTest, FetchesOnlyFromTheWeb) {
+  std::string content = Application::Launch().server + "/content/";
+  struct Case {
+    const char* location;
+    std::string address;
+  } cases[] = {
+      {"https://books.example/a.zip", "https://books.example/a.zip"},
+      {"http://127.0.0.1:9/a.zip", "http://127.0.0.1:9/a.zip"},
+      {"books/a.zip", content + "books/a.zip"},
+      {"/etc/passwd", ""},
+      {"file:///etc/passwd", ""},
+      {"C:/x.zip", ""},
+      {"../a.zip", ""},
+      {"", ""},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(AssetsManager::AddressOf(each.location), each.address) << each.location;
+
+  std::optional<std::optional<Bytes>> got;
+  assets->Load("/etc/passwd", "cover.png", "1",
+               {this, [&got](std::optional<Bytes> bytes) { got = bytes; }});
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(*got);
+  got.reset();
+  assets->Load("books/cover.png", "../cover.png", "1",
+               {this, [&got](std::optional<Bytes> bytes) { got = bytes; }});
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(*got);
+}
+
+TEST_F(ZipPackTest, AsksForRoomOfTwiceAndMoreTheArchive) {
+  std::string zip = ReadTextFile(BuildFolder() / "content/books/102-en.zip");
+  Serve(zip);
+  Device::SetFreeBytes(static_cast<int64_t>(zip.size() * 2));
+  EXPECT_EQ(Fetch(), "NOT_ENOUGH_DISK_SPACE");
+  EXPECT_THAT(Ranges(), ElementsAre(" bytes=0-2048"));
+}
+
+TEST_F(ZipPackTest, LeavesAWaitingBookUnstampedAndTakesTheQueueInTurn) {
+  Serve(ReadTextFile(BuildFolder() / "content/books/102-en.zip"));
+  auto second = std::make_shared<BookData>(*book);
+  second->ProjectID = 124;
+  second->ZipPath = book->ZipPath;
+  BooksDownloadManager& queue = *FindComponent<BooksDownloadManager>();
+  queue.DownloadBook(book);
+  queue.DownloadBook(second);
+  EXPECT_EQ(second->State(), BookState::Loading);
+  EXPECT_EQ(second->DownloadedVersion(), "");
+  RunUntil([&] { return queue.BooksCountInQueue() == 0; });
+  EXPECT_EQ(book->State(), BookState::Loaded);
+  EXPECT_EQ(second->State(), BookState::Loaded);
+  EXPECT_EQ(second->DownloadedVersion(), book->Version);
+}
+
+TEST_F(ZipPackTest, ACancelledExtractionEndsBeforeTheNextTryBegins) {
+  Serve(ReadTextFile(BuildFolder() / "content/books/102-en.zip"));
+  std::string outcome;
+  AssetsManager::CancelAction cancel;
+  AssetsManager::Handlers handlers{
+      {this,
+       [&cancel](BookRef, float progress) {
+         if (progress >= 0.9f && cancel) std::exchange(cancel, nullptr)();
+       }},
+      {this, [&outcome](BookRef) { outcome = "success"; }},
+      {this, [&outcome](BookRef, AssetsManager::Error) { outcome = "fail"; }},
+      {this, [&outcome](BookRef) { outcome = "cancel"; }}};
+  assets->DownloadBook(book, handlers, cancel);
+  RunUntil([&] { return !outcome.empty(); });
+  EXPECT_EQ(outcome, "cancel");
+  EXPECT_FALSE(exists(Folder()));
+  EXPECT_EQ(assets->DownloadsInProgress(), 0);
+
+  EXPECT_EQ(Fetch(), "success");
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder()))
+    files += entry.is_regular_file();
+  EXPECT_EQ(files, std::distance(std::filesystem::recursive_directory_iterator(BuildFolder() /
+                                                                               "books/102-en"),
+                                 std::filesystem::recursive_directory_iterator()));
+  EXPECT_FALSE(std::filesystem::exists(Folder().string() + "-tmp"));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <filesystem>
+
+#include "support/EngineTest.h"
+#include "support/ThroughTheMenu.h"
+
+namespace {
+
+class ShelvesJourney : public ThroughTheMenu {
+ protected:
+  void OpenTales() {
+    StartAtMenu({"--size", "1024x768"});
+    TurnTo("Tales");
+    Play({"tap Platform.Tales", "until scene TalesShelf", "until gone LoadingScreen", "wait 1"});
+  }
+
+  std::string Tile(int index, const std::string& part = {}) {
+    std::string tile = fmt::format("Books/BookTile(Clone)#{}", index);
+    return part.empty() ? tile : tile + "/" + part;
+  }
+};
+
+TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
+  OpenTales();
+  // The shipped tale is ready; the other one is to be fetched.
+  ASSERT_TRUE(Sees("BookTile(Clone)"));
+  Json look = Do("look");
+  int tiles = 0, toFetch = 0;
+  for (const Json& object : look["objects"].Items()) {
+    std::string path = object["path"].AsText();
+    if (path.ends_with("/Books/BookTile(Clone)")) ++tiles;
+    if (path.ends_with("/Badge/Download")) ++toFetch;
+  }
+  EXPECT_EQ(tiles, 2);
+  EXPECT_EQ(toFetch, 1);
+
+  Play({"tap Download", "until gone Download", "wait 0.5"});
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "files/102-en"));
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "files/102-en.zip"));
+
+  // Two quick taps open the book once.
+  Rect second = RectOf("Case/Books");
+  std::string tap = fmt::format("tap {:.0f},{:.0f}", second.x + 160 + 30 + 80, second.y + 95);
+  Play({tap, tap, "until scene Plova_Player", "until visible Title", "wait 1"});
+  Play({"back", "until scene TalesShelf", "until gone LoadingScreen", "wait 1"});
+  EXPECT_TRUE(Sees("BookTile(Clone)"));
+  // And the scene stack is back where it was: the back key now leaves the shelf for the menu.
+  Play({"back", "until scene Menu"});
+}
+
+TEST_F(ShelvesJourney, ATapOnADinosaurFetchesBothBooksAndTheSecondTapReadsIt) {
+  StartAtMenu({"--size", "1560x720"});
+  TurnTo("Dinosaurs");
+  Play({"tap Platform.Dinosaurs", "until scene DinosaursShelf", "until gone LoadingScreen",
+        "wait 1"});
+  Play({"tap Slot103", "until visible Slot103/SlotBook(Clone)/Badge/Progress",
+        "until gone Slot104/SlotBook(Clone)/Badge/Download",
+        "until gone Slot104/SlotBook(Clone)/Badge/Progress"});
+  for (const char* book : {"files/103-en", "files/104-en"})
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / book));
+  Play({"tap Slot104", "until scene Plova_Player", "until visible Title", "wait 1", "back",
+        "until scene DinosaursShelf", "until gone LoadingScreen"});
+  EXPECT_FALSE(Sees("Slot104/SlotBook(Clone)/Badge/Download"));
+}
+
+}  // namespace

@@ -1,0 +1,557 @@
+#include "backend/scope/ServerSignals.h"
+#include "bookplayer/Player.h"
+#include "bookplayer/host/PlayerStoreBinding.h"
+#include "content/zip/BooksDownloadManager.h"
+#include "content/zip/GameManagerBrio.h"
+#include "core/signals/AppSignals.h"
+#include "engine/net/Network.h"
+#include "server/TestServer.h"
+#include "shell/books/BookEditorAPIHandler.h"
+#include "shell/books/BookGlow.h"
+#include "shell/books/BookStores.h"
+#include "shell/books/DownloadPopup.h"
+#include "shell/books/GameWindow.h"
+#include "shell/books/LoadingOverlays.h"
+#include "shell/books/MergeStoreData.h"
+#include "shell/books/PlayerManager.h"
+#include "shell/books/ScenesManagerBrio.h"
+#include "shell/books/ShellWidgets.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "support/EngineTest.h"
+
+using namespace Vezododod::ZoltGame;
+using namespace Vezododod::ZoltGame::Legacy;
+using testing::ElementsAre;
+using VezodOdod::PlayerService::LegacyAsset;
+using VezodOdod::PlayerService::Project;
+using VezodOdod::PlayerService::StoreData;
+
+namespace {
+
+formats::DateTime Day(int year, unsigned month, unsigned day) {
+  return std::chrono::sys_days(std::chrono::year_month_day(
+      std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)));
+}
+
+Project Book(int id, std::vector<std::string> locales) {
+  Project project;
+  project.ID = id;
+  project.Name = fmt::format("Book {}", id);
+  project.Legacy = true;
+  for (const std::string& locale : locales) {
+    LegacyAsset asset;
+    asset.Locale = locale;
+    asset.Location = fmt::format("books/{}-{}.zip", id, locale);
+    asset.UpdatedAt = Day(2021, 3, 5);
+    project.Assets.push_back(asset);
+  }
+  return project;
+}
+
+class ShelvesTest : public EngineTest {
+ protected:
+  ShelvesTest() {
+    LoadYaml(R"(
+- name: Services
+  components:
+    - Vezododod.ZoltGame.AssetsManager
+    - BooksDownloadManager
+    - GameManagerBrio
+    - ScenesManagerBrio
+    - PlayerManager
+    - Vezododod.ZoltGame.Legacy.PopupManager
+- {name: First, components: [Vezododod.ZoltGame.Legacy.Popup]}
+- {name: Second, components: [Vezododod.ZoltGame.Legacy.Popup]}
+- name: Gate
+  components: [Vezododod.ZoltGame.Legacy.ParentGateNumbers: {answerTexts: [A/T, B/T, C/T], questionText: Q}]
+  children:
+    - {name: Q, components: [Text]}
+    - {name: A, children: [{name: T, components: [Text]}]}
+    - {name: B, children: [{name: T, components: [Text]}]}
+    - {name: C, children: [{name: T, components: [Text]}]}
+- name: Templates
+  active: false
+  children:
+    - {name: Tile, components: [RectTransform, FairyTailsBook]}
+    - {name: Slot, components: [RectTransform]}
+    - {name: Shelf, components: [RectTransform]}
+    - {name: Top, components: [RectTransform]}
+    - {name: Labelled, components: [RectTransform], children: [{name: Label, components: [Text]}]}
+    - {name: Owl, components: [RectTransform]}
+- name: Case
+  components: [RectTransform]
+  children:
+    - {name: Books, components: [RectTransform]}
+    - {name: Shelves, components: [RectTransform]}
+    - {name: Tops, components: [RectTransform]}
+- name: Store
+  components:
+    - FairyTailsBookStore:
+        bookTemplate: /Templates/Tile
+        owlTemplate: /Templates/Owl
+        owlEmptyGo: /Templates/Slot
+        shelfTemplate: /Templates/Shelf
+        shelfTopTemplate: /Templates/Top
+        shelfTopWithLabelTemplate: /Templates/Labelled
+        booksGridLayout: /Case/Books
+        shelvesContainer: /Case/Shelves
+        shelvesContainerTop: /Case/Tops
+        collectionId: 7
+)");
+    AssetsManager::instance->Initialize();
+  }
+
+  static std::vector<std::string> Names(SceneObject& parent) {
+    std::vector<std::string> names;
+    for (SceneObject& child : parent.Children()) {
+      std::string name = child.Name().substr(0, child.Name().find("(Clone)"));
+      for (SceneObject& grandchild : child.Children()) name += "+" + grandchild.Name().substr(0, 3);
+      names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(ShelvesTest, LaysTalesOutInRowsOfFourByLanguageWithTheOwlLast) {
+  StoreData store;
+  store.StoreCollections.emplace_back().ID = 7;
+  for (int id = 1; id <= 8; ++id) {
+    store.Projects.push_back(
+        Book(id, id <= 6 ? std::vector<std::string>{"en"} : std::vector<std::string>{"de"}));
+    store.StoreCollections[0].Projects.push_back(Book(id, {}));
+  }
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+
+  EXPECT_THAT(Names(Get("/Case/Books")), ElementsAre("Tile", "Tile", "Tile", "Tile", "Tile", "Tile",
+                                                     "Slot", "Slot", "Tile", "Tile"));
+  EXPECT_THAT(Names(Get("/Case/Shelves")), ElementsAre("Shelf", "Shelf", "Shelf+Owl"));
+  EXPECT_THAT(Names(Get("/Case/Tops")), ElementsAre("Top", "Labelled+Lab", "Top"));
+  EXPECT_EQ(Get("/Case/Tops").Children()[1].Find("Label")->GetComponent<Text>()->GetText(),
+            "German");
+  auto* store_ = Get("/Store").GetComponent<FairyTailsBookStore>().Get();
+  EXPECT_EQ(store_->ProductsList.back()->GetBookData()->LocaleBook, "de");
+}
+
+TEST_F(ShelvesTest, FillsAFullRowWithAnEmptyPlaceForTheOwl) {
+  StoreData store;
+  store.StoreCollections.emplace_back().ID = 7;
+  for (int id = 1; id <= 4; ++id) {
+    store.Projects.push_back(Book(id, {"en"}));
+    store.StoreCollections[0].Projects.push_back(Book(id, {}));
+  }
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  EXPECT_THAT(Names(Get("/Case/Books")), ElementsAre("Tile", "Tile", "Tile", "Tile", "Slot"));
+  EXPECT_THAT(Names(Get("/Case/Shelves")), ElementsAre("Shelf", "Shelf+Owl"));
+}
+
+TEST_F(ShelvesTest, ChoosesTheBooksEditionAndNamesItsVersion) {
+  Project project = Book(9, {"en", "de", ""});
+  struct Case {
+    const char* wanted;
+    const char* locale;
+    const char* version;
+  } cases[] = {
+      {"ru", "", "2021 March 05"}, {"de", "de", "2021 March 05de"}, {"en", "", "2021 March 05"}};
+  for (const Case& each : cases) {
+    BookData book(project, each.wanted);
+    EXPECT_EQ(book.LocaleBook, each.locale) << each.wanted;
+    EXPECT_EQ(book.Version, each.version) << each.wanted;
+  }
+  BookData book(project, "en");
+  book.SetDownloadProgress(1.1f);
+  EXPECT_EQ(book.DownloadProgress(), 1);
+}
+
+TEST_F(ShelvesTest, MergesTheBuiltInProjectsBehindTheCurrentOnes) {
+  Project one = Book(1, {"en"}), two = Book(2, {"en"}), newTwo = Book(2, {"de"}),
+          three = Book(3, {"en"}), four = Book(4, {"en"});
+  auto merged = Common::MergeStoreData::Merge<Project>({one, two}, {newTwo, three, four});
+  ASSERT_TRUE(merged);
+  std::vector<int64_t> ids;
+  for (const Project& project : *merged) ids.push_back(project.ID);
+  EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ((*merged)[1].Assets[0].Locale, "en");
+  EXPECT_FALSE(Common::MergeStoreData::Merge<Project>({one, one}, {three}));
+}
+
+TEST_F(ShelvesTest, ClosingALowerPopupTakesOnlyItsOwnEntry) {
+  auto& first = *Get("/First").GetComponent<Popup>();
+  auto& second = *Get("/Second").GetComponent<Popup>();
+  first.Show();
+  second.Show();
+  ASSERT_EQ(PopupManager::GetBakStackSize(), 2);
+  first.Hide();
+  Step(2);
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 1);
+  EXPECT_EQ(PopupManager::PeakFromBackStack(), &second);
+  EXPECT_TRUE(second.IsShown());
+  second.Hide();
+  Step(2);
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+}
+
+TEST_F(ShelvesTest, OpensABookOnlyWhenItsSceneIsOnItsWay) {
+  auto book = std::make_shared<BookData>(Book(5, {"en"}), "en");
+  PlayerManager& player = *PlayerManager::instance;
+  AssetsManager& assets = *AssetsManager::instance;
+
+  // A popup is open: the scene stack refuses, and nothing stays set.
+  Get("/First").GetComponent<Popup>()->Show();
+  player.Play(book, "TalesShelf");
+  Step(2);
+  EXPECT_EQ(player.CurrentPlayingBookData(), nullptr);
+  EXPECT_EQ(assets.DownloadsInProgress(), 0);
+  Get("/First").GetComponent<Popup>()->Hide();
+  Step(2);
+
+  // Two taps in a row: the second changes nothing.
+  player.Play(book, "TalesShelf");
+  player.Play(book, "TalesShelf");
+  EXPECT_EQ(player.CurrentPlayingBookData(), book);
+  EXPECT_EQ(assets.DownloadsInProgress(), 1);
+
+  // Here the player's scene cannot be loaded; the book is then not open at all.
+  Step(3);
+  EXPECT_EQ(player.CurrentPlayingBookData(), nullptr);
+  EXPECT_EQ(assets.DownloadsInProgress(), 0);
+  EXPECT_TRUE(ScenesManagerBrio::Instance->ScenesBackStack().empty());
+}
+
+TEST_F(ShelvesTest, LeavingABookForgetsThePlayerOnTheSceneStack) {
+  UseBuiltContent();
+  auto book = std::make_shared<BookData>(Book(101, {"en"}), "en");
+  PlayerManager& player = *PlayerManager::instance;
+  ScenesManagerBrio& stack = *ScenesManagerBrio::Instance;
+  player.Play(book, "Test");
+  RunUntil([&] { return stack.CurrentScene() == "Plova_Player" && !stack.IsLoadingScene(); });
+  EXPECT_THAT(stack.ScenesBackStack(), ElementsAre("Test"));
+  // The shipped copy opens; the reader leaves it.
+  RunUntil([] { return BookPlayer::Player::instance && BookPlayer::Player::instance->Loaded(); });
+  BookPlayer::PlayerStoreBinding::instance->SwitchBackToStore();
+  EXPECT_FALSE(player.CurrentPlayingBookData());
+  EXPECT_TRUE(stack.ScenesBackStack().empty());
+  EXPECT_EQ(stack.CurrentScene(), "Test");
+  EXPECT_EQ(AssetsManager::instance->DownloadsInProgress(), 0);
+}
+
+TEST_F(ShelvesTest, TheGateAsksForASumAndOpensNothingOnAWrongAnswer) {
+  auto& gate = *Get("/Gate").GetComponent<ParentGateNumbers>();
+  for (int question = 0; question < 20; ++question) {
+    int passed = 0, failed = 0;
+    gate.Show({this, [&passed] { ++passed; }}, {this, [&failed] { ++failed; }});
+    EXPECT_GE(gate.Sum(), 11);
+    EXPECT_LE(gate.Sum(), 19);
+    std::array<int, 3> answers = gate.Answers();
+    std::ranges::sort(answers);
+    EXPECT_EQ(std::ranges::unique(answers).begin(), answers.end());
+    EXPECT_EQ(gate.Answers()[0], gate.Sum());
+    gate.CheckAnswer(question % 2 ? 0 : 1);
+    EXPECT_EQ(passed, question % 2);
+    EXPECT_EQ(failed, 1 - question % 2);
+    Step(40);
+    EXPECT_FALSE(gate.IsShown());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, ABookMarksItsDinosaurByTheMethodOfItsMessage) {
+  using Handler = BookEditorAPIHandler;
+  auto parsed = Handler::ParseMessage("  page=3   method=Ovi\n\tpage=4 x=1=2 ");
+  EXPECT_EQ(parsed.method, "Ovi");
+  EXPECT_EQ(parsed.args["page"], "3");
+  EXPECT_EQ(parsed.args["x"], "1");
+
+  Handler handler;
+  for (const char* message : {"method=ovi", "page=1", "method=Stego"})
+    handler.RecieveMessage(message);
+  EXPECT_FALSE(UserPreferences::Instance()->IsOviraptor());
+  EXPECT_TRUE(UserPreferences::Instance()->IsStegozavr());
+  EXPECT_THAT(LogText(), testing::HasSubstr("Action with this method name 'ovi' is not defined"));
+  EXPECT_THAT(LogText(), testing::HasSubstr("Action with this method name '' is not defined"));
+  handler.RecieveMessage("method=Plezio  page=2");
+  EXPECT_TRUE(UserPreferences::Instance()->IsPleziozavr());
+}
+
+TEST_F(ShelvesTest, TheOlderHelpersReadAndWriteAsBefore) {
+  EXPECT_EQ(Misc::ColorToHex(Color32{255, 128, 0, 7}), "FF8000");
+  Color color = Misc::HexToColor("FF8000");
+  EXPECT_FLOAT_EQ(color.g, 128 / 255.f);
+  EXPECT_EQ(Misc::UnixTime(std::chrono::system_clock::time_point(std::chrono::seconds(86400))),
+            86400);
+  // The terms have no texts here, so they stand for themselves.
+  EXPECT_EQ(Misc::GetDaysString(21, 0), "days_4");
+  EXPECT_EQ(Misc::GetDaysString(3, 40), "days_234");
+  EXPECT_EQ(Misc::GetDaysString(1, 0), "days_1");
+
+  LoadYaml(R"(
+- name: Row
+  components: [FollowOnSwipe: {distance: 2, followingObjects: [A, B, C]}]
+  children: [{name: A}, {name: B}, {name: C}]
+)");
+  Step(2);
+  auto& row = *Get("/Row").GetComponent<FollowOnSwipe>();
+  EXPECT_FLOAT_EQ(Get("/Row/C").LocalPosition().x, 4);
+  EXPECT_FLOAT_EQ(Get("/Row").LocalPosition().x, -2);
+  row.ScrollMove(7, false);
+  EXPECT_FLOAT_EQ(Get("/Row/C").LocalPosition().x, 11);
+  row.ScrollMove(0, true);
+  EXPECT_FLOAT_EQ(Get("/Row/C").LocalPosition().x, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A store whose catalogue the test sets, as the backend's start would.
+class FakeStore : public Owner, public VezodOdod::PlayerService::IStoreData {
+ public:
+  Observable<std::optional<VezodOdod::PlayerService::Models::StoreData>>& StoreData() override {
+    return _data;
+  }
+  Task<> UpdateData() override { co_return; }
+
+ private:
+  Observable<std::optional<VezodOdod::PlayerService::StoreData>> _data;
+};
+
+class StoreSourceTest : public ShelvesTest {
+ protected:
+  StoreSourceTest() {
+    GameManagerBrio::SetStoreSource(&store);
+    cached.Projects = {Book(1, {"en"}), Book(2, {"en"})};
+  }
+  ~StoreSourceTest() override {
+    GameManagerBrio::SetStoreSource(nullptr);
+    Network::SetReachability(std::nullopt);
+  }
+
+  FakeStore store;
+  StoreData cached;
+};
+
+TEST_F(StoreSourceTest, ShelvesMakeDoWithTheKnownCatalogueWhenTheRefreshFails) {
+  store.StoreData().Set(cached);
+  GameManagerBrio& games = *GameManagerBrio::Instance;
+  games.Initialize();
+  Step(5);
+  EXPECT_FALSE(games.IsLoadData);
+  Signals::Get<VelmoCore::Server::OnStoreStateRefreshFailedSignal>().Dispatch();
+  ASSERT_TRUE(games.IsLoadData);
+  EXPECT_NE(games.GetData()->LanguageOf("en")->GetGameFromKey(2), nullptr);
+}
+
+TEST_F(StoreSourceTest, MergesTheBuiltInCatalogueOnlyOnceTheStoreHasStarted) {
+  Network::SetReachability(Network::Reachability::None);
+  StoreData builtIn;
+  builtIn.Projects = {Book(2, {"de"}), Book(3, {"en"}), Book(4, {"en"})};
+  LoadYaml(fmt::format(R"(
+- components: [MergeStoreData: {{defaultStoreData: {{type: DefaultStoreData, storeData: '{}'}}}}]
+)",
+                       ToJson(builtIn).Dump()));
+  Signals::Get<AppUpdateSignal>().Dispatch();
+  Step(3);
+  EXPECT_FALSE(store.StoreData().Value());
+  store.StoreData().Set(cached);
+  Step(3);
+  std::vector<int64_t> ids;
+  for (const Project& project : store.StoreData().Value()->Projects) ids.push_back(project.ID);
+  EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(store.StoreData().Value()->Projects[1].Assets[0].Locale, "en");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, ALoadingScreenShownTwiceFadesOnceAndGoesWithOneHide) {
+  LoadYaml(R"(
+- name: Screen
+  components: [Vezododod.ZoltGame.Legacy.LoadingScreen: {canvas: Canvas, canvasGroup: Canvas}]
+  children: [{name: Canvas, active: false, components: [CanvasGroup]}]
+)");
+  auto& screen = *Get("/Screen").GetComponent<LoadingScreen>();
+  int shown = 0;
+  screen.Show({this, [&shown] { ++shown; }});
+  screen.Show({this, [&shown] { ++shown; }});
+  EXPECT_EQ(screen.VisibleCount(), 1);
+  EXPECT_EQ(shown, 1);
+  RunFor(0.6f);
+  EXPECT_EQ(shown, 2);
+  screen.Hide(0.2f, 0);
+  RunFor(0.3f);
+  EXPECT_EQ(screen.VisibleCount(), 0);
+  EXPECT_FALSE(Get("/Screen").Find("Canvas")->IsActiveSelf());
+  EXPECT_NEAR(LoadingScreen::DotAmount(0, 4, 0), 0.75f, 1e-6);
+  EXPECT_NEAR(LoadingScreen::DotAmount(2, 4, 0), 0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, TheBackKeyClosesOnlyTheTopPopupAndAsksBeforeQuitting) {
+  LoadYaml(R"(
+- name: Window
+  components: [GameWindow: {quiteQuestion: Quit}]
+  children:
+    - name: Quit
+      components: [Vezododod.ZoltGame.Legacy.WindowAlert: {lblTitle: Title}]
+      children: [{name: Title, components: [Text]}]
+- {name: Back, components: [Vezododod.ZoltGame.Legacy.BackButton]}
+- {name: First, components: [Vezododod.ZoltGame.Legacy.Popup]}
+- {name: Second, components: [Vezododod.ZoltGame.Legacy.Popup]}
+)");
+  auto& back = *Get("/Back").GetComponent<BackButton>();
+  auto& first = *Get("/First").GetComponent<Popup>();
+  auto& second = *Get("/Second").GetComponent<Popup>();
+  first.Show();
+  second.Show();
+  back.Back();
+  Step(2);
+  EXPECT_TRUE(first.IsShown());
+  EXPECT_FALSE(second.IsShown());
+  back.Back();
+  Step(2);
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+
+  back.Back();
+  auto& quit = *Get("/Window/Quit").GetComponent<WindowAlert>();
+  EXPECT_TRUE(quit.IsShown());
+  EXPECT_EQ(Get("/Window/Quit/Title").GetComponent<Text>()->GetText(), "are_you_sure_to_exit");
+  back.Back();
+  Step(2);
+  EXPECT_FALSE(quit.IsShown());
+  EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, TheDigitGatePassesOnlyOnTheThreeDigitsAndMutesTheShelf) {
+  LoadYaml(R"(
+- name: Gate
+  components: [Vezododod.ZoltGame.Legacy.ParentGate]
+- name: Music
+  components: [AudioSource, Vezododod.ZoltGame.Legacy.AudioController]
+)");
+  auto& gate = *Get("/Gate").GetComponent<ParentGate>();
+  auto& music = *Get("/Music").GetComponent<AudioSource>();
+  std::vector<bool> results;
+  gate.Show({this, [&results](bool passed) { results.push_back(passed); }});
+  EXPECT_TRUE(music.IsMuted());
+  auto digits = gate.Digits();
+  for (int i = 0; i < 3; ++i) gate.BtnDigitClick((digits[i] + (i == 2)) % 10);
+  EXPECT_TRUE(results.empty());
+  EXPECT_TRUE(gate.IsShown());
+  digits = gate.Digits();
+  for (int digit : digits) gate.BtnDigitClick(digit);
+  Step(60);
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_FALSE(music.IsMuted());
+
+  gate.Show({this, [&results](bool passed) { results.push_back(passed); }});
+  gate.OnBackButtonPressed();
+  EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, TheDownloadPopupFollowsItsBookAndClosesWhenItIsThere) {
+  TestServer server;
+  server.On("/generate_204", {.status = 204});
+  server.On("/", {.status = 200});
+  Application::Launch().server = server.Address();
+  LoadYaml(R"(
+- name: Popup
+  components:
+    - DownloadPopup: {progressText: Percent, progressSlider: Bar}
+  children:
+    - {name: Percent, components: [Text]}
+    - {name: Bar, components: [Slider]}
+)");
+  auto& popup = *Get("/Popup").GetComponent<DownloadPopup>();
+  auto book = std::make_shared<BookData>(Book(5, {"en"}), "en");
+  auto other = std::make_shared<BookData>(Book(6, {"en"}), "en");
+  popup.Show(book);
+  RunUntil([&] { return popup.IsShown(); });
+  ASSERT_EQ(popup.Book(), book);
+
+  auto& percent = *Get("/Popup/Percent").GetComponent<Text>();
+  auto& bar = *Get("/Popup/Bar").GetComponent<Slider>();
+  BooksDownloadManager::OnProgressBook(book, 0.125f);
+  EXPECT_EQ(percent.GetText(), "12.5%");
+  EXPECT_FLOAT_EQ(bar.Value(), 0.125f);
+  BooksDownloadManager::OnProgressBook(other, 0.5f);
+  EXPECT_EQ(percent.GetText(), "12.5%");
+  BooksDownloadManager::OnProgressBook(book, 1);
+  EXPECT_FLOAT_EQ(bar.Value(), 0);
+  EXPECT_EQ(percent.GetText(), "100.0%");
+
+  BooksDownloadManager::OnBookDownloadedBook(book);
+  RunFor(1);
+  EXPECT_FALSE(popup.IsShown());
+  EXPECT_EQ(popup.Book(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
+  LoadYaml(R"(
+- name: Glow
+  components: [BookGlow: {glowImage: Light}]
+  children: [{name: Light, active: false, components: [Image: {color: "#ff000080"}]}]
+)");
+  auto& glow = *Get("/Glow").GetComponent<BookGlow>();
+  ASSERT_TRUE(glow.PulseColor());
+  EXPECT_FLOAT_EQ(glow.PulseColor()->r, 1);
+  glow.SetGlowColor({0, 0, 0, 0});
+  EXPECT_FALSE(glow.PulseColor());
+  glow.StartAll();
+  EXPECT_FALSE(Get("/Glow").Find("Light")->IsActiveSelf());
+  glow.SetGlowColor({0, 1, 0, 1});
+  glow.StartAll();
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("/Glow").Find("Light")->IsActiveSelf());
+  EXPECT_GT(Get("/Glow").Find("Light")->GetComponent<UiImage>()->GetColor().a, 0.6f);
+  glow.StopAll();
+  EXPECT_FALSE(Get("/Glow").Find("Light")->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, ThePenguinsIslandShowsItsOneBookInItsOwnControls) {
+  LoadYaml(R"(
+- name: Templates
+  active: false
+  children: [{name: Penguin, components: [RectTransform, NuboMainMenuGame]}]
+- name: Island
+  components:
+    - NuboBookStore:
+        bookTemplate: /Templates/Penguin
+        item: Item
+        playButton: Play
+        downloadButton: Get
+        downloadProgressBar: Bar
+        projectId: 3
+  children: [{name: Item}, {name: Play}, {name: Get}, {name: Bar}]
+)");
+  StoreData store;
+  store.Projects = {Book(3, {"en"})};
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  EXPECT_EQ(Get("/Island/Item").Children().size(), 1);
+  EXPECT_TRUE(Get("/Island/Get").IsActiveSelf());
+  EXPECT_FALSE(Get("/Island/Play").IsActiveSelf());
+  EXPECT_FALSE(Get("/Island/Bar").IsActiveSelf());
+}
+
+}  // namespace
