@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/RawImage.h"
@@ -166,6 +168,23 @@ TEST_F(DressingTest, ALoadWhileOneRunsIsRefusedAndTheHeroStaysDressedOnTheMenu) 
   EXPECT_TRUE(Get("Raccoon").IsActive());
   EXPECT_TRUE(Wears("Cat", ClothName::HatSanta));
   EXPECT_TRUE(Get("Cat/Body/Head/Top/HeroHats/Santa").IsActive());
+}
+
+// In the room only the hero being dressed is there to yawn; on the stage any of the four may.
+TEST_F(DressingTest, BoredomInTheRoomFallsOnTheDressedHeroAndOnTheStageOnAnyOfTheFour) {
+  std::set<HeroName> bored;
+  Signals::Get<Messages::SetHeroBoredSignal>().AddListener(
+      this, [&bored](HeroName hero) { bored.insert(hero); });
+  DressTheCat();
+  bored.clear();
+  RunFor(40);
+  EXPECT_EQ(bored, std::set{HeroName::Cat});
+
+  ScenesManagerDressing::Instance->LoadScene(SceneName::Menu);
+  RunUntil([] { return !ScenesManagerDressing::Instance->IsLoading(); });
+  bored.clear();
+  RunFor(60);
+  EXPECT_GT(bored.size(), 1u);
 }
 
 // A manager of an earlier visit leaves its instantiation behind; the next visit must still start.

@@ -53,6 +53,19 @@ class DressingClothEmotion : public Component {
   ENGINE_COMPONENT(DressingClothEmotion, Component, Fields(_defaultEmotion));
 };
 
+// A note for whoever lays out a cloth: which collider to outline, in what colour, filled or not,
+// when a scene is looked at with its shapes drawn. The game itself draws nothing of it.
+class DrawBoxCollider : public Component {
+ private:
+  Ref<Collider> _collider;
+  Color _gizmosColor = Color::White;
+  bool _canShowGizmos = false;
+  bool _isFilled = false;
+
+  ENGINE_COMPONENT(DrawBoxCollider, Component,
+                   Fields(_collider, _gizmosColor, _canShowGizmos, _isFilled));
+};
+
 class DraggableCloth : public Component, public GestureHandler {
  public:
   ClothName GetClothName() const { return _clothName; }
