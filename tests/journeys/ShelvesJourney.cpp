@@ -9,8 +9,8 @@ class ShelvesJourney : public ThroughTheMenu {
  protected:
   void OpenTales() {
     StartAtMenu({"--size", "1024x768"});
-    TurnTo("Tales");
-    Play({"tap Platform.Tales", "until scene TalesShelf", "until gone LoadingScreen", "wait 1"});
+    Open("Tales", "TalesShelf");
+    Play({"until gone LoadingScreen", "wait 1"});
   }
 
   std::string Tile(int index, const std::string& part = {}) {
@@ -49,9 +49,8 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
 
 TEST_F(ShelvesJourney, ATapOnADinosaurFetchesBothBooksAndTheSecondTapReadsIt) {
   StartAtMenu({"--size", "1560x720"});
-  TurnTo("Dinosaurs");
-  Play({"tap Platform.Dinosaurs", "until scene DinosaursShelf", "until gone LoadingScreen",
-        "wait 1"});
+  Open("Dinosaurs", "DinosaursShelf");
+  Play({"until gone LoadingScreen", "wait 1"});
   Play({"tap Slot103", "until visible Slot103/SlotBook(Clone)/Badge/Progress",
         "until gone Slot104/SlotBook(Clone)/Badge/Download",
         "until gone Slot104/SlotBook(Clone)/Badge/Progress"});
