@@ -1,0 +1,77 @@
+#include "webapp/bridge/WebApp.h"
+
+#include "analytics/backend/AnalyticsConfig.h"
+#include "analytics/backend/EventDataService.h"
+#include "analytics/backend/EventService.h"
+#include "analytics/backend/LumoAbTests.h"
+#include "backend/account/KeychainDevices.h"
+#include "backend/account/UserService.h"
+#include "engine/inject/LifetimeScope.h"
+
+namespace webapp {
+
+using namespace VezodOdod::Ravo;
+
+WebApp::WebApp(std::shared_ptr<const WebViewConfig> config, LumoServices services,
+               User::UserService* users, KeychainDevices* devices,
+               WebViewService::ViewMaker makeView)
+    : _config(std::move(config)),
+      _viewService(*_config, _messaging, std::move(makeView)),
+      _account(users, devices),
+      _service(_viewService, &_messaging, *_config, _account, services),
+      _proxy(_service) {}
+
+void WebApp::Initialize() {
+  _viewService.Initialize();
+  _account.Initialize();
+  _service.Initialize();
+  Placements::SetHost(_proxy);
+}
+
+void WebApp::Dispose() {
+  Placements::SetHost({});
+  _service.Dispose();
+}
+
+// The web app's scope. It is built under the app's own once the round menu is up, so that the
+// page's loading never delays the app's start.
+class LumoLifetimeScope : public LifetimeScope {
+ private:
+  void OnFirstFrame() override {
+    LifetimeScope::OnFirstFrame();
+    Signals::Get<MenuShownSignal>().AddListener(this, &LumoLifetimeScope::Start);
+  }
+
+  void Start() {
+    Signals::Get<MenuShownSignal>().RemoveListenersOf(this);
+    Ref<SceneObject> parentObject = FindObject(_appScope);
+    Ref<LifetimeScope> parent =
+        parentObject ? parentObject->GetComponent<LifetimeScope>() : nullptr;
+    if (!parent || !parent->IsBuilt()) {
+      Log::Warning("[Lumo] There is no app scope, so no web app");
+      return;
+    }
+    Build(parent);
+  }
+
+  void Configure(ContainerBuilder& builder) override {
+    if (!_lumoConfig) throw std::runtime_error("needs lumoConfig");
+    builder.RegisterFactory([config = _lumoConfig](ServiceContainer& container) {
+      LumoServices services{.events = container.TryResolve<EventService>().get(),
+                            .eventData = container.TryResolve<EventDataService>().get(),
+                            .analytics = container.TryResolve<AnalyticsConfig>().get(),
+                            .abTests = container.TryResolve<LumoAbTests>().get()};
+      return std::make_shared<WebApp>(config, services,
+                                      container.TryResolve<User::UserService>().get(),
+                                      container.TryResolve<KeychainDevices>().get());
+    });
+  }
+
+  std::shared_ptr<WebViewConfig> _lumoConfig;
+  // The name or path of the app's scope.
+  std::string _appScope = "AppScope";
+
+  ENGINE_COMPONENT(LumoLifetimeScope, LifetimeScope, Fields(_lumoConfig, _appScope));
+};
+
+}  // namespace webapp
