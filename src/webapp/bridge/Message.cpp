@@ -120,13 +120,15 @@ bool GetFirstFlag(const Json& payload) {
 
 std::vector<std::string> GetFirstTexts(const Json& payload) {
   std::vector<std::string> texts;
-  for (const Json& item : FirstAsJson(payload).Items()) texts.push_back(item.AsText());
+  Json list = FirstAsJson(payload);
+  for (const Json& item : list.Items()) texts.push_back(item.AsText());
   return texts;
 }
 
 std::vector<int> GetFirstIntegers(const Json& payload) {
   std::vector<int> integers;
-  for (const Json& item : FirstAsJson(payload).Items()) integers.push_back(item.AsInt());
+  Json list = FirstAsJson(payload);
+  for (const Json& item : list.Items()) integers.push_back(item.AsInt());
   return integers;
 }
 

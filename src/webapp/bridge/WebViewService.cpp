@@ -82,9 +82,7 @@ Task<> WebViewService::RecursiveLumoLoader() {
   while (!_messaging.LumoFirstDataRequestDone()) {
     Log::Info("[WebView] Loading the web app");
     _view->Load(_config.LumoAddress());
-    // By the wall clock, as the page lives by it however fast the app's time is driven.
-    auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(ReloadSeconds);
-    while (std::chrono::steady_clock::now() < due) co_await NextFrame();
+    co_await RealSeconds(ReloadSeconds);
   }
 }
 

@@ -1,0 +1,193 @@
+#include "FakePage.h"
+#include "engine/device/Links.h"
+#include "support/EngineTest.h"
+#include "webapp/bridge/WebApp.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using namespace webapp;
+
+namespace {
+
+class BridgeTest : public EngineTest {
+ protected:
+  BridgeTest() { Build(); }
+
+  void Build() {
+    page = new FakePage;
+    config = std::make_shared<WebViewConfig>();
+    config->SetLumoAddress("https://page.test/");
+    app = std::make_unique<WebApp>(config, LumoServices{}, nullptr, nullptr,
+                                   [this] { return page; });
+    app->Initialize();
+  }
+
+  // The page's last message of that name.
+  WebViewMessage Last(std::string_view name) {
+    for (auto it = page->received.rbegin(); it != page->received.rend(); ++it) {
+      if (it->eventName == name) return *it;
+    }
+    ADD_FAILURE() << "The page was sent no " << name;
+    return {};
+  }
+
+  void TearDown() override {
+    if (app) app->Dispose();
+    app.reset();
+    delete page;
+  }
+
+  FakePage* page;
+  std::shared_ptr<WebViewConfig> config;
+  std::unique_ptr<WebApp> app;
+};
+
+TEST_F(BridgeTest, ASilentPageIsReloadedUntilItAsksForItsData) {
+  EXPECT_FALSE(page->shown);
+  EXPECT_TRUE(page->clickThrough);
+  EXPECT_EQ(page->background, Color(0, 0, 0, 0));
+  RunFor(13);
+  EXPECT_THAT(page->loads, ElementsAre("https://page.test/", "https://page.test/", "https://page.test/"));
+
+  page->Say("getData", "r1");
+  RunFor(20);
+  EXPECT_EQ(page->loads.size(), 3);
+  WebViewMessage data = Last("data");
+  EXPECT_EQ(data.reqId, "r1");
+  EXPECT_EQ(data.instance, "page");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : data.payload.Members()) keys.push_back(key);
+  EXPECT_THAT(keys, ElementsAre("mixpanelToken", "applicationId", "applicationVersion", "deviceId",
+                                "accountId", "accountIdLoaded", "VJWT", "VJWTloaded", "RavoHost",
+                                "session", "locale", "abTest", "abTestLoaded", "country",
+                                "deviceOS", "deviceModel", "deviceProcessorType",
+                                "deviceProcessorCount", "variant", "isOldUser", "versions",
+                                "sandbox"));
+  EXPECT_EQ(data.payload["accountId"], Json(0));
+  EXPECT_EQ(data.payload["accountIdLoaded"], Json(false));
+  EXPECT_EQ(data.payload["VJWTloaded"], Json(true));
+
+  // A second snapshot before a new request answers nobody.
+  app->Service().SendCurrentDataToLumo();
+  EXPECT_EQ(Last("data").reqId, "");
+}
+
+TEST_F(BridgeTest, APlacementOpensOnlyWhenThePageAsksAndEndsWhenItCloses) {
+  Task<bool> start = app->Service().ShowOnPlacementAsync("mainScreenStart", {});
+  WebViewMessage asked = Last("openPageByPlacement");
+  EXPECT_EQ(asked.instance, "lumo");
+  EXPECT_EQ(asked.reqId.size(), 36);
+  EXPECT_EQ(asked.payload, Json(Json::Map{{"placement", "mainScreenStart"}, {"contentId", nullptr}}));
+
+  // Pending, it is not asked again; another name is.
+  page->received.clear();
+  EXPECT_FALSE(Await(app->Service().ShowOnPlacementAsync("mainScreenStart", {})));
+  EXPECT_TRUE(page->received.empty());
+
+  page->Say("openBrowser", "an-older-id");
+  EXPECT_FALSE(page->shown);
+  page->Say("openBrowser", asked.reqId);
+  EXPECT_TRUE(page->shown);
+  EXPECT_EQ(Last("open").reqId, asked.reqId);
+  EXPECT_TRUE(start.IsRunning());
+
+  page->received.clear();
+  page->Say("close", "c1");
+  Step();
+  EXPECT_FALSE(page->shown);
+  EXPECT_TRUE(Await(start));
+  EXPECT_THAT(page->TakeNames(), ElementsAre("close", "close"));
+  EXPECT_EQ(page->received.size(), 0);
+
+  // Shown once, it may be asked for again; a declined one ends with false.
+  Task<bool> again = app->Service().ShowOnPlacementAsync("mainScreenStart", {});
+  page->Say("cancelBrowser", Last("openPageByPlacement").reqId);
+  EXPECT_FALSE(Await(again));
+  EXPECT_FALSE(page->shown);
+}
+
+TEST_F(BridgeTest, APlacementEndsWithItsTokenOrWhenThePageIsLost) {
+  CancellationSource cancel;
+  Task<bool> waiting = app->Service().ShowOnPlacementAsync("appFocus", cancel.Token());
+  cancel.Cancel();
+  EXPECT_FALSE(Await(waiting));
+
+  Task<bool> lost = app->Service().ShowOnPlacementAsync("islandLoaded", {});
+  page->Lost();
+  EXPECT_FALSE(Await(lost));
+  EXPECT_TRUE(app->ViewService().PlacementBlockers.empty());
+}
+
+TEST_F(BridgeTest, ThePagesStorageOutlivesARestartAndKeepsEveryCharacter) {
+  const std::string awkward = "it's \"quoted\", back\\slashed,\r\nbroken\u2028and \U0001F600";
+  page->Say("storageSet", "", Json::Map{{"Key", "a"}, {"value", "1"}});
+  page->Say("storageSet", "", Json::Map{{"key", "awkward"}, {"value", awkward}});
+  app->Dispose();
+  app.reset();
+  delete page;
+  Restart();
+  Build();
+
+  for (auto [key, value] : {std::pair{"a", "1"}, {"awkward", awkward.c_str()}, {"never", ""}}) {
+    page->Say("storageGet", std::string("g-") + key, Json::Map{{"anyName", key}});
+    WebViewMessage reply = Last("storageReturn");
+    EXPECT_EQ(reply.reqId, std::string("g-") + key);
+    EXPECT_EQ(reply.payload["value"].AsText(), value) << key;
+  }
+}
+
+TEST_F(BridgeTest, UnreadableMessagesAreLoggedWithoutTheirTextAndTheNextOneWorks) {
+  const std::string token = "c2VjcmV0LXRva2Vu";
+  page->SayRaw("zolt://message");
+  page->SayRaw("zolt://message?data=" + token + "!");
+  page->SayRaw("zolt://message?data=bnVsbA==");  // null, which is dropped quietly
+  page->Say("applyVJWT", "", Json::Map{{"token", "A-token"}});
+  page->Say("hideBanner", "", Json::Map{});
+  std::string log = LogText();
+  EXPECT_THAT(log, HasSubstr("message parse error"));
+  EXPECT_THAT(log, HasSubstr("web view message parse error (17 characters)"));
+  EXPECT_THAT(log, Not(HasSubstr(token)));
+  EXPECT_THAT(log, Not(HasSubstr("A-token")));
+  EXPECT_THAT(log, HasSubstr("lumo message: applyVJWT | \n"));
+  EXPECT_THAT(log, HasSubstr("'hideBanner' not handled"));
+
+  page->Say("getData", "r2");
+  EXPECT_EQ(Last("data").reqId, "r2");
+}
+
+TEST_F(BridgeTest, ATokenIsPassedOnOnceUntilAnotherComes) {
+  std::vector<std::string> applied;
+  app->Messaging().ApplyVJWT.Add(this,
+                                 [&](const std::string& token) { applied.push_back(token); });
+  for (const char* token : {"", "A", "A", "B", "A"}) {
+    page->Say("applyVJWT", "", Json::Map{{"token", token}});
+  }
+  EXPECT_THAT(applied, ElementsAre("A", "B", "A"));
+}
+
+TEST_F(BridgeTest, FirstValuesAreReadAsTheKindThatTheMessageNeeds) {
+  std::vector<bool> flags;
+  std::vector<std::vector<std::string>> lists;
+  app->Messaging().RotateScreen.Add(this, [&](bool flag) { flags.push_back(flag); });
+  app->Messaging().UrlSchemesToCheck.Add(
+      this, [&](const std::vector<std::string>& ids) { lists.push_back(ids); });
+  for (Json value : {Json("true"), Json(true), Json(1), Json("false"), Json(false), Json(0)}) {
+    page->Say("rotateScreen", "", Json::Map{{"v", value}});
+  }
+  EXPECT_THAT(flags, ElementsAre(true, true, true, false, false, false));
+
+  app->Messaging().UrlSchemesToCheck.RemoveAllOf(&app->Service());
+  page->Say("checkInstalledApps", "", Json::Map{{"ids", Json::List{"a", "b"}}});
+  page->Say("checkInstalledApps", "", Json::Map{{"ids", R"(["a","b"])"}});
+  EXPECT_THAT(lists, ElementsAre(ElementsAre("a", "b"), ElementsAre("a", "b")));
+}
+
+TEST_F(BridgeTest, AStoreIdFromThePageCannotChangeTheAddress) {
+  std::vector<std::string> opened;
+  Links::Opened().Add(this, [&](const std::string& address) { opened.push_back(address); });
+  page->Say("openStore", "", Json::Map{{"id", "com.zolt.books&referrer=x"}});
+  EXPECT_THAT(opened, ElementsAre("market://details?id=com.zolt.books%26referrer%3Dx"));
+}
+
+}  // namespace
