@@ -39,11 +39,14 @@ class LumoLifetimeScope : public LifetimeScope {
  private:
   void OnFirstFrame() override {
     LifetimeScope::OnFirstFrame();
+    if (!_waitForMenu) return Start();
     Signals::Get<MenuShownSignal>().AddListener(this, &LumoLifetimeScope::Start);
   }
 
   void Start() {
     Signals::Get<MenuShownSignal>().RemoveListenersOf(this);
+    if (IsBuilt()) return;
+    if (_appScope.empty()) return Build();
     Ref<SceneObject> parentObject = FindObject(_appScope);
     Ref<LifetimeScope> parent =
         parentObject ? parentObject->GetComponent<LifetimeScope>() : nullptr;
@@ -69,9 +72,32 @@ class LumoLifetimeScope : public LifetimeScope {
 
   std::shared_ptr<WebViewConfig> _lumoConfig;
   // The name or path of the app's scope.
+  // None for a scene of its own, where the web app learns nothing of the account.
   std::string _appScope = "AppScope";
+  bool _waitForMenu = true;
 
-  ENGINE_COMPONENT(LumoLifetimeScope, LifetimeScope, Fields(_lumoConfig, _appScope));
+  ENGINE_COMPONENT(LumoLifetimeScope, LifetimeScope, Fields(_lumoConfig, _appScope, _waitForMenu));
+};
+
+}  // namespace webapp
+
+namespace webapp {
+
+// Tells the web app of a moment that a parent chose, such as a tap on "Create an account".
+class AnnouncePlacement : public Component {
+ public:
+  void Announce() {
+    if (_placement == PlacementNames::AuthButtonTap) {
+      Placements::Host().ShowPlacementAuthAsync(DestroyToken(), "");
+    } else {
+      Placements::Host().ShowCustomPlacementAsync(_placement, DestroyToken(), "");
+    }
+  }
+
+ private:
+  std::string _placement = PlacementNames::AuthButtonTap;
+
+  ENGINE_COMPONENT(AnnouncePlacement, Component, Fields(_placement), Operations(Announce));
 };
 
 }  // namespace webapp

@@ -92,6 +92,14 @@ void WebViewService::OnViewLost() {
   Log::Warning("[WebView] The web app's page is lost");
   PlacementBlockers.clear();
   _messaging.CancelBrowser();
+  // One that had loaded is loaded again; until then the loader keeps trying.
+  if (_messaging.LumoFirstDataRequestDone()) ReloadAfterLossAsync();
+}
+
+Task<> WebViewService::ReloadAfterLossAsync() {
+  co_await RealSeconds(ReloadSeconds);
+  Log::Info("[WebView] Loading the web app");
+  _view->Load(_config.LumoAddress());
 }
 
 int WebViewService::GetTimeFromLSLInSeconds() const {

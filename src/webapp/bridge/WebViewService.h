@@ -99,6 +99,7 @@ class WebViewService : public Owner {
   void StorageGet(const std::string& key);
   void WebViewMessageToMixpanelEvent(const std::string& text);
   void OnViewLost();
+  Task<> ReloadAfterLossAsync();
 
   const WebViewConfig& _config;
   WebMessagingService& _messaging;

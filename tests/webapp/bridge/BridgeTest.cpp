@@ -18,8 +18,8 @@ class BridgeTest : public EngineTest {
     page = new FakePage;
     config = std::make_shared<WebViewConfig>();
     config->SetLumoAddress("https://page.test/");
-    app = std::make_unique<WebApp>(config, LumoServices{}, nullptr, nullptr,
-                                   [this] { return page; });
+    app =
+        std::make_unique<WebApp>(config, LumoServices{}, nullptr, nullptr, [this] { return page; });
     app->Initialize();
   }
 
@@ -48,7 +48,8 @@ TEST_F(BridgeTest, ASilentPageIsReloadedUntilItAsksForItsData) {
   EXPECT_TRUE(page->clickThrough);
   EXPECT_EQ(page->background, Color(0, 0, 0, 0));
   RunFor(13);
-  EXPECT_THAT(page->loads, ElementsAre("https://page.test/", "https://page.test/", "https://page.test/"));
+  EXPECT_THAT(page->loads,
+              ElementsAre("https://page.test/", "https://page.test/", "https://page.test/"));
 
   page->Say("getData", "r1");
   RunFor(20);
@@ -58,12 +59,12 @@ TEST_F(BridgeTest, ASilentPageIsReloadedUntilItAsksForItsData) {
   EXPECT_EQ(data.instance, "page");
   std::vector<std::string> keys;
   for (const auto& [key, value] : data.payload.Members()) keys.push_back(key);
-  EXPECT_THAT(keys, ElementsAre("mixpanelToken", "applicationId", "applicationVersion", "deviceId",
-                                "accountId", "accountIdLoaded", "VJWT", "VJWTloaded", "RavoHost",
-                                "session", "locale", "abTest", "abTestLoaded", "country",
-                                "deviceOS", "deviceModel", "deviceProcessorType",
-                                "deviceProcessorCount", "variant", "isOldUser", "versions",
-                                "sandbox"));
+  EXPECT_THAT(
+      keys, ElementsAre("mixpanelToken", "applicationId", "applicationVersion", "deviceId",
+                        "accountId", "accountIdLoaded", "VJWT", "VJWTloaded", "RavoHost", "session",
+                        "locale", "abTest", "abTestLoaded", "country", "deviceOS", "deviceModel",
+                        "deviceProcessorType", "deviceProcessorCount", "variant", "isOldUser",
+                        "versions", "sandbox"));
   EXPECT_EQ(data.payload["accountId"], Json(0));
   EXPECT_EQ(data.payload["accountIdLoaded"], Json(false));
   EXPECT_EQ(data.payload["VJWTloaded"], Json(true));
@@ -78,7 +79,8 @@ TEST_F(BridgeTest, APlacementOpensOnlyWhenThePageAsksAndEndsWhenItCloses) {
   WebViewMessage asked = Last("openPageByPlacement");
   EXPECT_EQ(asked.instance, "lumo");
   EXPECT_EQ(asked.reqId.size(), 36);
-  EXPECT_EQ(asked.payload, Json(Json::Map{{"placement", "mainScreenStart"}, {"contentId", nullptr}}));
+  EXPECT_EQ(asked.payload,
+            Json(Json::Map{{"placement", "mainScreenStart"}, {"contentId", nullptr}}));
 
   // Pending, it is not asked again; another name is.
   page->received.clear();
@@ -158,8 +160,7 @@ TEST_F(BridgeTest, UnreadableMessagesAreLoggedWithoutTheirTextAndTheNextOneWorks
 
 TEST_F(BridgeTest, ATokenIsPassedOnOnceUntilAnotherComes) {
   std::vector<std::string> applied;
-  app->Messaging().ApplyVJWT.Add(this,
-                                 [&](const std::string& token) { applied.push_back(token); });
+  app->Messaging().ApplyVJWT.Add(this, [&](const std::string& token) { applied.push_back(token); });
   for (const char* token : {"", "A", "A", "B", "A"}) {
     page->Say("applyVJWT", "", Json::Map{{"token", token}});
   }
