@@ -96,3 +96,20 @@ TEST_F(WebAppJourney, WithoutADisplayTheMenuComesUpAsUsual) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
+  StartAtMenu({"--shortcut", "com.quick_actions.feedback"});
+  ASSERT_TRUE(AwaitLog("[com.quick_actions.feedback]: Call item listen"));
+  Do("wait 1");
+  std::vector<std::string> opened = TakeOutputs("opened");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_THAT(opened[0], testing::StartsWith("mailto:"));
+  EXPECT_THAT(LogText(), HasSubstr("quick_action_feedback_tapped"));
+  EXPECT_THAT(LogText(), Not(HasSubstr("Start open placement : mainScreenStart")));
+  // The backend has not switched the other entry on.
+  EXPECT_THAT(LogText(), HasSubstr("[Shortcut] Removed com.quick_actions.cross_promo"));
+}
+
+}  // namespace

@@ -197,6 +197,7 @@ void LumoService::UpdateDebugCountry(const std::string& country) {
 
 void LumoService::HandleAppFocus(bool hasFocus) {
   if (!hasFocus) return OnOutOfFocus();
+  if (ListenActions) ListenActions();
   OnFocus();
   if (_messages) _messages->AppFocus();
   ShowOnPlacementAsync(PlacementNames::AppFocus, Token());

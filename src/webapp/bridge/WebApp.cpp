@@ -4,9 +4,12 @@
 #include "analytics/backend/EventDataService.h"
 #include "analytics/backend/EventService.h"
 #include "analytics/backend/LumoAbTests.h"
+#include "backend/account/GameCustomDataService.h"
 #include "backend/account/KeychainDevices.h"
 #include "backend/account/UserService.h"
+#include "core/platform/MailConfiguration.h"
 #include "engine/inject/LifetimeScope.h"
+#include "webapp/bridge/AppQuickActions.h"
 
 namespace webapp {
 
@@ -14,22 +17,31 @@ using namespace VezodOdod::Ravo;
 
 WebApp::WebApp(std::shared_ptr<const WebViewConfig> config, LumoServices services,
                User::UserService* users, KeychainDevices* devices,
-               WebViewService::ViewMaker makeView)
+               WebViewService::ViewMaker makeView,
+               std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> mail,
+               GameCustomDataService* customData)
     : _config(std::move(config)),
       _viewService(*_config, _messaging, std::move(makeView)),
       _account(users, devices),
       _service(_viewService, &_messaging, *_config, _account, services),
-      _proxy(_service) {}
+      _proxy(_service),
+      _mail(std::move(mail)),
+      _customData(customData),
+      _services(services) {}
 
 void WebApp::Initialize() {
   _viewService.Initialize();
   _account.Initialize();
   _service.Initialize();
+  RegisterAppQuickActions(_quickActions, _services.events, _mail, _customData);
+  _proxy.ListenRequest = [this] { return _quickActions.Listen(); };
+  _service.ListenActions = [this] { _proxy.TryListenActions(); };
   Placements::SetHost(_proxy);
 }
 
 void WebApp::Dispose() {
   Placements::SetHost({});
+  _quickActions.Dispose();
   _service.Dispose();
 }
 
@@ -59,24 +71,28 @@ class LumoLifetimeScope : public LifetimeScope {
 
   void Configure(ContainerBuilder& builder) override {
     if (!_lumoConfig) throw std::runtime_error("needs lumoConfig");
-    builder.RegisterFactory([config = _lumoConfig](ServiceContainer& container) {
-      LumoServices services{.events = container.TryResolve<EventService>().get(),
-                            .eventData = container.TryResolve<EventDataService>().get(),
-                            .analytics = container.TryResolve<AnalyticsConfig>().get(),
-                            .abTests = container.TryResolve<LumoAbTests>().get()};
-      return std::make_shared<WebApp>(config, services,
-                                      container.TryResolve<User::UserService>().get(),
-                                      container.TryResolve<KeychainDevices>().get());
-    });
+    builder.RegisterFactory(
+        [config = _lumoConfig, mail = _mailConfig](ServiceContainer& container) {
+          LumoServices services{.events = container.TryResolve<EventService>().get(),
+                                .eventData = container.TryResolve<EventDataService>().get(),
+                                .analytics = container.TryResolve<AnalyticsConfig>().get(),
+                                .abTests = container.TryResolve<LumoAbTests>().get()};
+          return std::make_shared<WebApp>(
+              config, services, container.TryResolve<User::UserService>().get(),
+              container.TryResolve<KeychainDevices>().get(), WebViewService::ViewMaker{}, mail,
+              container.TryResolve<GameCustomDataService>().get());
+        });
   }
 
   std::shared_ptr<WebViewConfig> _lumoConfig;
+  std::shared_ptr<VelmoCore::Utils::Mail::MailConfiguration> _mailConfig;
   // The name or path of the app's scope.
   // None for a scene of its own, where the web app learns nothing of the account.
   std::string _appScope = "AppScope";
   bool _waitForMenu = true;
 
-  ENGINE_COMPONENT(LumoLifetimeScope, LifetimeScope, Fields(_lumoConfig, _appScope, _waitForMenu));
+  ENGINE_COMPONENT(LumoLifetimeScope, LifetimeScope,
+                   Fields(_lumoConfig, _mailConfig, _appScope, _waitForMenu));
 };
 
 }  // namespace webapp

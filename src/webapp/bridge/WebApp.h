@@ -4,6 +4,14 @@
 
 #include "engine/inject/EntryPoints.h"
 #include "webapp/bridge/LumoProxy.h"
+#include "webapp/bridge/QuickActions.h"
+
+namespace VelmoCore::Utils::Mail {
+class MailConfiguration;
+}
+namespace VezodOdod::Ravo {
+class GameCustomDataService;
+}
 
 namespace webapp {
 
@@ -11,7 +19,9 @@ class WebApp : public Owner, public IInitializable {
  public:
   WebApp(std::shared_ptr<const WebViewConfig> config, LumoServices services,
          VezodOdod::Ravo::User::UserService* users, VezodOdod::Ravo::KeychainDevices* devices,
-         WebViewService::ViewMaker makeView = {});
+         WebViewService::ViewMaker makeView = {},
+         std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> mail = {},
+         VezodOdod::Ravo::GameCustomDataService* customData = nullptr);
 
   void Initialize() override;
   void Dispose();
@@ -20,6 +30,7 @@ class WebApp : public Owner, public IInitializable {
   WebViewService& ViewService() { return _viewService; }
   LumoService& Service() { return _service; }
   LumoProxy& Proxy() { return _proxy; }
+  QuickActionsManager& QuickActions() { return _quickActions; }
 
  private:
   std::shared_ptr<const WebViewConfig> _config;
@@ -28,6 +39,10 @@ class WebApp : public Owner, public IInitializable {
   LumoAccountService _account;
   LumoService _service;
   LumoProxy _proxy;
+  QuickActionsManager _quickActions;
+  std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> _mail;
+  VezodOdod::Ravo::GameCustomDataService* _customData;
+  LumoServices _services;
 };
 
 }  // namespace webapp
