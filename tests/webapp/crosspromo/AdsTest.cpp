@@ -1,0 +1,184 @@
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/device/Device.h"
+#include "engine/device/Links.h"
+#include "engine/device/Phone.h"
+#include "server/TestServer.h"
+#include "support/EngineTest.h"
+#include "ui/screens/ScreenSignals.h"
+#include "webapp/crosspromo/AdComponents.h"
+#include "webapp/crosspromo/AdController.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using namespace VelmoCore::Advertising;
+
+namespace {
+
+Json Ad(std::string name, Json::List images) {
+  return Json::Map{{"appName", name},
+                   {"urlscheme", "com.zolt." + name},
+                   {"urlandroid", "market://details?id=com.zolt." + name},
+                   {"images", images}};
+}
+Json Picture(std::string path, std::string locale = "en", std::string type = "icon") {
+  return Json::Map{{"imageType", type}, {"imagePath", path}, {"version", 3}, {"locale", locale}};
+}
+
+class AdsTest : public EngineTest {
+ protected:
+  AdsTest() {
+    Application::Launch().server = server.Address();
+    server.On("/", {});
+    server.On("/generate_204", {.status = 204});
+    server.ServeFolder("/ads", BuildFolder() / "site/webapp/ads");
+  }
+
+  void Publish(Json::List ads, bool active = true) {
+    server.On("/ads.json",
+              {.body = Json(Json::Map{{"isActive", active}, {"adContainers", ads}}).Dump()});
+  }
+
+  // A controller and a panel, as a scene sets them up.
+  void Show() {
+    LoadYaml(fmt::format(R"(
+      - name: Ads
+        components:
+          - AdController:
+              adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}]
+      - name: Canvas
+        components: [Canvas]
+        children:
+          - name: Panel
+            components:
+              - AdPanel: {{keyName: main, iconTemplate: Icon}}
+              - AdGoToStore: {{parentalGateScreenID: {{id: 7, name: Gate}}, connectionAlertScreenID: {{id: 8, name: Alert}}}}
+            children:
+              - name: Icon
+                active: false
+                components: [RawImage, Button, AdPanelIcon: {{rawImage: .}}])",
+                         server.Address("/ads.json")));
+  }
+
+  std::vector<std::string> Tiles() {
+    std::vector<std::string> names;
+    for (const auto& child : Get("Canvas/Panel").Children()) {
+      if (auto icon = child.GetComponent<AdPanelIcon>(); icon && child.IsActive())
+        names.push_back(icon->Ad().AppName);
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
+  TestServer server;
+};
+
+TEST_F(AdsTest, APanelShowsTheAdsOfAppsThatAreNotInstalledWithTheirPictures) {
+  Phone::Script().installedApps = {"com.zolt.Boats"};
+  Publish({Ad("Stars", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Boats", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Letters", {Picture(server.Address("/ads/stars.png")), Picture("nowhere", "de")})});
+  Show();
+  RunUntil([&] { return Tiles().size() == 2; }, 10);
+  EXPECT_THAT(Tiles(), ElementsAre("Letters", "Stars"));
+  EXPECT_TRUE(exists(Device::DataFolder() / "admain_Version3_en_Stars_icon.png"));
+  EXPECT_TRUE(exists(Device::DataFolder() / "Advertising/main_data.bor"));
+  for (const auto& child : Get("Canvas/Panel").Children()) {
+    if (child.IsActive()) EXPECT_TRUE(child.GetComponent<RawImage>()->GetTexture());
+  }
+}
+
+TEST_F(AdsTest, RemoteNamesThatCouldLeaveTheFolderAreSkippedAndOneFileIsFetchedOnce) {
+  Publish({Ad("/../x", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Twice", {Picture(server.Address("/ads/stars.png")),
+                        Picture(server.Address("/ads/stars.png"))}),
+           Ad(std::string("N\0ul", 4), {Picture(server.Address("/ads/stars.png"))})});
+  Show();
+  RunUntil([&] { return Tiles().size() == 3; }, 10);
+  EXPECT_EQ(Tiles().size(), 3) << "an ad without its picture is still an ad";
+  EXPECT_FALSE(exists(Device::DataFolder().parent_path() / "x_icon.png"));
+  EXPECT_THAT(LogText(), HasSubstr("Skipped a picture of '/../x'"));
+  EXPECT_EQ(server.Requests("/ads/stars.png").size(), 1);
+}
+
+TEST_F(AdsTest, ATapAsksTheGateOnceAndOpensTheStoreOnlyWhenItIsPassed) {
+  using namespace VelmoCore::UI::ScreensSignals;
+  Publish({Ad("Stars", {Picture(server.Address("/ads/stars.png"))})});
+  Show();
+  RunUntil([&] { return Tiles().size() == 1; }, 10);
+  std::vector<int> screens;
+  std::vector<std::string> opened;
+  Signals::Get<ShowScreenSignal>().AddListener(this, [&](int id) { screens.push_back(id); });
+  Links::Opened().Add(this, [&](const std::string& address) { opened.push_back(address); });
+
+  Ref<AdPanelIcon> icon;
+  for (const auto& child : Get("Canvas/Panel").Children()) {
+    if (child.IsActive()) icon = child.GetComponent<AdPanelIcon>();
+  }
+  // The connection is tested first.
+  auto press = [&] {
+    size_t before = screens.size();
+    icon->PressIcon();
+    RunUntil([&] { return screens.size() > before; }, 10);
+  };
+  press();
+  press();
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(false);
+  EXPECT_TRUE(opened.empty());
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
+  EXPECT_THAT(screens, ElementsAre(7, 7));
+  EXPECT_THAT(opened, ElementsAre("market://details?id=com.zolt.Stars"));
+
+  // A closed gate, or a panel that has gone, leaves nothing listening.
+  press();
+  Signals::Get<ParentGateCloseSignal>().Dispatch();
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
+  icon->PressIcon();
+  Get("Canvas/Panel").SetActive(false);
+  RunFor(1);
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
+  EXPECT_EQ(opened.size(), 1);
+
+  // Offline, a tap shows the connection alert and nothing else.
+  server.On("/generate_204", {.status = 500});
+  server.On("/", {.status = 500});
+  screens.clear();
+  Get("Canvas/Panel").SetActive(true);
+  icon->PressIcon();
+  RunUntil([&] { return !screens.empty(); }, 10);
+  EXPECT_THAT(screens, testing::Each(8));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsTest, TheParentsAreaPanelShowsOneTileAnAd) {
+  UseBuiltContent();
+  Publish({Ad("Stars", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Boats", {Picture(server.Address("/ads/stars.png"))})});
+  LoadYaml(fmt::format(R"(
+    - name: Ads
+      components:
+        - AdController:
+            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}]
+    - name: Canvas
+      components: [Canvas, CanvasScaler]
+      children:
+        - {{template: webapp/AdPanel, name: Panel}})",
+                       server.Address("/ads.json")));
+  int shown = 0;
+  RunUntil(
+      [&] {
+        shown = 0;
+        for (const auto& child : Get("Canvas/Panel/Row").Children()) {
+          auto image = child.GetComponent<RawImage>();
+          shown += child.IsActive() && image && image->GetTexture() && image->Area().width > 100;
+        }
+        return shown == 2;
+      },
+      10);
+  EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
