@@ -10,6 +10,7 @@
 #include "core/platform/MailConfiguration.h"
 #include "engine/inject/LifetimeScope.h"
 #include "webapp/bridge/AppQuickActions.h"
+#include "webapp/bridge/MockWebView.h"
 
 namespace webapp {
 
@@ -45,6 +46,14 @@ void WebApp::Dispose() {
   _service.Dispose();
 }
 
+// The web app's stand-in, which lives as long as the web app.
+WebViewService::ViewMaker MockMaker() {
+  return [mock = std::shared_ptr<MockWebView>()]() mutable -> IWebView* {
+    mock = std::make_shared<MockWebView>("webapp/MockWindow");
+    return mock.get();
+  };
+}
+
 // The web app's scope. It is built under the app's own once the round menu is up, so that the
 // page's loading never delays the app's start.
 class LumoLifetimeScope : public LifetimeScope {
@@ -71,17 +80,18 @@ class LumoLifetimeScope : public LifetimeScope {
 
   void Configure(ContainerBuilder& builder) override {
     if (!_lumoConfig) throw std::runtime_error("needs lumoConfig");
-    builder.RegisterFactory(
-        [config = _lumoConfig, mail = _mailConfig](ServiceContainer& container) {
-          LumoServices services{.events = container.TryResolve<EventService>().get(),
-                                .eventData = container.TryResolve<EventDataService>().get(),
-                                .analytics = container.TryResolve<AnalyticsConfig>().get(),
-                                .abTests = container.TryResolve<LumoAbTests>().get()};
-          return std::make_shared<WebApp>(
-              config, services, container.TryResolve<User::UserService>().get(),
-              container.TryResolve<KeychainDevices>().get(), WebViewService::ViewMaker{}, mail,
-              container.TryResolve<GameCustomDataService>().get());
-        });
+    builder.RegisterFactory([config = _lumoConfig,
+                             mail = _mailConfig](ServiceContainer& container) {
+      LumoServices services{.events = container.TryResolve<EventService>().get(),
+                            .eventData = container.TryResolve<EventDataService>().get(),
+                            .analytics = container.TryResolve<AnalyticsConfig>().get(),
+                            .abTests = container.TryResolve<LumoAbTests>().get()};
+      return std::make_shared<WebApp>(config, services,
+                                      container.TryResolve<User::UserService>().get(),
+                                      container.TryResolve<KeychainDevices>().get(),
+                                      config->UseMock() ? MockMaker() : WebViewService::ViewMaker{},
+                                      mail, container.TryResolve<GameCustomDataService>().get());
+    });
   }
 
   std::shared_ptr<WebViewConfig> _lumoConfig;
