@@ -220,9 +220,15 @@ void LumoService::CheckInstalledApps(const std::vector<std::string>& ids) {
   }
   // Each app that is seen installed for the first time is told of once.
   KeyValueStorage storage("installed_app_check");
-  auto known = storage.Load<std::vector<std::string>>("installed_app_key");
-  int count =
-      storage.IsExists("installed_count_key") ? storage.Load<int>("installed_count_key") : 0;
+  std::vector<std::string> known;
+  int count = 0;
+  try {
+    known = storage.Load<std::vector<std::string>>("installed_app_key");
+    if (storage.IsExists("installed_count_key")) count = storage.Load<int>("installed_count_key");
+  } catch (const DecodeError& error) {
+    Log::Error("[Lumo] The record of installed apps is damaged, and starts again: {}",
+               error.what());
+  }
   for (const auto& [id, isInstalled] : installed) {
     if (!isInstalled.AsBool() || std::ranges::find(known, id) != known.end()) continue;
     known.push_back(id);

@@ -9,6 +9,7 @@
 #include "backend/account/UserService.h"
 #include "core/platform/MailConfiguration.h"
 #include "engine/inject/LifetimeScope.h"
+#include "engine/net/Network.h"
 #include "webapp/bridge/AppQuickActions.h"
 #include "webapp/bridge/MockWebView.h"
 
@@ -38,10 +39,20 @@ void WebApp::Initialize() {
   _proxy.ListenRequest = [this] { return _quickActions.Listen(); };
   _service.ListenActions = [this] { _proxy.TryListenActions(); };
   Placements::SetHost(_proxy);
+  // An activity's start and end are placements, while the network can be reached.
+  auto online = [] { return Network::CurrentReachability() != Network::Reachability::None; };
+  Signals::Get<ActivityPlacementSignal>().AddListener(this, [this, online](std::string payload) {
+    if (online()) _proxy.ShowCustomPlacementAsync(PlacementNames::ActivityStart, {}, payload);
+  });
+  Signals::Get<ActivityExitPlacementSignal>().AddListener(this, [this, online] {
+    if (online()) _proxy.ShowCustomPlacementAsync(PlacementNames::ActivityExit, {}, "");
+  });
 }
 
 void WebApp::Dispose() {
   Placements::SetHost({});
+  Signals::Get<ActivityPlacementSignal>().RemoveListenersOf(this);
+  Signals::Get<ActivityExitPlacementSignal>().RemoveListenersOf(this);
   _quickActions.Dispose();
   _service.Dispose();
 }

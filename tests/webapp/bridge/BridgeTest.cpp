@@ -1,5 +1,7 @@
 #include "FakePage.h"
+#include "core/app/DeviceProperties.h"
 #include "engine/device/Links.h"
+#include "engine/device/Phone.h"
 #include "support/EngineTest.h"
 #include "webapp/bridge/WebApp.h"
 
@@ -189,6 +191,59 @@ TEST_F(BridgeTest, AStoreIdFromThePageCannotChangeTheAddress) {
   Links::Opened().Add(this, [&](const std::string& address) { opened.push_back(address); });
   page->Say("openStore", "", Json::Map{{"id", "com.zolt.books&referrer=x"}});
   EXPECT_THAT(opened, ElementsAre("market://details?id=com.zolt.books%26referrer%3Dx"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeTest, AnActivitysStartIsAPlacementThatIsNotAskedTwiceWhilePending) {
+  Signals::Get<ActivityPlacementSignal>().Dispatch("level: Page1");
+  Signals::Get<ActivityPlacementSignal>().Dispatch("level: Page2");
+  std::vector<Json> asked;
+  for (const auto& message : page->received) {
+    if (message.eventName == "openPageByPlacement") asked.push_back(message.payload);
+  }
+  EXPECT_THAT(
+      asked,
+      ElementsAre(Json(Json::Map{{"placement", "activityStart"}, {"contentId", "level: Page1"}})));
+  EXPECT_EQ(app->ViewService().PlacementName, "MainMenu");
+
+  page->Say("cancelBrowser", Last("openPageByPlacement").reqId);
+  app->Proxy().SetCurrentIsland("FairyTailsGame");
+  Signals::Get<ActivityPlacementSignal>().Dispatch("level: Page2");
+  EXPECT_EQ(Last("openPageByPlacement").payload["contentId"].AsText(), "level: Page2");
+  EXPECT_EQ(app->ViewService().PlacementName, "FairyTailsGame");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeTest, DamagedStoredValuesAreLoggedAndTheDefaultsUsed) {
+  Phone::Script().installedApps = {"com.zolt.new"};
+  KeyValueStorage("lumoService").Save("debug_country", Json(Json::Map{{"not", "a text"}}));
+  KeyValueStorage("installed_app_check")
+      .Save("installed_app_key", Json(Json::Map{{"not", "a list"}}));
+  TearDown();
+  Build();
+  EXPECT_THAT(LogText(), HasSubstr("The stored country is damaged"));
+  VelmoCore::Utils::DeviceData::DeviceProperties::DeviceCountry = "AT";
+  page->Say("getData", "r1");
+  EXPECT_EQ(Last("data").payload["country"].AsText(), "AT");
+
+  // A new app is told of once, and every check is answered.
+  for (int check = 0; check < 2; ++check) {
+    page->Say("checkInstalledApps", "c" + std::to_string(check),
+              Json::Map{{"ids", Json::List{"com.zolt.new", "com.zolt.other"}}});
+    WebViewMessage answer = Last("installedApps");
+    EXPECT_EQ(answer.reqId, "c" + std::to_string(check));
+    EXPECT_EQ(answer.payload, Json(Json::Map{{"com.zolt.new", true}, {"com.zolt.other", false}}));
+  }
+  std::string log = LogText();
+  size_t first = log.find("send event from web url_detected_download");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(log.find("send event from web url_detected_download", first + 1), std::string::npos);
 }
 
 }  // namespace
