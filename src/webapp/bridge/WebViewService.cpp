@@ -1,7 +1,11 @@
 #include "webapp/bridge/WebViewService.h"
 
 #include "engine/base/Bytes.h"
+#include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/device/Device.h"
+#include "engine/device/Links.h"
+#include "engine/net/Http.h"
 #include "webapp/view/WebView.h"
 
 namespace webapp {
@@ -44,6 +48,9 @@ void WebViewService::Initialize() {
   _messaging.OpenBrowser.Add(this, &WebViewService::ShowWebView);
   _messaging.Close.Add(this, &WebViewService::HideWebView);
   _messaging.CancelBrowser.Add(this, [this] { PlacementBlockers.clear(); });
+  _messaging.CreateSubWebView.Add(this, &WebViewService::CreateSubWebView);
+  _messaging.CloseSubView.Add(this, &WebViewService::DestroyViewSafe);
+  _messaging.RotateScreen.Add(this, [this](bool vertical) { RotateAsync(vertical); });
   Screen::Resized().Add(this, &WebViewService::UpdateWebviewFrame);
   if (_keyValueStorage.IsExists(WebViewSavedData)) {
     try {
@@ -100,6 +107,67 @@ Task<> WebViewService::ReloadAfterLossAsync() {
   co_await RealSeconds(ReloadSeconds);
   Log::Info("[WebView] Loading the web app");
   _view->Load(_config.LumoAddress());
+}
+
+namespace {
+
+class DesktopTab : public SafeBrowserTab {
+ public:
+  explicit DesktopTab(const std::string& address) { Links::Open(address); }
+  void Close() override {}
+};
+
+}  // namespace
+
+void WebViewService::CreateSubWebView(const std::string& address) {
+  _safeSubView = OpenSafeTab ? OpenSafeTab(address) : std::make_unique<DesktopTab>(address);
+  if (!_safeSubView) return;
+  int tab = ++_tabs;
+  _safeSubView->Finished.Add(this, [this, tab] { OnSafeBrowserCloseAsync(tab); });
+  _useSafeBrowsing = true;
+  // The page's id becomes part of an address: it may not change what the address names.
+  PeriodicallyAskServerAsync(
+      OnServer(_config.NotepadAddress()) + PercentEncode(_messaging.LastOpenSubViewReqId()), tab);
+}
+
+Task<> WebViewService::PeriodicallyAskServerAsync(std::string url, int tab) {
+  while (_useSafeBrowsing && tab == _tabs) {
+    co_await Seconds(AskEverySeconds);
+    HttpResponse response =
+        co_await Http::Fetch({.url = url, .headers = {{"Accept", "text/plain"}}});
+    if (!response.Ok() && response.status == 0) {
+      Log::Warning("auth check failed: {}", response.error);
+    } else if (response.status == 200) {
+      Log::Info("auth check response ok");
+      _useSafeBrowsing = false;
+    } else {
+      Log::Info("auth check response not ok {}", response.status);
+    }
+  }
+  if (tab == _tabs) DestroyViewSafe();
+}
+
+Task<> WebViewService::OnSafeBrowserCloseAsync(int tab) {
+  co_await Seconds(AskEverySeconds);
+  _messaging.SvClose();
+  co_await Seconds(LargeTimeOutSeconds);
+  // A later tab has its own time.
+  if (tab == _tabs) _useSafeBrowsing = false;
+}
+
+void WebViewService::DestroyViewSafe() {
+  if (_safeSubView) _safeSubView->Close();
+}
+
+Task<> WebViewService::RotateAsync(bool vertical) {
+  Device::Rotation& rotation = Device::ScreenRotation();
+  rotation.portrait = rotation.portraitUpsideDown = vertical;
+  rotation.landscapeLeft = rotation.landscapeRight = !vertical;
+  rotation.mode = Device::Rotation::Mode::Automatic;
+  co_await Seconds(RotationSeconds);
+  UpdateWebviewFrame();
+  co_await Seconds(RotationAnswerSeconds);
+  _messaging.RotationComplete();
 }
 
 int WebViewService::GetTimeFromLSLInSeconds() const {

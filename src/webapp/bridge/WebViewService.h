@@ -31,6 +31,7 @@ class WebViewConfig : public ConfigAsset {
 
   // For tests.
   void SetLumoAddress(std::string address) { _lumoAddress = std::move(address); }
+  void SetNotepadAddress(std::string address) { _notepadAddress = std::move(address); }
 
  private:
   bool _isDebug = false, _fade = true;
@@ -63,6 +64,16 @@ inline constexpr const char* GameMenuEnter = "gameMenuEnter";
 inline constexpr const char* GameMenuExit = "gameMenuExit";
 }  // namespace PlacementNames
 
+// A page opened apart from the app's own views, in the system's browser. On a desktop the user's
+// closing it cannot be seen.
+class SafeBrowserTab {
+ public:
+  virtual ~SafeBrowserTab() = default;
+  virtual void Close() = 0;
+  // The user has closed it.
+  Event<> Finished;
+};
+
 class WebViewService : public Owner {
  public:
   // Makes the main view; by default a real one, kept across scenes, over everything.
@@ -88,6 +99,12 @@ class WebViewService : public Owner {
 
   IWebView* View() const { return _view; }
 
+  // Opens a safe-browser tab; by default the desktop's browser.
+  std::function<std::unique_ptr<SafeBrowserTab>(const std::string&)> OpenSafeTab;
+  static constexpr float AskEverySeconds = 0.5f;
+  static constexpr float LargeTimeOutSeconds = 300;
+  static constexpr float RotationSeconds = 0.3f, RotationAnswerSeconds = 1.5f;
+
   static constexpr const char* WebViewSavedData = "webview_saved_data";
   static constexpr float ReloadSeconds = 6;
 
@@ -99,6 +116,11 @@ class WebViewService : public Owner {
   void StorageGet(const std::string& key);
   void WebViewMessageToMixpanelEvent(const std::string& text);
   void OnViewLost();
+  void CreateSubWebView(const std::string& address);
+  Task<> PeriodicallyAskServerAsync(std::string url, int tab);
+  Task<> OnSafeBrowserCloseAsync(int tab);
+  void DestroyViewSafe();
+  Task<> RotateAsync(bool vertical);
   Task<> ReloadAfterLossAsync();
 
   const WebViewConfig& _config;
@@ -110,6 +132,10 @@ class WebViewService : public Owner {
   std::map<std::string, std::string> _savedData;
   double _lumoStartLoadTime = 0;
   std::optional<bool> _isSandbox;
+  std::unique_ptr<SafeBrowserTab> _safeSubView;
+  bool _useSafeBrowsing = false;
+  // Counts the tabs, so that the cut-off of a closed one leaves a later one alone.
+  int _tabs = 0;
 };
 
 }  // namespace webapp

@@ -1,7 +1,9 @@
 #include "FakePage.h"
 #include "core/app/DeviceProperties.h"
+#include "engine/device/Device.h"
 #include "engine/device/Links.h"
 #include "engine/device/Phone.h"
+#include "server/TestServer.h"
 #include "support/EngineTest.h"
 #include "webapp/bridge/WebApp.h"
 
@@ -244,6 +246,82 @@ TEST_F(BridgeTest, DamagedStoredValuesAreLoggedAndTheDefaultsUsed) {
   size_t first = log.find("send event from web url_detected_download");
   EXPECT_NE(first, std::string::npos);
   EXPECT_EQ(log.find("send event from web url_detected_download", first + 1), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+struct Tab : SafeBrowserTab {
+  explicit Tab(int& closes) : closes(closes) {}
+  void Close() override { ++closes; }
+  int& closes;
+};
+
+class SubViewTest : public BridgeTest {
+ protected:
+  SubViewTest() {
+    Application::Launch().server = server.Address();
+    config->SetNotepadAddress("/notepad/");
+    app->ViewService().OpenSafeTab = [this](const std::string& address) {
+      opened.push_back(address);
+      auto tab = std::make_unique<Tab>(closes);
+      last = tab.get();
+      return tab;
+    };
+    server.Handle("/notepad/*", [this](const TestServer::Request&) {
+      return TestServer::Reply{.status = ++asked >= answerOkAt ? 200 : 404};
+    });
+  }
+
+  TestServer server;
+  std::vector<std::string> opened;
+  Tab* last = nullptr;
+  int closes = 0, asked = 0, answerOkAt = 4;
+};
+
+TEST_F(SubViewTest, TheServerIsAskedUntilItSaysYesThenTheTabCloses) {
+  page->Say("openSubView", "r 1/x?y", Json::Map{{"url", "https://sign.in/"}});
+  EXPECT_THAT(opened, ElementsAre("https://sign.in/"));
+  RunUntil([&] { return closes == 1; }, 10);
+  std::vector<TestServer::Request> requests = server.Requests("/notepad/*");
+  ASSERT_EQ(requests.size(), 4);
+  EXPECT_EQ(requests[0].target, "/notepad/r%201%2Fx%3Fy");
+  EXPECT_EQ(requests[0].headers["accept"], "text/plain");
+  EXPECT_THAT(LogText(), HasSubstr("auth check response not ok 404"));
+  EXPECT_THAT(LogText(), HasSubstr("auth check response ok"));
+}
+
+TEST_F(SubViewTest, AClosedTabIsToldOfAndItsCutOffLeavesALaterTabAlone) {
+  answerOkAt = 1000;
+  page->Say("openSubView", "s1", Json::Map{{"url", "https://sign.in/"}});
+  last->Finished();
+  RunFor(0.6f);
+  EXPECT_EQ(Last("svClose").reqId, "s1");
+  RunFor(100);
+  page->Say("openSubView", "s2", Json::Map{{"url", "https://sign.in/again"}});
+  RunFor(250);
+  // Past the first tab's cut-off, the second is still asked about.
+  size_t before = server.Requests("/notepad/*").size();
+  EXPECT_TRUE(RunUntil([&] { return server.Requests("/notepad/*").size() > before + 1; }, 5));
+  EXPECT_EQ(server.Requests("/notepad/*").back().target, "/notepad/s2");
+  EXPECT_EQ(closes, 0) << "the first tab's cut-off has closed the second";
+}
+
+TEST_F(BridgeTest, ARotationAsksForThePairOfOrientationsResizesAndAnswers) {
+  page->Say("rotateScreen", "t1", Json::Map{{"vertical", true}});
+  EXPECT_TRUE(Device::ScreenRotation().portrait);
+  EXPECT_FALSE(Device::ScreenRotation().landscapeLeft);
+  int resized = 0;
+  app->ViewService().OnScreenRotation.Add(this, [&] { ++resized; });
+  RunFor(0.25f);
+  EXPECT_EQ(resized, 0);
+  RunFor(0.1f);
+  EXPECT_EQ(resized, 1);
+  RunFor(1.4f);
+  EXPECT_TRUE(page->received.empty() || page->received.back().eventName != "rotationComplete");
+  RunFor(0.1f);
+  EXPECT_EQ(Last("rotationComplete").reqId, "t1");
 }
 
 }  // namespace
