@@ -136,6 +136,17 @@ void WebMessagingService::Handle(const WebViewMessage& message) {
     OpenMyGames();
   } else if (name == "changeLanguage") {
     ChangeLanguage(GetFirstValue(payload));
+  } else if (name == "createStripe") {
+    if (!payload.IsMap()) throw DecodeError("createStripe needs its settings");
+    CreateStripe(payload);
+  } else if (name == "showStripe" || name == "hideStripe") {
+    ShowStripe(name == "showStripe");
+  } else if (name == "eventToStripe") {
+    EventToStripe(Json(Json::Map{{"payload", payload}}));
+    EventToStripe(payload);
+  } else if (name == "createStickers") {
+    if (!payload.IsMap()) throw DecodeError("createStickers needs its stickers");
+    CreateSticker(payload);
   } else if (name == "closeStoreOverlay") {
     CloseStoreOverlay();
   }
@@ -188,6 +199,22 @@ void WebMessagingService::InstalledApps(const Json::Map& installed) {
 
 void WebMessagingService::StorageReturn(const std::string& value) {
   Send(Reply("storageGet", "storageReturn", true, Json::Map{{"value", value}}));
+}
+
+void WebMessagingService::SendStripeIsReady() { Send(Reply("createStripe", "stripeReady", false)); }
+
+void WebMessagingService::SendStripeMessageToLumo(Json data) {
+  Send({"eventFromStripe", Lumo, "", std::move(data)});
+}
+
+void WebMessagingService::SendStickerIsReady(const std::string& id) {
+  Send(Reply("createStickers", "stickerReady", true, Json::Map{{"id", id}}));
+}
+
+void WebMessagingService::SendStickerMessageToLumo(Json data, const std::string& id) {
+  if (data.Find("id")) throw std::logic_error("The sticker's event has an id already");
+  data.Set("id", id);
+  Send({"eventFromSticker", Lumo, "", std::move(data)});
 }
 
 Task<> WebMessagingService::Open() { co_await Send({"open", Lumo, _placementGuid, {}}); }

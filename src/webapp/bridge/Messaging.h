@@ -34,6 +34,9 @@ class WebMessagingService : public Owner {
   Event<const std::vector<int>&> ShareText;
   Event<bool> RotateScreen, EnableAllAds, HideBanner, BlockBanner;
   Event<bool, const std::vector<std::string>&> ShowSticker;
+  // The records of "createStripe" and "createStickers", and what goes to the stripe.
+  Event<const Json&> CreateStripe, EventToStripe, CreateSticker;
+  Event<bool> ShowStripe;
 
   // To the page. Each hands the script over and goes on; the awaitable ones finish when the page
   // has run it. A strict reply throws `std::logic_error` when its request has not come.
@@ -44,6 +47,11 @@ class WebMessagingService : public Owner {
   void RotationComplete();
   void InstalledApps(const Json::Map& installed);
   void StorageReturn(const std::string& value);
+  void SendStripeIsReady();
+  void SendStripeMessageToLumo(Json data);
+  void SendStickerIsReady(const std::string& id);
+  // Throws `std::logic_error` for an object that has an "id" already.
+  void SendStickerMessageToLumo(Json data, const std::string& id);
   Task<> Open();
   // True when the page has closed what it opened; false when it declined, or the token ended.
   Task<bool> OpenPageByPlacementAsync(std::string placement, CancellationToken token,

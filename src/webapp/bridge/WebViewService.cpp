@@ -170,6 +170,22 @@ Task<> WebViewService::RotateAsync(bool vertical) {
   _messaging.RotationComplete();
 }
 
+void WebViewService::SetInternetChecker(IInternetChecker* checker) {
+  _internetChecker = checker;
+  if (!checker || _stripe) return;
+  NamedViewMaker make = MakeExtraView;
+  if (!make) {
+    make = [](const std::string& name) -> IWebView* {
+      Ref<SceneObject> object = SceneObject::Create(name);
+      object->KeepAcrossScenes();
+      object->AddComponent<Canvas>()->SetOrder(ViewOrder - 1);
+      return object->AddComponent<WebView>().Get();
+    };
+  }
+  _stripe = std::make_unique<StripeWebViewService>(_config, _messaging, *checker, make);
+  _stickers = std::make_unique<StickersService>(_config, _messaging, *checker, make);
+}
+
 int WebViewService::GetTimeFromLSLInSeconds() const {
   return static_cast<int>(Time::RealNow() - _lumoStartLoadTime);
 }

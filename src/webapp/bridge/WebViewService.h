@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/storage/KeyValueStorage.h"
+#include "webapp/bridge/ExtraViews.h"
 #include "webapp/bridge/Messaging.h"
 
 namespace webapp {
@@ -32,6 +33,7 @@ class WebViewConfig : public ConfigAsset {
   // For tests.
   void SetLumoAddress(std::string address) { _lumoAddress = std::move(address); }
   void SetNotepadAddress(std::string address) { _notepadAddress = std::move(address); }
+  void SetStripeOnTop(bool onTop) { _stripeOnTop = onTop; }
 
  private:
   bool _isDebug = false, _fade = true;
@@ -99,6 +101,12 @@ class WebViewService : public Owner {
 
   IWebView* View() const { return _view; }
 
+  // The stripe and the stickers are made once a checker is given, and their views by this.
+  void SetInternetChecker(IInternetChecker* checker);
+  NamedViewMaker MakeExtraView;
+  StripeWebViewService* Stripe() const { return _stripe.get(); }
+  StickersService* Stickers() const { return _stickers.get(); }
+
   // Opens a safe-browser tab; by default the desktop's browser.
   std::function<std::unique_ptr<SafeBrowserTab>(const std::string&)> OpenSafeTab;
   static constexpr float AskEverySeconds = 0.5f;
@@ -133,6 +141,9 @@ class WebViewService : public Owner {
   double _lumoStartLoadTime = 0;
   std::optional<bool> _isSandbox;
   std::unique_ptr<SafeBrowserTab> _safeSubView;
+  IInternetChecker* _internetChecker = nullptr;
+  std::unique_ptr<StripeWebViewService> _stripe;
+  std::unique_ptr<StickersService> _stickers;
   bool _useSafeBrowsing = false;
   // Counts the tabs, so that the cut-off of a closed one leaves a later one alone.
   int _tabs = 0;

@@ -325,3 +325,109 @@ TEST_F(BridgeTest, ARotationAsksForThePairOfOrientationsResizesAndAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Online : IInternetChecker {
+  Task<bool> IsInternetAvailable(bool) override { return Completed(online); }
+  Task<> AwaitConnectionAsync() override { return {}; }
+  bool online = true;
+};
+
+struct ClosablePage : FakePage {
+  void Close() override { closed = true; }
+  bool closed = false;
+};
+
+class ExtraViewsTest : public BridgeTest {
+ protected:
+  ExtraViewsTest() {
+    app->ViewService().MakeExtraView = [this](const std::string& name) {
+      auto& view = views.emplace_back(std::make_unique<ClosablePage>());
+      names.push_back(name);
+      return view.get();
+    };
+  }
+  ClosablePage& ViewOf(const std::string& name) {
+    for (size_t i = names.size(); i-- > 0;) {
+      if (names[i] == name) return *views[i];
+    }
+    throw std::out_of_range(name);
+  }
+
+  Online checker;
+  std::vector<std::unique_ptr<ClosablePage>> views;
+  std::vector<std::string> names;
+};
+
+TEST_F(ExtraViewsTest, WithoutACheckerThereAreNoStripesOrStickers) {
+  page->Say("createStripe", "s1",
+            Json::Map{{"url", "https://page.test/stripe"}, {"width", 600}, {"height", 120}});
+  page->Say("createStickers", "k1", Json::Map{{"stickers", Json::List{Json::Map{{"id", "a"}}}}});
+  EXPECT_TRUE(views.empty());
+}
+
+TEST_F(ExtraViewsTest, AStripeMadeAgainTakesThePlaceOfTheOneBefore) {
+  Screen::Resize({1080, 1920});
+  config->SetStripeOnTop(true);
+  app->ViewService().SetInternetChecker(&checker);
+  Json settings = Json::Map{{"url", "https://page.test/stripe"}, {"width", 600}, {"height", 120}};
+  page->Say("createStripe", "s1", settings);
+  ClosablePage& first = ViewOf("Stripe");
+  EXPECT_EQ(first.frameSet, Rect(240, 0, 600, 120));
+  first.Say("getData");
+  RunFor(13);
+  EXPECT_EQ(first.loads.size(), 1);
+
+  page->Say("createStripe", "s2", settings.Set("url", "https://page.test/stripe2"));
+  ClosablePage& second = ViewOf("Stripe");
+  EXPECT_TRUE(first.closed);
+  RunFor(7);
+  EXPECT_THAT(second.loads, ElementsAre("https://page.test/stripe2", "https://page.test/stripe2"));
+  second.Say("ready");
+  EXPECT_EQ(Last("stripeReady").reqId, "s2");
+
+  page->Say("showStripe");
+  EXPECT_TRUE(second.shown);
+  page->Say("eventToStripe", "", Json::Map{{"a", 1}});
+  ASSERT_EQ(second.received.size(), 2);
+  EXPECT_EQ(second.received[0].payload, Json(Json::Map{{"payload", Json::Map{{"a", 1}}}}));
+  EXPECT_EQ(second.received[1].payload, Json(Json::Map{{"a", 1}}));
+}
+
+TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
+  app->ViewService().SetInternetChecker(&checker);
+  auto set = [](std::initializer_list<const char*> ids) {
+    Json::List stickers;
+    for (const char* id : ids) {
+      stickers.push_back(Json::Map{{"id", id},
+                                   {"url", std::string("https://page.test/") + id},
+                                   {"width", 100},
+                                   {"height", 80},
+                                   {"posx", 10},
+                                   {"posy", 20}});
+    }
+    return Json(Json::Map{{"stickers", stickers}});
+  };
+  page->Say("createStickers", "k1", set({"a", "b"}));
+  ClosablePage& a = ViewOf("a");
+  ClosablePage& b = ViewOf("b");
+  EXPECT_EQ(a.frameSet, Rect(10, 20, 100, 80));
+  page->Say("createStickers", "k2", set({"b", "c"}));
+  EXPECT_TRUE(a.closed);
+  EXPECT_FALSE(b.closed);
+  EXPECT_EQ(&ViewOf("b"), &b);
+  EXPECT_THAT(app->ViewService().Stickers()->Ids(), ElementsAre("b", "c"));
+  b.Say("ready");
+  EXPECT_EQ(Last("stickerReady").payload["id"].AsText(), "b");
+
+  // Shown after the full page has closed, hidden while it is open.
+  page->Say("close");
+  EXPECT_TRUE(b.shown && ViewOf("c").shown);
+  page->Say("openBrowser", "empty");
+  EXPECT_FALSE(b.shown || ViewOf("c").shown);
+  EXPECT_EQ(Last("eventFromSticker").payload,
+            Json(Json::Map{{"eventName", "forceHideSticker"}, {"id", "c"}}));
+}
+
+}  // namespace
