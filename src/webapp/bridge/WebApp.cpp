@@ -138,3 +138,34 @@ class AnnouncePlacement : public Component {
 };
 
 }  // namespace webapp
+
+namespace webapp {
+
+// Tells the web app that an activity has begun on its first frame, or when called, and that it
+// has been left, when called.
+class PlacementHelper : public Component {
+ public:
+  void ShowActivityPlacement() {
+    std::string name = Scenes::Active().Name();
+    if (_template) {
+      name = Object().Name();
+      for (size_t at; (at = name.find("(Clone)")) != name.npos;) name.erase(at, 7);
+    }
+    Signals::Get<ActivityPlacementSignal>().Dispatch("level: " + name);
+  }
+  void ShowActivityExitPlacement() { Signals::Get<ActivityExitPlacementSignal>().Dispatch(); }
+
+ private:
+  void OnFirstFrame() override {
+    if (_showOnStartup) ShowActivityPlacement();
+  }
+
+  bool _showOnStartup = true;
+  // Named after its object, made from a template, rather than after the scene.
+  bool _template = false;
+
+  ENGINE_COMPONENT(PlacementHelper, Component, Fields(_showOnStartup, _template),
+                   Operations(ShowActivityPlacement, ShowActivityExitPlacement));
+};
+
+}  // namespace webapp

@@ -5,6 +5,7 @@
 #include "engine/device/Phone.h"
 #include "server/TestServer.h"
 #include "support/EngineTest.h"
+#include "webapp/bridge/AdsAnalytics.h"
 #include "webapp/bridge/WebApp.h"
 
 using testing::ElementsAre;
@@ -428,6 +429,40 @@ TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
   EXPECT_FALSE(b.shown || ViewOf("c").shown);
   EXPECT_EQ(Last("eventFromSticker").payload,
             Json(Json::Map{{"eventName", "forceHideSticker"}, {"id", "c"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeTest, AdMomentsBecomeEventsWithTheirOwnCounters) {
+  AdsAnalytics ads({}, std::nullopt);
+  std::vector<Json> events;
+  ads.OnAdsAnalyticsEvent.Add(this, [&](const Json& event) { events.push_back(event); });
+  ads.inGameplay = true;
+  ads.OnBannerAdsTap();
+  ads.OnInterstitialTap();
+  ads.OnBannerAdsTap();
+  ads.ResetBannerCounter();
+  ads.OnBannerAdsTap();
+  ASSERT_EQ(events.size(), 4);
+  EXPECT_EQ(events[0],
+            Json(Json::Map{{"eventName", "ad_banner_tap"},
+                           {"parameters", Json::Map{{"where", "gameplay"}, {"tap_counter", 1}}},
+                           {"sandbox", nullptr}}));
+  std::vector<int> counts;
+  for (const Json& event : events) counts.push_back(event["parameters"]["tap_counter"].AsInt());
+  EXPECT_THAT(counts, ElementsAre(1, 1, 2, 1));
+  EXPECT_THAT(LogText(), HasSubstr("sandbox is not set in AdsAnalytics"));
+}
+
+TEST_F(BridgeTest, AHelperMadeFromATemplateNamesItsActivityWithoutTheCopysMark) {
+  std::vector<std::string> started;
+  Signals::Get<ActivityPlacementSignal>().AddListener(
+      this, [&](const std::string& payload) { started.push_back(payload); });
+  LoadYaml("- {name: Puzzle(Clone), components: [PlacementHelper: {template: true}]}");
+  Step(2);
+  EXPECT_THAT(started, ElementsAre("level: Puzzle"));
 }
 
 }  // namespace
