@@ -130,3 +130,5 @@ class AdGoToStore : public Component {
 };
 
 }  // namespace VelmoCore::Advertising
+
+namespace VelmoCore::Advertising {}  // namespace VelmoCore::Advertising

@@ -182,3 +182,23 @@ TEST_F(AdsTest, TheParentsAreaPanelShowsOneTileAnAd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsTest, InstalledAppsAreRecordedAtTheStartAndOnReturnAndTrackedAfterAStoreVisit) {
+  LoadYaml("- {name: Installs, components: [AdvertisingInstallApps]}");
+  Step(2);
+  EXPECT_FALSE(AdvertisingInstallApps::GetAppIsWasBeenInstalled("com.zolt.boats"));
+  Phone::Script().installedApps = {"com.zolt.boats"};
+  Get<AdvertisingInstallApps>("Installs").OnPause(false);
+  EXPECT_TRUE(AdvertisingInstallApps::GetAppIsWasBeenInstalled("com.zolt.boats"));
+
+  Signals::Get<OpeningStoreSignal>().Dispatch("com.zolt.music");
+  EXPECT_TRUE(AdvertisingInstallApps::GetTaskIsActive("com.zolt.music"));
+  Phone::Script().installedApps.insert("com.zolt.music");
+  RunFor(30);
+  EXPECT_TRUE(AdvertisingInstallApps::GetAppIsWasBeenInstalled("com.zolt.music"));
+  EXPECT_FALSE(AdvertisingInstallApps::GetTaskIsActive("com.zolt.music"));
+}
+
+}  // namespace
