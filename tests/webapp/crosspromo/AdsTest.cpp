@@ -202,3 +202,33 @@ TEST_F(AdsTest, InstalledAppsAreRecordedAtTheStartAndOnReturnAndTrackedAfterASto
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsTest, TheLateDownloadsOfAReplacedDocumentAreDropped) {
+  server.On("/slow.png", {.body = "slow", .hold = true});
+  Publish({Ad("Old", {Picture(server.Address("/slow.png"))})});
+  LoadYaml(fmt::format(R"(
+    - name: Ads
+      components:
+        - AdController:
+            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}])",
+                       server.Address("/ads.json")));
+  RunUntil([&] { return server.Requests("/slow.png").size() == 1; }, 10);
+
+  AdList delivered;
+  Signals::Get<WaitAdContainers>().AddListener(
+      this, [&](const std::string&, AdList ads) { delivered = ads; });
+  Publish({Ad("New", {Picture(server.Address("/ads/stars.png"))})});
+  Get<AdController>("Ads").StartInitJsonProperty();
+  RunUntil([&] { return delivered != nullptr; }, 10);
+  server.Release();
+  RunUntil([] { return exists(Device::DataFolder() / "admain_Version3_en_Old_icon.png"); }, 10);
+  Step(5);
+  ASSERT_TRUE(delivered);
+  std::vector<std::string> names;
+  for (const AdContainer& ad : *delivered) names.push_back(ad.AppName);
+  EXPECT_THAT(names, ElementsAre("New"));
+}
+
+}  // namespace
