@@ -90,7 +90,12 @@ LumoService::LumoService(WebViewService& webView, WebMessagingService* messaging
       _messages(messaging),
       _config(config),
       _account(account),
-      _services(services) {}
+      _services(services),
+      _installedApps([this](const std::string& name,
+                            Json::Map data) { SendAnalyticsEvent(name, std::move(data)); },
+                     [this](const Json::Map& installed) {
+                       if (_messages) _messages->InstalledApps(installed);
+                     }) {}
 
 void LumoService::Initialize() {
   if (_storage.IsExists("debug_country")) {
@@ -124,6 +129,10 @@ void LumoService::Initialize() {
   _account.SignedIn.Add(this, &LumoService::SendCurrentDataToLumo);
   if (_services.abTests)
     _services.abTests->VariantInjected.Add(this, &LumoService::SendCurrentDataToLumo);
+  _webView.checkInstalledAppsOnStartup = [this](const std::vector<std::string>& ids) {
+    _installedApps.AppInstalledBeforeLFT(CheckEach(ids));
+  };
+  _installedApps.Start(_webView.checkInstalledAppsOnStartup);
 }
 
 Task<bool> LumoService::ShowOnPlacementAsync(std::string placement, CancellationToken token,
@@ -212,32 +221,18 @@ void LumoService::ApplyVJWT(const std::string& token) {
   _account.SignWithVJWT(token);
 }
 
-void LumoService::CheckInstalledApps(const std::vector<std::string>& ids) {
+Json::Map LumoService::CheckEach(const std::vector<std::string>& ids) {
   Json::Map installed;
   for (const std::string& id : ids) {
+    // A repeated id is checked once.
     if (!std::ranges::any_of(installed, [&](const auto& entry) { return entry.first == id; }))
       installed.emplace_back(id, InstalledAppChecker::CheckInstallApp(id));
   }
-  // Each app that is seen installed for the first time is told of once.
-  KeyValueStorage storage("installed_app_check");
-  std::vector<std::string> known;
-  int count = 0;
-  try {
-    known = storage.Load<std::vector<std::string>>("installed_app_key");
-    if (storage.IsExists("installed_count_key")) count = storage.Load<int>("installed_count_key");
-  } catch (const DecodeError& error) {
-    Log::Error("[Lumo] The record of installed apps is damaged, and starts again: {}",
-               error.what());
-  }
-  for (const auto& [id, isInstalled] : installed) {
-    if (!isInstalled.AsBool() || std::ranges::find(known, id) != known.end()) continue;
-    known.push_back(id);
-    storage.Save("installed_count_key", Json(++count));
-    storage.Save("installed_app_key", ToJson(known));
-    SendAnalyticsEvent("url_detected_download", {{"app", id}, {"count", count}});
-    Log::Info("{} is installed", id);
-  }
-  _messages->InstalledApps(installed);
+  return installed;
+}
+
+void LumoService::CheckInstalledApps(const std::vector<std::string>& ids) {
+  _installedApps.AppIsInstalled(CheckEach(ids));
 }
 
 }  // namespace webapp

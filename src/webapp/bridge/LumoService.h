@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/async/Disposable.h"
+#include "webapp/bridge/InstalledAppsCheck.h"
 #include "webapp/bridge/WebViewService.h"
 
 namespace VezodOdod::Ravo {
@@ -80,6 +81,7 @@ class LumoService : public DisposableWithCts {
  private:
   void ApplyVJWT(const std::string& token);
   void CheckInstalledApps(const std::vector<std::string>& ids);
+  static Json::Map CheckEach(const std::vector<std::string>& ids);
 
   WebViewService& _webView;
   WebMessagingService* _messages;
@@ -89,6 +91,7 @@ class LumoService : public DisposableWithCts {
   KeyValueStorage _storage{"lumoService"};
   std::string _debugCountry;
   bool _lumoIsReady = false;
+  InstalledAppsCheckService _installedApps;
 };
 
 }  // namespace webapp

@@ -466,3 +466,28 @@ TEST_F(BridgeTest, AHelperMadeFromATemplateNamesItsActivityWithoutTheCopysMark) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BridgeTest, AppsSeenAtTheFirstCheckAreToldOfOnceAndAReturnCountsAsNew) {
+  Phone::Script().installedApps = {"com.zolt.boats"};
+  TearDown();
+  KeyValueStorage("installed_app_check").Save("first_check_done_key", Json());
+  Build();  // the first check of this installation
+  auto check = [&](bool installed) {
+    Phone::Script().installedApps =
+        installed ? std::set<std::string>{"com.zolt.boats"} : std::set<std::string>{};
+    std::string before = LogText();
+    page->Say("checkInstalledApps", "c", Json::Map{{"ids", Json::List{"com.zolt.boats"}}});
+    std::string log = LogText().substr(before.size());
+    return log.find("url_detected_download") != std::string::npos;
+  };
+  EXPECT_TRUE(check(true)) << "the first page check after the first check";
+  EXPECT_FALSE(check(true));
+  EXPECT_FALSE(check(false));
+  EXPECT_TRUE(check(true)) << "back after it was missing";
+  EXPECT_FALSE(check(true));
+  EXPECT_EQ(KeyValueStorage("installed_app_check").Load<int>("installed_since_ltf_count_key"), 1);
+}
+
+}  // namespace
