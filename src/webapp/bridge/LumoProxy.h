@@ -23,6 +23,9 @@ class LumoProxy : public Owner, public IPlacementHost {
   Task<bool> TryListenActions() override;
 
   // The same `outputCount` distinct indexes below `elementsCount` for each name, all run long.
+  // After a sign-in that the web app started; the account's screen listens while it is shown.
+  Event<>& UserAuthorized() { return _userAuthorized; }
+
   std::vector<int> GetRandomIndexes(const std::string& className, int elementsCount,
                                     int outputCount);
 
@@ -34,6 +37,7 @@ class LumoProxy : public Owner, public IPlacementHost {
   LumoService& _service;
   std::string _currentIsland = "MainMenu";
   std::map<std::string, std::vector<int>> _randomIndexes;
+  Event<> _userAuthorized;
 };
 
 }  // namespace webapp

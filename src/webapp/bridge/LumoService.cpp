@@ -67,7 +67,12 @@ Task<> LumoAccountService::SignWithVJWT(std::string token) {
   try {
     UserModel model = co_await _users->UserAccountService().SilentSign(std::move(token));
     _userModel = ToJson(model);
+    UserAuthorized();
+    bool loaded = false;
+    int accountId = GetUserId(loaded);
+    if (Events && loaded) Events->SetUserProperty("account_id", Json(accountId));
     SignedIn();
+    UserAuthorized();
   } catch (const Cancelled&) {
     if (UIController::Instance) UIController::Instance->HideProcessingScreen();
     throw;
@@ -127,6 +132,7 @@ void LumoService::Initialize() {
   if (_services.analytics) _webView.Sandbox(_services.analytics->IsSandbox());
   Localization::LanguageChanged().Add(this, &LumoService::SendCurrentDataToLumo);
   _account.SignedIn.Add(this, &LumoService::SendCurrentDataToLumo);
+  _account.Events = _services.events;
   if (_services.abTests)
     _services.abTests->VariantInjected.Add(this, &LumoService::SendCurrentDataToLumo);
   _webView.checkInstalledAppsOnStartup = [this](const std::vector<std::string>& ids) {

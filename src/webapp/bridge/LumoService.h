@@ -34,8 +34,11 @@ class LumoAccountService : public Owner {
   Task<> SignWithVJWT(std::string token);
   Task<> UpdateUserData();
 
-  // After a sign-in that the page started.
-  Event<> SignedIn;
+  // After a sign-in that the page started: first when it is known, then when the page has been
+  // told.
+  Event<> SignedIn, UserAuthorized;
+  // For the user property "account_id" of analytics.
+  VezodOdod::Ravo::EventService* Events = nullptr;
 
  private:
   VezodOdod::Ravo::User::UserService* _users;

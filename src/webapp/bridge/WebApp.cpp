@@ -37,6 +37,10 @@ void WebApp::Initialize() {
   _service.Initialize();
   RegisterAppQuickActions(_quickActions, _services.events, _mail, _customData);
   _proxy.ListenRequest = [this] { return _quickActions.Listen(); };
+  _account.UserAuthorized.Add(this, [this] {
+    Log::Info("Calls UserAuthorized event.");
+    _proxy.UserAuthorized()();
+  });
   _service.ListenActions = [this] { _proxy.TryListenActions(); };
   Placements::SetHost(_proxy);
   // An activity's start and end are placements, while the network can be reached.
