@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/device/Links.h"
+#include "engine/tween/Tweens.h"
 #include "ui/screens/ScreenConfiguration.h"
 #include "ui/screens/ScreenSignals.h"
 
@@ -130,5 +131,7 @@ class AdGoToStore : public Component {
 };
 
 }  // namespace VelmoCore::Advertising
+
+namespace VelmoCore::Advertising {}  // namespace VelmoCore::Advertising
 
 namespace VelmoCore::Advertising {}  // namespace VelmoCore::Advertising

@@ -232,3 +232,51 @@ TEST_F(AdsTest, TheLateDownloadsOfAReplacedDocumentAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsTest, TheButtonComesInWithAnAppThatIsNotInstalledAndOnlyThen) {
+  Publish({Ad("music", {Picture(server.Address("/ads/stars.png"), "en", "iconbutton")}),
+           Ad("boats", {Picture(server.Address("/ads/stars.png"), "en", "iconbutton")})});
+  LoadYaml(fmt::format(R"(
+    - name: Ads
+      components:
+        - AdController:
+            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}", canDownloadInstalledApps: true}}]
+        - AdvertisingInstallApps
+    - name: Canvas
+      components: [Canvas]
+      children:
+        - name: Button
+          components:
+            - RectTransform: {{position: [0, -400]}}
+            - RawImage
+            - AdButton: {{keyName: main, rawImage: ., showPosition: [0, 0], durationTween: 0.2}})",
+                       server.Address("/ads.json")));
+  Phone::Script().installedApps = {"com.zolt.music"};
+  AdvertisingInstallApps::CheckInstalledAppsWithoutTasks();
+  RunUntil([&] { return Get<RawImage>("Canvas/Button").GetTexture() != nullptr; }, 10);
+  RunFor(0.5f);
+  EXPECT_EQ(Get<RectTransform>("Canvas/Button").AnchoredPosition(), Vec2(0, 0));
+  EXPECT_EQ(Get<RectTransform>("Canvas/Button").Size(), Vec2(160, 160));
+
+  std::vector<std::string> tapped;
+  Signals::Get<OpenAppStore>().AddListener(
+      this, [&](const AdContainer& ad) { tapped.push_back(ad.AppName); });
+  Get<AdButton>("Canvas/Button").TryGoToStore();
+  EXPECT_THAT(tapped, ElementsAre("boats"));
+
+  // Once the other is installed too, nothing comes in.
+  Get<AdButton>("Canvas/Button").Hide();
+  RunFor(0.5f);
+  Phone::Script().installedApps.insert("com.zolt.boats");
+  AdvertisingInstallApps::CheckInstalledAppsWithoutTasks();
+  tapped.clear();
+  Get<AdButton>("Canvas/Button").Show();
+  Get<AdButton>("Canvas/Button").TryGoToStore();
+  EXPECT_THAT(tapped, ElementsAre("boats")) << "the last ad it showed";
+  RunFor(0.5f);
+  EXPECT_EQ(Get<RectTransform>("Canvas/Button").AnchoredPosition(), Vec2(0, -400));
+}
+
+}  // namespace
