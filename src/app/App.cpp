@@ -10,6 +10,7 @@
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
+#include "engine/device/Phone.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -73,6 +74,7 @@ App::App(const Options& options)
   Clipboard::Connect(std::bind_front(&Window::ClipboardText, &_window),
                      std::bind_front(&Window::SetClipboardText, &_window));
   if (options.seed) Random::Seed(*options.seed);
+  Phone::LaunchShortcut() = options.shortcut;
   if (!options.headless && !options.drive) _audio.emplace();
   Screen::Resize(_window.Size(), _window.Dpi());
   AddContent(options);

@@ -57,6 +57,9 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
       ->check(CLI::ExistingDirectory.description(""))
       ->type_name("FOLDER");
 
+  line.add_option("--shortcut", options.shortcut, "Open as from this entry of the launcher's icon")
+      ->type_name("ID");
+
   auto& testing = *line.add_option_group("For tests");
   testing.add_flag("--headless", options.headless, "Draw to memory, and play no sound");
   testing.add_flag("--drive", options.drive, "Obey commands from standard input (docs/driving.md)");

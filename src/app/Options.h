@@ -22,6 +22,8 @@ struct Options {
   bool fullscreen = false;
   // The folder of a book to open at once.
   engine::Path book;
+  // The launcher entry that the app was opened with, as a phone's launcher passes it.
+  std::optional<std::string> shortcut;
 
   bool headless = false;
   bool drive = false;

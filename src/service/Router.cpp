@@ -135,6 +135,9 @@ std::string_view Router::Route(const Request& request, Response& response) {
     response.status = 204;
   } else if (path.starts_with(contentPrefix)) {
     ReplyWithFile(_files, path.substr(contentPrefix.size()), ranges, request, response);
+  } else if (path.starts_with("/webapp/")) {
+    std::string_view name = path.substr(strlen("/webapp/"));
+    ReplyWithFile(_site.webApp, name.empty() ? "index.html" : name, ranges, request, response);
   } else {
     ReplyWithFile(_site.pages, path.substr(1), ranges, request, response);
   }

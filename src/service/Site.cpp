@@ -56,6 +56,7 @@ Site::Site(const engine::Path& folder)
       events(Load(folder / "events.yaml", CheckEvents)),
       abTests(Load(folder / "ab-tests.yaml", CheckAbTests)),
       deviceGroups(Load(folder / "device-groups.yaml", CheckDeviceGroups)),
-      pages(folder / "pages") {}
+      pages(folder / "pages"),
+      webApp(folder / "webapp") {}
 
 }  // namespace service

@@ -18,6 +18,8 @@ struct Site {
   engine::Json abTests;
   engine::Json deviceGroups;
   engine::Path pages;
+  // The web app's page, under /webapp/.
+  engine::Path webApp;
 };
 
 }  // namespace service

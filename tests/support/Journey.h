@@ -42,6 +42,8 @@ class Journey : public testing::Test {
   // Of the app and its service, over all launches.
   std::string LogText() const;
   Path DataFolder() const { return _folder / "data"; }
+  // The running app's process.
+  pid_t AppId() const { return _app ? _app->Id() : 0; }
 
  private:
   TemporaryFolder _folder;

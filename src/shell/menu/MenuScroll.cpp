@@ -4,6 +4,7 @@
 #include "core/app/UserPreferences.h"
 #include "shell/menu/GamePlatforms.h"
 #include "shell/menu/MenuSignals.h"
+#include "shell/services/Placements.h"
 #include "shell/services/preferences/UserPreferences.h"
 
 using Common::ContentPackDownload::BaseGameItem;
@@ -95,8 +96,15 @@ void MenuScroll::StartInitialScroll() {
 void MenuScroll::FinishInitialScroll() {
   SetInputState(true);
   Signals::Get<MenuScrollFinishSignal>().Dispatch();
+  StartRoutine(AnnounceStartAsync());
   int& current = UserPreferences::ZoltMenuScrollCurrentId;
   current = Wrap(current - _scrollDistance, PlatformCount());
+}
+
+// Unless a launcher entry opened the app and has been performed.
+Task<> MenuScroll::AnnounceStartAsync() {
+  if (!co_await Placements::Host().TryListenActions())
+    co_await Placements::Host().ShowPlacementMainScreenStartAsync(DestroyToken());
 }
 
 void MenuScroll::OnEnable() {

@@ -39,6 +39,7 @@ class MenuScroll : public VelmoCore::Scroll::RoundScroll::RoundScroll {
   int RandomPlayablePlatform() const;
   void SetInitialScrollItem(const std::vector<int>& newPlatforms);
   void FinishInitialScroll();
+  Task<> AnnounceStartAsync();
 
   GamesType _initialPlatformGameType{};
   // In the ring's order, which runs from right to left. By default, the ring's own items.

@@ -9,6 +9,8 @@
 // An activity, such as a level or a book, has begun or has been left.
 struct ActivityPlacementSignal : ASignal<std::string> {};
 struct ActivityExitPlacementSignal : ASignal<> {};
+// The round menu is up, so that what is not needed for the start may begin.
+struct MenuShownSignal : ASignal<> {};
 
 // What the web app's proxy fills in.
 class IPlacementHost {

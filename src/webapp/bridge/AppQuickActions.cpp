@@ -1,0 +1,103 @@
+#include "webapp/bridge/AppQuickActions.h"
+
+#include "analytics/backend/EventService.h"
+#include "backend/account/GameCustomDataService.h"
+#include "core/platform/MailConfiguration.h"
+#include "engine/device/Links.h"
+#include "engine/localization/Localization.h"
+
+namespace webapp {
+namespace {
+
+using namespace VezodOdod::Ravo;
+using VelmoCore::Utils::Mail::MailConfiguration;
+
+std::string TermOr(std::string_view term, std::string_view fallback) {
+  std::string text = Localization::Translate(term);
+  return text.empty() || text == term ? std::string(fallback) : text;
+}
+
+class FeedbackQuickAction : public IQuickActionItem {
+ public:
+  FeedbackQuickAction(EventService* events, std::shared_ptr<const MailConfiguration> mail)
+      : _events(events), _mail(std::move(mail)) {}
+
+  bool IsInitialized() const override { return _initialized; }
+  Task<> InitializeAsync(CancellationToken) override { return _initialized = true, Task<>(); }
+  std::string GetQuickActionId() const override { return "com.quick_actions.feedback"; }
+  EQuickActionState GetQuickActionState() const override { return EQuickActionState::Enabled; }
+  std::string GetLocalizedShortLabel() const override {
+    return TermOr("quick_action_feedback_short", "Write to us");
+  }
+  std::string GetLocalizedLongLabel() const override {
+    return TermOr("quick_action_feedback_long", "Write to the makers of Zolt");
+  }
+  int GetRank() const override { return 1; }
+
+  Task<> PerformActionAsync(CancellationToken) override {
+    if (_events) {
+      _events->SendEvent("quick_action_feedback_tapped");
+      _events->SendEventsForced();
+    }
+    if (_mail) Links::Open(_mail->GetMailRequest());
+    return {};
+  }
+
+ private:
+  EventService* _events;
+  std::shared_ptr<const MailConfiguration> _mail;
+  bool _initialized = false;
+};
+
+class CrossPromoQuickAction : public Owner, public IQuickActionItem {
+ public:
+  CrossPromoQuickAction(EventService* events, GameCustomDataService* customData)
+      : _events(events), _customData(customData) {}
+
+  bool IsInitialized() const override { return _initialized; }
+  Task<> InitializeAsync(CancellationToken token) override {
+    if (_customData) {
+      _data = co_await _customData->GetCustomDataAsync<QuickActionCrossPromoData>(
+          "quick_action_cross_promo");
+    }
+    _initialized = true;
+  }
+  std::string GetQuickActionId() const override { return "com.quick_actions.cross_promo"; }
+  EQuickActionState GetQuickActionState() const override {
+    return _data && _data->Enabled ? EQuickActionState::Enabled : EQuickActionState::Disabled;
+  }
+  std::string GetLocalizedShortLabel() const override {
+    return TermOr("quick_action_cross_promo_short", "Another game");
+  }
+  std::string GetLocalizedLongLabel() const override {
+    return TermOr("quick_action_cross_promo_long", "Another game from the makers of Zolt");
+  }
+  int GetRank() const override { return 3; }
+
+  Task<> PerformActionAsync(CancellationToken) override {
+    if (_events) {
+      _events->SendEvent("quick_action_cross_promo_tapped");
+      _events->SendEventsForced();
+    }
+    if (_data) Links::OpenStorePage(_data->BundleId);
+    return {};
+  }
+
+ private:
+  EventService* _events;
+  GameCustomDataService* _customData;
+  std::optional<QuickActionCrossPromoData> _data;
+  bool _initialized = false;
+};
+
+}  // namespace
+
+void RegisterAppQuickActions(QuickActionsManager& manager, EventService* events,
+                             std::shared_ptr<const MailConfiguration> mail,
+                             GameCustomDataService* customData) {
+  manager.RegisterAction(std::make_shared<FeedbackQuickAction>(events, std::move(mail)));
+  manager.RegisterAction(std::make_shared<CrossPromoQuickAction>(events, customData));
+  manager.SetProviderInitialized();
+}
+
+}  // namespace webapp

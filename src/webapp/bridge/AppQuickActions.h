@@ -1,0 +1,29 @@
+// The app's two launcher entries: a mail to the makers, and another app of theirs, which the
+// backend switches on and names.
+#pragma once
+
+#include "webapp/bridge/QuickActions.h"
+
+namespace VelmoCore::Utils::Mail {
+class MailConfiguration;
+}
+namespace VezodOdod::Ravo {
+class EventService;
+class GameCustomDataService;
+}  // namespace VezodOdod::Ravo
+
+namespace webapp {
+
+struct QuickActionCrossPromoData {
+  bool Enabled = false;
+  std::string BundleId;
+
+  ENGINE_RECORD(QuickActionCrossPromoData, Fields((Enabled, "enabled"), (BundleId, "bundleId")));
+};
+
+// Registers both with the manager. Each may be missing.
+void RegisterAppQuickActions(QuickActionsManager& manager, VezodOdod::Ravo::EventService* events,
+                             std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> mail,
+                             VezodOdod::Ravo::GameCustomDataService* customData);
+
+}  // namespace webapp

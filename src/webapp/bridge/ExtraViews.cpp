@@ -1,0 +1,207 @@
+#include "webapp/bridge/ExtraViews.h"
+
+#include "webapp/bridge/WebViewService.h"
+
+namespace webapp {
+namespace {
+
+constexpr float ReloadSeconds = 6;
+
+Task<IWebView::ScriptResult> SendTo(IWebView* view, WebViewMessage message) {
+  if (!view) return Completed(IWebView::ScriptResult{false, "There is no view"});
+  return view->Evaluate(ScriptFor(message));
+}
+
+Rect ScreenFrame(int x, int y, int width, int height) {
+  return {float(x), float(y), float(width), float(height)};
+}
+
+}  // namespace
+
+StripeWebViewService::StripeWebViewService(const WebViewConfig& config, WebMessagingService& main,
+                                           IInternetChecker& checker, NamedViewMaker makeView)
+    : _config(config), _main(main), _checker(checker), _makeView(std::move(makeView)) {
+  _main.CreateStripe.Add(this, &StripeWebViewService::CreateStripeView);
+  _main.ShowStripe.Add(this, &StripeWebViewService::ShowStripeWindow);
+  _main.EventToStripe.Add(this, [this](const Json& object) { SendLumoMessageToStripe(object); });
+}
+
+StripeWebViewService::~StripeWebViewService() {
+  if (_view) _view->Close();
+}
+
+void StripeWebViewService::CreateStripeView(const Json& settings) {
+  int width = settings["width"].Or(0), height = settings["height"].Or(0);
+  // A stripe made again takes the place of the one before, and loads its own page.
+  if (_view) _view->Close();
+  _firstDataRequest = false;
+  ++_stripes;
+  _view = _makeView("Stripe");
+  _view->SetFrame(_config.StripeOnTop()
+                      ? ScreenFrame(Screen::Width() / 2 - width / 2, 0, width, height)
+                      : ScreenFrame(0, Screen::Height() - height, width, height));
+  _view->SetBackground(Color(0, 0, 0, 0));
+  _view->SetClickThrough(false);
+  _view->MessageReceived.Add(this, &StripeWebViewService::OnMessage);
+  _url = settings["url"].Or("");
+  RecursiveLoader();
+}
+
+Task<> StripeWebViewService::RecursiveLoader() {
+  for (int stripe = _stripes; stripe == _stripes && !_firstDataRequest;) {
+    _view->Load(_url);
+    co_await RealSeconds(ReloadSeconds);
+  }
+}
+
+void StripeWebViewService::ShowStripeWindow(bool show) {
+  if (!_view) return;
+  IWebView::Transition transition = _config.Transition();
+  if (_config.StripeOnTop()) transition.edge = IWebView::Edge::Top;
+  show ? _view->Show(transition) : _view->Hide(transition);
+}
+
+void StripeWebViewService::OnMessage(const IWebView::Message& message) {
+  if (message.path == "loaded") return;
+  std::optional<WebViewMessage> decoded = GetMessageData(message.rawMessage);
+  if (!decoded) return;
+  Log::Info("stripe message: {} | {}", decoded->eventName,
+            decoded->payload.IsNull() ? "" : decoded->payload.Dump());
+  if (decoded->eventName == "getData") {
+    _firstDataRequest = true;
+  } else if (decoded->eventName == "ready") {
+    _main.SendStripeIsReady();
+  } else if (decoded->eventName == "eventToLumo") {
+    SendMessageToLumo(decoded->payload);
+  }
+}
+
+Task<> StripeWebViewService::SendMessageToLumo(Json object) {
+  if (co_await _checker.IsInternetAvailable(false)) {
+    _main.SendStripeMessageToLumo(std::move(object));
+  } else if (_view && _view->IsShown()) {
+    Log::Info("stripe ForceHidden = true");
+    _noConnectionForceHidden = true;
+    _view->Hide({});
+  }
+}
+
+Task<> StripeWebViewService::SendLumoMessageToStripe(Json object) {
+  co_await SendTo(_view, {"eventFromLumo", "", "", std::move(object)});
+}
+
+StickersService::StickersService(const WebViewConfig& config, WebMessagingService& main,
+                                 IInternetChecker& checker, NamedViewMaker makeView)
+    : _config(config), _main(main), _checker(checker), _makeView(std::move(makeView)) {
+  _main.CreateSticker.Add(this, &StickersService::CreateSticker);
+  _main.OpenBrowser.Add(this, [this] { OnLumoBrowserShowup(true); });
+  _main.Close.Add(this, [this] { OnLumoBrowserShowup(false); });
+}
+
+StickersService::~StickersService() {
+  for (auto& [id, sticker] : _stickers) sticker.view->Close();
+}
+
+std::vector<std::string> StickersService::Ids() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, sticker] : _stickers) ids.push_back(id);
+  return ids;
+}
+
+IWebView* StickersService::View(const std::string& id) const {
+  for (const auto& [each, sticker] : _stickers) {
+    if (each == id) return sticker.view;
+  }
+  return nullptr;
+}
+
+void StickersService::CreateSticker(const Json& set) {
+  const Json::List& wanted = set["stickers"].Items();
+  auto isWanted = [&](const std::string& id) {
+    return std::ranges::any_of(wanted, [&](const Json& each) { return each["id"].Or("") == id; });
+  };
+  std::erase_if(_stickers, [&](auto& entry) {
+    if (isWanted(entry.first)) return false;
+    entry.second.view->Close();
+    return true;
+  });
+  for (const Json& settings : wanted) {
+    std::string id = settings["id"].Or("");
+    if (View(id)) continue;
+    Sticker sticker{.view = _makeView(id), .url = settings["url"].Or("")};
+    sticker.view->SetFrame(ScreenFrame(settings["posx"].Or(0), settings["posy"].Or(0),
+                                       settings["width"].Or(0), settings["height"].Or(0)));
+    sticker.view->SetBackground(Color(0, 0, 0, 0));
+    sticker.view->MessageReceived.Add(
+        this, [this, id](const IWebView::Message& message) { OnMessage(id, message); });
+    _stickers.emplace_back(id, std::move(sticker));
+    RecursiveLoader(id);
+  }
+}
+
+Task<> StickersService::RecursiveLoader(std::string id) {
+  for (;;) {
+    auto found = std::ranges::find(_stickers, id, &std::pair<std::string, Sticker>::first);
+    if (found == _stickers.end() || found->second.isLoaded) co_return;
+    found->second.view->Load(found->second.url);
+    co_await RealSeconds(ReloadSeconds);
+  }
+}
+
+void StickersService::OnMessage(const std::string& id, const IWebView::Message& message) {
+  if (message.path == "loaded") return;
+  std::optional<WebViewMessage> decoded = GetMessageData(message.rawMessage);
+  if (!decoded) return;
+  Log::Info("sticker message: {} | {}", decoded->eventName,
+            decoded->payload.IsNull() ? "" : decoded->payload.Dump());
+  auto found = std::ranges::find(_stickers, id, &std::pair<std::string, Sticker>::first);
+  if (found == _stickers.end()) return;
+  if (decoded->eventName == "getData") {
+    found->second.isLoaded = true;
+  } else if (decoded->eventName == "ready") {
+    _main.SendStickerIsReady(id);
+    if (_shown) found->second.view->Show({.fade = true, .seconds = 0.4f});
+  } else if (decoded->eventName == "eventToLumo") {
+    SendMessageToLumo(decoded->payload, id);
+  }
+}
+
+Task<> StickersService::SendMessageToLumo(Json object, std::string id) {
+  if (_shown && !co_await _checker.IsInternetAvailable(false)) {
+    _noConnectionForceHidden = true;
+    AllStickersHideForced(false);
+    ShowAfterConnectionIsFixed();
+    co_return;
+  }
+  _main.SendStickerMessageToLumo(std::move(object), id);
+}
+
+void StickersService::AllStickersHideForced(bool withBlocker) {
+  _shown = false;
+  for (auto& [id, sticker] : _stickers) {
+    if (!sticker.view->IsShown()) break;
+    sticker.view->Hide({});
+    _main.SendStickerMessageToLumo(Json::Map{{"eventName", "forceHideSticker"}}, id);
+  }
+  if (withBlocker && !_fullscreenOpen) _blocked = true;
+}
+
+void StickersService::ShowByOrrin(bool resetBlocker) {
+  if (_fullscreenOpen || _noConnectionForceHidden || (_blocked && !resetBlocker)) return;
+  for (auto& [id, sticker] : _stickers) sticker.view->Show(_config.Transition());
+  _shown = true;
+  _blocked = false;
+}
+
+void StickersService::OnLumoBrowserShowup(bool show) {
+  _fullscreenOpen = show;
+  show ? AllStickersHideForced(false) : ShowByOrrin(false);
+}
+
+Task<> StickersService::ShowAfterConnectionIsFixed() {
+  co_await _checker.AwaitConnectionAsync();
+  _noConnectionForceHidden = false;
+  ShowByOrrin(false);
+}
+
+}  // namespace webapp

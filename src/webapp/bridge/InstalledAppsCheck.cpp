@@ -1,0 +1,92 @@
+#include "webapp/bridge/InstalledAppsCheck.h"
+
+#include "core/platform/InstalledAppChecker.h"
+
+namespace webapp {
+namespace {
+
+bool Contains(const std::vector<std::string>& ids, const std::string& id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+}  // namespace
+
+template <class T>
+void InstalledAppsCheckService::LoadIfThere(const char* key, T& field) {
+  if (!_storage.IsExists(key)) return;
+  try {
+    field = _storage.Load<T>(key);
+  } catch (const DecodeError& error) {
+    // A damaged record starts again rather than keep the web app from starting.
+    Log::Error("[Lumo] The stored '{}' is damaged, and is not used: {}", key, error.what());
+  }
+}
+
+void InstalledAppsCheckService::Start(
+    const std::function<void(const std::vector<std::string>&)>& firstCheck) {
+  LoadIfThere("installed_app_key", _alreadyInstalled);
+  LoadIfThere("installed_count_key", _installedCount);
+  LoadIfThere("installed_since_ltf_count_key", _installedSinceLTFCount);
+  LoadIfThere("apps_installed_before_ltf_key", _beforeLFT);
+  LoadIfThere("apps_installed_after_ltf_key", _afterLFT);
+  LoadIfThere("first_check_done_key", _isFirstCheckDone);
+  if (_isFirstCheckDone) return;
+  std::vector<std::string> ids;
+  for (const auto& [name, id] : VelmoCore::Utils::AppChecker::InstalledAppChecker::AppIdCheck) {
+    ids.push_back(id);
+  }
+  if (firstCheck) {
+    firstCheck(ids);
+  } else {
+    Log::Warning("No subscription for *installed apps on start* in lumo proxy");
+  }
+  _isFirstCheckDone = true;
+  _storage.Save("first_check_done_key", Json(true));
+}
+
+void InstalledAppsCheckService::AppInstalledBeforeLFT(const Json::Map& installed) {
+  for (const auto& [id, isInstalled] : installed) {
+    if (isInstalled.AsBool()) _beforeLFT.push_back(id);
+  }
+  _storage.Save("apps_installed_before_ltf_key", ToJson(_beforeLFT));
+}
+
+void InstalledAppsCheckService::AppIsInstalled(const Json::Map& installed) {
+  for (const auto& [id, isInstalled] : installed) {
+    if (isInstalled.AsBool()) continue;
+    if (auto found = std::ranges::find(_beforeLFT, id); found != _beforeLFT.end())
+      _beforeLFT.erase(found);
+  }
+  _storage.Save("apps_installed_before_ltf_key", ToJson(_beforeLFT));
+  for (const auto& [id, isInstalled] : installed) {
+    if (!isInstalled.AsBool()) continue;
+    bool before = IsInstalledBeforeLFT(id);
+    bool common = CommonInstalled(id);
+    if (!(before && common) && _sendEvent) {
+      _sendEvent("url_detected_download", {{"app", id},
+                                           {"count", _installedCount},
+                                           {"apps_downloaded_since_lft", _installedSinceLTFCount}});
+    }
+    Log::Info("{} is installed", id);
+  }
+  if (_answerPage) _answerPage(installed);
+}
+
+bool InstalledAppsCheckService::IsInstalledBeforeLFT(const std::string& id) {
+  if (Contains(_beforeLFT, id)) return true;
+  if (Contains(_afterLFT, id)) return true;
+  _storage.Save("installed_since_ltf_count_key", Json(++_installedSinceLTFCount));
+  _afterLFT.push_back(id);
+  _storage.Save("apps_installed_after_ltf_key", ToJson(_afterLFT));
+  return false;
+}
+
+bool InstalledAppsCheckService::CommonInstalled(const std::string& id) {
+  if (Contains(_alreadyInstalled, id)) return true;
+  _storage.Save("installed_count_key", Json(++_installedCount));
+  _alreadyInstalled.push_back(id);
+  _storage.Save("installed_app_key", ToJson(_alreadyInstalled));
+  return false;
+}
+
+}  // namespace webapp

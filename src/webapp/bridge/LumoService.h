@@ -1,0 +1,100 @@
+// The app's half of the bridge to the web app: the data snapshot, links, sign-ins from the page,
+// and the opening of the page at named moments, never twice for one that is still pending.
+#pragma once
+
+#include "core/async/Disposable.h"
+#include "webapp/bridge/InstalledAppsCheck.h"
+#include "webapp/bridge/WebViewService.h"
+
+namespace VezodOdod::Ravo {
+class EventService;
+class EventDataService;
+class AnalyticsConfig;
+class LumoAbTests;
+class KeychainDevices;
+namespace User {
+class UserService;
+}
+}  // namespace VezodOdod::Ravo
+
+namespace webapp {
+
+// What the page learns of the account, and the sign-in that it hands over.
+class LumoAccountService : public Owner {
+ public:
+  LumoAccountService(VezodOdod::Ravo::User::UserService* users,
+                     VezodOdod::Ravo::KeychainDevices* devices)
+      : _users(users), _devices(devices) {}
+
+  void Initialize();
+  std::string GetVJWT(bool& loaded) const;
+  int GetUserId(bool& loaded) const;
+  std::string GetDeviceId() const;
+  // Shows the busy screen for as long as it runs, whatever the outcome.
+  Task<> SignWithVJWT(std::string token);
+  Task<> UpdateUserData();
+
+  // After a sign-in that the page started: first when it is known, then when the page has been
+  // told.
+  Event<> SignedIn, UserAuthorized;
+  // For the user property "account_id" of analytics.
+  VezodOdod::Ravo::EventService* Events = nullptr;
+
+ private:
+  VezodOdod::Ravo::User::UserService* _users;
+  VezodOdod::Ravo::KeychainDevices* _devices;
+  std::optional<Json> _userModel;
+};
+
+// The services of the app's scope that the bridge reads; each may be missing.
+struct LumoServices {
+  VezodOdod::Ravo::EventService* events = nullptr;
+  VezodOdod::Ravo::EventDataService* eventData = nullptr;
+  const VezodOdod::Ravo::AnalyticsConfig* analytics = nullptr;
+  VezodOdod::Ravo::LumoAbTests* abTests = nullptr;
+};
+
+class LumoService : public DisposableWithCts {
+ public:
+  LumoService(WebViewService& webView, WebMessagingService* messaging, const WebViewConfig& config,
+              LumoAccountService& account, LumoServices services);
+
+  void Initialize();
+
+  Task<bool> ShowOnPlacementAsync(std::string placement, CancellationToken token,
+                                  std::optional<std::string> contentId = {},
+                                  Callback<> openCallback = {});
+  void SetPlacementName(const std::string& name) { _webView.PlacementName = name; }
+  Json BuildData() const;
+  void SendCurrentDataToLumo();
+  void SendAnalyticsEvent(const std::string& eventName, Json::Map data);
+  void UpdateDebugCountry(const std::string& country);
+  void HandleAppFocus(bool hasFocus);
+
+  Event<> OnFocus, OnOutOfFocus;
+  Event<const std::string&> PlaySound;
+  Event<bool> adsEnabled;
+  bool LumoEnabled = true;
+  // Performs the launcher entry that brought the app back, if any.
+  std::function<void()> ListenActions;
+
+  // Where the store's page of an app lies; its id follows, percent-encoded.
+  static constexpr const char* StorePrefix = "market://details?id=";
+
+ private:
+  void ApplyVJWT(const std::string& token);
+  void CheckInstalledApps(const std::vector<std::string>& ids);
+  static Json::Map CheckEach(const std::vector<std::string>& ids);
+
+  WebViewService& _webView;
+  WebMessagingService* _messages;
+  const WebViewConfig& _config;
+  LumoAccountService& _account;
+  LumoServices _services;
+  KeyValueStorage _storage{"lumoService"};
+  std::string _debugCountry;
+  bool _lumoIsReady = false;
+  InstalledAppsCheckService _installedApps;
+};
+
+}  // namespace webapp

@@ -1,0 +1,249 @@
+#include "webapp/bridge/Messaging.h"
+
+#include "engine/device/Device.h"
+
+namespace webapp {
+namespace {
+
+// The kinds whose last request is kept for a later answer.
+bool IsAnsweredLater(const std::string& name) {
+  static const std::set<std::string> Kinds = {"getData",
+                                              "close",
+                                              "storageGet",
+                                              "checkInstalledApps",
+                                              "openSubView",
+                                              "rotateScreen",
+                                              "providePromoGames",
+                                              "isRewardedVideoReady",
+                                              "isRewardedInterstitialReady",
+                                              "openMediatorAd",
+                                              "createStripe",
+                                              "createStickers"};
+  return Kinds.contains(name);
+}
+
+// One placement that waits for the page.
+struct Opening : Owner {
+  std::string name;
+  Callback<> openCallback;
+  CompletionSource<bool> result;
+
+  void Complete(const char* how, bool value) {
+    Log::Info("[Lumo] Placement {} {}", name, how);
+    result.SetResult(value);
+  }
+};
+
+}  // namespace
+
+std::string WebMessagingService::LastOpenSubViewReqId() const {
+  auto slot = _slots.find("openSubView");
+  return slot == _slots.end() ? std::string() : slot->second.reqId;
+}
+
+void WebMessagingService::WebViewOnMessageReceived(const IWebView::Message& message) {
+  if (message.path == "loaded") return;
+  std::optional<WebViewMessage> decoded = GetMessageData(message.rawMessage);
+  if (!decoded) return;
+  // A session token is never written down.
+  bool secret = decoded->eventName == "applyVJWT";
+  Log::Info("lumo message: {} | {}", decoded->eventName,
+            secret || decoded->payload.IsNull() ? "" : decoded->payload.Dump(2));
+  try {
+    Handle(*decoded);
+  } catch (const std::exception& error) {
+    Log::Error("[Lumo] Message '{}' not handled: {}", decoded->eventName, error.what());
+  }
+}
+
+void WebMessagingService::Handle(const WebViewMessage& message) {
+  const std::string& name = message.eventName;
+  const Json& payload = message.payload;
+  if (IsAnsweredLater(name)) _slots[name] = message;
+
+  if (name == "getData") {
+    GetData();
+    _firstDataRequestDone = true;
+  } else if (name == "ready") {
+    Ready();
+  } else if (name == "openBrowser") {
+    if (message.reqId == "empty" || message.reqId == _placementGuid) OpenBrowser();
+  } else if (name == "cancelBrowser") {
+    if (message.reqId == "empty") CancelBrowser();
+    if (message.reqId == _placementGuid) {
+      _placementGuid.clear();
+      CancelBrowser();
+    }
+  } else if (name == "close") {
+    SendCloseAsync(Reply("close", "close", false));
+    Close();
+  } else if (name == "refreshAccountData") {
+    RefreshAccountData();
+  } else if (name == "openLink") {
+    OpenLink(GetFirstValue(payload));
+  } else if (name == "openStore") {
+    OpenStore(GetFirstValue(payload));
+  } else if (name == "playSound") {
+    PlaySound(GetFirstValue(payload));
+  } else if (name == "mixpanelEvent") {
+    MixpanelEvent(GetFirstValue(payload));
+  } else if (name == "applyVJWT") {
+    std::string token = GetFirstValue(payload);
+    if (token == _cachedVJWT) return;
+    _cachedVJWT = token;
+    ApplyVJWT(token);
+  } else if (name == "storageGet") {
+    StorageGet(GetFirstValue(payload));
+  } else if (name == "storageSet") {
+    if (!payload.IsMap()) throw DecodeError("storageSet needs a key and a value");
+    auto text = [](const Json& value) { return value.IsNull() ? std::string() : value.AsText(); };
+    StorageSet(text(Field(payload, "key")), text(Field(payload, "value")));
+  } else if (name == "shareText") {
+    ShareText(GetFirstIntegers(payload));
+  } else if (name == "openSubView") {
+    CreateSubWebView(GetFirstValue(payload));
+  } else if (name == "closeSubView") {
+    CloseSubView();
+  } else if (name == "rotateScreen") {
+    RotateScreen(GetFirstFlag(payload));
+  } else if (name == "checkInstalledApps") {
+    UrlSchemesToCheck(GetFirstTexts(payload));
+  } else if (name == "providePromoGames") {
+    PromoGamesRequested();
+  } else if (name == "showSticker" || name == "hideSticker") {
+    ShowSticker(name == "showSticker", GetFirstTexts(payload));
+  } else if (name == "isRewardedVideoReady") {
+    CheckIsRewardedVideoReady();
+  } else if (name == "isRewardedInterstitialReady") {
+    CheckIsRewardedInterstitialReady();
+  } else if (name == "openMediatorAd" || name == "openNetworkAd") {
+    OpenMediatorAd(GetFirstValue(payload));
+  } else if (name == "enableAllAds") {
+    EnableAllAds(GetFirstFlag(payload));
+  } else if (name == "hideBanner") {
+    HideBanner(GetFirstFlag(payload));
+  } else if (name == "blockBanner") {
+    BlockBanner(GetFirstFlag(payload));
+  } else if (name == "logout") {
+    LogOut();
+  } else if (name == "deleteAccount") {
+    DeleteAccount();
+  } else if (name == "removeDevice") {
+    RemoveDevice(GetFirstValue(payload));
+  } else if (name == "contactUs") {
+    ContactUS();
+  } else if (name == "openMyGames") {
+    OpenMyGames();
+  } else if (name == "changeLanguage") {
+    ChangeLanguage(GetFirstValue(payload));
+  } else if (name == "createStripe") {
+    if (!payload.IsMap()) throw DecodeError("createStripe needs its settings");
+    CreateStripe(payload);
+  } else if (name == "showStripe" || name == "hideStripe") {
+    ShowStripe(name == "showStripe");
+  } else if (name == "eventToStripe") {
+    EventToStripe(Json(Json::Map{{"payload", payload}}));
+    EventToStripe(payload);
+  } else if (name == "createStickers") {
+    if (!payload.IsMap()) throw DecodeError("createStickers needs its stickers");
+    CreateSticker(payload);
+  } else if (name == "closeStoreOverlay") {
+    CloseStoreOverlay();
+  }
+}
+
+Task<IWebView::ScriptResult> WebMessagingService::Send(WebViewMessage message) {
+  Sent(message);
+  if (!_view) return Completed(IWebView::ScriptResult{false, "There is no view"});
+  return _view->Evaluate(ScriptFor(message));
+}
+
+WebViewMessage WebMessagingService::Reply(const std::string& slot, std::string eventName,
+                                          bool strict, Json payload) const {
+  auto request = _slots.find(slot);
+  if (request == _slots.end()) {
+    if (strict) throw std::logic_error(fmt::format("'{}' answers no request", eventName));
+    return {std::move(eventName), "", "", std::move(payload)};
+  }
+  return {std::move(eventName), request->second.instance, request->second.reqId,
+          std::move(payload)};
+}
+
+void WebMessagingService::SendData(Json data) {
+  Send(Reply("getData", "data", false, std::move(data)));
+  _slots.erase("getData");
+}
+
+Task<> WebMessagingService::CloseAsync() { return SendCloseAsync(Reply("close", "close", false)); }
+
+Task<> WebMessagingService::SendCloseAsync(WebViewMessage reply) {
+  IWebView::ScriptResult result = co_await Send(reply);
+  auto slot = _slots.find("close");
+  if (result.ok && slot != _slots.end() && slot->second.reqId == reply.reqId &&
+      slot->second.instance == reply.instance) {
+    _slots.erase(slot);
+  }
+}
+
+void WebMessagingService::AppFocus() { Send({"appFocus", Lumo, "", {}}); }
+
+void WebMessagingService::SvClose() { Send({"svClose", Lumo, LastOpenSubViewReqId(), {}}); }
+
+void WebMessagingService::RotationComplete() {
+  Send(Reply("rotateScreen", "rotationComplete", true));
+}
+
+void WebMessagingService::InstalledApps(const Json::Map& installed) {
+  Send(Reply("checkInstalledApps", "installedApps", true, Json(installed)));
+}
+
+void WebMessagingService::StorageReturn(const std::string& value) {
+  Send(Reply("storageGet", "storageReturn", true, Json::Map{{"value", value}}));
+}
+
+void WebMessagingService::SendStripeIsReady() { Send(Reply("createStripe", "stripeReady", false)); }
+
+void WebMessagingService::SendStripeMessageToLumo(Json data) {
+  Send({"eventFromStripe", Lumo, "", std::move(data)});
+}
+
+void WebMessagingService::SendStickerIsReady(const std::string& id) {
+  Send(Reply("createStickers", "stickerReady", true, Json::Map{{"id", id}}));
+}
+
+void WebMessagingService::SendStickerMessageToLumo(Json data, const std::string& id) {
+  if (data.Find("id")) throw std::logic_error("The sticker's event has an id already");
+  data.Set("id", id);
+  Send({"eventFromSticker", Lumo, "", std::move(data)});
+}
+
+Task<> WebMessagingService::Open() { co_await Send({"open", Lumo, _placementGuid, {}}); }
+
+Task<bool> WebMessagingService::OpenPageByPlacementAsync(std::string placement,
+                                                         CancellationToken token,
+                                                         std::optional<std::string> contentId,
+                                                         Callback<> openCallback) {
+  Log::Info("[Lumo] Start open placement : {}", placement);
+  _placementGuid = Device::NewGuid();
+  Send({"openPageByPlacement", Lumo, _placementGuid,
+        Json::Map{{"placement", placement},
+                  {"contentId", contentId ? Json(*contentId) : Json(nullptr)}}});
+
+  auto opening = std::make_shared<Opening>();
+  opening->name = placement;
+  opening->openCallback = openCallback;
+  Opening* self = opening.get();
+  OpenBrowser.Add(self, [self] {
+    Log::Info("[Lumo] Placement {} opened", self->name);
+    self->openCallback();
+  });
+  Close.Add(self, [self] { self->Complete("closed", true); });
+  CancelBrowser.Add(self, [self] { self->Complete("cancelled", false); });
+  token.OnCancel({self, [self] { self->Complete("token cancelled", false); }});
+
+  bool result = co_await opening->result.GetTask();
+  Log::Info("[Lumo] Placement {} finished with result: {}", placement, result ? "True" : "False");
+  co_return result;
+}
+
+}  // namespace webapp

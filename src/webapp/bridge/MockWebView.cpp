@@ -1,0 +1,90 @@
+#include "webapp/bridge/MockWebView.h"
+
+#include "engine/base/Bytes.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Text.h"
+
+namespace webapp {
+
+MockWebView::MockWebView(std::string windowTemplate) : _windowTemplate(std::move(windowTemplate)) {}
+
+MockWebView::~MockWebView() {
+  if (_window) _window->Destroy();
+}
+
+std::string MockWebView::Loggable(const WebViewMessage& message) {
+  WebViewMessage shown = message;
+  if (shown.payload.IsMap() && shown.payload.Find("VJWT")) shown.payload.Set("VJWT", "***");
+  return fmt::format("key='{}' payload='{}'", shown.eventName,
+                     shown.payload.IsNull() ? "" : shown.payload.Dump());
+}
+
+void MockWebView::Load(const std::string&, const std::string&) {
+  if (_window) return;
+  Log::Info("[MockWebViewHelper] Creating mock web view instance");
+  _window = Instantiate(_windowTemplate);
+  _window->SetName("MockWindow");
+  _window->KeepAcrossScenes();
+  _window->SetActive(false);
+  if (Ref<SceneObject> close = _window->FindDescendant("Close")) {
+    close->GetComponent<Button>()->Clicked.Add(this, [this] { Say("close", "mock"); });
+  }
+  // As a page that has loaded.
+  Say("getData", "mock");
+}
+
+Task<IWebView::ScriptResult> MockWebView::Evaluate(const std::string& script) {
+  std::string_view body(script);
+  body.remove_prefix(std::string_view("eventFn('signal', '").size());
+  body.remove_suffix(std::string_view("');").size());
+  std::string json;
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i] == '\\' && i + 1 < body.size()) {
+      char next = body[++i];
+      json += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    } else {
+      json += body[i];
+    }
+  }
+  return ReplyAsync(WebViewMessage::FromJson(Json::Parse(json)));
+}
+
+Task<IWebView::ScriptResult> MockWebView::ReplyAsync(WebViewMessage message) {
+  co_await AnswerAsync(std::move(message));
+  co_return ScriptResult{true, ""};
+}
+
+Task<> MockWebView::AnswerAsync(WebViewMessage message) {
+  Log::Info("[MockWebViewHelper] Start sending message to view: {}", Loggable(message));
+  if (message.eventName == "openPageByPlacement" && _window) {
+    if (Ref<SceneObject> name = _window->FindDescendant("Placement")) {
+      name->GetComponent<Text>()->SetText(message.payload["placement"].Or(""));
+    }
+  }
+  co_await Seconds(Delay);
+  Log::Info("[MockWebViewHelper] Sent message to view: key='{}'", message.eventName);
+  // Every placement opens by itself.
+  if (message.eventName == "openPageByPlacement") Say("openBrowser", message.reqId);
+}
+
+void MockWebView::Say(std::string eventName, std::string reqId) {
+  std::string json = WebViewMessage{std::move(eventName), "mock", std::move(reqId), {}}.ToJson();
+  MessageReceived({"message", "zolt://message?data=" + ToBase64(AsBytes(json))});
+}
+
+Task<> MockWebView::Show(Transition) { return MoveAsync(true); }
+Task<> MockWebView::Hide(Transition) { return MoveAsync(false); }
+
+Task<> MockWebView::MoveAsync(bool shown) {
+  if (!_window) {
+    Log::Info("[MockWebViewHelper] Failed to show view: view is null");
+    co_return;
+  }
+  int move = ++_moves;
+  co_await Seconds(Delay);
+  if (move != _moves) co_return;
+  _shown = shown;
+  _window->SetActive(shown);
+}
+
+}  // namespace webapp

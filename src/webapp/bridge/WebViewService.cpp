@@ -1,0 +1,244 @@
+#include "webapp/bridge/WebViewService.h"
+
+#include "engine/base/Bytes.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/device/Device.h"
+#include "engine/device/Links.h"
+#include "engine/net/Http.h"
+#include "webapp/view/WebView.h"
+
+namespace webapp {
+namespace {
+
+// Above every screen of the app.
+constexpr int ViewOrder = 30000;
+
+std::string OnServer(const std::string& address) {
+  return address.starts_with('/') ? Application::Launch().server + address : address;
+}
+
+}  // namespace
+
+std::string WebViewConfig::LumoAddress() const { return OnServer(_lumoAddress); }
+std::string WebViewConfig::RavoHost() const { return OnServer(_ravoHost); }
+
+IWebView::Edge WebViewConfig::TransitionEdge() const {
+  using enum IWebView::Edge;
+  if (_transitionEdge == "top") return Top;
+  if (_transitionEdge == "left") return Left;
+  if (_transitionEdge == "bottom") return Bottom;
+  if (_transitionEdge == "right") return Right;
+  return None;
+}
+
+WebViewService::WebViewService(const WebViewConfig& config, WebMessagingService& messaging,
+                               ViewMaker makeView)
+    : _config(config), _messaging(messaging), _makeView(std::move(makeView)) {}
+
+WebViewService::~WebViewService() {
+  _messaging.SetView(nullptr);
+  if (_viewObject) _viewObject->Destroy();
+}
+
+void WebViewService::Initialize() {
+  _messaging.MixpanelEvent.Add(this, &WebViewService::WebViewMessageToMixpanelEvent);
+  _messaging.StorageSet.Add(this, &WebViewService::StorageSet);
+  _messaging.StorageGet.Add(this, &WebViewService::StorageGet);
+  _messaging.OpenBrowser.Add(this, &WebViewService::ShowWebView);
+  _messaging.Close.Add(this, &WebViewService::HideWebView);
+  _messaging.CancelBrowser.Add(this, [this] { PlacementBlockers.clear(); });
+  _messaging.CreateSubWebView.Add(this, &WebViewService::CreateSubWebView);
+  _messaging.CloseSubView.Add(this, &WebViewService::DestroyViewSafe);
+  _messaging.RotateScreen.Add(this, [this](bool vertical) { RotateAsync(vertical); });
+  Screen::Resized().Add(this, &WebViewService::UpdateWebviewFrame);
+  if (_keyValueStorage.IsExists(WebViewSavedData)) {
+    try {
+      _savedData = _keyValueStorage.Load<std::map<std::string, std::string>>(WebViewSavedData);
+    } catch (const DecodeError& error) {
+      Log::Error("[WebView] The page's saved data is damaged: {}", error.what());
+    }
+  }
+  LoadLumo();
+}
+
+void WebViewService::LoadLumo() {
+  if (_makeView) {
+    _view = _makeView();
+  } else {
+    _viewObject = SceneObject::Create("Web app");
+    _viewObject->KeepAcrossScenes();
+    _viewObject->AddComponent<Canvas>()->SetOrder(ViewOrder);
+    _view = _viewObject->AddComponent<WebView>().Get();
+  }
+  _messaging.SetView(_view);
+  _view->MessageReceived.Add(this, [this](const IWebView::Message& message) {
+    _messaging.WebViewOnMessageReceived(message);
+  });
+  _view->Lost.Add(this, &WebViewService::OnViewLost);
+  _view->SetFrame({0, 0, float(Screen::Width()), float(Screen::Height())});
+  _view->SetBackground(Color(0, 0, 0, 0));
+  _view->SetClickThrough(true);
+  if (LumoStartLoading) LumoStartLoading();
+  _lumoStartLoadTime = Time::RealNow();
+  RecursiveLumoLoader();
+}
+
+// A page that never asks for its data is loaded again, since it may have met a network fault.
+Task<> WebViewService::RecursiveLumoLoader() {
+  while (!_messaging.LumoFirstDataRequestDone()) {
+    Log::Info("[WebView] Loading the web app");
+    _view->Load(_config.LumoAddress());
+    co_await RealSeconds(ReloadSeconds);
+  }
+}
+
+// A helper that has gone leaves the placements that wait for the page pending; the page can no
+// longer close them, so they are let go.
+void WebViewService::OnViewLost() {
+  Log::Warning("[WebView] The web app's page is lost");
+  PlacementBlockers.clear();
+  _messaging.CancelBrowser();
+  // One that had loaded is loaded again; until then the loader keeps trying.
+  if (_messaging.LumoFirstDataRequestDone()) ReloadAfterLossAsync();
+}
+
+Task<> WebViewService::ReloadAfterLossAsync() {
+  co_await RealSeconds(ReloadSeconds);
+  Log::Info("[WebView] Loading the web app");
+  _view->Load(_config.LumoAddress());
+}
+
+namespace {
+
+class DesktopTab : public SafeBrowserTab {
+ public:
+  explicit DesktopTab(const std::string& address) { Links::Open(address); }
+  void Close() override {}
+};
+
+}  // namespace
+
+void WebViewService::CreateSubWebView(const std::string& address) {
+  _safeSubView = OpenSafeTab ? OpenSafeTab(address) : std::make_unique<DesktopTab>(address);
+  if (!_safeSubView) return;
+  int tab = ++_tabs;
+  _safeSubView->Finished.Add(this, [this, tab] { OnSafeBrowserCloseAsync(tab); });
+  _useSafeBrowsing = true;
+  // The page's id becomes part of an address: it may not change what the address names.
+  PeriodicallyAskServerAsync(
+      OnServer(_config.NotepadAddress()) + PercentEncode(_messaging.LastOpenSubViewReqId()), tab);
+}
+
+Task<> WebViewService::PeriodicallyAskServerAsync(std::string url, int tab) {
+  while (_useSafeBrowsing && tab == _tabs) {
+    co_await Seconds(AskEverySeconds);
+    HttpResponse response =
+        co_await Http::Fetch({.url = url, .headers = {{"Accept", "text/plain"}}});
+    if (!response.Ok() && response.status == 0) {
+      Log::Warning("auth check failed: {}", response.error);
+    } else if (response.status == 200) {
+      Log::Info("auth check response ok");
+      _useSafeBrowsing = false;
+    } else {
+      Log::Info("auth check response not ok {}", response.status);
+    }
+  }
+  if (tab == _tabs) DestroyViewSafe();
+}
+
+Task<> WebViewService::OnSafeBrowserCloseAsync(int tab) {
+  co_await Seconds(AskEverySeconds);
+  _messaging.SvClose();
+  co_await Seconds(LargeTimeOutSeconds);
+  // A later tab has its own time.
+  if (tab == _tabs) _useSafeBrowsing = false;
+}
+
+void WebViewService::DestroyViewSafe() {
+  if (_safeSubView) _safeSubView->Close();
+}
+
+Task<> WebViewService::RotateAsync(bool vertical) {
+  Device::Rotation& rotation = Device::ScreenRotation();
+  rotation.portrait = rotation.portraitUpsideDown = vertical;
+  rotation.landscapeLeft = rotation.landscapeRight = !vertical;
+  rotation.mode = Device::Rotation::Mode::Automatic;
+  co_await Seconds(RotationSeconds);
+  UpdateWebviewFrame();
+  co_await Seconds(RotationAnswerSeconds);
+  _messaging.RotationComplete();
+}
+
+void WebViewService::SetInternetChecker(IInternetChecker* checker) {
+  _internetChecker = checker;
+  if (!checker || _stripe) return;
+  NamedViewMaker make = MakeExtraView;
+  if (!make) {
+    make = [](const std::string& name) -> IWebView* {
+      Ref<SceneObject> object = SceneObject::Create(name);
+      object->KeepAcrossScenes();
+      object->AddComponent<Canvas>()->SetOrder(ViewOrder - 1);
+      return object->AddComponent<WebView>().Get();
+    };
+  }
+  _stripe = std::make_unique<StripeWebViewService>(_config, _messaging, *checker, make);
+  _stickers = std::make_unique<StickersService>(_config, _messaging, *checker, make);
+}
+
+int WebViewService::GetTimeFromLSLInSeconds() const {
+  return static_cast<int>(Time::RealNow() - _lumoStartLoadTime);
+}
+
+void WebViewService::ShowWebView() {
+  PlacementBlockers.clear();
+  _view->Show(_config.Transition());
+  _messaging.Open();
+}
+
+void WebViewService::HideWebView() {
+  _messaging.CloseAsync();
+  _view->Hide(_config.Transition());
+}
+
+Task<> WebViewService::HideWebViewAsync() {
+  co_await _view->Hide(_config.Transition());
+  co_await _messaging.CloseAsync();
+}
+
+void WebViewService::UpdateWebviewFrame() {
+  OnScreenRotation();
+  if (_view) _view->SetFrame({0, 0, float(Screen::Width()), float(Screen::Height())});
+}
+
+void WebViewService::StorageSet(const std::string& key, const std::string& value) {
+  _savedData[key] = value;
+  Json::Map map;
+  for (const auto& [k, v] : _savedData) map.emplace_back(k, v);
+  _keyValueStorage.Save(WebViewSavedData, Json(std::move(map)));
+}
+
+void WebViewService::StorageGet(const std::string& key) {
+  auto entry = _savedData.find(key);
+  _messaging.StorageReturn(entry == _savedData.end() ? std::string() : entry->second);
+}
+
+void WebViewService::WebViewMessageToMixpanelEvent(const std::string& text) {
+  Bytes bytes = FromBase64(text);
+  Json event = Json::Parse(EncodeUtf8(
+      DecodeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))));
+  if (event.IsNull()) return;
+  Json::Map properties;
+  for (const Json& item : Field(event, "additionalProperties").Items()) {
+    Json pair = item.IsText() ? Json::Parse(item.AsText()) : item;
+    auto unquoted = [](const Json& value) {
+      std::string text = value.IsText() ? value.AsText() : value.IsNull() ? "" : value.Dump();
+      size_t start = text.find_first_not_of('"'), end = text.find_last_not_of('"');
+      return start == text.npos ? std::string() : text.substr(start, end - start + 1);
+    };
+    properties.emplace_back(unquoted(Field(pair, "key")), unquoted(Field(pair, "value")));
+  }
+  if (SendAnalyticsEvent) SendAnalyticsEvent(Field(event, "eventName").Or(""), properties);
+}
+
+}  // namespace webapp

@@ -1,0 +1,171 @@
+#include "webapp/crosspromo/AdController.h"
+
+#include "core/connectivity/InternetChecker.h"
+#include "core/platform/InstalledAppChecker.h"
+#include "core/web/CachedLoaders.h"
+#include "core/web/WebRequestSender.h"
+#include "engine/device/Device.h"
+#include "engine/localization/Localization.h"
+
+namespace VelmoCore::Advertising {
+namespace {
+
+using Utils::AppChecker::InstalledAppChecker;
+using Utils::LocalLoaders::CacheJsonLoader;
+using Utils::LocalLoaders::TextureDownloader;
+using UtilsLocal::InternetConnection::InternetChecker;
+
+const CacheJsonLoader& Cache() {
+  static const CacheJsonLoader cache("Advertising");
+  return cache;
+}
+
+}  // namespace
+
+const ImagesProperty* GetImagePropByType(const std::vector<ImagesProperty>& images,
+                                         ImagePropertyType type, std::string_view locale) {
+  std::string name(EnumName(type));
+  for (const ImagesProperty& image : images) {
+    if (image.ImageType == name && image.Locale == locale) return &image;
+  }
+  Log::Error("Invalid image type: {}", name);
+  return nullptr;
+}
+
+std::string AdController::PictureFileName(const std::string& key, const AdContainer& ad,
+                                          const ImagesProperty& image) {
+  // The document comes from the network: none of its names may reach another folder.
+  for (const std::string* part : {&key, &ad.AppName, &image.Locale, &image.ImageType}) {
+    if (part->find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return {};
+  }
+  return (Device::DataFolder() / fmt::format("ad{}_Version{}_{}_{}_{}.png", key, image.Version,
+                                             image.Locale, ad.AppName, image.ImageType))
+      .string();
+}
+
+void AdController::OnCreate() { Object().KeepAcrossScenes(); }
+
+void AdController::OnEnable() {
+  Signals::Get<TryGetAdContainers>().AddListener(this,
+                                                 &AdController::ReceiveContainersToAdComponents);
+}
+
+void AdController::OnDisable() { Signals::Get<TryGetAdContainers>().RemoveListenersOf(this); }
+
+void AdController::OnFirstFrame() {
+  if (_initBySelfOnStart) StartInitJsonProperty();
+}
+
+void AdController::StartInitJsonProperty() {
+  for (const AdJsonProperty& property : adJsonProperties) {
+    KeyState& state = _keys[property.keyName];
+    state.expected = 0;
+    state.downloaded = std::make_shared<std::vector<AdContainer>>();
+    ++state.document;
+    if (_testLocalJson) continue;
+    std::string url =
+        Device::Info().platform == "Android" ? property.urlJsonAndroid : property.urlJsonIos;
+    if (url.starts_with('/')) url = Application::Launch().server + url;
+    Load(property.keyName, url);
+  }
+}
+
+void AdController::Load(std::string key, std::string url) {
+  Ref<InternetChecker> checker = InternetChecker::Instance();
+  if (!checker) {
+    LoadData(key, url);
+    return;
+  }
+  checker->CheckConnection({this, [this, key, url](bool online) {
+                              if (online) return void(LoadData(key, url));
+                              Cache().LoadLocalData<AdvertisingProperty>(
+                                  key, [&](std::optional<AdvertisingProperty> data) {
+                                    if (data) ReceiveData(key, std::move(*data), true);
+                                  });
+                              InternetChecker::Instance()->InvokeOnConnection(
+                                  {this, [this, key, url] { LoadData(key, url); }});
+                            }});
+}
+
+Task<> AdController::LoadData(std::string key, std::string url) {
+  std::optional<AdvertisingProperty> data;
+  try {
+    data = co_await Utils::WebRequestSender::GetRequest<AdvertisingProperty>(url);
+  } catch (const std::exception& error) {
+    Log::Warning("[Advertising] The ads of '{}' did not load: {}", key, error.what());
+    co_return;
+  }
+  if (data) ReceiveData(key, std::move(*data), false);
+}
+
+void AdController::ReceiveData(const std::string& key, AdvertisingProperty data,
+                               bool isLoadFromCache) {
+  KeyState& state = _keys[key];
+  state.downloaded->clear();
+  ++state.document;
+  if (!isLoadFromCache) Cache().SaveDataInCacheFile(key, data);
+  _advertisingProperty = data;
+  if (!data.IsActive || data.AdContainers.empty()) return;
+  state.expected = static_cast<int>(data.AdContainers.size());
+  for (const AdContainer& ad : data.AdContainers) {
+    if (CanInitAdContainer(key, ad)) {
+      DownloadTexturesAsync(key, ad, state.document);
+    } else {
+      --state.expected;
+    }
+  }
+}
+
+bool AdController::CanInitAdContainer(const std::string& key, const AdContainer& ad) const {
+  return !InstalledAppChecker::CheckInstallApp(ad.UrlScheme) ||
+         GetCanDownloadInstalledAppsByKey(key);
+}
+
+bool AdController::GetCanDownloadInstalledAppsByKey(const std::string& key) const {
+  for (const AdJsonProperty& property : adJsonProperties) {
+    if (property.keyName == key) return property.canDownloadInstalledApps;
+  }
+  return false;
+}
+
+Task<> AdController::DownloadTexturesAsync(std::string key, AdContainer ad, int document) {
+  std::string language = Localization::CurrentLanguageCode();
+  auto onServer = [](const std::string& url) {
+    return url.starts_with('/') ? Application::Launch().server + url : url;
+  };
+  std::vector<std::pair<Path, std::string>> downloads;
+  for (ImagesProperty& image : ad.Images) {
+    if (image.Locale != language && image.Locale != "en") continue;
+    image.LocalPathImage = PictureFileName(key, ad, image);
+    if (image.LocalPathImage.empty()) {
+      Log::Warning("[Advertising] Skipped a picture of '{}' whose name could leave its folder",
+                   ad.AppName);
+      continue;
+    }
+    // Two pictures of one file name are one download.
+    if (std::ranges::find(downloads, Path(image.LocalPathImage),
+                          &std::pair<Path, std::string>::first) == downloads.end()) {
+      downloads.emplace_back(image.LocalPathImage, onServer(image.ImagePath));
+    }
+  }
+  TextureDownloader downloader;
+  co_await downloader.StartLoadPack(std::move(downloads));
+  // A newer document has replaced the one that this ad came from.
+  KeyState& state = _keys[key];
+  if (state.document != document) co_return;
+  state.downloaded->push_back(std::move(ad));
+  ReceiveContainersToAdComponents(key);
+}
+
+void AdController::ReceiveContainersToAdComponents(const std::string& key) {
+  auto found = _keys.find(key);
+  if (found == _keys.end()) return;
+  const KeyState& state = found->second;
+  if (state.expected != 0 && !state.downloaded->empty() &&
+      int(state.downloaded->size()) >= state.expected) {
+    Log::Info("[Advertising] The ads of '{}' are ready", key);
+    Signals::Get<WaitAdContainers>().Dispatch(key, state.downloaded);
+  }
+}
+
+}  // namespace VelmoCore::Advertising

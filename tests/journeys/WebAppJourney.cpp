@@ -1,0 +1,115 @@
+#include <signal.h>
+
+#include <fstream>
+
+#include "support/Journey.h"
+#include "support/ThroughTheMenu.h"
+#include "support/VirtualDisplay.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+// The helper that holds the app's pages, or 0.
+pid_t HelperOf(pid_t app) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream status(entry.path() / "status");
+    std::string line, name;
+    pid_t parent = 0;
+    while (std::getline(status, line)) {
+      if (line.starts_with("Name:")) name = line.substr(line.find_first_not_of(" \t", 5));
+      if (line.starts_with("PPid:")) parent = std::stoi(line.substr(5));
+    }
+    if (name == "zolt-webview" && parent == app) return std::stoi(entry.path().filename());
+  }
+  return 0;
+}
+
+class WebAppJourney : public ThroughTheMenu {
+ protected:
+  // Waits in the app for a line of the log; the page lives by the wall clock.
+  // Only what the log says after `from` counts.
+  bool AwaitLog(std::string_view text, size_t from = 0, int waits = 120) {
+    for (int i = 0; i < waits; ++i) {
+      if (LogText().find(text, from) != std::string::npos) return true;
+      Do("wait 0.25");
+    }
+    ADD_FAILURE() << "The log never said: " << text;
+    return false;
+  }
+
+  VirtualDisplay display;
+};
+
+TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheChild) {
+  Launch({"--scene", "webapp/WebApp", "--size", "1024x768"});
+  ASSERT_TRUE(AwaitLog("lumo message: ready"));
+  EXPECT_THAT(LogText(), HasSubstr("lumo message: getData"));
+  // Hidden, the page takes no touch.
+  Play({"tap Counter", "until visible Count"});
+
+  Play({"tap Account"});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
+  Do("wait 0.5");
+  EXPECT_TRUE(Sees("Web app"));
+  // "Not now", on the page's own sheet.
+  Play({"tap 337,537"});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
+  Do("wait 0.5");
+  EXPECT_FALSE(Sees("Web app"));
+
+  // A placement that would interrupt a child is declined, and so is not left pending.
+  Play({"tap Account"});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
+  pid_t helper = HelperOf(AppId());
+  ASSERT_GT(helper, 0);
+  size_t beforeKill = LogText().size();
+  kill(helper, SIGKILL);
+  ASSERT_TRUE(AwaitLog("The web app's page is lost"));
+  Do("wait 0.5");
+  EXPECT_FALSE(Sees("Web app"));
+  EXPECT_THAT(LogText(), HasSubstr("Placement authButtonTap finished with result: False"));
+  // The app still answers the child.
+  Play({"tap Again"});
+  EXPECT_TRUE(Sees("Again2"));
+  // The page comes back.
+  ASSERT_TRUE(AwaitLog("Loading the web app", beforeKill));
+  ASSERT_TRUE(AwaitLog("lumo message: ready", beforeKill));
+  Quit();
+}
+
+TEST_F(WebAppJourney, AfterTheMenuThePageAsksForItsDataAndDeclinesTheStart) {
+  StartAtMenu({"--size", "1560x720"});
+  ASSERT_TRUE(AwaitLog("Placement mainScreenStart finished with result: False"));
+  EXPECT_THAT(LogText(), HasSubstr("lumo message: getData"));
+  EXPECT_FALSE(Sees("Web app"));
+  EXPECT_THAT(LogText(), Not(HasSubstr("web view message parse error")));
+}
+
+TEST_F(WebAppJourney, WithoutADisplayTheMenuComesUpAsUsual) {
+  unsetenv("DISPLAY");
+  StartAtMenu({"--size", "1024x768"});
+  Do("wait 3");
+  EXPECT_EQ(SceneName(), "Menu");
+  EXPECT_THAT(LogText(), HasSubstr("Loading the web app"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
+  StartAtMenu({"--shortcut", "com.quick_actions.feedback"});
+  ASSERT_TRUE(AwaitLog("[com.quick_actions.feedback]: Call item listen"));
+  Do("wait 1");
+  std::vector<std::string> opened = TakeOutputs("opened");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_THAT(opened[0], testing::StartsWith("mailto:"));
+  EXPECT_THAT(LogText(), HasSubstr("quick_action_feedback_tapped"));
+  EXPECT_THAT(LogText(), Not(HasSubstr("Start open placement : mainScreenStart")));
+  // The backend has not switched the other entry on.
+  EXPECT_THAT(LogText(), HasSubstr("[Shortcut] Removed com.quick_actions.cross_promo"));
+}
+
+}  // namespace

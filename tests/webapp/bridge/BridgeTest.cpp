@@ -1,0 +1,493 @@
+#include "FakePage.h"
+#include "core/app/DeviceProperties.h"
+#include "engine/device/Device.h"
+#include "engine/device/Links.h"
+#include "engine/device/Phone.h"
+#include "server/TestServer.h"
+#include "support/EngineTest.h"
+#include "webapp/bridge/AdsAnalytics.h"
+#include "webapp/bridge/WebApp.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using namespace webapp;
+
+namespace {
+
+class BridgeTest : public EngineTest {
+ protected:
+  BridgeTest() { Build(); }
+
+  void Build() {
+    page = new FakePage;
+    config = std::make_shared<WebViewConfig>();
+    config->SetLumoAddress("https://page.test/");
+    app =
+        std::make_unique<WebApp>(config, LumoServices{}, nullptr, nullptr, [this] { return page; });
+    app->Initialize();
+  }
+
+  // The page's last message of that name.
+  WebViewMessage Last(std::string_view name) {
+    for (auto it = page->received.rbegin(); it != page->received.rend(); ++it) {
+      if (it->eventName == name) return *it;
+    }
+    ADD_FAILURE() << "The page was sent no " << name;
+    return {};
+  }
+
+  void TearDown() override {
+    if (app) app->Dispose();
+    app.reset();
+    delete page;
+  }
+
+  FakePage* page;
+  std::shared_ptr<WebViewConfig> config;
+  std::unique_ptr<WebApp> app;
+};
+
+TEST_F(BridgeTest, ASilentPageIsReloadedUntilItAsksForItsData) {
+  EXPECT_FALSE(page->shown);
+  EXPECT_TRUE(page->clickThrough);
+  EXPECT_EQ(page->background, Color(0, 0, 0, 0));
+  RunFor(13);
+  EXPECT_THAT(page->loads,
+              ElementsAre("https://page.test/", "https://page.test/", "https://page.test/"));
+
+  page->Say("getData", "r1");
+  RunFor(20);
+  EXPECT_EQ(page->loads.size(), 3);
+  WebViewMessage data = Last("data");
+  EXPECT_EQ(data.reqId, "r1");
+  EXPECT_EQ(data.instance, "page");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : data.payload.Members()) keys.push_back(key);
+  EXPECT_THAT(
+      keys, ElementsAre("mixpanelToken", "applicationId", "applicationVersion", "deviceId",
+                        "accountId", "accountIdLoaded", "VJWT", "VJWTloaded", "RavoHost", "session",
+                        "locale", "abTest", "abTestLoaded", "country", "deviceOS", "deviceModel",
+                        "deviceProcessorType", "deviceProcessorCount", "variant", "isOldUser",
+                        "versions", "sandbox"));
+  EXPECT_EQ(data.payload["accountId"], Json(0));
+  EXPECT_EQ(data.payload["accountIdLoaded"], Json(false));
+  EXPECT_EQ(data.payload["VJWTloaded"], Json(true));
+
+  // A second snapshot before a new request answers nobody.
+  app->Service().SendCurrentDataToLumo();
+  EXPECT_EQ(Last("data").reqId, "");
+}
+
+TEST_F(BridgeTest, APlacementOpensOnlyWhenThePageAsksAndEndsWhenItCloses) {
+  Task<bool> start = app->Service().ShowOnPlacementAsync("mainScreenStart", {});
+  WebViewMessage asked = Last("openPageByPlacement");
+  EXPECT_EQ(asked.instance, "lumo");
+  EXPECT_EQ(asked.reqId.size(), 36);
+  EXPECT_EQ(asked.payload,
+            Json(Json::Map{{"placement", "mainScreenStart"}, {"contentId", nullptr}}));
+
+  // Pending, it is not asked again; another name is.
+  page->received.clear();
+  EXPECT_FALSE(Await(app->Service().ShowOnPlacementAsync("mainScreenStart", {})));
+  EXPECT_TRUE(page->received.empty());
+
+  page->Say("openBrowser", "an-older-id");
+  EXPECT_FALSE(page->shown);
+  page->Say("openBrowser", asked.reqId);
+  EXPECT_TRUE(page->shown);
+  EXPECT_EQ(Last("open").reqId, asked.reqId);
+  EXPECT_TRUE(start.IsRunning());
+
+  page->received.clear();
+  page->Say("close", "c1");
+  Step();
+  EXPECT_FALSE(page->shown);
+  EXPECT_TRUE(Await(start));
+  EXPECT_THAT(page->TakeNames(), ElementsAre("close", "close"));
+  EXPECT_EQ(page->received.size(), 0);
+
+  // Shown once, it may be asked for again; a declined one ends with false.
+  Task<bool> again = app->Service().ShowOnPlacementAsync("mainScreenStart", {});
+  page->Say("cancelBrowser", Last("openPageByPlacement").reqId);
+  EXPECT_FALSE(Await(again));
+  EXPECT_FALSE(page->shown);
+}
+
+TEST_F(BridgeTest, APlacementEndsWithItsTokenOrWhenThePageIsLost) {
+  CancellationSource cancel;
+  Task<bool> waiting = app->Service().ShowOnPlacementAsync("appFocus", cancel.Token());
+  cancel.Cancel();
+  EXPECT_FALSE(Await(waiting));
+
+  Task<bool> lost = app->Service().ShowOnPlacementAsync("islandLoaded", {});
+  page->Lost();
+  EXPECT_FALSE(Await(lost));
+  EXPECT_TRUE(app->ViewService().PlacementBlockers.empty());
+}
+
+TEST_F(BridgeTest, ThePagesStorageOutlivesARestartAndKeepsEveryCharacter) {
+  const std::string awkward = "it's \"quoted\", back\\slashed,\r\nbroken\u2028and \U0001F600";
+  page->Say("storageSet", "", Json::Map{{"Key", "a"}, {"value", "1"}});
+  page->Say("storageSet", "", Json::Map{{"key", "awkward"}, {"value", awkward}});
+  app->Dispose();
+  app.reset();
+  delete page;
+  Restart();
+  Build();
+
+  for (auto [key, value] : {std::pair{"a", "1"}, {"awkward", awkward.c_str()}, {"never", ""}}) {
+    page->Say("storageGet", std::string("g-") + key, Json::Map{{"anyName", key}});
+    WebViewMessage reply = Last("storageReturn");
+    EXPECT_EQ(reply.reqId, std::string("g-") + key);
+    EXPECT_EQ(reply.payload["value"].AsText(), value) << key;
+  }
+}
+
+TEST_F(BridgeTest, UnreadableMessagesAreLoggedWithoutTheirTextAndTheNextOneWorks) {
+  const std::string token = "c2VjcmV0LXRva2Vu";
+  page->SayRaw("zolt://message");
+  page->SayRaw("zolt://message?data=" + token + "!");
+  page->SayRaw("zolt://message?data=bnVsbA==");  // null, which is dropped quietly
+  page->Say("applyVJWT", "", Json::Map{{"token", "A-token"}});
+  page->Say("hideBanner", "", Json::Map{});
+  std::string log = LogText();
+  EXPECT_THAT(log, HasSubstr("message parse error"));
+  EXPECT_THAT(log, HasSubstr("web view message parse error (17 characters)"));
+  EXPECT_THAT(log, Not(HasSubstr(token)));
+  EXPECT_THAT(log, Not(HasSubstr("A-token")));
+  EXPECT_THAT(log, HasSubstr("lumo message: applyVJWT | \n"));
+  EXPECT_THAT(log, HasSubstr("'hideBanner' not handled"));
+
+  page->Say("getData", "r2");
+  EXPECT_EQ(Last("data").reqId, "r2");
+}
+
+TEST_F(BridgeTest, ATokenIsPassedOnOnceUntilAnotherComes) {
+  std::vector<std::string> applied;
+  app->Messaging().ApplyVJWT.Add(this, [&](const std::string& token) { applied.push_back(token); });
+  for (const char* token : {"", "A", "A", "B", "A"}) {
+    page->Say("applyVJWT", "", Json::Map{{"token", token}});
+  }
+  EXPECT_THAT(applied, ElementsAre("A", "B", "A"));
+}
+
+TEST_F(BridgeTest, FirstValuesAreReadAsTheKindThatTheMessageNeeds) {
+  std::vector<bool> flags;
+  std::vector<std::vector<std::string>> lists;
+  app->Messaging().RotateScreen.Add(this, [&](bool flag) { flags.push_back(flag); });
+  app->Messaging().UrlSchemesToCheck.Add(
+      this, [&](const std::vector<std::string>& ids) { lists.push_back(ids); });
+  for (Json value : {Json("true"), Json(true), Json(1), Json("false"), Json(false), Json(0)}) {
+    page->Say("rotateScreen", "", Json::Map{{"v", value}});
+  }
+  EXPECT_THAT(flags, ElementsAre(true, true, true, false, false, false));
+
+  app->Messaging().UrlSchemesToCheck.RemoveAllOf(&app->Service());
+  page->Say("checkInstalledApps", "", Json::Map{{"ids", Json::List{"a", "b"}}});
+  page->Say("checkInstalledApps", "", Json::Map{{"ids", R"(["a","b"])"}});
+  EXPECT_THAT(lists, ElementsAre(ElementsAre("a", "b"), ElementsAre("a", "b")));
+}
+
+TEST_F(BridgeTest, AStoreIdFromThePageCannotChangeTheAddress) {
+  std::vector<std::string> opened;
+  Links::Opened().Add(this, [&](const std::string& address) { opened.push_back(address); });
+  page->Say("openStore", "", Json::Map{{"id", "com.zolt.books&referrer=x"}});
+  EXPECT_THAT(opened, ElementsAre("market://details?id=com.zolt.books%26referrer%3Dx"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeTest, AnActivitysStartIsAPlacementThatIsNotAskedTwiceWhilePending) {
+  Signals::Get<ActivityPlacementSignal>().Dispatch("level: Page1");
+  Signals::Get<ActivityPlacementSignal>().Dispatch("level: Page2");
+  std::vector<Json> asked;
+  for (const auto& message : page->received) {
+    if (message.eventName == "openPageByPlacement") asked.push_back(message.payload);
+  }
+  EXPECT_THAT(
+      asked,
+      ElementsAre(Json(Json::Map{{"placement", "activityStart"}, {"contentId", "level: Page1"}})));
+  EXPECT_EQ(app->ViewService().PlacementName, "MainMenu");
+
+  page->Say("cancelBrowser", Last("openPageByPlacement").reqId);
+  app->Proxy().SetCurrentIsland("FairyTailsGame");
+  Signals::Get<ActivityPlacementSignal>().Dispatch("level: Page2");
+  EXPECT_EQ(Last("openPageByPlacement").payload["contentId"].AsText(), "level: Page2");
+  EXPECT_EQ(app->ViewService().PlacementName, "FairyTailsGame");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeTest, DamagedStoredValuesAreLoggedAndTheDefaultsUsed) {
+  Phone::Script().installedApps = {"com.zolt.new"};
+  KeyValueStorage("lumoService").Save("debug_country", Json(Json::Map{{"not", "a text"}}));
+  KeyValueStorage("installed_app_check")
+      .Save("installed_app_key", Json(Json::Map{{"not", "a list"}}));
+  TearDown();
+  Build();
+  EXPECT_THAT(LogText(), HasSubstr("The stored country is damaged"));
+  VelmoCore::Utils::DeviceData::DeviceProperties::DeviceCountry = "AT";
+  page->Say("getData", "r1");
+  EXPECT_EQ(Last("data").payload["country"].AsText(), "AT");
+
+  // A new app is told of once, and every check is answered.
+  for (int check = 0; check < 2; ++check) {
+    page->Say("checkInstalledApps", "c" + std::to_string(check),
+              Json::Map{{"ids", Json::List{"com.zolt.new", "com.zolt.other"}}});
+    WebViewMessage answer = Last("installedApps");
+    EXPECT_EQ(answer.reqId, "c" + std::to_string(check));
+    EXPECT_EQ(answer.payload, Json(Json::Map{{"com.zolt.new", true}, {"com.zolt.other", false}}));
+  }
+  std::string log = LogText();
+  size_t first = log.find("send event from web url_detected_download");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(log.find("send event from web url_detected_download", first + 1), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+struct Tab : SafeBrowserTab {
+  explicit Tab(int& closes) : closes(closes) {}
+  void Close() override { ++closes; }
+  int& closes;
+};
+
+class SubViewTest : public BridgeTest {
+ protected:
+  SubViewTest() {
+    Application::Launch().server = server.Address();
+    config->SetNotepadAddress("/notepad/");
+    app->ViewService().OpenSafeTab = [this](const std::string& address) {
+      opened.push_back(address);
+      auto tab = std::make_unique<Tab>(closes);
+      last = tab.get();
+      return tab;
+    };
+    server.Handle("/notepad/*", [this](const TestServer::Request&) {
+      return TestServer::Reply{.status = ++asked >= answerOkAt ? 200 : 404};
+    });
+  }
+
+  TestServer server;
+  std::vector<std::string> opened;
+  Tab* last = nullptr;
+  int closes = 0, asked = 0, answerOkAt = 4;
+};
+
+TEST_F(SubViewTest, TheServerIsAskedUntilItSaysYesThenTheTabCloses) {
+  page->Say("openSubView", "r 1/x?y", Json::Map{{"url", "https://sign.in/"}});
+  EXPECT_THAT(opened, ElementsAre("https://sign.in/"));
+  RunUntil([&] { return closes == 1; }, 10);
+  std::vector<TestServer::Request> requests = server.Requests("/notepad/*");
+  ASSERT_EQ(requests.size(), 4);
+  EXPECT_EQ(requests[0].target, "/notepad/r%201%2Fx%3Fy");
+  EXPECT_EQ(requests[0].headers["accept"], "text/plain");
+  EXPECT_THAT(LogText(), HasSubstr("auth check response not ok 404"));
+  EXPECT_THAT(LogText(), HasSubstr("auth check response ok"));
+}
+
+TEST_F(SubViewTest, AClosedTabIsToldOfAndItsCutOffLeavesALaterTabAlone) {
+  answerOkAt = 1000;
+  page->Say("openSubView", "s1", Json::Map{{"url", "https://sign.in/"}});
+  last->Finished();
+  RunFor(0.6f);
+  EXPECT_EQ(Last("svClose").reqId, "s1");
+  RunFor(100);
+  page->Say("openSubView", "s2", Json::Map{{"url", "https://sign.in/again"}});
+  RunFor(250);
+  // Past the first tab's cut-off, the second is still asked about.
+  size_t before = server.Requests("/notepad/*").size();
+  EXPECT_TRUE(RunUntil([&] { return server.Requests("/notepad/*").size() > before + 1; }, 5));
+  EXPECT_EQ(server.Requests("/notepad/*").back().target, "/notepad/s2");
+  EXPECT_EQ(closes, 0) << "the first tab's cut-off has closed the second";
+}
+
+TEST_F(BridgeTest, ARotationAsksForThePairOfOrientationsResizesAndAnswers) {
+  page->Say("rotateScreen", "t1", Json::Map{{"vertical", true}});
+  EXPECT_TRUE(Device::ScreenRotation().portrait);
+  EXPECT_FALSE(Device::ScreenRotation().landscapeLeft);
+  int resized = 0;
+  app->ViewService().OnScreenRotation.Add(this, [&] { ++resized; });
+  RunFor(0.25f);
+  EXPECT_EQ(resized, 0);
+  RunFor(0.1f);
+  EXPECT_EQ(resized, 1);
+  RunFor(1.4f);
+  EXPECT_TRUE(page->received.empty() || page->received.back().eventName != "rotationComplete");
+  RunFor(0.1f);
+  EXPECT_EQ(Last("rotationComplete").reqId, "t1");
+}
+
+}  // namespace
+
+namespace {
+
+struct Online : IInternetChecker {
+  Task<bool> IsInternetAvailable(bool) override { return Completed(online); }
+  Task<> AwaitConnectionAsync() override { return {}; }
+  bool online = true;
+};
+
+struct ClosablePage : FakePage {
+  void Close() override { closed = true; }
+  bool closed = false;
+};
+
+class ExtraViewsTest : public BridgeTest {
+ protected:
+  ExtraViewsTest() {
+    app->ViewService().MakeExtraView = [this](const std::string& name) {
+      auto& view = views.emplace_back(std::make_unique<ClosablePage>());
+      names.push_back(name);
+      return view.get();
+    };
+  }
+  ClosablePage& ViewOf(const std::string& name) {
+    for (size_t i = names.size(); i-- > 0;) {
+      if (names[i] == name) return *views[i];
+    }
+    throw std::out_of_range(name);
+  }
+
+  Online checker;
+  std::vector<std::unique_ptr<ClosablePage>> views;
+  std::vector<std::string> names;
+};
+
+TEST_F(ExtraViewsTest, WithoutACheckerThereAreNoStripesOrStickers) {
+  page->Say("createStripe", "s1",
+            Json::Map{{"url", "https://page.test/stripe"}, {"width", 600}, {"height", 120}});
+  page->Say("createStickers", "k1", Json::Map{{"stickers", Json::List{Json::Map{{"id", "a"}}}}});
+  EXPECT_TRUE(views.empty());
+}
+
+TEST_F(ExtraViewsTest, AStripeMadeAgainTakesThePlaceOfTheOneBefore) {
+  Screen::Resize({1080, 1920});
+  config->SetStripeOnTop(true);
+  app->ViewService().SetInternetChecker(&checker);
+  Json settings = Json::Map{{"url", "https://page.test/stripe"}, {"width", 600}, {"height", 120}};
+  page->Say("createStripe", "s1", settings);
+  ClosablePage& first = ViewOf("Stripe");
+  EXPECT_EQ(first.frameSet, Rect(240, 0, 600, 120));
+  first.Say("getData");
+  RunFor(13);
+  EXPECT_EQ(first.loads.size(), 1);
+
+  page->Say("createStripe", "s2", settings.Set("url", "https://page.test/stripe2"));
+  ClosablePage& second = ViewOf("Stripe");
+  EXPECT_TRUE(first.closed);
+  RunFor(7);
+  EXPECT_THAT(second.loads, ElementsAre("https://page.test/stripe2", "https://page.test/stripe2"));
+  second.Say("ready");
+  EXPECT_EQ(Last("stripeReady").reqId, "s2");
+
+  page->Say("showStripe");
+  EXPECT_TRUE(second.shown);
+  page->Say("eventToStripe", "", Json::Map{{"a", 1}});
+  ASSERT_EQ(second.received.size(), 2);
+  EXPECT_EQ(second.received[0].payload, Json(Json::Map{{"payload", Json::Map{{"a", 1}}}}));
+  EXPECT_EQ(second.received[1].payload, Json(Json::Map{{"a", 1}}));
+}
+
+TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
+  app->ViewService().SetInternetChecker(&checker);
+  auto set = [](std::initializer_list<const char*> ids) {
+    Json::List stickers;
+    for (const char* id : ids) {
+      stickers.push_back(Json::Map{{"id", id},
+                                   {"url", std::string("https://page.test/") + id},
+                                   {"width", 100},
+                                   {"height", 80},
+                                   {"posx", 10},
+                                   {"posy", 20}});
+    }
+    return Json(Json::Map{{"stickers", stickers}});
+  };
+  page->Say("createStickers", "k1", set({"a", "b"}));
+  ClosablePage& a = ViewOf("a");
+  ClosablePage& b = ViewOf("b");
+  EXPECT_EQ(a.frameSet, Rect(10, 20, 100, 80));
+  page->Say("createStickers", "k2", set({"b", "c"}));
+  EXPECT_TRUE(a.closed);
+  EXPECT_FALSE(b.closed);
+  EXPECT_EQ(&ViewOf("b"), &b);
+  EXPECT_THAT(app->ViewService().Stickers()->Ids(), ElementsAre("b", "c"));
+  b.Say("ready");
+  EXPECT_EQ(Last("stickerReady").payload["id"].AsText(), "b");
+
+  // Shown after the full page has closed, hidden while it is open.
+  page->Say("close");
+  EXPECT_TRUE(b.shown && ViewOf("c").shown);
+  page->Say("openBrowser", "empty");
+  EXPECT_FALSE(b.shown || ViewOf("c").shown);
+  EXPECT_EQ(Last("eventFromSticker").payload,
+            Json(Json::Map{{"eventName", "forceHideSticker"}, {"id", "c"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeTest, AdMomentsBecomeEventsWithTheirOwnCounters) {
+  AdsAnalytics ads({}, std::nullopt);
+  std::vector<Json> events;
+  ads.OnAdsAnalyticsEvent.Add(this, [&](const Json& event) { events.push_back(event); });
+  ads.inGameplay = true;
+  ads.OnBannerAdsTap();
+  ads.OnInterstitialTap();
+  ads.OnBannerAdsTap();
+  ads.ResetBannerCounter();
+  ads.OnBannerAdsTap();
+  ASSERT_EQ(events.size(), 4);
+  EXPECT_EQ(events[0],
+            Json(Json::Map{{"eventName", "ad_banner_tap"},
+                           {"parameters", Json::Map{{"where", "gameplay"}, {"tap_counter", 1}}},
+                           {"sandbox", nullptr}}));
+  std::vector<int> counts;
+  for (const Json& event : events) counts.push_back(event["parameters"]["tap_counter"].AsInt());
+  EXPECT_THAT(counts, ElementsAre(1, 1, 2, 1));
+  EXPECT_THAT(LogText(), HasSubstr("sandbox is not set in AdsAnalytics"));
+}
+
+TEST_F(BridgeTest, AHelperMadeFromATemplateNamesItsActivityWithoutTheCopysMark) {
+  std::vector<std::string> started;
+  Signals::Get<ActivityPlacementSignal>().AddListener(
+      this, [&](const std::string& payload) { started.push_back(payload); });
+  LoadYaml("- {name: Puzzle(Clone), components: [PlacementHelper: {template: true}]}");
+  Step(2);
+  EXPECT_THAT(started, ElementsAre("level: Puzzle"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeTest, AppsSeenAtTheFirstCheckAreToldOfOnceAndAReturnCountsAsNew) {
+  Phone::Script().installedApps = {"com.zolt.boats"};
+  TearDown();
+  KeyValueStorage("installed_app_check").Save("first_check_done_key", Json());
+  Build();  // the first check of this installation
+  auto check = [&](bool installed) {
+    Phone::Script().installedApps =
+        installed ? std::set<std::string>{"com.zolt.boats"} : std::set<std::string>{};
+    std::string before = LogText();
+    page->Say("checkInstalledApps", "c", Json::Map{{"ids", Json::List{"com.zolt.boats"}}});
+    std::string log = LogText().substr(before.size());
+    return log.find("url_detected_download") != std::string::npos;
+  };
+  EXPECT_TRUE(check(true)) << "the first page check after the first check";
+  EXPECT_FALSE(check(true));
+  EXPECT_FALSE(check(false));
+  EXPECT_TRUE(check(true)) << "back after it was missing";
+  EXPECT_FALSE(check(true));
+  EXPECT_EQ(KeyValueStorage("installed_app_check").Load<int>("installed_since_ltf_count_key"), 1);
+}
+
+}  // namespace

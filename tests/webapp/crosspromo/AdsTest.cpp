@@ -1,0 +1,282 @@
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/device/Device.h"
+#include "engine/device/Links.h"
+#include "engine/device/Phone.h"
+#include "server/TestServer.h"
+#include "support/EngineTest.h"
+#include "ui/screens/ScreenSignals.h"
+#include "webapp/crosspromo/AdComponents.h"
+#include "webapp/crosspromo/AdController.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using namespace VelmoCore::Advertising;
+
+namespace {
+
+Json Ad(std::string name, Json::List images) {
+  return Json::Map{{"appName", name},
+                   {"urlscheme", "com.zolt." + name},
+                   {"urlandroid", "market://details?id=com.zolt." + name},
+                   {"images", images}};
+}
+Json Picture(std::string path, std::string locale = "en", std::string type = "icon") {
+  return Json::Map{{"imageType", type}, {"imagePath", path}, {"version", 3}, {"locale", locale}};
+}
+
+class AdsTest : public EngineTest {
+ protected:
+  AdsTest() {
+    Application::Launch().server = server.Address();
+    server.On("/", {});
+    server.On("/generate_204", {.status = 204});
+    server.ServeFolder("/ads", BuildFolder() / "site/webapp/ads");
+  }
+
+  void Publish(Json::List ads, bool active = true) {
+    server.On("/ads.json",
+              {.body = Json(Json::Map{{"isActive", active}, {"adContainers", ads}}).Dump()});
+  }
+
+  // A controller and a panel, as a scene sets them up.
+  void Show() {
+    LoadYaml(fmt::format(R"(
+      - name: Ads
+        components:
+          - AdController:
+              adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}]
+      - name: Canvas
+        components: [Canvas]
+        children:
+          - name: Panel
+            components:
+              - AdPanel: {{keyName: main, iconTemplate: Icon}}
+              - AdGoToStore: {{parentalGateScreenID: {{id: 7, name: Gate}}, connectionAlertScreenID: {{id: 8, name: Alert}}}}
+            children:
+              - name: Icon
+                active: false
+                components: [RawImage, Button, AdPanelIcon: {{rawImage: .}}])",
+                         server.Address("/ads.json")));
+  }
+
+  std::vector<std::string> Tiles() {
+    std::vector<std::string> names;
+    for (const auto& child : Get("Canvas/Panel").Children()) {
+      if (auto icon = child.GetComponent<AdPanelIcon>(); icon && child.IsActive())
+        names.push_back(icon->Ad().AppName);
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
+  TestServer server;
+};
+
+TEST_F(AdsTest, APanelShowsTheAdsOfAppsThatAreNotInstalledWithTheirPictures) {
+  Phone::Script().installedApps = {"com.zolt.Boats"};
+  Publish({Ad("Stars", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Boats", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Letters", {Picture(server.Address("/ads/stars.png")), Picture("nowhere", "de")})});
+  Show();
+  RunUntil([&] { return Tiles().size() == 2; }, 10);
+  EXPECT_THAT(Tiles(), ElementsAre("Letters", "Stars"));
+  EXPECT_TRUE(exists(Device::DataFolder() / "admain_Version3_en_Stars_icon.png"));
+  EXPECT_TRUE(exists(Device::DataFolder() / "Advertising/main_data.bor"));
+  for (const auto& child : Get("Canvas/Panel").Children()) {
+    if (child.IsActive()) EXPECT_TRUE(child.GetComponent<RawImage>()->GetTexture());
+  }
+}
+
+TEST_F(AdsTest, RemoteNamesThatCouldLeaveTheFolderAreSkippedAndOneFileIsFetchedOnce) {
+  Publish({Ad("/../x", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Twice", {Picture(server.Address("/ads/stars.png")),
+                        Picture(server.Address("/ads/stars.png"))}),
+           Ad(std::string("N\0ul", 4), {Picture(server.Address("/ads/stars.png"))})});
+  Show();
+  RunUntil([&] { return Tiles().size() == 3; }, 10);
+  EXPECT_EQ(Tiles().size(), 3) << "an ad without its picture is still an ad";
+  EXPECT_FALSE(exists(Device::DataFolder().parent_path() / "x_icon.png"));
+  EXPECT_THAT(LogText(), HasSubstr("Skipped a picture of '/../x'"));
+  EXPECT_EQ(server.Requests("/ads/stars.png").size(), 1);
+}
+
+TEST_F(AdsTest, ATapAsksTheGateOnceAndOpensTheStoreOnlyWhenItIsPassed) {
+  using namespace VelmoCore::UI::ScreensSignals;
+  Publish({Ad("Stars", {Picture(server.Address("/ads/stars.png"))})});
+  Show();
+  RunUntil([&] { return Tiles().size() == 1; }, 10);
+  std::vector<int> screens;
+  std::vector<std::string> opened;
+  Signals::Get<ShowScreenSignal>().AddListener(this, [&](int id) { screens.push_back(id); });
+  Links::Opened().Add(this, [&](const std::string& address) { opened.push_back(address); });
+
+  Ref<AdPanelIcon> icon;
+  for (const auto& child : Get("Canvas/Panel").Children()) {
+    if (child.IsActive()) icon = child.GetComponent<AdPanelIcon>();
+  }
+  // The connection is tested first.
+  auto press = [&] {
+    size_t before = screens.size();
+    icon->PressIcon();
+    RunUntil([&] { return screens.size() > before; }, 10);
+  };
+  press();
+  press();
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(false);
+  EXPECT_TRUE(opened.empty());
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
+  EXPECT_THAT(screens, ElementsAre(7, 7));
+  EXPECT_THAT(opened, ElementsAre("market://details?id=com.zolt.Stars"));
+
+  // A closed gate, or a panel that has gone, leaves nothing listening.
+  press();
+  Signals::Get<ParentGateCloseSignal>().Dispatch();
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
+  icon->PressIcon();
+  Get("Canvas/Panel").SetActive(false);
+  RunFor(1);
+  Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
+  EXPECT_EQ(opened.size(), 1);
+
+  // Offline, a tap shows the connection alert and nothing else.
+  server.On("/generate_204", {.status = 500});
+  server.On("/", {.status = 500});
+  screens.clear();
+  Get("Canvas/Panel").SetActive(true);
+  icon->PressIcon();
+  RunUntil([&] { return !screens.empty(); }, 10);
+  EXPECT_THAT(screens, testing::Each(8));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsTest, TheParentsAreaPanelShowsOneTileAnAd) {
+  UseBuiltContent();
+  Publish({Ad("Stars", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Boats", {Picture(server.Address("/ads/stars.png"))})});
+  LoadYaml(fmt::format(R"(
+    - name: Ads
+      components:
+        - AdController:
+            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}]
+    - name: Canvas
+      components: [Canvas, CanvasScaler]
+      children:
+        - {{template: webapp/AdPanel, name: Panel}})",
+                       server.Address("/ads.json")));
+  int shown = 0;
+  RunUntil(
+      [&] {
+        shown = 0;
+        for (const auto& child : Get("Canvas/Panel/Row").Children()) {
+          auto image = child.GetComponent<RawImage>();
+          shown += child.IsActive() && image && image->GetTexture() && image->Area().width > 100;
+        }
+        return shown == 2;
+      },
+      10);
+  EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsTest, InstalledAppsAreRecordedAtTheStartAndOnReturnAndTrackedAfterAStoreVisit) {
+  LoadYaml("- {name: Installs, components: [AdvertisingInstallApps]}");
+  Step(2);
+  EXPECT_FALSE(AdvertisingInstallApps::GetAppIsWasBeenInstalled("com.zolt.boats"));
+  Phone::Script().installedApps = {"com.zolt.boats"};
+  Get<AdvertisingInstallApps>("Installs").OnPause(false);
+  EXPECT_TRUE(AdvertisingInstallApps::GetAppIsWasBeenInstalled("com.zolt.boats"));
+
+  Signals::Get<OpeningStoreSignal>().Dispatch("com.zolt.music");
+  EXPECT_TRUE(AdvertisingInstallApps::GetTaskIsActive("com.zolt.music"));
+  Phone::Script().installedApps.insert("com.zolt.music");
+  RunFor(30);
+  EXPECT_TRUE(AdvertisingInstallApps::GetAppIsWasBeenInstalled("com.zolt.music"));
+  EXPECT_FALSE(AdvertisingInstallApps::GetTaskIsActive("com.zolt.music"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsTest, TheLateDownloadsOfAReplacedDocumentAreDropped) {
+  server.On("/slow.png", {.body = "slow", .hold = true});
+  Publish({Ad("Old", {Picture(server.Address("/slow.png"))})});
+  LoadYaml(fmt::format(R"(
+    - name: Ads
+      components:
+        - AdController:
+            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}])",
+                       server.Address("/ads.json")));
+  RunUntil([&] { return server.Requests("/slow.png").size() == 1; }, 10);
+
+  AdList delivered;
+  Signals::Get<WaitAdContainers>().AddListener(
+      this, [&](const std::string&, AdList ads) { delivered = ads; });
+  Publish({Ad("New", {Picture(server.Address("/ads/stars.png"))})});
+  Get<AdController>("Ads").StartInitJsonProperty();
+  RunUntil([&] { return delivered != nullptr; }, 10);
+  server.Release();
+  RunUntil([] { return exists(Device::DataFolder() / "admain_Version3_en_Old_icon.png"); }, 10);
+  Step(5);
+  ASSERT_TRUE(delivered);
+  std::vector<std::string> names;
+  for (const AdContainer& ad : *delivered) names.push_back(ad.AppName);
+  EXPECT_THAT(names, ElementsAre("New"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsTest, TheButtonComesInWithAnAppThatIsNotInstalledAndOnlyThen) {
+  Publish({Ad("music", {Picture(server.Address("/ads/stars.png"), "en", "iconbutton")}),
+           Ad("boats", {Picture(server.Address("/ads/stars.png"), "en", "iconbutton")})});
+  LoadYaml(fmt::format(R"(
+    - name: Ads
+      components:
+        - AdController:
+            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}", canDownloadInstalledApps: true}}]
+        - AdvertisingInstallApps
+    - name: Canvas
+      components: [Canvas]
+      children:
+        - name: Button
+          components:
+            - RectTransform: {{position: [0, -400]}}
+            - RawImage
+            - AdButton: {{keyName: main, rawImage: ., showPosition: [0, 0], durationTween: 0.2}})",
+                       server.Address("/ads.json")));
+  Phone::Script().installedApps = {"com.zolt.music"};
+  AdvertisingInstallApps::CheckInstalledAppsWithoutTasks();
+  RunUntil([&] { return Get<RawImage>("Canvas/Button").GetTexture() != nullptr; }, 10);
+  RunFor(0.5f);
+  EXPECT_EQ(Get<RectTransform>("Canvas/Button").AnchoredPosition(), Vec2(0, 0));
+  EXPECT_EQ(Get<RectTransform>("Canvas/Button").Size(), Vec2(160, 160));
+
+  std::vector<std::string> tapped;
+  Signals::Get<OpenAppStore>().AddListener(
+      this, [&](const AdContainer& ad) { tapped.push_back(ad.AppName); });
+  Get<AdButton>("Canvas/Button").TryGoToStore();
+  EXPECT_THAT(tapped, ElementsAre("boats"));
+
+  // Once the other is installed too, nothing comes in.
+  Get<AdButton>("Canvas/Button").Hide();
+  RunFor(0.5f);
+  Phone::Script().installedApps.insert("com.zolt.boats");
+  AdvertisingInstallApps::CheckInstalledAppsWithoutTasks();
+  tapped.clear();
+  Get<AdButton>("Canvas/Button").Show();
+  Get<AdButton>("Canvas/Button").TryGoToStore();
+  EXPECT_THAT(tapped, ElementsAre("boats")) << "the last ad it showed";
+  RunFor(0.5f);
+  EXPECT_EQ(Get<RectTransform>("Canvas/Button").AnchoredPosition(), Vec2(0, -400));
+}
+
+}  // namespace
