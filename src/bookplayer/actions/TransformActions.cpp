@@ -181,7 +181,7 @@ class SetParentAction : public BaseAction {
   }
 
   void Move(Node& node) {
-    Ref<BaseBehaviour> parent = project->Find<BaseBehaviour>(_parentId);
+    Ref<BaseBehaviour> parent = _parentId < 0 ? nullptr : project->Find<BaseBehaviour>(_parentId);
     if (!parent) parent = scene;
     if (parent == node.parent) return;
     // A node cannot go below itself.
