@@ -1,0 +1,307 @@
+// Moving pieces with a finger, and dropping them where they belong.
+#include "bookplayer/Player.h"
+#include "bookplayer/actions/BaseAction.h"
+#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/TapZoneComponent.h"
+#include "bookplayer/model/Node.h"
+#include "bookplayer/model/Project.h"
+#include "bookplayer/model/Scene.h"
+#include "bookplayer/resources/RenderOrderManager.h"
+#include "ui/tween/TweenUI.h"
+
+namespace BookPlayer {
+
+class DragAction;
+
+// Lets one node be dragged for one Drag action, which judges where it is let go.
+class DragAndDrop : public Component {
+ public:
+  void Setup(DragAction& owner, Node& dragged, int place, Ref<TapZoneComponent> zone, Vec3 start,
+             Vec3 end);
+  bool Dragging() const { return _dragging; }
+  void CompleteDragging();
+
+  int index = 0;
+  Ref<Node> node;
+  Ref<DragAction> dragAction;
+  Vec3 startPosition, endPosition;
+  Ref<TapZoneComponent> area;
+  // Left, bottom, width and height in the world.
+  Rect dragArea;
+  // From the node to where the finger took it.
+  Vec3 deltaPosition;
+  int pointerId = -1;
+
+ private:
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void Down(const PointerEvent& event);
+  void Up(const PointerEvent&) {}
+  void BeginDrag(const PointerEvent& event);
+  void Drag(const PointerEvent& event);
+  void EndDrag(const PointerEvent& event);
+  void Listen(bool on);
+
+  bool _dragging = false;
+
+  ENGINE_COMPONENT(DragAndDrop, Component);
+};
+
+// Makes its "objects" draggable. One let go within half of "min_distance" of "target_vector"
+// glides there and completes the action; elsewhere it glides home, or stays within the tap zone
+// of "area_object_id", and the action fires "Abort".
+class DragAction : public BaseAction {
+ public:
+  static constexpr char GlideTag[] = "drag-and-drop";
+  // Lifts a dragged piece over the rest of the page.
+  static constexpr int LiftedOrder = 100;
+
+  void Initialize(const Hashtable& data) override {
+    BaseAction::Initialize(data);
+    targetVector = data.Get("target_vector", Vec3(0));
+    minDistance = data.GetFloat("min_distance", 1);
+    areaId = NumberOf(data["area_object_id"], -1);
+  }
+
+  void Initialize(const BaseAction& source) override {
+    BaseAction::Initialize(source);
+    const auto& other = static_cast<const DragAction&>(source);
+    targetVector = other.targetVector;
+    minDistance = other.minDistance;
+    areaId = other.areaId;
+  }
+
+  void Start() override {
+    if (areaId >= 0) {
+      if (Ref<Node> zone = project->Find<Node>(areaId)) area = zone->tapZoneComponent;
+    }
+    if (targetNodes.empty() || !dragAndDrops.empty()) return;
+    if (startPosition.empty()) {
+      for (const Ref<Node>& node : targetNodes) {
+        startPosition.push_back(node ? node->Object().Position() : Vec3());
+        startLocalPosition.push_back(node ? node->Object().LocalPosition() : Vec3());
+      }
+    }
+    for (size_t i = 0; i < targetNodes.size(); ++i) {
+      Ref<Node> node = targetNodes[i];
+      if (!node || !node->meshComponent) {
+        dragAndDrops.emplace_back();
+        continue;
+      }
+      Ref<DragAndDrop> drag = node->Object().AddComponent<DragAndDrop>();
+      drag->Setup(*this, *node, static_cast<int>(i), area, startPosition[i], targetVector);
+      dragAndDrops.push_back(drag);
+      MeshComponent& mesh = *node->meshComponent;
+      mesh.SetColliderReferenceCount(mesh.ColliderReferenceCount() + 1);
+    }
+  }
+
+  void StopPlaying() override {
+    for (const Ref<DragAndDrop>& drag : std::exchange(dragAndDrops, {})) {
+      if (!drag) continue;
+      if (Ref<Node> node = drag->node) {
+        TweenUI::Stop(node->Object(), GlideTag);
+        if (Ref<MeshComponent> mesh = node->meshComponent) {
+          mesh->SetColliderReferenceCount(mesh->ColliderReferenceCount() - 1);
+        }
+      }
+      drag->DestroyComponent();
+    }
+    startPosition.clear();
+    startLocalPosition.clear();
+  }
+
+  virtual void DragStart(DragAndDrop&, Node& node) {
+    TweenUI::Stop(node.Object());
+    TweenUI::Stop(node);
+    SetShiftOrder(node, LiftedOrder);
+    InvokeRelations("Start");
+  }
+
+  virtual bool IsValidDropPosition(Vec3 position) const {
+    Vec3 way = position - targetVector;
+    if (scene->type != Scene::Type::Scene3D) way.z = 0;
+    return glm::length(way) <= minDistance * 0.5f;
+  }
+
+  virtual void DragComplete(DragAndDrop& drag, Node& node, Vec3 start, Vec3 current) {
+    Ref<Node> dropped = node;
+    auto settle = [this, dropped] {
+      if (dropped) SetShiftOrder(*dropped, 0);
+    };
+    if (IsValidDropPosition(current)) {
+      std::erase(dragAndDrops, Ref<DragAndDrop>(drag));
+      if (Ref<MeshComponent> mesh = node.meshComponent) {
+        mesh->SetColliderReferenceCount(mesh->ColliderReferenceCount() - 1);
+      }
+      drag.DestroyComponent();
+      TweenUI::Move(node.Object(), time)
+          ->To(targetVector)
+          ->Global()
+          ->Ease(TweenUI::EaseType::easeOutQuad)
+          ->Tags({GlideTag, scene->tweenSceneTag})
+          ->OnStop(this, settle)
+          ->OnComplete(this, [this] { Complete(); })
+          ->Start();
+    } else if (drag.area) {
+      settle();
+      InvokeRelations("Abort");
+    } else {
+      Vec3 home = drag.index < static_cast<int>(startLocalPosition.size())
+                      ? startLocalPosition[drag.index]
+                      : node.Object().LocalPosition();
+      TweenUI::Move(node.Object(), time)
+          ->To(home)
+          ->Ease(TweenUI::EaseType::easeOutQuad)
+          ->Tags({GlideTag, scene->tweenSceneTag})
+          ->OnStop(this, settle)
+          ->OnComplete(this, [this] { InvokeRelations("Abort"); })
+          ->Start();
+    }
+  }
+
+  virtual void SetShiftOrder(Node& node, int order) {
+    std::vector<Ref<BaseBehaviour>> all = node.ChildrenEnumerator();
+    all.insert(all.begin(), Ref<BaseBehaviour>(node));
+    for (const Ref<BaseBehaviour>& each : all) {
+      if (!each || !each->meshComponent) continue;
+      each->meshComponent->shiftSortingOrder = order;
+      player->renderOrderManager->UpdatePosition(each->meshComponent);
+    }
+  }
+
+  Vec3 targetVector;
+  float minDistance = 1;
+  std::vector<Vec3> startPosition, startLocalPosition;
+  std::vector<Ref<DragAndDrop>> dragAndDrops;
+  Ref<TapZoneComponent> area;
+  int areaId = -1;
+};
+
+// --- The piece under the finger ---
+
+void DragAndDrop::Setup(DragAction& owner, Node& dragged, int place, Ref<TapZoneComponent> zone,
+                        Vec3 start, Vec3 end) {
+  dragAction = owner;
+  node = dragged;
+  index = place;
+  area = zone;
+  startPosition = start;
+  endPosition = end;
+  Listen(true);
+}
+
+void DragAndDrop::Listen(bool on) {
+  Ref<MeshComponent> mesh = node ? node->meshComponent : nullptr;
+  if (!mesh) return;
+  auto wire = [&](PointerEventType type, auto method) {
+    on ? mesh->AddEvent(type, this, method) : mesh->RemoveEvent(type, this, method);
+  };
+  int count = mesh->ColliderReferenceCount();
+  wire(PointerEventType::Down, &DragAndDrop::Down);
+  wire(PointerEventType::Up, &DragAndDrop::Up);
+  wire(PointerEventType::BeginDrag, &DragAndDrop::BeginDrag);
+  wire(PointerEventType::Drag, &DragAndDrop::Drag);
+  wire(PointerEventType::EndDrag, &DragAndDrop::EndDrag);
+  // The action holds the collider; the listeners do not.
+  mesh->SetColliderReferenceCount(count);
+}
+
+void DragAndDrop::OnFirstFrame() {
+  if (area) {
+    SceneObject& zone = area->Object();
+    Vec2 size = Vec2(zone.WorldScale()) * TapZoneComponent::Side;
+    dragArea =
+        Rect::FromCorners(Vec2(zone.Position()) - size / 2.f, Vec2(zone.Position()) + size / 2.f);
+  }
+  _dragging = false;
+  pointerId = -1;
+}
+
+void DragAndDrop::OnDestroy() { Listen(false); }
+
+void DragAndDrop::Down(const PointerEvent& event) {
+  if (!node || node->scene->IsPaused() || _dragging) return;
+  deltaPosition = event.hit.worldPosition - node->Object().Position();
+}
+
+void DragAndDrop::BeginDrag(const PointerEvent& event) {
+  if (_dragging || !dragAction || !node) return;
+  for (const Ref<DragAndDrop>& other : node->Object().GetComponents<DragAndDrop>()) {
+    if (other && other->Dragging()) return;
+  }
+  _dragging = true;
+  pointerId = event.pointerId;
+  dragAction->DragStart(*this, *node);
+  TweenUI::Stop(node->Object(), DragAction::GlideTag);
+}
+
+void DragAndDrop::Drag(const PointerEvent& event) {
+  if (!_dragging || event.pointerId != pointerId || !dragAction) return;
+  Ref<Camera> camera = event.pressHit.camera;
+  if (!camera) return;
+  Vec3 c = camera->Object().Position();
+  Ray ray = camera->ScreenRay(event.position);
+  Vec3 s = startPosition + deltaPosition, e = endPosition + deltaPosition;
+  auto unit = [](Vec3 v) { return glm::length(v) < 1e-5f ? Vec3(0) : glm::normalize(v); };
+  Vec3 us = unit(s - c), ue = unit(e - c);
+  float ds = glm::length(s - c), de = glm::length(e - c);
+  Vec3 aim = ray.origin + ray.direction;
+  float towardsEnd = glm::length(c + ue - aim);
+  float k = towardsEnd > 0 ? std::min(glm::length(c + us - aim) / towardsEnd, 1.f) : 1.f;
+  float distance = std::clamp(ds + k * (de - ds), std::min(ds, de), std::max(ds, de));
+  Vec3 p = ray.At(distance) - deltaPosition;
+
+  Ref<DragAction> owner = dragAction;
+  bool leaves = false;
+  if (area) {
+    Vec2 low = dragArea.Min(), high = dragArea.Max();
+    leaves = p.x < low.x || p.y < low.y || p.x > high.x || p.y > high.y;
+    p.x = std::clamp(p.x, low.x, high.x);
+    p.y = std::clamp(p.y, low.y, high.y);
+  }
+  if (leaves) {
+    CompleteDragging();
+  } else {
+    owner->InvokeRelations("OnDrag");
+  }
+  if (!node) return;
+  if (node->scene->type != Scene::Type::Scene3D) {
+    if (camera->IsOrthographic()) {
+      p.z = 0;
+    } else {
+      Vec3 u = unit(p - c);
+      if (u.z != 0) p = c + u * (-c.z / u.z);
+    }
+  }
+  node->Object().SetPosition(p);
+}
+
+void DragAndDrop::EndDrag(const PointerEvent& event) {
+  if (event.pointerId == pointerId) CompleteDragging();
+}
+
+void DragAndDrop::CompleteDragging() {
+  if (!_dragging || !node) return;
+  _dragging = false;
+  pointerId = -1;
+  Vec3 at = node->Object().Position();
+  Ref<DragAndDrop> taker = this;
+  for (const Ref<DragAndDrop>& other : node->Object().GetComponents<DragAndDrop>()) {
+    if (other && other->dragAction && other->dragAction->IsValidDropPosition(at)) {
+      taker = other;
+      break;
+    }
+  }
+  if (taker && taker->dragAction) {
+    taker->dragAction->DragComplete(*taker, *node, taker->startPosition, at);
+  }
+}
+
+namespace {
+
+const ActionKind<DragAction> drag("Drag");
+
+}  // namespace
+
+}  // namespace BookPlayer
