@@ -64,11 +64,11 @@ class SetParentAction : public BaseAction {
 
   void Start() override {
     BaseAction::Start();
-    if (targetNode) Move(*targetNode);
+    if (targetNode) MoveUnder(*targetNode);
     Complete();
   }
 
-  void Move(Node& node) {
+  void MoveUnder(Node& node) {
     Ref<BaseBehaviour> parent = _parentId < 0 ? nullptr : project->Find<BaseBehaviour>(_parentId);
     if (!parent) parent = scene;
     if (parent == node.parent) return;
@@ -76,10 +76,40 @@ class SetParentAction : public BaseAction {
     for (Ref<BaseBehaviour> above = parent; above; above = above->parent) {
       if (above.Get() == &node) return;
     }
+    // The first of the page's moves of a node knows where it belongs.
+    auto knows = [&node](const Ref<BaseAction>& action) {
+      Ref<SetParentAction> other = action.As<SetParentAction>();
+      return other && std::ranges::any_of(other->_moved, [&node](const Move& move) {
+               return move.node.Get() == &node;
+             });
+    };
+    if (std::ranges::none_of(scene->allSceneActions, knows)) {
+      auto& siblings = node.parent->children;
+      auto at = std::ranges::find(siblings, Ref<BaseBehaviour>(node));
+      _moved.push_back({node, node.parent, static_cast<size_t>(at - siblings.begin()),
+                        node.Object().SiblingIndex()});
+    }
+    Reparent(node, *parent, std::nullopt, Keep::World);
+  }
+
+  // The page is shown as its data has it, whatever was moved the last time.
+  void ResetAction() override {
+    BaseAction::ResetAction();
+    for (auto move = _moved.rbegin(); move != _moved.rend(); ++move) {
+      if (!move->node || !move->parent) continue;
+      Reparent(*move->node, *move->parent, move->index, Keep::Local);
+      move->node->Object().SetSiblingIndex(move->objectIndex);
+    }
+    _moved.clear();
+  }
+
+  void Reparent(Node& node, BaseBehaviour& parent, std::optional<size_t> index, Keep keep) {
     if (node.parent) std::erase(node.parent->children, Ref<BaseBehaviour>(node));
-    parent->children.push_back(node);
+    auto& siblings = parent.children;
+    siblings.insert(siblings.begin() + std::min(index.value_or(siblings.size()), siblings.size()),
+                    Ref<BaseBehaviour>(node));
     node.parent = parent;
-    node.Object().SetParent(parent->Object(), Keep::World);
+    node.Object().SetParent(parent.Object(), keep);
     node.UpdateVisibility();
     scene->UpdateHierarchyOrder();
     for (const Ref<BaseBehaviour>& top : scene->children) {
@@ -87,7 +117,16 @@ class SetParentAction : public BaseAction {
     }
   }
 
+  struct Move {
+    Ref<Node> node;
+    Ref<BaseBehaviour> parent;
+    size_t index = 0;
+    int objectIndex = 0;
+  };
+
   int _parentId = -1;
+  // Where each node that it moved was first.
+  std::vector<Move> _moved;
 };
 
 namespace {

@@ -128,5 +128,36 @@ TEST_F(SetParentActionTest, MovesANodeWithoutAJumpButNeverBelowItself) {
   EXPECT_EQ(std::ranges::count(Find(10).children, Ref<BaseBehaviour>(Find(12))), 0);
 }
 
+TEST_F(SetParentActionTest, ShowingThePageAgainPutsEveryNodeBackInItsPlace) {
+  Open(R"(
+  - id: 1
+    nodes:
+      - {id: 10, box: [2, 2], position: [4, 0], scale: [2, 2, 1]}
+      - {id: 11, box: [2, 2], position: [-5, 3]}
+      - {id: 12, box: [2, 2], position: [0, -3]}
+    actions:
+      - {id: 2, type: SetParent, object: 11, object2: 10}
+      - {id: 3, type: SetParent, object: 11, object2: 12})");
+  Scene& page = Find<Scene>(1);
+  auto order = [&] {
+    std::vector<int> ids;
+    for (const Ref<BaseBehaviour>& child : page.children) {
+      if (child && child->id >= 10) ids.push_back(child->id);
+    }
+    return ids;
+  };
+  int objectIndex = Find(11).Object().SiblingIndex();
+  Invoke(2);
+  Invoke(3);
+  EXPECT_EQ(Find(11).parent.Get(), &Find(12));
+  player->ResetScene();
+  Settle();
+  EXPECT_EQ(Find(11).parent.Get(), &page);
+  EXPECT_EQ(order(), (std::vector{10, 11, 12}));
+  EXPECT_EQ(Find(11).Object().SiblingIndex(), objectIndex);
+  EXPECT_THAT(Find(11).Object().Position(), IsNear(Vec3(-5, 3, 0)));
+  EXPECT_THAT(Find(11).Object().LocalScale(), IsNear(Vec3(1)));
+}
+
 }  // namespace
 }  // namespace BookPlayer
