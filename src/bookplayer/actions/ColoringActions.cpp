@@ -4,6 +4,7 @@
 
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
+#include "bookplayer/actions/KeepPageStill.h"
 #include "bookplayer/components/CameraComponent.h"
 #include "bookplayer/components/MeshComponent.h"
 #include "bookplayer/model/Node.h"
@@ -230,6 +231,7 @@ class ColoringAction : public BaseAction {
 
   void Dragged(const PointerEvent& event) {
     if (!_brush || !_brushingNode || !_brushingNode->meshComponent) return;
+    KeepPageStill(*scene);
     Paint(*_brushingNode, _brushPoint, event.position, CameraOf(event));
     _brushPoint = event.position;
   }

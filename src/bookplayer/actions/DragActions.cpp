@@ -1,6 +1,7 @@
 // Moving pieces with a finger, and dropping them where they belong.
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
+#include "bookplayer/actions/KeepPageStill.h"
 #include "bookplayer/components/MeshComponent.h"
 #include "bookplayer/components/TapZoneComponent.h"
 #include "bookplayer/model/Node.h"
@@ -14,7 +15,7 @@ namespace BookPlayer {
 class DragAction;
 
 // Lets one node be dragged for one Drag action, which judges where it is let go.
-class DragAndDrop : public Component {
+class DraggedNode : public Component {
  public:
   void Setup(DragAction& owner, Node& dragged, int place, Ref<TapZoneComponent> zone, Vec3 start,
              Vec3 end);
@@ -44,7 +45,7 @@ class DragAndDrop : public Component {
 
   bool _dragging = false;
 
-  ENGINE_COMPONENT(DragAndDrop, Component);
+  ENGINE_COMPONENT(DraggedNode, Component);
 };
 
 // Makes its "objects" draggable. One let go within half of "min_distance" of "target_vector"
@@ -88,7 +89,7 @@ class DragAction : public BaseAction {
         dragAndDrops.emplace_back();
         continue;
       }
-      Ref<DragAndDrop> drag = node->Object().AddComponent<DragAndDrop>();
+      Ref<DraggedNode> drag = node->Object().AddComponent<DraggedNode>();
       drag->Setup(*this, *node, static_cast<int>(i), area, startPosition[i], targetVector);
       dragAndDrops.push_back(drag);
       MeshComponent& mesh = *node->meshComponent;
@@ -97,7 +98,7 @@ class DragAction : public BaseAction {
   }
 
   void StopPlaying() override {
-    for (const Ref<DragAndDrop>& drag : std::exchange(dragAndDrops, {})) {
+    for (const Ref<DraggedNode>& drag : std::exchange(dragAndDrops, {})) {
       if (!drag) continue;
       if (Ref<Node> node = drag->node) {
         TweenUI::Stop(node->Object(), GlideTag);
@@ -111,10 +112,11 @@ class DragAction : public BaseAction {
     startLocalPosition.clear();
   }
 
-  virtual void DragStart(DragAndDrop&, Node& node) {
+  virtual void DragStart(DraggedNode&, Node& node) {
     TweenUI::Stop(node.Object());
     TweenUI::Stop(node);
     SetShiftOrder(node, LiftedOrder);
+    KeepPageStill(*scene);
     InvokeRelations("Start");
   }
 
@@ -124,13 +126,13 @@ class DragAction : public BaseAction {
     return glm::length(way) <= minDistance * 0.5f;
   }
 
-  virtual void DragComplete(DragAndDrop& drag, Node& node, Vec3 start, Vec3 current) {
+  virtual void DragComplete(DraggedNode& drag, Node& node, Vec3 start, Vec3 current) {
     Ref<Node> dropped = node;
     auto settle = [this, dropped] {
       if (dropped) SetShiftOrder(*dropped, 0);
     };
     if (IsValidDropPosition(current)) {
-      std::erase(dragAndDrops, Ref<DragAndDrop>(drag));
+      std::erase(dragAndDrops, Ref<DraggedNode>(drag));
       if (Ref<MeshComponent> mesh = node.meshComponent) {
         mesh->SetColliderReferenceCount(mesh->ColliderReferenceCount() - 1);
       }
@@ -173,14 +175,14 @@ class DragAction : public BaseAction {
   Vec3 targetVector;
   float minDistance = 1;
   std::vector<Vec3> startPosition, startLocalPosition;
-  std::vector<Ref<DragAndDrop>> dragAndDrops;
+  std::vector<Ref<DraggedNode>> dragAndDrops;
   Ref<TapZoneComponent> area;
   int areaId = -1;
 };
 
 // --- The piece under the finger ---
 
-void DragAndDrop::Setup(DragAction& owner, Node& dragged, int place, Ref<TapZoneComponent> zone,
+void DraggedNode::Setup(DragAction& owner, Node& dragged, int place, Ref<TapZoneComponent> zone,
                         Vec3 start, Vec3 end) {
   dragAction = owner;
   node = dragged;
@@ -191,23 +193,23 @@ void DragAndDrop::Setup(DragAction& owner, Node& dragged, int place, Ref<TapZone
   Listen(true);
 }
 
-void DragAndDrop::Listen(bool on) {
+void DraggedNode::Listen(bool on) {
   Ref<MeshComponent> mesh = node ? node->meshComponent : nullptr;
   if (!mesh) return;
   auto wire = [&](PointerEventType type, auto method) {
     on ? mesh->AddEvent(type, this, method) : mesh->RemoveEvent(type, this, method);
   };
   int count = mesh->ColliderReferenceCount();
-  wire(PointerEventType::Down, &DragAndDrop::Down);
-  wire(PointerEventType::Up, &DragAndDrop::Up);
-  wire(PointerEventType::BeginDrag, &DragAndDrop::BeginDrag);
-  wire(PointerEventType::Drag, &DragAndDrop::Drag);
-  wire(PointerEventType::EndDrag, &DragAndDrop::EndDrag);
+  wire(PointerEventType::Down, &DraggedNode::Down);
+  wire(PointerEventType::Up, &DraggedNode::Up);
+  wire(PointerEventType::BeginDrag, &DraggedNode::BeginDrag);
+  wire(PointerEventType::Drag, &DraggedNode::Drag);
+  wire(PointerEventType::EndDrag, &DraggedNode::EndDrag);
   // The action holds the collider; the listeners do not.
   mesh->SetColliderReferenceCount(count);
 }
 
-void DragAndDrop::OnFirstFrame() {
+void DraggedNode::OnFirstFrame() {
   if (area) {
     SceneObject& zone = area->Object();
     Vec2 size = Vec2(zone.WorldScale()) * TapZoneComponent::Side;
@@ -218,16 +220,16 @@ void DragAndDrop::OnFirstFrame() {
   pointerId = -1;
 }
 
-void DragAndDrop::OnDestroy() { Listen(false); }
+void DraggedNode::OnDestroy() { Listen(false); }
 
-void DragAndDrop::Down(const PointerEvent& event) {
+void DraggedNode::Down(const PointerEvent& event) {
   if (!node || node->scene->IsPaused() || _dragging) return;
   deltaPosition = event.hit.worldPosition - node->Object().Position();
 }
 
-void DragAndDrop::BeginDrag(const PointerEvent& event) {
+void DraggedNode::BeginDrag(const PointerEvent& event) {
   if (_dragging || !dragAction || !node) return;
-  for (const Ref<DragAndDrop>& other : node->Object().GetComponents<DragAndDrop>()) {
+  for (const Ref<DraggedNode>& other : node->Object().GetComponents<DraggedNode>()) {
     if (other && other->Dragging()) return;
   }
   _dragging = true;
@@ -236,8 +238,9 @@ void DragAndDrop::BeginDrag(const PointerEvent& event) {
   TweenUI::Stop(node->Object(), DragAction::GlideTag);
 }
 
-void DragAndDrop::Drag(const PointerEvent& event) {
+void DraggedNode::Drag(const PointerEvent& event) {
   if (!_dragging || event.pointerId != pointerId || !dragAction) return;
+  KeepPageStill(*node->scene);
   Ref<Camera> camera = event.pressHit.camera;
   if (!camera) return;
   Vec3 c = camera->Object().Position();
@@ -277,17 +280,17 @@ void DragAndDrop::Drag(const PointerEvent& event) {
   node->Object().SetPosition(p);
 }
 
-void DragAndDrop::EndDrag(const PointerEvent& event) {
+void DraggedNode::EndDrag(const PointerEvent& event) {
   if (event.pointerId == pointerId) CompleteDragging();
 }
 
-void DragAndDrop::CompleteDragging() {
+void DraggedNode::CompleteDragging() {
   if (!_dragging || !node) return;
   _dragging = false;
   pointerId = -1;
   Vec3 at = node->Object().Position();
-  Ref<DragAndDrop> taker = this;
-  for (const Ref<DragAndDrop>& other : node->Object().GetComponents<DragAndDrop>()) {
+  Ref<DraggedNode> taker = this;
+  for (const Ref<DraggedNode>& other : node->Object().GetComponents<DraggedNode>()) {
     if (other && other->dragAction && other->dragAction->IsValidDropPosition(at)) {
       taker = other;
       break;

@@ -1,5 +1,6 @@
 // A wheel that the finger spins, and a piece that goes where it is sent.
 #include "bookplayer/Player.h"
+#include "bookplayer/actions/KeepPageStill.h"
 #include "bookplayer/actions/TransformAction.h"
 #include "bookplayer/components/MeshComponent.h"
 #include "bookplayer/model/Project.h"
@@ -227,6 +228,7 @@ void InfluenceRotator::Down(const PointerEvent&) {
 }
 
 void InfluenceRotator::Drag(const PointerEvent& event) {
+  KeepPageStill(*node->scene);
   std::optional<float> a = GetHitAngle(event);
   if (!a) return;
   SetAngle(*a + _startAngle);
