@@ -5,6 +5,7 @@
 #include "bookplayer/components/KaraokeComponent.h"
 #include "bookplayer/components/PhysicsRaycaster2D.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
+#include "bookplayer/hud/PanelMovement.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"
@@ -138,9 +139,11 @@ void ButtonComponent::AutoAnchor(ScreenOrientationManager::ScreenOrientation ori
     TweenUI::Move(*this, AnchorSeconds)
         ->To(point.x, point.y)
         ->Tags({node->scene->tweenTag})
+        ->OnComplete(this, [this] { UpdatePanelMovementPosition(); })
         ->Start();
   } else {
     object.SetPosition(point);
+    UpdatePanelMovementPosition();
   }
 }
 
@@ -158,6 +161,19 @@ void ButtonComponent::Reset() {
   if (node->scene->sceneCamera && node->player->screenOrientationManager) {
     AutoAnchor(node->player->screenOrientationManager->Orientation(), false);
   }
+  if (type == Type::Panel) {
+    panelMovement = Object().GetOrAddComponent<PanelMovement>();
+    panelMovement->node = node;
+    panelMovement->linkedPanelIds = linkedPanelIds;
+    panelMovement->Listen();
+    UpdatePanelMovementPosition();
+  }
+}
+
+void ButtonComponent::UpdatePanelMovementPosition() {
+  if (!panelMovement) return;
+  panelMovement->closedPosition = Object().LocalPosition();
+  panelMovement->openPosition = panelMovement->closedPosition + movement;
 }
 
 void ButtonComponent::Listen() {
@@ -328,6 +344,7 @@ void ButtonComponent::OnEnable() {
     orientation->onOrientationChange.Add(this, &ButtonComponent::OrientationChanged);
     AutoAnchor(orientation->Orientation(), false);
   }
+  UpdatePanelMovementPosition();
 }
 
 void ButtonComponent::OnDisable() {

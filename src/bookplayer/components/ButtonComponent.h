@@ -6,6 +6,8 @@
 
 namespace BookPlayer {
 
+class PanelMovement;
+
 // The kind "button": a picture with a pressed look that, when clicked, does one of the player's
 // commands: turn a page, choose who reads, switch sounds, leave the book and the like.
 class ButtonComponent : public MeshComponent, public IPageButton {
@@ -51,6 +53,9 @@ class ButtonComponent : public MeshComponent, public IPageButton {
                                     : IPageButton::Step::None;
   }
 
+  // A panel that the button slides closes where the button now stands, and opens by `movement`.
+  void UpdatePanelMovementPosition();
+
   // First on every click, even one that then does nothing.
   Event<> OnPointerDownAction;
 
@@ -63,6 +68,7 @@ class ButtonComponent : public MeshComponent, public IPageButton {
   int targetScene = -1, karaokeIndex = -1, fadeType = 0;
   std::string url;
   std::vector<std::string> tags;
+  Ref<PanelMovement> panelMovement;
 
  protected:
   void CreateMesh(Hashtable data) override;
