@@ -26,7 +26,7 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   sounds();
 
   // The story is told, and the wind takes the hat from page to page.
-  Play({"tap ReadToMe", "until visible Pim", "wait 1"});
+  Play({"tap ReadToMe", "until visible butterfly", "wait 1"});
   EXPECT_THAT(sounds(), HasSubstr("speech-"));
   EXPECT_FALSE(Sees("Previous"));
   Play({"tap Hat", "wait 0.5"});
@@ -52,6 +52,11 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
 
   Play({"tap Next", "until visible Kite", "tap Next", "until visible hedgehog"});
   EXPECT_FALSE(Sees("Next"));
+
+  // Every page is a tap away in the strip that slides down from the corner.
+  EXPECT_FALSE(Sees("Strip"));
+  Play({"tap Pages", "wait 1"});
+  EXPECT_TRUE(Sees("Strip"));
   Play({"tap Button", "wait 1"});
   Quit();
 }

@@ -2,6 +2,7 @@
 
 #include "bookplayer/actions/BaseAction.h"
 #include "bookplayer/actions/EaseNames.h"
+#include "bookplayer/actions/TemplateMotion.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
 #include "ui/tween/TweenUI.h"
@@ -10,7 +11,7 @@ namespace BookPlayer {
 
 // Takes the position, rotation or scale of its "objects" to "target_vector", or by it with
 // "is_offset", over "time"; there and back with "ping_pong", for ever with "loop".
-class TransformAction : public BaseAction {
+class TransformAction : public BaseAction, public ITemplateMotion {
  public:
   void Initialize(const Hashtable& data) override {
     BaseAction::Initialize(data);

@@ -1,6 +1,7 @@
 // The actions that show, hide and light up nodes.
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
+#include "bookplayer/actions/TemplateMotion.h"
 #include "bookplayer/components/AudioComponent.h"
 #include "bookplayer/components/KaraokeComponent.h"
 #include "bookplayer/model/Node.h"
@@ -12,7 +13,7 @@ namespace BookPlayer {
 
 // Fades its "objects" out ("hide"), in ("show") or the other way from how they stand
 // ("hideAndShow") over "time".
-class HideShowAction : public BaseAction {
+class HideShowAction : public BaseAction, public ITemplateMotion {
  public:
   enum class ActionType { Hide, Show, Toggle };
 
