@@ -6,6 +6,7 @@
 #include "bookplayer/components/PhysicsRaycaster2D.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "bookplayer/hud/PanelMovement.h"
+#include "bookplayer/hud/PanelToggle.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"
@@ -167,6 +168,12 @@ void ButtonComponent::Reset() {
     panelMovement->linkedPanelIds = linkedPanelIds;
     panelMovement->Listen();
     UpdatePanelMovementPosition();
+  }
+  if (type == Type::TogglePanel) {
+    Ref<PanelToggle> toggle = Object().GetOrAddComponent<PanelToggle>();
+    toggle->node = node;
+    toggle->type = fadeType == 0 ? PanelToggle::Type::Fade : PanelToggle::Type::MoveFromCenter;
+    toggle->Listen();
   }
 }
 

@@ -104,5 +104,37 @@ TEST_F(PagesPanelTest, ADragOnlyScrollsAndTheStripSpringsBackFromItsEnd) {
   EXPECT_NEAR(Scroller().LocalPosition().x, 0, 0.05f);
 }
 
+using PanelToggleTest = BookTest;
+
+TEST_F(PanelToggleTest, ATapFadesAndSpreadsTheChildrenAndASwitchPutsThemAway) {
+  Open(R"(
+  - {id: 1}
+  - {id: 2}
+  - id: 9
+    type: hud
+    nodes:
+      - id: 90
+        components:
+          button:
+            ui_type: TOGGLE_PANEL
+            fade_type: 1
+            normal: {materials: [{key: ''}], vertices: [[-2, -2, 0], [2, -2, 0], [2, 2, 0], [-2, 2, 0]],
+                     indices: [[0, 1, 2, 0, 2, 3]], uv0: [[0, 0], [1, 0], [1, 1], [0, 1]]}
+        nodes: [{id: 91, box: [1, 1], position: [0, 5]}, {id: 92, box: [1, 1], position: [5, 0]}])");
+  player->SwitchToPage(0);
+  Settle();
+  EXPECT_EQ(Find(91).Opacity(), 0);
+  EXPECT_THAT(Find(92).Object().LocalPosition(), IsNear(Vec3(0)));
+  TapNode(90);
+  RunFor(0.3f);
+  EXPECT_EQ(Find(91).Opacity(), 1);
+  EXPECT_THAT(Find(92).Object().LocalPosition(), IsNear(Vec3(5, 0, 0)));
+  player->NextPage();
+  Settle();
+  RunFor(0.3f);
+  EXPECT_EQ(Find(92).Opacity(), 0);
+  EXPECT_THAT(Find(92).Object().LocalPosition(), IsNear(Vec3(0)));
+}
+
 }  // namespace
 }  // namespace BookPlayer
