@@ -3,6 +3,7 @@
 #include "bookplayer/actions/BaseAction.h"
 #include "bookplayer/actions/KeepPageStill.h"
 #include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/SplineComponent.h"
 #include "bookplayer/components/TapZoneComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
@@ -32,9 +33,14 @@ class DraggedNode : public Component {
   // From the node to where the finger took it.
   Vec3 deltaPosition;
   int pointerId = -1;
+  // On a path: where along it the node is, and where the finger wants it.
+  Ref<SplineComponent> spline;
+  float currentLength = 0, targetLength = 0;
+  Quat currentRotation{1, 0, 0, 0}, targetRotation{1, 0, 0, 0};
 
  private:
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnDestroy() override;
   void Down(const PointerEvent& event);
   void Up(const PointerEvent&) {}
@@ -172,6 +178,13 @@ class DragAction : public BaseAction {
     }
   }
 
+  // For a drag along a path.
+  struct PathRules {
+    bool local = false, pingPong = false, offset = false;
+    float speed = 1, minDistance = 1;
+  };
+  virtual const PathRules* Path() const { return nullptr; }
+
   Vec3 targetVector;
   float minDistance = 1;
   std::vector<Vec3> startPosition, startLocalPosition;
@@ -218,6 +231,27 @@ void DraggedNode::OnFirstFrame() {
   }
   _dragging = false;
   pointerId = -1;
+  currentLength = targetLength = 0;
+  if (spline && node && dragAction && dragAction->Path()) {
+    Vec3 up(0, 1, 0);
+    currentRotation = targetRotation = spline->GetRotationAt(0, up);
+    if (dragAction->Path()->local) node->Object().SetRotation(currentRotation);
+    node->Object().SetPosition(spline->GetPointAt(0));
+  }
+}
+
+void DraggedNode::OnFrame() {
+  const DragAction::PathRules* rules = dragAction ? dragAction->Path() : nullptr;
+  if (!_dragging || !spline || !rules || !node) return;
+  float k = rules->speed * 10, dt = Time::Delta();
+  if (rules->pingPong || targetLength > currentLength) {
+    currentLength += (targetLength - currentLength) * std::clamp(k * dt * 5, 0.f, 1.f);
+  }
+  float at = spline->LengthToIndex(currentLength);
+  targetRotation = spline->GetRotationAt(at, Vec3(0, 1, 0));
+  currentRotation = glm::slerp(currentRotation, targetRotation, std::clamp(k * dt, 0.f, 1.f));
+  node->Object().SetPosition(spline->GetPointAt(at));
+  if (rules->local && rules->offset) node->Object().SetRotation(currentRotation);
 }
 
 void DraggedNode::OnDestroy() { Listen(false); }
@@ -269,6 +303,15 @@ void DraggedNode::Drag(const PointerEvent& event) {
     owner->InvokeRelations("OnDrag");
   }
   if (!node) return;
+  if (const DragAction::PathRules* rules = owner->Path(); rules && spline) {
+    SplineComponent::Closest nearest = spline->GetClosestPoint(p);
+    if (glm::distance(nearest.point, node->Object().Position()) > rules->minDistance) return;
+    if (nearest.index >= 0 && std::abs(targetLength - nearest.lengthAlong) <= rules->minDistance) {
+      targetLength = nearest.lengthAlong;
+    }
+    if (!rules->offset) currentLength = targetLength = nearest.lengthAlong;
+    return;
+  }
   if (node->scene->type != Scene::Type::Scene3D) {
     if (camera->IsOrthographic()) {
       p.z = 0;
@@ -301,9 +344,39 @@ void DraggedNode::CompleteDragging() {
   }
 }
 
+// Lets its "objects" be dragged only along the spline of its "object": forwards, or both ways
+// with "pingpong", easing after the finger with "offset", and turning with the path with "local".
+// It never completes: the piece stays lifted where it was left.
+class DragPathAction : public DragAction {
+  void Initialize(const Hashtable& data) override {
+    DragAction::Initialize(data);
+    _rules = {.local = data.Get("local", false),
+              .pingPong = data.Get("pingpong", false),
+              .offset = data.Get("offset", false),
+              .speed = data.GetFloat("speed", 1),
+              .minDistance = data.GetFloat("min_distance", 1)};
+  }
+
+  void Start() override {
+    DragAction::Start();
+    _spline = targetNode ? targetNode->Object().GetComponent<SplineComponent>() : nullptr;
+    if (!_spline) return;
+    for (const Ref<DraggedNode>& drag : dragAndDrops) {
+      if (drag) drag->spline = _spline;
+    }
+  }
+
+  const PathRules* Path() const override { return _spline ? &_rules : nullptr; }
+  void DragComplete(DraggedNode&, Node&, Vec3, Vec3) override {}
+
+  PathRules _rules;
+  Ref<SplineComponent> _spline;
+};
+
 namespace {
 
 const ActionKind<DragAction> drag("Drag");
+const ActionKind<DragPathAction> dragPath("DragPath");
 
 }  // namespace
 

@@ -69,5 +69,34 @@ TEST_F(DragTest, ShowingThePageAgainLowersAPieceLeftLifted) {
   EXPECT_THAT(Find(10).Object().Position(), IsNear(Vec3(-6, 0, 0)));
 }
 
+TEST_F(DragTest, APathKeepsThePieceOnItAndWithoutPingPongOnlyForwards) {
+  Open(R"(
+  - id: 1
+    nodes:
+      - {id: 20, components: {spline: {points: [[-6, 0, 0], [6, 0, 0]]}}}
+      - {id: 21, box: [2, 2], position: [3, 3]}
+    actions:
+      - {id: 2, type: DragPath, object: 20, objects: [21], offset: true, min_distance: 2,
+         autostart: true, watch: [Start, Complete, Abort]})");
+  RunFor(0.1f);
+  EXPECT_THAT(Find(21).Object().Position(), IsNear(Vec3(-6, 0, 0), 0.01f));
+  Press(ScreenPointOf(21));
+  for (float x : {-5.f, -4.f, -3.f, -2.f, -1.f, 0.f}) {
+    MoveFinger(ScreenPoint({x, 1, 0}));
+    RunFor(0.1f);
+  }
+  EXPECT_EQ(Fired(), "2.Start");
+  EXPECT_NEAR(Find(21).Object().Position().x, 0, 0.3f);
+  EXPECT_NEAR(Find(21).Object().Position().y, 0, 0.01f);
+  for (float x : {-1.f, -2.f, -3.f}) {
+    MoveFinger(ScreenPoint({x, 0, 0}));
+    RunFor(0.1f);
+  }
+  EXPECT_NEAR(Find(21).Object().Position().x, 0, 0.3f);
+  Release(ScreenPoint({-3, 0, 0}));
+  RunFor(0.5f);
+  EXPECT_EQ(Fired(), "");
+}
+
 }  // namespace
 }  // namespace BookPlayer
