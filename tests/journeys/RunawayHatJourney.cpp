@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 #include "support/Journey.h"
 
+using testing::HasSubstr;
+
 namespace {
 
 using RunawayHatJourney = Journey;
@@ -14,6 +16,49 @@ TEST_F(RunawayHatJourney, IsLeafedThroughInBothLanguages) {
       EXPECT_TRUE(Sees("Text"));
     }
   }
+}
+
+TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
+  Launch({"--size", "1560x720", "--book", BuildFolder() / "files/101-en"});
+  Do("until visible ReadToMe");
+  EXPECT_FALSE(Sees("Next"));
+  auto sounds = [&] { return Join(TakeOutputs("sounds"), " "); };
+  sounds();
+
+  // The story is told, and the wind takes the hat from page to page.
+  Play({"tap ReadToMe", "until visible butterfly", "wait 1"});
+  EXPECT_THAT(sounds(), HasSubstr("speech-"));
+  EXPECT_FALSE(Sees("Previous"));
+  Play({"tap Hat", "wait 0.5"});
+  EXPECT_THAT(sounds(), HasSubstr("wind-"));
+  Play({"until visible Frog", "tap Next", "until visible Bird", "tap Next", "until visible Wheel"});
+
+  // The big wheel turns under the finger and keeps going.
+  Rect wheel = RectOf("Wheel");
+  Vec2 hub = wheel.Center();
+  float reach = wheel.width * 0.35f;
+  Play({fmt::format("drag {},{} {},{} 0.2", hub.x + reach, hub.y, hub.x, hub.y - reach),
+        "wait 0.5"});
+  EXPECT_THAT(sounds(), HasSubstr("swish-"));
+  Rect hatOnWheel = RectOf("Hat");
+  Do("wait 0.5");
+  EXPECT_NE(RectOf("Hat").x, hatOnWheel.x);
+
+  // The hat is carried back to Pim, and the story goes on by itself.
+  Play({"tap Next", "until visible Cow", "drag Hat Pim 0.6", "until visible lemon"});
+  EXPECT_THAT(sounds(), HasSubstr("success-"));
+  Play({"tap lemon", "tap Hat", "wait 0.5"});
+  EXPECT_THAT(sounds(), HasSubstr("sparkle-"));
+
+  Play({"tap Next", "until visible Kite", "tap Next", "until visible hedgehog"});
+  EXPECT_FALSE(Sees("Next"));
+
+  // Every page is a tap away in the strip that slides down from the corner.
+  EXPECT_FALSE(Sees("Strip"));
+  Play({"tap Pages", "wait 1"});
+  EXPECT_TRUE(Sees("Strip"));
+  Play({"tap Button", "wait 1"});
+  Quit();
 }
 
 }  // namespace

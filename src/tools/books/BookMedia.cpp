@@ -222,6 +222,15 @@ std::string BookMedia::AddData(const Bytes& bytes) {
       {.name = FileName("data", std::string(engine::AsText(bytes)), ".borlzf"), .bytes = bytes});
 }
 
+void BookMedia::AddThumbnail(const Drawn& background, int pageId) {
+  for (const auto& [name, bytes] : files) {
+    Path file(name);
+    if (file.stem() != background.key) continue;
+    files[fmt::format("screen-{}{}", pageId, file.extension().native())] = bytes;
+    return;
+  }
+}
+
 Bytes BookMedia::Cover(const Json& picture, const std::string& title, engine::Color ink) {
   // As shares of the picture's sides.
   constexpr float TitleEm = 0.105f, TitleWidth = 0.86f, TitleY = 0.82f;

@@ -51,6 +51,8 @@ class BookMedia {
   // The content of a ".borlzf" file.
   std::string AddData(const engine::Bytes& bytes);
 
+  // The picture of a page in the strip of pages: its background, as "screen-" and the page's id.
+  void AddThumbnail(const Drawn& background, int pageId);
   // A PNG file of an SVG picture, with the title across its top.
   engine::Bytes Cover(const engine::Json& picture, const std::string& title, engine::Color ink);
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float CameraZ = -20, TextEm = 1.5f, TextWidth = 27, TapSeconds = 0.12f;
 constexpr int DeepestNesting = 50;
+// In the book's units: what a background covers.
+constexpr float PageHeight = 29;
 
 // A map that is blamed on the line of the value that it is made for.
 Json MapFor(const Json& value, Json::Map members) {
@@ -72,6 +74,11 @@ Hashtable SceneWriter::WriteScene(const Json& item) {
   if (const Json* picture = scene.Find("background")) {
     Append(table, "nodes",
            WriteNode(MapFor(*picture, {{"name", "Background"}, {"picture", *picture}}), place));
+    std::string type = table.Get("type", "");
+    if (type != "mainmenu" && type != "hud" && type != "popup" && type != "contents") {
+      table.Set("has_thumbnail", true);
+      _media.AddThumbnail(_media.AddPicture(*picture, PageHeight), place.id);
+    }
   }
   WriteContent(table, scene, place);
   if (const Json* text = scene.Find("text")) {

@@ -1,0 +1,19 @@
+#include "bookplayer/actions/KeepPageStill.h"
+
+#include "bookplayer/Player.h"
+#include "bookplayer/actions/SwipeAction.h"
+#include "bookplayer/model/Scene.h"
+
+namespace BookPlayer {
+
+void KeepPageStill(const Scene& scene) {
+  for (const Scene* each :
+       {&scene, static_cast<const Scene*>(scene.player->GetCurrentPage().Get())}) {
+    if (!each) continue;
+    for (const Ref<BaseAction>& action : each->allSceneActions) {
+      if (Ref<SwipeAction> swipe = action.As<SwipeAction>()) swipe->StopSwipe();
+    }
+  }
+}
+
+}  // namespace BookPlayer

@@ -1,0 +1,85 @@
+#include "bookplayer/BookTest.h"
+#include "bookplayer/components/ButtonComponent.h"
+#include "bookplayer/resources/AudioManager.h"
+
+namespace BookPlayer {
+namespace {
+
+using ButtonComponentTest = BookTest;
+
+// A square button of four units, with a pressed look.
+std::string Button(int id, std::string_view type, Vec2 at, std::string_view extra = "") {
+  constexpr char Square[] =
+      "{materials: [{key: ''}], vertices: [[-2, -2, 0], [2, -2, 0], [2, 2, 0], [-2, 2, 0]], "
+      "indices: [[0, 1, 2, 0, 2, 3]], uv0: [[0, 0], [1, 0], [1, 1], [0, 1]]}";
+  return fmt::format(
+      "{{id: {}, position: [{}, {}], components: {{button: {{ui_type: {}, normal: {}, active: "
+      "{}{}}}}}}}",
+      id, at.x, at.y, type, Square, Square, extra);
+}
+
+TEST_F(ButtonComponentTest, TheReaderChoosesThePagesAndTheArrowsTurnThem) {
+  Open(fmt::format(R"(
+  - {{id: 1, type: mainmenu, nodes: [{}, {}]}}
+  - {{id: 2, nodes: [{}]}}
+  - {{id: 3, filter: READ_TO_ME}}
+  - {{id: 4, filter: READ_MYSELF}}
+  - {{id: 5, type: hud, nodes: [{}, {}]}})",
+                   Button(10, "READ_TO_ME", {-5, 0}), Button(11, "READ_MYSELF", {5, 0}),
+                   Button(20, "READ_MYSELF", {0, 0}), Button(50, "NEXT", {20, -10}),
+                   Button(51, "PREV", {-20, -10})));
+  AudioManager& audio = *player->audioManager;
+  auto tap = [&](int id) {
+    TapNode(id);
+    Settle();
+    return std::tuple(CurrentSceneId(), Find(50).visible, Find(51).visible);
+  };
+  EXPECT_EQ(tap(10), std::tuple(2, true, false));
+  EXPECT_TRUE(audio.Get("narration"));
+  EXPECT_FALSE(audio.Get("tips"));
+  EXPECT_EQ(tap(50), std::tuple(3, false, true));
+  EXPECT_EQ(tap(50), std::tuple(3, false, true));
+  EXPECT_EQ(tap(51), std::tuple(2, true, false));
+
+  // Chosen on the first page, the other reader starts on the second.
+  EXPECT_EQ(tap(20), std::tuple(4, false, true));
+  EXPECT_TRUE(player->readMyself);
+  EXPECT_FALSE(audio.Get("narration"));
+  EXPECT_TRUE(audio.Get("tips"));
+}
+
+TEST_F(ButtonComponentTest, ASettingsButtonSwitchesItsTagsAndShowsWhetherTheyAreOff) {
+  Open(fmt::format(R"(
+  - {{id: 1, nodes: [{}]}}
+  - {{id: 5, type: hud, nodes: [{}]}})",
+                   Button(10, "NEXT", {0, 0}),
+                   Button(50, "SETTINGS", {0, 5}, ", tags: [music, tips]")));
+  AudioManager& audio = *player->audioManager;
+  ButtonComponent& sound = *Find(50).buttonComponent;
+  audio.Set("tips", false);
+  EXPECT_TRUE(sound.Active());
+  TapNode(50);
+  EXPECT_TRUE(audio.Get("music") && audio.Get("tips"));
+  EXPECT_FALSE(sound.Active());
+  TapNode(50);
+  EXPECT_FALSE(audio.Get("music") || audio.Get("tips"));
+  EXPECT_TRUE(sound.Active());
+}
+
+TEST_F(ButtonComponentTest, APressShowsThePressedLookOnlyWhileTheFingerIsOnIt) {
+  Open(fmt::format("[{{id: 1, nodes: [{}]}}, {{id: 2}}]", Button(10, "NEXT", {0, 0})));
+  ButtonComponent& next = *Find(10).buttonComponent;
+  Vec2 middle = ScreenPointOf(10);
+  Press(middle);
+  EXPECT_TRUE(next.Active());
+  EXPECT_EQ(next.meshRenderer->GetMesh(), next.activeMesh);
+  MoveFinger(middle + Vec2(300, 0));
+  EXPECT_FALSE(next.Active());
+  Release(middle + Vec2(300, 0));
+  Settle();
+  EXPECT_EQ(CurrentSceneId(), 1);
+  EXPECT_EQ(next.meshRenderer->GetMesh(), next.normalMesh);
+}
+
+}  // namespace
+}  // namespace BookPlayer
