@@ -67,6 +67,16 @@ class ZipPackTest : public EngineTest {
     return outcome;
   }
 
+  // The probe, then every chunk of a mebibyte from `from` to the end of a zip of `size` bytes.
+  static std::vector<std::string> ProbeAndChunks(size_t size, size_t from = 0) {
+    constexpr size_t chunk = 1 << 20;
+    std::vector<std::string> ranges{" bytes=0-2048"};
+    for (size_t index = from; index < size; index += chunk) {
+      ranges.push_back(fmt::format("?index={0} bytes={0}-{1}", index, index + chunk - 1));
+    }
+    return ranges;
+  }
+
   std::vector<std::string> Ranges() {
     std::vector<std::string> ranges;
     for (const auto& request : server.Requests("/books/123-en.zip")) {
@@ -84,9 +94,10 @@ class ZipPackTest : public EngineTest {
 };
 
 TEST_F(ZipPackTest, ProbesThenFetchesByRangesAndMakesTheFolder) {
-  Serve(ReadTextFile(BuildFolder() / "content/books/102-en.zip"));
+  std::string zip = ReadTextFile(BuildFolder() / "content/books/102-en.zip");
+  Serve(zip);
   EXPECT_EQ(Fetch(), "success");
-  EXPECT_THAT(Ranges(), ElementsAre(" bytes=0-2048", "?index=0 bytes=0-1048575"));
+  EXPECT_EQ(Ranges(), ProbeAndChunks(zip.size()));
   EXPECT_TRUE(exists(Folder() / "out.datalzf"));
   EXPECT_FALSE(std::filesystem::exists(Folder().string() + ".zip"));
   EXPECT_TRUE(assets->IsBookDownloaded(*book, false));
@@ -99,7 +110,7 @@ TEST_F(ZipPackTest, ResumesAtTheLengthOfThePartKept) {
   Prefs::Load("assets")->Set("downloading-version--123", book->Version);
   ReplaceFile(Folder().string() + ".zip", Bytes(zip.begin(), zip.begin() + 1000));
   EXPECT_EQ(Fetch(), "success");
-  EXPECT_THAT(Ranges(), ElementsAre(" bytes=0-2048", "?index=1000 bytes=1000-1049575"));
+  EXPECT_EQ(Ranges(), ProbeAndChunks(zip.size(), 1000));
   EXPECT_TRUE(exists(Folder() / "out.datalzf"));
 }
 
@@ -144,9 +155,12 @@ TEST_F(ZipPackTest, ThrowsAwayADamagedArchiveSoThatTheNextTryFetchesItAfresh) {
   EXPECT_FALSE(std::filesystem::exists(Folder().string() + ".zip"));
   EXPECT_FALSE(Prefs::Load("assets")->HasKey("downloading-version--123"));
 
-  Serve(ReadTextFile(BuildFolder() / "content/books/102-en.zip"));
+  size_t tried = Ranges().size();
+  std::string zip = ReadTextFile(BuildFolder() / "content/books/102-en.zip");
+  Serve(zip);
   EXPECT_EQ(Fetch(), "success");
-  EXPECT_EQ(Ranges().back(), "?index=0 bytes=0-1048575");
+  std::vector<std::string> ranges = Ranges();
+  EXPECT_EQ(std::vector(ranges.begin() + tried, ranges.end()), ProbeAndChunks(zip.size()));
 }
 
 TEST_F(ZipPackTest, WritesNothingOutsideTheBooksFolder) {
