@@ -4,5 +4,6 @@
 uniform sampler2D _ImageTex;
 
 vec4 Shade() {
-  return Clipped(vec4(texture(_ImageTex, uv2).rgb, texture(_MainTex, uv).a) * tint);
+  float shape = texture(_MainTex, uv).a;
+  return Clipped(vec4(texture(_ImageTex, uv2).rgb * shape, shape) * tint);
 }
