@@ -9,7 +9,7 @@ using PopupGamesJourney = Journey;
 TEST_F(PopupGamesJourney, MendsThePictureOfTurnedTiles) {
   Launch({"--size", "1560x720", "--book", BuildFolder() / "books/113-en"});
   Play({"until visible Title", "wait 1", "drag 1200,250 300,250 0.3", "until visible Tiles",
-        "tap Tiles", "until visible Tile1", "wait 2.5"});
+        "wait 1.5", "tap Tiles", "until visible Tile1", "wait 2.5"});
   TakeOutputs("sounds");
   for (int tile = 1; tile <= 12; ++tile) {
     if (tile == 6) continue;
