@@ -20,6 +20,14 @@ constexpr float TraySize = 160, TrayY = -110, TrayDropBelow = -390, GrowSeconds 
 constexpr Vec2 PlayArea(630, 380);
 constexpr const char* MoveBack = "move-back";
 
+// Hands a drag on a tray piece to the tray, nearest first, so that the tray scrolls.
+template <class Handler>
+void PassUp(const SceneObject& piece, PointerEvent& event, void (Handler::*handle)(PointerEvent&)) {
+  for (Ref<SceneObject> above = piece.Parent(); above; above = above->Parent()) {
+    if (Ref<Handler> handler = above->GetComponent<Handler>()) return ((*handler).*handle)(event);
+  }
+}
+
 }  // namespace
 
 // --- The board ---
@@ -157,12 +165,16 @@ void JigsawPiece::Sound(const std::shared_ptr<AudioClip>& clip, Ref<AudioSource>
   source = jigsaw->player->audioManager->PlaySoundShot(clip);
 }
 
-void JigsawPiece::OnBeginDrag(PointerEvent&) {
+void JigsawPiece::OnBeginDrag(PointerEvent& event) {
   if (placed || !jigsaw || Tweens::IsTweening(this)) return;
   initialPosition = Rect().AnchoredPosition();
   dragPick = true;
   dragging = true;
-  if (!onPanel) Object().SetAsLastSibling();
+  if (onPanel) {
+    PassUp<BeginDragHandler>(Object(), event, &BeginDragHandler::OnBeginDrag);
+  } else {
+    Object().SetAsLastSibling();
+  }
   Sound(jigsaw->pickAudio, _pickAudioSource);
 }
 
@@ -172,13 +184,11 @@ void JigsawPiece::OnDrag(PointerEvent& event) {
   if (!cur || !press) return;
   if (onPanel) {
     float dx = std::abs(cur->x - press->x), dy = cur->y - press->y;
-    if (dx > 50 && dx > std::abs(dy)) {
-      dragPick = false;
-      return;
-    }
-    if (dy <= 10 || !dragPick) return;
+    if (dx > 50 && dx > std::abs(dy)) dragPick = false;
+    if (dy <= 10 || !dragPick) return PassUp<DragHandler>(Object(), event, &DragHandler::OnDrag);
     // Lifted out of the tray onto the board, where it grows to its own size.
     onPanel = false;
+    PassUp<EndDragHandler>(Object(), event, &EndDragHandler::OnEndDrag);
     Vec3 world = Object().Position();
     Object().SetParent(&jigsaw->board->Object(), Keep::World);
     Object().SetLocalScale(Vec3(1));
@@ -205,12 +215,13 @@ void JigsawPiece::OnDrag(PointerEvent& event) {
   Rect().SetAnchoredPosition(initialPosition + (*cur - *press));
 }
 
-void JigsawPiece::OnEndDrag(PointerEvent&) {
+void JigsawPiece::OnEndDrag(PointerEvent& event) {
   if (placed || !dragging) return;
   dragging = false;
   picked = false;
   RectTransform& rect = Rect();
   if (onPanel) {
+    PassUp<EndDragHandler>(Object(), event, &EndDragHandler::OnEndDrag);
     Tweens::Value<float>(this, rect.AnchoredPosition().y, TrayY, 0.5f, [this](float y) {
       Rect().SetAnchoredPosition({Rect().AnchoredPosition().x, y});
     });
