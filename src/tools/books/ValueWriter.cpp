@@ -6,6 +6,7 @@
 
 #include "engine/base/Strings.h"
 #include "formats/BOR.h"
+#include "tools/books/JigsawCutter.h"
 
 namespace tools {
 
@@ -109,6 +110,7 @@ Value ValueWriter::WriteDirective(const std::string& name, const Json& value, in
   if (name == "=text") return value.AsText();
   if (name == "=picture") return _media.AddPicture(value, 2 * UsualUnits).key;
   if (name == "=sound") return _media.AddSound(value);
+  if (name == "=jigsaw") return CutJigsaw(_media, value);
   if (name == "=speech") return _media.AddSpeech(value, _language).key;
   if (name == "=mesh") {
     if (value.IsText()) return MeshOf(_media.AddPicture(value, UsualUnits));

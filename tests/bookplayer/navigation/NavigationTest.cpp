@@ -281,6 +281,7 @@ class PaperRecorder : public Component, public IFlipBook, public IScreenFlip {
 };
 
 TEST_F(NavigationTest, PeelsTheScreenEitherWayForPagesThatAskForIt) {
+  FindObject("ScreenFlip")->SetActive(false);
   SceneObject::Create("Paper")->AddComponent<PaperRecorder>();
   Open("[{id: 1, transition: screen_flip}, {id: 2, transition: screen_flip}, {id: 3}]");
   for (int page : {1, 2, 0}) {

@@ -1,0 +1,101 @@
+#include "bookplayer/BookTest.h"
+#include "bookplayer/popups/Jigsaw.h"
+#include "bookplayer/popups/PopupCanvas.h"
+
+namespace BookPlayer {
+namespace {
+
+class JigsawTest : public BookTest {
+ protected:
+  // Two square pieces of 200 units whose homes are left and right of the middle.
+  void OpenJigsaw(std::string_view keys) {
+    AddPicture("photo", Color(1, 0.5f, 0));
+    AddPicture("jigsaw/t/0", Color(1, 1, 1));
+    ArrayList pieces;
+    ArrayList square;
+    for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+      square.Add(Vec3(corner, 0));
+    }
+    for (int home : {-200, 200}) {
+      pieces.Add(Hashtable{{"duplicate_index", -1},
+                           {"atlas", 0},
+                           {"x", home},
+                           {"y", 0},
+                           {"w", 200},
+                           {"h", 200},
+                           {"vertices", square},
+                           {"uv0", ArrayList{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}},
+                           {"uv1", ArrayList{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}}});
+    }
+    AddFile("jigsaw/t/data.bor",
+            formats::BOR::Encode(Hashtable{{"atlas_count", 1}, {"pieces", pieces}}));
+    Open(ReplaceAll(R"(
+    - id: 1
+      actions: [{id: 11, type: Popup, scene: 3, watch: [Complete, Stop, Close]}]
+    - {id: 3, type: popup, popup: jigsaw, jigsaw_type: t, jigsaw_atlas_count: 1, image: photo, KEYS})",
+                    "KEYS", keys));
+    Invoke(11);
+    Settle();
+    board = player->popupCanvas->GetBoard<Jigsaw>();
+  }
+
+  Vec2 ScreenOf(const SceneObject& object, Vec2 local) const {
+    Ref<Camera> camera = Canvas::Drawing(board->Object())->GetCamera();
+    return Vec2(camera->WorldToScreen(object.TransformPoint(Vec3(local, 0))));
+  }
+  // Drags a piece by its middle so that it lands at that place of the board.
+  void DropAt(JigsawPiece& piece, Vec2 place) {
+    Drag(ScreenOf(piece.Object(), {}), ScreenOf(board->board->Object(), place), 0.5f);
+    RunFor(0.5f);
+  }
+  Vec2 PlaceOf(const JigsawPiece& piece) const {
+    return Vec2(board->board->Object().InverseTransformPoint(piece.Object().Position()));
+  }
+
+  Ref<Jigsaw> board;
+};
+
+TEST_F(JigsawTest, APieceSnapsHomeFromCloserThan92UnitsAndTheLastOneWins) {
+  OpenJigsaw("place_around: true");
+  ASSERT_EQ(board->pieces.size(), 2u);
+  JigsawPiece &left = *board->pieces[0], &right = *board->pieces[1];
+  EXPECT_FALSE(left.onPanel);
+
+  Vec2 around = PlaceOf(left);
+  DropAt(left, {-200 + 92, 0});
+  EXPECT_FALSE(left.placed);
+  EXPECT_NEAR(glm::distance(PlaceOf(left), around), 0, 0.01f) << "back to its place around";
+  EXPECT_EQ(left.Object().GetComponent<RectTransform>()->Size(), Vec2(183.33333f));
+  DropAt(left, {-200 + 89, -89});
+  EXPECT_TRUE(left.placed);
+  EXPECT_NEAR(glm::distance(PlaceOf(left), Vec2(-200, 0)), 0, 0.01f);
+  EXPECT_EQ(Fired(), "");
+
+  DropAt(right, {210, 5});
+  Settle();
+  EXPECT_EQ(Fired(), "11.Complete 11.Close");
+  EXPECT_EQ(board->board->Object().Children().size(), 0u);
+}
+
+TEST_F(JigsawTest, PiecesAreLiftedOutOfTheTrayAndDroppedBackIntoIt) {
+  OpenJigsaw("place_around: false");
+  ASSERT_EQ(board->pieces.size(), 2u);
+  JigsawPiece& piece = *board->pieces[0];
+  ASSERT_TRUE(piece.onPanel);
+  DropAt(piece, {0, 0});
+  EXPECT_FALSE(piece.onPanel || piece.placed);
+  EXPECT_EQ(&*piece.Object().Parent(), &board->board->Object());
+
+  DropAt(piece, {2000, 0});
+  EXPECT_NEAR(glm::distance(PlaceOf(piece), Vec2(630, 0)), 0, 0.01f) << "pulled into the play area";
+  DropAt(piece, {630, -389});
+  EXPECT_FALSE(piece.onPanel) << "at -389";
+  DropAt(piece, {0, -391});
+  EXPECT_TRUE(piece.onPanel);
+  EXPECT_EQ(&*piece.Object().Parent(), &board->panelContent->Object());
+  DropAt(piece, {-200, 0});
+  EXPECT_TRUE(piece.placed);
+}
+
+}  // namespace
+}  // namespace BookPlayer
