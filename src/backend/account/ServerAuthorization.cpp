@@ -97,6 +97,7 @@ Task<> VelmoServerAuthorization::Run(Operation operation, std::string email, std
   }
   if (!other) Signals::Get<AccountDataUpdatedSignal>().Dispatch(kind, failure);
   SetProcessingState(false);
+  Signals::Get<AccountFlowFinishedSignal>().Dispatch(kind);
   if (other) std::rethrow_exception(other);
 }
 

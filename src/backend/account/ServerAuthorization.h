@@ -35,6 +35,8 @@ struct AccountDataUpdatedSignal
     : ASignal<AccountUpdateType, std::shared_ptr<const PlayerRequestException>> {};
 // After a flow that succeeded, for the analytics.
 struct AnalyticsAccountUpdateSignal : ASignal<AccountUpdateType> {};
+// Last of every flow, however it ended.
+struct AccountFlowFinishedSignal : ASignal<AccountUpdateType> {};
 // The server says that the account is gone; the device then signs out.
 struct OnRemovedAccountSignal : ASignal<> {};
 

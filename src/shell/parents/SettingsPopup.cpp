@@ -1,6 +1,7 @@
 #include "shell/parents/SettingsPopup.h"
 
 #include "analytics/local/AnalyticCompositor.h"
+#include "backend/account/ServerAuthorization.h"
 #include "backend/scope/RavoWrapper.h"
 #include "core/connectivity/InternetChecker.h"
 #include "engine/device/Links.h"
@@ -39,6 +40,10 @@ void SettingsPopup::OnInstantiatedScreen() {
       Object().GetComponentInParent<VelmoCore::UI::ScreenController>(Search::All);
   if (!controller || !_pages) return;
   controller->AddScreenSet(*_pages);
+  // The account's flows outlive the screens that start them.
+  if (!controller->Object().GetComponent<VelmoCore::Server::VelmoServerAuthorization>()) {
+    controller->Object().AddComponent<VelmoCore::Server::VelmoServerAuthorization>();
+  }
   if (Ref<BaseScreen> first = controller->GetScreen(_firstStartScreen.ID())) {
     controller->Object().AddComponent<FirstStart>()->ready =
         first.As<ReadyToPlayPopup::ReadyToPlayScreen>();
