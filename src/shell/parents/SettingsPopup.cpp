@@ -7,6 +7,7 @@
 #include "engine/device/Links.h"
 #include "shell/parents/ReadyToPlayScreen.h"
 #include "shell/parents/SoundSetting.h"
+#include "shell/parents/rate/RateUsZolt.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/screens/WebPages.h"
 #include "ui/screens/rate/RateUs.h"
@@ -40,6 +41,11 @@ void SettingsPopup::OnInstantiatedScreen() {
       Object().GetComponentInParent<VelmoCore::UI::ScreenController>(Search::All);
   if (!controller || !_pages) return;
   controller->AddScreenSet(*_pages);
+  // The rate prompts count the whole run's games; the menu is where the popup may show.
+  if (!VelmoCore::UI::Rate::RateUs::Instance()) {
+    SceneObject::Create("RateUs")->AddComponent<Game::Rate::RateUsZolt>();
+  }
+  controller->Object().AddComponent<Game::Rate::RateShowSceneProxy>();
   // The account's flows outlive the screens that start them.
   if (!controller->Object().GetComponent<VelmoCore::Server::VelmoServerAuthorization>()) {
     controller->Object().AddComponent<VelmoCore::Server::VelmoServerAuthorization>();
