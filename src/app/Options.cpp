@@ -56,6 +56,7 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
   line.add_option("--book", options.book, "Open the book in this folder at once")
       ->check(CLI::ExistingDirectory.description(""))
       ->type_name("FOLDER");
+  line.add_option("link", options.link, "Open the app as this deep link would")->type_name("URL");
 
   auto& testing = *line.add_option_group("For tests");
   testing.add_flag("--headless", options.headless, "Draw to memory, and play no sound");

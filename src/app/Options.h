@@ -22,6 +22,9 @@ struct Options {
   bool fullscreen = false;
   // The folder of a book to open at once.
   engine::Path book;
+  // An address such as "zadudurevuvu://rizidizoviror", as the system hands it to an app that a
+  // link opens.
+  std::string link;
 
   bool headless = false;
   bool drive = false;
