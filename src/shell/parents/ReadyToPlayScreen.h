@@ -20,6 +20,7 @@ class ReadyToPlayScreen : public BaseScreen {
 
   // After "Accept", when the menu may go on to what comes after the first start.
   Event<> Accepted;
+  Event<>& CanNotShowScreen() { return _onCanNotShowScreen; }
 
  private:
   void OnAwakened() override;

@@ -7,6 +7,7 @@
 #include "engine/device/Links.h"
 #include "shell/parents/ReadyToPlayScreen.h"
 #include "shell/parents/SoundSetting.h"
+#include "shell/parents/WelcomeBanner.h"
 #include "shell/parents/rate/RateUsZolt.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/screens/WebPages.h"
@@ -20,14 +21,22 @@ constexpr std::string_view MailConfigurationName = "MailConfiguration";
 
 namespace {
 
-// Asks for the first start's screen once the menu's controller takes requests.
+// Asks for the first start's screen once the menu's controller takes requests, and then for the
+// welcome.
 class FirstStart : public Component {
  public:
   Ref<ReadyToPlayPopup::ReadyToPlayScreen> ready;
+  Ref<Common::WelcomeBanner> banner;
 
  private:
   void OnFirstFrame() override {
-    if (ready) ready->TryShowScreen();
+    if (!ready) return;
+    ready->Accepted.Add(this, &FirstStart::Welcome);
+    ready->CanNotShowScreen().Add(this, &FirstStart::Welcome);
+    ready->TryShowScreen();
+  }
+  void Welcome() {
+    if (banner) banner->ShowBanner();
   }
 
   ENGINE_COMPONENT(FirstStart, Component);
@@ -43,17 +52,19 @@ void SettingsPopup::OnInstantiatedScreen() {
   controller->AddScreenSet(*_pages);
   // The rate prompts count the whole run's games; the menu is where the popup may show.
   if (!VelmoCore::UI::Rate::RateUs::Instance()) {
-    SceneObject::Create("RateUs")->AddComponent<Game::Rate::RateUsZolt>();
+    Ref<SceneObject> run = SceneObject::Create("ParentsArea");
+    run->AddComponent<Game::Rate::RateUsZolt>();
+    run->AddComponent<Vezododod::DeepLink::ProcessDeepLink>();
   }
   controller->Object().AddComponent<Game::Rate::RateShowSceneProxy>();
   // The account's flows outlive the screens that start them.
   if (!controller->Object().GetComponent<VelmoCore::Server::VelmoServerAuthorization>()) {
     controller->Object().AddComponent<VelmoCore::Server::VelmoServerAuthorization>();
   }
-  if (Ref<BaseScreen> first = controller->GetScreen(_firstStartScreen.ID())) {
-    controller->Object().AddComponent<FirstStart>()->ready =
-        first.As<ReadyToPlayPopup::ReadyToPlayScreen>();
-  }
+  Ref<FirstStart> start = controller->Object().AddComponent<FirstStart>();
+  start->ready =
+      controller->GetScreen(_firstStartScreen.ID()).As<ReadyToPlayPopup::ReadyToPlayScreen>();
+  start->banner = controller->GetScreen(_welcomeScreen.ID()).As<Common::WelcomeBanner>();
 }
 
 void SettingsPopup::OnAwakened() {

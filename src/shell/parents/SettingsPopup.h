@@ -27,7 +27,7 @@ class SettingsPopup : public BaseScreen {
   void ShowConnectionAlert();
 
   std::string _privacyUrl = "/privacy.html", _termsUrl = "/terms.html";
-  ScreenInternalID _connectionAlertScreen, _firstStartScreen;
+  ScreenInternalID _connectionAlertScreen, _firstStartScreen, _welcomeScreen;
   Ref<SceneObject> consent;
   // Of the screens that the tabs open.
   std::shared_ptr<VelmoCore::UI::ScreenSet> _pages;
@@ -36,7 +36,7 @@ class SettingsPopup : public BaseScreen {
 
   ENGINE_COMPONENT(SettingsPopup, BaseScreen,
                    Fields(_privacyUrl, _termsUrl, _connectionAlertScreen, _firstStartScreen,
-                          consent, _pages),
+                          _welcomeScreen, consent, _pages),
                    Operations(OnTapSettingButton, ContactUs, Rate, GoToStore, PrivacyPolicyClicked,
                               TermsClicked));
 };
