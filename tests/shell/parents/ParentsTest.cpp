@@ -2,6 +2,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/localization/Localization.h"
+#include "shell/parents/ShellUtilities.h"
 #include "shell/parents/account/AccountScreens.h"
 #include "shell/parents/account/UserAccountExtensions.h"
 #include "support/EngineTest.h"
@@ -172,6 +173,25 @@ TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppB
   EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
   EXPECT_EQ(Get<Text>("Canvas/English").GetColor(), Color::FromBytes(0x32, 0x1b, 0x41));
   Localization::SetLanguage("en");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ErrorTermTest, MatchesTheWordsAtTheStartInAnyCaseWithBlanksOrUnderscores) {
+  ErrorTerm term{._findText = "Not_Found_Account", ._term = {"parents_account_no_account"}};
+  struct Case {
+    const char* text;
+    bool matches;
+  };
+  for (auto [text, matches] : std::initializer_list<Case>{{"not found account", true},
+                                                          {"NOT_FOUND_ACCOUNT: ann", true},
+                                                          {"  not_found account", true},
+                                                          {"the not found account", false},
+                                                          {"", false}}) {
+    EXPECT_EQ(term.GetTerm(text), matches ? "parents_account_no_account" : "") << text;
+  }
 }
 
 }  // namespace
