@@ -100,4 +100,21 @@ TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
   EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("secret1")));
 }
 
+TEST_F(ParentsJourney, ADownloadIsDeletedOnlyWhenMarkedAndConfirmed) {
+  StartAtMenu({"--size", "1560x720"});
+  OpenSettings();
+  Play({"tap DownloadsTab", "wait 0.5", "tap Sizes/DownloadView/Download",
+        "until visible Sizes/DownloadView/Done", "wait 0.6", "tap Trash", "wait 0.6"});
+  EXPECT_FALSE(Sees("Lullaby/Name"));
+  Play({"tap DeleteMode/Delete", "wait 0.6"});
+  EXPECT_FALSE(Sees("DeleteDownloads/Panel/Yes"));
+  Play({"tap Sizes/DeleteView", "tap DeleteMode/Delete", "until visible DeleteDownloads/Panel/No",
+        "wait 0.6", "tap DeleteDownloads/Panel/No", "until gone DeleteDownloads/Panel/No"});
+  EXPECT_TRUE(Sees("Sizes/DownloadView/Done"));
+  Play({"wait 0.6", "tap Trash", "wait 0.6", "tap Sizes/DeleteView", "tap DeleteMode/Delete",
+        "until visible DeleteDownloads/Panel/Yes", "wait 0.6", "tap DeleteDownloads/Panel/Yes",
+        "until visible Sizes/DownloadView/Download"});
+  EXPECT_TRUE(Sees("Lullaby/Name"));
+}
+
 }  // namespace
