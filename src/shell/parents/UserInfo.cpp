@@ -8,9 +8,19 @@ namespace UI::Settings {
 class UserInfo : public Component {
   void OnEnable() override {
     Localization::LanguageChanged().Add(this, &UserInfo::Refresh);
+    if (Users()) Users()->Data().Changed.Add(this, [this] { Refresh(); });
     Refresh();
   }
-  void OnDisable() override { Localization::LanguageChanged().RemoveAllOf(this); }
+  void OnDisable() override {
+    Localization::LanguageChanged().RemoveAllOf(this);
+    if (Users()) Users()->Data().Changed.RemoveAllOf(this);
+  }
+
+  static VezodOdod::Ravo::User::IUserData* Users() {
+    Ref<VelmoCore::Server::RavoWrapper> ravo = VelmoCore::Server::RavoWrapper::Instance;
+    Ref<VezodOdod::Ravo::User::UserService> users = ravo ? ravo->UserService() : nullptr;
+    return users ? &users->UserData() : nullptr;
+  }
 
   void Refresh() {
     if (_appVersionText) {
@@ -20,11 +30,7 @@ class UserInfo : public Component {
     if (_userIdText) _userIdText->SetText(Localization::Translate(_userIdTerm) + " " + UserId());
   }
 
-  static std::string UserId() {
-    Ref<VelmoCore::Server::RavoWrapper> ravo = VelmoCore::Server::RavoWrapper::Instance;
-    Ref<VezodOdod::Ravo::User::UserService> users = ravo ? ravo->UserService() : nullptr;
-    return std::to_string(users ? users->UserData().MainID() : 0);
-  }
+  static std::string UserId() { return std::to_string(Users() ? Users()->MainID() : 0); }
 
   Ref<Text> _appVersionText, _userIdText;
   std::string _versionOfAppTerm, _userIdTerm;
