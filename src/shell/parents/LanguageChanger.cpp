@@ -65,3 +65,23 @@ void LanguageChanger::SetLanguageName(const LanguageParameter& parameter) {
 }
 
 }  // namespace Common::UI::LanguageChooser
+
+namespace Common::UI::LanguageChooser {
+
+void LanguageContent::OnEnable() {
+  Localization::LanguageChanged().Add(this, &LanguageContent::ChangeLanguage);
+  ChangeLanguage();
+}
+
+void LanguageContent::OnDisable() { Localization::LanguageChanged().RemoveAllOf(this); }
+
+void LanguageContent::ChangeLanguage() {
+  for (const LanguageSettingConfiguration& each : _languageSettings) {
+    if (each._currentImage) {
+      each._currentImage->SetActive(
+          LanguageChanger::IsCurrentLanguageSelected(each._currentLanguage));
+    }
+  }
+}
+
+}  // namespace Common::UI::LanguageChooser

@@ -50,3 +50,30 @@ class LanguageChanger : public Component {
 };
 
 }  // namespace Common::UI::LanguageChooser
+
+namespace Common::UI::LanguageChooser {
+
+struct LanguageSettingConfiguration {
+  LanguageCode _currentLanguage = LanguageCode::English;
+  Ref<SceneObject> _currentImage;
+
+  ENGINE_RECORD(LanguageSettingConfiguration, Fields(_currentLanguage, _currentImage));
+};
+
+// Shows, of a set of objects, the one made for the current language, such as a picture with
+// words in it.
+class LanguageContent : public Component {
+ public:
+  void ChangeLanguage();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::vector<LanguageSettingConfiguration> _languageSettings;
+
+  ENGINE_COMPONENT(LanguageContent, Component, Fields(_languageSettings),
+                   Operations(ChangeLanguage));
+};
+
+}  // namespace Common::UI::LanguageChooser

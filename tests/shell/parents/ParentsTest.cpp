@@ -162,6 +162,11 @@ TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppB
   children:
     - {name: English, components: [Text, Button]}
     - {name: German, components: [Text, Button]}
+    - name: Pictures
+      components:
+        - Common.UI.LanguageChooser.LanguageContent:
+            languageSettings: [{currentLanguage: English, currentImage: English}, {currentLanguage: German, currentImage: German}]
+      children: [{name: English}, {name: German}]
 )");
   Step();
   EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
@@ -172,6 +177,8 @@ TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppB
   EXPECT_EQ(VelmoCore::Utils::UserPrefs::UserPreferences::Language(), "de");
   EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
   EXPECT_EQ(Get<Text>("Canvas/English").GetColor(), Color::FromBytes(0x32, 0x1b, 0x41));
+  EXPECT_TRUE(Get("Canvas/Pictures/German").IsActiveSelf());
+  EXPECT_FALSE(Get("Canvas/Pictures/English").IsActiveSelf());
   Localization::SetLanguage("en");
 }
 
