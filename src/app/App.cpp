@@ -10,6 +10,7 @@
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
+#include "engine/device/Links.h"
 #include "engine/device/Phone.h"
 #include "engine/input/Input.h"
 
@@ -70,6 +71,7 @@ App::App(const Options& options)
       _graphics(_window) {
   Application::Launch().server = _service ? _service->Address() : options.server;
   Network::ServerTls() = options.serverTls;
+  Links::LaunchAddress() = options.link;
   Device::Info().graphicsDevice = _graphics.DeviceName();
   Clipboard::Connect(std::bind_front(&Window::ClipboardText, &_window),
                      std::bind_front(&Window::SetClipboardText, &_window));

@@ -24,6 +24,9 @@ struct Options {
   engine::Path book;
   // The launcher entry that the app was opened with, as a phone's launcher passes it.
   std::optional<std::string> shortcut;
+  // An address such as "zadudurevuvu://rizidizoviror", as the system hands it to an app that a
+  // link opens.
+  std::string link;
 
   bool headless = false;
   bool drive = false;

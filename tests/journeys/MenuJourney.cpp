@@ -48,6 +48,7 @@ TEST_F(MenuJourney, TurnsToTheShippedGameThenFollowsCoastsAndSnaps) {
   EXPECT_EQ(passed.size(), 10);
   EXPECT_EQ(CentredPlatform(), "Puzzles");
   EXPECT_THAT(TakeOutputs("sounds"), testing::IsSupersetOf({"tune", "menu-hello"}));
+  Play({"tap Accept", "until gone Accept", "wait 0.5"});
 
   Play({"touch 0 down 400,300", "touch 0 move 420,300", "touch 0 move 540,300", "wait 2"});
   EXPECT_NEAR(RectOf(Badge("Puzzles", "Play")).Center().x, 512 + 110, 15);

@@ -10,6 +10,8 @@ void ThroughTheMenu::StartAtMenu(std::vector<std::string> options) {
 
 void ThroughTheMenu::AwaitMenu() {
   Play({"until scene Menu", "until gone LoadingScreen", "wait 1"});
+  // A first start asks the parent to accept the terms before a child plays.
+  if (Sees("Accept")) Play({"tap Accept", "until gone Accept", "wait 0.5"});
 }
 
 std::string ThroughTheMenu::CentredPlatform() {

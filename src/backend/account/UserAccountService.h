@@ -39,6 +39,36 @@ class UserAccountService : public Owner {
   // The token of the account that is left stays stored.
   Task<UserModel> Logout(CancellationToken cancellation = {});
 
+  // What a parent does with the account. Each gives the record of the account that the device is
+  // in afterwards.
+  //
+  // Gives the current account an e-mail login; the account stays the same.
+  Task<UserModel> RegisterUserAsync(std::string email, std::string password,
+                                    CancellationToken cancellation = {});
+  Task<UserModel> RegisterUserByEmailMailAsync(std::string email, std::string password,
+                                               CancellationToken cancellation = {});
+  // Whether the address was taken already.
+  Task<bool> RegisterUserWithOnlyEmailAsync(std::string email, std::string language,
+                                            CancellationToken cancellation = {});
+  // Enters the account of that login, unless it has no room for this device; then the device
+  // stays in, or returns to, an account of its own, and the failure has code 1234.
+  Task<UserModel> LoginAsync(std::string email, std::string password,
+                             CancellationToken cancellation = {});
+  Task<UserModel> LoginWithSocialAsync(std::string provider, CancellationToken cancellation = {});
+  // Fails with code 1234 when the account has no room for this device.
+  Task<> ValidateLogin(std::vector<DeviceData> devices);
+  // For a log-out that the web app has told the server of already.
+  Task<UserModel> LogoutWithWebSettings();
+  // Deletes the account and enters a new anonymous one. A refusal, but for an account that is
+  // gone already, leaves everything as it was and reaches the caller.
+  Task<UserModel> DeleteAccount(CancellationToken cancellation = {});
+  Task<UserModel> DeleteAccountWithWebSettings() { return DeleteAccount(); }
+  Task<> RestorePasswordAsync(std::string email);
+  Task<> ChangePasswordAsync(std::string newPassword, std::string oldPassword);
+  // The screen's orientation while a provider's own sign-in shows.
+  void SetPortraitMode(const std::string& provider);
+  void RevertUI(const std::string& provider);
+
   // A stored token whose account has room for this device; empty when there is none.
   Task<std::string> GetFreeToken();
   // Whether there is room for one more device. Asking with a token switches the session to it.

@@ -21,6 +21,8 @@ class ScreenController : public Component {
 
   // Builds the screens of that set. Of two with one id, the first stays.
   void SetScreenSetName(const std::string& name);
+  // For a screen that brings screens of its own, such as the pages of a settings popup.
+  void AddScreenSet(const ScreenSet& set) { Build(set); }
   // At once, without connection check or gate.
   void ShowScreen(Ref<BaseScreen> screen);
   // For what is not a screen: opens the gate, and tells once it has closed whether it was passed.

@@ -3,6 +3,7 @@
 #include "content/marks/NewContentPreferences.h"
 #include "core/app/UserPreferences.h"
 #include "engine/device/Device.h"
+#include "engine/device/KeyValueStore.h"
 #include "shell/menu/GamePlatforms.h"
 #include "shell/menu/PropertyModifiers.h"
 #include "shell/services/preferences/UserPreferences.h"
@@ -20,6 +21,8 @@ class MenuTest : public EngineTest {
   void OpenMenu(int session) {
     UseBuiltContent();
     UserPreferences::Instance()->SetSession(session);
+    // The first start's screen would cover the ring.
+    KeyValueStore::SetInt("ReadyToPlayPopup", 1);
     LoadScene("Menu");
   }
   void Fling() {

@@ -1,0 +1,200 @@
+#include "shell/parents/account/AccountForms.h"
+
+#include "core/connectivity/InternetChecker.h"
+#include "shell/parents/account/UserAccountExtensions.h"
+#include "ui/screens/ScreenSignals.h"
+
+namespace Fenra::Common::Screens::SettingsMenu {
+
+using VelmoCore::Server::AccountDataUpdatedSignal;
+using VelmoCore::Server::AccountFlowFinishedSignal;
+
+void BaseValidator::OnCreate() {
+  if (_outline) _initOutlineColor = _outline->GetColor();
+  OnAwakened();
+}
+
+void BaseValidator::SetInvalidColor() {
+  if (_outline) _outline->SetColor(_invalidOutlineColor);
+}
+
+void BaseValidator::ResetColor() {
+  if (_outline) _outline->SetColor(_initOutlineColor);
+}
+
+void ButtonValidator::SetInvalidColor() {
+  BaseValidator::SetInvalidColor();
+  _animationSequence.Kill(true);
+  _back.Kill();
+  _animationSequence =
+      Tweens::Punch(Ref(&Object()), {static_cast<float>(_shakePower), 0, 0}, _shakeDuration);
+  _back = Tweens::DelayedCall(_shakeDuration + _delay, this, &ButtonValidator::ResetColor);
+}
+
+void ButtonValidator::ResetColor() {
+  _back.Kill();
+  BaseValidator::ResetColor();
+}
+
+void InputFieldValidator::OnAwakened() {
+  if (!_inputField) return;
+  if (Ref<Text> label = _inputField->Label()) _initTextColor = label->GetColor();
+  _inputField->ValueChanged.Add(this, [this] { ResetColor(); });
+}
+
+void InputFieldValidator::SetInvalidColor() {
+  BaseValidator::SetInvalidColor();
+  if (Ref<Text> label = _inputField ? _inputField->Label() : nullptr) {
+    label->SetColor(_invalidTextColor);
+  }
+}
+
+void InputFieldValidator::ResetColor() {
+  BaseValidator::ResetColor();
+  if (Ref<Text> label = _inputField ? _inputField->Label() : nullptr) {
+    label->SetColor(_initTextColor);
+  }
+}
+
+void ToggleValidator::OnAwakened() {
+  if (_toggle) _toggle->ValueChanged.Add(this, [this] { ResetColor(); });
+}
+
+void ToggleValidator::OnEnable() {
+  ResetColor();
+  if (_toggle) _toggle->SetOnSilently(false);
+}
+
+void ToggleValidator::AddListener(Callback<> action) {
+  if (_toggle) _toggle->ValueChanged.Add(action.GetOwner(), [action] { action(); });
+}
+
+void UserSignScreen::OnShow() {
+  Signals::Get<AccountDataUpdatedSignal>().AddListener(this, &UserSignScreen::UserSignHandler);
+  _isWaitingForResponse = false;
+}
+
+void UserSignScreen::OnHide() { Signals::Get<AccountDataUpdatedSignal>().RemoveListenersOf(this); }
+
+Ref<VelmoCore::Server::VelmoSignDispatcher> UserSignScreen::Dispatcher() {
+  if (!_signDispatcher) _signDispatcher = FindComponent<VelmoCore::Server::VelmoSignDispatcher>();
+  return _signDispatcher;
+}
+
+void UserSignScreen::OnConnectionAction(Callback<> action) {
+  VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance()->CheckConnection(
+      {this, [this, action](bool online) {
+         if (online) return action();
+         Signals::Get<ShowScreenSignal>().Dispatch(_connectionError.ID());
+         _isWaitingForResponse = false;
+       }});
+}
+
+void UserInputSignScreen::OnAwakened() {
+  if (_email && _email->InputField()) {
+    _email->InputField()->SetFilter({this, &UserInputSignScreen::ValidateEmailInput});
+  }
+}
+
+void UserInputSignScreen::OnShow() {
+  Signals::Get<AccountDataUpdatedSignal>().AddListener(this, &UserInputSignScreen::UserSignHandler);
+  Signals::Get<AccountFlowFinishedSignal>().AddListener(this, &UserInputSignScreen::OnFlowFinished);
+}
+
+void UserInputSignScreen::OnHide() {
+  Signals::Get<AccountDataUpdatedSignal>().RemoveListenersOf(this);
+  Signals::Get<AccountFlowFinishedSignal>().RemoveListenersOf(this);
+  ClearInput();
+}
+
+void UserInputSignScreen::UserSignHandler(AccountUpdateType type, Failure failure) {
+  _isWaitingForResponse = false;
+  if (type != _type) return;
+  if (failure) return HandleSignError(*failure);
+  Signals::Get<HideActiveScreenSignal>().Dispatch();
+  OnSignSuccess();
+}
+
+void UserInputSignScreen::ValidateSign() {
+  if (_isWaitingForResponse) return;
+  ClearWarningText();
+  std::vector<Ref<InputFieldValidator>> fields{_email};
+  if (!_validateEmailOnly) fields.push_back(_password);
+  if (IsWhiteSpace(fields)) return;
+  if (IsValidEmail()) {
+    _isWaitingForResponse = true;
+    return OnValidateSign();
+  }
+  SetIncorrectInput(_invalidEmailWarning.Translate(), {_email});
+}
+
+void UserInputSignScreen::ClearInput() {
+  if (_email && _email->InputField()) _email->InputField()->SetTextSilently("");
+  if (!_validateEmailOnly && _password && _password->InputField()) {
+    _password->InputField()->SetTextSilently("");
+  }
+  ClearWarningText();
+}
+
+void UserInputSignScreen::SetIncorrectInput(const std::string& text,
+                                            std::vector<Ref<BaseValidator>> validators) {
+  for (const Ref<BaseValidator>& validator : validators) {
+    if (validator) validator->SetInvalidColor();
+  }
+  if (_submitButton) _submitButton->SetInvalidColor();
+  if (_warningText) _warningText->SetText(text);
+}
+
+void UserInputSignScreen::ClearWarningText() {
+  if (_warningText) _warningText->SetText("");
+}
+
+bool UserInputSignScreen::IsWhiteSpace(const std::vector<Ref<InputFieldValidator>>& validators) {
+  for (const Ref<InputFieldValidator>& validator : validators) {
+    std::string text =
+        validator && validator->InputField() ? validator->InputField()->GetText() : "";
+    if (Trim(text).empty()) {
+      SetIncorrectInput(_emptyFieldWarning.Translate(), {validator});
+      return true;
+    }
+  }
+  return false;
+}
+
+bool UserInputSignScreen::IsValidEmail() const {
+  return UserAccountExtensions::IsValidEmail(EmailText());
+}
+
+std::string UserInputSignScreen::EmailText() const {
+  return _email && _email->InputField() ? _email->InputField()->GetText() : "";
+}
+
+std::string UserInputSignScreen::PasswordText() const {
+  return _password && _password->InputField() ? _password->InputField()->GetText() : "";
+}
+
+bool UserInputSignScreen::IsValidPassword() {
+  if (static_cast<float>(DecodeUtf8(PasswordText()).size()) >= _minPasswordLength) return true;
+  SetIncorrectInput(_shortPassword.Translate(), {_password});
+  return false;
+}
+
+void UserInputSignScreen::ValidateEmailInput(TextField::Entry& entry) {
+  static constexpr std::u32string_view Specials = U"!#$%&'*+-/=?^_`{|}~";
+  ClearWarningText();
+  char32_t c = entry.character;
+  const std::u32string& text = entry.text;
+  bool accepted = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  (c == '@' && text.find(U'@') == std::u32string::npos) ||
+                  Specials.find(c) != std::u32string_view::npos;
+  if (c == '.') {
+    // Neither beside another dot, before the caret or after it.
+    int size = static_cast<int>(text.size()), at = entry.position;
+    accepted = (at == 0 || text[std::min(at, size) - 1] != '.') && (at >= size || text[at] != '.');
+  }
+  if (accepted) return;
+  SetIncorrectInput(_incorrectEmailWarning.Translate(), {_email});
+  entry.character = 0;
+}
+
+}  // namespace Fenra::Common::Screens::SettingsMenu

@@ -1,0 +1,151 @@
+// The parents' account screens: sign in, sign up, a new password, sign out and deletion, the
+// screens that tell of a sent mail, and the account tab's own panel.
+#pragma once
+
+#include "shell/parents/account/AccountForms.h"
+
+namespace Fenra::Common::Screens::SettingsMenu {
+
+inline constexpr int MaxEmailLength = 19;
+
+class SignInScreen : public UserInputSignScreen {
+ public:
+  void RestorePassword();
+
+ protected:
+  void OnValidateSign() override;
+  void HandleSignError(const PlayerRequestException& failure) override;
+  void OnSignSuccess() override;
+
+ private:
+  LocalizedString _invalidInputWarning, _emailNotExist;
+  ScreenInternalID _restorePasswordScreen;
+
+  ENGINE_COMPONENT(SignInScreen, UserInputSignScreen,
+                   Fields(_invalidInputWarning, _emailNotExist, _restorePasswordScreen),
+                   Operations(RestorePassword));
+};
+
+class SignUpScreen : public UserInputSignScreen {
+ public:
+  void OpenPrivacy();
+  void OpenTermOfUse();
+
+ protected:
+  void OnAwakened() override;
+  bool IsValidPassword() override;
+  void OnValidateSign() override;
+  void HandleSignError(const PlayerRequestException& failure) override;
+  void OnSignSuccess() override;
+
+ private:
+  ScreenInternalID _mailSentNotifyPopup;
+  LocalizedString _duplicateEmailWarning, _invalidPasswordWarning, _privacyAcceptWarning;
+  Ref<ToggleValidator> _privacyPolicyToggle;
+  std::string _privacyUrl = "/privacy.html", _termsUrl = "/terms.html";
+
+  ENGINE_COMPONENT(SignUpScreen, UserInputSignScreen,
+                   Fields(_mailSentNotifyPopup, _duplicateEmailWarning, _invalidPasswordWarning,
+                          _privacyAcceptWarning, _privacyPolicyToggle, _privacyUrl, _termsUrl),
+                   Operations(OpenPrivacy, OpenTermOfUse));
+};
+
+class RestorePasswordScreen : public UserInputSignScreen {
+ protected:
+  void OnShow() override;
+  void OnValidateSign() override;
+  void HandleSignError(const PlayerRequestException& failure) override;
+  void SetIncorrectInput(const std::string& text,
+                         std::vector<Ref<BaseValidator>> validators) override;
+  void OnSignSuccess() override;
+
+ private:
+  ScreenInternalID _mailSentScreen;
+  LocalizedString _emailNotExistTerm, _descriptionTerm;
+  Color _warningTextColor{0.79f, 0.04f, 0.29f, 1}, _descriptionTextColor{0.26f, 0.23f, 0.42f, 1};
+
+  ENGINE_COMPONENT(RestorePasswordScreen, UserInputSignScreen,
+                   Fields(_mailSentScreen, _emailNotExistTerm, _descriptionTerm, _warningTextColor,
+                          _descriptionTextColor));
+};
+
+// Deletes the account once the parent has typed its address.
+class ConfirmDeleteAccountScreen : public UserInputSignScreen {
+ public:
+  void Delete();
+
+ protected:
+  void OnShow() override;
+  void OnValidateSign() override { Delete(); }
+  void HandleSignError(const PlayerRequestException& failure) override {}
+  void OnSignSuccess() override;
+
+ private:
+  void ValidateInput();
+  static bool IsEmailValid(const std::string& text);
+
+  ScreenInternalID _completeScreen;
+  LocalizedString _wrongAccountName;
+  bool _inputValidated = false;
+
+  ENGINE_COMPONENT(ConfirmDeleteAccountScreen, UserInputSignScreen,
+                   Fields(_completeScreen, _wrongAccountName), Operations(Delete));
+};
+
+class LogoutScreen : public UserSignScreen {
+ public:
+  void SignOut();
+
+ protected:
+  void UserSignHandler(AccountUpdateType type, Failure failure) override;
+
+ private:
+  ENGINE_COMPONENT(LogoutScreen, UserSignScreen, Operations(SignOut));
+};
+
+class DeleteScreen : public BaseScreen {
+ public:
+  void OnDeleteClicked();
+
+ private:
+  ScreenInternalID _confirmDelete;
+  Ref<VelmoCore::Server::VelmoSignDispatcher> _signDispatcher;
+
+  ENGINE_COMPONENT(DeleteScreen, BaseScreen, Fields(_confirmDelete, _signDispatcher),
+                   Operations(OnDeleteClicked));
+};
+
+// Tells where a mail has gone.
+class MailSentScreen : public BaseScreen {
+ public:
+  // The address a mail was last sent to.
+  static inline std::string Email;
+
+ private:
+  void OnShow() override;
+
+  LocalizedString _emailTerm;
+  Ref<Text> _text;
+
+  ENGINE_COMPONENT(MailSentScreen, BaseScreen, Fields(_emailTerm, _text));
+};
+
+// The account tab's panel: the address, and the buttons for an anonymous or a signed-in user.
+class AccountContent : public Component {
+ public:
+  void ConfigureContent();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Ref<SceneObject> _signedLayout, _anonymousLayout;
+  Ref<Text> _email;
+  Ref<SceneObject> _emailText;
+  ListenerId _subUser;
+
+  ENGINE_COMPONENT(AccountContent, Component,
+                   Fields(_signedLayout, _anonymousLayout, _email, _emailText));
+};
+
+}  // namespace Fenra::Common::Screens::SettingsMenu

@@ -1,0 +1,120 @@
+#include <regex>
+
+#include "support/ThroughTheMenu.h"
+
+namespace {
+
+class ParentsJourney : public ThroughTheMenu {
+ protected:
+  // Answers the gate's sum as a parent would.
+  void PassTheGate() {
+    static const std::regex sum(R"((\d+)\s*([+-])\s*(\d+)\s*=)");
+    Do("wait 1");
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      std::smatch match;
+      std::string text = object["text"].IsNull() ? "" : object["text"].AsText();
+      if (!std::regex_match(text, match, sum)) continue;
+      int a = std::stoi(match[1]), b = std::stoi(match[3]);
+      std::string answer = std::to_string(match[2] == "+" ? a + b : a - b);
+      for (const Json& button : look["objects"].Items()) {
+        if (button["text"].IsNull() || button["text"].AsText() != answer) continue;
+        Rect rect = FromJson<Rect>(button["rect"]);
+        Do(fmt::format("tap {:.0f},{:.0f}", rect.Center().x, rect.Center().y));
+        Do("wait 1.5");
+        return;
+      }
+    }
+    FAIL() << "The gate is not to be seen";
+  }
+  void OpenSettings() {
+    Do("tap Settings");
+    PassTheGate();
+    Do("until visible SettingsTab");
+  }
+  std::string TextOf(std::string_view target) {
+    Json seen = Seen(target);
+    if (seen.IsNull()) ADD_FAILURE() << target << " is not to be seen";
+    return seen.IsNull() || seen["text"].IsNull() ? "" : seen["text"].AsText();
+  }
+};
+
+TEST_F(ParentsJourney, TheFirstStartAsksOnceAndTheSettingsSpeakTheChosenLanguage) {
+  Launch({"--size", "1024x768"});
+  Play({"until scene Menu", "until visible Accept"});
+  Play({"wait 0.5", "tap PrivacyLink", "wait 1.5"});
+  EXPECT_THAT(TakeOutputs("opened"), testing::ElementsAre(testing::HasSubstr("/privacy.html")));
+  Play({"tap Accept", "until gone Accept", "wait 0.5"});
+
+  OpenSettings();
+  EXPECT_EQ(TextOf("SettingsTab/Label"), "Settings");
+  Play({"tap German", "wait 0.5"});
+  EXPECT_EQ(TextOf("SettingsTab/Label"), "Einstellungen");
+  EXPECT_EQ(TextOf("German/Label"), "Deutsch");
+  EXPECT_EQ(TextOf("English/Label"), "English");
+  Play({"tap DownloadsTab", "wait 0.5"});
+  EXPECT_TRUE(Sees("Downloads/Body/List/View/Content/Sizes"));
+  EXPECT_FALSE(Sees("LanguageTitle"));
+
+  Launch({"--size", "1560x720"});
+  AwaitMenu();
+  EXPECT_FALSE(Sees("Accept"));
+  OpenSettings();
+  EXPECT_EQ(TextOf("SettingsTab/Label"), "Einstellungen");
+  Play({"tap English", "wait 0.5"});
+  EXPECT_EQ(TextOf("SettingsTab/Label"), "Settings");
+}
+
+TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
+  StartAtMenu({"--size", "1024x768"});
+  OpenSettings();
+  Play({"tap AccountTab", "wait 0.5", "tap Anonymous/SignUp", "until visible Consent", "wait 0.6"});
+  Play({"tap Email", "type Ann.Lee@Example.org", "tap Password", "type abc-def", "tap Consent",
+        "tap Submit"});
+  EXPECT_EQ(TextOf("Warning"), "Use only letters, digits and _ in the password.");
+  // Closing a form empties it.
+  Play({"tap SignUp/Panel/Close", "until gone Consent", "wait 0.6", "tap Anonymous/SignUp",
+        "until visible Consent", "wait 0.6"});
+  Play({"tap Email", "type Ann.Lee@Example.org", "tap Password", "type secret1", "tap Consent",
+        "tap Submit", "until visible Ok"});
+  EXPECT_EQ(TextOf("MailSent/Panel/Text"), "Please look in the mailbox of Ann.Lee@Example.org.");
+  Play({"wait 0.6", "tap Ok", "until gone Ok", "wait 0.5"});
+  EXPECT_EQ(TextOf("Signed/Address"), "ann.lee@example.org");
+
+  Play({"tap Signed/SignOut", "until visible Logout/Panel/SignOut", "wait 0.6",
+        "tap Logout/Panel/SignOut", "until visible Anonymous/SignIn", "wait 0.5"});
+  Play({"tap Anonymous/SignIn", "until visible Forgot", "wait 0.6", "tap Email",
+        "type ann.lee@example.org", "tap Password", "type wrong12", "tap Submit", "wait 1.5"});
+  EXPECT_EQ(TextOf("Warning"), "The address or the password is not right.");
+  Play({"tap SignIn/Panel/Close", "until gone Forgot", "wait 0.6", "tap Anonymous/SignIn",
+        "until visible Forgot", "wait 0.6", "tap Email", "type ann.lee@example.org", "tap Password",
+        "type secret1", "tap Submit", "until visible Signed/Address"});
+
+  Play({"wait 0.6", "tap DeleteAccount", "until visible ConfirmDelete/Panel/Email", "wait 0.6",
+        "tap Email", "type someone@example.org", "tap Submit", "wait 0.5"});
+  EXPECT_EQ(TextOf("Warning"), "This is not the account's address.");
+  Play({"tap ConfirmDelete/Panel/Close", "until gone ConfirmDelete/Panel/Email", "wait 0.6",
+        "tap DeleteAccount", "until visible ConfirmDelete/Panel/Email", "wait 0.6", "tap Email",
+        "type ANN.LEE@EXAMPLE.ORG", "tap Submit", "until visible Ok"});
+  EXPECT_EQ(TextOf("DeleteComplete/Panel/Title"), "Account deleted");
+  EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("secret1")));
+}
+
+TEST_F(ParentsJourney, ADownloadIsDeletedOnlyWhenMarkedAndConfirmed) {
+  StartAtMenu({"--size", "1560x720"});
+  OpenSettings();
+  Play({"tap DownloadsTab", "wait 0.5", "tap Sizes/DownloadView/Download",
+        "until visible Sizes/DownloadView/Done", "wait 0.6", "tap Trash", "wait 0.6"});
+  EXPECT_FALSE(Sees("Lullaby/Name"));
+  Play({"tap DeleteMode/Delete", "wait 0.6"});
+  EXPECT_FALSE(Sees("DeleteDownloads/Panel/Yes"));
+  Play({"tap Sizes/DeleteView", "tap DeleteMode/Delete", "until visible DeleteDownloads/Panel/No",
+        "wait 0.6", "tap DeleteDownloads/Panel/No", "until gone DeleteDownloads/Panel/No"});
+  EXPECT_TRUE(Sees("Sizes/DownloadView/Done"));
+  Play({"wait 0.6", "tap Trash", "wait 0.6", "tap Sizes/DeleteView", "tap DeleteMode/Delete",
+        "until visible DeleteDownloads/Panel/Yes", "wait 0.6", "tap DeleteDownloads/Panel/Yes",
+        "until visible Sizes/DownloadView/Download"});
+  EXPECT_TRUE(Sees("Lullaby/Name"));
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "core/app/UserPreferences.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/TextField.h"
+#include "engine/localization/Localization.h"
+#include "shell/parents/ShellUtilities.h"
+#include "shell/parents/account/AccountScreens.h"
+#include "shell/parents/account/UserAccountExtensions.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Fenra::Common::Screens::SettingsMenu::BaseValidator;
+using Fenra::Common::Screens::SettingsMenu::SignInScreen;
+using Fenra::Common::Screens::SettingsMenu::SignUpScreen;
+constexpr Color Red{1, 0, 0, 1};
+
+TEST(UserAccountExtensionsTest, TellsAddressesFromOtherText) {
+  struct Case {
+    const char* address;
+    bool valid;
+  };
+  for (auto [address, valid] : std::initializer_list<Case>{
+           {"a@example.org", true},
+           {"ann.lee@mail.example.co", true},
+           {"ann_lee-2@example.info", true},
+           {"ab@192.168.0.255", true},
+           {"ab@192.168.0.256", false},
+           {"7@example.org", false},
+           {"ann@example.o", false},
+           {"ann@example.online", false},
+           {"ann@@example.org", false},
+           {"ann lee@example.org", false},
+           {"", false},
+       }) {
+    EXPECT_EQ(UserAccountExtensions::IsValidEmail(address), valid) << address;
+  }
+}
+
+TEST(UserAccountExtensionsTest, CutsLongAddressesAfterTheirNineteenthCharacter) {
+  EXPECT_EQ(UserAccountExtensions::CutEmail("abcdef", 3), "abc...");
+  EXPECT_EQ(UserAccountExtensions::CutEmail("abc", 3), "abc");
+  EXPECT_EQ(UserAccountExtensions::CutEmail("annabel.lee@example.org", 19),
+            "annabel.lee@example...");
+  EXPECT_EQ(UserAccountExtensions::CutEmail("äöüäöüäöüäöüäöüäöüäöü", 19), "äöüäöüäöüäöüäöüäöüä...");
+}
+
+class AccountFormTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    LoadYaml(R"(
+- name: Canvas
+  components: [Canvas, EventSystem]
+  children:
+    - name: Form
+      components:
+        - RectTransform
+        - CanvasGroup
+        - SignUpScreen:
+            content: .
+            fadeScreen: .
+            type: SignUp
+            email: Email
+            password: Password
+            submitButton: Submit
+            warningText: Warning
+            privacyPolicyToggle: Consent
+            incorrectEmailWarning: bad_character
+            shortPassword: short
+            emptyFieldWarning: empty
+            invalidPasswordWarning: characters
+            privacyAcceptWarning: consent
+      children:
+        - name: Email
+          components: [Image, TextField, InputFieldValidator: {outline: ., inputField: .}]
+        - name: Password
+          components: [Image, TextField, InputFieldValidator: {outline: ., inputField: .}]
+        - name: Submit
+          components: [Image, ButtonValidator: {outline: .}]
+        - name: Consent
+          components: [Image, Toggle, ToggleValidator: {outline: ., toggle: .}]
+        - name: Warning
+          components: [Text]
+)");
+    Step();
+  }
+  static TextField& Field(std::string_view name) {
+    return Get<TextField>("Canvas/Form/" + std::string(name));
+  }
+  static std::string Warning() { return Get<Text>("Canvas/Form/Warning").GetText(); }
+  static Color Outline(std::string_view name) {
+    return Get<UiImage>("Canvas/Form/" + std::string(name)).GetColor();
+  }
+};
+
+TEST_F(AccountFormTest, TheAddressFieldTakesOnlyWhatAnAddressMayHold) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  for (auto [typed, kept] : std::initializer_list<Case>{
+           {"a.b", "a.b"},
+           {"a..b", "a.b"},
+           {".a", ".a"},
+           {"x@y@z", "x@yz"},
+           {"ann lee", "annlee"},
+           {"änn", "nn"},
+           {"a+b_c~d", "a+b_c~d"},
+       }) {
+    Field("Email").SetTextSilently("");
+    Field("Email").Type(typed);
+    EXPECT_EQ(Field("Email").GetText(), kept) << typed;
+  }
+  Field("Email").SetTextSilently("");
+  Field("Email").Type("a ");
+  EXPECT_EQ(Warning(), "bad_character");
+}
+
+TEST_F(AccountFormTest, ASignUpIsCheckedBeforeAnythingIsSent) {
+  struct Case {
+    const char* email;
+    const char* password;
+    bool consent;
+    const char* warning;
+    const char* marked;
+  };
+  auto& form = Get<SignUpScreen>("Canvas/Form");
+  for (auto [email, password, consent, warning, marked] : std::initializer_list<Case>{
+           {"ann@example.org", "", true, "empty", "Password"},
+           {"ann@example.org", "abcde", true, "short", "Password"},
+           {"ann@example.org", "abc-def", true, "characters", "Password"},
+           {"ann@example.org", "abc123", false, "consent", "Consent"},
+           {"ann@example.org", "abc", false, "consent", "Password"},
+       }) {
+    Field("Email").SetTextSilently(email);
+    Field("Password").SetTextSilently(password);
+    Get<Toggle>("Canvas/Form/Consent").SetOnSilently(consent);
+    form.ValidateSign();
+    EXPECT_EQ(Warning(), warning) << password;
+    EXPECT_EQ(Outline(marked), Red) << password;
+    EXPECT_FALSE(form.IsWaitingForResponse()) << password;
+    Get<BaseValidator>("Canvas/Form/" + std::string(marked)).ResetColor();
+  }
+}
+
+class LanguageChooserTest : public EngineTest {};
+
+TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppByCode) {
+  UseBuiltContent();
+  Localization::SetLanguage("en");
+  LoadYaml(R"(
+- name: Canvas
+  components:
+    - Canvas
+    - EventSystem
+    - Common.UI.LanguageChooser.LanguageChanger:
+        selectedColor: "#0074ba"
+        deSelectedTextColor: "#321b41"
+        deSelectedColor: "#ffdea7"
+        languageParameters:
+          - {languageCode: English, languageTerm: parents_language_name, languageButton: English, languageText: English}
+          - {languageCode: German, languageTerm: parents_language_name, languageButton: German, languageText: German}
+  children:
+    - {name: English, components: [Text, Button]}
+    - {name: German, components: [Text, Button]}
+    - name: Pictures
+      components:
+        - Common.UI.LanguageChooser.LanguageContent:
+            languageSettings: [{currentLanguage: English, currentImage: English}, {currentLanguage: German, currentImage: German}]
+      children: [{name: English}, {name: German}]
+)");
+  Step();
+  EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
+  EXPECT_EQ(Get<Text>("Canvas/English").GetText(), "English");
+  EXPECT_EQ(Get<Text>("Canvas/English").GetColor(), Color::White);
+  Get<Button>("Canvas/German").Click();
+  EXPECT_EQ(Localization::CurrentLanguageCode(), "de");
+  EXPECT_EQ(VelmoCore::Utils::UserPrefs::UserPreferences::Language(), "de");
+  EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
+  EXPECT_EQ(Get<Text>("Canvas/English").GetColor(), Color::FromBytes(0x32, 0x1b, 0x41));
+  EXPECT_TRUE(Get("Canvas/Pictures/German").IsActiveSelf());
+  EXPECT_FALSE(Get("Canvas/Pictures/English").IsActiveSelf());
+  Localization::SetLanguage("en");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ErrorTermTest, MatchesTheWordsAtTheStartInAnyCaseWithBlanksOrUnderscores) {
+  ErrorTerm term{._findText = "Not_Found_Account", ._term = {"parents_account_no_account"}};
+  struct Case {
+    const char* text;
+    bool matches;
+  };
+  for (auto [text, matches] : std::initializer_list<Case>{{"not found account", true},
+                                                          {"NOT_FOUND_ACCOUNT: ann", true},
+                                                          {"  not_found account", true},
+                                                          {"the not found account", false},
+                                                          {"", false}}) {
+    EXPECT_EQ(term.GetTerm(text), matches ? "parents_account_no_account" : "") << text;
+  }
+}
+
+}  // namespace
