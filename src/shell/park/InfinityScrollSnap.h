@@ -61,7 +61,7 @@ class CustomInfinityScrollSnap : public Component,
   Ref<SceneObject> _screensContainer;
   // The distance between pages, in world units.
   float _childSize = 12;
-  float _deceleration = 0.135f;
+  float _deceleration = 0.05f;
   float _step = 1;
   float _position = 0, _lastNormalizedPosition = 0;
   int _currentPage = 0, _lastPage = 0, _totalPages = 0;
