@@ -133,12 +133,15 @@ Task<> CustomInfinityScrollSnap::Tween(Callback<> callback) {
   Ref<SceneObject> blocker =
       MainMenuController::instance ? MainMenuController::instance->blocker : Ref<SceneObject>{};
   if (blocker) blocker->SetActive(true);
+  // The push may pass half a page when the ring is long; the strip still settles where it was.
+  int page = _currentPage;
   double end = Time::RealNow() + 0.5;
   while (Time::RealNow() < end) {
     SetPosition(_position + ((_position + 0.12f) - _position) * 0.02f);
     co_await NextFrame();
   }
   CanMoveToClosest = true;
+  _currentPage = page;
   if (blocker) StartRoutine(HideAfter(blocker, 0.8f));
   ScrollMoveToClosest(true, true, Ease::OutQuad, callback);
 }
