@@ -247,6 +247,10 @@ void AttractionAnimator::StopAnimations() {
   }
 }
 
+int RailWaysController::GetPartIndex(int i) const {
+  return _parallax ? _parallax->GetPart(i)._index : 0;
+}
+
 void RailWaysController::OnDestroy() {
   if (instance.Get() == this) instance = {};
 }

@@ -10,6 +10,7 @@
 
 class Attraction;
 class AttractionRails;
+class ParallaxCustom;
 
 // What the park and its rides share across scene loads.
 class MainMenuManager : public Component {
@@ -190,13 +191,17 @@ class RailWaysController : public Component {
  public:
   static inline Ref<RailWaysController> instance;
 
+  // The index of the scenery's part at place i.
+  int GetPartIndex(int i) const;
+
  private:
   void OnCreate() override { instance = this; }
   void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 
+  Ref<ParallaxCustom> _parallax;
   Ref<Animator> _animator;
 
-  ENGINE_COMPONENT(RailWaysController, Component, Fields(_animator));
+  ENGINE_COMPONENT(RailWaysController, Component, Fields(_parallax, _animator));
 };

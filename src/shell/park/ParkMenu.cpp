@@ -225,3 +225,58 @@ void Parallax::OnFrame() {
   float shift = -moved * _speed * _step / 0.333f;
   for (auto& part : parts) moveX(part, x(part) + shift);
 }
+
+// The parts glide towards where the park's movement puts them.
+
+void ParallaxCustom::OnCreate() {
+  float x = -_step;
+  for (Part* part : {&part1, &part2, &part3}) {
+    if (!part->_transform) throw std::runtime_error("A part of the scenery is missing");
+    Vec3 place = part->_transform->LocalPosition();
+    part->_transform->SetLocalPosition({x, place.y, 0});
+    parts.push_back(*part);
+    x += _step;
+  }
+}
+
+void ParallaxCustom::OnFrame() {
+  if (!_scrollRect) return;
+  float now = _scrollRect->Position();
+  if (now < _lastScrollPosition) {
+    Move(MoveDirection::MoveRight, now);
+  } else if (now > _lastScrollPosition) {
+    Move(MoveDirection::MoveLeft, now);
+  } else {
+    _isMoving = false;
+  }
+  _lastScrollPosition = now;
+}
+
+void ParallaxCustom::Move(MoveDirection direction, float now) {
+  _isMoving = true;
+  bool right = direction == MoveDirection::MoveRight;
+  if (right && X(parts.back()) > 1.5f * _step) {
+    Vec3 place = parts.back()._transform->LocalPosition();
+    parts.back()._transform->SetLocalPosition({X(parts.front()) - _step, place.y, place.z});
+    CycleParts(direction);
+  } else if (!right && X(parts.front()) < -1.5f * _step) {
+    Vec3 place = parts.front()._transform->LocalPosition();
+    parts.front()._transform->SetLocalPosition({X(parts.back()) + _step, place.y, place.z});
+    CycleParts(direction);
+  }
+  _deltaX = right ? _lastScrollPosition - now : now - _lastScrollPosition;
+  float t = Clamp(Time::Delta(), 0.f, 1.f);
+  for (Part& part : parts) {
+    Vec3 current = part._transform->LocalPosition();
+    Vec3 target{current.x + (right ? _deltaX : -_deltaX) * 5 * _step, current.y, 0};
+    part._transform->SetLocalPosition(target + (current - target) * t);
+  }
+}
+
+void ParallaxCustom::CycleParts(MoveDirection direction) {
+  if (direction == MoveDirection::MoveLeft) {
+    std::rotate(parts.begin(), parts.begin() + 1, parts.end());
+  } else {
+    std::rotate(parts.rbegin(), parts.rbegin() + 1, parts.rend());
+  }
+}

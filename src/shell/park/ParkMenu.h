@@ -61,3 +61,34 @@ class Parallax : public Component {
 
   ENGINE_COMPONENT(Parallax, Component, Fields(_speed, _step, _scrollRect, part1, part2, part3));
 };
+
+// Scenery in three parts that glides after the park and wraps round, one part a frame at most.
+class ParallaxCustom : public Component {
+ public:
+  enum class MoveDirection { MoveRight = 0, None = 1, MoveLeft = 2 };
+  struct Part {
+    int _index = 0;
+    Ref<SceneObject> _transform;
+
+    ENGINE_RECORD(Part, Fields(_index, _transform));
+  };
+
+  const Part& GetPart(int i) const { return parts.at(i); }
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void Move(MoveDirection direction, float now);
+  void CycleParts(MoveDirection direction);
+  static float X(const Part& part) { return part._transform->LocalPosition().x; }
+
+  float _step = 24;
+  float _lastScrollPosition = 0;
+  Ref<CustomInfinityScrollSnap> _scrollRect;
+  Part part1, part2, part3;
+  std::vector<Part> parts;
+  bool _isMoving = false;
+  float _deltaX = 0;
+
+  ENGINE_COMPONENT(ParallaxCustom, Component, Fields(_step, _scrollRect, part1, part2, part3));
+};
