@@ -172,4 +172,25 @@ TEST_F(ParkTest, AStoredModeOutOfRangeIsRefused) {
   EXPECT_THROW(NightModeController::GetModeFromInt(2), std::out_of_range);
 }
 
+TEST_F(ParkTest, AFoundDinosaurSwapsItsShadowsForItsPictures) {
+  UserPreferences::Instance()->SetIsStegozavr(true);
+  LoadYaml(R"(
+- name: Shelf
+  components:
+    - DinosaurusController: {stego: [S0, S1, S2, S3], velo: [V0, V1, V2, V3]}
+  children:
+    - {name: S0}
+    - {name: S1}
+    - {name: S2, active: false}
+    - {name: S3, active: false}
+    - {name: V0}
+    - {name: V1}
+    - {name: V2, active: false}
+    - {name: V3, active: false}
+)");
+  std::string shown;
+  for (SceneObject& child : Get("Shelf").Children()) shown += child.IsActiveSelf() ? '1' : '0';
+  EXPECT_EQ(shown, "00111100");
+}
+
 }  // namespace
