@@ -193,4 +193,39 @@ TEST_F(ParkTest, AFoundDinosaurSwapsItsShadowsForItsPictures) {
   EXPECT_EQ(shown, "00111100");
 }
 
+TEST_F(ParkTest, CloudsComeBackFromTheOtherSide) {
+  LoadYaml(R"(
+- name: Sky
+  components: [CloudsPooling: {speed: 0.5, createPosition: 55, clouds: [Far, Near]}]
+  children:
+    - {name: Far, position: [-54.6, 1]}
+    - {name: Near, position: [-54.4, 2]}
+- name: Wisp
+  position: [-19.5, 3]
+  components: [CloudMovement: {borderDistance: 20, speed: 2}]
+)");
+  // The first frame has run: one cloud passed the edge, the other did not quite.
+  EXPECT_NEAR(Get("Far").LocalPosition().x, 55, 1e-4f);
+  EXPECT_NEAR(Get("Near").LocalPosition().x, -54.9f, 1e-4f);
+  RunFor(0.2f);
+  EXPECT_NEAR(Get("Wisp").LocalPosition().x, -19.5f - 2 * (0.2f + 1.f / 60), 0.02f);
+  RunFor(0.3f);
+  EXPECT_GT(Get("Wisp").LocalPosition().x, 19);
+  EXPECT_LT(Get("Wisp").LocalPosition().x, 20);
+  EXPECT_EQ(Get("Wisp").LocalPosition().y, 3);
+}
+
+TEST_F(ParkTest, TheTrainLeavingPutsARidesPartsBackInOrder) {
+  LoadYaml(R"(
+- name: Ride
+  components: [RenderOrderController: {ObjectsSpriteRenderer: [A, B]}]
+  children:
+    - {name: A, components: [SpriteRenderer: {order: 3}]}
+    - {name: B, components: [SpriteRenderer: {order: 40}]}
+)");
+  AttractionAnimator::OnAttractionExit();
+  EXPECT_EQ(Get<SpriteRenderer>("A").Order(), 30);
+  EXPECT_EQ(Get<SpriteRenderer>("B").Order(), 30);
+}
+
 }  // namespace
