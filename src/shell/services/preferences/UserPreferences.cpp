@@ -67,6 +67,12 @@ void UserPreferences::SetTutorialPass(const std::string& scene, bool value) {
   Write(TutorialPassKey(scene), value, Store);
 }
 
+// The park's look is chosen anew in each run, however the last one ended.
+void UserPreferences::OnCreate() {
+  Object().KeepAcrossScenes();
+  if (ViewMode() != 0) Write(ViewModeKey, 0, Later);
+}
+
 int UserPreferences::ViewMode() { return UserPrefs().Get(ViewModeKey, 0); }
 std::string UserPreferences::ViewModeLastChangeDate() {
   return UserPrefs().Get(ViewModeDateKey, "");

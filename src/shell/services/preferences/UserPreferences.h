@@ -149,7 +149,7 @@ class UserPreferences : public Singleton<UserPreferences> {
   static inline bool MustShowByDeepLink = false;
 
  private:
-  void OnCreate() override { Object().KeepAcrossScenes(); }
+  void OnCreate() override;
   void OnDisable() override { SaveWithDefaults(); }
   void OnQuit() override { SaveWithDefaults(); }
   void OnPause(bool paused) override;

@@ -1,0 +1,270 @@
+#include "shell/park/Attractions.h"
+
+#include "analytics/AppTrackZolt.h"
+#include "engine/describe/Enum.h"
+#include "shell/park/ParkMenu.h"
+#include "shell/services/Placements.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "shell/services/scenes/OpenBook.h"
+#include "shell/services/screens/UIController.h"
+
+using namespace Common::ContentPackDownload;
+
+// Platform
+
+bool GamePlatformBrio::IsNewContent() {
+  if (!_newContentGamePlatform) return false;
+  _newContentGamePlatform->Initialize();
+  return _newContentGamePlatform->IsNew();
+}
+
+bool GamePlatformBrio::TryAnimateNewContent() {
+  if (!_newContentGamePlatform || !_newContentGamePlatform->TryAnimate()) return false;
+  _onAnimateNewContent();
+  return true;
+}
+
+void GamePlatformBrio::OnItemDownloaded() {
+  if (TryAnimateNewContent()) {
+    StartRoutine(AnimateThenLoad());
+  } else {
+    OnSceneLoadInvoked();
+  }
+}
+
+Task<> GamePlatformBrio::AnimateThenLoad() {
+  Signals::Get<MenuSignals::ToggleInputBlockerSignal>().Dispatch(true);
+  co_await RealSeconds(DelayAfterNewContentAnimation);
+  Signals::Get<MenuSignals::ToggleInputBlockerSignal>().Dispatch(false);
+  OnSceneLoadInvoked();
+}
+
+void GamePlatformBrio::OnItemNotDownloaded() {
+  ContentDownloadedAction();
+  TryAnimateNewContent();
+}
+
+// Attraction
+
+int Attraction::HashOf(std::string_view id) {
+  uint32_t first = 5381, second = 5381;
+  std::u16string units;
+  for (char32_t c : DecodeUtf8(id)) {
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(c));
+    }
+  }
+  for (size_t i = 0; i < units.size() && units[i] != 0; i += 2) {
+    first = (first * 33) ^ units[i];
+    if (i + 1 >= units.size() || units[i + 1] == 0) break;
+    second = (second * 33) ^ units[i + 1];
+  }
+  return static_cast<int>(first + second * 1566083941u);
+}
+
+int Attraction::ID() const { return HashOf(_id); }
+
+void Attraction::OnFirstFrame() {
+  OnStart();
+  _isSendEvent = false;
+}
+
+Ref<BaseMenuGamePlatform> Attraction::Platform() const {
+  if (auto platform = GetComponent<GamePlatform>()) return platform;
+  return GetComponent<LegacyGamePlatform>();
+}
+
+void Attraction::PrepareIslandEvent() {
+  Ref<BaseMenuGamePlatform> platform = Platform();
+  if (!platform) return;
+  auto island = std::make_shared<ListenerId>();
+  *island = platform->SceneLoadedAction.Add(this, [this, island] {
+    AppTrackZolt::Current().TapOnIslandEvent(EnumName(_gamesType));
+    if (auto platform = Platform()) platform->SceneLoadedAction.Remove(*island);
+  });
+  platform->ContentDownloadedAction.Add(this, [this, island] {
+    if (auto platform = Platform()) platform->SceneLoadedAction.Remove(*island);
+  });
+}
+
+void Attraction::OnClick() {
+  MainMenuManager::lastPosition = index;
+  MainMenuManager::lastAttraction = this;
+  PrepareIslandEvent();
+  AppTrackZolt& tracker = AppTrackZolt::Current();
+  tracker.CurrentGameType = EnumName(_gamesType);
+  tracker.SendEventOutdoorTapOnGame();
+  tracker.CurrentGameSceneName = EnumName(_gamesType);
+}
+
+void Attraction::OnFocus() {
+  OnScaleUp();
+  isInFocus = true;
+  ++focusCount;
+  MainMenuManager::currentAttraction = this;
+  if (rails) rails->StartAnimation(false);
+  if (!MainMenuManager::IsLongScroll && !_isSendEvent) {
+    AppTrackZolt::Current().SendEventOutdoorScroll(_gamesType);
+    _isSendEvent = true;
+  }
+}
+
+void Attraction::OnUnFocus() {
+  OnScaleDown();
+  isInFocus = false;
+}
+
+// Rides
+
+void AttractionBrio::OnClick() {
+  Attraction::OnClick();
+  if (_gamePlatform) _gamePlatform->OnClick();
+}
+
+void FermAttraction::OnClick() {
+  AttractionBrio::OnClick();
+  Placements::Host().SetCurrentIsland(EnumName(_gamesType));
+}
+
+void DinoAttraction::OnClick() {
+  Attraction::OnClick();
+  UserPreferences::Instance()->SetTutorialStepsComplete(2);
+  if (_gamePlatform) _gamePlatform->OnClick();
+  Placements::Host().SetCurrentIsland(EnumName(_gamesType));
+}
+
+void FairyTailAttraction::OnClick() {
+  AttractionBrio::OnClick();
+  Placements::Host().SetCurrentIsland(EnumName(_gamesType));
+}
+
+void NuboAttraction::OnStart() {
+  OpenBook::IsNubo = false;
+  AttractionBrio::OnStart();
+}
+
+void NuboAttraction::OnClick() {
+  UserPreferences::Instance()->SetTutorialStepsComplete(2);
+  AttractionBrio::OnClick();
+  Placements::Host().SetCurrentIsland(EnumName(_gamesType));
+}
+
+void NuboAttraction::OnFocus() {
+  Attraction::OnFocus();
+  if (_particleSystem) _particleSystem->SetActive(true);
+}
+
+void NuboAttraction::OnUnFocus() {
+  Attraction::OnUnFocus();
+  if (_particleSystem) _particleSystem->SetActive(false);
+}
+
+// Rails
+
+void AttractionRails::StartAnimation(bool isNext) {
+  if (!_attraction || _attraction->isInFocus == isNext) return;
+  if (!_animator || _animator->IsEnabled()) return;
+  _animator->SetEnabled(true);
+  _animator->PlayFrom("Riding", 0);
+}
+
+void AttractionRails::StartNextAnimation() {
+  if (_attraction && _attraction->isInFocus) {
+    if (auto next = _attraction->NextAttraction; next && next->rails) {
+      next->rails->StartAnimation(true);
+    }
+  } else if (_attraction) {
+    if (auto previous = _attraction->PrevAttraction; previous && previous->rails) {
+      previous->rails->StartAnimation(false);
+    }
+  }
+  if (_animator) _animator->SetEnabled(false);
+}
+
+void AttractionRails::StopAnimation() {
+  if (!_animator) {
+    Log::Error("Animataor is null {}", _attraction ? _attraction->Object().Name() : "");
+    return;
+  }
+  _animator->SetEnabled(false);
+}
+
+void AttractionRails::ChangeSkinByMode(Mode mode) {
+  for (auto& sprite : _sprites) {
+    if (sprite) sprite->SetColor(mode == Mode::night ? _colorNightTrolley : _colorDayTrolley);
+  }
+}
+
+// Focus and the ride's animations
+
+void AttractionAnimator::OnTriggerStay(Collider& other) {
+  if (other.Object().Tag() != "Player") return;
+  OnAttractionEnter();
+  grow = true;
+  MainMenuController::waitTime = animationDuration;
+  if (attraction && !attraction->isInFocus) attraction->OnFocus();
+  if (_stayTime < 0) {
+    StartAnimations();
+    _stayTime = 10000;
+  } else {
+    _stayTime -= Time::Delta();
+  }
+}
+
+void AttractionAnimator::OnTriggerExit(Collider& other) {
+  if (other.Object().Tag() != "Player") return;
+  OnAttractionExit();
+  grow = false;
+  _stayTime = 0.5f;
+  if (attraction && attraction->isInFocus) attraction->OnUnFocus();
+  StopAnimations();
+}
+
+void AttractionAnimator::StartAnimations() {
+  _sequence.Stop();
+  _sequence = StartRoutine(Sequence());
+}
+
+Task<> AttractionAnimator::Sequence() {
+  for (size_t i = 0; i < animationTime.size(); ++i) {
+    co_await Seconds(std::max(animationTime[i], 0.f));
+    if (i < animations.size() && animations[i] && animationTime[i] != -1 && grow) {
+      animations[i]->SetEnabled(true);
+    }
+  }
+}
+
+void AttractionAnimator::StopAnimations() {
+  _sequence.Stop();
+  for (auto& animation : animations) {
+    if (!animation) continue;
+    animation->Rebind();
+    animation->SetEnabled(false);
+  }
+}
+
+int RailWaysController::GetPartIndex(int i) const {
+  return _parallax ? _parallax->GetPart(i)._index : 0;
+}
+
+void RailWaysController::OnDestroy() {
+  if (instance.Get() == this) instance = {};
+}
+
+void RailWaysController::OnEnable() {
+  AttractionAnimator::OnAttractionEnter.Add(this, [this] {
+    if (_animator) _animator->SetEnabled(true);
+  });
+  AttractionAnimator::OnAttractionExit.Add(this, [this] {
+    if (_animator) _animator->SetEnabled(false);
+  });
+}
+
+void RailWaysController::OnDisable() {
+  AttractionAnimator::OnAttractionEnter.RemoveAllOf(this);
+  AttractionAnimator::OnAttractionExit.RemoveAllOf(this);
+}

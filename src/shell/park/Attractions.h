@@ -1,0 +1,207 @@
+// The rides of the park, their rails and what makes them move when the train stops by.
+#pragma once
+
+#include "analytics/GamesType.h"
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Contacts.h"
+#include "shell/menu/GamePlatforms.h"
+#include "shell/park/NightMode.h"
+
+class Attraction;
+class AttractionRails;
+class ParallaxCustom;
+
+// What the park and its rides share across scene loads.
+class MainMenuManager : public Component {
+ public:
+  static inline int lastPosition = -1;
+  static inline Ref<Attraction> currentAttraction, lastAttraction;
+  static inline bool IsLongScroll = false;
+
+  ENGINE_COMPONENT(MainMenuManager, Component);
+};
+
+// A ride's platform: opens its scene at once, or after the new-content mark has played.
+class GamePlatformBrio : public Common::ContentPackDownload::GamePlatform {
+ public:
+  bool IsNewContent();
+  bool TryAnimateNewContent();
+
+  Event<> _onAnimateNewContent;
+
+ protected:
+  void OnItemDownloaded() override;
+  void OnItemNotDownloaded() override;
+
+ private:
+  Task<> AnimateThenLoad();
+
+  static constexpr float DelayAfterNewContentAnimation = 1.5f;
+
+  Ref<Common::NewContentMarking::NewContentGamePlatform> _newContentGamePlatform;
+
+  ENGINE_COMPONENT(GamePlatformBrio, GamePlatform,
+                   Fields(_newContentGamePlatform, _onAnimateNewContent));
+};
+
+// One ride: tracks whether the train stands at it, and reports taps.
+class Attraction : public Component {
+ public:
+  virtual void OnStart() {}
+  virtual void OnClick();
+  virtual void OnFocus();
+  virtual void OnUnFocus();
+
+  int ID() const;
+  GamesType GetGamesType() const { return _gamesType; }
+  // The id hash: the same in every run.
+  static int HashOf(std::string_view id);
+
+  bool isInFocus = false;
+  int focusCount = 0;
+  int index = 0;
+  Ref<AttractionRails> rails;
+  Ref<Attraction> NextAttraction, PrevAttraction;
+  Event<> OnScaleUp, OnScaleDown;
+
+ protected:
+  using Component::OnFocus;
+  void OnFirstFrame() override;
+  Ref<Common::ContentPackDownload::BaseMenuGamePlatform> Platform() const;
+  void PrepareIslandEvent();
+
+  std::string _id;
+  GamesType _gamesType = GamesType::MainMenu;
+  bool _isSendEvent = false;
+
+  ENGINE_COMPONENT(Attraction, Component, Fields(_id, _gamesType, OnScaleUp, OnScaleDown),
+                   Operations(OnClick));
+};
+
+// The common pattern of the game rides: the base tap, then the platform's.
+class AttractionBrio : public Attraction {
+ public:
+  void OnStart() override { _gamePlatform = GetComponent<GamePlatformBrio>(); }
+  void OnClick() override;
+
+ protected:
+  Ref<GamePlatformBrio> _gamePlatform;
+
+  ENGINE_COMPONENT(AttractionBrio, Attraction);
+};
+
+class SortingAttraction : public AttractionBrio {
+  ENGINE_COMPONENT(SortingAttraction, AttractionBrio);
+};
+class ShapesAttraction : public AttractionBrio {
+  ENGINE_COMPONENT(ShapesAttraction, AttractionBrio);
+};
+class PuzzlesAttraction : public AttractionBrio {
+  ENGINE_COMPONENT(PuzzlesAttraction, AttractionBrio);
+};
+class ColoringAttraction : public AttractionBrio {
+  ENGINE_COMPONENT(ColoringAttraction, AttractionBrio);
+};
+class LullabyAttraction : public AttractionBrio {
+  ENGINE_COMPONENT(LullabyAttraction, AttractionBrio);
+};
+class FermAttraction : public AttractionBrio {
+ public:
+  void OnClick() override;
+
+  ENGINE_COMPONENT(FermAttraction, AttractionBrio);
+};
+// The dinosaurs' ride also counts as a step of the park's first tour.
+class DinoAttraction : public AttractionBrio {
+ public:
+  void OnClick() override;
+
+  ENGINE_COMPONENT(DinoAttraction, AttractionBrio);
+};
+class FairyTailAttraction : public AttractionBrio {
+ public:
+  void OnClick() override;
+
+  ENGINE_COMPONENT(FairyTailAttraction, AttractionBrio);
+};
+// The cloud's ride, whose sparkles play while the train stands at it.
+class NuboAttraction : public AttractionBrio {
+ public:
+  void OnStart() override;
+  void OnClick() override;
+  void OnFocus() override;
+  void OnUnFocus() override;
+
+ private:
+  Ref<SceneObject> _particleSystem;
+
+  ENGINE_COMPONENT(NuboAttraction, AttractionBrio, Fields(_particleSystem));
+};
+
+// The rails below a ride, whose trolleys ride while the train stands at it.
+class AttractionRails : public NightModeSkin {
+ public:
+  void StartAnimation(bool isNext);
+  void StartNextAnimation();
+  void StopAnimation();
+  void ChangeSkinByMode(Mode mode) override;
+
+  Ref<Attraction> _attraction;
+  Ref<Animator> _animator;
+
+ private:
+  std::vector<Ref<SpriteRenderer>> _sprites;
+  Color _colorDayTrolley = Color::White, _colorNightTrolley = Color::White;
+
+  ENGINE_COMPONENT(AttractionRails, NightModeSkin,
+                   Fields(_animator, _sprites, _colorDayTrolley, _colorNightTrolley),
+                   Operations(StartNextAnimation, StopAnimation));
+};
+
+// Focuses its ride while the train stays, and plays the ride's animations one after another.
+class AttractionAnimator : public Component, public TriggerHandler {
+ public:
+  static inline Event<> OnAttractionEnter, OnAttractionExit;
+
+  void StartAnimations();
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+  bool grow = false;
+
+ private:
+  Task<> Sequence();
+  void StopAnimations();
+
+  std::vector<Ref<Animator>> animations;
+  std::vector<float> animationTime;
+  float animationDuration = 3;
+  Ref<Attraction> attraction;
+  float _stayTime = 0;
+  Task<> _sequence;
+
+  ENGINE_COMPONENT(AttractionAnimator, Component,
+                   Fields(animations, animationTime, animationDuration, attraction),
+                   Operations(StartAnimations));
+};
+
+// The trolleys of every rail roll while the train stands at any ride.
+class RailWaysController : public Component {
+ public:
+  static inline Ref<RailWaysController> instance;
+
+  // The index of the scenery's part at place i.
+  int GetPartIndex(int i) const;
+
+ private:
+  void OnCreate() override { instance = this; }
+  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Ref<ParallaxCustom> _parallax;
+  Ref<Animator> _animator;
+
+  ENGINE_COMPONENT(RailWaysController, Component, Fields(_parallax, _animator));
+};

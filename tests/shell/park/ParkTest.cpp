@@ -1,0 +1,231 @@
+#include <ctime>
+
+#include "engine/device/KeyValueStore.h"
+#include "shell/park/ParkMenu.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class ParkTest : public EngineTest {
+ protected:
+  ParkTest() {
+    MainMenuManager::lastPosition = -1;
+    MainMenuController::isInit = false;
+    UseBuiltContent();
+  }
+
+  // A day of the tour that is not the first, with nothing new: the park turns to a random ride.
+  void OpenPark(int session = 2) {
+    UserPreferences::Instance()->SetSession(session);
+    LoadScene("BrioA_Menu");
+  }
+
+  static MainMenuController& Park() { return Get<MainMenuController>("Controller"); }
+  static CustomInfinityScrollSnap& Strip() { return Get<CustomInfinityScrollSnap>("Park"); }
+  static std::vector<int> Order() {
+    std::vector<int> order;
+    for (SceneObject& ride : Get("Park/Rides").Children()) {
+      order.push_back(ride.GetComponent<Attraction>()->index);
+    }
+    return order;
+  }
+  static Ref<Attraction> Centred() {
+    for (SceneObject& ride : Get("Park/Rides").Children()) {
+      if (std::abs(ride.Position().x) < 0.01f) return ride.GetComponent<Attraction>();
+    }
+    return {};
+  }
+
+  static void SetLocalTime(int hour, int minute) {
+    std::tm local{};
+    local.tm_year = 126, local.tm_mon = 11, local.tm_mday = 28;
+    local.tm_hour = hour, local.tm_min = minute, local.tm_isdst = -1;
+    Time::SetCalendar(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+  }
+};
+
+TEST_F(ParkTest, FoldsPagesIntoTheRing) {
+  LoadYaml(R"(
+- name: Strip
+  components: [CustomInfinityScrollSnap: {screensContainer: Pages, childSize: 10}]
+  children:
+    - {name: Pages, children: [name: A, name: B, name: C, name: D, name: E]}
+)");
+  auto& strip = Get<CustomInfinityScrollSnap>("Strip");
+  strip.InitScroll(0);
+  const std::pair<int, int> cases[] = {{-1, 4}, {-5, 0}, {-6, 4}, {7, 2}, {3, 3}, {0, 0}};
+  for (auto [page, folded] : cases) EXPECT_EQ(strip.GetRelativePage(page), folded) << page;
+
+  // Halves go to the even neighbour.
+  strip.SetPosition(strip.Step() * 2.5f);
+  EXPECT_EQ(strip.CurrentPage(), 2);
+  strip.SetPosition(strip.Step() * 3.5f);
+  EXPECT_EQ(strip.CurrentPage(), 4);
+
+  // However far it turns, the pages stand in one row about the middle, ten apart.
+  strip.SetPosition(strip.Step() * 13.25f);
+  std::vector<float> places;
+  for (SceneObject& page : Get("Pages").Children()) places.push_back(page.Position().x);
+  std::sort(places.begin(), places.end());
+  EXPECT_THAT(places, testing::Pointwise(testing::FloatNear(0.01f),
+                                         std::vector<float>{-22.5f, -12.5f, -2.5f, 7.5f, 17.5f}));
+}
+
+TEST_F(ParkTest, ASwipeSnapsToOneRideAndReportsItOnce) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(0.5f);
+  Ref<Attraction> first = Centred();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isInFocus);
+  Drag({700, 400}, {420, 400}, 0.3f);
+  RunFor(2.5f);
+  Ref<Attraction> next = Centred();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next, first->NextAttraction);
+  EXPECT_TRUE(next->isInFocus);
+  EXPECT_FALSE(first->isInFocus);
+  EXPECT_EQ(next->focusCount, 1);
+  EXPECT_EQ(MainMenuManager::currentAttraction, next);
+}
+
+TEST_F(ParkTest, TheFirstTourStopsAtTheDinosaursSecondPass) {
+  UserPreferences::Instance()->SetTutorialStepsComplete(0);
+  OpenPark(1);
+  RunFor(8);
+  Ref<Attraction> dino = Centred();
+  ASSERT_TRUE(dino);
+  EXPECT_TRUE(dino->GetComponent<DinoAttraction>());
+  EXPECT_EQ(dino->focusCount, 2);
+  EXPECT_EQ(engine::KeyValueStore::GetInt(MainMenuController::LastAttractionId), dino->ID());
+  EXPECT_EQ(UserPreferences::Instance()->TutorialStepsComplete(), 1);
+  EXPECT_THAT(LogText(), testing::HasSubstr("'mainScreenStart'"));
+  EXPECT_FALSE(Get("Blocker").IsActive());
+}
+
+TEST_F(ParkTest, BackFromARideTheParkStartsThereAndNudges) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(0.5f);
+  EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("'mainScreenReturn'")));
+
+  MainMenuManager::lastPosition = 3;
+  LoadScene("BrioA_Menu");
+  EXPECT_THAT(Order(), testing::ElementsAre(3, 4, 5, 6, 7, 0, 1, 2));
+  RunFor(0.3f);
+  EXPECT_EQ(Centred()->index, 3);
+  RunFor(MainMenuController::waitTime + 0.2f);
+  EXPECT_GT(Strip().Position(), 0.01f);
+  RunFor(2);
+  EXPECT_EQ(Centred()->index, 3);
+  EXPECT_THAT(LogText(), testing::HasSubstr("'mainScreenReturn'"));
+}
+
+TEST_F(ParkTest, FocusedRailsRideAndHandTheRideOn) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(0.5f);
+  Ref<Attraction> ride = Centred();
+  ASSERT_TRUE(ride && ride->rails);
+  EXPECT_TRUE(ride->rails->_animator->IsEnabled());
+  EXPECT_NE(ride->rails->Object().Name(), ride->NextAttraction->rails->Object().Name());
+  RunFor(4);
+  EXPECT_FALSE(ride->rails->_animator->IsEnabled());
+  EXPECT_TRUE(ride->NextAttraction->rails->_animator->IsEnabled());
+}
+
+TEST_F(ParkTest, DayLastsFromEightUntilNine) {
+  const std::tuple<int, int, Mode> cases[] = {
+      {20, 30, Mode::day}, {21, 0, Mode::night}, {7, 59, Mode::night}, {8, 0, Mode::day}};
+  for (auto [hour, minute, mode] : cases) {
+    SetLocalTime(hour, minute);
+    EXPECT_EQ(NightModeController::DetectCurrentMode(), mode) << hour << ":" << minute;
+  }
+}
+
+TEST_F(ParkTest, TheSwitchIsKeptForTheRunAndForgottenAtTheNext) {
+  SetLocalTime(21, 0);
+  OpenPark();
+  auto& mode = Get<NightModeController>("Controller");
+  EXPECT_EQ(mode.CurrentMode(), Mode::night);
+  mode.Toggle();
+  EXPECT_EQ(mode.CurrentMode(), Mode::day);
+  EXPECT_EQ(UserPreferences::Instance()->TutorialStepsComplete(), 4);
+
+  // Back in the park in the same run, the child's choice holds.
+  LoadScene("BrioA_Menu");
+  EXPECT_EQ(Get<NightModeController>("Controller").CurrentMode(), Mode::day);
+  EXPECT_EQ(UserPreferences::Instance()->ViewMode(), static_cast<int>(Mode::day));
+
+  UserPreferences::Instance()->Save();
+  Restart();
+  EXPECT_EQ(UserPreferences::Instance()->ViewMode(), 0);
+  SetLocalTime(21, 0);
+  UseBuiltContent();
+  OpenPark();
+  EXPECT_EQ(Get<NightModeController>("Controller").CurrentMode(), Mode::night);
+}
+
+TEST_F(ParkTest, AStoredModeOutOfRangeIsRefused) {
+  EXPECT_EQ(NightModeController::GetModeFromInt(-1), Mode::night);
+  EXPECT_THROW(NightModeController::GetModeFromInt(2), std::out_of_range);
+}
+
+TEST_F(ParkTest, AFoundDinosaurSwapsItsShadowsForItsPictures) {
+  UserPreferences::Instance()->SetIsStegozavr(true);
+  LoadYaml(R"(
+- name: Shelf
+  components:
+    - DinosaurusController: {stego: [S0, S1, S2, S3], velo: [V0, V1, V2, V3]}
+  children:
+    - {name: S0}
+    - {name: S1}
+    - {name: S2, active: false}
+    - {name: S3, active: false}
+    - {name: V0}
+    - {name: V1}
+    - {name: V2, active: false}
+    - {name: V3, active: false}
+)");
+  std::string shown;
+  for (SceneObject& child : Get("Shelf").Children()) shown += child.IsActiveSelf() ? '1' : '0';
+  EXPECT_EQ(shown, "00111100");
+}
+
+TEST_F(ParkTest, CloudsComeBackFromTheOtherSide) {
+  LoadYaml(R"(
+- name: Sky
+  components: [CloudsPooling: {speed: 0.5, createPosition: 55, clouds: [Far, Near]}]
+  children:
+    - {name: Far, position: [-54.6, 1]}
+    - {name: Near, position: [-54.4, 2]}
+- name: Wisp
+  position: [-19.5, 3]
+  components: [CloudMovement: {borderDistance: 20, speed: 2}]
+)");
+  // The first frame has run: one cloud passed the edge, the other did not quite.
+  EXPECT_NEAR(Get("Far").LocalPosition().x, 55, 1e-4f);
+  EXPECT_NEAR(Get("Near").LocalPosition().x, -54.9f, 1e-4f);
+  RunFor(0.2f);
+  EXPECT_NEAR(Get("Wisp").LocalPosition().x, -19.5f - 2 * (0.2f + 1.f / 60), 0.02f);
+  RunFor(0.3f);
+  EXPECT_GT(Get("Wisp").LocalPosition().x, 19);
+  EXPECT_LT(Get("Wisp").LocalPosition().x, 20);
+  EXPECT_EQ(Get("Wisp").LocalPosition().y, 3);
+}
+
+TEST_F(ParkTest, TheTrainLeavingPutsARidesPartsBackInOrder) {
+  LoadYaml(R"(
+- name: Ride
+  components: [RenderOrderController: {ObjectsSpriteRenderer: [A, B]}]
+  children:
+    - {name: A, components: [SpriteRenderer: {order: 3}]}
+    - {name: B, components: [SpriteRenderer: {order: 40}]}
+)");
+  AttractionAnimator::OnAttractionExit();
+  EXPECT_EQ(Get<SpriteRenderer>("A").Order(), 30);
+  EXPECT_EQ(Get<SpriteRenderer>("B").Order(), 30);
+}
+
+}  // namespace
