@@ -431,6 +431,44 @@ TEST_F(ShelvesTest, TheBackKeyClosesOnlyTheTopPopupAndAsksBeforeQuitting) {
 
 namespace {
 
+TEST_F(ShelvesTest, AnAlertFillsItsTitlesOrKeepsThemAndCancelsWhenItCannotShow) {
+  LoadYaml(R"(
+- name: Alert
+  components: [Vezododod.ZoltGame.Legacy.WindowAlert: {lblTitle: Title, lblWindowTitle: Window}]
+  children:
+    - {name: Title, components: [Text]}
+    - {name: Window, components: [Text]}
+)");
+  auto& alert = *Get("/Alert").GetComponent<WindowAlert>();
+  auto title = [&](const char* path) { return Get(path).GetComponent<Text>()->GetText(); };
+  std::vector<std::string> calls;
+  auto note = [&](std::string what) {
+    return Callback<>(&alert, [&, what] { calls.push_back(what); });
+  };
+
+  alert.Show("Yes", "No", "Download?", "Books", note("ok"), note("cancel"));
+  EXPECT_EQ(title("/Alert/Title"), "Download?");
+  EXPECT_EQ(title("/Alert/Window"), "Books");
+  // A second show is refused and counts as a cancel of the second caller only.
+  alert.Show(note("ok 2"), note("cancel 2"), note("closed 2"));
+  alert.Show("Sure", "Never", "Other", note("ok 4"), note("cancel 4"));
+  EXPECT_EQ(title("/Alert/Title"), "Download?");
+  EXPECT_THAT(calls, ElementsAre("cancel 2", "cancel 4"));
+  alert.BtnOkClick();
+  Step(2);
+  EXPECT_THAT(calls, ElementsAre("cancel 2", "cancel 4", "ok"));
+
+  alert.Show(note("ok 3"), note("cancel 3"), note("closed 3"));
+  EXPECT_EQ(title("/Alert/Title"), "Download?");
+  alert.OnBackButtonPressed();
+  Step(2);
+  alert.Show();
+  alert.Hide();
+  Step(2);
+  EXPECT_THAT(calls, ElementsAre("cancel 2", "cancel 4", "ok", "cancel 3", "closed 3"));
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+}
+
 TEST_F(ShelvesTest, TheDigitGatePassesOnlyOnTheThreeDigitsAndMutesTheShelf) {
   LoadYaml(R"(
 - name: Gate
