@@ -1,6 +1,7 @@
 #include "backend/scope/ServerSignals.h"
 #include "bookplayer/Player.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
+#include "content/zip/BookData.h"
 #include "content/zip/BooksDownloadManager.h"
 #include "content/zip/GameManagerBrio.h"
 #include "core/signals/AppSignals.h"
@@ -467,6 +468,26 @@ TEST_F(ShelvesTest, AnAlertFillsItsTitlesOrKeepsThemAndCancelsWhenItCannotShow) 
   Step(2);
   EXPECT_THAT(calls, ElementsAre("cancel 2", "cancel 4", "ok", "cancel 3", "closed 3"));
   EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+}
+
+TEST(OlderCatalogueTest, ReadsCategoriesByTheirKindAndHelpByQuestionAndAnswer) {
+  for (auto [kind, type] : {std::pair{R"("2d_book")", BookType::Book2D},
+                            {R"("3d_book")", BookType::Book3D},
+                            {R"("audiobook")", BookType::AudioBook},
+                            {R"("interactive_cartoon")", BookType::InteractiveCartoon},
+                            {R"("all")", BookType::AllBooks},
+                            {R"("comic")", BookType::Undefined},
+                            {"3", BookType::Undefined}}) {
+    Category category(Json::Parse(fmt::format(R"({{"book_type": {}}})", kind)));
+    EXPECT_EQ(category.BookType, type) << kind;
+    EXPECT_TRUE(category.booksID.empty());
+  }
+  Category category(Json::Parse(R"({"title": "Bedtime", "books": ["101", "102"]})"));
+  EXPECT_EQ(category.title, "Bedtime");
+  EXPECT_THAT(category.booksID, ElementsAre("101", "102"));
+  Help help(Json::Parse(R"({"question": "Where is my book?", "answer": "On the shelf."})"));
+  EXPECT_EQ(help.title, "Where is my book?");
+  EXPECT_EQ(help.description, "On the shelf.");
 }
 
 TEST_F(ShelvesTest, TheDigitGatePassesOnlyOnTheThreeDigitsAndMutesTheShelf) {
