@@ -6,6 +6,7 @@
 #include "content/zip/GameManagerBrio.h"
 #include "core/signals/AppSignals.h"
 #include "engine/net/Network.h"
+#include "engine/particles/ParticleSystem.h"
 #include "server/TestServer.h"
 #include "shell/books/BookEditorAPIHandler.h"
 #include "shell/books/BookGlow.h"
@@ -565,8 +566,12 @@ namespace {
 TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
   LoadYaml(R"(
 - name: Glow
-  components: [BookGlow: {glowImage: Light}]
+  components: [BookGlow: {glowImage: Light, particleTemplate: /Sparkles}]
   children: [{name: Light, active: false, components: [Image: {color: "#ff000080"}]}]
+- name: Sparkles
+  active: false
+  components: [ParticleSystem]
+  children: [{name: More, components: [ParticleSystem]}]
 )");
   auto& glow = *Get("/Glow").GetComponent<BookGlow>();
   ASSERT_TRUE(glow.PulseColor());
@@ -580,7 +585,12 @@ TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
   RunFor(0.5f);
   EXPECT_TRUE(Get("/Glow").Find("Light")->IsActiveSelf());
   EXPECT_GT(Get("/Glow").Find("Light")->GetComponent<UiImage>()->GetColor().a, 0.6f);
+  glow.SetParticleSortingOrder(7);
+  auto sparkles = Get("/Glow").GetComponentsInChildren<ParticleSystem>();
+  ASSERT_EQ(sparkles.size(), 2u);
+  for (const auto& each : sparkles) EXPECT_EQ(each->Order(), 7);
   glow.StopAll();
+  glow.SetParticleSortingOrder(3);
   EXPECT_FALSE(Get("/Glow").Find("Light")->IsActiveSelf());
 }
 
