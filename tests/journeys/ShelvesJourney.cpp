@@ -89,4 +89,25 @@ TEST_F(ShelvesJourney, AKilledDownloadGoesOnFromWhatTheFileHolds) {
         "until scene Plova_Player", "until visible Title"});
 }
 
+TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
+  OpenTales();
+  Play({"tap Download", "until gone Download", "wait 0.5"});
+  Quit();
+
+  // A server that answers nobody, as on a plane.
+  StartAtMenu({"--size", "1024x768", "--server", "http://127.0.0.1:9"});
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1"});
+  Json look = Do("look");
+  int tiles = 0;
+  for (const Json& object : look["objects"].Items()) {
+    if (object["path"].AsText().ends_with("/Books/BookTile(Clone)")) ++tiles;
+  }
+  EXPECT_EQ(tiles, 2);
+  EXPECT_FALSE(Sees("Download"));
+  Rect books = RectOf("Case/Books");
+  Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
+        "until scene Plova_Player", "until visible Title"});
+}
+
 }  // namespace
