@@ -110,4 +110,15 @@ TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
         "until scene Plova_Player", "until visible Title"});
 }
 
+TEST_F(ShelvesJourney, WithNoServerATapTellsOfTheConnectionAndLeavesTheBookToFetch) {
+  OpenTales();
+  Quit();
+  StartAtMenu({"--size", "1024x768", "--server", "http://127.0.0.1:9"});
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1", "tap Download", "until visible Message", "wait 1"});
+  EXPECT_TRUE(Sees("Download"));
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "files/102-en"));
+  EXPECT_FALSE(Sees("Badge/Progress"));
+}
+
 }  // namespace
