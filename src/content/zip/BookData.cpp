@@ -202,6 +202,29 @@ const Language* Data::LanguageOf(const std::string& locale) const {
   return locale.empty() || found == _languages.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+std::string TextOf(const Json& value) { return value.IsText() ? value.AsText() : std::string(); }
+
+}  // namespace
+
+Category::Category(const Json& data) : title(TextOf(data["title"])) {
+  static const std::map<std::string, enum BookType, std::less<>> types = {
+      {"2d_book", BookType::Book2D},
+      {"3d_book", BookType::Book3D},
+      {"audiobook", BookType::AudioBook},
+      {"interactive_cartoon", BookType::InteractiveCartoon},
+      {"all", BookType::AllBooks}};
+  auto type = types.find(TextOf(data["book_type"]));
+  if (type != types.end()) BookType = type->second;
+  if (data["books"].IsList()) {
+    for (const Json& id : data["books"].Items()) booksID.push_back(TextOf(id));
+  }
+}
+
+Help::Help(const Json& data)
+    : title(TextOf(data["question"])), description(TextOf(data["answer"])) {}
+
 std::string CurrentLanguageCode() { return Localization::CurrentLanguageCode(); }
 
 }  // namespace Vezododod::ZoltGame

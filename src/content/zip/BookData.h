@@ -78,6 +78,24 @@ struct Collection {
   std::vector<BookRef> Books;
 };
 
+enum class BookType { Book3D, Book2D, InteractiveCartoon, AllBooks, AudioBook, Undefined };
+
+// A category and a help entry of older catalogue data, read from its JSON objects.
+struct Category {
+  explicit Category(const Json& data);
+
+  std::string title;
+  BookType BookType = BookType::Undefined;
+  std::vector<std::string> booksID;
+  std::vector<BookRef> books;
+};
+
+struct Help {
+  explicit Help(const Json& data);
+
+  std::string title, description;
+};
+
 // The books of one language.
 class Language {
  public:

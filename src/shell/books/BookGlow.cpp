@@ -78,6 +78,16 @@ void BookGlow::StartParticles() {
 void BookGlow::StopParticles() {
   if (particle) particle->Destroy();
   particle = nullptr;
+  particleRenderers.clear();
+}
+
+void BookGlow::SetParticleSortingOrder(int order) {
+  if (!particle) return;
+  if (particleRenderers.empty())
+    particleRenderers = particle->GetComponentsInChildren<Renderer>(Search::All);
+  for (const Ref<Renderer>& renderer : particleRenderers) {
+    if (renderer) renderer->SetOrder(order);
+  }
 }
 
 }  // namespace Vezododod::ZoltGame

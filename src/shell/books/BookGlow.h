@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace Vezododod::ZoltGame {
 
@@ -12,6 +13,8 @@ class BookGlow : public Component {
   void StopAll();
   void SetPause(bool pause);
   void SetGlowColor(Color color) { glowColor = color; }
+  // Draws the live sparkles at this order among their layer; nothing while there are none.
+  void SetParticleSortingOrder(int order);
   void StopGlow();
   // The colour it pulses in: its own, else the image's; none for a clear colour.
   std::optional<Color> PulseColor() const;
@@ -27,12 +30,13 @@ class BookGlow : public Component {
   void StopParticles();
 
   Ref<SceneObject> particle;
+  std::vector<Ref<Renderer>> particleRenderers;
   Tween tweenGlow;
   bool isAnimating = false, isPaused = false;
 
   ENGINE_COMPONENT(BookGlow, Component,
                    Fields(particleTemplate, glowImage, presentImage, glowColor),
-                   Operations(StartAll, StopAll, SetPause));
+                   Operations(StartAll, StopAll, SetPause, SetParticleSortingOrder));
 };
 
 }  // namespace Vezododod::ZoltGame

@@ -61,6 +61,14 @@ void DownloadPopup::ShowNoConnection(Callback<> onOk, Callback<> onCancel) {
       Localization::Translate("error_no_internet_connection_popup_text"), onOk, onCancel);
 }
 
+void DownloadPopup::ShowNoNetworkWindow(Callback<> onBtnYes, Callback<> onBtnNo) {
+  auto window = Legacy::GameWindow::instance;
+  if (!window || !window->availableNetwork) return onBtnNo();
+  window->availableNetwork->Show(
+      Localization::Translate("quit_alert_yes"), Localization::Translate("quit_alert_no"),
+      Localization::Translate("popup_download_question_wifi"), onBtnYes, onBtnNo);
+}
+
 void DownloadPopup::Show(BookRef bookData) {
   InternetChecker::Instance()->CheckConnection({this, [this, bookData](bool online) {
                                                   if (online) {

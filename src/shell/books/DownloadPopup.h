@@ -38,6 +38,8 @@ class DownloadPopup : public Legacy::Popup {
   void Download();
   void PauseDownload();
   void RemoveFromDownloadQueue();
+  // Asks whether to download without Wi-Fi; no runs at once when the question cannot show.
+  void ShowNoNetworkWindow(Callback<> onBtnYes, Callback<> onBtnNo);
   const BookRef& Book() const { return _bookData; }
 
   // "12.5 %" style: the share in the device's format, one decimal.

@@ -7,19 +7,56 @@
 namespace Vezododod::ZoltGame::Legacy {
 
 void WindowAlert::Show(const std::string& okText, const std::string& cancelText,
+                       const std::string& titleText, const std::string& titleWindowText,
+                       Callback<> actionOk, Callback<> actionCancel, Callback<bool> onComplete) {
+  if (Open(okText, cancelText, titleText, std::move(actionOk), std::move(actionCancel),
+           std::move(onComplete)) &&
+      lblWindowTitle) {
+    lblWindowTitle->SetText(titleWindowText);
+  }
+}
+
+void WindowAlert::Show(Callback<> actionOk, Callback<> actionCancel, Callback<> onClose) {
+  // A refusal answers at once, and must leave the dialog that is open as it is; `refused` is
+  // written only then.
+  bool refused = false;
+  Popup::Show({this, [actionCancel, &refused](bool shown) {
+                 if (shown) return;
+                 refused = true;
+                 actionCancel();
+               }});
+  if (refused) return;
+  this->onClose = std::move(onClose);
+  _actionOk = std::move(actionOk);
+  _actionCancel = std::move(actionCancel);
+}
+
+void WindowAlert::Show(const std::string& okText, const std::string& cancelText,
                        const std::string& titleText, Callback<> actionOk, Callback<> actionCancel,
                        Callback<bool> onComplete) {
-  Popup::Show({this, [actionCancel, onComplete](bool shown) {
-                 if (!shown) actionCancel();
+  Open(okText, cancelText, titleText, std::move(actionOk), std::move(actionCancel),
+       std::move(onComplete));
+}
+
+bool WindowAlert::Open(const std::string& okText, const std::string& cancelText,
+                       const std::string& titleText, Callback<> actionOk, Callback<> actionCancel,
+                       Callback<bool> onComplete) {
+  bool refused = false;
+  Popup::Show({this, [actionCancel, onComplete, &refused](bool shown) {
+                 if (!shown) {
+                   refused = true;
+                   actionCancel();
+                 }
                  onComplete(shown);
                }});
-  if (!windowIsActive) return;
+  if (refused) return false;
   for (auto [label, text] :
        {std::pair{lblOk, okText}, {lblCancel, cancelText}, {lblTitle, titleText}}) {
     if (label) label->SetText(text);
   }
   _actionOk = std::move(actionOk);
   _actionCancel = std::move(actionCancel);
+  return true;
 }
 
 void WindowAlert::BtnOkClick() {

@@ -14,19 +14,27 @@ class WindowAlert : public Popup {
   using Popup::Show;
   // Missing texts leave their labels empty. A refused show counts as a cancel.
   void Show(const std::string& okText, const std::string& cancelText, const std::string& titleText,
+            const std::string& titleWindowText, Callback<> actionOk, Callback<> actionCancel,
+            Callback<bool> onComplete = {});
+  void Show(const std::string& okText, const std::string& cancelText, const std::string& titleText,
             Callback<> actionOk, Callback<> actionCancel, Callback<bool> onComplete = {});
+  // Keeps the texts that the dialog already has; `onClose` runs once it has closed.
+  void Show(Callback<> actionOk, Callback<> actionCancel, Callback<> onClose);
   void BtnOkClick();
   void BtnCancelClick();
   void OnBackButtonPressed() override { BtnCancelClick(); }
 
-  Ref<Text> lblOk, lblCancel, lblTitle;
+  Ref<Text> lblOk, lblCancel, lblTitle, lblWindowTitle;
 
  private:
   void OnDisable() override;
+  // False when refused.
+  bool Open(const std::string& okText, const std::string& cancelText, const std::string& titleText,
+            Callback<> actionOk, Callback<> actionCancel, Callback<bool> onComplete);
 
   Callback<> _actionOk, _actionCancel;
 
-  ENGINE_COMPONENT(WindowAlert, Popup, Fields(lblOk, lblCancel, lblTitle),
+  ENGINE_COMPONENT(WindowAlert, Popup, Fields(lblOk, lblCancel, lblTitle, lblWindowTitle),
                    Operations(BtnOkClick, BtnCancelClick));
 };
 
@@ -99,7 +107,14 @@ class GameWindow : public Component {
   static inline Ref<GameWindow> instance;
 
   Ref<ParentGateNumbers> numericParentGate;
-  Ref<WindowAlert> quiteQuestion, noConnectionAlert;
+  Ref<WindowAlert> alertInfo, alertQuestion, quiteQuestion, noConnectionAlert, availableNetwork;
+
+  ParentGateNumbers* ParentGate() const { return numericParentGate.Get(); }
+  WindowAlert* InfoAlert() const { return alertInfo.Get(); }
+  WindowAlert* QuestionAlert() const { return alertQuestion.Get(); }
+  WindowAlert* QuitApp() const { return quiteQuestion.Get(); }
+  WindowAlert* NoConnection() const { return noConnectionAlert.Get(); }
+  WindowAlert* NoNetwork() const { return availableNetwork.Get(); }
 
   // "Are you sure?": yes quits the app, cancel leaves it running.
   void ShowQuit();
@@ -108,7 +123,8 @@ class GameWindow : public Component {
   void OnCreate() override { instance = this; }
 
   ENGINE_COMPONENT(GameWindow, Component,
-                   Fields(numericParentGate, quiteQuestion, noConnectionAlert),
+                   Fields(numericParentGate, alertInfo, alertQuestion, quiteQuestion,
+                          noConnectionAlert, availableNetwork),
                    Operations(ShowQuit));
 };
 

@@ -1,5 +1,6 @@
 #include "shell/books/ScenesManagerBrio.h"
 
+#include "analytics/AppTrackZolt.h"
 #include "bookplayer/Player.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "engine/input/Input.h"
@@ -94,6 +95,7 @@ void BackButton::Back() {
   if (scenes && scenes->IsLoadingScene()) return;
   if (isGoToMenuDessa) {
     if (PlayerManager::instance) PlayerManager::instance->IsTales = false;
+    AppTrackZolt::Current().SendEventTapOnHomeInMiniGame();
     UserPreferences::Instance()->IsFromMainMenu = false;
     GlobalSceneManager::Instance->LoadScene(sceneForLoading);
     return;

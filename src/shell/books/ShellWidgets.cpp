@@ -152,4 +152,8 @@ std::string Misc::GetDaysString(int days, int size) {
   return Localization::Format(term, {number});
 }
 
+int Misc::GetSDKInt() {
+  throw std::runtime_error("the system's build version has no SDK_INT here");
+}
+
 }  // namespace Vezododod::ZoltGame::Legacy

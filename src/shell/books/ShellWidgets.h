@@ -103,6 +103,8 @@ struct Misc {
   static int UnixTime(std::chrono::system_clock::time_point date);
   // "days_1", "days_234" or "days_4", with the number, sized when `size` is above 0.
   static std::string GetDaysString(int days, int size);
+  // The phone system's API level. Throws where the system does not say, as on a desktop.
+  static int GetSDKInt();
 };
 
 }  // namespace Vezododod::ZoltGame::Legacy

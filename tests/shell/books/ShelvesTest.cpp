@@ -1,10 +1,12 @@
 #include "backend/scope/ServerSignals.h"
 #include "bookplayer/Player.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
+#include "content/zip/BookData.h"
 #include "content/zip/BooksDownloadManager.h"
 #include "content/zip/GameManagerBrio.h"
 #include "core/signals/AppSignals.h"
 #include "engine/net/Network.h"
+#include "engine/particles/ParticleSystem.h"
 #include "server/TestServer.h"
 #include "shell/books/BookEditorAPIHandler.h"
 #include "shell/books/BookGlow.h"
@@ -431,6 +433,64 @@ TEST_F(ShelvesTest, TheBackKeyClosesOnlyTheTopPopupAndAsksBeforeQuitting) {
 
 namespace {
 
+TEST_F(ShelvesTest, AnAlertFillsItsTitlesOrKeepsThemAndCancelsWhenItCannotShow) {
+  LoadYaml(R"(
+- name: Alert
+  components: [Vezododod.ZoltGame.Legacy.WindowAlert: {lblTitle: Title, lblWindowTitle: Window}]
+  children:
+    - {name: Title, components: [Text]}
+    - {name: Window, components: [Text]}
+)");
+  auto& alert = *Get("/Alert").GetComponent<WindowAlert>();
+  auto title = [&](const char* path) { return Get(path).GetComponent<Text>()->GetText(); };
+  std::vector<std::string> calls;
+  auto note = [&](std::string what) {
+    return Callback<>(&alert, [&, what] { calls.push_back(what); });
+  };
+
+  alert.Show("Yes", "No", "Download?", "Books", note("ok"), note("cancel"));
+  EXPECT_EQ(title("/Alert/Title"), "Download?");
+  EXPECT_EQ(title("/Alert/Window"), "Books");
+  // A second show is refused and counts as a cancel of the second caller only.
+  alert.Show(note("ok 2"), note("cancel 2"), note("closed 2"));
+  alert.Show("Sure", "Never", "Other", note("ok 4"), note("cancel 4"));
+  EXPECT_EQ(title("/Alert/Title"), "Download?");
+  EXPECT_THAT(calls, ElementsAre("cancel 2", "cancel 4"));
+  alert.BtnOkClick();
+  Step(2);
+  EXPECT_THAT(calls, ElementsAre("cancel 2", "cancel 4", "ok"));
+
+  alert.Show(note("ok 3"), note("cancel 3"), note("closed 3"));
+  EXPECT_EQ(title("/Alert/Title"), "Download?");
+  alert.OnBackButtonPressed();
+  Step(2);
+  alert.Show();
+  alert.Hide();
+  Step(2);
+  EXPECT_THAT(calls, ElementsAre("cancel 2", "cancel 4", "ok", "cancel 3", "closed 3"));
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+}
+
+TEST(OlderCatalogueTest, ReadsCategoriesByTheirKindAndHelpByQuestionAndAnswer) {
+  for (auto [kind, type] : {std::pair{R"("2d_book")", BookType::Book2D},
+                            {R"("3d_book")", BookType::Book3D},
+                            {R"("audiobook")", BookType::AudioBook},
+                            {R"("interactive_cartoon")", BookType::InteractiveCartoon},
+                            {R"("all")", BookType::AllBooks},
+                            {R"("comic")", BookType::Undefined},
+                            {"3", BookType::Undefined}}) {
+    Category category(Json::Parse(fmt::format(R"({{"book_type": {}}})", kind)));
+    EXPECT_EQ(category.BookType, type) << kind;
+    EXPECT_TRUE(category.booksID.empty());
+  }
+  Category category(Json::Parse(R"({"title": "Bedtime", "books": ["101", "102"]})"));
+  EXPECT_EQ(category.title, "Bedtime");
+  EXPECT_THAT(category.booksID, ElementsAre("101", "102"));
+  Help help(Json::Parse(R"({"question": "Where is my book?", "answer": "On the shelf."})"));
+  EXPECT_EQ(help.title, "Where is my book?");
+  EXPECT_EQ(help.description, "On the shelf.");
+}
+
 TEST_F(ShelvesTest, TheDigitGatePassesOnlyOnTheThreeDigitsAndMutesTheShelf) {
   LoadYaml(R"(
 - name: Gate
@@ -506,8 +566,12 @@ namespace {
 TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
   LoadYaml(R"(
 - name: Glow
-  components: [BookGlow: {glowImage: Light}]
+  components: [BookGlow: {glowImage: Light, particleTemplate: /Sparkles}]
   children: [{name: Light, active: false, components: [Image: {color: "#ff000080"}]}]
+- name: Sparkles
+  active: false
+  components: [ParticleSystem]
+  children: [{name: More, components: [ParticleSystem]}]
 )");
   auto& glow = *Get("/Glow").GetComponent<BookGlow>();
   ASSERT_TRUE(glow.PulseColor());
@@ -521,7 +585,12 @@ TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
   RunFor(0.5f);
   EXPECT_TRUE(Get("/Glow").Find("Light")->IsActiveSelf());
   EXPECT_GT(Get("/Glow").Find("Light")->GetComponent<UiImage>()->GetColor().a, 0.6f);
+  glow.SetParticleSortingOrder(7);
+  auto sparkles = Get("/Glow").GetComponentsInChildren<ParticleSystem>();
+  ASSERT_EQ(sparkles.size(), 2u);
+  for (const auto& each : sparkles) EXPECT_EQ(each->Order(), 7);
   glow.StopAll();
+  glow.SetParticleSortingOrder(3);
   EXPECT_FALSE(Get("/Glow").Find("Light")->IsActiveSelf());
 }
 
