@@ -1,5 +1,6 @@
 #include "webapp/bridge/Messaging.h"
 
+#include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
 
 namespace webapp {
@@ -33,6 +34,19 @@ struct Opening : Owner {
     result.SetResult(value);
   }
 };
+
+// The menu comes as its number or its name, alone or as the first member of the payload.
+WebMessagingService::MoreAppsMenuType ReadMoreAppsMenuType(const Json& payload) {
+  using enum WebMessagingService::MoreAppsMenuType;
+  const Json& value =
+      payload.IsMap() && !payload.Members().empty() ? payload.Members().front().second : payload;
+  if (value.IsNumber() && (value.AsInt() == 0 || value.AsInt() == 1)) {
+    return value.AsInt() == 0 ? Ads : Auth;
+  }
+  if (value.IsText() && (value.AsText() == "Ads" || value.AsText() == "0")) return Ads;
+  if (value.IsText() && (value.AsText() == "Auth" || value.AsText() == "1")) return Auth;
+  throw DecodeError("moreAppsMenu needs Ads or Auth");
+}
 
 }  // namespace
 
@@ -149,6 +163,16 @@ void WebMessagingService::Handle(const WebViewMessage& message) {
     CreateSticker(payload);
   } else if (name == "closeStoreOverlay") {
     CloseStoreOverlay();
+  } else if (name == "openStoreOverlay") {
+    if (!payload.IsMap()) throw DecodeError("openStoreOverlay needs a key and a value");
+    auto text = [](const Json& value) { return value.IsNull() ? std::string() : value.AsText(); };
+    const Json& plashka = Field(payload, "withPlashka");
+    OpenStoreOverlay(text(Field(payload, "key")), text(Field(payload, "value")),
+                     plashka.IsBool() && plashka.AsBool());
+  } else if (name == "moreAppsMenu") {
+    MoreAppsMenu(ReadMoreAppsMenuType(payload));
+  } else if (name == "copyToClipboard") {
+    Clipboard::SetText(GetFirstValue(payload));
   }
 }
 

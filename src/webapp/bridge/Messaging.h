@@ -37,6 +37,10 @@ class WebMessagingService : public Owner {
   // The records of "createStripe" and "createStickers", and what goes to the stripe.
   Event<const Json&> CreateStripe, EventToStripe, CreateSticker;
   Event<bool> ShowStripe;
+  // A store page over the app: the app's key, its id, and whether a strip goes with it.
+  Event<const std::string&, const std::string&, bool> OpenStoreOverlay;
+  enum class MoreAppsMenuType { Ads = 0, Auth = 1 };
+  Event<MoreAppsMenuType> MoreAppsMenu;
 
   // To the page. Each hands the script over and goes on; the awaitable ones finish when the page
   // has run it. A strict reply throws `std::logic_error` when its request has not come.

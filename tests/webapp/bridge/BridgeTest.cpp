@@ -1,5 +1,6 @@
 #include "FakePage.h"
 #include "core/app/DeviceProperties.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
 #include "engine/device/Links.h"
 #include "engine/device/Phone.h"
@@ -362,6 +363,7 @@ class ExtraViewsTest : public BridgeTest {
 };
 
 TEST_F(ExtraViewsTest, WithoutACheckerThereAreNoStripesOrStickers) {
+  app->ViewService().SetInternetChecker(nullptr);
   page->Say("createStripe", "s1",
             Json::Map{{"url", "https://page.test/stripe"}, {"width", 600}, {"height", 120}});
   page->Say("createStickers", "k1", Json::Map{{"stickers", Json::List{Json::Map{{"id", "a"}}}}});
@@ -429,6 +431,97 @@ TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
   EXPECT_FALSE(b.shown || ViewOf("c").shown);
   EXPECT_EQ(Last("eventFromSticker").payload,
             Json(Json::Map{{"eventName", "forceHideSticker"}, {"id", "c"}}));
+}
+
+TEST_F(ExtraViewsTest, TheAppGivesTheStripeAndTheStickersAChecker) {
+  page->Say("createStripe", "s1",
+            Json::Map{{"url", "https://page.test/stripe"}, {"width", 600}, {"height", 120}});
+  page->Say("createStickers", "k1", Json::Map{{"stickers", Json::List{Json::Map{{"id", "a"}}}}});
+  EXPECT_THAT(names, ElementsAre("Stripe", "a"));
+}
+
+TEST_F(ExtraViewsTest, AStripeOfflineGoesAndComesBackAndAForcedHideTellsBothPages) {
+  Screen::Resize({1080, 1920});
+  app->ViewService().SetInternetChecker(&checker);
+  page->Say("createStripe", "s1",
+            Json::Map{{"url", "https://page.test/stripe"}, {"width", 300}, {"height", 200}});
+  ClosablePage& stripe = ViewOf("Stripe");
+  EXPECT_EQ(stripe.frameSet, Rect(0, 1720, 300, 200));
+  StripeWebViewService& service = *app->ViewService().Stripe();
+
+  // A page that cannot speak yet may still say that it is ready.
+  stripe.SayRaw("zolt://message?ready");
+  EXPECT_EQ(Last("stripeReady").reqId, "s1");
+  stripe.Say("getData", "g1", {}, "stripe");
+  service.SendData(Json::Map{{"x", 1}});
+  EXPECT_EQ(stripe.received.back().eventName, "data");
+  EXPECT_EQ(stripe.received.back().reqId, "g1");
+  EXPECT_EQ(stripe.received.back().instance, "stripe");
+
+  page->Say("showStripe");
+  checker.online = false;
+  page->received.clear();
+  stripe.Say("eventToLumo", "", Json::Map{{"eventName", "tap"}});
+  EXPECT_FALSE(stripe.shown);
+  EXPECT_TRUE(service.NoConnectionForceHidden());
+  EXPECT_TRUE(page->received.empty());
+  service.OnConnectionErrorHide();
+  EXPECT_TRUE(stripe.shown);
+  service.OnConnectionErrorHide();
+  EXPECT_TRUE(stripe.shown);
+
+  checker.online = true;
+  stripe.received.clear();
+  service.HideForce();
+  Step();
+  EXPECT_FALSE(stripe.shown);
+  EXPECT_EQ(Last("eventFromStripe").payload["eventName"].AsText(), "forceHideStripe");
+  ASSERT_EQ(stripe.received.size(), 2);
+  EXPECT_EQ(stripe.received[0].payload["eventName"].AsText(), "hideAppIcon");
+  EXPECT_EQ(stripe.received[1].payload["eventName"].AsText(), "hideNotification");
+}
+
+TEST_F(BridgeTest, ThePageSharesCopiesAndAsksForStorePagesAndMenus) {
+  struct Case {
+    std::vector<int> codes;
+    std::string text;
+  };
+  // UTF-16 code units: a pair makes one character, a lone half is replaced.
+  for (const Case& each : std::vector<Case>{{{72, 105}, "Hi"},
+                                            {{0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},
+                                            {{0xD83D, 65},
+                                             "\xEF\xBF\xBD"
+                                             "A"},
+                                            {{0x10048}, "H"}}) {
+    Json::List codes(each.codes.begin(), each.codes.end());
+    Phone::Script().shares.clear();
+    page->Say("shareText", "", Json::Map{{"codes", codes}});
+    Step(2);
+    ASSERT_EQ(Phone::Script().shares.size(), 1);
+    EXPECT_EQ(Phone::Script().shares[0].text, each.text);
+  }
+
+  page->Say("copyToClipboard", "", Json::Map{{"text", "a \"b\"\nc"}});
+  EXPECT_EQ(Clipboard::Text(), "a \"b\"\nc");
+
+  std::vector<std::string> overlays;
+  app->Messaging().OpenStoreOverlay.Add(
+      this, [&](const std::string& key, const std::string& value, bool plashka) {
+        overlays.push_back(fmt::format("{}={} {}", key, value, plashka));
+      });
+  page->Say("openStoreOverlay", "",
+            Json::Map{{"Key", "boats"}, {"value", "com.zolt.boats"}, {"withPlashka", true}});
+  page->Say("openStoreOverlay", "", Json::Map{{"key", "music"}});
+  EXPECT_THAT(overlays, ElementsAre("boats=com.zolt.boats true", "music= false"));
+
+  std::vector<WebMessagingService::MoreAppsMenuType> menus;
+  app->Messaging().MoreAppsMenu.Add(this, [&](auto type) { menus.push_back(type); });
+  for (Json payload : {Json(Json::Map{{"type", 1}}), Json(Json::Map{{"type", "Ads"}}),
+                       Json(Json::Map{{"type", 7}})}) {
+    page->Say("moreAppsMenu", "", payload);
+  }
+  using enum WebMessagingService::MoreAppsMenuType;
+  EXPECT_THAT(menus, ElementsAre(Auth, Ads));
 }
 
 }  // namespace
