@@ -270,4 +270,57 @@ Task<bool> WebMessagingService::OpenPageByPlacementAsync(std::string placement,
   co_return result;
 }
 
+Task<> WebMessagingService::DeepLinkData(std::string data) {
+  while (!_firstDataRequestDone) co_await NextFrame();
+  co_await Send({"deepLink", Lumo, "", Json::Map{{"value", std::move(data)}}});
+}
+
+void WebMessagingService::ProvidePromoGames(const std::vector<PromoGamesData>& games) {
+  Json::List list;
+  for (const PromoGamesData& game : games) {
+    list.push_back(Json::Map{{"Image", game.Image},
+                             {"UrlScheme", game.UrlScheme},
+                             {"AppStoreUrl", game.AppStoreUrl},
+                             {"AppIdentifier", game.AppIdentifier},
+                             {"Installed", game.Installed}});
+  }
+  Send(Reply("providePromoGames", "promoGames", true, Json::Map{{"value", std::move(list)}}));
+}
+
+Task<> WebMessagingService::RewardedVideoComplete() {
+  co_await Send(Reply("openMediatorAd", "rewardedVideoComplete", false));
+}
+
+Task<> WebMessagingService::RewardedInterstitialComplete() {
+  co_await Send(Reply("openMediatorAd", "rewardedInterstitialComplete", false));
+}
+
+Task<> WebMessagingService::SendRewardedVideoReady(bool isReady) {
+  co_await Send(
+      Reply("isRewardedVideoReady", "rewardedVideoIsReady", false, Json::Map{{"ready", isReady}}));
+}
+
+Task<> WebMessagingService::SendRewardedInterstitialReady(bool isReady) {
+  co_await Send(Reply("isRewardedInterstitialReady", "rewardedInterstitialIsReady", false,
+                      Json::Map{{"ready", isReady}}));
+}
+
+Task<> WebMessagingService::SendAdsAnalytics(Json data) {
+  co_await Send({"eventMediatorAd", Lumo, "", std::move(data)});
+}
+
+Task<> WebMessagingService::LogoutComplete() { co_await Send({"logoutComplete", "", "", {}}); }
+
+Task<> WebMessagingService::DeleteAccountComplete() {
+  co_await Send({"deleteAccountComplete", "", "", {}});
+}
+
+Task<> WebMessagingService::RemoveDeviceComplete() {
+  co_await Send({"removeDeviceComplete", "", "", {}});
+}
+
+Task<> WebMessagingService::ShowDeviceLimitPopUp() {
+  co_await Send({"showDeviceLimitPopup", "", "", {}});
+}
+
 }  // namespace webapp

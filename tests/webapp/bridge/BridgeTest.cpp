@@ -481,6 +481,57 @@ TEST_F(ExtraViewsTest, AStripeOfflineGoesAndComesBackAndAForcedHideTellsBothPage
   EXPECT_EQ(stripe.received[1].payload["eventName"].AsText(), "hideNotification");
 }
 
+TEST_F(BridgeTest, RepliesCarryTheirRequestsIdsAndADeepLinkWaitsForTheFirstData) {
+  WebMessagingService& m = app->Messaging();
+  m.DeepLinkData("zolt://book/7");
+  Step(3);
+  page->Say("isRewardedVideoReady", "v1");
+  page->Say("openMediatorAd", "m1", Json::Map{{"kind", "rewarded"}});
+  page->Say("providePromoGames", "p1");
+  page->received.clear();
+
+  struct Case {
+    std::function<void()> send;
+    const char* name;
+    const char* instance;
+    const char* reqId;
+    Json payload;
+  };
+  std::vector<Case> cases = {
+      {[&] { m.SendRewardedVideoReady(true); }, "rewardedVideoIsReady", "page", "v1",
+       Json::Map{{"ready", true}}},
+      {[&] { m.SendRewardedInterstitialReady(false); }, "rewardedInterstitialIsReady", "", "",
+       Json::Map{{"ready", false}}},
+      {[&] { m.RewardedVideoComplete(); }, "rewardedVideoComplete", "page", "m1", {}},
+      {[&] { m.RewardedInterstitialComplete(); }, "rewardedInterstitialComplete", "page", "m1", {}},
+      {[&] { m.ProvidePromoGames({}); }, "promoGames", "page", "p1",
+       Json::Map{{"value", Json::List{}}}},
+      {[&] { m.SendAdsAnalytics(Json::Map{{"a", 1}}); }, "eventMediatorAd", "lumo", "",
+       Json::Map{{"a", 1}}},
+      {[&] { m.LogoutComplete(); }, "logoutComplete", "", "", {}},
+      {[&] { m.DeleteAccountComplete(); }, "deleteAccountComplete", "", "", {}},
+      {[&] { m.RemoveDeviceComplete(); }, "removeDeviceComplete", "", "", {}},
+      {[&] { m.ShowDeviceLimitPopUp(); }, "showDeviceLimitPopup", "", "", {}},
+  };
+  for (const Case& each : cases) {
+    each.send();
+    ASSERT_FALSE(page->received.empty()) << each.name;
+    const WebViewMessage& sent = page->received.back();
+    EXPECT_EQ(sent.eventName, each.name);
+    EXPECT_EQ(sent.instance, each.instance) << each.name;
+    EXPECT_EQ(sent.reqId, each.reqId) << each.name;
+    EXPECT_EQ(sent.payload, each.payload) << each.name;
+  }
+  PromoGamesData game{.Image = "i.png", .AppIdentifier = "com.zolt.boats", .Installed = true};
+  m.ProvidePromoGames({game});
+  EXPECT_EQ(page->received.back().payload["value"].Items().at(0)["Installed"], Json(true));
+
+  EXPECT_THAT(page->TakeNames(), Not(testing::Contains("deepLink")));
+  page->Say("getData", "d1");
+  Step(2);
+  EXPECT_EQ(Last("deepLink").payload, Json(Json::Map{{"value", "zolt://book/7"}}));
+}
+
 TEST_F(BridgeTest, ThePageSharesCopiesAndAsksForStorePagesAndMenus) {
   struct Case {
     std::vector<int> codes;
