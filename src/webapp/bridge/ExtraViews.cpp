@@ -220,12 +220,12 @@ void StickersService::OnMessage(const std::string& id, const IWebView::Message& 
     _main.SendStickerIsReady(id);
     if (_shown) found->second.view->Show({.fade = true, .seconds = 0.4f});
   } else if (decoded->eventName == "eventToLumo") {
-    SendMessageToLumo(decoded->payload, id);
+    SendMessageToLumo(decoded->payload, id, true);
   }
 }
 
-Task<> StickersService::SendMessageToLumo(Json object, std::string id) {
-  if (_shown && !co_await _checker->IsInternetAvailable(false)) {
+Task<> StickersService::SendMessageToLumo(Json object, std::string id, bool withPopup) {
+  if (_shown && !co_await _checker->IsInternetAvailable(withPopup)) {
     _noConnectionForceHidden = true;
     AllStickersHideForced(false);
     ShowAfterConnectionIsFixed();

@@ -100,7 +100,7 @@ class StickersService : public Owner {
 
   void OnMessage(const std::string& id, const IWebView::Message& message);
   Task<> RecursiveLoader(std::string id);
-  Task<> SendMessageToLumo(Json object, std::string id);
+  Task<> SendMessageToLumo(Json object, std::string id, bool withPopup);
   Task<> ShowAfterConnectionIsFixed();
 
   const WebViewConfig& _config;

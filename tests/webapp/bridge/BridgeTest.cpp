@@ -440,6 +440,23 @@ TEST_F(ExtraViewsTest, TheAppGivesTheStripeAndTheStickersAChecker) {
   EXPECT_THAT(names, ElementsAre("Stripe", "a"));
 }
 
+TEST_F(BridgeTest, TheAppsCheckerTellsTheUserOfALostConnectionOnlyWhenAsked) {
+  TestServer server;
+  server.On("/", {});
+  Application::Launch().server = server.Address();
+  ServerInternetChecker checker;
+  std::vector<bool> answers;
+  Phone::Script().alerts.clear();
+  answers.push_back(Await(checker.IsInternetAvailable(true)));
+  Application::Launch().server = TestServer::DeadAddress();
+  answers.push_back(Await(checker.IsInternetAvailable(false)));
+  EXPECT_TRUE(Phone::Script().alerts.empty());
+  answers.push_back(Await(checker.IsInternetAvailable(true)));
+  EXPECT_THAT(answers, ElementsAre(true, false, false));
+  ASSERT_EQ(Phone::Script().alerts.size(), 1);
+  EXPECT_EQ(Phone::Script().alerts[0].title, "No connection");
+}
+
 TEST_F(ExtraViewsTest, AStripeOfflineGoesAndComesBackAndAForcedHideTellsBothPages) {
   Screen::Resize({1080, 1920});
   app->ViewService().SetInternetChecker(&checker);
