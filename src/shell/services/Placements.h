@@ -24,6 +24,8 @@ class IPlacementHost {
   virtual Task<> ShowPlacementAuthAsync(CancellationToken token, std::string contentId) = 0;
   // By the name of its `GamesType`.
   virtual void SetCurrentIsland(const std::string& island) = 0;
+  // The island that the child entered last.
+  virtual std::string CurrentIsland() const { return "MainMenu"; }
   // Performs the launcher shortcut that opened the app, and tells whether there was one.
   virtual Task<bool> TryListenActions() = 0;
 };

@@ -1,5 +1,6 @@
 #include "webapp/bridge/ExtraViews.h"
 
+#include "engine/device/Phone.h"
 #include "webapp/bridge/WebViewService.h"
 
 namespace webapp {
@@ -18,9 +19,21 @@ Rect ScreenFrame(int x, int y, int width, int height) {
 
 }  // namespace
 
+Task<bool> ServerInternetChecker::IsInternetAvailable(bool withPopups) {
+  bool online = co_await _checker.CheckConnectionAsync();
+  if (!online && withPopups) {
+    co_await Phone::ShowAlert({.title = "No connection",
+                               .message = "Connect to the internet and try again.",
+                               .button = "OK"});
+  }
+  co_return online;
+}
+
+Task<> ServerInternetChecker::AwaitConnectionAsync() { return _checker.AwaitConnectionAsync(); }
+
 StripeWebViewService::StripeWebViewService(const WebViewConfig& config, WebMessagingService& main,
                                            IInternetChecker& checker, NamedViewMaker makeView)
-    : _config(config), _main(main), _checker(checker), _makeView(std::move(makeView)) {
+    : _config(config), _main(main), _checker(&checker), _makeView(std::move(makeView)) {
   _main.CreateStripe.Add(this, &StripeWebViewService::CreateStripeView);
   _main.ShowStripe.Add(this, &StripeWebViewService::ShowStripeWindow);
   _main.EventToStripe.Add(this, [this](const Json& object) { SendLumoMessageToStripe(object); });
@@ -35,6 +48,7 @@ void StripeWebViewService::CreateStripeView(const Json& settings) {
   // A stripe made again takes the place of the one before, and loads its own page.
   if (_view) _view->Close();
   _firstDataRequest = false;
+  _getDataMessage.reset();
   ++_stripes;
   _view = _makeView("Stripe");
   _view->SetFrame(_config.StripeOnTop()
@@ -54,22 +68,66 @@ Task<> StripeWebViewService::RecursiveLoader() {
   }
 }
 
-void StripeWebViewService::ShowStripeWindow(bool show) {
-  if (!_view) return;
+IWebView::Transition StripeWebViewService::StripeTransition() const {
   IWebView::Transition transition = _config.Transition();
   if (_config.StripeOnTop()) transition.edge = IWebView::Edge::Top;
-  show ? _view->Show(transition) : _view->Hide(transition);
+  return transition;
+}
+
+void StripeWebViewService::ShowStripeWindow(bool show) {
+  if (!_view) return;
+  show ? _view->Show(StripeTransition()) : _view->Hide(StripeTransition());
+}
+
+void StripeWebViewService::SendData(Json object) {
+  if (!_view) return;
+  WebViewMessage answer{"data", "", "", std::move(object)};
+  if (_getDataMessage) {
+    answer.instance = _getDataMessage->instance;
+    answer.reqId = _getDataMessage->reqId;
+  }
+  SendTo(_view, std::move(answer));
+  _getDataMessage.reset();
+}
+
+void StripeWebViewService::HideForce() {
+  if (!_view) return;
+  _view->Hide({});
+  HideForceAsync();
+}
+
+Task<> StripeWebViewService::HideForceAsync() {
+  co_await SendMessageToLumo(Json::Map{{"eventName", "forceHideStripe"}});
+  co_await SendLumoMessageToStripe(Json::Map{{"eventName", "hideAppIcon"}});
+  co_await SendLumoMessageToStripe(Json::Map{{"eventName", "hideNotification"}});
+  _noConnectionForceHidden = false;
+}
+
+void StripeWebViewService::OnConnectionErrorHide() {
+  if (!_noConnectionForceHidden) return;
+  if (_view) _view->Show(StripeTransition());
+  _noConnectionForceHidden = false;
 }
 
 void StripeWebViewService::OnMessage(const IWebView::Message& message) {
   if (message.path == "loaded") return;
   std::optional<WebViewMessage> decoded = GetMessageData(message.rawMessage);
-  if (!decoded) return;
+  if (!decoded) {
+    // A page that cannot speak yet may still say that it is ready.
+    if (message.rawMessage.find("ready") != std::string::npos) {
+      Ready();
+      _main.SendStripeIsReady();
+    }
+    return;
+  }
   Log::Info("stripe message: {} | {}", decoded->eventName,
             decoded->payload.IsNull() ? "" : decoded->payload.Dump());
   if (decoded->eventName == "getData") {
+    _getDataMessage = *decoded;
+    GetData();
     _firstDataRequest = true;
   } else if (decoded->eventName == "ready") {
+    Ready();
     _main.SendStripeIsReady();
   } else if (decoded->eventName == "eventToLumo") {
     SendMessageToLumo(decoded->payload);
@@ -77,12 +135,12 @@ void StripeWebViewService::OnMessage(const IWebView::Message& message) {
 }
 
 Task<> StripeWebViewService::SendMessageToLumo(Json object) {
-  if (co_await _checker.IsInternetAvailable(false)) {
+  if (co_await _checker->IsInternetAvailable(false)) {
     _main.SendStripeMessageToLumo(std::move(object));
   } else if (_view && _view->IsShown()) {
     Log::Info("stripe ForceHidden = true");
     _noConnectionForceHidden = true;
-    _view->Hide({});
+    _view->Hide(StripeTransition());
   }
 }
 
@@ -92,7 +150,7 @@ Task<> StripeWebViewService::SendLumoMessageToStripe(Json object) {
 
 StickersService::StickersService(const WebViewConfig& config, WebMessagingService& main,
                                  IInternetChecker& checker, NamedViewMaker makeView)
-    : _config(config), _main(main), _checker(checker), _makeView(std::move(makeView)) {
+    : _config(config), _main(main), _checker(&checker), _makeView(std::move(makeView)) {
   _main.CreateSticker.Add(this, &StickersService::CreateSticker);
   _main.OpenBrowser.Add(this, [this] { OnLumoBrowserShowup(true); });
   _main.Close.Add(this, [this] { OnLumoBrowserShowup(false); });
@@ -162,12 +220,12 @@ void StickersService::OnMessage(const std::string& id, const IWebView::Message& 
     _main.SendStickerIsReady(id);
     if (_shown) found->second.view->Show({.fade = true, .seconds = 0.4f});
   } else if (decoded->eventName == "eventToLumo") {
-    SendMessageToLumo(decoded->payload, id);
+    SendMessageToLumo(decoded->payload, id, true);
   }
 }
 
-Task<> StickersService::SendMessageToLumo(Json object, std::string id) {
-  if (_shown && !co_await _checker.IsInternetAvailable(false)) {
+Task<> StickersService::SendMessageToLumo(Json object, std::string id, bool withPopup) {
+  if (_shown && !co_await _checker->IsInternetAvailable(withPopup)) {
     _noConnectionForceHidden = true;
     AllStickersHideForced(false);
     ShowAfterConnectionIsFixed();
@@ -190,7 +248,13 @@ void StickersService::ShowByOrrin(bool resetBlocker) {
   if (_fullscreenOpen || _noConnectionForceHidden || (_blocked && !resetBlocker)) return;
   for (auto& [id, sticker] : _stickers) sticker.view->Show(_config.Transition());
   _shown = true;
-  _blocked = false;
+  if (resetBlocker) _blocked = false;
+}
+
+void StickersService::NoConnectionHide() {
+  _noConnectionForceHidden = true;
+  AllStickersHideForced(false);
+  ShowAfterConnectionIsFixed();
 }
 
 void StickersService::OnLumoBrowserShowup(bool show) {
@@ -199,7 +263,7 @@ void StickersService::OnLumoBrowserShowup(bool show) {
 }
 
 Task<> StickersService::ShowAfterConnectionIsFixed() {
-  co_await _checker.AwaitConnectionAsync();
+  co_await _checker->AwaitConnectionAsync();
   _noConnectionForceHidden = false;
   ShowByOrrin(false);
 }

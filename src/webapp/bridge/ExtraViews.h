@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "core/connectivity/InternetChecker.h"
 #include "webapp/bridge/Messaging.h"
 
 namespace webapp {
@@ -20,6 +21,16 @@ class IInternetChecker {
   virtual Task<> AwaitConnectionAsync() = 0;
 };
 
+// The app's own probe of its server; offline, `withPopups` tells the user in an alert.
+class ServerInternetChecker : public IInternetChecker {
+ public:
+  Task<bool> IsInternetAvailable(bool withPopups) override;
+  Task<> AwaitConnectionAsync() override;
+
+ private:
+  VelmoCore::Utils::InternetConnection::InternetChecker _checker;
+};
+
 // Makes a view of that name; it is closed with `IWebView::Close`.
 using NamedViewMaker = std::function<IWebView*(const std::string& name)>;
 
@@ -29,24 +40,37 @@ class StripeWebViewService : public Owner {
                        IInternetChecker& checker, NamedViewMaker makeView);
   ~StripeWebViewService();
 
+  void SetInternetChecker(IInternetChecker& checker) { _checker = &checker; }
   void CreateStripeView(const Json& settings);
   void ShowStripeWindow(bool show);
   Task<> SendLumoMessageToStripe(Json object);
+  // Answers the stripe page's last "getData".
+  void SendData(Json object);
+  // Takes the stripe away at once, and tells both pages.
+  void HideForce();
+  // Shows again a stripe that was hidden for lack of connection.
+  void OnConnectionErrorHide();
   IWebView* View() const { return _view; }
+  bool NoConnectionForceHidden() const { return _noConnectionForceHidden; }
+
+  // The stripe page asked for its data; it is ready.
+  Event<> GetData, Ready;
 
  private:
   void OnMessage(const IWebView::Message& message);
   Task<> RecursiveLoader();
   Task<> SendMessageToLumo(Json object);
-  Task<IWebView::ScriptResult> Send(WebViewMessage message);
+  Task<> HideForceAsync();
+  IWebView::Transition StripeTransition() const;
 
   const WebViewConfig& _config;
   WebMessagingService& _main;
-  IInternetChecker& _checker;
+  IInternetChecker* _checker;
   NamedViewMaker _makeView;
   IWebView* _view = nullptr;
   std::string _url;
   bool _firstDataRequest = false;
+  std::optional<WebViewMessage> _getDataMessage;
   int _stripes = 0;
   bool _noConnectionForceHidden = false;
 };
@@ -57,10 +81,13 @@ class StickersService : public Owner {
                   NamedViewMaker makeView);
   ~StickersService();
 
+  void SetInternetChecker(IInternetChecker& checker) { _checker = &checker; }
   void CreateSticker(const Json& set);
   void OnLumoBrowserShowup(bool show);
   void AllStickersHideForced(bool withBlocker);
   void ShowByOrrin(bool resetBlocker);
+  // Hides them all until the connection is back.
+  void NoConnectionHide();
   std::vector<std::string> Ids() const;
   IWebView* View(const std::string& id) const;
 
@@ -73,12 +100,12 @@ class StickersService : public Owner {
 
   void OnMessage(const std::string& id, const IWebView::Message& message);
   Task<> RecursiveLoader(std::string id);
-  Task<> SendMessageToLumo(Json object, std::string id);
+  Task<> SendMessageToLumo(Json object, std::string id, bool withPopup);
   Task<> ShowAfterConnectionIsFixed();
 
   const WebViewConfig& _config;
   WebMessagingService& _main;
-  IInternetChecker& _checker;
+  IInternetChecker* _checker;
   NamedViewMaker _makeView;
   // In the order of their creation.
   std::vector<std::pair<std::string, Sticker>> _stickers;

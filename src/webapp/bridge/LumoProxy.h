@@ -18,7 +18,7 @@ class LumoProxy : public Owner, public IPlacementHost {
   Task<> ShowPlacementMainScreenReturnAsync(CancellationToken token) override;
   Task<> ShowPlacementAuthAsync(CancellationToken token, std::string contentId) override;
   void SetCurrentIsland(const std::string& island) override { _currentIsland = island; }
-  const std::string& CurrentIsland() const { return _currentIsland; }
+  std::string CurrentIsland() const override { return _currentIsland; }
   // Gives up after a while, so that the menu never waits for ever for the launcher.
   Task<bool> TryListenActions() override;
 

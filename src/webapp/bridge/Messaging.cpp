@@ -1,5 +1,6 @@
 #include "webapp/bridge/Messaging.h"
 
+#include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
 
 namespace webapp {
@@ -33,6 +34,19 @@ struct Opening : Owner {
     result.SetResult(value);
   }
 };
+
+// The menu comes as its number or its name, alone or as the first member of the payload.
+WebMessagingService::MoreAppsMenuType ReadMoreAppsMenuType(const Json& payload) {
+  using enum WebMessagingService::MoreAppsMenuType;
+  const Json& value =
+      payload.IsMap() && !payload.Members().empty() ? payload.Members().front().second : payload;
+  if (value.IsNumber() && (value.AsInt() == 0 || value.AsInt() == 1)) {
+    return value.AsInt() == 0 ? Ads : Auth;
+  }
+  if (value.IsText() && (value.AsText() == "Ads" || value.AsText() == "0")) return Ads;
+  if (value.IsText() && (value.AsText() == "Auth" || value.AsText() == "1")) return Auth;
+  throw DecodeError("moreAppsMenu needs Ads or Auth");
+}
 
 }  // namespace
 
@@ -149,6 +163,16 @@ void WebMessagingService::Handle(const WebViewMessage& message) {
     CreateSticker(payload);
   } else if (name == "closeStoreOverlay") {
     CloseStoreOverlay();
+  } else if (name == "openStoreOverlay") {
+    if (!payload.IsMap()) throw DecodeError("openStoreOverlay needs a key and a value");
+    auto text = [](const Json& value) { return value.IsNull() ? std::string() : value.AsText(); };
+    const Json& plashka = Field(payload, "withPlashka");
+    OpenStoreOverlay(text(Field(payload, "key")), text(Field(payload, "value")),
+                     plashka.IsBool() && plashka.AsBool());
+  } else if (name == "moreAppsMenu") {
+    MoreAppsMenu(ReadMoreAppsMenuType(payload));
+  } else if (name == "copyToClipboard") {
+    Clipboard::SetText(GetFirstValue(payload));
   }
 }
 
@@ -244,6 +268,59 @@ Task<bool> WebMessagingService::OpenPageByPlacementAsync(std::string placement,
   bool result = co_await opening->result.GetTask();
   Log::Info("[Lumo] Placement {} finished with result: {}", placement, result ? "True" : "False");
   co_return result;
+}
+
+Task<> WebMessagingService::DeepLinkData(std::string data) {
+  while (!_firstDataRequestDone) co_await NextFrame();
+  co_await Send({"deepLink", Lumo, "", Json::Map{{"value", std::move(data)}}});
+}
+
+void WebMessagingService::ProvidePromoGames(const std::vector<PromoGamesData>& games) {
+  Json::List list;
+  for (const PromoGamesData& game : games) {
+    list.push_back(Json::Map{{"Image", game.Image},
+                             {"UrlScheme", game.UrlScheme},
+                             {"AppStoreUrl", game.AppStoreUrl},
+                             {"AppIdentifier", game.AppIdentifier},
+                             {"Installed", game.Installed}});
+  }
+  Send(Reply("providePromoGames", "promoGames", true, Json::Map{{"value", std::move(list)}}));
+}
+
+Task<> WebMessagingService::RewardedVideoComplete() {
+  co_await Send(Reply("openMediatorAd", "rewardedVideoComplete", false));
+}
+
+Task<> WebMessagingService::RewardedInterstitialComplete() {
+  co_await Send(Reply("openMediatorAd", "rewardedInterstitialComplete", false));
+}
+
+Task<> WebMessagingService::SendRewardedVideoReady(bool isReady) {
+  co_await Send(
+      Reply("isRewardedVideoReady", "rewardedVideoIsReady", false, Json::Map{{"ready", isReady}}));
+}
+
+Task<> WebMessagingService::SendRewardedInterstitialReady(bool isReady) {
+  co_await Send(Reply("isRewardedInterstitialReady", "rewardedInterstitialIsReady", false,
+                      Json::Map{{"ready", isReady}}));
+}
+
+Task<> WebMessagingService::SendAdsAnalytics(Json data) {
+  co_await Send({"eventMediatorAd", Lumo, "", std::move(data)});
+}
+
+Task<> WebMessagingService::LogoutComplete() { co_await Send({"logoutComplete", "", "", {}}); }
+
+Task<> WebMessagingService::DeleteAccountComplete() {
+  co_await Send({"deleteAccountComplete", "", "", {}});
+}
+
+Task<> WebMessagingService::RemoveDeviceComplete() {
+  co_await Send({"removeDeviceComplete", "", "", {}});
+}
+
+Task<> WebMessagingService::ShowDeviceLimitPopUp() {
+  co_await Send({"showDeviceLimitPopup", "", "", {}});
 }
 
 }  // namespace webapp

@@ -10,6 +10,12 @@
 
 namespace webapp {
 
+// One of the maker's apps, as the page shows it among the promoted ones.
+struct PromoGamesData {
+  std::string Image, UrlScheme, AppStoreUrl, AppIdentifier;
+  bool Installed = false;
+};
+
 class WebMessagingService : public Owner {
  public:
   // The view whose messages are handled, and through which all is sent. May be none.
@@ -37,6 +43,10 @@ class WebMessagingService : public Owner {
   // The records of "createStripe" and "createStickers", and what goes to the stripe.
   Event<const Json&> CreateStripe, EventToStripe, CreateSticker;
   Event<bool> ShowStripe;
+  // A store page over the app: the app's key, its id, and whether a strip goes with it.
+  Event<const std::string&, const std::string&, bool> OpenStoreOverlay;
+  enum class MoreAppsMenuType { Ads = 0, Auth = 1 };
+  Event<MoreAppsMenuType> MoreAppsMenu;
 
   // To the page. Each hands the script over and goes on; the awaitable ones finish when the page
   // has run it. A strict reply throws `std::logic_error` when its request has not come.
@@ -53,6 +63,18 @@ class WebMessagingService : public Owner {
   // Throws `std::logic_error` for an object that has an "id" already.
   void SendStickerMessageToLumo(Json data, const std::string& id);
   Task<> Open();
+  // Not before the page has asked for its data.
+  Task<> DeepLinkData(std::string data);
+  void ProvidePromoGames(const std::vector<PromoGamesData>& games);
+  Task<> RewardedVideoComplete();
+  Task<> RewardedInterstitialComplete();
+  Task<> SendRewardedVideoReady(bool isReady);
+  Task<> SendRewardedInterstitialReady(bool isReady);
+  Task<> SendAdsAnalytics(Json data);
+  Task<> LogoutComplete();
+  Task<> DeleteAccountComplete();
+  Task<> RemoveDeviceComplete();
+  Task<> ShowDeviceLimitPopUp();
   // True when the page has closed what it opened; false when it declined, or the token ended.
   Task<bool> OpenPageByPlacementAsync(std::string placement, CancellationToken token,
                                       std::optional<std::string> contentId,

@@ -33,6 +33,7 @@ WebApp::WebApp(std::shared_ptr<const WebViewConfig> config, LumoServices service
 
 void WebApp::Initialize() {
   _viewService.Initialize();
+  _viewService.SetInternetChecker(&_internetChecker);
   _account.Initialize();
   _service.Initialize();
   RegisterAppQuickActions(_quickActions, _services.events, _mail, _customData);

@@ -34,6 +34,8 @@ class WebApp : public Owner, public IInitializable {
 
  private:
   std::shared_ptr<const WebViewConfig> _config;
+  // Outlives the stripe and the stickers, which ask it.
+  ServerInternetChecker _internetChecker;
   WebMessagingService _messaging;
   WebViewService _viewService;
   LumoAccountService _account;

@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Device.h"
 #include "engine/device/Links.h"
+#include "engine/device/Phone.h"
 #include "engine/net/Http.h"
 #include "webapp/view/WebView.h"
 
@@ -51,6 +52,7 @@ void WebViewService::Initialize() {
   _messaging.CreateSubWebView.Add(this, &WebViewService::CreateSubWebView);
   _messaging.CloseSubView.Add(this, &WebViewService::DestroyViewSafe);
   _messaging.RotateScreen.Add(this, [this](bool vertical) { RotateAsync(vertical); });
+  _messaging.ShareText.Add(this, &WebViewService::ShareViaNative);
   Screen::Resized().Add(this, &WebViewService::UpdateWebviewFrame);
   if (_keyValueStorage.IsExists(WebViewSavedData)) {
     try {
@@ -172,16 +174,25 @@ Task<> WebViewService::RotateAsync(bool vertical) {
 
 void WebViewService::SetInternetChecker(IInternetChecker* checker) {
   _internetChecker = checker;
-  if (!checker || _stripe) return;
-  NamedViewMaker make = MakeExtraView;
-  if (!make) {
-    make = [](const std::string& name) -> IWebView* {
-      Ref<SceneObject> object = SceneObject::Create(name);
-      object->KeepAcrossScenes();
-      object->AddComponent<Canvas>()->SetOrder(ViewOrder - 1);
-      return object->AddComponent<WebView>().Get();
-    };
+  if (!checker) {
+    // Without a way to tell whether their pages can be reached, there are none.
+    _stripe.reset();
+    _stickers.reset();
+    return;
   }
+  if (_stripe) {
+    _stripe->SetInternetChecker(*checker);
+    _stickers->SetInternetChecker(*checker);
+    return;
+  }
+  // The maker is looked up at each view, so that one set later is used.
+  NamedViewMaker make = [this](const std::string& name) -> IWebView* {
+    if (MakeExtraView) return MakeExtraView(name);
+    Ref<SceneObject> object = SceneObject::Create(name);
+    object->KeepAcrossScenes();
+    object->AddComponent<Canvas>()->SetOrder(ViewOrder - 1);
+    return object->AddComponent<WebView>().Get();
+  };
   _stripe = std::make_unique<StripeWebViewService>(_config, _messaging, *checker, make);
   _stickers = std::make_unique<StickersService>(_config, _messaging, *checker, make);
 }
@@ -239,6 +250,36 @@ void WebViewService::WebViewMessageToMixpanelEvent(const std::string& text) {
     properties.emplace_back(unquoted(Field(pair, "key")), unquoted(Field(pair, "value")));
   }
   if (SendAnalyticsEvent) SendAnalyticsEvent(Field(event, "eventName").Or(""), properties);
+}
+
+std::string WebViewService::TextOfCodeUnits(const std::vector<int>& codes) {
+  std::u32string text;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    char32_t unit = codes[i] & 0xFFFF;
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < codes.size()) {
+      char32_t low = codes[i + 1] & 0xFFFF;
+      if (low >= 0xDC00 && low < 0xE000) {
+        text += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        ++i;
+        continue;
+      }
+    }
+    text += unit >= 0xD800 && unit < 0xE000 ? U'\uFFFD' : unit;
+  }
+  return EncodeUtf8(text);
+}
+
+namespace {
+
+Task<> OpenShareSheet(std::string text) {
+  Phone::ShareResult result = co_await Phone::Share({.text = std::move(text)});
+  Log::Info("[WebView] Shared: {}", result == Phone::ShareResult::Shared ? "yes" : "no");
+}
+
+}  // namespace
+
+void WebViewService::ShareViaNative(const std::vector<int>& codes) {
+  OpenShareSheet(TextOfCodeUnits(codes));
 }
 
 }  // namespace webapp

@@ -100,6 +100,9 @@ class WebViewService : public Owner {
   Event<> OnScreenRotation;
 
   IWebView* View() const { return _view; }
+  // The text of UTF-16 code units, as the page sends what it shares; a lone half of a pair
+  // becomes U+FFFD.
+  static std::string TextOfCodeUnits(const std::vector<int>& codes);
 
   // The stripe and the stickers are made once a checker is given, and their views by this.
   void SetInternetChecker(IInternetChecker* checker);
@@ -123,6 +126,7 @@ class WebViewService : public Owner {
   void StorageSet(const std::string& key, const std::string& value);
   void StorageGet(const std::string& key);
   void WebViewMessageToMixpanelEvent(const std::string& text);
+  void ShareViaNative(const std::vector<int>& codes);
   void OnViewLost();
   void CreateSubWebView(const std::string& address);
   Task<> PeriodicallyAskServerAsync(std::string url, int tab);

@@ -5,10 +5,13 @@
 #include "core/platform/InstalledAppChecker.h"
 #include "core/storage/Prefs.h"
 #include "core/web/CachedLoaders.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/device/Links.h"
 #include "engine/tween/Tweens.h"
+#include "ui/lists/UiScrollBase.h"
 #include "ui/screens/ScreenConfiguration.h"
 #include "ui/screens/ScreenSignals.h"
 
@@ -26,49 +29,6 @@ void AdPanelIcon::Show() {
         UtilsLocal::LocalLoad::LoadTextureFromCache::GetTextureByPath(image->LocalPathImage));
   }
 }
-
-// A row of the icons of one key's ads. It gets its list once, and keeps it as the controller
-// refreshes it.
-class AdPanel : public Component {
- private:
-  void OnCreate() override {
-    if (_keyName == "None") return Log::Warning("jsonPropertyKey is None key");
-    Signals::Get<WaitAdContainers>().AddListener(this, &AdPanel::InitAdComponent);
-    Signals::Get<TryGetAdContainers>().Dispatch(_keyName);
-  }
-  void OnDestroy() override { Signals::Get<WaitAdContainers>().RemoveListenersOf(this); }
-
-  void InitAdComponent(const std::string& key, AdList ads) {
-    if (_ads || key != _keyName) return;
-    Signals::Get<WaitAdContainers>().RemoveListenersOf(this);
-    _ads = std::move(ads);
-    Log::Info("[Advertising] {} shows {} ads", Object().Path(), _ads->size());
-    std::vector<Ref<SceneObject>> tiles;
-    for (const AdContainer& ad : *_ads) {
-      // Apps that are installed here already are not offered.
-      if (Utils::AppChecker::InstalledAppChecker::CheckInstallApp(ad.UrlScheme)) continue;
-      Ref<SceneObject> tile = Instantiate(_iconTemplate, _content ? _content : Object());
-      tile->SetActive(true);
-      tile->GetComponent<AdPanelIcon>()->InitIcon(ad);
-      tiles.push_back(tile);
-    }
-    // In a row about the middle, closer on a narrow screen.
-    float spacing = Screen::Aspect() < 1.4f ? _spacingForTablets : _spacingForPhone;
-    for (size_t i = 0; i < tiles.size(); ++i) {
-      auto rect = tiles[i]->GetComponent<RectTransform>();
-      float step = rect->Size().x + spacing;
-      rect->SetAnchoredPosition({(float(i) - float(tiles.size() - 1) / 2) * step, 0});
-    }
-  }
-
-  std::string _keyName = "None";
-  Ref<SceneObject> _iconTemplate, _content;
-  float _spacingForTablets = 36, _spacingForPhone = 56;
-  AdList _ads;
-
-  ENGINE_COMPONENT(AdPanel, Component,
-                   Fields(_keyName, _iconTemplate, _content, _spacingForTablets, _spacingForPhone));
-};
 
 // Takes a tap on an ad to its store page, behind a connection test and the parental gate.
 class AdGoToStore : public Component {

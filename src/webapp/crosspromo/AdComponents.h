@@ -3,9 +3,12 @@
 #include "core/platform/InstalledAppChecker.h"
 #include "core/storage/Prefs.h"
 #include "core/web/CachedLoaders.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/tween/Tweens.h"
+#include "ui/lists/UiScrollBase.h"
 #include "webapp/crosspromo/AdData.h"
 
 namespace VelmoCore::Advertising {
@@ -175,6 +178,162 @@ class AdButton : public Component {
 
   ENGINE_COMPONENT(AdButton, Component, Fields(_keyName, _rawImage, _showPosition, _durationTween),
                    Operations(Show, Hide, TryGoToStore));
+};
+
+// What a row of one key's ads shares: it gets its list once, and keeps it as the controller
+// refreshes it. Shown and hidden are only where its content is and how clear.
+class AdComponentBase : public Component {
+ public:
+  void Show() { OnShow(); }
+  void Hide() { OnHide(); }
+
+ protected:
+  virtual void OnInit() {}
+  virtual void OnShow() {
+    Object().SetActive(true);
+    MoveTo({0, 0});
+    FadeTo(1);
+  }
+  virtual void OnHide() {
+    MoveTo(_hideContentPosition, [this] { _onHide(); });
+    FadeTo(0);
+  }
+
+  // A tile for each ad of an app that is not installed here, under `parent`.
+  void MakeTiles(Ref<SceneObject> parent) {
+    for (const AdContainer& ad : *_ads) {
+      if (Utils::AppChecker::InstalledAppChecker::CheckInstallApp(ad.UrlScheme)) continue;
+      Ref<SceneObject> tile = Instantiate(_iconTemplate, parent);
+      tile->SetActive(true);
+      Ref<AdPanelIcon> icon = tile->GetComponent<AdPanelIcon>();
+      icon->InitIcon(ad);
+      _icons.push_back(icon);
+    }
+  }
+
+  // In a row about the middle.
+  void LayOut(float spacing) {
+    for (size_t i = 0; i < _icons.size(); ++i) {
+      auto rect = _icons[i]->GetComponent<RectTransform>();
+      float step = rect->Size().x + spacing;
+      rect->SetAnchoredPosition({(float(i) - float(_icons.size() - 1) / 2) * step, 0});
+    }
+  }
+
+  Ref<RectTransform> Content() const {
+    return _content ? _content->GetComponent<RectTransform>() : GetComponent<RectTransform>();
+  }
+
+  std::string _keyName = "None";
+  Ref<SceneObject> _iconTemplate, _content;
+  Ref<CanvasGroup> _canvasGroup;
+  Ref<ScrollView> _scrollRect;
+  Vec2 _hideContentPosition{0, -2048};
+  float _durationTween = 0.3f;
+  Event<> _onHide;
+  AdList _ads;
+  std::vector<Ref<AdPanelIcon>> _icons;
+
+ private:
+  void OnCreate() override {
+    if (_keyName == "None") return Log::Warning("jsonPropertyKey is None key");
+    Signals::Get<WaitAdContainers>().AddListener(this, &AdComponentBase::InitAdComponent);
+    Signals::Get<TryGetAdContainers>().Dispatch(_keyName);
+  }
+  void OnDestroy() override { Signals::Get<WaitAdContainers>().RemoveListenersOf(this); }
+
+  void InitAdComponent(const std::string& key, AdList ads) {
+    if (_ads || key != _keyName) return;
+    Signals::Get<WaitAdContainers>().RemoveListenersOf(this);
+    _ads = std::move(ads);
+    Log::Info("[Advertising] {} shows {} ads", Object().Path(), _ads->size());
+    OnInit();
+  }
+
+  // A move or a fade that is overtaken stops where it is, without its end.
+  void MoveTo(Vec2 position, std::function<void()> done = {}) {
+    _move.Kill();
+    Ref<RectTransform> content = Content();
+    if (!content) return;
+    _move = Tweens::To(content, &RectTransform::AnchoredPosition,
+                       &RectTransform::SetAnchoredPosition, position, _durationTween);
+    if (done) _move = _move.OnComplete({this, std::move(done)});
+  }
+  void FadeTo(float alpha) {
+    _fade.Kill();
+    if (_canvasGroup) _fade = Tweens::Fade(_canvasGroup, alpha, _durationTween);
+  }
+
+  Tween _move, _fade;
+
+  ENGINE_COMPONENT(AdComponentBase, Component,
+                   Fields(_keyName, _iconTemplate, _content, _canvasGroup, _scrollRect,
+                          _hideContentPosition, _durationTween, _onHide),
+                   Operations(Show, Hide));
+};
+
+// A row of the icons of one key's ads. Up to five sit still about the middle, closer on a narrow
+// screen; more scroll.
+class AdPanel : public AdComponentBase {
+ private:
+  static constexpr size_t StillIcons = 5;
+
+  void OnInit() override {
+    MakeTiles(_content ? _content : Object());
+    Arrange();
+  }
+  void OnShow() override {
+    AdComponentBase::OnShow();
+    Arrange();
+  }
+
+  void Arrange() {
+    if (_icons.size() > StillIcons) {
+      LayOut(Screen::Aspect() < 1.4f ? _spacingForTablets : _spacingForPhone);
+      if (_scrollRect) _scrollRect->SetEnabled(true);
+      if (_uiScrollBase) _uiScrollBase->Init();
+    } else if (_icons.size() < StillIcons) {
+      if (_scrollRect) _scrollRect->SetEnabled(false);
+      LayOut(Screen::Aspect() < 1.4f ? _spacingForTablets : _spacingForPhone);
+    } else if (!_laidOut) {
+      LayOut(Screen::Aspect() < 1.4f ? _spacingForTablets : _spacingForPhone);
+    }
+    _laidOut = true;
+  }
+
+  Ref<Scroll::UI::UiScrollBase> _uiScrollBase;
+  float _spacingForTablets = 36, _spacingForPhone = 56;
+  bool _laidOut = false;
+
+  ENGINE_COMPONENT(AdPanel, AdComponentBase,
+                   Fields(_uiScrollBase, _spacingForTablets, _spacingForPhone));
+};
+
+// A row of banners that goes round without end, with arrows, once it holds two or more.
+class AdBanners : public AdComponentBase {
+ private:
+  void OnInit() override {
+    MakeTiles(_scrollRect && _scrollRect->Content() ? _scrollRect->Content()->Object()
+              : _content                            ? _content
+                                                    : Object());
+    LayOut(_spacing);
+    if (_icons.size() >= 2) {
+      if (_uiInfiniteScroll) {
+        // The list beside it learns of the new tiles first.
+        if (auto list = _uiInfiniteScroll->GetComponent<Scroll::UI::UiScrollBase>()) list->Init();
+        _uiInfiniteScroll->Init();
+      }
+    } else {
+      if (_arrowsParent) _arrowsParent->SetActive(false);
+      if (_scrollRect) _scrollRect->SetEnabled(false);
+    }
+  }
+
+  Ref<Scroll::UI::UiInfiniteScroll> _uiInfiniteScroll;
+  Ref<SceneObject> _arrowsParent;
+  float _spacing = 24;
+
+  ENGINE_COMPONENT(AdBanners, AdComponentBase, Fields(_uiInfiniteScroll, _arrowsParent, _spacing));
 };
 
 }  // namespace VelmoCore::Advertising

@@ -1,5 +1,6 @@
 #include "FakePage.h"
 #include "core/app/DeviceProperties.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
 #include "engine/device/Links.h"
 #include "engine/device/Phone.h"
@@ -362,6 +363,7 @@ class ExtraViewsTest : public BridgeTest {
 };
 
 TEST_F(ExtraViewsTest, WithoutACheckerThereAreNoStripesOrStickers) {
+  app->ViewService().SetInternetChecker(nullptr);
   page->Say("createStripe", "s1",
             Json::Map{{"url", "https://page.test/stripe"}, {"width", 600}, {"height", 120}});
   page->Say("createStickers", "k1", Json::Map{{"stickers", Json::List{Json::Map{{"id", "a"}}}}});
@@ -429,6 +431,165 @@ TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
   EXPECT_FALSE(b.shown || ViewOf("c").shown);
   EXPECT_EQ(Last("eventFromSticker").payload,
             Json(Json::Map{{"eventName", "forceHideSticker"}, {"id", "c"}}));
+}
+
+TEST_F(ExtraViewsTest, TheAppGivesTheStripeAndTheStickersAChecker) {
+  page->Say("createStripe", "s1",
+            Json::Map{{"url", "https://page.test/stripe"}, {"width", 600}, {"height", 120}});
+  page->Say("createStickers", "k1", Json::Map{{"stickers", Json::List{Json::Map{{"id", "a"}}}}});
+  EXPECT_THAT(names, ElementsAre("Stripe", "a"));
+}
+
+TEST_F(BridgeTest, TheAppsCheckerTellsTheUserOfALostConnectionOnlyWhenAsked) {
+  TestServer server;
+  server.On("/", {});
+  Application::Launch().server = server.Address();
+  ServerInternetChecker checker;
+  std::vector<bool> answers;
+  Phone::Script().alerts.clear();
+  answers.push_back(Await(checker.IsInternetAvailable(true)));
+  Application::Launch().server = TestServer::DeadAddress();
+  answers.push_back(Await(checker.IsInternetAvailable(false)));
+  EXPECT_TRUE(Phone::Script().alerts.empty());
+  answers.push_back(Await(checker.IsInternetAvailable(true)));
+  EXPECT_THAT(answers, ElementsAre(true, false, false));
+  ASSERT_EQ(Phone::Script().alerts.size(), 1);
+  EXPECT_EQ(Phone::Script().alerts[0].title, "No connection");
+}
+
+TEST_F(ExtraViewsTest, AStripeOfflineGoesAndComesBackAndAForcedHideTellsBothPages) {
+  Screen::Resize({1080, 1920});
+  app->ViewService().SetInternetChecker(&checker);
+  page->Say("createStripe", "s1",
+            Json::Map{{"url", "https://page.test/stripe"}, {"width", 300}, {"height", 200}});
+  ClosablePage& stripe = ViewOf("Stripe");
+  EXPECT_EQ(stripe.frameSet, Rect(0, 1720, 300, 200));
+  StripeWebViewService& service = *app->ViewService().Stripe();
+
+  // A page that cannot speak yet may still say that it is ready.
+  stripe.SayRaw("zolt://message?ready");
+  EXPECT_EQ(Last("stripeReady").reqId, "s1");
+  stripe.Say("getData", "g1", {}, "stripe");
+  service.SendData(Json::Map{{"x", 1}});
+  EXPECT_EQ(stripe.received.back().eventName, "data");
+  EXPECT_EQ(stripe.received.back().reqId, "g1");
+  EXPECT_EQ(stripe.received.back().instance, "stripe");
+
+  page->Say("showStripe");
+  checker.online = false;
+  page->received.clear();
+  stripe.Say("eventToLumo", "", Json::Map{{"eventName", "tap"}});
+  EXPECT_FALSE(stripe.shown);
+  EXPECT_TRUE(service.NoConnectionForceHidden());
+  EXPECT_TRUE(page->received.empty());
+  service.OnConnectionErrorHide();
+  EXPECT_TRUE(stripe.shown);
+  service.OnConnectionErrorHide();
+  EXPECT_TRUE(stripe.shown);
+
+  checker.online = true;
+  stripe.received.clear();
+  service.HideForce();
+  Step();
+  EXPECT_FALSE(stripe.shown);
+  EXPECT_EQ(Last("eventFromStripe").payload["eventName"].AsText(), "forceHideStripe");
+  ASSERT_EQ(stripe.received.size(), 2);
+  EXPECT_EQ(stripe.received[0].payload["eventName"].AsText(), "hideAppIcon");
+  EXPECT_EQ(stripe.received[1].payload["eventName"].AsText(), "hideNotification");
+}
+
+TEST_F(BridgeTest, RepliesCarryTheirRequestsIdsAndADeepLinkWaitsForTheFirstData) {
+  WebMessagingService& m = app->Messaging();
+  m.DeepLinkData("zolt://book/7");
+  Step(3);
+  page->Say("isRewardedVideoReady", "v1");
+  page->Say("openMediatorAd", "m1", Json::Map{{"kind", "rewarded"}});
+  page->Say("providePromoGames", "p1");
+  page->received.clear();
+
+  struct Case {
+    std::function<void()> send;
+    const char* name;
+    const char* instance;
+    const char* reqId;
+    Json payload;
+  };
+  std::vector<Case> cases = {
+      {[&] { m.SendRewardedVideoReady(true); }, "rewardedVideoIsReady", "page", "v1",
+       Json::Map{{"ready", true}}},
+      {[&] { m.SendRewardedInterstitialReady(false); }, "rewardedInterstitialIsReady", "", "",
+       Json::Map{{"ready", false}}},
+      {[&] { m.RewardedVideoComplete(); }, "rewardedVideoComplete", "page", "m1", {}},
+      {[&] { m.RewardedInterstitialComplete(); }, "rewardedInterstitialComplete", "page", "m1", {}},
+      {[&] { m.ProvidePromoGames({}); }, "promoGames", "page", "p1",
+       Json::Map{{"value", Json::List{}}}},
+      {[&] { m.SendAdsAnalytics(Json::Map{{"a", 1}}); }, "eventMediatorAd", "lumo", "",
+       Json::Map{{"a", 1}}},
+      {[&] { m.LogoutComplete(); }, "logoutComplete", "", "", {}},
+      {[&] { m.DeleteAccountComplete(); }, "deleteAccountComplete", "", "", {}},
+      {[&] { m.RemoveDeviceComplete(); }, "removeDeviceComplete", "", "", {}},
+      {[&] { m.ShowDeviceLimitPopUp(); }, "showDeviceLimitPopup", "", "", {}},
+  };
+  for (const Case& each : cases) {
+    each.send();
+    ASSERT_FALSE(page->received.empty()) << each.name;
+    const WebViewMessage& sent = page->received.back();
+    EXPECT_EQ(sent.eventName, each.name);
+    EXPECT_EQ(sent.instance, each.instance) << each.name;
+    EXPECT_EQ(sent.reqId, each.reqId) << each.name;
+    EXPECT_EQ(sent.payload, each.payload) << each.name;
+  }
+  PromoGamesData game{.Image = "i.png", .AppIdentifier = "com.zolt.boats", .Installed = true};
+  m.ProvidePromoGames({game});
+  EXPECT_EQ(page->received.back().payload["value"].Items().at(0)["Installed"], Json(true));
+
+  EXPECT_THAT(page->TakeNames(), Not(testing::Contains("deepLink")));
+  page->Say("getData", "d1");
+  Step(2);
+  EXPECT_EQ(Last("deepLink").payload, Json(Json::Map{{"value", "zolt://book/7"}}));
+}
+
+TEST_F(BridgeTest, ThePageSharesCopiesAndAsksForStorePagesAndMenus) {
+  struct Case {
+    std::vector<int> codes;
+    std::string text;
+  };
+  // UTF-16 code units: a pair makes one character, a lone half is replaced.
+  for (const Case& each : std::vector<Case>{{{72, 105}, "Hi"},
+                                            {{0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},
+                                            {{0xD83D, 65},
+                                             "\xEF\xBF\xBD"
+                                             "A"},
+                                            {{0x10048}, "H"}}) {
+    Json::List codes(each.codes.begin(), each.codes.end());
+    Phone::Script().shares.clear();
+    page->Say("shareText", "", Json::Map{{"codes", codes}});
+    Step(2);
+    ASSERT_EQ(Phone::Script().shares.size(), 1);
+    EXPECT_EQ(Phone::Script().shares[0].text, each.text);
+  }
+
+  page->Say("copyToClipboard", "", Json::Map{{"text", "a \"b\"\nc"}});
+  EXPECT_EQ(Clipboard::Text(), "a \"b\"\nc");
+
+  std::vector<std::string> overlays;
+  app->Messaging().OpenStoreOverlay.Add(
+      this, [&](const std::string& key, const std::string& value, bool plashka) {
+        overlays.push_back(fmt::format("{}={} {}", key, value, plashka));
+      });
+  page->Say("openStoreOverlay", "",
+            Json::Map{{"Key", "boats"}, {"value", "com.zolt.boats"}, {"withPlashka", true}});
+  page->Say("openStoreOverlay", "", Json::Map{{"key", "music"}});
+  EXPECT_THAT(overlays, ElementsAre("boats=com.zolt.boats true", "music= false"));
+
+  std::vector<WebMessagingService::MoreAppsMenuType> menus;
+  app->Messaging().MoreAppsMenu.Add(this, [&](auto type) { menus.push_back(type); });
+  for (Json payload : {Json(Json::Map{{"type", 1}}), Json(Json::Map{{"type", "Ads"}}),
+                       Json(Json::Map{{"type", 7}})}) {
+    page->Say("moreAppsMenu", "", payload);
+  }
+  using enum WebMessagingService::MoreAppsMenuType;
+  EXPECT_THAT(menus, ElementsAre(Auth, Ads));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/device/Device.h"
 #include "engine/device/Links.h"
 #include "engine/device/Phone.h"
 #include "server/TestServer.h"
 #include "support/EngineTest.h"
+#include "ui/lists/UiScrollBase.h"
 #include "ui/screens/ScreenSignals.h"
 #include "webapp/crosspromo/AdComponents.h"
 #include "webapp/crosspromo/AdController.h"
@@ -277,6 +280,93 @@ TEST_F(AdsTest, TheButtonComesInWithAnAppThatIsNotInstalledAndOnlyThen) {
   EXPECT_THAT(tapped, ElementsAre("boats")) << "the last ad it showed";
   RunFor(0.5f);
   EXPECT_EQ(Get<RectTransform>("Canvas/Button").AnchoredPosition(), Vec2(0, -400));
+}
+
+TEST_F(AdsTest, PanelsScrollPastFiveIconsAndBannersGoRoundWithArrowsFromTwo) {
+  Screen::Resize({1024, 768});
+  std::string keys;
+  for (int count : {1, 2, 4, 6}) {
+    Json::List ads;
+    for (int i = 0; i < count; ++i) {
+      ads.push_back(Ad(fmt::format("app{}", i), {Picture(server.Address("/ads/stars.png"))}));
+    }
+    server.On(fmt::format("/ads{}.json", count),
+              {.body = Json(Json::Map{{"isActive", true}, {"adContainers", ads}}).Dump()});
+    keys += fmt::format("{{keyName: k{0}, urlJsonAndroid: \"{1}\"}}, ", count,
+                        server.Address(fmt::format("/ads{}.json", count)));
+  }
+  auto row = [](std::string name, std::string component, int count, std::string extra) {
+    return fmt::format(R"(
+        - name: {0}
+          components:
+            - RectTransform: {{size: [720, 180]}}
+            - CanvasGroup
+            - ScrollView: {{content: Row}}
+            - UiScrollBase: {{initByUser: true}}
+            - UiInfiniteScroll
+            - {1}: {{keyName: k{2}, iconTemplate: Icon, content: Row, canvasGroup: ., scrollRect: ., {3}}}
+          children:
+            - name: Row
+              components: [RectTransform]
+            - name: Arrows
+            - name: Icon
+              active: false
+              components: [RectTransform: {{size: 160}}, RawImage, Button, AdPanelIcon: {{rawImage: .}}])",
+                       name, component, count, extra);
+  };
+  std::string panel = "uiScrollBase: ., spacingForTablets: 180, spacingForPhone: 280";
+  std::string banners = "uiInfiniteScroll: ., arrowsParent: Arrows";
+  LoadYaml(fmt::format(R"(
+    - name: Marker
+    - name: Ads
+      components:
+        - AdController: {{adJsonProperties: [{0}]}}
+    - name: Canvas
+      components: [Canvas]
+      children:{1}{2}{3}{4})",
+                       keys,
+                       row("Panel4", "AdPanel", 4,
+                           panel + ", onHide: [{target: /Marker, call: SetActive, with: false}]"),
+                       row("Panel6", "AdPanel", 6, panel), row("Banners1", "AdBanners", 1, banners),
+                       row("Banners2", "AdBanners", 2, banners)));
+  auto tiles = [&](const std::string& name) {
+    std::vector<float> xs;
+    for (const auto& child : Get("Canvas/" + name + "/Row").Children()) {
+      xs.push_back(child.GetComponent<RectTransform>()->AnchoredPosition().x);
+    }
+    return xs;
+  };
+  RunUntil([&] { return tiles("Panel6").size() == 6 && tiles("Banners2").size() == 2; }, 10);
+
+  // Four sit still, spaced for a tablet; six scroll.
+  EXPECT_THAT(tiles("Panel4"), ElementsAre(-510, -170, 170, 510));
+  EXPECT_FALSE(Get<ScrollView>("Canvas/Panel4").IsEnabled());
+  Get<AdPanel>("Canvas/Panel6").Show();
+  EXPECT_TRUE(Get<ScrollView>("Canvas/Panel6").IsEnabled());
+  EXPECT_EQ(Get<VelmoCore::Scroll::UI::UiScrollBase>("Canvas/Panel6").Items().size(), 6);
+  // On a wide screen the next show spaces them for a phone.
+  Screen::Resize({1560, 720});
+  Get<AdPanel>("Canvas/Panel4").Show();
+  EXPECT_THAT(tiles("Panel4"), ElementsAre(-660, -220, 220, 660));
+
+  EXPECT_FALSE(Get("Canvas/Banners1/Arrows").IsActive());
+  EXPECT_FALSE(Get<ScrollView>("Canvas/Banners1").IsEnabled());
+  EXPECT_TRUE(Get("Canvas/Banners2/Arrows").IsActive());
+  EXPECT_TRUE(Get<ScrollView>("Canvas/Banners2").IsEnabled());
+
+  // A hide that a show overtakes does not end; one that runs its course does.
+  AdPanel& four = Get<AdPanel>("Canvas/Panel4");
+  four.Hide();
+  RunFor(0.1f);
+  four.Show();
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("Marker").IsActive());
+  EXPECT_EQ(Get<CanvasGroup>("Canvas/Panel4").Alpha(), 1);
+  four.Hide();
+  RunFor(0.5f);
+  EXPECT_FALSE(Get("Marker").IsActive());
+  EXPECT_EQ(Get<RectTransform>("Canvas/Panel4/Row").AnchoredPosition(), Vec2(0, -2048));
+  EXPECT_EQ(Get<CanvasGroup>("Canvas/Panel4").Alpha(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "bookplayer/host/PlacementWatchers.h"
+
+#include "bookplayer/Player.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/render/MeshRenderer.h"
+#include "shell/services/Placements.h"
+
+namespace BookPlayer {
+
+void FTContentsButtonListenet::OnFirstFrame() {
+  if (Placements::Host().CurrentIsland() != "FairyTailsGame") return;
+  StartRoutine(FindButtonAsync());
+}
+
+// The display is built after the player starts, so it is looked for until it comes.
+Task<> FTContentsButtonListenet::FindButtonAsync() {
+  Ref<SceneObject> hud;
+  while (!(hud = Object().Find(HudPath))) co_await Seconds(LookEverySeconds);
+  co_await Seconds(LookEverySeconds);
+  Ref<SceneObject> child = hud->Find("Button");
+  Ref<Button> button = child ? child->GetComponent<Button>() : nullptr;
+  if (!button) co_return;
+  button->Clicked.Add(this, [this] {
+    Placements::Host().ShowCustomPlacementAsync("InterTrigger", DestroyToken(), "");
+  });
+}
+
+void DinoObjectsCatcher::OnFirstFrame() {
+  StartRoutine(FindAsync("Close Scaner", &_closeScaner));
+  StartRoutine(FindAsync("Info", &infoButton));
+  if (Player::instance)
+    Player::instance->OnSceneChange.Add(this, &DinoObjectsCatcher::OnSceneChange);
+}
+
+Task<> DinoObjectsCatcher::FindAsync(std::string name, Ref<SceneObject>* into) {
+  while (!(*into = FindObject(name))) co_await Seconds(LookEverySeconds);
+}
+
+void DinoObjectsCatcher::OnSceneChange(const std::string& sceneName) {
+  if (sceneName.find(" (Scene2D)") == std::string::npos) return;
+  _balloons.Stop();
+  _balloons = StartRoutine(WatchBalloonsAsync());
+}
+
+Task<> DinoObjectsCatcher::WatchBalloonsAsync() {
+  auto findBalloons = [] {
+    std::vector<Ref<SceneObject>> pending;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) pending.push_back(root);
+    while (!pending.empty()) {
+      Ref<SceneObject> object = pending.back();
+      pending.pop_back();
+      if (!object || !object->IsActive()) continue;
+      if (object->Name().find("Baloons") != std::string::npos) return object;
+      for (SceneObject& child : object->Children()) pending.push_back(Ref<SceneObject>(&child));
+    }
+    return Ref<SceneObject>();
+  };
+  Ref<SceneObject> balloons;
+  while (!(balloons = findBalloons())) co_await Seconds(BalloonEverySeconds);
+  float height = balloons->LocalPosition().y;
+  auto same = [](float a, float b) {
+    return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
+  };
+  do {
+    co_await Seconds(BalloonEverySeconds);
+    // A page that has gone takes its balloons with it.
+    if (!balloons) co_return;
+  } while (same(balloons->LocalPosition().y, height));
+  while (!infoButton) co_await Seconds(LookEverySeconds);
+  for (;;) {
+    Ref<MeshRenderer> mesh = infoButton ? infoButton->GetComponent<MeshRenderer>() : nullptr;
+    if (mesh && mesh->IsEnabled()) break;
+    co_await Seconds(LookEverySeconds);
+  }
+  _infoShown = true;
+}
+
+}  // namespace BookPlayer
