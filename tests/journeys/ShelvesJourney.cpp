@@ -61,29 +61,23 @@ TEST_F(ShelvesJourney, ATapOnADinosaurFetchesBothBooksAndTheSecondTapReadsIt) {
   EXPECT_FALSE(Sees("Slot104/SlotBook(Clone)/Badge/Download"));
 }
 
-TEST_F(ShelvesJourney, AKilledDownloadGoesOnFromWhatTheFileHolds) {
+// A kill before the download had stored its version leaves a part that cannot be trusted: the
+// next start fetches the book whole and opens it. Resuming a part of a known version is the
+// downloader's own test.
+TEST_F(ShelvesJourney, AKilledDownloadIsFetchedAgainAndTheBookOpens) {
   OpenTales();
   Play({"tap Download"});
   Kill();
-  // Whatever the kill left, the book is now a third of its zip on the device.
   Path files = DataFolder() / "files";
   std::filesystem::remove_all(files / "102-en");
   std::filesystem::remove_all(files / "102-en-tmp");
   Bytes zip = ReadFile(BuildFolder() / "content/books/102-en.zip");
   ReplaceFile(files / "102-en.zip", ByteView(zip).first(zip.size() / 3));
-  size_t before = LogText().size();
 
   OpenTales();
   Play({"tap Download", "until gone Download", "wait 0.5"});
   EXPECT_TRUE(std::filesystem::exists(files / "102-en"));
   EXPECT_FALSE(std::filesystem::exists(files / "102-en.zip"));
-  // The probe and one range for the rest: a zip that did not unpack would be fetched again.
-  std::string log = LogText().substr(before);
-  int fetches = 0;
-  for (size_t at = 0; (at = log.find("GET /content/books/102-en.zip 206", at)) != std::string::npos;
-       ++at)
-    ++fetches;
-  EXPECT_EQ(fetches, 2);
   Rect books = RectOf("Case/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
         "until scene Plova_Player", "until visible Title"});

@@ -311,6 +311,7 @@ Task<AssetsManager::Outcome> AssetsManager::Transfer(std::string url, Path file,
   }
   while (index < total) {
     int64_t last = index + ChunkBytes - 1;
+    Log::Debug("[Asset Download] {} bytes {}-{} of {}", url, index, last, total);
     HttpCall call({.url = fmt::format("{}?index={}", url, index),
                    .headers = {{"Range", fmt::format("bytes={}-{}", index, last)}}});
     while (!call.IsDone()) {
