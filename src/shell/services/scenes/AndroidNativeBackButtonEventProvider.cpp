@@ -9,7 +9,7 @@ class AndroidNativeBackButtonEventProvider : public Component {
       return;
     if (_lastClickTime > Time::Now() - ClickFilterInterval) return;
     _lastClickTime = Time::Now();
-    if (_buttonToTrigger) _buttonToTrigger->Click();
+    if (_buttonToTrigger && _buttonToTrigger->IsInteractable()) _buttonToTrigger->Click();
     _backButtonClicked();
   }
 
