@@ -95,6 +95,32 @@ TEST_F(MazeTest, AnEnemySendsTheHeroBackToTheWayIn) {
   EXPECT_FALSE(board->won);
 }
 
+TEST_F(MazeTest, TheHeroTouchesWhatItPassesAndAStoppedToggleLetsItThrough) {
+  // A stone that does not block is touched on the way, and left behind.
+  OpenMaze("columns: 4, rows: 3, map: {way: [0, 1, 2, 3, 7, 11], in: [0], out: [11], '32': [2]}",
+           ", {id: 32, name: Stone, box: [1, 1], components: {maze_component: {type: collision, "
+           "is_trigger: true}}}",
+           "{id: 42, type: MazeOnCollision, object: 32, autostart: true, watch: [In, Out]}");
+  EXPECT_TRUE(HoldOn(3, 2, [&] { return board->won; }));
+  Settle();
+  EXPECT_EQ(Fired(), "42.In 42.Out 11.Complete 11.Close");
+  Close();
+
+  // A stone that blocks stops the hero, until its toggle is stopped.
+  for (bool stopped : {false, true}) {
+    OpenMaze(
+        "columns: 4, rows: 3, map: {way: [0, 1, 2, 3, 7, 11], in: [0], out: [11], '32': [2]}",
+        ", {id: 32, name: Stone, box: [1, 1], components: {maze_component: {type: collision}}}",
+        "{id: 43, type: MazeToggleCollision, object: 32}");
+    if (stopped) Invoke(43, "Stop");
+    int frames = 0;
+    HoldOn(3, 2, [&] { return board->won || ++frames > 8 * 60; });
+    EXPECT_EQ(board->won, stopped) << stopped;
+    if (!stopped) EXPECT_EQ(Element(30).column, 1) << "stopped a cell before the stone";
+    Close();
+  }
+}
+
 TEST_F(MazeTest, AGridWithoutCellsBuildsNoGameAndCellsOutsideItAreSkipped) {
   for (std::string_view size :
        {"rows: 3, map: {way: [0], in: [0]}", "columns: 4, rows: 0, map: {way: [0], in: [0]}",
