@@ -14,6 +14,8 @@
 namespace BookPlayer {
 namespace {
 
+constexpr float TraySettling = 0.25f, TrayGap = 100;
+
 const PopupKind<JigsawPopup> kind("jigsaw");
 
 constexpr float TraySize = 160, TrayY = -110, TrayDropBelow = -390, GrowSeconds = 0.2f;
@@ -143,7 +145,28 @@ void Jigsaw::SetSortingOrder(int sortingOrder) {
   if (jigsawCanvas) jigsawCanvas->SetOrder(sortingOrder);
 }
 
+// The tray spans the window while it plays; a row of pieces much shorter than that narrows it,
+// during the first moments only, so that it is not scrolled about in empty space.
+void Jigsaw::OnEnable() {
+  sizeUpdated = false;
+  if (!panelScrollRect) return;
+  auto& tray = *panelScrollRect->Object().GetComponent<RectTransform>();
+  tray.SetSizeDelta(Vec2(0, tray.SizeDelta().y));
+  panelScrollRect->SetHorizontalNormalizedPosition(0);
+  Tweens::DelayedCall(TraySettling, this, [this] { sizeUpdated = true; });
+}
+
+void Jigsaw::OnLateFrame() {
+  if (sizeUpdated || !panelScrollRect || !panelContent || placeAround) return;
+  auto& tray = *panelScrollRect->Object().GetComponent<RectTransform>();
+  float gap = tray.Size().x - panelContent->Size().x;
+  if (gap <= TrayGap) return;
+  tray.SetSizeDelta(tray.SizeDelta() - Vec2(gap, 0));
+  sizeUpdated = true;
+}
+
 void Jigsaw::OnDisable() {
+  Tweens::Kill(this);
   for (RectTransform* holder : {&*board, &*panelContent}) {
     for (SceneObject& child : holder->Object().Children()) child.Destroy();
   }

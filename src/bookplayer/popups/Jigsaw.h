@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/pointers/PointerEvent.h"
 #include "engine/render/Material.h"
@@ -34,14 +35,21 @@ class Jigsaw : public Component {
   Ref<RawImage> image;
   Ref<Canvas> jigsawCanvas;
   std::shared_ptr<AudioClip> pickAudio, matchAudio, rotationAudio;
+  // The tray's scroll list; `panelContent` is its content.
+  Ref<ScrollView> panelScrollRect;
   bool placeAround = false;
+  // The tray has narrowed to a short row of pieces, or the time to do so is over.
+  bool sizeUpdated = false;
   std::vector<Ref<JigsawPiece>> pieces;
   Callback<> onComplete;
 
  private:
+  void OnEnable() override;
+  void OnLateFrame() override;
   void OnDisable() override;
 
-  ENGINE_COMPONENT(Jigsaw, Component, Fields(board, panelContent, image, jigsawCanvas));
+  ENGINE_COMPONENT(Jigsaw, Component,
+                   Fields(board, panelContent, panelScrollRect, image, jigsawCanvas));
 };
 
 // One piece: a quad of the atlas that shows its part of the picture.

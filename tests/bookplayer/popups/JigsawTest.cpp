@@ -97,5 +97,19 @@ TEST_F(JigsawTest, PiecesAreLiftedOutOfTheTrayAndDroppedBackIntoIt) {
   EXPECT_TRUE(piece.placed);
 }
 
+TEST_F(JigsawTest, ATrayOfFewPiecesNarrowsToThemWhenTheGameBegins) {
+  OpenJigsaw("");
+  RectTransform& tray = *board->panelScrollRect->Object().GetComponent<RectTransform>();
+  EXPECT_TRUE(board->sizeUpdated);
+  EXPECT_NEAR(tray.Size().x, board->panelContent->Size().x, 0.5f);
+  EXPECT_LT(tray.Size().x, 1433.6f - 100);
+
+  // Only at the start: a piece lifted out later leaves the tray as wide as it was.
+  float width = tray.Size().x;
+  DropAt(*board->pieces[0], {0, 200});
+  RunFor(0.5f);
+  EXPECT_EQ(tray.Size().x, width);
+}
+
 }  // namespace
 }  // namespace BookPlayer

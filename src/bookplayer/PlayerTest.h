@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Text.h"
+
+namespace BookPlayer {
+
+class Player;
+class PlayerStoreBinding;
+class Scene;
+
+// The developers' screen that plays a book without the app around it: it loads the built book
+// "out" or one of the build server's by id, lists the book's scenes as buttons that jump to them,
+// and answers the book's questions to its host itself.
+class PlayerTest : public Component {
+ public:
+  // Where the build server keeps its books on the developers' network.
+  static constexpr const char* BuildServer = "http://192.168.1.10:8080";
+
+  void SetLanguage(const std::string& value);
+  void LoadDefault();
+  void LoadBook();
+  void UnloadBook();
+  void ShowContents();
+  void HideContents();
+  // The label of a scene's button, and its colour: HUDs red, popups yellow, others none.
+  static std::pair<std::string, std::optional<Color>> LabelOf(const Scene& scene);
+  // Only a web address goes to the desktop's opener; anything else is logged.
+  static bool OpenAddress(const std::string& url);
+
+  Ref<CanvasGroup> fadeScreen;
+  Ref<Player> player;
+  Ref<PlayerStoreBinding> playerStoreBinding;
+  Ref<SceneObject> uiGo, uiBook, contents;
+  Ref<Text> inputField;
+  Ref<SceneObject> contentsWrapper, contentsButton;
+  // The folder of the built book "out"; empty for the app's own content.
+  std::string streamingFolder;
+  bool lowQuality = false, multitouch = false;
+  std::string locale = "default";
+  bool isRated = false;
+
+ private:
+  void OnFirstFrame() override;
+  void Load(const std::string& id, const std::string& folder, bool backToStart);
+  void OnLoaded(const std::string& id);
+  void UpdateContents();
+  void LoadPlayerStoreBinding();
+  void UnloadPlayerStoreBinding();
+  void Fade(bool in, Callback<> then);
+  void Jump(Ref<Scene> scene);
+
+  ENGINE_COMPONENT(PlayerTest, Component,
+                   Fields(fadeScreen, player, playerStoreBinding, uiGo, uiBook, contents,
+                          inputField, contentsWrapper, contentsButton, streamingFolder, lowQuality,
+                          multitouch),
+                   Operations(LoadDefault, LoadBook, UnloadBook, ShowContents, HideContents));
+};
+
+}  // namespace BookPlayer
