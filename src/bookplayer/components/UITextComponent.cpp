@@ -80,6 +80,8 @@ void UITextComponent::CreateMesh(Hashtable) {
     words->SetAlignment(textAnchor);
     words->SetWrap(true);
     words->SetTags(false);
+    words->SetOrder(rendererSortingOrder);
+    words->SetColor(Color(0.2f, 0.16f, 0.25f));
     auto font = node->player->fonts.find("default");
     words->SetFont(font == node->player->fonts.end() ? Font::Default() : font->second);
   }
@@ -103,6 +105,18 @@ void UITextComponent::Build() {
 }
 
 void UITextComponent::CreateCollider() {}
+
+void UITextComponent::SetRendererSortingOrder(int order) {
+  MeshComponent::SetRendererSortingOrder(order);
+  if (words) words->SetOrder(order);
+}
+
+void UITextComponent::UpdateVisibility(bool shown, float opacity) {
+  MeshComponent::UpdateVisibility(shown, opacity);
+  if (!words) return;
+  words->SetEnabled(shown && opacity != 0);
+  words->SetAlpha(opacity * DefaultOpacity());
+}
 
 void UITextComponent::Reset() {
   MeshComponent::Reset();

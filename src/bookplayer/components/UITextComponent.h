@@ -48,6 +48,9 @@ class UITextComponent : public MeshComponent, public ICollapsible {
 
   void Collapse() override {}
 
+  void SetRendererSortingOrder(int order) override;
+  void UpdateVisibility(bool visible, float opacity) override;
+
   bool isActive = false;
 
  protected:
