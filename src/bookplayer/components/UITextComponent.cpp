@@ -2,6 +2,7 @@
 
 #include "bookplayer/Player.h"
 #include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/components/ScrollComponent.h"
 #include "bookplayer/model/BookData.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
@@ -102,6 +103,7 @@ void UITextComponent::Build() {
   maxValue = std::max(0.f, height - box.y);
   if (maxValue < 0.001f) maxValue = 0;
   SetProgress(progress, true);
+  UpdateScrollVisibility();
 }
 
 void UITextComponent::CreateCollider() {}
@@ -135,6 +137,7 @@ void UITextComponent::Reset() {
   speed = 0;
   scrolling = false;
   progress = 0;
+  UpdateScrollVisibility();
   if (words) Build();
 }
 
@@ -143,6 +146,20 @@ void UITextComponent::SetProgress(float value, bool force) {
   progress = value;
   float v = value < 0 ? value * Elastic : value > 1 ? 1 + (value - 1) * Elastic : value;
   SetScrollPosition(minValue + v * (maxValue - minValue));
+  for (const Ref<ScrollButtonComponent>& thumb : {scrollButton, expandedScrollButton}) {
+    if (thumb) thumb->SetProgress(v);
+  }
+}
+
+void UITextComponent::UpdateScrollVisibility() {
+  for (const Ref<ScrollButtonComponent>& thumb : {scrollButton, expandedScrollButton}) {
+    if (!thumb) continue;
+    if (Ref<SceneObject> above = thumb->Object().Parent()) above->SetActive(minValue != maxValue);
+    if (Ref<ScrollComponent> track = thumb->scrollPanel) {
+      track->node->SetVisible(true);
+      track->node->SetOpacity(1);
+    }
+  }
 }
 
 void UITextComponent::SetScrollPosition(float f) {

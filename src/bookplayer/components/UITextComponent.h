@@ -6,6 +6,8 @@
 
 namespace BookPlayer {
 
+class ScrollButtonComponent;
+
 // The words of a `UITextComponent`, drawn only inside its box.
 class BoxedText : public WorldText {
  public:
@@ -51,7 +53,12 @@ class UITextComponent : public MeshComponent, public ICollapsible {
   void SetRendererSortingOrder(int order) override;
   void UpdateVisibility(bool visible, float opacity) override;
 
+  // Shows the tracks of its thumbs only when there is something to scroll.
+  void UpdateScrollVisibility();
+
   bool isActive = false;
+  // The thumbs of the usual and of the expanded layout, which find the text themselves.
+  Ref<ScrollButtonComponent> scrollButton, expandedScrollButton;
 
  protected:
   void CreateMesh(Hashtable data) override;
