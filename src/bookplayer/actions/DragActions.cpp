@@ -16,7 +16,7 @@ namespace BookPlayer {
 class DragAction;
 
 // Lets one node be dragged for one Drag action, which judges where it is let go.
-class DragAndDrop : public Component {
+class DraggedNode : public Component {
  public:
   void Setup(DragAction& owner, Node& dragged, int place, Ref<TapZoneComponent> zone, Vec3 start,
              Vec3 end);
@@ -51,7 +51,7 @@ class DragAndDrop : public Component {
 
   bool _dragging = false;
 
-  ENGINE_COMPONENT(DragAndDrop, Component);
+  ENGINE_COMPONENT(DraggedNode, Component);
 };
 
 // Makes its "objects" draggable. One let go within half of "min_distance" of "target_vector"
@@ -95,7 +95,7 @@ class DragAction : public BaseAction {
         dragAndDrops.emplace_back();
         continue;
       }
-      Ref<DragAndDrop> drag = node->Object().AddComponent<DragAndDrop>();
+      Ref<DraggedNode> drag = node->Object().AddComponent<DraggedNode>();
       drag->Setup(*this, *node, static_cast<int>(i), area, startPosition[i], targetVector);
       dragAndDrops.push_back(drag);
       MeshComponent& mesh = *node->meshComponent;
@@ -104,7 +104,7 @@ class DragAction : public BaseAction {
   }
 
   void StopPlaying() override {
-    for (const Ref<DragAndDrop>& drag : std::exchange(dragAndDrops, {})) {
+    for (const Ref<DraggedNode>& drag : std::exchange(dragAndDrops, {})) {
       if (!drag) continue;
       if (Ref<Node> node = drag->node) {
         TweenUI::Stop(node->Object(), GlideTag);
@@ -118,7 +118,7 @@ class DragAction : public BaseAction {
     startLocalPosition.clear();
   }
 
-  virtual void DragStart(DragAndDrop&, Node& node) {
+  virtual void DragStart(DraggedNode&, Node& node) {
     TweenUI::Stop(node.Object());
     TweenUI::Stop(node);
     SetShiftOrder(node, LiftedOrder);
@@ -132,13 +132,13 @@ class DragAction : public BaseAction {
     return glm::length(way) <= minDistance * 0.5f;
   }
 
-  virtual void DragComplete(DragAndDrop& drag, Node& node, Vec3 start, Vec3 current) {
+  virtual void DragComplete(DraggedNode& drag, Node& node, Vec3 start, Vec3 current) {
     Ref<Node> dropped = node;
     auto settle = [this, dropped] {
       if (dropped) SetShiftOrder(*dropped, 0);
     };
     if (IsValidDropPosition(current)) {
-      std::erase(dragAndDrops, Ref<DragAndDrop>(drag));
+      std::erase(dragAndDrops, Ref<DraggedNode>(drag));
       if (Ref<MeshComponent> mesh = node.meshComponent) {
         mesh->SetColliderReferenceCount(mesh->ColliderReferenceCount() - 1);
       }
@@ -188,14 +188,14 @@ class DragAction : public BaseAction {
   Vec3 targetVector;
   float minDistance = 1;
   std::vector<Vec3> startPosition, startLocalPosition;
-  std::vector<Ref<DragAndDrop>> dragAndDrops;
+  std::vector<Ref<DraggedNode>> dragAndDrops;
   Ref<TapZoneComponent> area;
   int areaId = -1;
 };
 
 // --- The piece under the finger ---
 
-void DragAndDrop::Setup(DragAction& owner, Node& dragged, int place, Ref<TapZoneComponent> zone,
+void DraggedNode::Setup(DragAction& owner, Node& dragged, int place, Ref<TapZoneComponent> zone,
                         Vec3 start, Vec3 end) {
   dragAction = owner;
   node = dragged;
@@ -206,23 +206,23 @@ void DragAndDrop::Setup(DragAction& owner, Node& dragged, int place, Ref<TapZone
   Listen(true);
 }
 
-void DragAndDrop::Listen(bool on) {
+void DraggedNode::Listen(bool on) {
   Ref<MeshComponent> mesh = node ? node->meshComponent : nullptr;
   if (!mesh) return;
   auto wire = [&](PointerEventType type, auto method) {
     on ? mesh->AddEvent(type, this, method) : mesh->RemoveEvent(type, this, method);
   };
   int count = mesh->ColliderReferenceCount();
-  wire(PointerEventType::Down, &DragAndDrop::Down);
-  wire(PointerEventType::Up, &DragAndDrop::Up);
-  wire(PointerEventType::BeginDrag, &DragAndDrop::BeginDrag);
-  wire(PointerEventType::Drag, &DragAndDrop::Drag);
-  wire(PointerEventType::EndDrag, &DragAndDrop::EndDrag);
+  wire(PointerEventType::Down, &DraggedNode::Down);
+  wire(PointerEventType::Up, &DraggedNode::Up);
+  wire(PointerEventType::BeginDrag, &DraggedNode::BeginDrag);
+  wire(PointerEventType::Drag, &DraggedNode::Drag);
+  wire(PointerEventType::EndDrag, &DraggedNode::EndDrag);
   // The action holds the collider; the listeners do not.
   mesh->SetColliderReferenceCount(count);
 }
 
-void DragAndDrop::OnFirstFrame() {
+void DraggedNode::OnFirstFrame() {
   if (area) {
     SceneObject& zone = area->Object();
     Vec2 size = Vec2(zone.WorldScale()) * TapZoneComponent::Side;
@@ -240,7 +240,7 @@ void DragAndDrop::OnFirstFrame() {
   }
 }
 
-void DragAndDrop::OnFrame() {
+void DraggedNode::OnFrame() {
   const DragAction::PathRules* rules = dragAction ? dragAction->Path() : nullptr;
   if (!_dragging || !spline || !rules || !node) return;
   float k = rules->speed * 10, dt = Time::Delta();
@@ -254,16 +254,16 @@ void DragAndDrop::OnFrame() {
   if (rules->local && rules->offset) node->Object().SetRotation(currentRotation);
 }
 
-void DragAndDrop::OnDestroy() { Listen(false); }
+void DraggedNode::OnDestroy() { Listen(false); }
 
-void DragAndDrop::Down(const PointerEvent& event) {
+void DraggedNode::Down(const PointerEvent& event) {
   if (!node || node->scene->IsPaused() || _dragging) return;
   deltaPosition = event.hit.worldPosition - node->Object().Position();
 }
 
-void DragAndDrop::BeginDrag(const PointerEvent& event) {
+void DraggedNode::BeginDrag(const PointerEvent& event) {
   if (_dragging || !dragAction || !node) return;
-  for (const Ref<DragAndDrop>& other : node->Object().GetComponents<DragAndDrop>()) {
+  for (const Ref<DraggedNode>& other : node->Object().GetComponents<DraggedNode>()) {
     if (other && other->Dragging()) return;
   }
   _dragging = true;
@@ -272,7 +272,7 @@ void DragAndDrop::BeginDrag(const PointerEvent& event) {
   TweenUI::Stop(node->Object(), DragAction::GlideTag);
 }
 
-void DragAndDrop::Drag(const PointerEvent& event) {
+void DraggedNode::Drag(const PointerEvent& event) {
   if (!_dragging || event.pointerId != pointerId || !dragAction) return;
   KeepPageStill(*node->scene);
   Ref<Camera> camera = event.pressHit.camera;
@@ -323,17 +323,17 @@ void DragAndDrop::Drag(const PointerEvent& event) {
   node->Object().SetPosition(p);
 }
 
-void DragAndDrop::EndDrag(const PointerEvent& event) {
+void DraggedNode::EndDrag(const PointerEvent& event) {
   if (event.pointerId == pointerId) CompleteDragging();
 }
 
-void DragAndDrop::CompleteDragging() {
+void DraggedNode::CompleteDragging() {
   if (!_dragging || !node) return;
   _dragging = false;
   pointerId = -1;
   Vec3 at = node->Object().Position();
-  Ref<DragAndDrop> taker = this;
-  for (const Ref<DragAndDrop>& other : node->Object().GetComponents<DragAndDrop>()) {
+  Ref<DraggedNode> taker = this;
+  for (const Ref<DraggedNode>& other : node->Object().GetComponents<DraggedNode>()) {
     if (other && other->dragAction && other->dragAction->IsValidDropPosition(at)) {
       taker = other;
       break;
@@ -361,13 +361,13 @@ class DragPathAction : public DragAction {
     DragAction::Start();
     _spline = targetNode ? targetNode->Object().GetComponent<SplineComponent>() : nullptr;
     if (!_spline) return;
-    for (const Ref<DragAndDrop>& drag : dragAndDrops) {
+    for (const Ref<DraggedNode>& drag : dragAndDrops) {
       if (drag) drag->spline = _spline;
     }
   }
 
   const PathRules* Path() const override { return _spline ? &_rules : nullptr; }
-  void DragComplete(DragAndDrop&, Node&, Vec3, Vec3) override {}
+  void DragComplete(DraggedNode&, Node&, Vec3, Vec3) override {}
 
   PathRules _rules;
   Ref<SplineComponent> _spline;
