@@ -1,7 +1,7 @@
 // Book data written in place. It is the book's own keys, where
 //
 //   - two or three numbers in brackets are a vector, unless the key wants integers;
-//   - "#rrggbb" is a colour;
+//   - "#rrggbb" is a colour, and a key of digits alone is a number, as ids are;
 //   - a scene is a "scene2d" unless it says otherwise, and has a camera unless `camera: false`;
 //   - `box: [w, h]` on a node is a plain mesh, in its `color`;
 //   - `on: {Complete: [5, 6.Stop]}` on an action wires that exit to 5's "Start" and 6's "Stop";
@@ -31,7 +31,11 @@ inline Value ToValue(const Json& json, std::string_view key = {}) {
   }
   if (json.IsMap()) {
     Hashtable table;
-    for (const auto& [name, value] : json.Members()) table.Set(name, ToValue(value, name));
+    for (const auto& [name, value] : json.Members()) {
+      bool isId =
+          !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+      table.Set(isId ? Value(std::stoi(name)) : Value(name), ToValue(value, name));
+    }
     return table;
   }
   if (json.IsNull()) return nullptr;

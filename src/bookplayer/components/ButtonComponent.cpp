@@ -1,5 +1,7 @@
 #include "bookplayer/components/ButtonComponent.h"
 
+#include "bookplayer/components/UITextComponent.h"
+
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/SwipeAction.h"
 #include "bookplayer/components/KaraokeComponent.h"
@@ -285,9 +287,26 @@ void ButtonComponent::Perform() {
         binding->OpenSocialPage(url, {this, [] { PhysicsRaycaster2D::touchesEnabled = true; }});
       }
       break;
+    case Type::UITextSizePlus:
+    case Type::UITextSizeMinus:
+      if (Ref<UITextComponent> text = NearestText()) {
+        if (type == Type::UITextSizePlus) {
+          text->IncreaseTextSize();
+        } else {
+          text->DecreaseTextSize();
+        }
+      }
+      break;
     default:
       break;
   }
+}
+
+Ref<UITextComponent> ButtonComponent::NearestText() const {
+  for (Ref<BaseBehaviour> at = node; at; at = at->parent) {
+    if (Ref<UITextComponent> text = at->GetComponent<UITextComponent>()) return text;
+  }
+  return {};
 }
 
 void ButtonComponent::ChooseReader(bool readMyself) {

@@ -7,6 +7,7 @@
 namespace BookPlayer {
 
 class PanelMovement;
+class UITextComponent;
 
 // The kind "button": a picture with a pressed look that, when clicked, does one of the player's
 // commands: turn a page, choose who reads, switch sounds, leave the book and the like.
@@ -91,6 +92,8 @@ class ButtonComponent : public MeshComponent, public IPageButton {
   void ClickEvent(const PointerEvent& event);
   void Perform();
   void ChooseReader(bool readMyself);
+  // The text that a text-size button changes: its own node's, or the nearest above it.
+  Ref<UITextComponent> NearestText() const;
   void SwitchToContents();
   void AudioStateChange(const std::string& tag, bool on);
   void OrientationChanged(ScreenOrientationManager::ScreenOrientation orientation) {

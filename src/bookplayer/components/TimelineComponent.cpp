@@ -1,0 +1,177 @@
+#include "bookplayer/components/TimelineComponent.h"
+
+#include "bookplayer/Player.h"
+#include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/model/BookData.h"
+#include "bookplayer/model/Node.h"
+#include "bookplayer/model/Project.h"
+#include "bookplayer/model/Scene.h"
+#include "ui/tween/TweenUI.h"
+
+namespace BookPlayer {
+namespace {
+
+const ComponentKind<TimelineComponent> kind("timeline");
+
+constexpr float DegreesPerRadian = 57.29578f;
+
+float Hold(float) { return 0; }
+
+template <int Part, int Axis>
+void WriteAxis(Node&, TimelineComponent::Pose& pose, float value) {
+  if constexpr (Part == 0) pose.position[Axis] = value;
+  if constexpr (Part == 1) pose.rotation[Axis] = value * DegreesPerRadian;
+  if constexpr (Part == 2) pose.scale[Axis] = value;
+}
+
+void WriteOpacity(Node& target, TimelineComponent::Pose&, float value) {
+  target.SetDefaultOpacity(1);
+  target.SetOpacity(value);
+}
+
+TimelineComponent::Pose PoseOf(const SceneObject& object) {
+  return {object.LocalPosition(), object.LocalAngles(), object.LocalScale()};
+}
+
+void Place(SceneObject& object, const TimelineComponent::Pose& pose) {
+  object.SetLocalPosition(pose.position);
+  object.SetLocalAngles(pose.rotation);
+  object.SetLocalScale(pose.scale);
+}
+
+}  // namespace
+
+TweenUI::EaseFunction TimelineComponent::GetEasyFunction(std::string_view name) {
+  using enum TweenUI::EaseType;
+  static const std::map<std::string, TweenUI::EaseType, std::less<>> names = {
+      {"Power0.easeNone", linear},          {"Power1.easeIn", easeInQuad},
+      {"Power1.easeOut", easeOutQuad},      {"Power1.easeInOut", easeInOutQuad},
+      {"Power2.easeIn", easeInCubic},       {"Power2.easeOut", easeOutCubic},
+      {"Power2.easeInOut", easeInOutCubic}, {"Power3.easeIn", easeInQuart},
+      {"Power3.easeOut", easeOutQuart},     {"Power3.easeInOut", easeInOutQuart},
+      {"Power4.easeIn", easeInQuint},       {"Power4.easeOut", easeOutQuint},
+      {"Power4.easeInOut", easeInOutQuint}, {"Sine.easeIn", easeInSine},
+      {"Sine.easeOut", easeOutSine},        {"Sine.easeInOut", easeInOutSine},
+      {"Expo.easeIn", easeInExpo},          {"Expo.easeOut", easeOutExpo},
+      {"Expo.easeInOut", easeInOutExpo},    {"Circ.easeIn", easeInCirc},
+      {"Circ.easeOut", easeOutCirc},        {"Circ.easeInOut", easeInOutCirc},
+      {"Back.easeIn", easeInBack},          {"Back.easeOut", easeOutBack},
+      {"Back.easeInOut", easeInOutBack},    {"Elastic.easeIn", easeInElastic},
+      {"Elastic.easeOut", easeOutElastic},  {"Elastic.easeInOut", easeInOutElastic},
+      {"Bounce.easeIn", easeInBounce},      {"Bounce.easeOut", easeOutBounce},
+      {"Bounce.easeInOut", easeInOutBounce}};
+  if (name == "None") return &Hold;
+  auto found = names.find(name);
+  return TweenUI::GetEaseFunction(found == names.end() ? linear : found->second);
+}
+
+TimelineComponent::Writer TimelineComponent::GetUpdateCallback(std::string_view key) {
+  static const std::map<std::string, Writer, std::less<>> writers = {
+      {"position.x", &WriteAxis<0, 0>}, {"position.y", &WriteAxis<0, 1>},
+      {"position.z", &WriteAxis<0, 2>}, {"rotation.x", &WriteAxis<1, 0>},
+      {"rotation.y", &WriteAxis<1, 1>}, {"rotation.z", &WriteAxis<1, 2>},
+      {"scale.x", &WriteAxis<2, 0>},    {"scale.y", &WriteAxis<2, 1>},
+      {"scale.z", &WriteAxis<2, 2>},    {"_opacity", &WriteOpacity}};
+  auto found = writers.find(key);
+  return found == writers.end() ? nullptr : found->second;
+}
+
+void TimelineComponent::Initialize(Hashtable data) {
+  totalTime = 0;
+  tracks.clear();
+  for (const auto& [id, properties] : TableOf(data["timeline"])) {
+    if (!id.Is<int32_t>()) continue;
+    for (const auto& [property, keys] : TableOf(properties)) {
+      Track track{.targetId = id.As<int32_t>(), .key = property.Or(std::string())};
+      track.write = GetUpdateCallback(track.key);
+      for (const Value& entry : ListOf(keys)) {
+        ArrayList key = ListOf(entry);
+        if (key.Count() < 3) continue;
+        Key item{.ease = GetEasyFunction(key[0].Or(std::string_view())),
+                 .time = key[1].ToFloat(),
+                 .value = key[2].ToFloat()};
+        totalTime = std::max(totalTime, item.time);
+        track.keys.push_back(item);
+      }
+      if (!track.keys.empty()) tracks.push_back(std::move(track));
+    }
+  }
+  if (data) data.Remove("timeline");
+}
+
+void TimelineComponent::Reset() {
+  for (Track& track : tracks) {
+    track.target = node->project->Find<Node>(track.targetId);
+    track.currentIndex = 0;
+    // Outside 3D books the camera keeps its distance.
+    if (track.target && track.target->cameraComponent && track.key == "position.z" &&
+        node->scene->type != Scene::Type::Scene3D) {
+      track.target = nullptr;
+    }
+  }
+}
+
+void TimelineComponent::SetTime(float time) {
+  currentTime = time;
+  for (Track& track : tracks) {
+    if (!track.target || !track.write) continue;
+    const std::vector<Key>& keys = track.keys;
+    if (time < keys.front().time) continue;
+    size_t j = track.currentIndex < keys.size() && keys[track.currentIndex].time <= time
+                   ? track.currentIndex
+                   : 0;
+    while (j + 1 < keys.size() && keys[j + 1].time <= time) ++j;
+    track.currentIndex = j;
+    const Key& p = keys[j];
+    float value = p.value;
+    if (j + 1 < keys.size()) {
+      const Key& q = keys[j + 1];
+      float f = std::clamp(p.ease((time - p.time) / (q.time - p.time)), 0.f, 1.f);
+      value = p.value + f * (q.value - p.value);
+    }
+    SceneObject& object = track.target->Object();
+    Pose pose = PoseOf(object);
+    track.write(*track.target, pose, value);
+    Place(object, pose);
+  }
+}
+
+void TimelineComponent::Play(float startTime, std::function<void()> onComplete) {
+  currentTime = startTime;
+  for (Track& track : tracks) {
+    if (!track.target) continue;
+    track.initial = PoseOf(track.target->Object());
+    track.initialOpacity = track.target->Opacity();
+  }
+  TweenUI::Stop(this);
+  if (currentTime < 0 || currentTime > totalTime) currentTime = 0;
+  playing = true;
+  TweenUI::Value(totalTime - currentTime)
+      ->From(currentTime)
+      ->To(totalTime)
+      ->OnUpdate(this, [this](float value) { SetTime(value); })
+      ->OnComplete(this,
+                   [this, onComplete = std::move(onComplete)] {
+                     for (Track& track : tracks) {
+                       if (!track.target) continue;
+                       Place(track.target->Object(), track.initial);
+                       track.target->SetOpacity(track.initialOpacity);
+                     }
+                     if (onComplete) onComplete();
+                   })
+      ->OnFinal(this, [this] { playing = false; })
+      ->Tags({node->scene->tweenSceneTag})
+      ->Start(this);
+}
+
+void TimelineComponent::Pause() {
+  TweenUI::Stop(this);
+  playing = false;
+}
+
+void TimelineComponent::Stop() {
+  Pause();
+  currentTime = 0;
+}
+
+}  // namespace BookPlayer
