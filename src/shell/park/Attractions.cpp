@@ -268,3 +268,48 @@ void RailWaysController::OnDisable() {
   AttractionAnimator::OnAttractionEnter.RemoveAllOf(this);
   AttractionAnimator::OnAttractionExit.RemoveAllOf(this);
 }
+
+// Scale by position
+
+void AttractionScaleContoller::OnCreate() {
+  _minScale = Object().LocalScale().x;
+  _maxScale = _minScale * maxScaleMultiplier;
+  _deltaScale = _maxScale - _minScale;
+  _maxY = _minY + deltaY;
+}
+
+std::optional<std::pair<float, float>> AttractionScaleContoller::TargetFor(float x) const {
+  if (!(std::abs(x) < SCALING_RANGE)) return std::nullopt;
+  float scale, y;
+  if (x <= 0) {
+    float t = x / SCALING_RANGE + 1;
+    scale = _minScale + _deltaScale * t;
+    y = _minY + t * deltaY;
+  } else {
+    float t = x / SCALING_RANGE;
+    scale = _maxScale - t * _deltaScale;
+    y = _maxY - t * deltaY;
+  }
+  // Never flat or turned inside out, whatever the multiplier.
+  return std::pair{std::max(scale, 0.01f), y};
+}
+
+void AttractionScaleContoller::OnFrame() {
+  SceneObject& self = Object();
+  auto target = TargetFor(self.Position().x);
+  if (!target) {
+    if (_isMinSize) return;
+    self.SetLocalScale({_minScale, _minScale, 1});
+    if (normalize) self.SetLocalPosition({self.LocalPosition().x, _minY, 0});
+    _isMinSize = true;
+    return;
+  }
+  _isMinSize = false;
+  float t = Clamp(Time::Delta(), 0.f, 1.f);
+  Vec3 scale{target->first, target->first, 1};
+  self.SetLocalScale(scale + (self.LocalScale() - scale) * t);
+  if (normalize) {
+    Vec3 place{self.LocalPosition().x, target->second, 0};
+    self.SetLocalPosition(place + (self.LocalPosition() - place) * t);
+  }
+}

@@ -1,6 +1,8 @@
 // The rides of the park, their rails and what makes them move when the train stops by.
 #pragma once
 
+#include <optional>
+
 #include "analytics/GamesType.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -137,6 +139,31 @@ class NuboAttraction : public AttractionBrio {
   Ref<SceneObject> _particleSystem;
 
   ENGINE_COMPONENT(NuboAttraction, AttractionBrio, Fields(_particleSystem));
+};
+
+// Grows a ride as it nears the middle of the screen, where the train stands, and shrinks it
+// towards either side. With `normalize` it also lifts the ride by up to `deltaY` there.
+class AttractionScaleContoller : public Component {
+ public:
+  static constexpr float SCALING_RANGE = 13.0f;
+
+  // The scale and height for a world x, before easing; nothing outside the range.
+  std::optional<std::pair<float, float>> TargetFor(float x) const;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+
+  float maxScaleMultiplier = 1.5f;
+  float deltaY = 0;
+  float _minY = 0;
+  bool normalize = false;
+
+  bool _isMinSize = false;
+  float _minScale = 1, _maxScale = 1, _deltaScale = 0, _maxY = 0;
+
+  ENGINE_COMPONENT(AttractionScaleContoller, Component,
+                   Fields(maxScaleMultiplier, deltaY, _minY, normalize));
 };
 
 // The rails below a ride, whose trolleys ride while the train stands at it.

@@ -228,4 +228,30 @@ TEST_F(ParkTest, TheTrainLeavingPutsARidesPartsBackInOrder) {
   EXPECT_EQ(Get<SpriteRenderer>("B").Order(), 30);
 }
 
+TEST_F(ParkTest, RidesAreLargestAtTheTrainAndSmallestOffToTheSides) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(1.5f);
+  Ref<Attraction> centred = Centred();
+  ASSERT_TRUE(centred);
+  EXPECT_NEAR(centred->Object().LocalScale().x, 1.0f, 0.01f);
+  EXPECT_NEAR(centred->NextAttraction->Object().LocalScale().x, 0.8f + 0.2f / 13, 0.01f);
+
+  auto& scaler = *centred->GetComponent<AttractionScaleContoller>();
+  struct Case {
+    float x;
+    std::optional<float> scale;
+  } cases[] = {{0, 1.0f},      {-6.5f, 0.9f},      {6.5f, 0.9f},        {12.9f, 0.8f},
+               {-12.9f, 0.8f}, {13, std::nullopt}, {-13, std::nullopt}, {40, std::nullopt}};
+  for (const Case& c : cases) {
+    auto target = scaler.TargetFor(c.x);
+    ASSERT_EQ(target.has_value(), c.scale.has_value()) << c.x;
+    if (target) EXPECT_NEAR(target->first, *c.scale, 0.01f) << c.x;
+  }
+  // Far off to the side a ride stands at its smallest size.
+  Ref<Attraction> far = centred->NextAttraction->NextAttraction;
+  ASSERT_GE(std::abs(far->Object().Position().x), AttractionScaleContoller::SCALING_RANGE);
+  EXPECT_FLOAT_EQ(far->Object().LocalScale().x, 0.8f);
+}
+
 }  // namespace
