@@ -313,3 +313,43 @@ void AttractionScaleContoller::OnFrame() {
     self.SetLocalPosition(place + (self.LocalPosition() - place) * t);
   }
 }
+
+// Sorting layers
+
+void AttractionLayerController::OnFirstFrame() {
+  // Renderers, canvases and sorting groups alike; masks also move the reach of their shape.
+  for (const Ref<Sortable>& each : Object().GetComponentsInChildren<Sortable>(Search::All)) {
+    if (Ref<SpriteMask> mask = each.As<SpriteMask>()) {
+      _spriteMasks.push_back(mask);
+    } else {
+      _sortables.push_back(each);
+    }
+  }
+  Apply(attration && attration->isInFocus ? _focusLayer : _defaultLayer);
+}
+
+void AttractionLayerController::Apply(SortingLayer layer) {
+  for (const Ref<Sortable>& each : _sortables) {
+    if (each) each->SetSortingLayer(layer);
+  }
+  for (const Ref<SpriteMask>& mask : _spriteMasks) {
+    if (!mask) continue;
+    mask->SetSortingLayer(layer);
+    SortingPlace front = mask->Front().value_or(SortingPlace{layer, 0});
+    SortingPlace back = mask->Back().value_or(SortingPlace{layer, 0});
+    mask->SetFront(SortingPlace{layer, front.order});
+    mask->SetBack(SortingPlace{layer, back.order});
+  }
+}
+
+void AttractionLayerController::OnEnable() {
+  if (!attration) return;
+  attration->OnScaleUp.Add(this, [this] { Apply(_focusLayer); });
+  attration->OnScaleDown.Add(this, [this] { Apply(_defaultLayer); });
+}
+
+void AttractionLayerController::OnDisable() {
+  if (!attration) return;
+  attration->OnScaleUp.RemoveAllOf(this);
+  attration->OnScaleDown.RemoveAllOf(this);
+}

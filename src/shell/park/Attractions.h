@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Contacts.h"
+#include "engine/render/SpriteMask.h"
 #include "shell/menu/GamePlatforms.h"
 #include "shell/park/NightMode.h"
 
@@ -164,6 +165,26 @@ class AttractionScaleContoller : public Component {
 
   ENGINE_COMPONENT(AttractionScaleContoller, Component,
                    Fields(maxScaleMultiplier, deltaY, _minY, normalize));
+};
+
+// Lifts everything drawn below it to the focus layer while its ride stands at the train, so that
+// the ride in front is drawn over its neighbours, and puts it back when the train leaves.
+class AttractionLayerController : public Component {
+ public:
+  void Apply(SortingLayer layer);
+
+ private:
+  void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Ref<Attraction> attration;
+  SortingLayer _defaultLayer = SortingLayer::Default, _focusLayer = SortingLayer::ItemFocus;
+  std::vector<Ref<Sortable>> _sortables;
+  std::vector<Ref<SpriteMask>> _spriteMasks;
+
+  ENGINE_COMPONENT(AttractionLayerController, Component,
+                   Fields(attration, _defaultLayer, _focusLayer));
 };
 
 // The rails below a ride, whose trolleys ride while the train stands at it.

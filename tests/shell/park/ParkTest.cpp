@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "engine/device/KeyValueStore.h"
+#include "engine/render/SortingGroup.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
@@ -252,6 +253,24 @@ TEST_F(ParkTest, RidesAreLargestAtTheTrainAndSmallestOffToTheSides) {
   Ref<Attraction> far = centred->NextAttraction->NextAttraction;
   ASSERT_GE(std::abs(far->Object().Position().x), AttractionScaleContoller::SCALING_RANGE);
   EXPECT_FLOAT_EQ(far->Object().LocalScale().x, 0.8f);
+}
+
+TEST_F(ParkTest, TheRideAtTheTrainIsDrawnOverItsNeighbours) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(0.5f);
+  Ref<Attraction> first = Centred();
+  ASSERT_TRUE(first);
+  auto layerOf = [](const Ref<Attraction>& ride) {
+    return ride->Object().Find("Stage")->GetComponent<engine::SortingGroup>()->GetSortingLayer();
+  };
+  EXPECT_EQ(layerOf(first), engine::SortingLayer::ItemFocus);
+  EXPECT_EQ(layerOf(first->NextAttraction), engine::SortingLayer::Default);
+  Drag({700, 400}, {420, 400}, 0.3f);
+  RunFor(2.5f);
+  ASSERT_EQ(Centred(), first->NextAttraction);
+  EXPECT_EQ(layerOf(first), engine::SortingLayer::Default);
+  EXPECT_EQ(layerOf(first->NextAttraction), engine::SortingLayer::ItemFocus);
 }
 
 }  // namespace
