@@ -116,6 +116,7 @@ void Attraction::OnFocus() {
 void Attraction::OnUnFocus() {
   OnScaleDown();
   isInFocus = false;
+  if (_animationEventsHandler) _animationEventsHandler->MuteSounds();
 }
 
 // Rides
@@ -352,4 +353,50 @@ void AttractionLayerController::OnDisable() {
   if (!attration) return;
   attration->OnScaleUp.RemoveAllOf(this);
   attration->OnScaleDown.RemoveAllOf(this);
+}
+
+// Animation events
+
+std::shared_ptr<AudioClip> AttractionAnimationEventsHandler::ClipAt(int id) const {
+  if (id < 0 || id >= static_cast<int>(_audioClips.size())) return nullptr;
+  return _audioClips[id];
+}
+
+void AttractionAnimationEventsHandler::PlayMenuSound(int id) {
+  if (MainMenuManager::IsLongScroll) return;
+  if (!_menuAudioSource || !_menuAudioSource->IsEnabled()) return;
+  auto clip = ClipAt(id);
+  if (!clip) return;
+  _menuAudioSource->SetLoop(false);
+  _menuAudioSource->SetClip(clip);
+  _menuAudioSource->Play();
+}
+
+void AttractionAnimationEventsHandler::PlayMenuSoundLooped(int id) {
+  if (MainMenuManager::IsLongScroll) return;
+  if (!_loopedAudioSource || !_menuAudioSource || !_menuAudioSource->IsEnabled()) return;
+  auto clip = ClipAt(id);
+  if (!clip) return;
+  _loopedAudioSource->SetLoop(true);
+  _loopedAudioSource->SetClip(clip);
+  _loopedAudioSource->Play();
+}
+
+void AttractionAnimationEventsHandler::MuteSounds() {
+  if (_menuAudioSource) _menuAudioSource->Stop();
+  if (_loopedAudioSource) _loopedAudioSource->Stop();
+}
+
+void AttractionAnimationEventsHandler::SetLayerWeightZero() {
+  if (_animator) _animator->SetLayerWeight(2, 0);
+}
+
+void AttractionAnimationEventsHandler::SetLayerWeightOne() {
+  if (!_animator) return;
+  _animator->PlayOnLayer("CatShakingHead-1", 2);
+  _animator->SetLayerWeight(2, 1);
+}
+
+void AttractionAnimationEventsHandler::PlayButtonAnimation() {
+  if (_animator) _animator->Play("ButtonsScale");
 }

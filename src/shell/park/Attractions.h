@@ -6,6 +6,7 @@
 #include "analytics/GamesType.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Contacts.h"
 #include "engine/render/SpriteMask.h"
 #include "shell/menu/GamePlatforms.h"
@@ -48,6 +49,34 @@ class GamePlatformBrio : public Common::ContentPackDownload::GamePlatform {
                    Fields(_newContentGamePlatform, _onAnimateNewContent));
 };
 
+// What the animations of a ride call as they play: its sounds, its animator's layers, and the
+// event that hands the ride on.
+class AttractionAnimationEventsHandler : public Component {
+ public:
+  void PlayNext() { OnPlayNext(); }
+  void PlayMenuSound(int id);
+  void PlayMenuSoundLooped(int id);
+  void MuteSounds();
+  void SetLayerWeightZero();
+  void SetLayerWeightOne();
+  void PlayButtonAnimation();
+
+  Event<> OnPlayNext;
+
+ private:
+  void OnFirstFrame() override { _animator = GetComponent<Animator>(); }
+  std::shared_ptr<AudioClip> ClipAt(int id) const;
+
+  Ref<AudioSource> _menuAudioSource, _loopedAudioSource;
+  std::vector<std::shared_ptr<AudioClip>> _audioClips;
+  Ref<Animator> _animator;
+
+  ENGINE_COMPONENT(AttractionAnimationEventsHandler, Component,
+                   Fields(_menuAudioSource, _loopedAudioSource, _audioClips, OnPlayNext),
+                   Operations(PlayNext, PlayMenuSound, PlayMenuSoundLooped, MuteSounds,
+                              SetLayerWeightZero, SetLayerWeightOne, PlayButtonAnimation));
+};
+
 // One ride: tracks whether the train stands at it, and reports taps.
 class Attraction : public Component {
  public:
@@ -76,9 +105,11 @@ class Attraction : public Component {
 
   std::string _id;
   GamesType _gamesType = GamesType::MainMenu;
+  Ref<AttractionAnimationEventsHandler> _animationEventsHandler;
   bool _isSendEvent = false;
 
-  ENGINE_COMPONENT(Attraction, Component, Fields(_id, _gamesType, OnScaleUp, OnScaleDown),
+  ENGINE_COMPONENT(Attraction, Component,
+                   Fields(_id, _gamesType, _animationEventsHandler, OnScaleUp, OnScaleDown),
                    Operations(OnClick));
 };
 

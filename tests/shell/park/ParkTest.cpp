@@ -273,4 +273,44 @@ TEST_F(ParkTest, TheRideAtTheTrainIsDrawnOverItsNeighbours) {
   EXPECT_EQ(layerOf(first->NextAttraction), engine::SortingLayer::ItemFocus);
 }
 
+TEST_F(ParkTest, ARidesAnimationPlaysItsSoundsUntilTheTrainLeaves) {
+  LoadYaml(R"(
+- name: Ride
+  components:
+    - FermAttraction: {id: farm, gamesType: FarmGame, animationEventsHandler: .}
+    - AttractionAnimationEventsHandler:
+        menuAudioSource: /Ride/Menu
+        loopedAudioSource: /Ride/Looped
+        audioClips: [sounds/pop, sounds/chime]
+  children:
+    - {name: Menu, components: [AudioSource]}
+    - {name: Looped, components: [AudioSource]}
+)");
+  RunFor(0.1f);
+  auto& ride = Get<Attraction>("Ride");
+  auto& events = Get<AttractionAnimationEventsHandler>("Ride");
+  auto& menu = Get<AudioSource>("Ride/Menu");
+  auto& looped = Get<AudioSource>("Ride/Looped");
+  ride.OnFocus();
+  // An id past the clips plays nothing.
+  events.PlayMenuSound(7);
+  EXPECT_FALSE(menu.IsPlaying());
+  events.PlayMenuSound(0);
+  events.PlayMenuSoundLooped(1);
+  EXPECT_TRUE(menu.IsPlaying());
+  EXPECT_FALSE(menu.Loops());
+  EXPECT_TRUE(looped.IsPlaying());
+  EXPECT_TRUE(looped.Loops());
+  ride.OnUnFocus();
+  EXPECT_FALSE(menu.IsPlaying());
+  EXPECT_FALSE(looped.IsPlaying());
+  // While the park scrolls by itself the rides keep quiet.
+  MainMenuManager::IsLongScroll = true;
+  events.PlayMenuSound(0);
+  events.PlayMenuSoundLooped(1);
+  MainMenuManager::IsLongScroll = false;
+  EXPECT_FALSE(menu.IsPlaying());
+  EXPECT_FALSE(looped.IsPlaying());
+}
+
 }  // namespace
