@@ -295,12 +295,26 @@ std::optional<std::pair<float, float>> AttractionScaleContoller::TargetFor(float
   return std::pair{std::max(scale, 0.01f), y};
 }
 
+// The rails hang under their ride but lie along the one track: they keep their size and place.
+static void SetScaleKeepingRails(SceneObject& self, Vec3 scale) {
+  float before = self.LocalScale().x;
+  self.SetLocalScale(scale);
+  if (before == 0 || scale.x == 0 || before == scale.x) return;
+  float k = before / scale.x;
+  for (SceneObject& child : self.Children()) {
+    if (!child.GetComponent<AttractionRails>()) continue;
+    Vec3 place = child.LocalPosition(), size = child.LocalScale();
+    child.SetLocalPosition({place.x * k, place.y * k, place.z});
+    child.SetLocalScale({size.x * k, size.y * k, size.z});
+  }
+}
+
 void AttractionScaleContoller::OnFrame() {
   SceneObject& self = Object();
   auto target = TargetFor(self.Position().x);
   if (!target) {
     if (_isMinSize) return;
-    self.SetLocalScale({_minScale, _minScale, 1});
+    SetScaleKeepingRails(self, {_minScale, _minScale, 1});
     if (normalize) self.SetLocalPosition({self.LocalPosition().x, _minY, 0});
     _isMinSize = true;
     return;
@@ -308,7 +322,7 @@ void AttractionScaleContoller::OnFrame() {
   _isMinSize = false;
   float t = Clamp(Time::Delta(), 0.f, 1.f);
   Vec3 scale{target->first, target->first, 1};
-  self.SetLocalScale(scale + (self.LocalScale() - scale) * t);
+  SetScaleKeepingRails(self, scale + (self.LocalScale() - scale) * t);
   if (normalize) {
     Vec3 place{self.LocalPosition().x, target->second, 0};
     self.SetLocalPosition(place + (self.LocalPosition() - place) * t);

@@ -237,6 +237,10 @@ TEST_F(ParkTest, RidesAreLargestAtTheTrainAndSmallestOffToTheSides) {
   ASSERT_TRUE(centred);
   EXPECT_NEAR(centred->Object().LocalScale().x, 1.0f, 0.01f);
   EXPECT_NEAR(centred->NextAttraction->Object().LocalScale().x, 0.8f + 0.2f / 13, 0.01f);
+  // Their rails still lie along one track.
+  ASSERT_TRUE(centred->rails && centred->NextAttraction->rails);
+  EXPECT_NEAR(centred->rails->Object().Position().y,
+              centred->NextAttraction->rails->Object().Position().y, 0.001f);
 
   auto& scaler = *centred->GetComponent<AttractionScaleContoller>();
   struct Case {
