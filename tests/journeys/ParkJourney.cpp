@@ -6,16 +6,15 @@ namespace {
 class ParkJourney : public ThroughTheMenu {
  protected:
   static constexpr const char* PuzzlesRide = "PuzzlesRide(Clone)/Stage";
+  static constexpr const char* AnimalsRide = "AnimalsRide(Clone)/Stage";
 
-  // Swipes one ride on at a time until the puzzles' ride stands at the train.
-  void SwipeToPuzzles(float screenWidth) {
+  // Swipes one ride on at a time until `ride` stands at the train.
+  void SwipeTo(const std::string& ride, float screenWidth) {
     for (int swipe = 0; swipe < 9; ++swipe) {
-      if (Sees(PuzzlesRide) && std::abs(RectOf(PuzzlesRide).Center().x - screenWidth / 2) < 40) {
-        return;
-      }
+      if (Sees(ride) && std::abs(RectOf(ride).Center().x - screenWidth / 2) < 40) return;
       Play({"drag 700,450 380,450 0.4", "wait 2"});
     }
-    FAIL() << "The puzzles' ride never came to the train";
+    FAIL() << ride << " never came to the train";
   }
 };
 
@@ -24,13 +23,28 @@ TEST_F(ParkJourney, RidesOpenGamesAndTheParkLeadsHome) {
   Open("Park", "BrioA_Menu");
   // The park tours by itself, then takes touches.
   Play({"wait 6", "until gone Blocker"});
-  SwipeToPuzzles(1024);
+  SwipeTo(PuzzlesRide, 1024);
   EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
   Play({"tap " + std::string(PuzzlesRide), "until scene PuzzlesMenu", "until gone LoadingScreen"});
   GoHome();
   Open("Park", "BrioA_Menu");
   Play({"wait 1", "tap DayNight", "wait 1"});
   Play({"tap Home", "until scene Menu"});
+  EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+}
+
+// A ride whose pack is still on the server says so, and its first tap shows the download going.
+TEST_F(ParkJourney, ARideShowsItsPackDownloading) {
+  StartAtMenu({"--size", "1560x720"});
+  Open("Park", "BrioA_Menu");
+  Play({"wait 6", "until gone Blocker"});
+  SwipeTo(AnimalsRide, 1560);
+  const std::string badge = std::string(AnimalsRide) + "/Sign/Badge/";
+  EXPECT_TRUE(Sees(badge + "Download"));
+  EXPECT_FALSE(Sees(badge + "Play"));
+  Play({"tap " + std::string(AnimalsRide), "until gone " + badge + "Download",
+        "until visible " + badge + "Play"});
+  EXPECT_EQ(SceneName(), "BrioA_Menu");
   EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
 }
 

@@ -116,6 +116,7 @@ void Attraction::OnFocus() {
 void Attraction::OnUnFocus() {
   OnScaleDown();
   isInFocus = false;
+  if (_animationEventsHandler) _animationEventsHandler->MuteSounds();
 }
 
 // Rides
@@ -267,4 +268,149 @@ void RailWaysController::OnEnable() {
 void RailWaysController::OnDisable() {
   AttractionAnimator::OnAttractionEnter.RemoveAllOf(this);
   AttractionAnimator::OnAttractionExit.RemoveAllOf(this);
+}
+
+// Scale by position
+
+void AttractionScaleContoller::OnCreate() {
+  _minScale = Object().LocalScale().x;
+  _maxScale = _minScale * maxScaleMultiplier;
+  _deltaScale = _maxScale - _minScale;
+  _maxY = _minY + deltaY;
+}
+
+std::optional<std::pair<float, float>> AttractionScaleContoller::TargetFor(float x) const {
+  if (!(std::abs(x) < SCALING_RANGE)) return std::nullopt;
+  float scale, y;
+  if (x <= 0) {
+    float t = x / SCALING_RANGE + 1;
+    scale = _minScale + _deltaScale * t;
+    y = _minY + t * deltaY;
+  } else {
+    float t = x / SCALING_RANGE;
+    scale = _maxScale - t * _deltaScale;
+    y = _maxY - t * deltaY;
+  }
+  // Never flat or turned inside out, whatever the multiplier.
+  return std::pair{std::max(scale, 0.01f), y};
+}
+
+// The rails hang under their ride but lie along the one track: they keep their size and place.
+static void SetScaleKeepingRails(SceneObject& self, Vec3 scale) {
+  float before = self.LocalScale().x;
+  self.SetLocalScale(scale);
+  if (before == 0 || scale.x == 0 || before == scale.x) return;
+  float k = before / scale.x;
+  for (SceneObject& child : self.Children()) {
+    if (!child.GetComponent<AttractionRails>()) continue;
+    Vec3 place = child.LocalPosition(), size = child.LocalScale();
+    child.SetLocalPosition({place.x * k, place.y * k, place.z});
+    child.SetLocalScale({size.x * k, size.y * k, size.z});
+  }
+}
+
+void AttractionScaleContoller::OnFrame() {
+  SceneObject& self = Object();
+  auto target = TargetFor(self.Position().x);
+  if (!target) {
+    if (_isMinSize) return;
+    SetScaleKeepingRails(self, {_minScale, _minScale, 1});
+    if (normalize) self.SetLocalPosition({self.LocalPosition().x, _minY, 0});
+    _isMinSize = true;
+    return;
+  }
+  _isMinSize = false;
+  float t = Clamp(Time::Delta(), 0.f, 1.f);
+  Vec3 scale{target->first, target->first, 1};
+  SetScaleKeepingRails(self, scale + (self.LocalScale() - scale) * t);
+  if (normalize) {
+    Vec3 place{self.LocalPosition().x, target->second, 0};
+    self.SetLocalPosition(place + (self.LocalPosition() - place) * t);
+  }
+}
+
+// Sorting layers
+
+void AttractionLayerController::OnFirstFrame() {
+  // Renderers, canvases and sorting groups alike; masks also move the reach of their shape.
+  for (const Ref<Sortable>& each : Object().GetComponentsInChildren<Sortable>(Search::All)) {
+    if (Ref<SpriteMask> mask = each.As<SpriteMask>()) {
+      _spriteMasks.push_back(mask);
+    } else {
+      _sortables.push_back(each);
+    }
+  }
+  Apply(attration && attration->isInFocus ? _focusLayer : _defaultLayer);
+}
+
+void AttractionLayerController::Apply(SortingLayer layer) {
+  for (const Ref<Sortable>& each : _sortables) {
+    if (each) each->SetSortingLayer(layer);
+  }
+  for (const Ref<SpriteMask>& mask : _spriteMasks) {
+    if (!mask) continue;
+    mask->SetSortingLayer(layer);
+    SortingPlace front = mask->Front().value_or(SortingPlace{layer, 0});
+    SortingPlace back = mask->Back().value_or(SortingPlace{layer, 0});
+    mask->SetFront(SortingPlace{layer, front.order});
+    mask->SetBack(SortingPlace{layer, back.order});
+  }
+}
+
+void AttractionLayerController::OnEnable() {
+  if (!attration) return;
+  attration->OnScaleUp.Add(this, [this] { Apply(_focusLayer); });
+  attration->OnScaleDown.Add(this, [this] { Apply(_defaultLayer); });
+}
+
+void AttractionLayerController::OnDisable() {
+  if (!attration) return;
+  attration->OnScaleUp.RemoveAllOf(this);
+  attration->OnScaleDown.RemoveAllOf(this);
+}
+
+// Animation events
+
+std::shared_ptr<AudioClip> AttractionAnimationEventsHandler::ClipAt(int id) const {
+  if (id < 0 || id >= static_cast<int>(_audioClips.size())) return nullptr;
+  return _audioClips[id];
+}
+
+void AttractionAnimationEventsHandler::PlayMenuSound(int id) {
+  if (MainMenuManager::IsLongScroll) return;
+  if (!_menuAudioSource || !_menuAudioSource->IsEnabled()) return;
+  auto clip = ClipAt(id);
+  if (!clip) return;
+  _menuAudioSource->SetLoop(false);
+  _menuAudioSource->SetClip(clip);
+  _menuAudioSource->Play();
+}
+
+void AttractionAnimationEventsHandler::PlayMenuSoundLooped(int id) {
+  if (MainMenuManager::IsLongScroll) return;
+  if (!_loopedAudioSource || !_menuAudioSource || !_menuAudioSource->IsEnabled()) return;
+  auto clip = ClipAt(id);
+  if (!clip) return;
+  _loopedAudioSource->SetLoop(true);
+  _loopedAudioSource->SetClip(clip);
+  _loopedAudioSource->Play();
+}
+
+void AttractionAnimationEventsHandler::MuteSounds() {
+  if (_menuAudioSource) _menuAudioSource->Stop();
+  if (_loopedAudioSource) _loopedAudioSource->Stop();
+}
+
+void AttractionAnimationEventsHandler::SetLayerWeightZero() {
+  if (_animator) _animator->SetLayerWeight(2, 0);
+}
+
+void AttractionAnimationEventsHandler::SetLayerWeightOne() {
+  if (!_animator) return;
+  _animator->PlayOnLayer("CatShakingHead-1", 2);
+  _animator->SetLayerWeight(2, 1);
+}
+
+void AttractionAnimationEventsHandler::PlayButtonAnimation() {
+  if (_animator) _animator->Play("ButtonsScale");
 }

@@ -1,10 +1,14 @@
 // The rides of the park, their rails and what makes them move when the train stops by.
 #pragma once
 
+#include <optional>
+
 #include "analytics/GamesType.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Contacts.h"
+#include "engine/render/SpriteMask.h"
 #include "shell/menu/GamePlatforms.h"
 #include "shell/park/NightMode.h"
 
@@ -45,6 +49,34 @@ class GamePlatformBrio : public Common::ContentPackDownload::GamePlatform {
                    Fields(_newContentGamePlatform, _onAnimateNewContent));
 };
 
+// What the animations of a ride call as they play: its sounds, its animator's layers, and the
+// event that hands the ride on.
+class AttractionAnimationEventsHandler : public Component {
+ public:
+  void PlayNext() { OnPlayNext(); }
+  void PlayMenuSound(int id);
+  void PlayMenuSoundLooped(int id);
+  void MuteSounds();
+  void SetLayerWeightZero();
+  void SetLayerWeightOne();
+  void PlayButtonAnimation();
+
+  Event<> OnPlayNext;
+
+ private:
+  void OnFirstFrame() override { _animator = GetComponent<Animator>(); }
+  std::shared_ptr<AudioClip> ClipAt(int id) const;
+
+  Ref<AudioSource> _menuAudioSource, _loopedAudioSource;
+  std::vector<std::shared_ptr<AudioClip>> _audioClips;
+  Ref<Animator> _animator;
+
+  ENGINE_COMPONENT(AttractionAnimationEventsHandler, Component,
+                   Fields(_menuAudioSource, _loopedAudioSource, _audioClips, OnPlayNext),
+                   Operations(PlayNext, PlayMenuSound, PlayMenuSoundLooped, MuteSounds,
+                              SetLayerWeightZero, SetLayerWeightOne, PlayButtonAnimation));
+};
+
 // One ride: tracks whether the train stands at it, and reports taps.
 class Attraction : public Component {
  public:
@@ -73,9 +105,11 @@ class Attraction : public Component {
 
   std::string _id;
   GamesType _gamesType = GamesType::MainMenu;
+  Ref<AttractionAnimationEventsHandler> _animationEventsHandler;
   bool _isSendEvent = false;
 
-  ENGINE_COMPONENT(Attraction, Component, Fields(_id, _gamesType, OnScaleUp, OnScaleDown),
+  ENGINE_COMPONENT(Attraction, Component,
+                   Fields(_id, _gamesType, _animationEventsHandler, OnScaleUp, OnScaleDown),
                    Operations(OnClick));
 };
 
@@ -137,6 +171,51 @@ class NuboAttraction : public AttractionBrio {
   Ref<SceneObject> _particleSystem;
 
   ENGINE_COMPONENT(NuboAttraction, AttractionBrio, Fields(_particleSystem));
+};
+
+// Grows a ride as it nears the middle of the screen, where the train stands, and shrinks it
+// towards either side. With `normalize` it also lifts the ride by up to `deltaY` there.
+class AttractionScaleContoller : public Component {
+ public:
+  static constexpr float SCALING_RANGE = 13.0f;
+
+  // The scale and height for a world x, before easing; nothing outside the range.
+  std::optional<std::pair<float, float>> TargetFor(float x) const;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+
+  float maxScaleMultiplier = 1.5f;
+  float deltaY = 0;
+  float _minY = 0;
+  bool normalize = false;
+
+  bool _isMinSize = false;
+  float _minScale = 1, _maxScale = 1, _deltaScale = 0, _maxY = 0;
+
+  ENGINE_COMPONENT(AttractionScaleContoller, Component,
+                   Fields(maxScaleMultiplier, deltaY, _minY, normalize));
+};
+
+// Lifts everything drawn below it to the focus layer while its ride stands at the train, so that
+// the ride in front is drawn over its neighbours, and puts it back when the train leaves.
+class AttractionLayerController : public Component {
+ public:
+  void Apply(SortingLayer layer);
+
+ private:
+  void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Ref<Attraction> attration;
+  SortingLayer _defaultLayer = SortingLayer::Default, _focusLayer = SortingLayer::ItemFocus;
+  std::vector<Ref<Sortable>> _sortables;
+  std::vector<Ref<SpriteMask>> _spriteMasks;
+
+  ENGINE_COMPONENT(AttractionLayerController, Component,
+                   Fields(attration, _defaultLayer, _focusLayer));
 };
 
 // The rails below a ride, whose trolleys ride while the train stands at it.

@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "engine/device/KeyValueStore.h"
+#include "engine/render/SortingGroup.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
@@ -226,6 +227,94 @@ TEST_F(ParkTest, TheTrainLeavingPutsARidesPartsBackInOrder) {
   AttractionAnimator::OnAttractionExit();
   EXPECT_EQ(Get<SpriteRenderer>("A").Order(), 30);
   EXPECT_EQ(Get<SpriteRenderer>("B").Order(), 30);
+}
+
+TEST_F(ParkTest, RidesAreLargestAtTheTrainAndSmallestOffToTheSides) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(1.5f);
+  Ref<Attraction> centred = Centred();
+  ASSERT_TRUE(centred);
+  EXPECT_NEAR(centred->Object().LocalScale().x, 1.0f, 0.01f);
+  EXPECT_NEAR(centred->NextAttraction->Object().LocalScale().x, 0.8f + 0.2f / 13, 0.01f);
+  // Their rails still lie along one track.
+  ASSERT_TRUE(centred->rails && centred->NextAttraction->rails);
+  EXPECT_NEAR(centred->rails->Object().Position().y,
+              centred->NextAttraction->rails->Object().Position().y, 0.001f);
+
+  auto& scaler = *centred->GetComponent<AttractionScaleContoller>();
+  struct Case {
+    float x;
+    std::optional<float> scale;
+  } cases[] = {{0, 1.0f},      {-6.5f, 0.9f},      {6.5f, 0.9f},        {12.9f, 0.8f},
+               {-12.9f, 0.8f}, {13, std::nullopt}, {-13, std::nullopt}, {40, std::nullopt}};
+  for (const Case& c : cases) {
+    auto target = scaler.TargetFor(c.x);
+    ASSERT_EQ(target.has_value(), c.scale.has_value()) << c.x;
+    if (target) EXPECT_NEAR(target->first, *c.scale, 0.01f) << c.x;
+  }
+  // Far off to the side a ride stands at its smallest size.
+  Ref<Attraction> far = centred->NextAttraction->NextAttraction;
+  ASSERT_GE(std::abs(far->Object().Position().x), AttractionScaleContoller::SCALING_RANGE);
+  EXPECT_FLOAT_EQ(far->Object().LocalScale().x, 0.8f);
+}
+
+TEST_F(ParkTest, TheRideAtTheTrainIsDrawnOverItsNeighbours) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(0.5f);
+  Ref<Attraction> first = Centred();
+  ASSERT_TRUE(first);
+  auto layerOf = [](const Ref<Attraction>& ride) {
+    return ride->Object().Find("Stage")->GetComponent<engine::SortingGroup>()->GetSortingLayer();
+  };
+  EXPECT_EQ(layerOf(first), engine::SortingLayer::ItemFocus);
+  EXPECT_EQ(layerOf(first->NextAttraction), engine::SortingLayer::Default);
+  Drag({700, 400}, {420, 400}, 0.3f);
+  RunFor(2.5f);
+  ASSERT_EQ(Centred(), first->NextAttraction);
+  EXPECT_EQ(layerOf(first), engine::SortingLayer::Default);
+  EXPECT_EQ(layerOf(first->NextAttraction), engine::SortingLayer::ItemFocus);
+}
+
+TEST_F(ParkTest, ARidesAnimationPlaysItsSoundsUntilTheTrainLeaves) {
+  LoadYaml(R"(
+- name: Ride
+  components:
+    - FermAttraction: {id: farm, gamesType: FarmGame, animationEventsHandler: .}
+    - AttractionAnimationEventsHandler:
+        menuAudioSource: /Ride/Menu
+        loopedAudioSource: /Ride/Looped
+        audioClips: [sounds/pop, sounds/chime]
+  children:
+    - {name: Menu, components: [AudioSource]}
+    - {name: Looped, components: [AudioSource]}
+)");
+  RunFor(0.1f);
+  auto& ride = Get<Attraction>("Ride");
+  auto& events = Get<AttractionAnimationEventsHandler>("Ride");
+  auto& menu = Get<AudioSource>("Ride/Menu");
+  auto& looped = Get<AudioSource>("Ride/Looped");
+  ride.OnFocus();
+  // An id past the clips plays nothing.
+  events.PlayMenuSound(7);
+  EXPECT_FALSE(menu.IsPlaying());
+  events.PlayMenuSound(0);
+  events.PlayMenuSoundLooped(1);
+  EXPECT_TRUE(menu.IsPlaying());
+  EXPECT_FALSE(menu.Loops());
+  EXPECT_TRUE(looped.IsPlaying());
+  EXPECT_TRUE(looped.Loops());
+  ride.OnUnFocus();
+  EXPECT_FALSE(menu.IsPlaying());
+  EXPECT_FALSE(looped.IsPlaying());
+  // While the park scrolls by itself the rides keep quiet.
+  MainMenuManager::IsLongScroll = true;
+  events.PlayMenuSound(0);
+  events.PlayMenuSoundLooped(1);
+  MainMenuManager::IsLongScroll = false;
+  EXPECT_FALSE(menu.IsPlaying());
+  EXPECT_FALSE(looped.IsPlaying());
 }
 
 }  // namespace
