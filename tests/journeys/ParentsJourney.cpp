@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "analytics/StoredRows.h"
 #include "support/ThroughTheMenu.h"
 
 namespace {
@@ -63,6 +64,14 @@ TEST_F(ParentsJourney, TheFirstStartAsksOnceAndTheSettingsSpeakTheChosenLanguage
   EXPECT_EQ(TextOf("SettingsTab/Label"), "Einstellungen");
   Play({"tap English", "wait 0.5"});
   EXPECT_EQ(TextOf("SettingsTab/Label"), "Settings");
+
+  // The menu's button records each tap, and the gate tells that it was opened for the settings.
+  Quit();
+  std::vector<std::string> rows;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) rows.push_back(Summary(row));
+  EXPECT_EQ(std::ranges::count(rows, "tap_on_settings_button"), 2);
+  EXPECT_EQ(std::ranges::count(rows, "parent_gate_popup|true|settings"), 2)
+      << testing::PrintToString(rows);
 }
 
 TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
