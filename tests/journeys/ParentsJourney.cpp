@@ -127,3 +127,35 @@ TEST_F(ParentsJourney, ADownloadIsDeletedOnlyWhenMarkedAndConfirmed) {
 }
 
 }  // namespace
+
+TEST_F(ParentsJourney, TheStarAndTheRatePopupComeInTheSecondSessionAfterGamesWereEntered) {
+  StartAtMenu({"--size", "1024x768"});
+  EXPECT_FALSE(Sees("RateStar/Star"));
+  Open("Puzzles", "PuzzlesMenu");
+  Play({"wait 0.5"});
+  GoHome();
+  EXPECT_FALSE(Sees("RateStar/Star"));
+  Quit();
+
+  StartAtMenu({"--size", "1560x720"});
+  EXPECT_TRUE(Sees("RateStar/Star"));
+  EXPECT_FALSE(Sees("RatePopup"));
+  // The first game of the session makes two in all: the popup comes once, and a close ends it.
+  for (int entry = 1; entry <= 2; ++entry) {
+    Open("Puzzles", "PuzzlesMenu");
+    Play({"wait 0.5"});
+    GoHome();
+    Play({"wait 0.5"});
+    EXPECT_EQ(Sees("RatePopup"), entry == 1) << entry;
+    if (entry == 1) Play({"tap RatePopup/Panel/Close", "until gone RatePopup", "wait 0.5"});
+  }
+  Quit();
+  std::vector<std::string> rows;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) rows.push_back(Summary(row));
+  EXPECT_EQ(std::ranges::count_if(rows,
+                                  [](const std::string& row) {
+                                    return row.starts_with("rate_popup_with_gate|close|");
+                                  }),
+            1)
+      << testing::PrintToString(rows);
+}
