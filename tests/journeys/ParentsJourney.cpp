@@ -64,6 +64,9 @@ TEST_F(ParentsJourney, TheFirstStartAsksOnceAndTheSettingsSpeakTheChosenLanguage
   EXPECT_EQ(TextOf("SettingsTab/Label"), "Einstellungen");
   Play({"tap English", "wait 0.5"});
   EXPECT_EQ(TextOf("SettingsTab/Label"), "Settings");
+  // Online, the web app is asked for its sign-in.
+  Play({"tap CreateAccount", "wait 1"});
+  EXPECT_THAT(LogText(), testing::HasSubstr("open placement : authButtonTap"));
 
   // The menu's button records each tap, and the gate tells that it was opened for the settings.
   Quit();
