@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "analytics/StoredRows.h"
 #include "support/ThroughTheMenu.h"
 
 namespace {
@@ -63,6 +64,17 @@ TEST_F(ParentsJourney, TheFirstStartAsksOnceAndTheSettingsSpeakTheChosenLanguage
   EXPECT_EQ(TextOf("SettingsTab/Label"), "Einstellungen");
   Play({"tap English", "wait 0.5"});
   EXPECT_EQ(TextOf("SettingsTab/Label"), "Settings");
+  // Online, the web app is asked for its sign-in.
+  Play({"tap CreateAccount", "wait 1"});
+  EXPECT_THAT(LogText(), testing::HasSubstr("open placement : authButtonTap"));
+
+  // The menu's button records each tap, and the gate tells that it was opened for the settings.
+  Quit();
+  std::vector<std::string> rows;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) rows.push_back(Summary(row));
+  EXPECT_EQ(std::ranges::count(rows, "tap_on_settings_button"), 2);
+  EXPECT_EQ(std::ranges::count(rows, "parent_gate_popup|true|settings"), 2)
+      << testing::PrintToString(rows);
 }
 
 TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
@@ -118,3 +130,35 @@ TEST_F(ParentsJourney, ADownloadIsDeletedOnlyWhenMarkedAndConfirmed) {
 }
 
 }  // namespace
+
+TEST_F(ParentsJourney, TheStarAndTheRatePopupComeInTheSecondSessionAfterGamesWereEntered) {
+  StartAtMenu({"--size", "1024x768"});
+  EXPECT_FALSE(Sees("RateStar/Star"));
+  Open("Puzzles", "PuzzlesMenu");
+  Play({"wait 0.5"});
+  GoHome();
+  EXPECT_FALSE(Sees("RateStar/Star"));
+  Quit();
+
+  StartAtMenu({"--size", "1560x720"});
+  EXPECT_TRUE(Sees("RateStar/Star"));
+  EXPECT_FALSE(Sees("RatePopup"));
+  // The first game of the session makes two in all: the popup comes once, and a close ends it.
+  for (int entry = 1; entry <= 2; ++entry) {
+    Open("Puzzles", "PuzzlesMenu");
+    Play({"wait 0.5"});
+    GoHome();
+    Play({"wait 0.5"});
+    EXPECT_EQ(Sees("RatePopup"), entry == 1) << entry;
+    if (entry == 1) Play({"tap RatePopup/Panel/Close", "until gone RatePopup", "wait 0.5"});
+  }
+  Quit();
+  std::vector<std::string> rows;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) rows.push_back(Summary(row));
+  EXPECT_EQ(std::ranges::count_if(rows,
+                                  [](const std::string& row) {
+                                    return row.starts_with("rate_popup_with_gate|close|");
+                                  }),
+            1)
+      << testing::PrintToString(rows);
+}

@@ -9,6 +9,8 @@
 #include "shell/parents/SoundSetting.h"
 #include "shell/parents/WelcomeBanner.h"
 #include "shell/parents/rate/RateUsZolt.h"
+#include "shell/services/Placements.h"
+#include "shell/services/screens/UIController.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/screens/WebPages.h"
 #include "ui/screens/rate/RateUs.h"
@@ -107,6 +109,18 @@ void SettingsPopup::ContactUs() {
 
 void SettingsPopup::GoToStore() {
   OpenOrAlert(VelmoCore::UI::Rate::RateUs::Configuration().StoreUrl());
+}
+
+void SettingsPopup::CreateAccount() {
+  InternetChecker::Instance()->CheckConnection(
+      {this, [this](bool online) {
+         if (online) {
+           Placements::Host().ShowPlacementAuthAsync(DestroyToken(), "");
+         } else if (UIController::Instance) {
+           Signals::Get<ShowScreenSignal>().Dispatch(
+               UIController::Instance->connectionPopupID.ID());
+         }
+       }});
 }
 
 void SettingsPopup::OpenOrAlert(const std::string& address) {

@@ -15,6 +15,8 @@ class SettingsPopup : public BaseScreen {
   void ContactUs();
   void Rate() { GoToStore(); }
   void GoToStore();
+  // Opens the web app's sign-in, where a parent creates an account.
+  void CreateAccount();
   void PrivacyPolicyClicked() { OpenOrAlert(_privacyUrl); }
   void TermsClicked() { OpenOrAlert(_termsUrl); }
 
@@ -37,8 +39,8 @@ class SettingsPopup : public BaseScreen {
   ENGINE_COMPONENT(SettingsPopup, BaseScreen,
                    Fields(_privacyUrl, _termsUrl, _connectionAlertScreen, _firstStartScreen,
                           _welcomeScreen, consent, _pages),
-                   Operations(OnTapSettingButton, ContactUs, Rate, GoToStore, PrivacyPolicyClicked,
-                              TermsClicked));
+                   Operations(OnTapSettingButton, ContactUs, Rate, GoToStore, CreateAccount,
+                              PrivacyPolicyClicked, TermsClicked));
 };
 
 }  // namespace UI::Settings

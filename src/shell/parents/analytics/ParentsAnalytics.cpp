@@ -56,6 +56,11 @@ void SettingsButton::TapOnButton() {
   AppTrackZolt::Current().SendEventOnTapSettingButton();
 }
 
+void MiniGameScrollAnalytics::OnBeginDrag(PointerEvent&) {
+  if (std::exchange(_isSent, true)) return;
+  (_tracker ? *_tracker : AppTrackZolt::Current()).SendEventInDoorScroll();
+}
+
 void RatePopupAnalytics::OnCreate() {
   _screen = GetComponent<VelmoCore::UI::RateParentGateScreen>();
   _sender = FirstSender();

@@ -1,7 +1,9 @@
 // Rows of the local analytics about the parental gate, the settings button and the rate prompts.
 #pragma once
 
+#include "analytics/AppTrackZolt.h"
 #include "analytics/local/Senders.h"
+#include "engine/pointers/PointerEvent.h"
 #include "ui/screens/rate/RateScreens.h"
 
 namespace Common::Analytics {
@@ -35,6 +37,17 @@ class SettingsButton : public Component {
 
  private:
   ENGINE_COMPONENT(SettingsButton, Component, Operations(TapOnButton));
+};
+
+// On a scrollable list of sub-games: records the first drag of its life, and no later one.
+class MiniGameScrollAnalytics : public Component, public BeginDragHandler {
+  void OnBeginDrag(PointerEvent& event) override;
+
+  // The hub's tracker unless one is given.
+  Ref<AppTrackZolt> _tracker;
+  bool _isSent = false;
+
+  ENGINE_COMPONENT(MiniGameScrollAnalytics, Component, Fields(_tracker));
 };
 
 // Beside a rate gate: records its answers, and the native rate prompt.

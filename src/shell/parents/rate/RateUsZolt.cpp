@@ -13,7 +13,7 @@ using Game::Analytics::RatePopupAnalytics;
 using VelmoCore::UI::Rate::RatePrefs;
 using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
 
-constexpr float CheckDelaySeconds = 0.2f, EntryDelaySeconds = 0.3f;
+constexpr float CheckDelaySeconds = 0.2f;
 
 int Session() { return VelmoCore::Utils::UserPrefs::UserPreferences::Session(); }
 
@@ -83,14 +83,6 @@ bool RateUsZolt::IsConditionReached() {
 void RateShowSceneProxy::OnFirstFrame() {
   _delay = Tweens::DelayedCall(CheckDelaySeconds, this,
                                [] { Signals::Get<RateShowSceneSignals>().Dispatch(); });
-}
-
-void SessionIncrementProxy::OnFirstFrame() {
-  _delay = Tweens::DelayedCall(EntryDelaySeconds, this, [] {
-    if (Ref<VelmoCore::UI::Rate::RateUs> rate = VelmoCore::UI::Rate::RateUs::Instance()) {
-      rate->EnterGame();
-    }
-  });
 }
 
 void FromStarRateScreenZolt::OnShow() {

@@ -67,14 +67,6 @@ class RateShowSceneProxy : public Component {
   ENGINE_COMPONENT(RateShowSceneProxy, Component, Operations(KillTween));
 };
 
-// In a scene whose start counts as a game entered.
-class SessionIncrementProxy : public Component {
-  void OnFirstFrame() override;
-  Tween _delay;
-
-  ENGINE_COMPONENT(SessionIncrementProxy, Component);
-};
-
 class FromStarRateScreenZolt : public VelmoCore::UI::FromStarRateScreen {
  protected:
   void OnShow() override;
