@@ -56,6 +56,14 @@ std::optional<std::vector<int>> CellsOf(const Value& value) {
   return cells;
 }
 
+// The way from a cell to a neighbouring one, or none.
+MazeComponent::Direction StepTowards(Cell from, Cell to) {
+  using Direction = MazeComponent::Direction;
+  if (to.column != from.column) return to.column > from.column ? Direction::Right : Direction::Left;
+  if (to.row != from.row) return to.row > from.row ? Direction::Up : Direction::Down;
+  return Direction::None;
+}
+
 }  // namespace
 
 // The element.
@@ -370,12 +378,7 @@ void MazeComponent::HeroMovement() {
         std::abs(column - targetHeroColumn) + 1 + std::abs(row - targetHeroRow) >= n) {
       Cell next = path[0];
       if (next == Cell{int(column), int(row)} && path.size() > 1) next = path[1];
-      Direction direction = Direction::None;
-      if (next.column != int(column)) {
-        direction = next.column > int(column) ? Direction::Right : Direction::Left;
-      } else if (next.row != int(row)) {
-        direction = next.row > int(row) ? Direction::Up : Direction::Down;
-      }
+      Direction direction = StepTowards({int(column), int(row)}, next);
       if (direction == Direction::None) return;
       moveDirection = direction;
       Move(direction);
@@ -530,12 +533,7 @@ void MazeComponent::TrailMovement() {
       maze->FindPath({int(column), int(row)}, {int(hero->column), int(hero->row)}, *this);
   if (path.size() < 3) return;
   Cell next = path[0] == Cell{int(column), int(row)} ? path[1] : path[0];
-  Direction direction = Direction::None;
-  if (next.column != int(column)) {
-    direction = next.column > int(column) ? Direction::Right : Direction::Left;
-  } else if (next.row != int(row)) {
-    direction = next.row > int(row) ? Direction::Up : Direction::Down;
-  }
+  Direction direction = StepTowards({int(column), int(row)}, next);
   if (direction == Direction::None) return;
   moveDirection = direction;
   Move(direction);
