@@ -57,11 +57,13 @@ void ReadLocale(Description& description) {
 Description Describe() {
   utsname system{};
   uname(&system);
+  // Like a phone's "Android OS 13 / API-33", with one " / " alone between the system and its
+  // kernel, since readers cut the text at its first slash.
+  std::string name = ReadSystemLine("/etc/os-release", "PRETTY_NAME=", "Linux");
+  std::ranges::replace(name, '/', ' ');
   Description description{
       .model = ReadSystemLine("/sys/class/dmi/id/product_name", "", "PC"),
-      .operatingSystem =
-          fmt::format("{} / {} {}", ReadSystemLine("/etc/os-release", "PRETTY_NAME=", "Linux"),
-                      system.sysname, system.release),
+      .operatingSystem = fmt::format("{} / {} {}", name, system.sysname, system.release),
       .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20)};
   ReadLocale(description);
   return description;
