@@ -336,7 +336,13 @@ TEST_F(AdsTest, PanelsScrollPastFiveIconsAndBannersGoRoundWithArrowsFromTwo) {
     }
     return xs;
   };
-  RunUntil([&] { return tiles("Panel6").size() == 6 && tiles("Banners2").size() == 2; }, 10);
+  // Each row fills when its own pictures have come, in no set order.
+  RunUntil(
+      [&] {
+        return tiles("Panel4").size() == 4 && tiles("Panel6").size() == 6 &&
+               tiles("Banners1").size() == 1 && tiles("Banners2").size() == 2;
+      },
+      10);
 
   // Four sit still, spaced for a tablet; six scroll.
   EXPECT_THAT(tiles("Panel4"), ElementsAre(-510, -170, 170, 510));
