@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Links.h"
 #include "engine/device/Phone.h"
+#include "engine/tasks/Worker.h"
 #include "server/TestServer.h"
 #include "support/EngineTest.h"
 #include "ui/lists/UiScrollBase.h"
@@ -139,6 +140,8 @@ TEST_F(AdsTest, ATapAsksTheGateOnceAndOpensTheStoreOnlyWhenItIsPassed) {
   icon->PressIcon();
   Get("Canvas/Panel").SetActive(false);
   RunFor(1);
+  // The check of that last tap must be over before the server goes: it would answer "online".
+  RunUntil([] { return !BackgroundWork::IsPending(); }, 10);
   Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
   EXPECT_EQ(opened.size(), 1);
 
