@@ -7,6 +7,7 @@
 #include "bookplayer/resources/AssetsManager.h"
 #include "bookplayer/resources/AudioManager.h"
 #include "bookplayer/resources/MaterialPool.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/tween/Tweens.h"
 #include "formats/BOR.h"
@@ -39,6 +40,7 @@ void Jigsaw::Create(Ref<Scene> scene, std::shared_ptr<Texture> picture, const Ha
                     Callback<> complete) {
   onComplete = std::move(complete);
   pieces.clear();
+  if (panelHorizontalLayout) panelHorizontalLayout->animate = false;
   const Hashtable& keys = scene->data;
   if (image) {
     image->SetTexture(picture);
@@ -141,6 +143,17 @@ void Jigsaw::CheckCompletion() {
   std::exchange(onComplete, {})();
 }
 
+void Jigsaw::FillTray() {
+  if (placeAround || !panelScrollRect || !panelContent) return;
+  Layout::Flush();
+  float start = panelContent->AnchoredPosition().x;
+  float width = Layout::SizesOf(*panelContent, 0).preferred;
+  float room = panelScrollRect->ViewRect().Size().x - (start + width);
+  // Never so far that the row's start leaves the tray's edge.
+  float move = std::min(room, -start);
+  if (move > 0) panelScrollRect->AddScroll(move, 0);
+}
+
 void Jigsaw::SetSortingOrder(int sortingOrder) {
   if (jigsawCanvas) jigsawCanvas->SetOrder(sortingOrder);
 }
@@ -189,7 +202,7 @@ void JigsawPiece::Sound(const std::shared_ptr<AudioClip>& clip, Ref<AudioSource>
 }
 
 void JigsawPiece::OnBeginDrag(PointerEvent& event) {
-  if (placed || !jigsaw || Tweens::IsTweening(this)) return;
+  if (placed || !jigsaw || _moveBack.IsActive()) return;
   initialPosition = Rect().AnchoredPosition();
   dragPick = true;
   dragging = true;
@@ -198,6 +211,7 @@ void JigsawPiece::OnBeginDrag(PointerEvent& event) {
   } else {
     Object().SetAsLastSibling();
   }
+  if (jigsaw->panelHorizontalLayout) jigsaw->panelHorizontalLayout->animate = true;
   Sound(jigsaw->pickAudio, _pickAudioSource);
 }
 
@@ -250,6 +264,7 @@ void JigsawPiece::OnEndDrag(PointerEvent& event) {
     });
     return;
   }
+  jigsaw->FillTray();
   Vec2 at = rect.AnchoredPosition();
   if (std::abs(at.x - float(x)) < Jigsaw::SnapDistance &&
       std::abs(at.y - float(y)) < Jigsaw::SnapDistance) {
@@ -272,10 +287,15 @@ void JigsawPiece::OnEndDrag(PointerEvent& event) {
         index = other.SiblingIndex() + (otherX < dropX ? 1 : 0);
       }
     }
+    Vec2 size = rect.Size();
     Object().SetParent(&tray, Keep::World);
     Object().SetSiblingIndex(index);
-    Object().SetLocalScale(Vec3(1));
     rect.SetSize(sizeOnPanel);
+    // It keeps its look as it lands, and shrinks into the row.
+    Vec2 scale = size / sizeOnPanel;
+    Object().SetLocalScale(Vec3(scale, 1));
+    Tweens::Value<Vec2>(this, scale, Vec2(1), GrowSeconds,
+                        [this](Vec2 now) { Object().SetLocalScale(Vec3(now, 1)); });
     onPanel = true;
     return;
   }
@@ -289,13 +309,13 @@ void JigsawPiece::OnEndDrag(PointerEvent& event) {
 
 // Moves to a resting place, beneath the loose pieces, and sees whether the picture is whole.
 void JigsawPiece::Settle(Vec2 to) {
-  Tweens::Value<Vec2>(this, Rect().AnchoredPosition(), to, 0.25f,
-                      [this](Vec2 at) { Rect().SetAnchoredPosition(at); })
-      .Id(MoveBack)
-      .OnComplete(this, [this] {
-        Object().SetAsFirstSibling();
-        jigsaw->CheckCompletion();
-      });
+  _moveBack = Tweens::Value<Vec2>(this, Rect().AnchoredPosition(), to, 0.25f,
+                                  [this](Vec2 at) { Rect().SetAnchoredPosition(at); })
+                  .Id(MoveBack)
+                  .OnComplete(this, [this] {
+                    Object().SetAsFirstSibling();
+                    jigsaw->CheckCompletion();
+                  });
 }
 
 void JigsawPiece::OnDisable() {
