@@ -27,6 +27,15 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+void PlayerTest::Open(const Path& folder) {
+  Ref<SceneObject> object = Instantiate("PlayerTest", {});
+  Ref<PlayerTest> screen = object->GetComponent<PlayerTest>();
+  screen->player = Player::instance;
+  screen->playerStoreBinding = Player::instance->playerStoreBinding;
+  screen->streamingFolder = folder.string();
+  screen->locale = "en";
+}
+
 bool PlayerTest::OpenAddress(const std::string& url) {
   std::string address = Trimmed(url);
   std::string scheme = ToLower(address.substr(0, address.find(':') + 1));

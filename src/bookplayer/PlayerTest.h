@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/TextField.h"
 #include "engine/canvas/graphics/Text.h"
 
 namespace BookPlayer {
@@ -23,6 +24,10 @@ class PlayerTest : public Component {
   // Where the build server keeps its books on the developers' network.
   static constexpr const char* BuildServer = "http://192.168.1.10:8080";
 
+  // Lays the screen over the player's scene, which must be loaded; its built book "out" is in
+  // `folder`.
+  static void Open(const Path& folder);
+
   void SetLanguage(const std::string& value);
   void LoadDefault();
   void LoadBook();
@@ -38,9 +43,9 @@ class PlayerTest : public Component {
   Ref<Player> player;
   Ref<PlayerStoreBinding> playerStoreBinding;
   Ref<SceneObject> uiGo, uiBook, contents;
-  Ref<Text> inputField;
+  Ref<TextField> inputField;
   Ref<SceneObject> contentsWrapper, contentsButton;
-  // The folder of the built book "out"; empty for the app's own content.
+  // The folder that holds the built book "out"; empty for the working folder.
   std::string streamingFolder;
   bool lowQuality = false, multitouch = false;
   std::string locale = "default";
