@@ -15,6 +15,12 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f;
 
+bool IsOn(const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); }
+
+void ShowOn(const Ref<Toggle>& toggle, bool on) {
+  if (toggle) toggle->SetOnSilently(on);
+}
+
 void Show(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -71,6 +77,8 @@ void PlayerTest::OnFirstFrame() {
     fadeScreen->SetAlpha(1);
   }
   if (player) player->locale = locale;
+  ShowOn(defaultArPaintToggle, player && player->arDefaultPainting);
+  ShowOn(multitouchToggle, Input::IsMultiTouchEnabled());
   if (playerStoreBinding) {
     playerStoreBinding->onScreenshot = {
         this, [](const std::string& path) { Log::Info("Screenshot {}", path); }};
@@ -82,13 +90,17 @@ void PlayerTest::SetLanguage(const std::string& value) {
   if (player) player->locale = value;
 }
 
+void PlayerTest::ToggleDefaultArPaint() {
+  if (player) player->arDefaultPainting = IsOn(defaultArPaintToggle);
+}
+
 void PlayerTest::LoadDefault() {
   Show(contents, false);
   Show(uiBook, false);
   Show(uiGo, false);
   if (player) player->locale = locale;
   std::string folder = (streamingFolder.empty() ? std::string(".") : streamingFolder) + "/out";
-  if (lowQuality) folder += "-lowres";
+  if (IsOn(lowQuality)) folder += "-lowres";
   Load("out", folder, true);
 }
 
@@ -96,14 +108,14 @@ void PlayerTest::LoadBook() {
   std::string id = inputField ? Trimmed(inputField->GetText()) : "";
   if (id.empty()) return LoadDefault();
   std::string folder = std::string(BuildServer) + "/builds/out/" + id;
-  if (lowQuality) folder += "-lowres";
+  if (IsOn(lowQuality)) folder += "-lowres";
   Show(uiGo, false);
   Load(id, folder, true);
 }
 
 void PlayerTest::Load(const std::string& id, const std::string& folder, bool backToStart) {
   if (!player) return;
-  Input::SetMultiTouchEnabled(multitouch);
+  Input::SetMultiTouchEnabled(IsOn(multitouchToggle));
   LoadPlayerStoreBinding();
   player->Load(id, folder, {this, [this, id] { OnLoaded(id); }},
                {this, [this, backToStart](RedactorPlayerError) {
@@ -139,6 +151,7 @@ void PlayerTest::UnloadBook() {
   Fade(true, {this, [this] {
                 if (!player) return;
                 player->Unload({this, [this] {
+                                  ShowOn(defaultArPaintToggle, player->arDefaultPainting);
                                   UpdateContents();
                                   Show(uiGo, true);
                                   if (inputField) inputField->SetText("");

@@ -8,6 +8,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/TextField.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Text.h"
 
 namespace BookPlayer {
@@ -29,6 +30,7 @@ class PlayerTest : public Component {
   static void Open(const Path& folder);
 
   void SetLanguage(const std::string& value);
+  void ToggleDefaultArPaint();
   void LoadDefault();
   void LoadBook();
   void UnloadBook();
@@ -47,7 +49,9 @@ class PlayerTest : public Component {
   Ref<SceneObject> contentsWrapper, contentsButton;
   // The folder that holds the built book "out"; empty for the working folder.
   std::string streamingFolder;
-  bool lowQuality = false, multitouch = false;
+  // The book's "-lowres" edition; the player's own picture for a colouring page of the camera;
+  // more than one finger.
+  Ref<Toggle> lowQuality, defaultArPaintToggle, multitouchToggle;
   std::string locale = "default";
   bool isRated = false;
 
@@ -64,8 +68,9 @@ class PlayerTest : public Component {
   ENGINE_COMPONENT(PlayerTest, Component,
                    Fields(fadeScreen, player, playerStoreBinding, uiGo, uiBook, contents,
                           inputField, contentsWrapper, contentsButton, streamingFolder, lowQuality,
-                          multitouch),
-                   Operations(LoadDefault, LoadBook, UnloadBook, ShowContents, HideContents));
+                          defaultArPaintToggle, multitouchToggle),
+                   Operations(LoadDefault, LoadBook, UnloadBook, ShowContents, HideContents,
+                              ToggleDefaultArPaint));
 };
 
 }  // namespace BookPlayer
