@@ -107,7 +107,7 @@ void PlayerTest::LoadDefault() {
 void PlayerTest::LoadBook() {
   std::string id = inputField ? Trimmed(inputField->GetText()) : "";
   if (id.empty()) return LoadDefault();
-  std::string folder = std::string(BuildServer) + "/builds/out/" + id;
+  std::string folder = BuildServer() + "/builds/out/" + id;
   if (IsOn(lowQuality)) folder += "-lowres";
   Show(uiGo, false);
   Load(id, folder, true);

@@ -22,8 +22,9 @@ class Scene;
 // and answers the book's questions to its host itself.
 class PlayerTest : public Component {
  public:
-  // Where the build server keeps its books on the developers' network.
-  static constexpr const char* BuildServer = "http://192.168.1.10:8080";
+  // The build server that keeps the books by id: the app's backend, which `--server` points at
+  // the developers' own, so that by default nothing leaves the machine.
+  static std::string BuildServer() { return Application::Launch().server; }
 
   // Lays the screen over the player's scene, which must be loaded; its built book "out" is in
   // `folder`.

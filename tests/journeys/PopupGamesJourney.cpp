@@ -140,7 +140,8 @@ TEST_F(PopupGamesJourney, AGameCanBeClosedWithoutWinningIt) {
   EXPECT_TRUE(Sees("Tiles"));
 }
 
-// The developers' screen plays the built book, lists its scenes and jumps to one of its games.
+// The developers' screen plays the built book, lists its scenes and jumps to one of its games;
+// an id that its build server lacks brings it back to its start.
 TEST_F(PopupGamesJourney, TheBookTestScreenJumpsToAnyScene) {
   Launch({"--size", "1024x768", "--book-test"});
   Play({"until visible Play", "tap Play", "until visible Title", "wait 1", "tap Scenes",
@@ -157,6 +158,11 @@ TEST_F(PopupGamesJourney, TheBookTestScreenJumpsToAnyScene) {
   Play({"tap \"" + row + "\"", "until visible Tile1"});
   Play({"tap Unload", "until visible Play"});
   EXPECT_FALSE(Sees("Tile1") || Sees("Title"));
+
+  // A book that the build server does not have leads back to the start.
+  Play({"tap Id", "type 999", "tap Play", "wait 1", "until visible Play"});
+  EXPECT_FALSE(Sees("Title"));
+  EXPECT_THAT(LogText(), HasSubstr("/builds/out/999/"));
 }
 
 }  // namespace
