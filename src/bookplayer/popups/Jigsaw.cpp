@@ -41,6 +41,9 @@ void Jigsaw::Create(Ref<Scene> scene, std::shared_ptr<Texture> picture, const Ha
   onComplete = std::move(complete);
   pieces.clear();
   if (panelHorizontalLayout) panelHorizontalLayout->animate = false;
+  for (SceneObject* part : {&board->Object(), image ? &image->Object() : nullptr}) {
+    if (part) part->SetLocalScale(Vec3(1));
+  }
   const Hashtable& keys = scene->data;
   if (image) {
     image->SetTexture(picture);
@@ -117,6 +120,19 @@ void Jigsaw::Create(Ref<Scene> scene, std::shared_ptr<Texture> picture, const Ha
     t += step;
   }
   AlignLine(line, side % 2 == 0);
+
+  // The pieces around the picture would reach past the window's edges: picture and pieces shrink
+  // together to fit.
+  Vec2 reach(0);
+  for (const Ref<JigsawPiece>& piece : order) {
+    const RectTransform& rect = *piece->Object().GetComponent<RectTransform>();
+    reach = glm::max(reach, glm::abs(rect.AnchoredPosition()) + rect.Size() / 2.f);
+  }
+  Vec2 room = Object().GetComponent<RectTransform>()->Size() / 2.f;
+  float fit = std::min({1.f, room.x / reach.x, room.y / reach.y});
+  for (SceneObject* part : {&board->Object(), image ? &image->Object() : nullptr}) {
+    if (part) part->SetLocalScale(Vec3(fit, fit, 1));
+  }
 }
 
 void Jigsaw::AlignLine(std::vector<Ref<JigsawPiece>>& line, bool horizontal) {

@@ -62,6 +62,14 @@ TEST_F(JigsawTest, APieceSnapsHomeFromCloserThan92UnitsAndTheLastOneWins) {
   ASSERT_EQ(board->pieces.size(), 2u);
   JigsawPiece &left = *board->pieces[0], &right = *board->pieces[1];
   EXPECT_FALSE(left.onPanel);
+  // Laid around the picture, every piece lies whole within the window.
+  auto window = player->popupCanvas->window->WorldCorners();
+  for (const Ref<JigsawPiece>& piece : board->pieces) {
+    for (Vec3 corner : piece->Object().GetComponent<RectTransform>()->WorldCorners()) {
+      EXPECT_GE(corner.y, window[0].y - 1e-3f);
+      EXPECT_LE(corner.y, window[2].y + 1e-3f);
+    }
+  }
 
   Vec2 around = PlaceOf(left);
   DropAt(left, {-200 + 92, 0});
