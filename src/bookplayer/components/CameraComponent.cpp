@@ -135,7 +135,7 @@ void CameraComponent::OpenPopup(Callback<> onComplete) {
   if (!renderCamera) return onComplete();
   PopupCanvas& popupCanvas = *node->player->popupCanvas;
   UpdateZoom(false);
-  if (!node->scene->fullscreen) popupCanvas.SetWindowScale(WindowScale());
+  popupCanvas.SetWindowScale(node->scene->fullscreen ? 1 : WindowScale());
   ShowCanvases(popupCanvas, renderCamera);
   popupCanvas.fade->SetAlpha(0);
   SceneObject& eye = renderCamera->Object();
