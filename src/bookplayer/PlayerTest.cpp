@@ -173,6 +173,8 @@ void PlayerTest::LoadPlayerStoreBinding() {
                                 if (onComplete) onComplete();
                               }};
   binding.onOpenUrl = {this, [](const std::string& url) { OpenAddress(url); }};
+  // The book's own way out leads back to this screen's start.
+  binding.onSwitchBackToStore.Add(this, &PlayerTest::UnloadBook);
 }
 
 void PlayerTest::UnloadPlayerStoreBinding() {
@@ -182,6 +184,7 @@ void PlayerTest::UnloadPlayerStoreBinding() {
   binding.onRate = {};
   binding.onOpenSocialPage = {};
   binding.onOpenUrl = {};
+  binding.onSwitchBackToStore.RemoveAllOf(this);
 }
 
 void PlayerTest::UpdateContents() {
