@@ -85,6 +85,11 @@ void PlayerTest::OnFirstFrame() {
   }
 }
 
+void PlayerTest::OnFrame() {
+  if (!Input::WasKeyPressed(Key::Back) || !playerStoreBinding) return;
+  if (player && player->Loaded()) playerStoreBinding->SwitchBackToStore();
+}
+
 void PlayerTest::SetLanguage(const std::string& value) {
   locale = value;
   if (player) player->locale = value;

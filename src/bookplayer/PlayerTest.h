@@ -58,6 +58,8 @@ class PlayerTest : public Component {
 
  private:
   void OnFirstFrame() override;
+  // The back key leaves the book, as the book's own home button does.
+  void OnFrame() override;
   void Load(const std::string& id, const std::string& folder, bool backToStart);
   void OnLoaded(const std::string& id);
   void UpdateContents();

@@ -158,9 +158,11 @@ TEST_F(PopupGamesJourney, TheBookTestScreenJumpsToAnyScene) {
   Play({"tap \"" + row + "\"", "until visible Tile1"});
   Play({"tap Unload", "until visible Play"});
   EXPECT_FALSE(Sees("Tile1") || Sees("Title"));
-  // The book's own home button leads back to the start as well.
-  Play({"tap Play", "until visible Title", "wait 1", "tap Exit", "until visible Play"});
-  EXPECT_FALSE(Sees("Title"));
+  // The book's own home button, and the back key, lead back to the start as well.
+  for (const char* leave : {"tap Exit", "back"}) {
+    Play({"tap Play", "until visible Title", "wait 1", leave, "until visible Play"});
+    EXPECT_FALSE(Sees("Title")) << leave;
+  }
 
   // A book that the build server does not have leads back to the start.
   Play({"tap Id", "type 999", "tap Play", "wait 1", "until visible Play"});
