@@ -219,6 +219,8 @@ void JigsawPiece::Sound(const std::shared_ptr<AudioClip>& clip, Ref<AudioSource>
 
 void JigsawPiece::OnBeginDrag(PointerEvent& event) {
   if (placed || !jigsaw || _moveBack.IsActive()) return;
+  // A piece caught on its way back down into the tray goes with the finger instead.
+  if (_backToTray.IsActive()) _backToTray.Kill();
   initialPosition = Rect().AnchoredPosition();
   dragPick = true;
   dragging = true;
@@ -275,9 +277,9 @@ void JigsawPiece::OnEndDrag(PointerEvent& event) {
   RectTransform& rect = Rect();
   if (onPanel) {
     PassUp<EndDragHandler>(Object(), event, &EndDragHandler::OnEndDrag);
-    Tweens::Value<float>(this, rect.AnchoredPosition().y, TrayY, 0.5f, [this](float y) {
-      Rect().SetAnchoredPosition({Rect().AnchoredPosition().x, y});
-    });
+    _backToTray = Tweens::Value<float>(
+        this, rect.AnchoredPosition().y, TrayY, 0.5f,
+        [this](float y) { Rect().SetAnchoredPosition({Rect().AnchoredPosition().x, y}); });
     return;
   }
   jigsaw->FillTray();

@@ -87,8 +87,8 @@ class JigsawPiece : public MeshGraphic,
   void Sound(const std::shared_ptr<AudioClip>& clip, Ref<AudioSource>& source);
 
   Ref<AudioSource> _pickAudioSource, _matchAudioSource, _rotationAudioSource;
-  // The way to a resting place; no drag begins while it runs.
-  Tween _moveBack;
+  // The way to a resting place, during which no drag begins; and the way back down into the tray.
+  Tween _moveBack, _backToTray;
 
   ENGINE_COMPONENT(JigsawPiece, MeshGraphic);
 };
