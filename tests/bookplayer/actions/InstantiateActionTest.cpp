@@ -37,3 +37,63 @@ TEST_F(InstantiateActionTest, KeepsTheTenNewestStampsEachRunningTheTemplatesMoti
 
 }  // namespace
 }  // namespace BookPlayer
+
+namespace BookPlayer {
+namespace {
+
+using InstantiateGroupTest = BookTest;
+
+// A balloon (10, with a string 11) that a Component (30) lifts; each copy of the group lifts its
+// own balloon and, when its lift is over, asks the group action (40) to take it away.
+constexpr char Balloons[] = R"(
+  - id: 1
+    nodes:
+      - {id: 10, box: [2, 2], position: [-5, 0], nodes: [{id: 11, box: [0.2, 2], position: [0, -2]}]}
+      - {id: 12, box: [2, 2], position: [5, 0]}
+    actions:
+      - id: 30
+        type: Component
+        on: {Complete: 40.Destroy}
+        actions:
+          - {id: 31, type: ComponentIn, on: {Start: 32}}
+          - {id: 32, type: Transform, objects: [10], transform_type: position, target_vector: [0, 4, 0],
+             is_offset: true, time: LIFT, ease_type: easeNone, on: {Complete: 33}}
+          - {id: 33, type: ComponentOut}
+          - {id: 34, type: Group}
+      - {id: 40, type: InstantiateGroup, action: 30, delay: 3, watch: [Start, Complete]})";
+
+TEST_F(InstantiateGroupTest, EachStartCopiesTheGroupWhichGoesByItsOwnEndOrItsDelay) {
+  Open(ReplaceAll(Balloons, "LIFT", "1"));
+  auto copies = [this] { return Find<Scene>(1).instantiatedChildren; };
+  Invoke(40);
+  EXPECT_EQ(Fired(), "40.Start 40.Complete");
+  EXPECT_THAT(LogText(), testing::HasSubstr("Not Implemented: BookPlayer::GroupAction"));
+  ASSERT_EQ(copies().size(), 1u);
+  RunFor(0.5f);
+  Invoke(40);
+  ASSERT_EQ(copies().size(), 2u);
+  Ref<BaseBehaviour> first = copies()[0], second = copies()[1];
+  EXPECT_EQ(first->children.size(), 1u);
+  EXPECT_THAT(first->Object().Position(), IsNear(Vec3(-5, 2, 0), 0.1f));
+  EXPECT_THAT(Find(10).Object().Position(), IsNear(Vec3(-5, 0, 0)));
+  EXPECT_THAT(Find(12).Object().Position(), IsNear(Vec3(5, 0, 0)));
+  RunFor(0.6f);  // The first copy's lift is over, and it went; the second goes on.
+  ASSERT_EQ(copies().size(), 1u);
+  EXPECT_EQ(copies()[0], second);
+  EXPECT_FALSE(first);
+
+  Close();
+  Open(ReplaceAll(Balloons, "LIFT", "9"));
+  Invoke(40);
+  RunFor(2.9f);
+  EXPECT_EQ(Find<Scene>(1).instantiatedChildren.size(), 1u);
+  RunFor(0.2f);
+  EXPECT_TRUE(Find<Scene>(1).instantiatedChildren.empty());
+  Invoke(40);
+  player->ResetScene();
+  Settle();
+  EXPECT_TRUE(Find<Scene>(1).instantiatedChildren.empty());
+}
+
+}  // namespace
+}  // namespace BookPlayer
