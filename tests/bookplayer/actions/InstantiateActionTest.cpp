@@ -1,5 +1,6 @@
 #include "bookplayer/BookTest.h"
 #include "bookplayer/actions/Touches.h"
+#include "bookplayer/components/ParticlesComponent.h"
 
 namespace BookPlayer {
 namespace {
@@ -32,6 +33,32 @@ TEST_F(InstantiateActionTest, KeepsTheTenNewestStampsEachRunningTheTemplatesMoti
 
   player->ResetScene();
   Settle();
+  EXPECT_TRUE(Find<Scene>(1).instantiatedChildren.empty());
+}
+
+TEST_F(InstantiateActionTest, AStampOfParticlesSprinklesItsOwnAndStopsWhenItGoes) {
+  Open(R"(
+  - id: 1
+    nodes: [{id: 10, position: [-10, 0], components: {particles: {rate: 30, life_time: [1, 1]}}}]
+    actions:
+      - {id: 2, type: Instantiate, object: 10, unique: true}
+      - {id: 3, type: Particle, object: 10, autostart: true})");
+  auto& stamper = dynamic_cast<IInstantiator&>(Find<BaseAction>(2));
+  Invoke(2);
+  Ref<IInstance> stamp = stamper.Instantiate({4, 3, 0});
+  ASSERT_TRUE(stamp);
+  RunFor(0.5f);
+  const Ref<BaseBehaviour>& copy = Find<Scene>(1).instantiatedChildren.at(0);
+  ASSERT_TRUE(copy->particlesComponent);
+  ParticlesComponent& particles = *copy->particlesComponent;
+  EXPECT_TRUE(particles.IsPlaying());
+  EXPECT_GT(particles.particleSystem->ParticleCount(), 5);
+  EXPECT_EQ(Find(10).particlesComponent->particleSystem->ParticleCount(), 0);
+  for (const engine::Particle& each : particles.particleSystem->Particles()) {
+    EXPECT_THAT(particles.particleSystem->WorldPositionOf(each), IsNear(Vec3(4, 3, 0), 0.01f));
+  }
+  stamp->Remove();
+  Step();
   EXPECT_TRUE(Find<Scene>(1).instantiatedChildren.empty());
 }
 
