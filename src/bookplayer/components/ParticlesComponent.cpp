@@ -32,7 +32,7 @@ const BuiltInAsset defaultParticle(Texture::Kind, DefaultTextureName, [] {
       Vec2 fromMiddle = (Vec2(x, y) + 0.5f) / (Size / 2.f) - 1.f;
       float glow = Clamp01(1 - glm::length(fromMiddle));
       auto alpha = static_cast<uint8_t>(255 * glow * glow);
-      pixels[y * Size + x] = Color32{255, 255, 255, alpha}.Premultiplied();
+      pixels[y * Size + x] = Color32{255, 255, 255, alpha};
     }
   }
   return Texture::Create(std::move(image));
