@@ -246,6 +246,7 @@ void ParticlesComponent::Reset() {
   }
   TweenUI::Stop(this);
   _pendingBurst.reset();
+  _paused = false;
   if (particleSystem) particleSystem->StopAndClear();
   playing = false;
 }
@@ -307,15 +308,19 @@ void ParticlesComponent::Burst(int count, float playTime, Callback<> onComplete)
 }
 
 void ParticlesComponent::OnFrame() {
-  if (!_pendingBurst || _lastBurstFrame == Time::Frame()) return;
+  if (!_pendingBurst || _paused || _lastBurstFrame == Time::Frame()) return;
   PendingBurst due = std::move(*_pendingBurst);
   _pendingBurst.reset();
   Burst(due.count, due.playTime, std::move(due.onComplete));
 }
 
-void ParticlesComponent::Pause() { TweenUI::Pause(this); }
+void ParticlesComponent::Pause() {
+  _paused = true;
+  TweenUI::Pause(this);
+}
 
 void ParticlesComponent::UnPause() {
+  _paused = false;
   TweenUI::Unpause(this);
   if (playing && particleSystem) particleSystem->Play();
 }

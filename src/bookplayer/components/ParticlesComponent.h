@@ -76,6 +76,8 @@ class ParticlesComponent : public MeshComponent {
   void ApplyOpacity();
 
   float _opacity = 1;
+  // Under a popup: bursts wait as their timers do.
+  bool _paused = false;
   // Bursts that take no time go at most once a frame; the next one waits here.
   std::optional<PendingBurst> _pendingBurst;
   int64_t _lastBurstFrame = -1;

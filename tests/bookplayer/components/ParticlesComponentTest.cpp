@@ -45,6 +45,13 @@ TEST_F(ParticlesComponentTest, EndlessBurstsOfNoLengthGoAtMostOnceAFrame) {
   Step(5);
   EXPECT_LE(particles.particleSystem->ParticleCount(), 6);
   EXPECT_GT(particles.particleSystem->ParticleCount(), 0);
+  // Under a popup they wait.
+  particles.Pause();
+  Step(5);
+  EXPECT_EQ(particles.particleSystem->ParticleCount(), 0);
+  particles.UnPause();
+  Step(2);
+  EXPECT_GT(particles.particleSystem->ParticleCount(), 0);
   Invoke(20, "Stop");
   Step(3);
   EXPECT_EQ(particles.particleSystem->ParticleCount(), 0);
