@@ -97,6 +97,22 @@ TEST_F(ParticlesComponentTest, GivesEachNewParticleItsOwnLifeTurnAndOutwardPush)
   }
 }
 
+TEST_F(ParticlesComponentTest, APrewarmedEmitterIsFullWhenThePageIsSeenUnlessItBursts) {
+  for (bool shots : {false, true}) {
+    SCOPED_TRACE(shots);
+    Open(Sprinkler(
+        fmt::format("prewarm: true, shots: {}, rate: 10, count: 100, life_time: [3, 3]", shots),
+        "autostart: true"));
+    int count = Find(10).particlesComponent->particleSystem->ParticleCount();
+    if (shots) {
+      EXPECT_EQ(count, 100);
+    } else {
+      EXPECT_GE(count, 30);
+    }
+    Close();
+  }
+}
+
 TEST_F(ParticlesComponentTest, FadesInAndOutOverTheSharesOfALife) {
   const std::pair<const char*, std::vector<Vec2>> cases[] = {
       {"[0.2, 0.3]", {{0, 0}, {0.2f, 1}, {0.7f, 1}, {1, 0}}},
