@@ -61,4 +61,29 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   Quit();
 }
 
+TEST_F(RunawayHatJourney, SendsUpBubblesThatPopAndKeepsAButtonForTheFairsJigsaw) {
+  Launch({"--size", "1024x768", "--book", BuildFolder() / "files/101-en"});
+  auto count = [&](std::string_view part) {
+    Json seen = Do("look")["objects"];
+    return std::ranges::count_if(seen.Items(), [part](const Json& object) {
+      return object["path"].AsText().find(part) != std::string::npos;
+    });
+  };
+  auto bubbles = [&] { return count("/Bubbles"); };
+  Play({"until visible ReadMyself", "tap ReadMyself", "until visible butterfly", "tap Next",
+        "until visible Frog", "wait 1"});
+  EXPECT_EQ(bubbles(), 1);
+  Play({"tap tropical-fish", "wait 0.4", "tap tropical-fish", "wait 0.4"});
+  EXPECT_EQ(bubbles(), 3);
+  Do("wait 3");
+  EXPECT_EQ(bubbles(), 1);
+
+  // The jigsaw's button waits in the display's bar until the page has opened the jigsaw.
+  Play({"tap Next", "until visible Bird", "tap Next", "until visible Wheel"});
+  EXPECT_EQ(count("/PopupButtons/popup-"), 1);
+  Play({"tap Puzzle", "until visible Jigsaw", "wait 1"});
+  EXPECT_EQ(count("/PopupButtons/popup-"), 1);
+  Quit();
+}
+
 }  // namespace

@@ -56,6 +56,9 @@ class UITextComponent : public MeshComponent, public ICollapsible {
   // Shows the tracks of its thumbs only when there is something to scroll.
   void UpdateScrollVisibility();
 
+  // Once the layouts have swapped on an expand or a collapse, and once the text has faded back in.
+  Event<> onCollapse, onExpand, onCompleteAnimation;
+
   bool isActive = false;
   // The thumbs of the usual and of the expanded layout, which find the text themselves.
   Ref<ScrollButtonComponent> scrollButton, expandedScrollButton;
