@@ -1,5 +1,7 @@
 #include "shell/parents/account/AccountScreens.h"
 
+#include "shell/parents/account/KeyboardFocus.h"
+
 #include <regex>
 
 #include "backend/scope/RavoWrapper.h"
@@ -67,6 +69,17 @@ void SignUpScreen::OnAwakened() {
   if (_privacyPolicyToggle) {
     _privacyPolicyToggle->AddListener({this, &SignUpScreen::ClearWarningText});
   }
+  if (_privacyText) _privacyText->LinkClicked.Add(this, &SignUpScreen::HandlePrivacyTextClicked);
+}
+
+void SignUpScreen::OnDestroy() {
+  if (_privacyText) _privacyText->LinkClicked.RemoveAllOf(this);
+  UserInputSignScreen::OnDestroy();
+}
+
+void SignUpScreen::HandlePrivacyTextClicked(int linkIndex) {
+  if (linkIndex == 0) OpenPrivacy();
+  if (linkIndex == 1) OpenTermOfUse();
 }
 
 void SignUpScreen::OpenPrivacy() {
