@@ -73,7 +73,20 @@ class AccountFormTest : public EngineTest {
         - name: Email
           components: [Image, TextField, InputFieldValidator: {outline: ., inputField: .}]
         - name: Password
-          components: [Image, TextField, InputFieldValidator: {outline: ., inputField: .}]
+          components:
+            - Image
+            - TextField: {masked: true}
+            - InputFieldValidator: {outline: ., inputField: .}
+            - PasswordDisplayToggle:
+                password: .
+                displayPasswordObject: Eye
+                displayPasswordObjectOpenState: Eye/Open
+                displayPasswordObjectCloseState: Eye/Closed
+                showTerm: show
+                hideTerm: hide
+          children:
+            - name: Eye
+              children: [{name: Open}, {name: Closed}]
         - name: Submit
           components: [Image, ButtonValidator: {outline: .}]
         - name: Consent
@@ -91,6 +104,36 @@ class AccountFormTest : public EngineTest {
     return Get<UiImage>("Canvas/Form/" + std::string(name)).GetColor();
   }
 };
+
+TEST_F(AccountFormTest, TheEyeShowsAPasswordInClearAndMasksItAgainAndGoesWithTheLastCharacter) {
+  using Fenra::Common::Screens::SettingsMenu::PasswordDisplayToggle;
+  auto eye = [](std::string_view part = "") {
+    return Get("Canvas/Form/Password/Eye" + std::string(part)).IsActiveSelf();
+  };
+  EXPECT_FALSE(eye());
+  Field("Password").SetText("secret1");
+  ASSERT_TRUE(eye());
+  EXPECT_TRUE(Field("Password").IsMasked());
+  Get<PasswordDisplayToggle>("Canvas/Form/Password").OnClick();
+  EXPECT_FALSE(Field("Password").IsMasked());
+  EXPECT_TRUE(eye("/Open"));
+  EXPECT_FALSE(eye("/Closed"));
+  Get<PasswordDisplayToggle>("Canvas/Form/Password").OnClick();
+  EXPECT_TRUE(Field("Password").IsMasked());
+  EXPECT_TRUE(eye("/Closed"));
+  Field("Password").SetText("");
+  EXPECT_FALSE(eye());
+}
+
+TEST(InputFocusTest, TheKeyboardMovesOnlyFieldsThatRestLowOnTheScreen) {
+  using VezodOdod::Brio::UserInput::Focus::InputFocusExtensions;
+  EXPECT_EQ(InputFocusExtensions::Threshold(1080, 100), 73);
+  EXPECT_EQ(InputFocusExtensions::Threshold(720, 0), 153);
+  EXPECT_EQ(InputFocusExtensions::Threshold(768, 0), 129);
+  // Halves go to the even neighbour.
+  EXPECT_EQ(InputFocusExtensions::Threshold(1081, 0), -28);
+  EXPECT_EQ(InputFocusExtensions::Threshold(1079, 0), -26);
+}
 
 TEST_F(AccountFormTest, TheAddressFieldTakesOnlyWhatAnAddressMayHold) {
   struct Case {
