@@ -144,6 +144,12 @@ TEST_F(ParentsJourney, ARowOfBooksFetchesEveryBookOfTheShelfAndDeletesThemAllWhe
         "wait 0.5", "drag 500,600 500,200 0.5", "wait 1"});
   EXPECT_TRUE(Sees("Farm/DownloadView/Download"));
   EXPECT_FALSE(exists(DataFolder() / "files/105-en") || exists(DataFolder() / "files/106-en"));
+
+  // The support mail names the account, so that support can find it.
+  TakeOutputs("opened");
+  Play({"tap SettingsTab", "wait 0.5", "tap Contact", "wait 1"});
+  EXPECT_THAT(TakeOutputs("opened"),
+              testing::ElementsAre(testing::MatchesRegex("mailto:.*body=User%20ID%3A%20[1-9].*")));
 }
 
 }  // namespace
