@@ -89,7 +89,8 @@ TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
         "until visible Consent", "wait 0.6"});
   Play({"tap Email", "type Ann.Lee@Example.org", "tap Password", "type secret1", "tap Consent",
         "tap Submit", "until visible Ok"});
-  EXPECT_EQ(TextOf("MailSent/Panel/Text"), "Please look in the mailbox of Ann.Lee@Example.org.");
+  EXPECT_EQ(TextOf("MailSentNotify/Panel/Text"),
+            "Please look in the mailbox of Ann.Lee@Example.org.");
   Play({"wait 0.6", "tap Ok", "until gone Ok", "wait 0.5"});
   EXPECT_EQ(TextOf("Signed/Address"), "ann.lee@example.org");
 

@@ -144,6 +144,45 @@ class MailSentScreen : public BaseScreen {
   ENGINE_COMPONENT(MailSentScreen, BaseScreen, Fields(_emailTerm, _text));
 };
 
+// Tells, in its own text's words, where the mail of a sign-up went.
+class MailSentNotifyPopup : public BaseScreen {
+ private:
+  void OnAwakened() override;
+  void OnShow() override;
+
+  int _maxEmailLength = MaxEmailLength;
+  // Holds {0} for the address.
+  Ref<Text> _descriptionText;
+  std::string _description;
+
+  ENGINE_COMPONENT(MailSentNotifyPopup, BaseScreen, Fields(_maxEmailLength, _descriptionText));
+};
+
+// Offers to send the account's address a link that confirms it.
+class ConfirmLinkSendPopup : public BaseScreen {
+ public:
+  void OpenConfirmLink();
+  void OnEmailUpdate(bool isSend);
+
+ private:
+  void OnShow() override;
+  void OnHide() override { _screenOpening = false; }
+  void SetUserEmail(const std::string& email);
+
+  int _maxEmailLength = MaxEmailLength;
+  Ref<Text> _email;
+  LocalizedString _emailDescription;
+  ScreenInternalID _connectionAlertScreen, _mailSentNotifyPopup;
+  Ref<VelmoCore::Server::VelmoSignDispatcher> _signDispatcher;
+  std::string _parsedEmail;
+  bool _screenOpening = false;
+
+  ENGINE_COMPONENT(ConfirmLinkSendPopup, BaseScreen,
+                   Fields(_maxEmailLength, _email, _emailDescription, _connectionAlertScreen,
+                          _mailSentNotifyPopup, _signDispatcher),
+                   Operations(OpenConfirmLink));
+};
+
 // The account tab's panel: the address, and the buttons for an anonymous or a signed-in user.
 class AccountContent : public Component {
  public:
