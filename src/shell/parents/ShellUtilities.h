@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/localization/LocalizedString.h"
+#include "shell/books/PopupManager.h"
 #include "ui/screens/ScreenSignals.h"
 
 class HideActiveScreenSignalDispatcher : public Component {
@@ -43,9 +44,21 @@ struct ErrorTerm {
   ENGINE_RECORD(ErrorTerm, Fields(_findText, _term));
 };
 
+// Opens the older popups of the book shelves.
 class PopupsController : public Component {
  public:
+  using Popup = Vezododod::ZoltGame::Legacy::Popup;
+
   static inline Ref<PopupsController> instance;
+
+  // Without the gate, a moment later; with it, once a parent has passed the sum gate of the older
+  // popups.
+  void ShowSettings(bool useParentGate);
+  void ShowSettings();
+  // The no-connection alert, titled by the error's own term when one matches `findError`.
+  static void ShowConnectionErrorWithFindText(Callback<> actionOK, Callback<> actionCancel,
+                                              const std::string& findError,
+                                              const std::string& okTerm);
 
   // The translation of the first term that matches, or the text itself.
   std::string TranslateError(const std::string& text) const;
@@ -58,7 +71,12 @@ class PopupsController : public Component {
     if (instance.Get() == this) instance = {};
   }
 
+  static constexpr float SettingsDelay = 0.2f, SettingsAfterGateDelay = 0.5f;
+
+  Ref<Popup> downloadPopup, settingsView, alertMessage, restorePasswordMessage, ratePopup;
   std::vector<ErrorTerm> errorTerms;
 
-  ENGINE_COMPONENT(PopupsController, Component, Fields(errorTerms));
+  ENGINE_COMPONENT(PopupsController, Component,
+                   Fields(downloadPopup, settingsView, alertMessage, restorePasswordMessage,
+                          ratePopup, errorTerms));
 };
