@@ -2,9 +2,27 @@
 // and the lookup that turns a service's error text into a term for parents.
 #pragma once
 
+#include "engine/canvas/controls/Button.h"
 #include "engine/localization/LocalizedString.h"
 #include "shell/books/PopupManager.h"
 #include "ui/screens/ScreenSignals.h"
+
+// Relays the back key to a button and to the scene, at most once in `ClickFilterInterval` seconds
+// of game time, and never while a scene loads.
+class AndroidNativeBackButtonEventProvider : public Component {
+ public:
+  float ClickFilterInterval = 0.5f;
+
+ private:
+  void OnFrame() override;
+
+  Ref<Button> _buttonToTrigger;
+  Event<> _backButtonClicked;
+  float _lastClickTime = -1e9f;
+
+  ENGINE_COMPONENT(AndroidNativeBackButtonEventProvider, Component,
+                   Fields(ClickFilterInterval, _buttonToTrigger, _backButtonClicked));
+};
 
 class HideActiveScreenSignalDispatcher : public Component {
  public:
