@@ -12,6 +12,7 @@
 class AndroidNativeBackButtonEventProvider : public Component {
  public:
   float ClickFilterInterval = 0.5f;
+  Event<>& BackButtonClicked() { return _backButtonClicked; }
 
  private:
   void OnFrame() override;

@@ -5,6 +5,7 @@
 #include "shell/parents/ShellUtilities.h"
 #include "shell/parents/account/AccountScreens.h"
 #include "shell/parents/account/UserAccountExtensions.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -228,6 +229,41 @@ TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppB
 }  // namespace
 
 namespace {
+
+class BackKeyRelayTest : public EngineTest {};
+
+TEST_F(BackKeyRelayTest, IsRelayedOnceAMomentAndNeverDuringALoad) {
+  LoadYaml(R"(
+- name: Loader
+  components: [GlobalSceneManager]
+- name: Back
+  components:
+    - Image
+    - Button
+    - AndroidNativeBackButtonEventProvider: {ClickFilterInterval: 0.5, buttonToTrigger: .}
+)");
+  int clicks = 0, relays = 0;
+  Get<Button>("Back").Clicked.Add(this, [&] { ++clicks; });
+  Get<AndroidNativeBackButtonEventProvider>("Back").BackButtonClicked().Add(this,
+                                                                            [&] { ++relays; });
+  Get<GlobalSceneManager>("Loader").IsLoadingScreenHidden = true;
+  PressBack();
+  Step(6);
+  PressBack();
+  Step(40);
+  PressBack();
+  EXPECT_EQ(relays, 2);
+  EXPECT_EQ(clicks, 2);
+  Get<GlobalSceneManager>("Loader").IsLoadingScreenHidden = false;
+  Step(40);
+  PressBack();
+  Get<Button>("Back").SetInteractable(false);
+  Get<GlobalSceneManager>("Loader").IsLoadingScreenHidden = true;
+  Step(40);
+  PressBack();
+  EXPECT_EQ(relays, 3);
+  EXPECT_EQ(clicks, 2);
+}
 
 TEST(ErrorTermTest, MatchesTheWordsAtTheStartInAnyCaseWithBlanksOrUnderscores) {
   ErrorTerm term{._findText = "Not_Found_Account", ._term = {"parents_account_no_account"}};
