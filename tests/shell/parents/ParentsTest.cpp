@@ -2,6 +2,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/localization/Localization.h"
+#include "shell/books/LocaleManager.h"
 #include "shell/parents/ShellUtilities.h"
 #include "shell/parents/account/AccountScreens.h"
 #include "shell/parents/account/UserAccountExtensions.h"
@@ -211,12 +212,17 @@ TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppB
         - Common.UI.LanguageChooser.LanguageContent:
             languageSettings: [{currentLanguage: English, currentImage: English}, {currentLanguage: German, currentImage: German}]
       children: [{name: English}, {name: German}]
+- {name: Books, components: [Vezododod.ZoltGame.Legacy.LocaleManager]}
 )");
   Step();
   EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
   EXPECT_EQ(Get<Text>("Canvas/English").GetText(), "English");
   EXPECT_EQ(Get<Text>("Canvas/English").GetColor(), Color::White);
+  std::string booksHeard;
+  Vezododod::ZoltGame::Legacy::LocaleManager::instance->OnLanguageChange.Add(
+      this, [&](const std::string& code) { booksHeard = code; });
   Get<Button>("Canvas/German").Click();
+  EXPECT_EQ(booksHeard, "de");
   EXPECT_EQ(Localization::CurrentLanguageCode(), "de");
   EXPECT_EQ(VelmoCore::Utils::UserPrefs::UserPreferences::Language(), "de");
   EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
