@@ -42,7 +42,7 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
   EXPECT_GT(RectOf("Owl(Clone)").y, RectOf("ShelfTopWithLabel(Clone)/Sign").y);
 
   // A tap on one fetches the whole bookcase, one book after another.
-  Play({"tap Download", "until gone Download", "wait 0.5"});
+  Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
   for (const char* book : {"102-en", "107-en", "108-en", "109-en", "110-en", "111-de", "112-de"}) {
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "files" / book)) << book;
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "files" / (std::string(book) + ".zip")));
@@ -86,7 +86,7 @@ TEST_F(ShelvesJourney, AKilledDownloadIsFetchedAgainAndTheBookOpens) {
   ReplaceFile(files / "102-en.zip", ByteView(zip).first(zip.size() / 3));
 
   OpenTales();
-  Play({"tap Download", "until gone Download", "wait 0.5"});
+  Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
   EXPECT_TRUE(std::filesystem::exists(files / "102-en"));
   EXPECT_FALSE(std::filesystem::exists(files / "102-en.zip"));
   Rect books = RectOf("Case/Books");
@@ -96,7 +96,7 @@ TEST_F(ShelvesJourney, AKilledDownloadIsFetchedAgainAndTheBookOpens) {
 
 TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
   OpenTales();
-  Play({"tap Download", "until gone Download", "wait 0.5"});
+  Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
   Quit();
 
   // A server that answers nobody, as on a plane.

@@ -29,6 +29,8 @@ std::vector<std::string> ContentPackDownloader::KeysSharingPacksWith(const std::
     if (other != key && !std::ranges::count(keys, other)) keys.push_back(other);
   };
   for (const auto& pack : Assets::Packs()) {
+    // What comes with the app is marked by its own tiles.
+    if (pack->shipped) continue;
     if (pack->name != key && !std::ranges::count(pack->labels, key)) continue;
     add(pack->name);
     for (const std::string& label : pack->labels) add(label);

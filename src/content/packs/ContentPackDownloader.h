@@ -15,8 +15,8 @@ class ContentPackDownloader : public ComponentSingleton<ContentPackDownloader> {
   static bool IsAssetDownloaded(const std::string& key);
   bool IsInQueue(const std::string& key) const;
 
-  // Several labels may name one pack, as the three book shelves do: a download through one of them
-  // brings the others too, and a deletion through one takes the others with it.
+  // Several labels may name one downloaded pack, as the three book shelves do: a download through
+  // one of them brings the others too, and a deletion through one takes the others with it.
   static std::vector<std::string> KeysSharingPacksWith(const std::string& key);
   // Marks those of them that now have nothing left to fetch, and tells their tiles.
   static void MarkSharedPacks(const std::string& key);
