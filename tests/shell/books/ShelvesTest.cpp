@@ -649,3 +649,58 @@ TEST_F(ShelvesTest, ThePenguinsIslandShowsItsOneBookInItsOwnControls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, ASlotLightsTheOverlaysOfTheBookInItAndBowsForANewOne) {
+  LoadYaml(R"(
+- name: Templates
+  active: false
+  children:
+    - name: Book
+      components: [RectTransform, FermYarroGame: {downloadAdditive: Shine, lockAdditive: Lock}]
+      children: [{name: Shine, components: [Image]}, {name: Lock, components: [Image]}]
+- name: Slots
+  children:
+    - name: Cow
+      components:
+        - RectTransform
+        - Button
+        - AdditiveUI
+        - Animation: {autoPlay: false, clip: {seconds: 0.5, offsets: {y: [0, 5, 0]}}}
+        - FarmYarroItem: {projectId: 5, button: ., additiveButtons: ., bowAnimation: .}
+        - NewContentLegacyItem
+    - name: Tractor
+      components:
+        - RectTransform
+        - AdditiveUI
+        - CarsYarroItem: {projectId: 6, additiveButtons: .}
+- name: NewOnes
+  components:
+    - NewProjectsConfigurator:
+        serverGameMultiContainerData: {type: ServerGameMultiContainerData, projects: [{projectId: 5}]}
+- name: Farm
+  components:
+    - YarroStoreContentScene:
+        bookTemplate: /Templates/Book
+        items: [/Slots/Cow, /Slots/Tractor]
+        newLegacyProjectsConfigurator: /NewOnes
+)");
+  StoreData store;
+  store.Projects = {Book(5, {"en"}), Book(6, {"en"})};
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  for (const char* slot : {"/Slots/Cow", "/Slots/Tractor"}) {
+    SCOPED_TRACE(slot);
+    auto light = Get(slot).GetComponent<AdditiveUI>();
+    auto book = Get(slot).GetComponentInChildren<FermYarroGame>();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(light->downloadAdditive.Get(), book->downloadAdditive.Get());
+    EXPECT_EQ(light->lockAdditive.Get(), book->lockAdditive.Get());
+  }
+  auto bow = Get("/Slots/Cow").GetComponent<Animation>();
+  EXPECT_FALSE(bow->IsPlaying());
+  Get("/Slots/Cow").GetComponent<Button>()->Click();
+  EXPECT_TRUE(bow->IsPlaying());
+}
+
+}  // namespace
