@@ -113,7 +113,7 @@ TEST_F(ParkTest, BackFromARideTheParkStartsThereAndNudges) {
 
   MainMenuManager::lastPosition = 3;
   LoadScene("BrioA_Menu");
-  EXPECT_THAT(Order(), testing::ElementsAre(3, 4, 5, 6, 7, 0, 1, 2));
+  EXPECT_THAT(Order(), testing::ElementsAre(3, 4, 5, 6, 7, 8, 0, 1, 2));
   RunFor(0.3f);
   EXPECT_EQ(Centred()->index, 3);
   RunFor(MainMenuController::waitTime + 0.2f);
