@@ -170,6 +170,8 @@ Task<> MainMenuController::ScrollTo(Ref<Attraction> attractionToScroll, Callback
       break;
     }
     menuScroll->SetPosition(menuScroll->Position() + 0.4f * 0.02f);
+    bool screenOpen = _screenController && _screenController->GetActiveScreensCount() > 0;
+    if (blocker && blocker->IsActiveSelf() == screenOpen) blocker->SetActive(!screenOpen);
     co_await NextFrame();
   }
   if (blocker) blocker->SetActive(false);
