@@ -10,6 +10,7 @@
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/OpenBook.h"
 #include "shell/services/screens/UIController.h"
+#include "ui/tween/TweenUI.h"
 
 using namespace Common::ContentPackDownload;
 
@@ -222,6 +223,7 @@ void AttractionRails::StopAnimation() {
     Log::Error("Animataor is null {}", _attraction ? _attraction->Object().Name() : "");
     return;
   }
+  TweenUI::Stop("1");
   _animator->SetEnabled(false);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/services/Placements.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
+#include "ui/tween/TweenUI.h"
 
 namespace KeyValueStore = engine::KeyValueStore;
 
@@ -14,6 +15,7 @@ void MainMenuController::OnCreate() {
 }
 
 void MainMenuController::OnDestroy() {
+  TweenUI::Stop("Rate");
   if (instance.Get() == this) instance = {};
 }
 

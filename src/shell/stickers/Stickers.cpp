@@ -2,6 +2,7 @@
 
 #include "analytics/AppTrackZolt.h"
 #include "bookplayer/Player.h"
+#include "core/extensions/NDebug.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -34,7 +35,8 @@ void StickerObject::Initialize(int renderOrder, StickerState state, std::string 
 }
 
 void StickerObject::SetUserInteractionEnabled(bool enabled) {
-  if (_collider2D) _collider2D->SetEnabled(enabled);
+  if (!_collider2D) return NDebug::LogError("The sticker's contact area is not initialised");
+  _collider2D->SetEnabled(enabled);
 }
 
 void StickerObject::SetStickerAnimation() {
@@ -50,7 +52,10 @@ void StickerObject::KillTweens() {
 }
 
 Vec3 StickerObject::GetTouchWorldPosition() const {
-  if (!_sceneCamera) return {1, 1, 1};
+  if (!_sceneCamera) {
+    NDebug::LogError("Sticker camera is null!");
+    return {1, 1, 1};
+  }
   auto touches = Input::Touches();
   Vec2 screen = touches.empty() ? Vec2(0) : touches.front().position;
   Vec3 world = _sceneCamera->ScreenToWorld({screen.x, screen.y, 0});
@@ -278,7 +283,7 @@ void NewStickersContainer::GenerateRandomStickers(int renderOrder) {
   HideStickers();
   std::vector<int> numbers(_stikcerSourcesCount);
   std::iota(numbers.begin(), numbers.end(), 1);
-  Random::Shuffle(numbers);
+  numbers = RandomExt::RandomizeOrder(numbers);
   _stickerObjectsList.emplace();
   ++_offer;
   for (int i = 0; i < _maxStickersForChoosing; ++i) {

@@ -89,6 +89,21 @@ class StickersDropArea : public Component {
 
 namespace BrioGame {
 
+struct RandomExt {
+  // A new array in a random order: each element draws a number, and they are sorted by it, equal
+  // draws keeping their order.
+  template <class T>
+  static std::vector<T> RandomizeOrder(const std::vector<T>& items) {
+    // Each draw with its place, so that equal draws keep their order.
+    std::vector<std::pair<int, size_t>> drawn;
+    for (size_t i = 0; i < items.size(); ++i) drawn.emplace_back(Random::Range(0, INT32_MAX), i);
+    std::ranges::sort(drawn);
+    std::vector<T> result;
+    for (auto [_, place] : drawn) result.push_back(items[place]);
+    return result;
+  }
+};
+
 // The strip of new stickers to choose from.
 class NewStickersContainer : public Component {
  public:
