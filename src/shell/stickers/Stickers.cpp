@@ -3,9 +3,11 @@
 #include "analytics/AppTrackZolt.h"
 #include "bookplayer/Player.h"
 #include "core/extensions/NDebug.h"
+#include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Template.h"
 #include "shell/books/PlayerManager.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/OpenBook.h"
@@ -251,8 +253,14 @@ void StickersDropArea::GenerateGainedStickers() {
   Log::Info("Get {} count pasted stickers", onBoardStickers.size());
   int order = 1;
   for (const StickerModel& record : onBoardStickers) {
-    Ref<SceneObject> copy = Instantiate(
-        BrioGame::NewStickersContainer::StickerTemplatePath + record.lastUniqueNumber, Placement{});
+    std::string key = BrioGame::NewStickersContainer::StickerTemplatePath + record.lastUniqueNumber;
+    // A design that this version lacks is left out, and the rest still come back.
+    if (!Assets::Exists(Template::Kind, key)) {
+      Log::Warning("No sticker {} to put back on the board", key);
+      ++order;
+      continue;
+    }
+    Ref<SceneObject> copy = Instantiate(key, Placement{});
     if (auto sticker = copy->GetComponent<StickerObject>()) {
       sticker->Initialize(order, StickerState::OnBoard, record.lastUniqueNumber);
     }

@@ -197,6 +197,16 @@ TEST_F(StickersTest, StuckStickersComeBackInTheirOrder) {
   EXPECT_EQ(StickersDropArea::overLayingRenderOrder, 103);
 }
 
+// A stored design that the app no longer has is left out; the stickers after it still come back.
+TEST_F(StickersTest, AStoredStickerWithoutADesignLeavesTheOthersOnTheBoard) {
+  UserPreferences::Instance()->SetPastedStickers(
+      {{"a", "99", "Sticker_99(Clone)", 0, 0}, {"b", "2", "Sticker_2(Clone)", 1, 1}});
+  Get<StickersDropArea>("Board").GenerateGainedStickers();
+  ASSERT_EQ(Get("Board").ChildCount(), 1);
+  EXPECT_EQ(Get("Board").Child(0)->Name(), "Sticker_2(Clone)");
+  EXPECT_EQ(UserPreferences::Instance()->PastedStickers().size(), 2u);
+}
+
 // Back from the background with a finger still on an offered sticker, it goes back to its place.
 TEST_F(StickersTest, ASwitchAwayInTheMiddleOfAPullSendsTheStickerBack) {
   Ref<StickerObject> sticker = OfferOne();
