@@ -2,6 +2,8 @@
 
 #include "engine/device/KeyValueStore.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/localization/Localization.h"
 #include "games/jumblo/lullaby/Sheep.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
@@ -371,6 +373,26 @@ TEST_F(ParkTest, TheLullabysSheepJumpOnlyWhileTheTrainStaysThere) {
   RunFor(2.5f);
   EXPECT_EQ(sheep.GetComponent<SpriteRenderer>()->GetColor().a, 0);
   EXPECT_NEAR(glm::distance(sheep.LocalPosition(), Vec3(3.4f, 2.6f, 0)), 0, 0.01f);
+}
+
+// Only the first entry of a language counts, even when it keeps the size and a later one would not.
+TEST_F(ParkTest, ALabelTakesTheSizeOfTheFirstEntryOfItsLanguage) {
+  Localization::SetLanguage("German");
+  LoadYaml(R"(
+- name: Canvas
+  components: [Canvas]
+  children:
+    - name: Label
+      components:
+        - Text: {text: Hallo, fontSize: 20}
+        - BrioGame.LocalizeLabelFont:
+            text: .
+            defaultSize: 30
+            langTexts: [{code: de, size: 0}, {code: de, size: 50}, {code: en, size: 44}]
+)");
+  EXPECT_EQ(Get<Text>("Label").FontSize(), 30);
+  Localization::SetLanguage("English");
+  EXPECT_EQ(Get<Text>("Label").FontSize(), 44);
 }
 
 }  // namespace
