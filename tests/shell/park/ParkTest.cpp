@@ -1,9 +1,9 @@
 #include <ctime>
 
-#include "engine/device/KeyValueStore.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/device/KeyValueStore.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/SortingGroup.h"
 #include "games/jumblo/lullaby/Sheep.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
@@ -393,6 +393,31 @@ TEST_F(ParkTest, ALabelTakesTheSizeOfTheFirstEntryOfItsLanguage) {
   EXPECT_EQ(Get<Text>("Label").FontSize(), 30);
   Localization::SetLanguage("English");
   EXPECT_EQ(Get<Text>("Label").FontSize(), 44);
+}
+
+// A tap on a ride that is new, and whose pack is there, lets its sign make its entrance first.
+TEST_F(ParkTest, ANewRideShowsItsSignBeforeItsGameOpens) {
+  UserPreferences::Instance()->SetStatusOfContentPacks("lullaby", true);
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(0.5f);
+  for (int swipe = 0; swipe < 9 && !Centred()->GetComponent<LullabyAttraction>(); ++swipe) {
+    Drag({700, 400}, {420, 400}, 0.3f);
+    RunFor(2.5f);
+  }
+  Ref<Attraction> lullaby = Centred();
+  ASSERT_TRUE(lullaby->GetComponent<LullabyAttraction>());
+  ASSERT_TRUE(Get("LullabyRide(Clone)/Stage/New").IsActive());
+  lullaby->OnClick();
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("InputBlock/Shield").IsActive());
+  EXPECT_FALSE(LogText().find("islandLoaded") != std::string::npos);
+  RunFor(0.6f);
+  EXPECT_TRUE(Get("InputBlock/Shield").IsActiveSelf());
+  RunFor(0.6f);
+  EXPECT_FALSE(Get("InputBlock/Shield").IsActiveSelf());
+  // Then the game's scene is asked for, of a scene manager that this test has not.
+  EXPECT_THAT(TakeCaughtErrors(), testing::ElementsAre(testing::HasSubstr("GlobalSceneManager")));
 }
 
 }  // namespace
