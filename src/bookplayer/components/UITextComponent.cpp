@@ -371,7 +371,9 @@ void UITextComponent::UpdateScrollVisibility() {
   for (const Ref<ScrollButtonComponent>& thumb : {scrollButton, expandedScrollButton}) {
     if (!thumb) continue;
     if (Ref<SceneObject> above = thumb->Object().Parent()) above->SetActive(minValue != maxValue);
-    if (Ref<ScrollComponent> track = thumb->scrollPanel) {
+    // The track of the other layout stays hidden with that layout.
+    if (Ref<ScrollComponent> track = thumb->scrollPanel;
+        track && (thumb == expandedScrollButton) == isExpanded) {
       track->node->SetVisible(true);
       track->node->SetOpacity(1);
     }
