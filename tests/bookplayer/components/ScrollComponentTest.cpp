@@ -92,5 +92,37 @@ TEST_F(ScrollComponentTest, AThumbOfATextThatFitsIsHidden) {
   EXPECT_FALSE(Find(11).Object().IsActiveSelf());
 }
 
+using ScrollTextShaderTest = BookRenderTest;
+
+TEST_F(ScrollTextShaderTest, TheShaderMovesTheWordsThroughTheBoxAndShowsNoneOutsideIt) {
+  constexpr Color Top{1, 0, 0, 1}, Bottom{0, 0, 1, 1};
+  Image split({4, 4});
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) split.At(x, y) = Color32::From(y < 2 ? Top : Bottom);
+  }
+  AddFile("split.png", split.EncodePng());
+  // Twice as tall as its box of 8 by 10, so a quarter of the picture lies above it at the start.
+  Open(
+      "[{id: 1, nodes: [{id: 10, components: {scroll: {type: UIScroll, width: 8, height: 10, "
+      "height_scale: 2, materials: [{key: split}], vertices: [[-4, -5, 0], [4, -5, 0], [4, 5, 0], "
+      "[-4, 5, 0]], indices: [[0, 1, 2, 0, 2, 3]], uv0: [[0, 0], [1, 0], [1, 1], [0, 1]]}}}]}]");
+  RunFor(1);  // The white veil lifts.
+  ScrollComponent& scroll = *Find(10).Object().GetComponent<ScrollComponent>();
+  // 25 pixels to a unit, from the middle of the screen.
+  auto seen = [&](float unitsUp) { return Frame().At(640, 360 - static_cast<int>(unitsUp * 25)); };
+  Color32 nothing = Frame().At(640 + 15 * 25, 360);
+  EXPECT_THAT(seen(0), IsColor(Top));
+  EXPECT_THAT(seen(-4), IsColor(Top));
+  // The picture goes on above the box, where it is cut off.
+  EXPECT_EQ(seen(7), nothing);
+  scroll.SetProgress(1);
+  EXPECT_THAT(seen(0), IsColor(Bottom));
+  EXPECT_THAT(seen(4), IsColor(Bottom));
+  EXPECT_EQ(seen(-7), nothing);
+  scroll.SetProgress(0.5f);
+  EXPECT_THAT(seen(2), IsColor(Top));
+  EXPECT_THAT(seen(-2), IsColor(Bottom));
+}
+
 }  // namespace
 }  // namespace BookPlayer
