@@ -260,6 +260,11 @@ void ButtonComponent::ClickEvent(const PointerEvent& event) {
   if (owner.loading || owner.busy || owner.assetsManager->Loading || owner.IsFlipping()) return;
   if (event.dragging) return;
   isOver = false;
+  if (node->scene->type == Scene::Type::HUD && owner.audioManager->Get("SoundFX")) {
+    float volume = owner.playerStoreBinding ? owner.playerStoreBinding->SoundFXVolume() : 1;
+    owner.audioManager->PlaySoundShot(owner.clickSound,
+                                      volume * owner.audioManager->VolumeByTag("SoundFX"));
+  }
   Perform();
 }
 

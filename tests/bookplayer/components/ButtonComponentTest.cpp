@@ -83,6 +83,20 @@ TEST_F(ButtonComponentTest, APressShowsThePressedLookOnlyWhileTheFingerIsOnIt) {
   EXPECT_EQ(next.meshRenderer->GetMesh(), next.normalMesh);
 }
 
+TEST_F(ButtonComponentTest, AButtonOfTheDisplayTicksWhenClickedUnlessEffectsAreOff) {
+  Open(fmt::format("[{{id: 1, nodes: [{}]}}, {{id: 5, type: hud, nodes: [{}]}}]",
+                   Button(10, "NONE", {-10, 5}), Button(50, "NONE", {10, -5})));
+  std::vector<std::string> heard;
+  Audio::Started().Add(this, [&](const AudioClip& clip) { heard.push_back(clip.Key()); });
+  // Those on a page answer by the book's own actions.
+  TapNode(10);
+  TapNode(50);
+  EXPECT_THAT(heard, testing::ElementsAre("bookplayer/sounds/button-click"));
+  player->audioManager->Set("SoundFX", false);
+  TapNode(50);
+  EXPECT_EQ(heard.size(), 1);
+}
+
 TEST_F(ButtonComponentTest, OnceTheBookIsRatedThePageThatAskedGivesWayToTheThanks) {
   bool rated = false;
   Owner asking;
