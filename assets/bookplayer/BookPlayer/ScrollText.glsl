@@ -11,10 +11,10 @@ vec4 Shade() {
   vec2 scale = vec2(_ScrollTextPlace.z == 0.0 ? 1.0 : _ScrollTextPlace.z,
                     _ScrollTextPlace.w == 0.0 ? 1.0 : _ScrollTextPlace.w);
   vec2 local = (worldPosition.xy - _ScrollTextPlace.xy) / scale;
-  // How far the picture's v runs for one unit of the node's height.
-  float dv = length(vec2(dFdx(uv.y), dFdy(uv.y)));
-  float dy = length(vec2(dFdx(local.y), dFdy(local.y)));
-  float vPerUnit = dy > 0.0 ? dv / dy : 0.0;
+  // How far the picture's v runs for one unit of the node's height, either way.
+  vec2 dv = vec2(dFdx(uv.y), dFdy(uv.y));
+  vec2 dy = vec2(dFdx(local.y), dFdy(local.y));
+  float vPerUnit = dot(dy, dy) > 0.0 ? dot(dv, dy) / dot(dy, dy) : 0.0;
   vec2 moved = vec2(uv.x, uv.y - _Scroll * vPerUnit);
   float onPicture = step(0.0, moved.y) * step(moved.y, 1.0);
   return Clipped(texture(_MainTex, moved) * tint) * Within(local, _ScrollTextClipRect) * onPicture;
