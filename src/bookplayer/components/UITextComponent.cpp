@@ -59,6 +59,7 @@ std::shared_ptr<Texture> CardTexture(bool shadow) {
 
 // Top, right, bottom, left.
 Vec4 PaddingOf(const Value& value) {
+  if (value.Is<Vec4>()) return value.As<Vec4>() * PaddingUnit;
   Vec4 padding(0);
   int i = 0;
   for (const Value& item : ListOf(value)) {

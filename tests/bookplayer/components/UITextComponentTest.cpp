@@ -148,6 +148,21 @@ TEST_F(UITextComponentTest, TheWordsFadeOnlyAtAnEdgeBeyondWhichMoreWordsLie) {
   EXPECT_NEAR(text.ClipFade().y, No, 0.5f);
 }
 
+TEST_F(UITextComponentTest, PaddingGivenAsAVectorNarrowsTheWords) {
+  // A built book holds its padding as a vector of four numbers, not as a list.
+  Hashtable book = BookYaml::Parse(fmt::format("[{{id: 1, nodes: [{}, {}]}}]",
+                                               TextNode(10, fmt::format("'{}'", LongText)),
+                                               TextNode(11, fmt::format("'{}'", LongText))));
+  Hashtable scene = TableOf(ListOf(book["scenes"])[0]);
+  Hashtable node = TableOf(ListOf(scene["nodes"])[1]);
+  Hashtable text = TableOf(TableOf(node["components"])["ui_text"]);
+  text.Set("padding", Vec4(0, 8, 0, 8));
+  Open(book);
+  float wide = Find(10).Object().GetComponent<UITextComponent>()->ScrollRange();
+  float narrow = Find(11).Object().GetComponent<UITextComponent>()->ScrollRange();
+  EXPECT_GT(narrow, wide + 1);
+}
+
 TEST_F(UITextComponentTest, AContentTableIsReadUnderTheNameOfThePlayersLocale) {
   struct Case {
     const char* locale;
