@@ -91,7 +91,7 @@ namespace {
 // clips, and one that turns a quarter in frame 1 and keeps what its entries leave out.
 class SwfTimelineTest : public BookTest {
  protected:
-  void OpenSwf(std::string_view actions = "[]") {
+  void OpenSwf(std::string_view actions = "[]", int frameRate = 10) {
     Json frames = Json::Parse(R"({"frames": 5, "frameRate": 10, "maxDepth": 1, "characters": [
       {"id": 7, "width": 100, "height": 50, "pivotX": 25, "pivotY": 0, "timelines": [
         [{"depth": 2, "translateX": 0}, {"translateX": 50}, {"clipDepth": 3},
@@ -99,6 +99,7 @@ class SwfTimelineTest : public BookTest {
         [{"depth": 1, "translateY": -50, "colorMulti": "#ff0000"},
          {"rotate0": -1, "rotate1": 1, "scaleX": 0, "scaleY": 0}, {}, null, {"translateX": 25}]]},
       {"id": 7, "timelines": [[{"translateX": 0}]]}]})");
+    frames.Set("frameRate", frameRate);
     AddFile("walk.borlzf", CompressLzf(formats::BOR::Encode(BookYaml::ToValue(frames))));
     Open(fmt::format(R"(
     - id: 1
@@ -172,6 +173,17 @@ TEST_F(SwfTimelineTest, AStretchOfFramesPlaysBackwardsWhenItStartsAtTheLaterOne)
   EXPECT_EQ(Fired(), "");
   RunFor(0.1f);
   EXPECT_EQ(Fired(), "31.Complete");
+}
+
+TEST_F(SwfTimelineTest, ADrawingWithoutAFrameRateLastsNoTimeAndEndsAtOnce) {
+  OpenSwf("[{id: 30, type: TimeLine, object: 20, watch: [Complete]}]", 0);
+  TimelineComponent& timeline = Timeline();
+  EXPECT_EQ(timeline.TotalTime(), 0);
+  Invoke(30);
+  EXPECT_EQ(Fired(), "30.Complete");
+  timeline.SetTime(3);
+  EXPECT_EQ(timeline.CurrentFrame(), 0);
+  EXPECT_EQ(At(21), Vec3(0, 0, 0));
 }
 
 }  // namespace
