@@ -23,7 +23,7 @@ class IFlipBook {
     Floor,
   };
   enum class FlipSide { left2right, right2left };
-  enum class CameraView { Top, Front };
+  enum class CameraView { None, Initial, Top, Front };
   // The two pages that lie open.
   struct Spread {
     std::shared_ptr<Material> left, right;
