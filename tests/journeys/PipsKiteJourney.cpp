@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "support/EngineTest.h"
 #include "support/Journey.h"
+#include "support/ThroughTheMenu.h"
 
 using testing::HasSubstr;
 
@@ -38,6 +41,38 @@ TEST_F(PipsKiteJourney, OpensInGerman) {
   Launch({"--size", "1024x768", "--book", BuildFolder() / "books/120-de"});
   Play({"until visible Next", "wait 1.5", "tap Next", "wait 1", "tap Next", "until visible Pip"});
   EXPECT_THAT(LogText(), testing::Not(HasSubstr("FailedToLoad")));
+}
+
+using PipsKiteOnTheShelf = ThroughTheMenu;
+
+TEST_F(PipsKiteOnTheShelf, IsFetchedFromTheBookcaseOfTalesAndOpensOnItsTable) {
+  StartAtMenu({"--size", "1024x768"});
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1"});
+  // Its tile is the third on the bookcase, and the book is yet to be fetched.
+  auto third = [&](std::string_view ending) {
+    std::vector<Rect> found;
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      if (!object["path"].AsText().ends_with(ending)) continue;
+      found.push_back(FromJson<Rect>(object["rect"]));
+    }
+    return found;
+  };
+  std::vector<Rect> tiles = third("/Books/BookTile(Clone)");
+  ASSERT_EQ(tiles.size(), 3u);
+  auto tap = [](const Rect& rect) {
+    return fmt::format("tap {:.0f},{:.0f}", rect.x + rect.width / 2, rect.y + rect.height / 2);
+  };
+  Play({tap(tiles[2])});
+  for (int tries = 0; tries < 30 && !std::filesystem::exists(DataFolder() / "files/120-en");
+       ++tries) {
+    Do("wait 0.5");
+  }
+  ASSERT_TRUE(std::filesystem::exists(DataFolder() / "files/120-en"));
+  Play({"wait 0.5", tap(tiles[2]), "until scene Plova_Player", "until visible Next", "wait 1.5"});
+  EXPECT_TRUE(Sees("FlipBook(Clone)"));
+  Play({"back", "until scene TalesShelf"});
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class ShelvesJourney : public ThroughTheMenu {
 
 TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
   OpenTales();
-  // The shipped tale is ready; the other one is to be fetched.
+  // The shipped tale is ready; the other ones are to be fetched.
   ASSERT_TRUE(Sees("BookTile(Clone)"));
   Json look = Do("look");
   int tiles = 0, toFetch = 0;
@@ -30,8 +30,8 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
     if (path.ends_with("/Books/BookTile(Clone)")) ++tiles;
     if (path.ends_with("/Badge/Download")) ++toFetch;
   }
-  EXPECT_EQ(tiles, 2);
-  EXPECT_EQ(toFetch, 1);
+  EXPECT_EQ(tiles, 3);
+  EXPECT_EQ(toFetch, 2);
 
   Play({"tap Download", "until gone Download", "wait 0.5"});
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / "files/102-en"));
