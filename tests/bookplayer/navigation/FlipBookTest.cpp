@@ -1,0 +1,74 @@
+#include "bookplayer/BookTest.h"
+#include "bookplayer/flipbook/Book.h"
+
+namespace BookPlayer {
+namespace {
+
+class FlipBookTest : public BookTest {
+ protected:
+  FlipBook::Book& Book() { return *player->flipBook.As<FlipBook::Book>(); }
+  FlipBook::Cover& Cover() { return *Book().cover; }
+  // A 3D book of these kinds of page.
+  void OpenBook(std::vector<std::string> types) {
+    std::string scenes;
+    for (size_t i = 0; i < types.size(); ++i) {
+      scenes += fmt::format("{}{{id: {}, type: {}}}", i ? ", " : "", i + 1, types[i]);
+    }
+    Open(fmt::format("{{type: 3d, scenes: [{}]}}", scenes));
+    Settle();
+  }
+};
+
+TEST_F(FlipBookTest, PlacesEachPageInTheBlockAroundItsStandingPages) {
+  struct Case {
+    std::vector<std::string> types;
+    std::vector<float> places;
+  };
+  const Case cases[] = {
+      {{"read_page", "read_page", "read_page", "read_page"}, {0.625f, 0.75f, 0.875f, 1}},
+      {{"read_page", "read_page", "scene3d", "scene3d", "read_page", "read_page"},
+       {0, 0.25f, 0.5f, 0.5f, 0.75f, 1}},
+  };
+  for (const Case& each : cases) {
+    OpenBook(each.types);
+    for (int page = 0; page < std::ssize(each.places); ++page) {
+      player->SwitchToPage(page);
+      Settle();
+      EXPECT_FLOAT_EQ(Cover().bookProgress, each.places[page]) << page;
+    }
+    Close();
+  }
+}
+
+TEST_F(FlipBookTest, OpensClosedAndTurnsASheetInHalfASecondRefusingOtherTurnsMeanwhile) {
+  OpenBook({"read_page", "read_page", "read_page"});
+  EXPECT_EQ(Cover().progress, 0) << "the first page opened it";
+  player->SwitchToPage(1);
+  RunUntil([&] { return Book().processing; });
+  EXPECT_TRUE(Cover().flippingPageGo->IsActive());
+  player->SwitchToPage(2);
+  RunFor(0.6f);
+  EXPECT_FALSE(Book().processing);
+  Settle();
+  EXPECT_EQ(CurrentSceneId(), 2) << "the switch asked for during the turn was refused";
+  EXPECT_EQ(Cover().pagesProgress, 1);
+  EXPECT_FALSE(Cover().flippingPageGo->IsActive());
+}
+
+TEST_F(FlipBookTest, AStandingPageBringsTheCameraToTheFrontInASecond) {
+  OpenBook({"read_page", "scene3d"});
+  SceneObject& wrapper = *Book().cameraControl->cameraWrapper;
+  Vec3 top = wrapper.Position();
+  EXPECT_NEAR(top.y, 71.7f, 0.01f);
+  player->SwitchToPage(1);
+  RunUntil([&] { return wrapper.Position() != top; });
+  RunFor(0.5f);
+  EXPECT_GT(wrapper.Position().z, -69) << "still on its way";
+  RunFor(0.6f);
+  EXPECT_NEAR(wrapper.Position().z, -69.2f, 0.01f);
+  EXPECT_NEAR(wrapper.Position().y, 35.4f, 0.01f);
+  EXPECT_EQ(Book().cameraControl->GetCameraView(), IFlipBook::CameraView::Front);
+}
+
+}  // namespace
+}  // namespace BookPlayer
