@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bookplayer/Player.h"
+#include "bookplayer/components/ButtonComponent.h"
 #include "bookplayer/components/PhysicsRaycaster2D.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "bookplayer/model/Project.h"
@@ -243,6 +244,9 @@ void Book::OnLateFrame() {
     pageHit = false;
     mouseDownTime = engine::Time::RealNow();
   }
+  if (activeButton && released) {
+    std::exchange(activeButton, nullptr)->UpEvent(PagePointer());
+  }
   if (held || released) {
     HandleHits(pressed, held, released);
   } else if (flippingByFinger) {
@@ -272,6 +276,8 @@ void Book::HandleHits(bool pressed, bool held, bool released) {
   bool forwards = cover->flipSide == FlipSide::right2left;
   for (const RayHit3D& hit : Physics3D::RaycastAll(ray, RayLength)) {
     SceneObject& object = hit.collider->Object();
+    bool onPage = &object == cover->leftPageGo.Get() || &object == cover->rightPageGo.Get();
+    if (onPage && cover->progress == 0 && !player->CurrentPopup) TapPage(hit, pressed, released);
     if (&object == &cover->Object()) {
       // Taken by its outer half, a page or a cover follows the finger.
       float x = hit.point.x;
@@ -300,6 +306,51 @@ void Book::HandleHits(bool pressed, bool held, bool released) {
         }
         FlipByHandProgress(cover->progress);
       }
+    }
+  }
+}
+
+PointerEvent Book::PagePointer() const {
+  PointerEvent event;
+  event.position = Input::PointerPosition();
+  event.pressPosition = mouseDownPosition;
+  return event;
+}
+
+// The buttons of a page lie on it by their place and size in 1024 by 768 units across the spread,
+// from its top left.
+void Book::TapPage(const RayHit3D& hit, bool pressed, bool released) {
+  SceneObject& page = hit.collider->Object();
+  bool right = &page == cover->rightPageGo.Get();
+  const Bounds& bounds = right ? cover->rightPageBounds : cover->leftPageBounds;
+  Vec3 local = page.InverseTransformPoint(hit.point);
+  Vec3 centre = bounds.Center(), extent = glm::max(bounds.Extents(), Vec3(1e-6f));
+  Vec2 spot(((local.x - centre.x) / (2 * extent.x) + 0.5f) * 0.5f + (right ? 0.5f : 0.f),
+            (centre.z - local.z) / (2 * extent.z) + 0.5f);
+  auto covers = [&](const ButtonComponent& button) {
+    Vec3 at = button.Object().LocalPosition(), size = button.Object().LocalScale();
+    Vec2 area(ButtonAreaWidth, ButtonAreaHeight);
+    Vec2 from = Vec2(at) / area, to = Vec2(at + size) / area;
+    return spot.x >= from.x && spot.x <= to.x && spot.y >= from.y && spot.y <= to.y;
+  };
+  std::vector<Ref<ButtonComponent>> buttons;
+  if (player->CurrentScene) {
+    buttons = player->CurrentScene->Object().GetComponentsInChildren<ButtonComponent>();
+  }
+  if (pressed) {
+    pageHit = true;
+    for (const Ref<ButtonComponent>& button : buttons) {
+      if (!covers(*button)) continue;
+      button->DownEvent(PagePointer());
+      activeButton = button;
+      break;
+    }
+  } else if (pageHit && released) {
+    Vec2 moved = Input::PointerPosition() - mouseDownPosition;
+    bool tapped = glm::length(moved) < float(Screen::Width() / 4) &&
+                  engine::Time::RealNow() - mouseDownTime < TapSeconds;
+    for (const Ref<ButtonComponent>& button : buttons) {
+      if (tapped && button && covers(*button)) button->ClickEvent(PagePointer());
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "bookplayer/flipbook/Cover.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/pointers/PointerEvent.h"
 
 namespace BookPlayer {
 class ButtonComponent;
@@ -82,6 +83,7 @@ class Book : public Component, public IFlipBook {
   void FollowSheet();
   void HandleHits(bool pressed, bool held, bool released);
   void TapPage(const RayHit3D& hit, bool pressed, bool released);
+  PointerEvent PagePointer() const;
   void StartByHand(const RayHit3D& hit);
   void StartCoverMove(float x);
   void MoveFreely();

@@ -70,5 +70,37 @@ TEST_F(FlipBookTest, AStandingPageBringsTheCameraToTheFrontInASecond) {
   EXPECT_EQ(Book().cameraControl->GetCameraView(), IFlipBook::CameraView::Front);
 }
 
+// A button of a page lies on the open spread by its place and size in 1024 by 768 units.
+TEST_F(FlipBookTest, ATapOnThePageClicksTheButtonUnderIt) {
+  constexpr char Square[] =
+      "{materials: [{key: ''}], vertices: [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0]], "
+      "indices: [[0, 1, 2, 0, 2, 3]], uv0: [[0, 0], [1, 0], [1, 1], [0, 1]]}";
+  Open(fmt::format(R"({{type: 3d, scenes: [
+    {{id: 1, type: read_page, nodes: [{{id: 10, position: [600, 300], scale: [200, 200, 1],
+      components: {{button: {{ui_type: NEXT, normal: {0}, active: {0}}}}}}}]}},
+    {{id: 2, type: read_page}}]}})",
+                   Square));
+  Settle();
+  Camera& eye = *Book().cameraControl->rayCamera;
+  // From the top left of the spread, as shares of its width and height.
+  auto onSpread = [&](float u, float v) {
+    bool right = u >= 0.5f;
+    SceneObject& page = right ? *Cover().rightPageGo : *Cover().leftPageGo;
+    const Bounds& bounds = right ? Cover().rightPageBounds : Cover().leftPageBounds;
+    float across = right ? (u - 0.5f) * 2 : u * 2;
+    Vec3 local(bounds.min.x + across * bounds.Size().x, bounds.max.y,
+               bounds.max.z - v * bounds.Size().z);
+    return Vec2(eye.WorldToScreen(page.TransformPoint(local)));
+  };
+  for (auto [u, v] : {std::pair(0.5f, 0.5f), {0.8f, 0.5f}, {0.68f, 0.3f}}) {
+    Tap(onSpread(u, v));
+    Settle();
+    EXPECT_EQ(CurrentSceneId(), 1) << u << ", " << v;
+  }
+  Tap(onSpread(0.68f, 0.5f));
+  Settle();
+  EXPECT_EQ(CurrentSceneId(), 2);
+}
+
 }  // namespace
 }  // namespace BookPlayer
