@@ -18,7 +18,8 @@ constexpr float PageLift = 0.002f, SheetLift = 0.006f, SheetHalfThickness = 0.00
 constexpr float LeadTop = 0.35f, LeadBottom = 0.75f;
 constexpr int BindingSegments = 8;
 // The sides of the page block are shaded a little, so that they read as paper seen edge-on.
-constexpr Color32 White{255, 255, 255, 255}, Edge{225, 220, 210, 255}, Board{255, 255, 255, 255};
+constexpr Color32 White{255, 255, 255, 255}, Edge{225, 220, 210, 255}, Gutter{215, 215, 215, 255},
+    Board{255, 255, 255, 255};
 
 // Four corners, anticlockwise as seen from where the face looks.
 struct Face {
@@ -192,6 +193,16 @@ void Cover::BuildHalves() {
     float top = COVER_THICKNESS + stack + PageLift - h;
     page.Add(0, Flat(sign * PageOuter, sign * SPINE_HALF, top, PageHalfHeight, left ? 0 : 1,
                      left ? 1 : 0));
+    // The page bends down into the gutter, so that no board shows between the two.
+    float gutter = COVER_THICKNESS + PageLift - h, edge = left ? 1 : 0;
+    page.Add(0, {{{sign * SPINE_HALF, top, -PageHalfHeight},
+                  {0, gutter, -PageHalfHeight},
+                  {0, gutter, PageHalfHeight},
+                  {sign * SPINE_HALF, top, PageHalfHeight}},
+                 {{edge, 0}, {edge, 0}, {edge, 1}, {edge, 1}},
+                 Gutter});
+    (left ? leftPageBounds : rightPageBounds) = Bounds::FromCenter(
+        {sign * (SPINE_HALF + PAGE_WIDTH / 2), top, 0}, {PAGE_WIDTH, 0, PAGE_HEIGHT});
     board.WriteTo(*(left ? _leftBoard : _rightBoard).mesh);
     block.WriteTo(*(left ? _leftBlock : _rightBlock).mesh);
     page.WriteTo(*(left ? _leftPage : _rightPage).mesh);
@@ -200,15 +211,9 @@ void Cover::BuildHalves() {
   UpdateRightPageCollider();
 }
 
-void Cover::UpdateLeftPageCollider() {
-  leftPageBounds = _leftPage.mesh->LocalBounds();
-  _leftCollider->SetMesh(_leftPage.mesh);
-}
+void Cover::UpdateLeftPageCollider() { _leftCollider->SetMesh(_leftPage.mesh); }
 
-void Cover::UpdateRightPageCollider() {
-  rightPageBounds = _rightPage.mesh->LocalBounds();
-  _rightCollider->SetMesh(_rightPage.mesh);
-}
+void Cover::UpdateRightPageCollider() { _rightCollider->SetMesh(_rightPage.mesh); }
 
 // Closing turns one half over the spine onto the other.
 void Cover::PlaceHalves() {

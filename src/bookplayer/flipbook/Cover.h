@@ -26,7 +26,7 @@ class Cover : public Component {
   // From the spine to where a page begins.
   static constexpr float SPINE_HALF = 0.25f;
 
-  // Recompute the page bounds that taps are mapped with.
+  // Give the page colliders the pages' present shape.
   void UpdateLeftPageCollider();
   void UpdateRightPageCollider();
 
@@ -56,7 +56,7 @@ class Cover : public Component {
   Vec3 bookCenter;
 
   Ref<SceneObject> leftPageGo, rightPageGo, flippingPageGo, shadow;
-  // Where the pages' colliders are, for tapping: in the page object's own space.
+  // The flat part of each page, for tapping: in the page object's own space.
   Bounds leftPageBounds, rightPageBounds;
 
  private:
