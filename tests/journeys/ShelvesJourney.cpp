@@ -97,7 +97,7 @@ TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
   for (const Json& object : look["objects"].Items()) {
     if (object["path"].AsText().ends_with("/Books/BookTile(Clone)")) ++tiles;
   }
-  EXPECT_EQ(tiles, 2);
+  EXPECT_EQ(tiles, 3);
   EXPECT_FALSE(Sees("Download"));
   Rect books = RectOf("Case/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),

@@ -156,6 +156,11 @@ void Book::SetCameraBackground(Color color) {
   if (cameraControl->rayCamera) cameraControl->rayCamera->SetBackground(color);
 }
 
+void Book::HoldCamera(bool held) {
+  int& holds = cameraControl->freezeMoveByHand;
+  holds = std::max(holds + (held ? 1 : -1), 0);
+}
+
 void Book::SetRaycasterScene(Ref<Scene> scene) {
   if (!cameraControl->rayCamera) return;
   if (auto raycaster = cameraControl->rayCamera->Object().GetComponent<PhysicsRaycaster2D>()) {

@@ -40,6 +40,7 @@ class Book : public Component, public IFlipBook {
   void SetAccelerometerEnabled(bool enabled) override {
     cameraControl->accelerometerEnabled = enabled;
   }
+  void HoldCamera(bool held) override;
   void SetRaycasterScene(Ref<Scene> scene) override;
 
   void SetLeftPage(std::shared_ptr<Material> material);

@@ -70,6 +70,33 @@ TEST_F(FlipBookTest, AStandingPageBringsTheCameraToTheFrontInASecond) {
   EXPECT_EQ(Book().cameraControl->GetCameraView(), IFlipBook::CameraView::Front);
 }
 
+TEST_F(FlipBookTest, InFrontADragTiltsTheViewUnlessAPieceIsHeld) {
+  OpenBook({"scene3d"});
+  RunFor(1.2f);
+  SceneObject& rotator = *Book().cameraControl->rotator;
+  Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  // How far the view has turned sideways, in degrees either way.
+  auto turned = [&] {
+    float yaw = rotator.LocalAngles().y;
+    return std::min(yaw, 360 - yaw);
+  };
+  for (bool held : {false, true}) {
+    if (held) Book().HoldCamera(true);
+    Press(middle);
+    for (float x : {40.f, 120.f, 200.f}) MoveFinger(middle + Vec2(x, 0));
+    RunFor(0.3f);
+    if (held) {
+      EXPECT_LT(turned(), 0.01f);
+    } else {
+      EXPECT_GT(turned(), 5);
+    }
+    Release(middle + Vec2(200, 0));
+    RunFor(3);
+    EXPECT_LT(turned(), 0.5f) << "it springs back";
+  }
+  Book().HoldCamera(false);
+}
+
 // A button of a page lies on the open spread by its place and size in 1024 by 768 units.
 TEST_F(FlipBookTest, ATapOnThePageClicksTheButtonUnderIt) {
   constexpr char Square[] =
