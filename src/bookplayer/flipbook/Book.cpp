@@ -265,9 +265,9 @@ void Book::OnLateFrame() {
 
 void Book::FollowSheet() {
   if (flipParticles) {
-    SceneObject& sparkles = flipParticles->Object();
-    sparkles.SetPosition(cover->Object().TransformPoint(cover->flipPageCornerCenter));
-    sparkles.SetLocalAngles({0, -cover->flipPageAngle, 0});
+    // They keep the way they face, towards the camera above.
+    flipParticles->Object().SetPosition(
+        cover->Object().TransformPoint(cover->flipPageCornerCenter));
     float p = cover->pagesProgress;
     if (p > SparklesFrom && p < SparklesTo) SetEmitting(true);
     if (!flipParticles->IsPlaying()) flipParticles->Play();
