@@ -70,6 +70,33 @@ TEST_F(FlipBookTest, AStandingPageBringsTheCameraToTheFrontInASecond) {
   EXPECT_EQ(Book().cameraControl->GetCameraView(), IFlipBook::CameraView::Front);
 }
 
+TEST_F(FlipBookTest, ByHandAPageTurnsOnlyWhenPulledFarEnoughAndTheFirstOneTakesTheCover) {
+  OpenBook({"read_page", "read_page", "read_page"});
+  Camera& eye = *Book().cameraControl->rayCamera;
+  auto at = [&](float x) {
+    return Vec2(eye.WorldToScreen(Cover().Object().TransformPoint({x, 0.5f, 0})));
+  };
+  // Pulled a little and slowly, the page falls back; pulled across, it turns.
+  Drag(at(3), at(2.4f), 1);
+  RunFor(1.5f);
+  EXPECT_EQ(CurrentSceneId(), 1);
+  Drag(at(3), at(-1), 0.4f);
+  RunFor(1.5f);
+  Settle();
+  EXPECT_EQ(CurrentSceneId(), 2);
+  // On the first page, the left page is the cover, which closes over the book and opens again.
+  player->SwitchToPage(0);
+  Settle();
+  Drag(at(-3), at(1), 0.4f);
+  RunFor(2);
+  EXPECT_EQ(Cover().progress, 1);
+  EXPECT_EQ(CurrentSceneId(), 1);
+  Drag(at(3), at(-1), 0.4f);
+  RunFor(2);
+  EXPECT_EQ(Cover().progress, 0);
+  EXPECT_FALSE(Book().processing);
+}
+
 TEST_F(FlipBookTest, InFrontADragTiltsTheViewUnlessAPieceIsHeld) {
   OpenBook({"scene3d"});
   RunFor(1.2f);
