@@ -238,6 +238,8 @@ void Book::SetEmitting(bool emitting) {
 
 void Book::OnLateFrame() {
   if (!player || !cameraControl || !cameraControl->rayCamera) return;
+  cover->viewer =
+      cover->Object().InverseTransformPoint(cameraControl->rayCamera->Object().Position());
   if (flipping) FollowSheet();
 
   bool touches = PhysicsRaycaster2D::touchesEnabled;

@@ -17,6 +17,12 @@ constexpr float PageLift = 0.002f, SheetLift = 0.006f, SheetHalfThickness = 0.00
 // the sheet's upright, for its top edge and its bottom one.
 constexpr float LeadTop = 0.35f, LeadBottom = 0.75f;
 constexpr int BindingSegments = 8;
+// The book is drawn back to front, without a depth test, which would cost a copy of the screen:
+// the binding, then each half from its board up, a half that lies turned over the other after it
+// and from its page up, and the binding of a closed book, which wraps the pages, after both. The
+// turning sheet (2900) and a standing page's pictures come later.
+constexpr int BindingQueue = 2000, HalfQueue = 2010, ClosedBindingQueue = 2100,
+              TurnedHalfQueue = 2050, QueueStep = 10;
 // The sides of the page block are shaded a little, so that they read as paper seen edge-on.
 constexpr Color32 White{255, 255, 255, 255}, Edge{225, 220, 210, 255}, Gutter{215, 215, 215, 255},
     Board{255, 255, 255, 255};
@@ -111,8 +117,10 @@ void Cover::OnCreate() {
   }
   auto& cover = coverMaterialsInstance;
   auto& pages = pagesMaterialsInstance;
-  _leftBoard = MakePart("LeftBoard", _leftHalf, std::array{cover[0], cover[2]});
-  _rightBoard = MakePart("RightBoard", _rightHalf, std::array{cover[1], cover[3]});
+  _leftCover = MakePart("FrontCover", _leftHalf, std::array{cover[0]});
+  _rightCover = MakePart("BackCover", _rightHalf, std::array{cover[1]});
+  _leftBoard = MakePart("LeftBoard", _leftHalf, std::array{cover[2]});
+  _rightBoard = MakePart("RightBoard", _rightHalf, std::array{cover[3]});
   _binding = MakePart("Binding", Object(), std::array{cover[4]});
   _leftBlock = MakePart("LeftBlock", _leftHalf, std::array{pages[0]});
   _rightBlock = MakePart("RightBlock", _rightHalf, std::array{pages[0]});
@@ -139,14 +147,40 @@ void Cover::OnDestroy() {
 void Cover::ApplyMaterials() {
   auto& cover = coverMaterialsInstance;
   auto& pages = pagesMaterialsInstance;
-  _leftBoard.renderer->SetMaterials(std::array{cover[0], cover[2]});
-  _rightBoard.renderer->SetMaterials(std::array{cover[1], cover[3]});
+  _leftCover.renderer->SetMaterials(std::array{cover[0]});
+  _rightCover.renderer->SetMaterials(std::array{cover[1]});
+  _leftBoard.renderer->SetMaterials(std::array{cover[2]});
+  _rightBoard.renderer->SetMaterials(std::array{cover[3]});
   _binding.renderer->SetMaterials(std::array{cover[4]});
   _leftBlock.renderer->SetMaterials(std::array{pages[0]});
   _rightBlock.renderer->SetMaterials(std::array{pages[0]});
   _leftPage.renderer->SetMaterials(std::array{pages[1]});
   _rightPage.renderer->SetMaterials(std::array{pages[2]});
-  _sheet.renderer->SetMaterials(flippingPageMaterialsInstance);
+  SetSheetMaterials();
+}
+
+void Cover::SetSheetMaterials() {
+  std::array faces{flippingPageMaterialsInstance[0], flippingPageMaterialsInstance[1]};
+  if (_facesSwapped) std::swap(faces[0], faces[1]);
+  _sheet.renderer->SetMaterials(faces);
+}
+
+// Which half lies on top, and each half's parts in the order they are seen in.
+void Cover::OrderParts() {
+  auto set = [](const Part& part, int queue) {
+    for (const std::shared_ptr<Material>& material : part.renderer->Materials()) {
+      if (material) material->SetQueue(queue);
+    }
+  };
+  set(_binding, std::abs(progress) > 0.5f ? ClosedBindingQueue : BindingQueue);
+  for (bool left : {true, false}) {
+    bool turned = left ? progress > 0.5f : progress < -0.5f;
+    const Part* parts[] = {left ? &_leftCover : &_rightCover, left ? &_leftBoard : &_rightBoard,
+                           left ? &_leftBlock : &_rightBlock, left ? &_leftPage : &_rightPage};
+    for (int i = 0; i < 4; ++i) {
+      set(*parts[i], turned ? TurnedHalfQueue + (3 - i) * QueueStep : HalfQueue + i * QueueStep);
+    }
+  }
 }
 
 void Cover::OnLateFrame() {
@@ -167,6 +201,7 @@ void Cover::OnLateFrame() {
     BuildSheet();
   }
   flippingPageGo->SetActive(turning && sheetShown);
+  OrderParts();
   _builtBookProgress = bookProgress;
   _builtPagesProgress = pagesProgress;
   _builtSide = flipSide;
@@ -180,13 +215,13 @@ void Cover::BuildHalves() {
   for (bool left : {true, false}) {
     float sign = left ? -1 : 1;
     float stack = left ? LeftStack() : RightStack();
-    Builder board(2), block(1), page(1);
-    // Outside faces the table; the texture reads upright once that side is turned up.
-    board.Add(0, Flat(sign * SPINE_HALF, sign * BoardOuter, -h, BoardHalfHeight, left ? 0 : 1,
-                      left ? 1 : 0, Board));
-    board.Add(1, Flat(sign * BoardOuter, sign * SPINE_HALF, COVER_THICKNESS - h, BoardHalfHeight,
+    Builder outside(1), board(1), block(1), page(1);
+    // The outside faces the table; its picture reads upright once that side is turned up.
+    outside.Add(0, Flat(sign * SPINE_HALF, sign * BoardOuter, -h, BoardHalfHeight, left ? 0 : 1,
+                        left ? 1 : 0, Board));
+    board.Add(0, Flat(sign * BoardOuter, sign * SPINE_HALF, COVER_THICKNESS - h, BoardHalfHeight,
                       left ? 0 : 1, left ? 1 : 0, Board));
-    AddSides(board, 1, sign * SPINE_HALF, sign * BoardOuter, BoardHalfHeight, -h,
+    AddSides(board, 0, sign * SPINE_HALF, sign * BoardOuter, BoardHalfHeight, -h,
              COVER_THICKNESS - h, Edge);
     AddSides(block, 0, sign * SPINE_HALF, sign * PageOuter, PageHalfHeight, COVER_THICKNESS - h,
              COVER_THICKNESS + stack - h, Edge);
@@ -203,6 +238,7 @@ void Cover::BuildHalves() {
                  Gutter});
     (left ? leftPageBounds : rightPageBounds) = Bounds::FromCenter(
         {sign * (SPINE_HALF + PAGE_WIDTH / 2), top, 0}, {PAGE_WIDTH, 0, PAGE_HEIGHT});
+    outside.WriteTo(*(left ? _leftCover : _rightCover).mesh);
     board.WriteTo(*(left ? _leftBoard : _rightBoard).mesh);
     block.WriteTo(*(left ? _leftBlock : _rightBlock).mesh);
     page.WriteTo(*(left ? _leftPage : _rightPage).mesh);
@@ -289,15 +325,28 @@ void Cover::BuildSheet() {
       if (r == 0 && c == COLUMNS) flipPageCornerCenter = {mirror * point.x, point.y, z};
     }
   }
-  for (int side = 0; side < 2; ++side) {
-    std::vector<int>& indices = builder.Indices(side);
-    for (int r = 0; r < ROWS; ++r) {
-      for (int c = 0; c < COLUMNS; ++c) {
-        int a = side * ALL_ROWS + r * Columns + c, b = a + 1, d = a + Columns, e = d + 1;
-        indices.insert(indices.end(), {a, b, e, a, e, d});
-      }
+  // Of each quad only the face towards the eye is drawn, outer quads after inner ones. The face
+  // that the sheet's outer edge shows goes in the second sub-mesh, so that it is drawn last.
+  auto seenSide = [&](int r, int c) {
+    int i = r * Columns + c;
+    Vec3 a = vertices[ALL_ROWS + i].position;
+    Vec3 normal = glm::cross(vertices[ALL_ROWS + i + 1].position - a,
+                             vertices[ALL_ROWS + i + Columns].position - a);
+    bool leftFaceThere = glm::dot(vertices[i].position - a, normal) > 0;
+    bool eyeThere = glm::dot(viewer - a, normal) > 0;
+    return leftFaceThere == eyeThere ? 0 : 1;
+  };
+  int outer = seenSide(ROWS / 2, COLUMNS - 1);
+  bool swapped = outer == 0;
+  for (int r = 0; r < ROWS; ++r) {
+    for (int c = 0; c < COLUMNS; ++c) {
+      int side = seenSide(r, c);
+      int a = side * ALL_ROWS + r * Columns + c, b = a + 1, d = a + Columns, e = d + 1;
+      int subMesh = (side == outer) ? 1 : 0;
+      builder.Indices(subMesh).insert(builder.Indices(subMesh).end(), {a, b, e, a, e, d});
     }
   }
+  if (std::exchange(_facesSwapped, swapped) != swapped) SetSheetMaterials();
   builder.WriteTo(*_sheet.mesh);
   flipPageAngle = (forwards ? t : 1 - t) * 180;
 }

@@ -54,6 +54,8 @@ class Cover : public Component {
   Vec3 flipPageCornerCenter;
   // The middle of the open spread, in the world.
   Vec3 bookCenter;
+  // Where the camera is, in this object: the sheet shows each part of it from that side.
+  Vec3 viewer{0, 10, 0};
 
   Ref<SceneObject> leftPageGo, rightPageGo, flippingPageGo, shadow;
   // The flat part of each page, for tapping: in the page object's own space.
@@ -73,6 +75,8 @@ class Cover : public Component {
   Part MakePart(const char* name, Ref<SceneObject> parent,
                 std::span<const std::shared_ptr<Material>> materials);
   void ApplyMaterials();
+  void SetSheetMaterials();
+  void OrderParts();
   void BuildHalves();
   void BuildBinding();
   void BuildSheet();
@@ -85,10 +89,13 @@ class Cover : public Component {
   float RightStack() const { return (1 - bookProgress) * THICKNESS; }
 
   Ref<SceneObject> _leftHalf, _rightHalf;
-  Part _leftBoard, _rightBoard, _binding, _leftBlock, _rightBlock, _leftPage, _rightPage, _sheet;
+  Part _leftCover, _rightCover, _leftBoard, _rightBoard, _binding, _leftBlock, _rightBlock,
+      _leftPage, _rightPage, _sheet;
   Ref<MeshCollider> _leftCollider, _rightCollider;
   float _builtProgress = NAN, _builtBookProgress = NAN, _builtPagesProgress = NAN;
   FlipSide _builtSide = FlipSide::left2right;
+  // Whether the sheet's first sub-mesh holds its right face, and the second its left.
+  bool _facesSwapped = false;
 
   ENGINE_COMPONENT(Cover, Component,
                    Fields(progress, coverMaterials, pagesMaterials, flippingPageMaterials, shadow));
