@@ -156,5 +156,32 @@ TEST_F(FlipBookTest, ATapOnThePageClicksTheButtonUnderIt) {
   EXPECT_EQ(CurrentSceneId(), 2);
 }
 
+using FlipBookLookTest = BookRenderTest;
+
+// Drawn without a depth test, the book must still show what lies on top.
+TEST_F(FlipBookLookTest, ShowsItsPagesOpenAndItsFrontCoverClosed) {
+  AddPicture("left", Color(0, 0, 1));
+  AddPicture("right", Color(0, 1, 0));
+  AddPicture("front", Color(1, 0, 0));
+  Open(R"({type: 3d, settings: {cover-front: front},
+           scenes: [{id: 1, type: read_page, camera: false, left_page: left, right_page: right},
+                    {id: 2, type: read_page, camera: false}]})");
+  Settle();
+  auto& book = *player->flipBook.As<FlipBook::Book>();
+  FlipBook::Cover& cover = *book.cover;
+  Camera& eye = *book.cameraControl->rayCamera;
+  auto at = [&](float x) {
+    return Vec2(eye.WorldToScreen(cover.Object().TransformPoint({x, 0.5f, 0})));
+  };
+  auto seen = [&](float x) { return Frame().At(int(at(x).x), int(at(x).y)); };
+  EXPECT_THAT(seen(-1.75f), IsColor(Color(0, 0, 1)));
+  EXPECT_THAT(seen(1.75f), IsColor(Color(0, 1, 0)));
+
+  Drag(at(-3), at(1), 0.4f);
+  RunFor(2);
+  ASSERT_EQ(cover.progress, 1);
+  EXPECT_THAT(seen(1.75f), IsColor(Color(1, 0, 0))) << "the front cover lies on top";
+}
+
 }  // namespace
 }  // namespace BookPlayer
