@@ -40,10 +40,13 @@ void Book::OnCreate() {
   if (tableRenderer) tableRenderer->SetMaterial(tableMaterial);
 }
 
+// A book's own scenery may have come already.
 void Book::OnFirstFrame() {
-  SetMainTexture(backgroundMaterial, defaultBackground);
-  SetMainTexture(floorMaterial, defaultFloor);
-  SetMainTexture(tableMaterial, defaultTable);
+  for (auto [material, texture] : {std::pair(backgroundMaterial, defaultBackground),
+                                   {floorMaterial, defaultFloor},
+                                   {tableMaterial, defaultTable}}) {
+    if (material && !material->MainTexture()) material->SetMainTexture(texture);
+  }
   UpdatePages();
 }
 

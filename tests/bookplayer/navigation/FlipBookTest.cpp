@@ -159,11 +159,12 @@ TEST_F(FlipBookTest, ATapOnThePageClicksTheButtonUnderIt) {
 using FlipBookLookTest = BookRenderTest;
 
 // Drawn without a depth test, the book must still show what lies on top.
-TEST_F(FlipBookLookTest, ShowsItsPagesOpenAndItsFrontCoverClosed) {
+TEST_F(FlipBookLookTest, ShowsItsPagesOpenAndItsFrontCoverClosedOnItsOwnTable) {
+  AddPicture("table", Color(1, 1, 0));
   AddPicture("left", Color(0, 0, 1));
   AddPicture("right", Color(0, 1, 0));
   AddPicture("front", Color(1, 0, 0));
-  Open(R"({type: 3d, settings: {cover-front: front},
+  Open(R"({type: 3d, settings: {cover-front: front, table: table},
            scenes: [{id: 1, type: read_page, camera: false, left_page: left, right_page: right},
                     {id: 2, type: read_page, camera: false}]})");
   Settle();
@@ -176,6 +177,7 @@ TEST_F(FlipBookLookTest, ShowsItsPagesOpenAndItsFrontCoverClosed) {
   auto seen = [&](float x) { return Frame().At(int(at(x).x), int(at(x).y)); };
   EXPECT_THAT(seen(-1.75f), IsColor(Color(0, 0, 1)));
   EXPECT_THAT(seen(1.75f), IsColor(Color(0, 1, 0)));
+  EXPECT_THAT(seen(4.5f), IsColor(Color(1, 1, 0)));
 
   Drag(at(-3), at(1), 0.4f);
   RunFor(2);
