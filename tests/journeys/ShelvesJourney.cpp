@@ -21,7 +21,7 @@ class ShelvesJourney : public ThroughTheMenu {
 
 TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
   OpenTales();
-  // The shipped tale is ready; the other one is to be fetched.
+  // The shipped tale is ready; the other ones are to be fetched.
   ASSERT_TRUE(Sees("BookTile(Clone)"));
   Json look = Do("look");
   int tiles = 0, toFetch = 0;
@@ -30,10 +30,10 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
     if (path.ends_with("/Books/BookTile(Clone)")) ++tiles;
     if (path.ends_with("/Badge/Download")) ++toFetch;
   }
-  // Six in the child's language in rows of four and two, then the two in German on a shelf of
+  // Seven in the child's language in rows of four and three, then the two in German on a shelf of
   // their own; only the first tale comes with the app.
-  EXPECT_EQ(tiles, 8);
-  EXPECT_EQ(toFetch, 7);
+  EXPECT_EQ(tiles, 9);
+  EXPECT_EQ(toFetch, 8);
   Json sign;
   for (const Json& object : look["objects"].Items()) {
     if (object["path"].AsText().ends_with("ShelfTopWithLabel(Clone)/Sign/Label")) sign = object;
@@ -43,7 +43,8 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
 
   // A tap on one fetches the whole bookcase, one book after another.
   Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
-  for (const char* book : {"102-en", "107-en", "108-en", "109-en", "110-en", "111-de", "112-de"}) {
+  for (const char* book :
+       {"102-en", "120-en", "107-en", "108-en", "109-en", "110-en", "111-de", "112-de"}) {
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "files" / book)) << book;
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "files" / (std::string(book) + ".zip")));
   }
@@ -109,7 +110,7 @@ TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
     if (object["path"].AsText().ends_with("/Books/BookTile(Clone)")) ++tiles;
   }
   // All were fetched with the first, and all stay readable.
-  EXPECT_EQ(tiles, 8);
+  EXPECT_EQ(tiles, 9);
   EXPECT_FALSE(Sees("Download"));
   Rect books = RectOf("Case/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),

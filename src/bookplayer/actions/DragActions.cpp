@@ -43,13 +43,14 @@ class DraggedNode : public Component {
   void OnFrame() override;
   void OnDestroy() override;
   void Down(const PointerEvent& event);
-  void Up(const PointerEvent&) {}
+  void Up(const PointerEvent&) { _cameraHold.Release(); }
   void BeginDrag(const PointerEvent& event);
   void Drag(const PointerEvent& event);
   void EndDrag(const PointerEvent& event);
   void Listen(bool on);
 
   bool _dragging = false;
+  BookCameraHold _cameraHold;
 
   ENGINE_COMPONENT(DraggedNode, Component);
 };
@@ -254,10 +255,15 @@ void DraggedNode::OnFrame() {
   if (rules->local && rules->offset) node->Object().SetRotation(currentRotation);
 }
 
-void DraggedNode::OnDestroy() { Listen(false); }
+void DraggedNode::OnDestroy() {
+  Listen(false);
+  _cameraHold.Release();
+}
 
 void DraggedNode::Down(const PointerEvent& event) {
-  if (!node || node->scene->IsPaused() || _dragging) return;
+  if (!node || node->scene->IsPaused()) return;
+  _cameraHold.Hold(*node->scene);
+  if (_dragging) return;
   deltaPosition = event.hit.worldPosition - node->Object().Position();
 }
 

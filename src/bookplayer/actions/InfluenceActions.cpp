@@ -55,9 +55,15 @@ class InfluenceRotator : public Component {
     angularVelocity = sleepVelocity;
   }
   void OnFrame() override;
-  void OnDestroy() override { Listen(false); }
+  void OnDestroy() override {
+    Listen(false);
+    _cameraHold.Release();
+  }
   void Down(const PointerEvent& event);
-  void Up(const PointerEvent&) { dragging = false; }
+  void Up(const PointerEvent&) {
+    dragging = false;
+    _cameraHold.Release();
+  }
   void BeginDrag(const PointerEvent& event) {
     _worldToLocal = glm::inverse(node->Object().LocalToWorld());
     _startAngle = node->LocalRotation().z - GetHitAngle(event).value_or(0);
@@ -74,6 +80,7 @@ class InfluenceRotator : public Component {
   }
 
   float _startAngle = 0, _previousAngle = NoAngle;
+  BookCameraHold _cameraHold;
   Mat4 _worldToLocal{1};
 
   ENGINE_COMPONENT(InfluenceRotator, Component);
@@ -221,6 +228,7 @@ void InfluenceRotator::Listen(bool on) {
 
 void InfluenceRotator::Down(const PointerEvent&) {
   if (node->scene->IsPaused()) return;
+  _cameraHold.Hold(*node->scene);
   angularVelocity = 0;
   _previousAngle = NoAngle;
   if (action) action->InvokeRelations("Start");

@@ -3,6 +3,7 @@
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/SwipeAction.h"
 #include "bookplayer/model/Scene.h"
+#include "bookplayer/navigation/IFlipBook.h"
 
 namespace BookPlayer {
 
@@ -14,6 +15,16 @@ void KeepPageStill(const Scene& scene) {
       if (Ref<SwipeAction> swipe = action.As<SwipeAction>()) swipe->StopSwipe();
     }
   }
+}
+
+void BookCameraHold::Hold(const Scene& scene) {
+  if (_book || !scene.player->flipBook) return;
+  _book = scene.player->flipBook;
+  _book->HoldCamera(true);
+}
+
+void BookCameraHold::Release() {
+  if (Ref<IFlipBook> book = std::exchange(_book, nullptr)) book->HoldCamera(false);
 }
 
 }  // namespace BookPlayer

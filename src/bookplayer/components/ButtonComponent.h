@@ -57,6 +57,11 @@ class ButtonComponent : public MeshComponent, public IPageButton {
   // A panel that the button slides closes where the button now stands, and opens by `movement`.
   void UpdatePanelMovementPosition();
 
+  // Its pointer's press, release and click, which the 3D book also sends from its pages.
+  void DownEvent(const PointerEvent& event);
+  void UpEvent(const PointerEvent& event);
+  void ClickEvent(const PointerEvent& event);
+
   // First on every click, even one that then does nothing.
   Event<> OnPointerDownAction;
 
@@ -86,11 +91,8 @@ class ButtonComponent : public MeshComponent, public IPageButton {
 
   void CreateSubMesh(Hashtable data, const char* key, bool withCollider);
   void Listen();
-  void DownEvent(const PointerEvent& event);
   void EnterEvent(const PointerEvent& event);
   void ExitEvent(const PointerEvent& event);
-  void UpEvent(const PointerEvent& event);
-  void ClickEvent(const PointerEvent& event);
   void Perform();
   void ChooseReader(bool readMyself);
   // On a read page or a contents page of the 3D book, the block that the finger is on lights up.

@@ -23,7 +23,7 @@ class IFlipBook {
     Floor,
   };
   enum class FlipSide { left2right, right2left };
-  enum class CameraView { Top, Front };
+  enum class CameraView { None, Initial, Top, Front };
   // The two pages that lie open.
   struct Spread {
     std::shared_ptr<Material> left, right;
@@ -55,6 +55,8 @@ class IFlipBook {
   virtual void SetCameraTarget(Vec3 position, Quat rotation) = 0;
   virtual void SetCameraBackground(Color color) = 0;
   virtual void SetAccelerometerEnabled(bool enabled) = 0;
+  // Counted: while any piece is held, a drag does not tilt the camera.
+  virtual void HoldCamera(bool held) = 0;
   // For the `PhysicsRaycaster2D` of its camera.
   virtual void SetRaycasterScene(Ref<Scene> scene) = 0;
 };

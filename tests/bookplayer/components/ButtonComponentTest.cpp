@@ -154,6 +154,7 @@ class StillBook : public Component, public IFlipBook {
   void SetCameraTarget(Vec3, Quat) override {}
   void SetCameraBackground(Color) override {}
   void SetAccelerometerEnabled(bool) override {}
+  void HoldCamera(bool) override {}
   void SetRaycasterScene(Ref<Scene>) override {}
 
   ENGINE_COMPONENT(StillBook, Component);

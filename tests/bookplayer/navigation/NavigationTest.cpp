@@ -267,6 +267,7 @@ class PaperRecorder : public Component, public IFlipBook, public IScreenFlip {
   void SetCameraTarget(Vec3, Quat) override {}
   void SetCameraBackground(Color) override {}
   void SetAccelerometerEnabled(bool) override {}
+  void HoldCamera(bool) override {}
   void SetRaycasterScene(Ref<Scene>) override {}
 
   void PrepareForward(Callback<> done) override { done(); }

@@ -1,0 +1,189 @@
+#include "bookplayer/BookTest.h"
+#include "bookplayer/flipbook/Book.h"
+
+namespace BookPlayer {
+namespace {
+
+class FlipBookTest : public BookTest {
+ protected:
+  FlipBook::Book& Book() { return *player->flipBook.As<FlipBook::Book>(); }
+  FlipBook::Cover& Cover() { return *Book().cover; }
+  // A 3D book of these kinds of page.
+  void OpenBook(std::vector<std::string> types) {
+    std::string scenes;
+    for (size_t i = 0; i < types.size(); ++i) {
+      scenes += fmt::format("{}{{id: {}, type: {}}}", i ? ", " : "", i + 1, types[i]);
+    }
+    Open(fmt::format("{{type: 3d, scenes: [{}]}}", scenes));
+    Settle();
+  }
+};
+
+TEST_F(FlipBookTest, PlacesEachPageInTheBlockAroundItsStandingPages) {
+  struct Case {
+    std::vector<std::string> types;
+    std::vector<float> places;
+  };
+  const Case cases[] = {
+      {{"read_page", "read_page", "read_page", "read_page"}, {0.625f, 0.75f, 0.875f, 1}},
+      {{"read_page", "read_page", "scene3d", "scene3d", "read_page", "read_page"},
+       {0, 0.25f, 0.5f, 0.5f, 0.75f, 1}},
+  };
+  for (const Case& each : cases) {
+    OpenBook(each.types);
+    for (int page = 0; page < std::ssize(each.places); ++page) {
+      player->SwitchToPage(page);
+      Settle();
+      EXPECT_FLOAT_EQ(Cover().bookProgress, each.places[page]) << page;
+    }
+    Close();
+  }
+}
+
+TEST_F(FlipBookTest, OpensClosedAndTurnsASheetInHalfASecondRefusingOtherTurnsMeanwhile) {
+  OpenBook({"read_page", "read_page", "read_page"});
+  EXPECT_EQ(Cover().progress, 0) << "the first page opened it";
+  player->SwitchToPage(1);
+  RunUntil([&] { return Book().processing; });
+  EXPECT_TRUE(Cover().flippingPageGo->IsActive());
+  player->SwitchToPage(2);
+  RunFor(0.6f);
+  EXPECT_FALSE(Book().processing);
+  Settle();
+  EXPECT_EQ(CurrentSceneId(), 2) << "the switch asked for during the turn was refused";
+  EXPECT_EQ(Cover().pagesProgress, 1);
+  EXPECT_FALSE(Cover().flippingPageGo->IsActive());
+}
+
+TEST_F(FlipBookTest, AStandingPageBringsTheCameraToTheFrontInASecond) {
+  OpenBook({"read_page", "scene3d"});
+  SceneObject& wrapper = *Book().cameraControl->cameraWrapper;
+  Vec3 top = wrapper.Position();
+  EXPECT_NEAR(top.y, 71.7f, 0.01f);
+  player->SwitchToPage(1);
+  RunUntil([&] { return wrapper.Position() != top; });
+  RunFor(0.5f);
+  EXPECT_GT(wrapper.Position().z, -69) << "still on its way";
+  RunFor(0.6f);
+  EXPECT_NEAR(wrapper.Position().z, -69.2f, 0.01f);
+  EXPECT_NEAR(wrapper.Position().y, 35.4f, 0.01f);
+  EXPECT_EQ(Book().cameraControl->GetCameraView(), IFlipBook::CameraView::Front);
+}
+
+TEST_F(FlipBookTest, ByHandAPageTurnsOnlyWhenPulledFarEnoughAndTheFirstOneTakesTheCover) {
+  OpenBook({"read_page", "read_page", "read_page"});
+  Camera& eye = *Book().cameraControl->rayCamera;
+  auto at = [&](float x) {
+    return Vec2(eye.WorldToScreen(Cover().Object().TransformPoint({x, 0.5f, 0})));
+  };
+  // Pulled a little and slowly, the page falls back; pulled across, it turns.
+  Drag(at(3), at(2.4f), 1);
+  RunFor(1.5f);
+  EXPECT_EQ(CurrentSceneId(), 1);
+  Drag(at(3), at(-1), 0.4f);
+  RunFor(1.5f);
+  Settle();
+  EXPECT_EQ(CurrentSceneId(), 2);
+  // On the first page, the left page is the cover, which closes over the book and opens again.
+  player->SwitchToPage(0);
+  Settle();
+  Drag(at(-3), at(1), 0.4f);
+  RunFor(2);
+  EXPECT_EQ(Cover().progress, 1);
+  EXPECT_EQ(CurrentSceneId(), 1);
+  Drag(at(3), at(-1), 0.4f);
+  RunFor(2);
+  EXPECT_EQ(Cover().progress, 0);
+  EXPECT_FALSE(Book().processing);
+}
+
+TEST_F(FlipBookTest, InFrontADragTiltsTheViewUnlessAPieceIsHeld) {
+  OpenBook({"scene3d"});
+  RunFor(1.2f);
+  SceneObject& rotator = *Book().cameraControl->rotator;
+  Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  // How far the view has turned sideways, in degrees either way.
+  auto turned = [&] {
+    float yaw = rotator.LocalAngles().y;
+    return std::min(yaw, 360 - yaw);
+  };
+  for (bool held : {false, true}) {
+    if (held) Book().HoldCamera(true);
+    Press(middle);
+    for (float x : {40.f, 120.f, 200.f}) MoveFinger(middle + Vec2(x, 0));
+    RunFor(0.3f);
+    if (held) {
+      EXPECT_LT(turned(), 0.01f);
+    } else {
+      EXPECT_GT(turned(), 5);
+    }
+    Release(middle + Vec2(200, 0));
+    RunFor(3);
+    EXPECT_LT(turned(), 0.5f) << "it springs back";
+  }
+  Book().HoldCamera(false);
+}
+
+// A button of a page lies on the open spread by its place and size in 1024 by 768 units.
+TEST_F(FlipBookTest, ATapOnThePageClicksTheButtonUnderIt) {
+  constexpr char Square[] =
+      "{materials: [{key: ''}], vertices: [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0]], "
+      "indices: [[0, 1, 2, 0, 2, 3]], uv0: [[0, 0], [1, 0], [1, 1], [0, 1]]}";
+  Open(fmt::format(R"({{type: 3d, scenes: [
+    {{id: 1, type: read_page, nodes: [{{id: 10, position: [600, 300], scale: [200, 200, 1],
+      components: {{button: {{ui_type: NEXT, normal: {0}, active: {0}}}}}}}]}},
+    {{id: 2, type: read_page}}]}})",
+                   Square));
+  Settle();
+  Camera& eye = *Book().cameraControl->rayCamera;
+  // From the top left of the spread, as shares of its width and height.
+  auto onSpread = [&](float u, float v) {
+    bool right = u >= 0.5f;
+    SceneObject& page = right ? *Cover().rightPageGo : *Cover().leftPageGo;
+    const Bounds& bounds = right ? Cover().rightPageBounds : Cover().leftPageBounds;
+    float across = right ? (u - 0.5f) * 2 : u * 2;
+    Vec3 local(bounds.min.x + across * bounds.Size().x, bounds.max.y,
+               bounds.max.z - v * bounds.Size().z);
+    return Vec2(eye.WorldToScreen(page.TransformPoint(local)));
+  };
+  for (auto [u, v] : {std::pair(0.5f, 0.5f), {0.8f, 0.5f}, {0.68f, 0.3f}}) {
+    Tap(onSpread(u, v));
+    Settle();
+    EXPECT_EQ(CurrentSceneId(), 1) << u << ", " << v;
+  }
+  Tap(onSpread(0.68f, 0.5f));
+  Settle();
+  EXPECT_EQ(CurrentSceneId(), 2);
+}
+
+using FlipBookLookTest = BookRenderTest;
+
+// Drawn without a depth test, the book must still show what lies on top.
+TEST_F(FlipBookLookTest, ShowsItsPagesOpenAndItsFrontCoverClosedOnItsOwnTable) {
+  AddPicture("table", Color(1, 1, 0));
+  AddPicture("left", Color(0, 0, 1));
+  AddPicture("right", Color(0, 1, 0));
+  AddPicture("front", Color(1, 0, 0));
+  Open(R"({type: 3d, settings: {cover-front: front, table: table},
+           scenes: [{id: 1, type: read_page, camera: false, left_page: left, right_page: right},
+                    {id: 2, type: read_page, camera: false}]})");
+  Settle();
+  auto& book = *player->flipBook.As<FlipBook::Book>();
+  FlipBook::Cover& cover = *book.cover;
+  Camera& eye = *book.cameraControl->rayCamera;
+  auto at = [&](float x) {
+    return Vec2(eye.WorldToScreen(cover.Object().TransformPoint({x, 0.5f, 0})));
+  };
+  auto seen = [&](float x) { return Frame().At(int(at(x).x), int(at(x).y)); };
+  EXPECT_THAT(seen(-1.75f), IsColor(Color(0, 0, 1)));
+  EXPECT_THAT(seen(1.75f), IsColor(Color(0, 1, 0)));
+  EXPECT_THAT(seen(4.5f), IsColor(Color(1, 1, 0)));
+
+  Drag(at(-3), at(1), 0.4f);
+  RunFor(2);
+  ASSERT_EQ(cover.progress, 1);
+  EXPECT_THAT(seen(1.75f), IsColor(Color(1, 0, 0))) << "the front cover lies on top";
+}
+
+}  // namespace
+}  // namespace BookPlayer
