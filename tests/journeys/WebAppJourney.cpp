@@ -113,3 +113,29 @@ TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
 }
 
 }  // namespace
+
+namespace {
+
+class FairyTaleJourney : public ThroughTheMenu {};
+
+TEST_F(FairyTaleJourney, TheContentsButtonOfATaleIsAMomentForTheWebApp) {
+  StartAtMenu({"--size", "1024x768"});
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1", "tap BookTile(Clone)", "until scene Plova_Player",
+        "until visible Title", "wait 1", "tap ReadToMe", "until visible Next", "wait 1"});
+  auto announced = [this] {
+    std::string log = LogText();
+    int count = 0;
+    for (size_t at = log.find("CustomPlacement - InterTrigger"); at != log.npos;
+         at = log.find("CustomPlacement - InterTrigger", at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  int before = announced();
+  EXPECT_GE(before, 1) << "a page switch is one too";
+  Play({"tap \"Layout Template (HUD)/Button\"", "until scene TalesShelf"});
+  EXPECT_EQ(announced(), before + 1);
+}
+
+}  // namespace
