@@ -1,6 +1,7 @@
 #include <signal.h>
 
 #include <fstream>
+#include <regex>
 
 #include "support/Journey.h"
 #include "support/ThroughTheMenu.h"
@@ -77,6 +78,69 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
   ASSERT_TRUE(AwaitLog("Loading the web app", beforeKill));
   ASSERT_TRUE(AwaitLog("lumo message: ready", beforeKill));
   Quit();
+}
+
+// The page's sheet is laid out by the browser, at the middle of a 1024 by 768 screen.
+constexpr const char* PageEmail = "tap 511,354";
+constexpr const char* PagePassword = "tap 511,437";
+constexpr const char* PageSignIn = "tap 692,537";
+
+TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
+  StartAtMenu({"--size", "1024x768"});
+  Play({"tap Settings"});
+  PassTheGate();
+  // The account was made on this device and signed out of; the web app signs back in.
+  Play({"until visible SettingsTab",
+        "wait 0.5",
+        "tap AccountTab",
+        "wait 0.5",
+        "tap Anonymous/SignUp",
+        "until visible Consent",
+        "wait 0.6",
+        "tap Email",
+        "type ann@example.org",
+        "tap Password",
+        "type secret1",
+        "tap Consent",
+        "tap Submit",
+        "until visible Ok",
+        "wait 0.6",
+        "tap Ok",
+        "until gone Ok",
+        "wait 0.5",
+        "tap Signed/SignOut",
+        "until visible Logout/Panel/SignOut",
+        "wait 0.6",
+        "tap Logout/Panel/SignOut",
+        "until visible Anonymous/SignIn",
+        "wait 0.5",
+        "tap SettingsTab",
+        "wait 0.5"});
+
+  Play({"tap CreateAccount"});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
+  Play({"wait 0.5", PageEmail, "type ann@example.org", PagePassword, "type secret1", "wait 0.5",
+        PageSignIn});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
+  ASSERT_TRUE(AwaitLog("Calls UserAuthorized event."));
+  Do("wait 0.5");
+  EXPECT_FALSE(Sees("Web app"));
+  EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
+  Play({"tap AccountTab", "until visible Signed/Address"});
+  EXPECT_EQ(Seen("Signed/Address")["text"].AsText(), "ann@example.org");
+
+  Quit();
+  // Neither the password nor any of the session tokens that the device keeps is in the log.
+  std::string log = LogText();
+  EXPECT_THAT(log, Not(HasSubstr("secret1")));
+  std::string keychain = ReadTextFile(DataFolder() / "keychain.json");
+  static const std::regex token("[0-9a-f]{64}");
+  int tokens = 0;
+  for (auto it = std::sregex_iterator(keychain.begin(), keychain.end(), token);
+       it != std::sregex_iterator(); ++it, ++tokens) {
+    EXPECT_THAT(log, Not(HasSubstr(it->str())));
+  }
+  EXPECT_GE(tokens, 2);
 }
 
 TEST_F(WebAppJourney, AfterTheMenuThePageAsksForItsDataAndDeclinesTheStart) {
