@@ -124,6 +124,14 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
   ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
   ASSERT_TRUE(AwaitLog("Calls UserAuthorized event."));
   Do("wait 0.5");
+  // The page's own close is answered twice, as the page expects.
+  std::string log = LogText();
+  int closes = 0;
+  for (size_t at = log.find("Sent message to view: key='close'"); at != log.npos;
+       at = log.find("Sent message to view: key='close'", at + 1)) {
+    ++closes;
+  }
+  EXPECT_EQ(closes, 2);
   EXPECT_FALSE(Sees("Web app"));
   EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
   Play({"tap AccountTab", "until visible Signed/Address"});
@@ -131,7 +139,7 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
 
   Quit();
   // Neither the password nor any of the session tokens that the device keeps is in the log.
-  std::string log = LogText();
+  log = LogText();
   EXPECT_THAT(log, Not(HasSubstr("secret1")));
   std::string keychain = ReadTextFile(DataFolder() / "keychain.json");
   static const std::regex token("[0-9a-f]{64}");
