@@ -203,6 +203,7 @@ int WebViewService::GetTimeFromLSLInSeconds() const {
 
 void WebViewService::ShowWebView() {
   PlacementBlockers.clear();
+  Log::Info("[WebViewHelper] Show view {}", _config.LumoAddress());
   _view->Show(_config.Transition());
   _messaging.Open();
 }
