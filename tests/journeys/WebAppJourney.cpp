@@ -132,6 +132,9 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
     ++closes;
   }
   EXPECT_EQ(closes, 2);
+  // The page is given the signed-in account's data.
+  EXPECT_NE(log.find("Sent message to view: key='data'", log.find("Signing in with the web app")),
+            log.npos);
   EXPECT_FALSE(Sees("Web app"));
   EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
   Play({"tap AccountTab", "until visible Signed/Address"});
