@@ -1,8 +1,10 @@
 #include <signal.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 
+#include "engine/render/Image.h"
 #include "support/Journey.h"
 #include "support/ThroughTheMenu.h"
 #include "support/VirtualDisplay.h"
@@ -39,6 +41,49 @@ class WebAppJourney : public ThroughTheMenu {
     ADD_FAILURE() << "The log never said: " << text;
     return false;
   }
+
+  // The browser paints by the wall clock, and takes a finger and keys in its own time. A tap on a
+  // pixel that it has not painted yet reaches the app below, and keys typed before it has put the
+  // caret in a field go nowhere; so the picture is watched.
+  bool AwaitPicture(const std::function<bool(const Image&)>& seen, int waits = 400) {
+    for (int i = 0; i < waits; ++i) {
+      if (seen(Image::Decode(Screenshot()))) return true;
+      Do("wait 0.05");
+    }
+    return false;
+  }
+  // `area` in pixels from the top left.
+  static bool Any(const Image& screen, Rect area, const std::function<bool(Color32)>& test) {
+    for (int y = int(area.y); y < int(area.y + area.height); ++y) {
+      for (int x = int(area.x); x < int(area.x + area.width); ++x) {
+        if (test(screen.At(x, screen.Height() - 1 - y))) return true;
+      }
+    }
+    return false;
+  }
+  // The page's sheet has come when its white e-mail field covers the settings' cream paper.
+  bool AwaitSheet() {
+    return AwaitPicture([](const Image& screen) {
+      return !Any(screen, {EmailWriting.x, EmailWriting.y, 8, 8},
+                  [](Color32 pixel) { return pixel != Color32{255, 255, 255, 255}; });
+    });
+  }
+  // Taps a field of the sheet and types into it, until the writing shows there.
+  void Fill(Rect writing, const std::string& text) {
+    auto written = [writing](const Image& screen) {
+      return Any(screen, writing, [](Color32 pixel) { return pixel.r < 128 && pixel.g < 128; });
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Play({fmt::format("tap {:.0f},{:.0f}", writing.Center().x, writing.Center().y),
+            "type " + text});
+      if (AwaitPicture(written)) return;
+    }
+    ADD_FAILURE() << "The page's field never showed " << text;
+  }
+
+  // Where the sheet's fields hold their writing, as the browser lays the sheet out at the middle
+  // of a 1024 by 768 screen; the caret of an empty field stands just left of them.
+  static constexpr Rect EmailWriting{298, 344, 190, 22}, PasswordWriting{298, 427, 190, 22};
 
   VirtualDisplay display;
 };
@@ -80,9 +125,7 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
   Quit();
 }
 
-// The page's sheet is laid out by the browser, at the middle of a 1024 by 768 screen.
-constexpr const char* PageEmail = "tap 511,354";
-constexpr const char* PagePassword = "tap 511,437";
+// The sheet's button, at the middle of a 1024 by 768 screen.
 constexpr const char* PageSignIn = "tap 692,537";
 
 TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
@@ -119,8 +162,10 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
 
   Play({"tap CreateAccount"});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
-  Play({"wait 0.5", PageEmail, "type ann@example.org", PagePassword, "type secret1", "wait 0.5",
-        PageSignIn});
+  ASSERT_TRUE(AwaitSheet());
+  Fill(EmailWriting, "ann@example.org");
+  Fill(PasswordWriting, "secret1");
+  Play({PageSignIn});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
   ASSERT_TRUE(AwaitLog("Calls UserAuthorized event."));
   Do("wait 0.5");
