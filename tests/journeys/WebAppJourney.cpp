@@ -61,7 +61,7 @@ class WebAppJourney : public ThroughTheMenu {
     }
     return false;
   }
-  // The page's sheet has come when its white e-mail field covers the settings' cream paper.
+  // The page's sheet has come when its white e-mail field covers what lies below.
   bool AwaitSheet() {
     return AwaitPicture([](const Image& screen) {
       return !Any(screen, {EmailWriting.x, EmailWriting.y, 8, 8},
@@ -97,7 +97,7 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
 
   Play({"tap Account"});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
-  Do("wait 0.5");
+  ASSERT_TRUE(AwaitSheet());
   EXPECT_TRUE(Sees("Web app"));
   // "Not now", on the page's own sheet.
   Play({"tap 337,537"});
