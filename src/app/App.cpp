@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "bookplayer/Player.h"
+#include "bookplayer/PlayerTest.h"
 #include "bookplayer/host/FolderHost.h"
 #include "engine/Engine.h"
 #include "engine/delivery/Catalogs.h"
@@ -42,7 +43,9 @@ void AddContent(const Options& options) {
 }
 
 SceneLoad LoadFirstScene(const Options& options) {
-  if (!options.book.empty()) return Scenes::Load(BookPlayer::Player::SceneName);
+  if (!options.book.empty() || options.bookTest) {
+    return Scenes::Load(BookPlayer::Player::SceneName);
+  }
   return options.scene.empty() ? Scenes::Load(StartScene) : Scenes::Load(options.scene);
 }
 
@@ -84,6 +87,7 @@ App::App(const Options& options)
   Frame(Time::FrameSeconds, Drawing::None);
   _firstLoad.Completion().Result();
   if (!options.book.empty()) BookPlayer::FolderHost::Play(options.book, StartScene);
+  if (options.bookTest) BookPlayer::PlayerTest::Open(Application::Launch().installFolder / "books");
 }
 
 void App::Run() {

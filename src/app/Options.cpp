@@ -56,6 +56,10 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
   line.add_option("--book", options.book, "Open the book in this folder at once")
       ->check(CLI::ExistingDirectory.description(""))
       ->type_name("FOLDER");
+  line.add_flag("--book-test", options.bookTest,
+                "Open the developers' book screen, which plays the built book \"out\" or any "
+                "book by id")
+      ->excludes("--book");
   line.add_option("link", options.link, "Open the app as this deep link would")->type_name("URL");
 
   line.add_option("--shortcut", options.shortcut, "Open as from this entry of the launcher's icon")

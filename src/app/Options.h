@@ -22,6 +22,8 @@ struct Options {
   bool fullscreen = false;
   // The folder of a book to open at once.
   engine::Path book;
+  // Open the developers' book screen.
+  bool bookTest = false;
   // The launcher entry that the app was opened with, as a phone's launcher passes it.
   std::optional<std::string> shortcut;
   // An address such as "zadudurevuvu://rizidizoviror", as the system hands it to an app that a

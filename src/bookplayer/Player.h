@@ -8,6 +8,7 @@
 #include "bookplayer/navigation/SceneSwitch.h"
 #include "bookplayer/resources/QualityManager.h"
 #include "bookplayer/resources/ScreenOrientationManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/text/Font.h"
 
@@ -104,6 +105,8 @@ class Player : public SettingsBehaviour {
   AudioMixerGroup sceneAudioGroup, popupAudioGroup;
   // By the names that books use.
   std::map<std::string, std::shared_ptr<Font>> fonts;
+  // What a button of the heads-up display says when it is clicked.
+  std::shared_ptr<AudioClip> clickSound;
 
   // --- The managers, which are added unless the scene has them ---
 
@@ -164,7 +167,8 @@ class Player : public SettingsBehaviour {
   ENGINE_COMPONENT(Player, SettingsBehaviour,
                    Fields(postInitializeScenes, readMyself, arDefaultPainting, materialPool,
                           flipBookPrefab, hud, popupHud, popupCanvas, defaultSceneSwitchEffect,
-                          playerStoreBinding, audioMixer, sceneAudioGroup, popupAudioGroup, fonts),
+                          playerStoreBinding, audioMixer, sceneAudioGroup, popupAudioGroup, fonts,
+                          clickSound),
                    Operations(NextPage, PreviousPage, ResetScene));
 };
 

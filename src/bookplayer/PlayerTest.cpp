@@ -15,6 +15,12 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f;
 
+bool IsOn(const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); }
+
+void ShowOn(const Ref<Toggle>& toggle, bool on) {
+  if (toggle) toggle->SetOnSilently(on);
+}
+
 void Show(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -26,6 +32,15 @@ std::string Trimmed(const std::string& text) {
 }
 
 }  // namespace
+
+void PlayerTest::Open(const Path& folder) {
+  Ref<SceneObject> object = Instantiate("PlayerTest", {});
+  Ref<PlayerTest> screen = object->GetComponent<PlayerTest>();
+  screen->player = Player::instance;
+  screen->playerStoreBinding = Player::instance->playerStoreBinding;
+  screen->streamingFolder = folder.string();
+  screen->locale = "en";
+}
 
 bool PlayerTest::OpenAddress(const std::string& url) {
   std::string address = Trimmed(url);
@@ -62,15 +77,26 @@ void PlayerTest::OnFirstFrame() {
     fadeScreen->SetAlpha(1);
   }
   if (player) player->locale = locale;
+  ShowOn(defaultArPaintToggle, player && player->arDefaultPainting);
+  ShowOn(multitouchToggle, Input::IsMultiTouchEnabled());
   if (playerStoreBinding) {
     playerStoreBinding->onScreenshot = {
         this, [](const std::string& path) { Log::Info("Screenshot {}", path); }};
   }
 }
 
+void PlayerTest::OnFrame() {
+  if (!Input::WasKeyPressed(Key::Back) || !playerStoreBinding) return;
+  if (player && player->Loaded()) playerStoreBinding->SwitchBackToStore();
+}
+
 void PlayerTest::SetLanguage(const std::string& value) {
   locale = value;
   if (player) player->locale = value;
+}
+
+void PlayerTest::ToggleDefaultArPaint() {
+  if (player) player->arDefaultPainting = IsOn(defaultArPaintToggle);
 }
 
 void PlayerTest::LoadDefault() {
@@ -79,22 +105,22 @@ void PlayerTest::LoadDefault() {
   Show(uiGo, false);
   if (player) player->locale = locale;
   std::string folder = (streamingFolder.empty() ? std::string(".") : streamingFolder) + "/out";
-  if (lowQuality) folder += "-lowres";
+  if (IsOn(lowQuality)) folder += "-lowres";
   Load("out", folder, true);
 }
 
 void PlayerTest::LoadBook() {
   std::string id = inputField ? Trimmed(inputField->GetText()) : "";
   if (id.empty()) return LoadDefault();
-  std::string folder = std::string(BuildServer) + "/builds/out/" + id;
-  if (lowQuality) folder += "-lowres";
+  std::string folder = BuildServer() + "/builds/out/" + id;
+  if (IsOn(lowQuality)) folder += "-lowres";
   Show(uiGo, false);
   Load(id, folder, true);
 }
 
 void PlayerTest::Load(const std::string& id, const std::string& folder, bool backToStart) {
   if (!player) return;
-  Input::SetMultiTouchEnabled(multitouch);
+  Input::SetMultiTouchEnabled(IsOn(multitouchToggle));
   LoadPlayerStoreBinding();
   player->Load(id, folder, {this, [this, id] { OnLoaded(id); }},
                {this, [this, backToStart](RedactorPlayerError) {
@@ -130,6 +156,7 @@ void PlayerTest::UnloadBook() {
   Fade(true, {this, [this] {
                 if (!player) return;
                 player->Unload({this, [this] {
+                                  ShowOn(defaultArPaintToggle, player->arDefaultPainting);
                                   UpdateContents();
                                   Show(uiGo, true);
                                   if (inputField) inputField->SetText("");
@@ -151,6 +178,8 @@ void PlayerTest::LoadPlayerStoreBinding() {
                                 if (onComplete) onComplete();
                               }};
   binding.onOpenUrl = {this, [](const std::string& url) { OpenAddress(url); }};
+  // The book's own way out leads back to this screen's start.
+  binding.onSwitchBackToStore.Add(this, &PlayerTest::UnloadBook);
 }
 
 void PlayerTest::UnloadPlayerStoreBinding() {
@@ -160,6 +189,7 @@ void PlayerTest::UnloadPlayerStoreBinding() {
   binding.onRate = {};
   binding.onOpenSocialPage = {};
   binding.onOpenUrl = {};
+  binding.onSwitchBackToStore.RemoveAllOf(this);
 }
 
 void PlayerTest::UpdateContents() {

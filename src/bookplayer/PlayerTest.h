@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/TextField.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Text.h"
 
 namespace BookPlayer {
@@ -20,10 +22,16 @@ class Scene;
 // and answers the book's questions to its host itself.
 class PlayerTest : public Component {
  public:
-  // Where the build server keeps its books on the developers' network.
-  static constexpr const char* BuildServer = "http://192.168.1.10:8080";
+  // The build server that keeps the books by id: the app's backend, which `--server` points at
+  // the developers' own, so that by default nothing leaves the machine.
+  static std::string BuildServer() { return Application::Launch().server; }
+
+  // Lays the screen over the player's scene, which must be loaded; its built book "out" is in
+  // `folder`.
+  static void Open(const Path& folder);
 
   void SetLanguage(const std::string& value);
+  void ToggleDefaultArPaint();
   void LoadDefault();
   void LoadBook();
   void UnloadBook();
@@ -38,16 +46,20 @@ class PlayerTest : public Component {
   Ref<Player> player;
   Ref<PlayerStoreBinding> playerStoreBinding;
   Ref<SceneObject> uiGo, uiBook, contents;
-  Ref<Text> inputField;
+  Ref<TextField> inputField;
   Ref<SceneObject> contentsWrapper, contentsButton;
-  // The folder of the built book "out"; empty for the app's own content.
+  // The folder that holds the built book "out"; empty for the working folder.
   std::string streamingFolder;
-  bool lowQuality = false, multitouch = false;
+  // The book's "-lowres" edition; the player's own picture for a colouring page of the camera;
+  // more than one finger.
+  Ref<Toggle> lowQuality, defaultArPaintToggle, multitouchToggle;
   std::string locale = "default";
   bool isRated = false;
 
  private:
   void OnFirstFrame() override;
+  // The back key leaves the book, as the book's own home button does.
+  void OnFrame() override;
   void Load(const std::string& id, const std::string& folder, bool backToStart);
   void OnLoaded(const std::string& id);
   void UpdateContents();
@@ -59,8 +71,9 @@ class PlayerTest : public Component {
   ENGINE_COMPONENT(PlayerTest, Component,
                    Fields(fadeScreen, player, playerStoreBinding, uiGo, uiBook, contents,
                           inputField, contentsWrapper, contentsButton, streamingFolder, lowQuality,
-                          multitouch),
-                   Operations(LoadDefault, LoadBook, UnloadBook, ShowContents, HideContents));
+                          defaultArPaintToggle, multitouchToggle),
+                   Operations(LoadDefault, LoadBook, UnloadBook, ShowContents, HideContents,
+                              ToggleDefaultArPaint));
 };
 
 }  // namespace BookPlayer

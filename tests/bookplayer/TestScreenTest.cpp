@@ -4,6 +4,7 @@
 #include "bookplayer/PlayerTest.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/Links.h"
 
@@ -81,6 +82,17 @@ TEST_F(TestScreenTest, AnEmptyIdPlaysTheBuiltBookAndItsListJumpsToAScene) {
   Settle();
   ASSERT_TRUE(player->CurrentPopup);
   EXPECT_EQ(player->CurrentPopup->id, 3);
+}
+
+TEST_F(TestScreenTest, TheLowQualityToggleChoosesTheLowResolutionEdition) {
+  Write("[{id: 1, name: First}]");
+  std::filesystem::create_directory_symlink(Folder(), Folder().parent_path() / "out-lowres");
+  screen->streamingFolder = Folder().parent_path().string();
+  screen->lowQuality = SceneObject::Create("LowQuality")->AddComponent<Toggle>();
+  screen->lowQuality->SetOn(true);
+  screen->LoadDefault();
+  RunUntil([&] { return player->Loaded(); }, 20);
+  EXPECT_TRUE(player->Loaded()) << "there is only an edition of low resolution";
 }
 
 TEST_F(TestScreenTest, ABookThatFailsToLoadReturnsToTheStartScreen) {

@@ -114,6 +114,38 @@ TEST_F(DownloaderTest, AFailureShowsItsScreenAndGivesUpTheWholeQueue) {
   EXPECT_EQ(UserPreferences::GetCachedSizeOfContentPack("unicorns"), -1);
 }
 
+// The three shelves are one pack under three labels.
+TEST_F(DownloaderTest, APackFetchedThroughOneOfItsLabelsCountsForAllAndGoesForAll) {
+  auto downloaded = [] {
+    std::string marks;
+    for (const char* label : {"tales", "dinosaurs", "farm"}) {
+      marks += ContentPackDownloader::IsAssetDownloaded(label) ? "1" : "0";
+    }
+    return marks;
+  };
+  Request({"tales"});
+  AwaitState("tales Complete");
+  EXPECT_EQ(downloaded(), "111");
+  EXPECT_EQ(ContentPackDownloader::Instance()->GetItemState("farm"), GameState::Complete);
+  EXPECT_TRUE(std::ranges::count(states, "dinosaurs Complete"));
+
+  // As a parent deletes it through one of them.
+  Delivery::ClearCache("farm");
+  UserPreferences::SetStatusOfContentPacks("farm", false);
+  ContentPackDownloader::ForgetSharedPacks("farm");
+  EXPECT_EQ(downloaded(), "000");
+
+  // A device that fetched it before the labels were kept together has only one of them marked.
+  states.clear();
+  Request({"dinosaurs"});
+  AwaitState("dinosaurs Complete");
+  for (const char* label : {"tales", "farm"})
+    UserPreferences::SetStatusOfContentPacks(label, false);
+  Restart();
+  Begin();
+  EXPECT_EQ(downloaded(), "111");
+}
+
 TEST_F(DownloaderTest, ARowShowsItsOwnSizeAndProgressAndFollowsADeletion) {
   auto text = [](const char* name) { return Get<WorldText>(name).GetText(); };
   Step(2);

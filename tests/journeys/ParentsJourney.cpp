@@ -89,7 +89,8 @@ TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
         "until visible Consent", "wait 0.6"});
   Play({"tap Email", "type Ann.Lee@Example.org", "tap Password", "type secret1", "tap Consent",
         "tap Submit", "until visible Ok"});
-  EXPECT_EQ(TextOf("MailSent/Panel/Text"), "Please look in the mailbox of Ann.Lee@Example.org.");
+  EXPECT_EQ(TextOf("MailSentNotify/Panel/Text"),
+            "Please look in the mailbox of Ann.Lee@Example.org.");
   Play({"wait 0.6", "tap Ok", "until gone Ok", "wait 0.5"});
   EXPECT_EQ(TextOf("Signed/Address"), "ann.lee@example.org");
 
@@ -127,6 +128,29 @@ TEST_F(ParentsJourney, ADownloadIsDeletedOnlyWhenMarkedAndConfirmed) {
         "until visible DeleteDownloads/Panel/Yes", "wait 0.6", "tap DeleteDownloads/Panel/Yes",
         "until visible Sizes/DownloadView/Download"});
   EXPECT_TRUE(Sees("Lullaby/Name"));
+}
+
+TEST_F(ParentsJourney, ARowOfBooksFetchesEveryBookOfTheShelfAndDeletesThemAllWhenConfirmed) {
+  StartAtMenu({"--size", "1024x768"});
+  OpenSettings();
+  Play({"tap DownloadsTab", "wait 0.5", "drag 500,600 500,200 0.5", "wait 1"});
+  EXPECT_EQ(TextOf("Farm/DownloadView/Size"), "2.3");
+  Play({"tap Farm/DownloadView/Download", "until visible Farm/DownloadView/Done", "wait 0.6",
+        "tap Trash", "wait 0.6"});
+  EXPECT_TRUE(exists(DataFolder() / "files/105-en") && exists(DataFolder() / "files/106-en"));
+  EXPECT_FALSE(Sees("Dinosaurs/Name"));
+  EXPECT_EQ(TextOf("Farm/DeleteView/Size"), "2.3");
+  Play({"tap Farm/DeleteView", "tap DeleteMode/Delete", "until visible DeleteDownloads/Panel/Yes",
+        "wait 0.6", "tap DeleteDownloads/Panel/Yes", "until gone DeleteDownloads/Panel/Yes",
+        "wait 0.5", "drag 500,600 500,200 0.5", "wait 1"});
+  EXPECT_TRUE(Sees("Farm/DownloadView/Download"));
+  EXPECT_FALSE(exists(DataFolder() / "files/105-en") || exists(DataFolder() / "files/106-en"));
+
+  // The support mail names the account, so that support can find it.
+  TakeOutputs("opened");
+  Play({"tap SettingsTab", "wait 0.5", "tap Contact", "wait 1"});
+  EXPECT_THAT(TakeOutputs("opened"),
+              testing::ElementsAre(testing::MatchesRegex("mailto:.*body=User%20ID%3A%20[1-9].*")));
 }
 
 }  // namespace

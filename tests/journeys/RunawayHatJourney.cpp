@@ -61,4 +61,75 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   Quit();
 }
 
+TEST_F(RunawayHatJourney, SendsUpBubblesThatPopAndKeepsAButtonForTheFairsJigsaw) {
+  Launch({"--size", "1024x768", "--book", BuildFolder() / "files/101-en"});
+  auto count = [&](std::string_view part) {
+    Json seen = Do("look")["objects"];
+    return std::ranges::count_if(seen.Items(), [part](const Json& object) {
+      return object["path"].AsText().find(part) != std::string::npos;
+    });
+  };
+  auto bubbles = [&] { return count("/Bubbles"); };
+  Play({"until visible ReadMyself", "tap ReadMyself", "until visible butterfly", "tap Next",
+        "until visible Frog", "wait 1"});
+  EXPECT_EQ(bubbles(), 1);
+  Play({"tap 1", "wait 0.4", "tap 1", "wait 0.4"});
+  EXPECT_EQ(bubbles(), 3);
+  Do("wait 3");
+  EXPECT_EQ(bubbles(), 1);
+
+  // The jigsaw's button waits in the display's bar until the page has opened the jigsaw.
+  Play({"tap Next", "until visible Bird", "tap Next", "until visible Wheel"});
+  EXPECT_EQ(count("/PopupButtons/popup-"), 1);
+  Play({"tap Puzzle", "until visible Jigsaw", "wait 1"});
+  EXPECT_EQ(count("/PopupButtons/popup-"), 1);
+  Quit();
+}
+
+TEST_F(RunawayHatJourney, TheFishLeapsByItsPlayerTheBalloonsRiseAndTheLullabyOpens) {
+  Launch({"--size", "1024x768", "--book", BuildFolder() / "files/101-en"});
+  Play({"until visible ReadMyself", "tap ReadMyself", "until visible butterfly", "tap Next",
+        "until visible Frog", "wait 1"});
+
+  // The player below the pond plays the fish's leap, frame by frame, and scrubs it.
+  EXPECT_TRUE(Sees("PlayButton"));
+  EXPECT_FALSE(Sees("PauseButton"));
+  Rect resting = RectOf("1");
+  Play({"tap PlayButton", "wait 0.5"});
+  EXPECT_TRUE(Sees("PauseButton"));
+  EXPECT_LT(RectOf("1").y, resting.y);
+  Play({"wait 2"});
+  EXPECT_TRUE(Sees("PlayButton"));
+  Rect bar = RectOf("ProgressHandler");
+  Play({fmt::format("drag ProgressButton {},{} 0.3", bar.x + bar.width * 0.5f, bar.Center().y),
+        "wait 0.2"});
+  Rect scrubbed = RectOf("1");
+  EXPECT_GT(scrubbed.x, resting.x);
+  EXPECT_LT(scrubbed.y, resting.y);
+
+  // At the fair, a finger pulls the balloons past their window, and the thumb follows.
+  Play({"tap Next", "until visible Bird", "tap Next", "until visible Wheel", "wait 1"});
+  Rect thumb = RectOf("BalloonThumb");
+  Vec2 window = RectOf("Balloons").Center();
+  Play({fmt::format("touch 0 down {},{}", window.x, window.y),
+        fmt::format("touch 0 move {},{}", window.x, window.y - 40),
+        fmt::format("touch 0 move {},{}", window.x, window.y - 120), "wait 0.1"});
+  EXPECT_GT(RectOf("BalloonThumb").y, thumb.y);
+  Play({fmt::format("touch 0 up {},{}", window.x, window.y - 120)});
+
+  // On the last page the lullaby opens over the page and folds up again.
+  Play({"tap Next", "until visible Cow", "tap Next", "until visible lemon", "tap Next",
+        "until visible Kite", "tap Next", "until visible hedgehog", "wait 1"});
+  Rect card = RectOf("LullabyText");
+  EXPECT_FALSE(Sees("Close"));
+  Play({"tap Open", "wait 1"});
+  EXPECT_TRUE(Sees("Close"));
+  EXPECT_FALSE(Sees("Open"));
+  EXPECT_GT(RectOf("LullabyText").width, card.width * 1.5f);
+  Play({"tap Close", "wait 1"});
+  EXPECT_TRUE(Sees("Open"));
+  EXPECT_NEAR(RectOf("LullabyText").width, card.width, 2);
+  Quit();
+}
+
 }  // namespace

@@ -30,12 +30,23 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
     if (path.ends_with("/Books/BookTile(Clone)")) ++tiles;
     if (path.ends_with("/Badge/Download")) ++toFetch;
   }
-  EXPECT_EQ(tiles, 2);
-  EXPECT_EQ(toFetch, 1);
+  // Six in the child's language in rows of four and two, then the two in German on a shelf of
+  // their own; only the first tale comes with the app.
+  EXPECT_EQ(tiles, 8);
+  EXPECT_EQ(toFetch, 7);
+  Json sign;
+  for (const Json& object : look["objects"].Items()) {
+    if (object["path"].AsText().ends_with("ShelfTopWithLabel(Clone)/Sign/Label")) sign = object;
+  }
+  EXPECT_EQ(sign["text"].AsText(), "German");
+  EXPECT_GT(RectOf("Owl(Clone)").y, RectOf("ShelfTopWithLabel(Clone)/Sign").y);
 
-  Play({"tap Download", "until gone Download", "wait 0.5"});
-  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "files/102-en"));
-  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "files/102-en.zip"));
+  // A tap on one fetches the whole bookcase, one book after another.
+  Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
+  for (const char* book : {"102-en", "107-en", "108-en", "109-en", "110-en", "111-de", "112-de"}) {
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / "files" / book)) << book;
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "files" / (std::string(book) + ".zip")));
+  }
 
   // Two quick taps open the book once.
   Rect second = RectOf("Case/Books");
@@ -75,7 +86,7 @@ TEST_F(ShelvesJourney, AKilledDownloadIsFetchedAgainAndTheBookOpens) {
   ReplaceFile(files / "102-en.zip", ByteView(zip).first(zip.size() / 3));
 
   OpenTales();
-  Play({"tap Download", "until gone Download", "wait 0.5"});
+  Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
   EXPECT_TRUE(std::filesystem::exists(files / "102-en"));
   EXPECT_FALSE(std::filesystem::exists(files / "102-en.zip"));
   Rect books = RectOf("Case/Books");
@@ -85,7 +96,7 @@ TEST_F(ShelvesJourney, AKilledDownloadIsFetchedAgainAndTheBookOpens) {
 
 TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
   OpenTales();
-  Play({"tap Download", "until gone Download", "wait 0.5"});
+  Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
   Quit();
 
   // A server that answers nobody, as on a plane.
@@ -97,7 +108,8 @@ TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
   for (const Json& object : look["objects"].Items()) {
     if (object["path"].AsText().ends_with("/Books/BookTile(Clone)")) ++tiles;
   }
-  EXPECT_EQ(tiles, 2);
+  // All were fetched with the first, and all stay readable.
+  EXPECT_EQ(tiles, 8);
   EXPECT_FALSE(Sees("Download"));
   Rect books = RectOf("Case/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
@@ -113,6 +125,15 @@ TEST_F(ShelvesJourney, WithNoServerATapTellsOfTheConnectionAndLeavesTheBookToFet
   EXPECT_TRUE(Sees("Download"));
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / "files/102-en"));
   EXPECT_FALSE(Sees("Badge/Progress"));
+
+  // The back key closes the popup, and only the popup.
+  Play({"back", "until gone Message", "wait 1"});
+  EXPECT_EQ(Do("look")["scene"].AsText(), "TalesShelf");
+  // So does it the shelf's own language popup; then it leaves the shelf.
+  Play({"tap Language", "until visible Languages/Panel/German", "wait 0.6", "back",
+        "until gone Languages/Panel/German", "wait 1"});
+  EXPECT_EQ(Do("look")["scene"].AsText(), "TalesShelf");
+  Play({"back", "until scene Menu"});
 }
 
 }  // namespace

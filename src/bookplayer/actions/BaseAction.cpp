@@ -41,7 +41,10 @@ void RetireAction::operator()(BaseAction* action) const {
 
 ActionPtr BaseAction::Create(std::string_view type, Scene& scene) {
   const ActionMaker* maker = Kinds<ActionMaker>::Find(type);
-  return maker ? Create(*maker, scene) : nullptr;
+  if (!maker) return nullptr;
+  ActionPtr action = Create(*maker, scene);
+  action->type = type;
+  return action;
 }
 
 ActionPtr BaseAction::Create(ActionMaker maker, Scene& scene) {
@@ -55,6 +58,7 @@ ActionPtr BaseAction::Create(ActionMaker maker, Scene& scene) {
 
 ActionPtr BaseAction::Copy() const {
   ActionPtr copy = Create(_maker, *scene);
+  copy->type = type;
   copy->Initialize(*this);
   return copy;
 }

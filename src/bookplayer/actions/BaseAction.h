@@ -73,6 +73,8 @@ class BaseAction : public Owner {
 
   std::string LogName() const override;
 
+  // Its "type" in book data; a copy keeps it.
+  std::string type;
   int id = 0;
   Ref<Player> player;
   Ref<Project> project;

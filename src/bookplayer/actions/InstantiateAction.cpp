@@ -3,6 +3,7 @@
 #include "bookplayer/actions/Touches.h"
 #include "bookplayer/components/FrameAnimationComponent.h"
 #include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/ParticlesComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"
@@ -92,7 +93,8 @@ class InstantiateAction : public BaseAction, public IInstantiator {
     if (!_parent || !targetNode || !_active) return nullptr;
     Node& original = *targetNode;
     Hashtable table = original.data.Clone();
-    if (Ref<MeshComponent> mesh = original.meshComponent) {
+    // A copy of particles builds them from the template's own data.
+    if (Ref<MeshComponent> mesh = original.meshComponent; mesh && !original.particlesComponent) {
       const char* kind = mesh.As<FrameAnimationComponent>() ? "frame_animation" : "mesh";
       table.Set("components", Hashtable{{kind, mesh->CopyForm()}});
     }
@@ -135,6 +137,14 @@ class InstantiateAction : public BaseAction, public IInstantiator {
 };
 
 void InstantiatedObject::Remove() {
+  // Its particles stop first, and go with it a moment later.
+  TweenUI::Delay(0, this, [this] {
+    for (const ActionPtr& copy : actions) {
+      if (copy->type == "Particle" && copy->targetNode && copy->targetNode->particlesComponent) {
+        copy->targetNode->particlesComponent->Stop();
+      }
+    }
+  })->Start(this);
   TweenUI::Delay(0, this, [this] {
     Ref<InstantiateAction> maker = action;
     InstantRemove();

@@ -98,8 +98,9 @@ void ButtonComponent::SetActive(bool value) {
   if ((value && !activeMesh) || !meshRenderer || !mesh) return;
   mesh = value ? activeMesh : normalMesh;
   const Materials& chosen = value ? activeMaterials : normalMaterials;
+  const Materials& own = value ? activeMaterialsClone : materialsClone;
   meshRenderer->SetMesh(mesh);
-  meshRenderer->SetMaterials(!value && !materialsClone.empty() ? materialsClone : chosen);
+  meshRenderer->SetMaterials(!own.empty() ? own : chosen);
   mesh->SetColor(color);
 }
 
@@ -147,6 +148,26 @@ void ButtonComponent::AutoAnchor(ScreenOrientationManager::ScreenOrientation ori
   } else {
     object.SetPosition(point);
     UpdatePanelMovementPosition();
+  }
+}
+
+void ButtonComponent::SetMask(Vec4 maskRect) {
+  if (!clipping) return;
+  if (!activeMaterials.empty() && activeMaterialsClone.empty()) {
+    for (const auto& pooled : activeMaterials) {
+      activeMaterialsClone.push_back(pooled ? pooled->Clone() : std::make_shared<Material>());
+    }
+    if (active && meshRenderer && mesh == activeMesh)
+      meshRenderer->SetMaterials(activeMaterialsClone);
+  }
+  for (const auto& material : activeMaterialsClone) {
+    material->SetKeyword("MASK", true);
+    material->SetVector("_MaskRect", maskRect);
+  }
+  MeshComponent::SetMask(maskRect);
+  // The mask made the usual look's own copies; the pressed look keeps its own.
+  if (active && meshRenderer && mesh == activeMesh && !activeMaterialsClone.empty()) {
+    meshRenderer->SetMaterials(activeMaterialsClone);
   }
 }
 
@@ -198,9 +219,24 @@ void ButtonComponent::Listen() {
 }
 
 void ButtonComponent::DownEvent(const PointerEvent&) {
+  LightPage(true);
   if (type == Type::Settings) return;
   SetActive(true);
   isOver = true;
+}
+
+void ButtonComponent::LightPage(bool pressed) {
+  Scene& scene = *node->scene;
+  if (scene.type != Scene::Type::ReadPage && scene.type != Scene::Type::Contents) return;
+  float index = static_cast<float>(GetKaraokeIndex());
+  for (const std::shared_ptr<Material>& page : {scene.LeftPage(), scene.RightPage()}) {
+    if (!page) continue;
+    if (pressed) {
+      page->SetFloat("_Active", index);
+    } else if (page->GetFloat("_Active") == index) {
+      page->SetFloat("_Active", -1);
+    }
+  }
 }
 
 void ButtonComponent::EnterEvent(const PointerEvent&) {
@@ -212,6 +248,7 @@ void ButtonComponent::ExitEvent(const PointerEvent&) {
 }
 
 void ButtonComponent::UpEvent(const PointerEvent&) {
+  LightPage(false);
   if (type == Type::Settings) return;
   SetActive(false);
   isOver = false;
@@ -223,6 +260,11 @@ void ButtonComponent::ClickEvent(const PointerEvent& event) {
   if (owner.loading || owner.busy || owner.assetsManager->Loading || owner.IsFlipping()) return;
   if (event.dragging) return;
   isOver = false;
+  if (node->scene->type == Scene::Type::HUD && owner.audioManager->Get("SoundFX")) {
+    float volume = owner.playerStoreBinding ? owner.playerStoreBinding->SoundFXVolume() : 1;
+    owner.audioManager->PlaySoundShot(owner.clickSound,
+                                      volume * owner.audioManager->VolumeByTag("SoundFX"));
+  }
   Perform();
 }
 
@@ -278,7 +320,7 @@ void ButtonComponent::Perform() {
     case Type::Rate:
       if (binding) {
         PhysicsRaycaster2D::touchesEnabled = false;
-        binding->Rate({this, [] { PhysicsRaycaster2D::touchesEnabled = true; }});
+        binding->Rate({this, [this, page = owner.GetCurrentPageIndex()] { RatingDone(page); }});
       }
       break;
     case Type::Social:
@@ -286,6 +328,10 @@ void ButtonComponent::Perform() {
         PhysicsRaycaster2D::touchesEnabled = false;
         binding->OpenSocialPage(url, {this, [] { PhysicsRaycaster2D::touchesEnabled = true; }});
       }
+      break;
+    case Type::UITextExpand:
+    case Type::UITextCollapse:
+      if (Ref<UITextComponent> text = NearestText()) text->SetExpanded(type == Type::UITextExpand);
       break;
     case Type::UITextSizePlus:
     case Type::UITextSizeMinus:
@@ -307,6 +353,30 @@ Ref<UITextComponent> ButtonComponent::NearestText() const {
     if (Ref<UITextComponent> text = at->GetComponent<UITextComponent>()) return text;
   }
   return {};
+}
+
+void ButtonComponent::RatingDone(int pageIndex) {
+  PhysicsRaycaster2D::touchesEnabled = true;
+  Player& owner = *node->player;
+  Project& book = *node->project;
+  Ref<PlayerStoreBinding> binding = owner.playerStoreBinding;
+  if (!binding || !binding->IsRated() || node->scene->filter != Scene::Filter::RateBefore) return;
+  Ref<Scene> target;
+  for (const Ref<Scene>& scene : book.scenes) {
+    if (scene && scene->filter == Scene::Filter::RateAfter) {
+      target = scene;
+      break;
+    }
+  }
+  if (!target && !book.pages.empty()) {
+    int next = std::clamp(pageIndex + 1, 0, static_cast<int>(book.pages.size()) - 1);
+    target = book.pages[next];
+  }
+  if (!target) return;
+  // The thanks come at once, without the usual turn of the page.
+  Scene::Transition usual = std::exchange(target->transition, Scene::Transition::None);
+  owner.SwitchToScene(target, {target.Get(), [target, usual] { target->transition = usual; }},
+                      true);
 }
 
 void ButtonComponent::ChooseReader(bool readMyself) {
@@ -386,6 +456,7 @@ void ButtonComponent::OnDisable() {
 void ButtonComponent::OnDestroy() {
   MeshComponent::OnDestroy();
   normalMesh = activeMesh = nullptr;
+  activeMaterialsClone.clear();
 }
 
 }  // namespace BookPlayer

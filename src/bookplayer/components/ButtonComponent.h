@@ -62,7 +62,7 @@ class ButtonComponent : public MeshComponent, public IPageButton {
 
   Type type = Type::None;
   std::shared_ptr<Mesh> normalMesh, activeMesh;
-  Materials normalMaterials, activeMaterials;
+  Materials normalMaterials, activeMaterials, activeMaterialsClone;
   std::vector<int> linkedPanelIds;
   Vec3 movement;
   bool anchored = false, active = false, isOver = false, safeAreaEnabled = false;
@@ -74,6 +74,7 @@ class ButtonComponent : public MeshComponent, public IPageButton {
  protected:
   void CreateMesh(Hashtable data) override;
   void CreateRenderer(Hashtable data) override;
+  void SetMask(Vec4 maskRect) override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -92,6 +93,10 @@ class ButtonComponent : public MeshComponent, public IPageButton {
   void ClickEvent(const PointerEvent& event);
   void Perform();
   void ChooseReader(bool readMyself);
+  // On a read page or a contents page of the 3D book, the block that the finger is on lights up.
+  void LightPage(bool pressed);
+  // After the parent has rated the book, a page that asks for a rating gives way to the thanks.
+  void RatingDone(int pageIndex);
   // The text that a text-size button changes: its own node's, or the nearest above it.
   Ref<UITextComponent> NearestText() const;
   void SwitchToContents();

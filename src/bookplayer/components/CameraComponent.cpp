@@ -27,6 +27,8 @@ constexpr char ZoomTag[] = "zoom-animate";
 constexpr float HiddenY = -40, HudHiddenY = -36.3f, HudLag = 1.107f;
 // The share of the screen's height that a popup's window takes, and its width over its height.
 constexpr float WindowHeight = 0.82857144f, WindowShape = 1.3333334f, FullScreenShape = 5.3333335f;
+// How far in from each side of the screen the page's corner buttons reach, in screen heights.
+constexpr float CornerButtonReach = 0.18f;
 
 float DepthOf(Scene::Type type) {
   using enum Scene::Type;
@@ -47,6 +49,11 @@ void ShowCanvases(PopupCanvas& popupCanvas, Ref<Camera> camera) {
 }
 
 }  // namespace
+
+float CameraComponent::WindowScale() {
+  float room = ScreenShape() - 2 * CornerButtonReach;
+  return std::clamp(room / (WindowHeight * WindowShape), 0.5f, 1.f);
+}
 
 void CameraComponent::Initialize(Hashtable data) {
   isOrthographic = data.Get("projection", "orthographic") == "orthographic";
@@ -105,8 +112,9 @@ void CameraComponent::UpdateZoom(bool animated) {
   if (!renderCamera) return;
   const Scene& scene = *node->scene;
   float size = zoom * DEFAULT_ZOOM;
-  if (scene.type == Scene::Type::Popup && !scene.fullscreen) size = zoom * POPUP_ZOOM;
-  if (scene.type == Scene::Type::HUDPopup) size = zoom * HUD_POPUP_ZOOM;
+  if (scene.type == Scene::Type::Popup && !scene.fullscreen)
+    size = zoom * POPUP_ZOOM / WindowScale();
+  if (scene.type == Scene::Type::HUDPopup) size = zoom * HUD_POPUP_ZOOM / WindowScale();
   if (!(size > 0)) return;
   if (node->player->screenOrientationManager->Orientation() == ScreenOrientation::Portrait) {
     size *= ScreenShape();
@@ -126,6 +134,8 @@ void CameraComponent::UpdateZoom(bool animated) {
 void CameraComponent::OpenPopup(Callback<> onComplete) {
   if (!renderCamera) return onComplete();
   PopupCanvas& popupCanvas = *node->player->popupCanvas;
+  UpdateZoom(false);
+  popupCanvas.SetWindowScale(node->scene->fullscreen ? 1 : WindowScale());
   ShowCanvases(popupCanvas, renderCamera);
   popupCanvas.fade->SetAlpha(0);
   SceneObject& eye = renderCamera->Object();
@@ -169,8 +179,9 @@ void CameraComponent::OnLateFrame() {
   const Scene& scene = *node->scene;
   if (scene.type == Scene::Type::HUDPopup) return;
   Vec2 centre = 2.f * Vec2(renderCamera->WorldToViewport(_initialCameraPosition)) - 1.f;
-  Vec2 half = scene.fullscreen ? Vec2(FullScreenShape / ScreenShape(), 1)
-                               : Vec2(WindowShape / ScreenShape(), 1) * WindowHeight;
+  Vec2 half = scene.fullscreen
+                  ? Vec2(FullScreenShape / ScreenShape(), 1)
+                  : Vec2(WindowShape / ScreenShape(), 1) * WindowHeight * WindowScale();
   Shader::Globals().SetVector("_PopupClipRect", Vec4(centre - half, centre + half));
 
   Ref<Scene> hud = node->project->hudPopupScene;

@@ -16,6 +16,10 @@ class CameraComponent : public BaseComponent {
   // Half the visible height at zoom 1.
   static constexpr float POPUP_ZOOM = 17.5f, HUD_POPUP_ZOOM = 15.8f, DEFAULT_ZOOM = 14.5f;
 
+  // How much smaller than its design a windowed popup is drawn: on narrow screens it shrinks, so
+  // that it keeps clear of the page's corner buttons; 1 on wide ones.
+  static float WindowScale();
+
   void Initialize(formats::Hashtable data) override;
   void Reset() override;
 

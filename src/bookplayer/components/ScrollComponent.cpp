@@ -65,6 +65,8 @@ void ScrollComponent::Reset() {
       material->SetVector("_ScrollTextClipRect",
                           Vec4(-width / 2, -height / 2, width / 2, height / 2));
     }
+    _place = {};
+    UpdatePlace();
     if (meshCollider) meshCollider->DestroyComponentNow();
     Ref<BoxCollider3D> box = Object().AddComponent<BoxCollider3D>();
     box->SetSize({width, height, 0.01f});
@@ -113,10 +115,32 @@ void ScrollComponent::UpdateScrollVisibility() {
   if (Ref<SceneObject> above = scrollButton->Object().Parent()) {
     above->SetActive(minValue != maxValue);
   }
+  if (Ref<ScrollComponent> scroll = scrollButton->parentScroll) {
+    scroll->node->SetVisible(true);
+    scroll->node->SetOpacity(1);
+  }
+}
+
+void ScrollComponent::CreateColliderMesh() {
+  bool had = colliderMesh != nullptr;
+  MeshComponent::CreateColliderMesh();
+  if (type != Type::Scroll || had || !colliderMesh) return;
+  std::vector<Vertex> vertices(colliderMesh->Vertices().begin(), colliderMesh->Vertices().end());
+  for (Vertex& vertex : vertices) vertex.position.y *= heightScale;
+  colliderMesh->SetVertices(vertices);
+}
+
+void ScrollComponent::UpdatePlace() {
+  SceneObject& object = Object();
+  Vec4 place(Vec2(object.Position()), Vec2(object.WorldScale()));
+  if (place == _place) return;
+  _place = place;
+  for (const auto& material : MaterialsClone()) material->SetVector("_ScrollTextPlace", place);
 }
 
 void ScrollComponent::OnFrame() {
   if (type != Type::Scroll) return;
+  UpdatePlace();
   if (scrolling) {
     speed += (progress - prevProgress - speed) * 0.5f;
     prevProgress = progress;

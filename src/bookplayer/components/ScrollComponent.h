@@ -32,9 +32,13 @@ class ScrollComponent : public MeshComponent {
  protected:
   std::string GetShaderName(Hashtable data) const override;
   void CreateMesh(Hashtable data) override;
+  void CreateColliderMesh() override;
   void OnFrame() override;
 
  private:
+  // Tells the shader where the box stands, which it needs to clip and move the words.
+  void UpdatePlace();
+
   void BeginDrag(const PointerEvent& event);
   void Drag(const PointerEvent& event);
   void EndDrag(const PointerEvent& event);
@@ -43,6 +47,7 @@ class ScrollComponent : public MeshComponent {
   bool scrolling = false;
   Vec3 pressPosition{0};
   float pressProgress = 0, prevProgress = 0, speed = 0;
+  Vec4 _place{0};
 
   ENGINE_COMPONENT(ScrollComponent, MeshComponent);
 };

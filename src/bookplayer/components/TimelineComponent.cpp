@@ -2,10 +2,13 @@
 
 #include "bookplayer/Player.h"
 #include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/components/MeshComponent.h"
 #include "bookplayer/model/BookData.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"
+#include "bookplayer/resources/AssetsManager.h"
+#include "bookplayer/resources/RenderOrderManager.h"
 #include "ui/tween/TweenUI.h"
 
 namespace BookPlayer {
@@ -79,6 +82,19 @@ TimelineComponent::Writer TimelineComponent::GetUpdateCallback(std::string_view 
 void TimelineComponent::Initialize(Hashtable data) {
   totalTime = 0;
   tracks.clear();
+  if (data && data.ContainsKey("swf")) {
+    node->player->assetsManager->Register<Hashtable>(
+        node->scene, data.Get("swf", std::string()),
+        {this, [this](Hashtable table) {
+           swfData = table ? ReadSwf(table) : nullptr;
+           if (!swfData) return;
+           framesCount = swfData->framesCount;
+           frameRate = swfData->frameRate;
+           totalTime = frameRate > 0 ? static_cast<float>(framesCount) / frameRate : 0;
+           BindSwf();
+         }});
+    return;
+  }
   for (const auto& [id, properties] : TableOf(data["timeline"])) {
     if (!id.Is<int32_t>()) continue;
     for (const auto& [property, keys] : TableOf(properties)) {
@@ -99,7 +115,122 @@ void TimelineComponent::Initialize(Hashtable data) {
   if (data) data.Remove("timeline");
 }
 
+std::unique_ptr<TimelineComponent::SwfData> TimelineComponent::ReadSwf(Hashtable table) {
+  auto swf = std::make_unique<SwfData>();
+  swf->framesCount = std::max(NumberOf(table["frames"], 0), 0);
+  swf->frameRate = table.GetFloat("frameRate", 0);
+  swf->minDepth = swf->maxDepth = NumberOf(table["maxDepth"], 0);
+  std::map<int, int> namesOfId;
+  for (const Value& entry : ListOf(table["characters"])) {
+    Hashtable character = TableOf(entry);
+    if (!character) continue;
+    int id = NumberOf(character["id"], 0);
+    auto scaled = [&](const char* key) { return character.GetFloat(key, 0) / SwfUnitsPerUnit; };
+    swf->characters.push_back(
+        {scaled("width"), scaled("height"), scaled("pivotX"), scaled("pivotY")});
+    for (const Value& frames : ListOf(character["timelines"])) {
+      SwfTimeline timeline;
+      timeline.character = static_cast<int>(swf->characters.size()) - 1;
+      int earlier = namesOfId[id]++;
+      timeline.name = earlier ? fmt::format("{}_{}", id, earlier) : std::to_string(id);
+      int depth = 0;
+      for (const Value& item : ListOf(frames)) {
+        Hashtable frame = TableOf(item);
+        // A piece that only clips others is not drawn.
+        if (!frame || frame.ContainsKey("clipDepth")) {
+          timeline.frames.emplace_back();
+          continue;
+        }
+        if (frame.ContainsKey("depth")) depth = NumberOf(frame["depth"], depth);
+        SwfFrame shown{.h = frame, .depth = static_cast<int16_t>(depth)};
+        swf->minDepth = std::min(swf->minDepth, int(shown.depth));
+        swf->maxDepth = std::max(swf->maxDepth, int(shown.depth));
+        timeline.frames.emplace_back(shown);
+      }
+      swf->timelines.push_back(std::move(timeline));
+    }
+  }
+  return swf;
+}
+
+const TimelineComponent::SwfFrame* TimelineComponent::SwfTimeline::GetFrame(int n) {
+  if (n < 0 || n >= static_cast<int>(frames.size()) || !frames[n]) return nullptr;
+  SwfFrame& frame = *frames[n];
+  if (frame.ready) return &frame;
+  SwfFrame before;
+  for (int i = n - 1; i >= 0; --i) {
+    if (const SwfFrame* found = GetFrame(i)) {
+      before = *found;
+      break;
+    }
+  }
+  Hashtable h = frame.h;
+  auto read = [&h](const char* key, float fallback, float scale = 1) {
+    return h.ContainsKey(key) ? h.GetFloat(key, fallback * scale) / scale : fallback;
+  };
+  frame.translateX = read("translateX", before.translateX, SwfUnitsPerUnit);
+  frame.translateY = read("translateY", before.translateY, SwfUnitsPerUnit);
+  frame.rotate0 = read("rotate0", before.rotate0);
+  frame.rotate1 = read("rotate1", before.rotate1);
+  frame.scaleX = read("scaleX", before.scaleX);
+  frame.scaleY = read("scaleY", before.scaleY);
+  frame.color = h.Get("colorMulti", before.color);
+  frame.ready = true;
+  return &frame;
+}
+
+void TimelineComponent::PopulateNodes(BaseBehaviour& at, std::map<std::string, Ref<Node>>& map) {
+  for (const Ref<BaseBehaviour>& child : at.children) {
+    if (!child) continue;
+    if (Ref<Node> named = child.As<Node>()) map.try_emplace(named->Object().Name(), named);
+    PopulateNodes(*child, map);
+  }
+}
+
+void TimelineComponent::BindSwf() {
+  if (!swfData) return;
+  std::map<std::string, Ref<Node>> named;
+  PopulateNodes(*node, named);
+  for (SwfTimeline& timeline : swfData->timelines) {
+    auto found = named.find(timeline.name);
+    timeline.meshComponent = found == named.end() ? nullptr : found->second->meshComponent;
+  }
+  swfData->currentFrame = -1;
+}
+
+void TimelineComponent::SetFrame(int frame) {
+  if (!swfData || framesCount <= 0) return;
+  frame = std::clamp(frame, 0, framesCount - 1);
+  if (frame == swfData->currentFrame) return;
+  swfData->currentFrame = frame;
+  for (SwfTimeline& timeline : swfData->timelines) {
+    Ref<MeshComponent> mesh = timeline.meshComponent;
+    if (!mesh) continue;
+    const SwfFrame* shown = timeline.GetFrame(frame);
+    mesh->SetVisible(shown != nullptr);
+    if (!shown) continue;
+    int order = shown->depth - swfData->minDepth + mesh->hieraryIndexParent + 1;
+    if (order != mesh->hierarchyIndexOverride) {
+      mesh->hierarchyIndexOverride = order;
+      if (node->player->renderOrderManager) node->player->renderOrderManager->UpdatePosition(mesh);
+    }
+    mesh->Object().SetLocalPosition(Vec3(shown->translateX, shown->translateY, 0));
+    const SwfCharacter& character = swfData->characters[timeline.character];
+    mesh->SetSWFProperties(character.pivotX, character.pivotY, shown->rotate0, shown->rotate1,
+                           shown->scaleX, shown->scaleY,
+                           {shown->color.r, shown->color.g, shown->color.b, shown->color.a});
+  }
+}
+
+void TimelineComponent::OnEnable() {
+  if (!swfData && tracks.empty()) return;
+  if (swfData) swfData->currentFrame = -1;
+  SetTime(0);
+  if (swfData) swfData->currentFrame = -1;
+}
+
 void TimelineComponent::Reset() {
+  BindSwf();
   for (Track& track : tracks) {
     track.target = node->project->Find<Node>(track.targetId);
     track.currentIndex = 0;
@@ -131,8 +262,18 @@ void TimelineComponent::SetTime(float time) {
     }
     SceneObject& object = track.target->Object();
     Pose pose = PoseOf(object);
+    float z = pose.position.z;
     track.write(*track.target, pose, value);
     Place(object, pose);
+    if (pose.position.z != z && node->player->renderOrderManager) {
+      node->player->renderOrderManager->UpdateHierarchy(track.target);
+    }
+  }
+  if (swfData) {
+    double at = std::floor(static_cast<double>(frameRate) * time);
+    int frame = std::isfinite(at) ? static_cast<int>(std::clamp(at, -1e9, 1e9))
+                                  : std::numeric_limits<int>::min();
+    SetFrame(std::clamp(frame, 0, std::max(framesCount - 1, 0)));
   }
 }
 
@@ -172,6 +313,7 @@ void TimelineComponent::Pause() {
 void TimelineComponent::Stop() {
   Pause();
   currentTime = 0;
+  SetFrame(0);
 }
 
 }  // namespace BookPlayer

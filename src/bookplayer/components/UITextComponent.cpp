@@ -6,7 +6,10 @@
 #include "bookplayer/model/BookData.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
+#include "bookplayer/resources/MaterialPool.h"
 #include "engine/physics/Collider3D.h"
+#include "engine/render/Texture.h"
+#include "ui/tween/TweenUI.h"
 
 namespace BookPlayer {
 namespace {
@@ -17,9 +20,46 @@ const ComponentKind<UITextComponent> kind("ui_text");
 constexpr float PaddingUnit = 14;
 // How much of a pull past an end the words follow.
 constexpr float Elastic = 1.f / 3;
+// The card behind the words reaches this far past the text box on every side, in design units, and
+// its rounded corners are this wide.
+constexpr float CardOverhang = 35.5f, CardCorner = 68.5f;
+constexpr const char* FadeTag = "fade";
+
+// A white card with rounded corners, which the nine cells of the background stretch between them;
+// with a soft shadow below it when asked.
+std::shared_ptr<Texture> CardTexture(bool shadow) {
+  static std::weak_ptr<Texture> made[2];
+  if (auto kept = made[shadow].lock()) return kept;
+  constexpr int Side = 64;
+  constexpr float Radius = 30, Edge = 1.2f, ShadowDrop = 3, ShadowSoftness = 4;
+  Image image({Side, Side});
+  auto distance = [](Vec2 p, float inset) {
+    Vec2 q = glm::abs(p - Vec2(Side / 2.f)) - Vec2(Side / 2.f - inset - Radius);
+    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - Radius;
+  };
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      Vec2 p(x + 0.5f, y + 0.5f);
+      float card = std::clamp(0.5f - distance(p, 2) / Edge, 0.f, 1.f);
+      float below = 0;
+      if (shadow) {
+        below = 0.25f *
+                std::clamp(0.5f - distance(p + Vec2(0, ShadowDrop), 2) / ShadowSoftness, 0.f, 1.f);
+      }
+      float alpha = card + below * (1 - card);
+      // Premultiplied: the shadow is a soft grey.
+      float light = card + below * (1 - card) * 0.35f;
+      image.At(x, y) = Color32::From(Color(light, light, light, alpha));
+    }
+  }
+  std::shared_ptr<Texture> texture = Texture::Create(std::move(image));
+  made[shadow] = texture;
+  return texture;
+}
 
 // Top, right, bottom, left.
 Vec4 PaddingOf(const Value& value) {
+  if (value.Is<Vec4>()) return value.As<Vec4>() * PaddingUnit;
   Vec4 padding(0);
   int i = 0;
   for (const Value& item : ListOf(value)) {
@@ -48,8 +88,11 @@ std::string UITextComponent::ContentLocale(const std::string& locale) {
 
 void UITextComponent::Initialize(Hashtable data) {
   customFontSize = -1;
+  formats::Color32 card = data.Get("background_color", formats::Color32{255, 255, 255, 255});
+  backgroundColor = {card.r, card.g, card.b, 255};
   size = data.Get("size", Vec2(0));
   padding = PaddingOf(data["padding"]);
+  hasShadow = data.Get("shadow", false);
   const Value& content = data["content"];
   if (Hashtable byLocale = TableOf(content)) {
     std::string locale = ContentLocale(node->player->locale);
@@ -62,6 +105,19 @@ void UITextComponent::Initialize(Hashtable data) {
   fontSizeMax = NumberOf(data["font_size_max"], 50);
   fontSizeStep = NumberOf(data["font_size_step"], 2);
   fontSize = AppFontSize;
+  expandFontSizeMin = NumberOf(data["expand_font_size_min"], fontSizeMin);
+  expandFontSizeMax = NumberOf(data["expand_font_size_max"], fontSizeMax);
+  expandFontSizeStep = NumberOf(data["expand_font_size_step"], fontSizeStep);
+  expandFontSize =
+      std::max(std::min(NumberOf(data["expand_font_size"], AppFontSize), expandFontSizeMax),
+               expandFontSizeMin);
+  expandPadding = PaddingOf(data["expand_padding"]);
+  expandPosition = data.Get("expand_position", Vec2(0));
+  expandSize = data.Get("expand_size", Vec2(0));
+  expandSpeed = std::max(data.GetFloat("expand_speed", 0), 0.f);
+  roundedCorners = data.Get("rounded_corners", false);
+  hasBackground = data.Get("has_background", false);
+  hasExpandBackground = data.Get("has_expanded_background", false);
   textAnchor = Choose(data["text_align"],
                       {{"Left", TextAlignment::TopLeft},
                        {"Center", TextAlignment::Top},
@@ -70,6 +126,10 @@ void UITextComponent::Initialize(Hashtable data) {
   // Top, right, bottom, left.
   extents = {size.x - (padding[1] + padding[3]), size.y - (padding[0] + padding[2])};
   deltaPosition = {(padding[3] - padding[1]) / 2, (padding[2] - padding[0]) / 2};
+  const Vec4& e = expandPadding;
+  expandExtents = {expandSize.x - (e[1] + e[3]), expandSize.y - (e[0] + e[2])};
+  expandDeltaPosition = {(e[3] - e[1]) / 2, (e[2] - e[0]) / 2};
+  isExpanded = false;
   MeshComponent::Initialize(data);
 }
 
@@ -83,27 +143,87 @@ void UITextComponent::CreateMesh(Hashtable) {
     words->SetTags(false);
     words->SetOrder(rendererSortingOrder);
     words->SetColor(Color(0.2f, 0.16f, 0.25f));
+    bool popup = node->scene->type == Scene::Type::Popup;
+    words->SetMaterial(
+        std::make_shared<Material>(MaterialPool::FindShader(popup ? "TextFadePopup" : "TextFade")));
     auto font = node->player->fonts.find("default");
     words->SetFont(font == node->player->fonts.end() ? Font::Default() : font->second);
+  }
+  if (!mesh) {
+    mesh = Mesh::Create();
+    auto card = std::make_shared<Material>(MaterialPool::FindShader("Default"));
+    if (roundedCorners) card->SetMainTexture(CardTexture(hasShadow));
+    materials = {card};
   }
   Build();
 }
 
+UITextComponent::Layout UITextComponent::Current() const {
+  if (!isExpanded) {
+    return {fontSize, fontSizeMin, fontSizeMax,   fontSizeStep, hasBackground,
+            size,     extents,     deltaPosition, Vec2(0)};
+  }
+  Vec2 centre = Vec2(expandPosition.x + expandSize.x / 2, -(expandPosition.y + expandSize.y / 2)) *
+                WorldPerDesign;
+  return {expandFontSize,     expandFontSizeMin,   expandFontSizeMax,
+          expandFontSizeStep, hasExpandBackground, expandSize,
+          expandExtents,      expandDeltaPosition, centre};
+}
+
 void UITextComponent::Build() {
-  if (customFontSize < 1) customFontSize = fontSize;
-  Vec2 box = extents * WorldPerDesign;
+  Layout layout = Current();
+  if (customFontSize < 1) customFontSize = layout.fontSize;
+  Vec2 box = layout.extents * WorldPerDesign;
+  Vec2 middle = layout.centre + layout.deltaPosition * WorldPerDesign;
   words->SetText(text);
   words->SetFontSize(static_cast<float>(customFontSize) * WorldPerDesign);
   words->SetSize(box);
-  words->box = Rect::FromCorners(deltaPosition * WorldPerDesign - box / 2.f,
-                                 deltaPosition * WorldPerDesign + box / 2.f);
-  words->Object().SetLocalPosition(Vec3(deltaPosition * WorldPerDesign, -0.001f));
+  words->box = Rect::FromCorners(middle - box / 2.f, middle + box / 2.f);
+  words->Object().SetLocalPosition(Vec3(middle, -0.001f));
+  BuildBackground(layout);
+  if (Ref<BoxCollider3D> box3 = meshCollider.As<BoxCollider3D>()) {
+    // The card's whole width takes a drag, so that a finger at the edge of the words still holds.
+    Vec2 catching = isExpanded ? layout.size : Vec2(size.x + 2 * CardOverhang, size.y);
+    box3->SetCenter(Vec3(layout.centre, 0));
+    box3->SetSize({catching * WorldPerDesign, 0.01f});
+  }
   float height = words->Layout().Area().height;
   minValue = 0;
   maxValue = std::max(0.f, height - box.y);
   if (maxValue < 0.001f) maxValue = 0;
   SetProgress(progress, true);
   UpdateScrollVisibility();
+  UpdateClipping();
+}
+
+void UITextComponent::BuildBackground(const Layout& layout) {
+  // Three columns and rows of cells: the corners keep their size, the middle stretches.
+  Vec2 size = layout.size;
+  float xs[] = {-(size.x + 2 * CardOverhang) / 2, -(size.x + 2 * CardOverhang) / 2 + CardCorner,
+                (size.x + 2 * CardOverhang) / 2 - CardCorner, (size.x + 2 * CardOverhang) / 2};
+  float ys[] = {-(size.y + 2 * CardOverhang) / 2, -(size.y + 2 * CardOverhang) / 2 + CardCorner,
+                (size.y + 2 * CardOverhang) / 2 - CardCorner, (size.y + 2 * CardOverhang) / 2};
+  constexpr float Texture[] = {0, 0.5f, 0.5f, 1};
+  std::vector<Vertex> vertices;
+  std::vector<int> triangles;
+  Color32 tint{backgroundColor.r, backgroundColor.g, backgroundColor.b, color.a};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      int first = static_cast<int>(vertices.size());
+      for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        Vertex vertex;
+        vertex.position =
+            Vec3(layout.centre + Vec2(xs[column + dx], ys[row + dy]) * WorldPerDesign, 0);
+        vertex.uv = {Texture[column + dx], Texture[row + dy]};
+        vertex.color = tint;
+        vertices.push_back(vertex);
+      }
+      for (int i : {1, 0, 2, 2, 0, 3}) triangles.push_back(first + i);
+    }
+  }
+  mesh->SetVertices(vertices);
+  if (!layout.hasBackground) triangles.clear();
+  mesh->SetTriangles(triangles);
 }
 
 void UITextComponent::CreateCollider() {}
@@ -115,6 +235,8 @@ void UITextComponent::SetRendererSortingOrder(int order) {
 
 void UITextComponent::UpdateVisibility(bool shown, float opacity) {
   MeshComponent::UpdateVisibility(shown, opacity);
+  // The card keeps its own colour, and takes only the node's opacity.
+  if (mesh) mesh->SetColor({backgroundColor.r, backgroundColor.g, backgroundColor.b, color.a});
   if (!words) return;
   words->SetEnabled(shown && opacity != 0);
   words->SetAlpha(opacity * DefaultOpacity());
@@ -132,13 +254,108 @@ void UITextComponent::Reset() {
   AddEvent(PointerEventType::EndDrag, this, &UITextComponent::EndDrag);
   colliderReferenceCount = held;
   SetColliderReferenceCount(1);
+  clipFadeCurrent = clipFadeTarget = Vec4(NoFade);
   customFontSize = -1;
   isActive = true;
+  SetExpanded(false);
   speed = 0;
   scrolling = false;
   progress = 0;
   UpdateScrollVisibility();
   if (words) Build();
+}
+
+void UITextComponent::OnEnable() {
+  MeshComponent::OnEnable();
+  if (!words) return;
+  SetExpanded(false);
+  ShowLayoutChildren();
+  Build();
+  savedPosition = Object().Position();
+  clipFadeCurrent = clipFadeTarget;
+  if (const auto& material = words->SharedMaterial())
+    material->SetVector("_ClipFade", clipFadeCurrent);
+}
+
+void UITextComponent::OnDestroy() {
+  MeshComponent::OnDestroy();
+  TweenUI::Stop(this, FadeTag);
+}
+
+void UITextComponent::SetExpanded(bool value) {
+  if (value == isExpanded || !isActive) return;
+  isActive = false;
+  TweenUI::Stop(this, FadeTag);
+  float half = expandSpeed / 2;
+  TweenUI::Value(half)
+      ->From(node->Opacity())
+      ->To(0)
+      ->OnUpdate(this, [this](float opacity) { node->SetOpacity(opacity); })
+      ->OnFinal(this, [this] { isActive = true; })
+      ->OnComplete(this,
+                   [this, value, half] {
+                     isActive = false;
+                     isExpanded = value;
+                     ShowLayoutChildren();
+                     customFontSize = -1;
+                     Build();
+                     (isExpanded ? onExpand : onCollapse)();
+                     TweenUI::Value(half)
+                         ->From(0)
+                         ->To(1)
+                         ->OnUpdate(this, [this](float opacity) { node->SetOpacity(opacity); })
+                         ->OnFinal(this,
+                                   [this] {
+                                     scrolling = false;
+                                     speed = 0;
+                                     isActive = true;
+                                     onCompleteAnimation();
+                                   })
+                         ->Tags({FadeTag})
+                         ->Start(this);
+                   })
+      ->Tags({FadeTag})
+      ->Start(this);
+}
+
+void UITextComponent::ShowLayoutChildren() {
+  for (const Ref<BaseBehaviour>& child : node->children) {
+    auto* shown = dynamic_cast<Node*>(child.Get());
+    if (!shown) continue;
+    bool visible = TableOf(shown->data).Get("ui_text_expanded", false) == isExpanded;
+    shown->SetVisible(visible);
+    if (visible) shown->SetOpacity(1);
+  }
+}
+
+void UITextComponent::UpdateClipping() {
+  if (!words || !node->scene->sceneCamera || !node->scene->sceneCamera->renderCamera) return;
+  const Camera& camera = *node->scene->sceneCamera->renderCamera;
+  SceneObject& object = Object();
+  float scale = object.WorldScale().x;
+  Vec3 at = object.Position();
+  auto onScreen = [&](Vec2 corner) {
+    Vec3 viewport = camera.WorldToViewport(at + Vec3(corner * scale, 0));
+    return Vec2(viewport) * 2.f - 1.f;
+  };
+  Vec2 low = onScreen(words->box.Min()), high = onScreen(words->box.Max());
+  const auto& material = words->SharedMaterial();
+  material->SetVector("_TextClipRect", Vec4(low, high));
+  material->SetFloat("_Angle", -ToEuler(object.Rotation()).z);
+  UpdateClippingFade();
+}
+
+void UITextComponent::UpdateClippingFade() {
+  if (!words) return;
+  Rect clip = words->box;
+  Rect area = words->Layout().Area();
+  Vec2 at = Vec2(words->Object().LocalPosition());
+  Rect textRect = Rect::FromCorners(area.Min() + at, area.Max() + at);
+  auto fade = [](bool within) { return within ? NoFade : EdgeFade; };
+  clipFadeTarget = {fade(clip.Min().x <= textRect.Min().x + 0.05f),
+                    fade(clip.Min().y <= textRect.Min().y + 0.05f),
+                    fade(clip.Max().x >= textRect.Max().x - 1),
+                    fade(clip.Max().y >= textRect.Max().y - 0.05f)};
 }
 
 void UITextComponent::SetProgress(float value, bool force) {
@@ -155,7 +372,9 @@ void UITextComponent::UpdateScrollVisibility() {
   for (const Ref<ScrollButtonComponent>& thumb : {scrollButton, expandedScrollButton}) {
     if (!thumb) continue;
     if (Ref<SceneObject> above = thumb->Object().Parent()) above->SetActive(minValue != maxValue);
-    if (Ref<ScrollComponent> track = thumb->scrollPanel) {
+    // The track of the other layout stays hidden with that layout.
+    if (Ref<ScrollComponent> track = thumb->scrollPanel;
+        track && (thumb == expandedScrollButton) == isExpanded) {
       track->node->SetVisible(true);
       track->node->SetOpacity(1);
     }
@@ -164,21 +383,28 @@ void UITextComponent::UpdateScrollVisibility() {
 
 void UITextComponent::SetScrollPosition(float f) {
   if (!words) return;
-  words->Object().SetLocalPosition(Vec3(deltaPosition * WorldPerDesign + Vec2(0, f), -0.001f));
+  Layout layout = Current();
+  words->Object().SetLocalPosition(
+      Vec3(layout.centre + layout.deltaPosition * WorldPerDesign + Vec2(0, f), -0.001f));
+  UpdateClippingFade();
 }
 
 float UITextComponent::ScrollPosition() const {
-  return words ? words->Object().LocalPosition().y - deltaPosition.y * WorldPerDesign : 0;
+  if (!words) return 0;
+  Layout layout = Current();
+  return words->Object().LocalPosition().y - layout.centre.y -
+         layout.deltaPosition.y * WorldPerDesign;
 }
 
-void UITextComponent::IncreaseTextSize() { ChangeSize(fontSizeStep); }
-void UITextComponent::DecreaseTextSize() { ChangeSize(-fontSizeStep); }
+void UITextComponent::IncreaseTextSize() { ChangeSize(Current().fontSizeStep); }
+void UITextComponent::DecreaseTextSize() { ChangeSize(-Current().fontSizeStep); }
 
 void UITextComponent::ChangeSize(int step) {
   if (!isActive) return;
-  int current = customFontSize < 1 ? fontSize : customFontSize;
+  Layout layout = Current();
+  int current = customFontSize < 1 ? layout.fontSize : customFontSize;
   // The smallest wins over the largest when a book gives them crosswise.
-  int changed = std::max(std::min(current + step, fontSizeMax), fontSizeMin);
+  int changed = std::max(std::min(current + step, layout.fontSizeMax), layout.fontSizeMin);
   if (changed == current) return;
   customFontSize = changed;
   Build();
@@ -186,6 +412,23 @@ void UITextComponent::ChangeSize(int step) {
 
 void UITextComponent::OnFrame() {
   if (!isActive) return;
+  UpdateClipping();
+  SceneObject& object = Object();
+  Vec3 at = object.Position(), scale = object.WorldScale();
+  if (Ref<CameraComponent> camera = node->scene->sceneCamera) {
+    at += camera->Object().Position() + Vec3(0, 0, camera->Zoom());
+  }
+  Vec3 moved = at - savedPosition, grown = scale - savedScale;
+  if (glm::dot(moved, moved) >= 1e-10f || glm::dot(grown, grown) >= 1e-10f) {
+    if (glm::dot(grown, grown) >= 1e-10f && words) Build();
+    savedPosition = at;
+    savedScale = scale;
+  }
+  Vec4 towards = clipFadeTarget - clipFadeCurrent;
+  if (glm::dot(towards, towards) >= 1e-10f && words) {
+    clipFadeCurrent += towards * std::clamp(Time::Delta() * 25, 0.f, 1.f);
+    words->SharedMaterial()->SetVector("_ClipFade", clipFadeCurrent);
+  }
   if (scrolling) {
     speed += ((progress - prevProgress) - speed) * 0.5f;
     prevProgress = progress;

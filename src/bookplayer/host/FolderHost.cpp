@@ -2,6 +2,7 @@
 
 #include "bookplayer/Player.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
+#include "bookplayer/hud/HUD.h"
 #include "engine/input/Input.h"
 
 namespace BookPlayer {
@@ -18,11 +19,18 @@ void FolderHost::Play(const Path& folder, int sceneAfter) {
   size_t hyphen = name.find('-');
   if (hyphen != name.npos) player.locale = name.substr(hyphen + 1);
 
-  auto fail = [host](RedactorPlayerError error) {
+  // Nothing else covers the screen while the book comes in.
+  Ref<HUD> hud = player.hud;
+  if (hud) hud->SetLoading(true);
+  auto loaded = [hud] {
+    if (hud) hud->SetLoading(false);
+  };
+  auto fail = [host, hud](RedactorPlayerError error) {
     Log::Error("The book cannot be opened: {}", EnumName(error));
+    if (hud) hud->SetLoading(false);
     host->Leave();
   };
-  player.Load(name.substr(0, hyphen), whole, {}, {host, fail});
+  player.Load(name.substr(0, hyphen), whole, {host, loaded}, {host, fail});
 }
 
 void FolderHost::OnFrame() {

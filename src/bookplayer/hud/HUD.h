@@ -2,6 +2,7 @@
 
 #include "bookplayer/model/BaseBehaviour.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/render/Texture.h"
 
@@ -29,15 +30,26 @@ class HUD : public Component {
   void Unload();
   // From 0 to 1.
   void SetLoadingProgress(float progress);
+  // Fade the loading bar's layer, or the full-screen veil, in or out.
+  void SetLoading(bool shown) { FadeGroup(loadingProgressHud, shown); }
+  void SetFadeScreen(bool shown) { FadeGroup(fadeScreen, shown); }
+
+  static constexpr float FadeSeconds = 0.2f;
 
   Ref<Player> player;
   Ref<Canvas> canvas;
+  Ref<CanvasGroup> loadingProgressHud, fadeScreen;
   Ref<Slider> loadingProgress;
   Ref<IPopupButtons> popupButtons;
   Ref<IHint> hint;
 
  private:
-  ENGINE_COMPONENT(HUD, Component, Fields(player, canvas, loadingProgress, popupButtons, hint));
+  // A second call while one runs goes on from the alpha that it reached.
+  void FadeGroup(const Ref<CanvasGroup>& group, bool show);
+
+  ENGINE_COMPONENT(HUD, Component,
+                   Fields(player, canvas, loadingProgressHud, fadeScreen, loadingProgress,
+                          popupButtons, hint));
 };
 
 }  // namespace BookPlayer

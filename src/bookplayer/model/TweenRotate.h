@@ -13,11 +13,17 @@ class TweenRotate : public TweenUI::TweenRotate {
   }
 
  private:
+  // An object that is no node is logged and left alone; the tween goes on.
   Vec3 ValueOf(SceneObject& object) const override {
-    return object.GetComponent<BaseBehaviour>()->LocalRotation();
+    Ref<BaseBehaviour> node = object.GetComponent<BaseBehaviour>();
+    return node ? node->LocalRotation() : Vec3(0);
   }
   void SetValue(SceneObject& object, Vec3 value) const override {
-    object.GetComponent<BaseBehaviour>()->SetLocalRotation(value);
+    if (Ref<BaseBehaviour> node = object.GetComponent<BaseBehaviour>()) {
+      node->SetLocalRotation(value);
+    } else {
+      Log::Warning("target is null on TweenRotate");
+    }
   }
 };
 

@@ -7,6 +7,7 @@
 #include "bookplayer/resources/AssetsManager.h"
 #include "bookplayer/resources/AudioManager.h"
 #include "bookplayer/resources/MaterialPool.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/tween/Tweens.h"
 #include "formats/BOR.h"
@@ -39,6 +40,10 @@ void Jigsaw::Create(Ref<Scene> scene, std::shared_ptr<Texture> picture, const Ha
                     Callback<> complete) {
   onComplete = std::move(complete);
   pieces.clear();
+  if (panelHorizontalLayout) panelHorizontalLayout->animate = false;
+  for (SceneObject* part : {&board->Object(), image ? &image->Object() : nullptr}) {
+    if (part) part->SetLocalScale(Vec3(1));
+  }
   const Hashtable& keys = scene->data;
   if (image) {
     image->SetTexture(picture);
@@ -115,6 +120,19 @@ void Jigsaw::Create(Ref<Scene> scene, std::shared_ptr<Texture> picture, const Ha
     t += step;
   }
   AlignLine(line, side % 2 == 0);
+
+  // The pieces around the picture would reach past the window's edges: picture and pieces shrink
+  // together to fit.
+  Vec2 reach(0);
+  for (const Ref<JigsawPiece>& piece : order) {
+    const RectTransform& rect = *piece->Object().GetComponent<RectTransform>();
+    reach = glm::max(reach, glm::abs(rect.AnchoredPosition()) + rect.Size() / 2.f);
+  }
+  Vec2 room = Object().GetComponent<RectTransform>()->Size() / 2.f;
+  float fit = std::min({1.f, room.x / reach.x, room.y / reach.y});
+  for (SceneObject* part : {&board->Object(), image ? &image->Object() : nullptr}) {
+    if (part) part->SetLocalScale(Vec3(fit, fit, 1));
+  }
 }
 
 void Jigsaw::AlignLine(std::vector<Ref<JigsawPiece>>& line, bool horizontal) {
@@ -139,6 +157,17 @@ void Jigsaw::CheckCompletion() {
     if (!piece->placed) return;
   }
   std::exchange(onComplete, {})();
+}
+
+void Jigsaw::FillTray() {
+  if (placeAround || !panelScrollRect || !panelContent) return;
+  Layout::Flush();
+  float start = panelContent->AnchoredPosition().x;
+  float width = Layout::SizesOf(*panelContent, 0).preferred;
+  float room = panelScrollRect->ViewRect().Size().x - (start + width);
+  // Never so far that the row's start leaves the tray's edge.
+  float move = std::min(room, -start);
+  if (move > 0) panelScrollRect->AddScroll(move, 0);
 }
 
 void Jigsaw::SetSortingOrder(int sortingOrder) {
@@ -189,7 +218,9 @@ void JigsawPiece::Sound(const std::shared_ptr<AudioClip>& clip, Ref<AudioSource>
 }
 
 void JigsawPiece::OnBeginDrag(PointerEvent& event) {
-  if (placed || !jigsaw || Tweens::IsTweening(this)) return;
+  if (placed || !jigsaw || _moveBack.IsActive()) return;
+  // A piece caught on its way back down into the tray goes with the finger instead.
+  if (_backToTray.IsActive()) _backToTray.Kill();
   initialPosition = Rect().AnchoredPosition();
   dragPick = true;
   dragging = true;
@@ -198,6 +229,7 @@ void JigsawPiece::OnBeginDrag(PointerEvent& event) {
   } else {
     Object().SetAsLastSibling();
   }
+  if (jigsaw->panelHorizontalLayout) jigsaw->panelHorizontalLayout->animate = true;
   Sound(jigsaw->pickAudio, _pickAudioSource);
 }
 
@@ -245,11 +277,12 @@ void JigsawPiece::OnEndDrag(PointerEvent& event) {
   RectTransform& rect = Rect();
   if (onPanel) {
     PassUp<EndDragHandler>(Object(), event, &EndDragHandler::OnEndDrag);
-    Tweens::Value<float>(this, rect.AnchoredPosition().y, TrayY, 0.5f, [this](float y) {
-      Rect().SetAnchoredPosition({Rect().AnchoredPosition().x, y});
-    });
+    _backToTray = Tweens::Value<float>(
+        this, rect.AnchoredPosition().y, TrayY, 0.5f,
+        [this](float y) { Rect().SetAnchoredPosition({Rect().AnchoredPosition().x, y}); });
     return;
   }
+  jigsaw->FillTray();
   Vec2 at = rect.AnchoredPosition();
   if (std::abs(at.x - float(x)) < Jigsaw::SnapDistance &&
       std::abs(at.y - float(y)) < Jigsaw::SnapDistance) {
@@ -272,10 +305,15 @@ void JigsawPiece::OnEndDrag(PointerEvent& event) {
         index = other.SiblingIndex() + (otherX < dropX ? 1 : 0);
       }
     }
+    Vec2 size = rect.Size();
     Object().SetParent(&tray, Keep::World);
     Object().SetSiblingIndex(index);
-    Object().SetLocalScale(Vec3(1));
     rect.SetSize(sizeOnPanel);
+    // It keeps its look as it lands, and shrinks into the row.
+    Vec2 scale = size / sizeOnPanel;
+    Object().SetLocalScale(Vec3(scale, 1));
+    Tweens::Value<Vec2>(this, scale, Vec2(1), GrowSeconds,
+                        [this](Vec2 now) { Object().SetLocalScale(Vec3(now, 1)); });
     onPanel = true;
     return;
   }
@@ -289,13 +327,13 @@ void JigsawPiece::OnEndDrag(PointerEvent& event) {
 
 // Moves to a resting place, beneath the loose pieces, and sees whether the picture is whole.
 void JigsawPiece::Settle(Vec2 to) {
-  Tweens::Value<Vec2>(this, Rect().AnchoredPosition(), to, 0.25f,
-                      [this](Vec2 at) { Rect().SetAnchoredPosition(at); })
-      .Id(MoveBack)
-      .OnComplete(this, [this] {
-        Object().SetAsFirstSibling();
-        jigsaw->CheckCompletion();
-      });
+  _moveBack = Tweens::Value<Vec2>(this, Rect().AnchoredPosition(), to, 0.25f,
+                                  [this](Vec2 at) { Rect().SetAnchoredPosition(at); })
+                  .Id(MoveBack)
+                  .OnComplete(this, [this] {
+                    Object().SetAsFirstSibling();
+                    jigsaw->CheckCompletion();
+                  });
 }
 
 void JigsawPiece::OnDisable() {

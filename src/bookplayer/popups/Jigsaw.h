@@ -5,11 +5,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/pointers/PointerEvent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Tween.h"
+#include "ui/layout/AnimatedLayoutGroups.h"
+#include "ui/lists/CustomScrollRect.h"
 
 namespace BookPlayer {
 
@@ -26,6 +28,8 @@ class Jigsaw : public Component {
   void Create(Ref<Scene> scene, std::shared_ptr<Texture> picture, const Hashtable& data,
               const std::vector<std::shared_ptr<Material>>& atlasMaterials, Callback<> onComplete);
   void CheckCompletion();
+  // After a piece has left the tray, the row glides right so that no empty room opens at its end.
+  void FillTray();
   // Centres a side of the pieces laid around the picture.
   static void AlignLine(std::vector<Ref<JigsawPiece>>& line, bool horizontal);
   void SetSortingOrder(int sortingOrder);
@@ -35,8 +39,10 @@ class Jigsaw : public Component {
   Ref<RawImage> image;
   Ref<Canvas> jigsawCanvas;
   std::shared_ptr<AudioClip> pickAudio, matchAudio, rotationAudio;
-  // The tray's scroll list; `panelContent` is its content.
-  Ref<ScrollView> panelScrollRect;
+  // The tray's scroll list, whose content is `panelContent`, and its row of pieces, which glides
+  // into place once the child has begun to move them.
+  Ref<CustomScrollRect> panelScrollRect;
+  Ref<AnimatedHorizontalLayoutGroup> panelHorizontalLayout;
   bool placeAround = false;
   // The tray has narrowed to a short row of pieces, or the time to do so is over.
   bool sizeUpdated = false;
@@ -49,7 +55,8 @@ class Jigsaw : public Component {
   void OnDisable() override;
 
   ENGINE_COMPONENT(Jigsaw, Component,
-                   Fields(board, panelContent, panelScrollRect, image, jigsawCanvas));
+                   Fields(board, panelContent, panelScrollRect, panelHorizontalLayout, image,
+                          jigsawCanvas));
 };
 
 // One piece: a quad of the atlas that shows its part of the picture.
@@ -80,6 +87,8 @@ class JigsawPiece : public MeshGraphic,
   void Sound(const std::shared_ptr<AudioClip>& clip, Ref<AudioSource>& source);
 
   Ref<AudioSource> _pickAudioSource, _matchAudioSource, _rotationAudioSource;
+  // The way to a resting place, during which no drag begins; and the way back down into the tray.
+  Tween _moveBack, _backToTray;
 
   ENGINE_COMPONENT(JigsawPiece, MeshGraphic);
 };

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasScaler.h"
 
 namespace BookPlayer {
 
@@ -16,11 +17,21 @@ class PopupCanvas : public Component {
     return Object().GetComponentInChildren<Board>(Search::All);
   }
 
+  // Draws the window and its boards that much smaller than their design.
+  void SetWindowScale(float scale) {
+    Ref<CanvasScaler> scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr;
+    if (!scaler) return;
+    if (!_designReference) _designReference = scaler->ReferenceResolution();
+    scaler->SetReferenceResolution(*_designReference / scale);
+  }
+
   Ref<Canvas> canvas, fadeCanvas;
   Ref<CanvasGroup> fade;
   Ref<RectTransform> window;
 
  private:
+  std::optional<Vec2> _designReference;
+
   ENGINE_COMPONENT(PopupCanvas, Component, Fields(canvas, fadeCanvas, fade, window));
 };
 

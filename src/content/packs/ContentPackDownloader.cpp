@@ -23,6 +23,37 @@ bool ContentPackDownloader::IsAssetDownloaded(const std::string& key) {
   return UserPreferences::GetStatusOfContentPacks(key);
 }
 
+std::vector<std::string> ContentPackDownloader::KeysSharingPacksWith(const std::string& key) {
+  std::vector<std::string> keys;
+  auto add = [&](const std::string& other) {
+    if (other != key && !std::ranges::count(keys, other)) keys.push_back(other);
+  };
+  for (const auto& pack : Assets::Packs()) {
+    // What comes with the app is marked by its own tiles.
+    if (pack->shipped) continue;
+    if (pack->name != key && !std::ranges::count(pack->labels, key)) continue;
+    add(pack->name);
+    for (const std::string& label : pack->labels) add(label);
+  }
+  return keys;
+}
+
+void ContentPackDownloader::MarkSharedPacks(const std::string& key) {
+  for (const std::string& other : KeysSharingPacksWith(key)) {
+    if (IsAssetDownloaded(other) || Delivery::DownloadSize(other) > 0) continue;
+    UserPreferences::SetStatusOfContentPacks(other, true);
+    Signals::Get<DownloadStateChangedSignal>().Dispatch(other, GameState::Complete);
+  }
+}
+
+void ContentPackDownloader::ForgetSharedPacks(const std::string& key) {
+  for (const std::string& other : KeysSharingPacksWith(key)) {
+    if (IsAssetDownloaded(other) && Delivery::DownloadSize(other) > 0) {
+      UserPreferences::SetStatusOfContentPacks(other, false);
+    }
+  }
+}
+
 bool ContentPackDownloader::IsInQueue(const std::string& key) const {
   return std::ranges::count(_downloadQueue, key, &DownloadableGame::Key) > 0;
 }
@@ -31,6 +62,14 @@ void ContentPackDownloader::OnAwakened() {
   if (!_updater) _updater = Object().GetOrAddComponent<DownloadProgressUpdater>();
   if (!_sizeGetter) _sizeGetter = Object().GetOrAddComponent<DownloadSizeGetter>();
   if (!_errorHandler) _errorHandler = Object().GetOrAddComponent<DownloadErrorHandler>();
+  // A pack fetched before its labels were kept together counts for all of them.
+  std::vector<std::string> marked;
+  for (const auto& pack : Assets::Packs()) {
+    for (const std::string& label : pack->labels) {
+      if (IsAssetDownloaded(label)) marked.push_back(label);
+    }
+  }
+  for (const std::string& label : marked) MarkSharedPacks(label);
 }
 
 void ContentPackDownloader::OnEnable() {
@@ -98,6 +137,7 @@ Task<bool> ContentPackDownloader::StartDownload(DownloadableGame game) {
   }
   UserPreferences::SetStatusOfContentPacks(game.Key(), true);
   Announce(game, GameState::Complete);
+  MarkSharedPacks(game.Key());
   Signals::Get<DownloadSucceededSignal>().Dispatch(game);
   co_return true;
 }

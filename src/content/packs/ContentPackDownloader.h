@@ -15,6 +15,14 @@ class ContentPackDownloader : public ComponentSingleton<ContentPackDownloader> {
   static bool IsAssetDownloaded(const std::string& key);
   bool IsInQueue(const std::string& key) const;
 
+  // Several labels may name one downloaded pack, as the three book shelves do: a download through
+  // one of them brings the others too, and a deletion through one takes the others with it.
+  static std::vector<std::string> KeysSharingPacksWith(const std::string& key);
+  // Marks those of them that now have nothing left to fetch, and tells their tiles.
+  static void MarkSharedPacks(const std::string& key);
+  // Clears those of them that now have something to fetch again.
+  static void ForgetSharedPacks(const std::string& key);
+
  private:
   // MiB that must stay free besides the pack.
   static constexpr float SpareSpace = 10;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "shell/services/preferences/UserPreferences.h"
+#include "shell/services/scenes/OpenBook.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 
@@ -37,7 +38,9 @@ void BookEditorAPIHandler::RecieveMessage(const std::string& message) {
       {"Pahi", &UserPreferences::SetIsPahicifalozavr},
   };
   std::string method = ParseMessage(message).method;
-  if (auto found = Found.find(method); found != Found.end()) {
+  if (method == "rewardWithNewStickers") {
+    Signals::Get<OpenBook::RewardWithNewStickersSignal>().Dispatch();
+  } else if (auto found = Found.find(method); found != Found.end()) {
     (UserPreferences::Instance().Get()->*found->second)(true);
   } else {
     Log::Warning("Action with this method name '{}' is not defined", method);

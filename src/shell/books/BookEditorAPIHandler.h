@@ -1,5 +1,6 @@
 // What a book may tell the app: a line of key=value words whose "method" names what to do. The
-// dinosaur books mark their dinosaurs as found; other methods are only logged.
+// dinosaur books mark their dinosaurs as found, "rewardWithNewStickers" asks the sticker board for
+// new stickers; other methods are only logged.
 //
 //   method=Ovi  page=3
 #pragma once

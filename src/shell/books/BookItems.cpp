@@ -253,6 +253,31 @@ void NuboMainMenuGame::OnFinishDownload(BookRef book) {
   UserPreferences::Instance()->SetIsDownloadCurrentGame("PenguinMathGame", true, *_bookData);
 }
 
+void DinoBook::OnFirstFrame() {
+  BaseBook::OnFirstFrame();
+  if (Ref<SceneObject> parent = Object().Parent()) {
+    if (auto feedback = parent->GetComponent<AdditiveUI>()) {
+      feedback->SetOverlays(downloadAdditive, lockAdditive);
+    }
+  }
+}
+
+void BaseYarroItemContainer::Bow() {
+  if (_bowAnimation) _bowAnimation->Restart();
+}
+
+void AdditiveYarroItemContainer::SetBookData(BookRef book) {
+  BaseYarroItemContainer::SetBookData(std::move(book));
+  CopyOverlays();
+}
+
+void AdditiveYarroItemContainer::CopyOverlays() {
+  Ref<SlotBook> item = Object().GetComponentInChildren<SlotBook>(Search::All);
+  if (item && _additiveButtons) {
+    _additiveButtons->SetOverlays(item->downloadAdditive, item->lockAdditive);
+  }
+}
+
 void DinoBook::OpenBook() {
   if (Legacy::PopupManager::GetBakStackSize() > 0) return;
   BaseBook::OpenBook();

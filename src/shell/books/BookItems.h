@@ -4,11 +4,13 @@
 
 #include "content/zip/BookData.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animation.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
+#include "shell/services/components/AdditiveUI.h"
 
 namespace Vezododod::ZoltGame {
 
@@ -86,20 +88,33 @@ class FairyTailsBook : public BaseBook {
   ENGINE_COMPONENT(FairyTailsBook, BaseBook, Fields(coverImage, titleText, coverGroup));
 };
 
-// The book of a slot that a scene places: the dinosaurs' and the farm's.
-class DinoBook : public BaseBook {
+// The book of a slot that a scene places, with the overlays that light up while its slot is
+// pressed.
+class SlotBook : public BaseBook {
+ public:
+  Ref<UiImage> downloadAdditive, lockAdditive;
+
+  ENGINE_COMPONENT(SlotBook, BaseBook, Fields(downloadAdditive, lockAdditive));
+};
+
+// A dinosaurs' book: it lights up with its slot, and does not open over a popup.
+class DinoBook : public SlotBook {
  public:
   void OpenBook() override;
 
-  ENGINE_COMPONENT(DinoBook, BaseBook);
+ private:
+  void OnFirstFrame() override;
+
+  ENGINE_COMPONENT(DinoBook, SlotBook);
 };
 
-class FermYarroGame : public BaseBook {
-  ENGINE_COMPONENT(FermYarroGame, BaseBook);
+// A farm's book, and a vehicle's; their slots light their overlays.
+class FermYarroGame : public SlotBook {
+  ENGINE_COMPONENT(FermYarroGame, SlotBook);
 };
 
-class CarsYarroGame : public BaseBook {
-  ENGINE_COMPONENT(CarsYarroGame, BaseBook);
+class CarsYarroGame : public SlotBook {
+  ENGINE_COMPONENT(CarsYarroGame, SlotBook);
 };
 
 // The penguin's book on its island: a play button once the book is there.
@@ -125,16 +140,43 @@ class BaseYarroItemContainer : public Component {
  public:
   int ProjectId() const { return _projectId; }
   const std::string& MiniGamesType() const { return _miniGamesType; }
-  void SetBookData(BookRef book) { _bookData = std::move(book); }
+  virtual void SetBookData(BookRef book) { _bookData = std::move(book); }
   Ref<Button> button() const { return _button; }
+  // The bow of a slot whose book is new.
+  void Bow();
 
  private:
   int _projectId = 0;
   std::string _miniGamesType;
   Ref<Button> _button;
+  Ref<Animation> _bowAnimation;
   BookRef _bookData;
 
-  ENGINE_COMPONENT(BaseYarroItemContainer, Component, Fields(_projectId, _miniGamesType, _button));
+  ENGINE_COMPONENT(BaseYarroItemContainer, Component,
+                   Fields(_projectId, _miniGamesType, _button, _bowAnimation));
+};
+
+// A slot whose press lights the overlays of the book in it, through its own `AdditiveUI`.
+class AdditiveYarroItemContainer : public BaseYarroItemContainer {
+ public:
+  void SetBookData(BookRef book) override;
+
+ private:
+  void OnFirstFrame() override { CopyOverlays(); }
+  void CopyOverlays();
+
+  Ref<AdditiveUI> _additiveButtons;
+
+  ENGINE_COMPONENT(AdditiveYarroItemContainer, BaseYarroItemContainer, Fields(_additiveButtons));
+};
+
+// The farm's slot and a vehicle's.
+class FarmYarroItem : public AdditiveYarroItemContainer {
+  ENGINE_COMPONENT(FarmYarroItem, AdditiveYarroItemContainer);
+};
+
+class CarsYarroItem : public AdditiveYarroItemContainer {
+  ENGINE_COMPONENT(CarsYarroItem, AdditiveYarroItemContainer);
 };
 
 }  // namespace Vezododod::ZoltGame

@@ -38,6 +38,16 @@ void BaseStore::DownloadAll(const BookData* game) {
   }
 }
 
+bool BaseStore::MarkIfNew(const Ref<SceneObject>& holder, BaseBook& item, int id) {
+  using Common::NewContentMarking::NewContentLegacyItem;
+  Ref<NewContentLegacyItem> mark = holder ? holder->GetComponent<NewContentLegacyItem>() : nullptr;
+  if (!mark || !_newLegacyProjectsConfigurator) return false;
+  bool isNew = _newLegacyProjectsConfigurator->IsNew(id);
+  mark->ReinitializeData(id, isNew);
+  if (isNew) item.LoadSceneInvoked.Add(mark.Get(), &NewContentLegacyItem::OnEntered);
+  return isNew;
+}
+
 void FairyTailsBookStore::OnFirstFrame() {
   if (Legacy::PlayerManager::instance) Legacy::PlayerManager::instance->IsTales = true;
 }
@@ -52,9 +62,8 @@ void FairyTailsBookStore::AddShelf(const Ref<SceneObject>& top, const std::strin
   if (!top || !shelvesContainerTop) return;
   Ref<SceneObject> copy = Instantiate(top, shelvesContainerTop);
   copy->SetActive(true);
-  if (Ref<SceneObject> name = copy->Find("Label")) {
-    if (auto text = name->GetComponent<Text>()) text->SetText(label);
-  }
+  // The sign of a labelled top says the language of the books below it.
+  if (auto text = copy->GetComponentInChildren<Text>(Search::All)) text->SetText(label);
 }
 
 void FairyTailsBookStore::AddEmptySlot() {
@@ -101,6 +110,7 @@ void FairyTailsBookStore::CreateGames(const Data& data) {
       AddShelf(shelfTopWithLabelTemplate, named ? std::string(named->name) : group);
     }
     Ref<BaseBook> item = BaseBook::CreateBook(bookTemplate, book, booksGridLayout, *this);
+    MarkIfNew(item->Object(), *item, book->ProjectID);
     item->Index = static_cast<int>(i);
     item->UpdateLabel();
     if (auto tale = item.As<FairyTailsBook>()) {
@@ -180,8 +190,11 @@ void YarroStoreContentScene::CreateGames(const Data& data) {
     container->SetBookData(book);
     item->Index = static_cast<int>(i);
     item->UpdateLabel();
+    bool isNew = MarkIfNew(container->Object(), *item, book->ProjectID);
     if (Ref<Button> button = container->button()) {
       button->Clicked.Add(this, [this, item] { StartRoutine(OpenAfterPause(item)); });
+      // A new book bows when its slot is tapped.
+      if (isNew) button->Clicked.Add(this, [container] { container->Bow(); });
     }
     ProductsList.push_back(item);
   }

@@ -4,6 +4,7 @@
 // places.
 #pragma once
 
+#include "content/marks/NewContentItems.h"
 #include "content/zip/BookData.h"
 #include "shell/books/BookItems.h"
 #include "shell/books/CoversData.h"
@@ -24,13 +25,18 @@ class BaseStore : public Component {
   void OnEnable() override;
   void OnDisable() override;
   virtual void CreateGames(const Data& data) = 0;
+  // Tells the new-content mark on `holder` which book it marks; a new book's mark clears once the
+  // book is opened. Whether `id` is new.
+  bool MarkIfNew(const Ref<SceneObject>& holder, BaseBook& item, int id);
 
   Ref<SceneObject> bookTemplate;
+  Ref<Common::NewContentMarking::NewProjectsConfigurator> _newLegacyProjectsConfigurator;
 
  private:
   bool _isInitData = false;
 
-  ENGINE_COMPONENT(BaseStore, Component, Fields(bookTemplate), Operations(InitData));
+  ENGINE_COMPONENT(BaseStore, Component, Fields(bookTemplate, _newLegacyProjectsConfigurator),
+                   Operations(InitData));
 };
 
 class FairyTailsBookStore : public BaseStore {

@@ -4,6 +4,8 @@
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "content/zip/AssetsManager.h"
 #include "core/storage/Prefs.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Template.h"
 #include "shell/books/LocaleManager.h"
 #include "shell/books/PopupManager.h"
 #include "shell/books/ScenesManagerBrio.h"
@@ -81,6 +83,10 @@ Task<> PlayerManager::LoadWhenReady(BookRef book) {
   player.OnStartSceneChange.Add(this, &PlayerManager::OnStartPlayerSceneChange);
   auto back = player.Object().AddComponent<BackButton>();
   back->isPlayerScene = true;
+  // The penguin's book has its sticker album over its page index 1.
+  if (IsNubo && Assets::Exists(Template::Kind, StickerPageTemplate)) {
+    engine::Instantiate(StickerPageTemplate, Placement{});
+  }
 
   player.locale =
       LocaleManager::instance ? LocaleManager::instance->LanguageCode() : book->LocaleBook;

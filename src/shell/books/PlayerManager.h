@@ -32,6 +32,7 @@ class PlayerManager : public Component {
   Ref<PageCover> pageCover;
 
  private:
+  static constexpr std::string_view StickerPageTemplate = "StickerPage";
   // Seconds from the end of a page switch to hiding the loading screen.
   static constexpr float HideLoadingSeconds = 1;
 

@@ -9,6 +9,7 @@
 #include "shell/books/PopupManager.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
+#include "ui/screens/ScreenController.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 
@@ -90,17 +91,25 @@ void BackButton::OnFrame() {
   if (Input::WasKeyPressed(Key::Back)) Back();
 }
 
+bool BackButton::IsAScreenOpen() {
+  return std::ranges::any_of(FindComponents<VelmoCore::UI::ScreenController>(),
+                             [](const auto& screens) { return screens->GetActiveScreensCount(); });
+}
+
 void BackButton::Back() {
   ScenesManagerBrio* scenes = ScenesManagerBrio::Instance.Get();
   if (scenes && scenes->IsLoadingScene()) return;
+  if (PopupManager::GetBakStackSize() > 0) return PopupManager::HideBack();
+  if (std::exchange(_screenWasOpen, false) || IsAScreenOpen()) return;
   if (isGoToMenuDessa) {
+    if (!GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsLoadingScreenHidden)
+      return;
     if (PlayerManager::instance) PlayerManager::instance->IsTales = false;
     AppTrackZolt::Current().SendEventTapOnHomeInMiniGame();
     UserPreferences::Instance()->IsFromMainMenu = false;
     GlobalSceneManager::Instance->LoadScene(sceneForLoading);
     return;
   }
-  if (PopupManager::GetBakStackSize() > 0) return PopupManager::HideBack();
   if (!scenes || scenes->ScenesBackStack().empty()) return ShowQuit();
   if (isPlayerScene) {
     if (auto binding = BookPlayer::PlayerStoreBinding::instance) binding->SwitchBackToStore();

@@ -45,7 +45,8 @@ class ScenesManagerBrio : public Component {
 };
 
 // Escape, or the device's back key: closes the top popup, leaves a book or a scene, or asks
-// whether to quit.
+// whether to quit. While any popup is open, the key only closes it, also in a scene that the key
+// otherwise leaves for the menu.
 class BackButton : public Component {
  public:
   void Back();
@@ -57,6 +58,12 @@ class BackButton : public Component {
 
  private:
   void OnFrame() override;
+  // The app's own popups close themselves on the key; one that was open when it went down may be
+  // gone by the time this looks.
+  void OnLateFrame() override { _screenWasOpen = IsAScreenOpen(); }
+  static bool IsAScreenOpen();
+
+  bool _screenWasOpen = false;
 
   ENGINE_COMPONENT(BackButton, Component, Fields(isPlayerScene, isGoToMenuDessa, sceneForLoading),
                    Operations(Back, ShowQuit));

@@ -1,5 +1,7 @@
 #include "shell/parents/LanguageChanger.h"
 
+#include "shell/books/LocaleManager.h"
+
 #include "core/app/UserPreferences.h"
 #include "engine/localization/Localization.h"
 
@@ -53,8 +55,11 @@ void LanguageChanger::ChangeLanguage(const LanguageParameter& parameter) {
   ActivateSelectedLanguage();
 }
 
-// The locale is handed over as a code, such as "de", which is what its readers compare.
+// The locale is handed over as a code, such as "de", which is what its readers compare: first to
+// the books' locale, then to the app.
 void LanguageChanger::SetCurrentAppLanguage(LanguageCode language) {
+  using Vezododod::ZoltGame::Legacy::LocaleManager;
+  if (LocaleManager::instance) LocaleManager::instance->SetLanguageCode(CodeOf(language));
   UserPreferences::SetLanguage(CodeOf(language));
 }
 

@@ -19,7 +19,7 @@ namespace UI::Settings {
 
 using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
 
-constexpr std::string_view MailConfigurationName = "MailConfiguration";
+constexpr std::string_view MailConfigurationName = "SupportMail";
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "shell/parents/ShellUtilities.h"
 
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "shell/books/GameWindow.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace {
 
@@ -12,6 +15,16 @@ std::string Words(std::string text) {
 }
 
 }  // namespace
+
+void AndroidNativeBackButtonEventProvider::OnFrame() {
+  if (!Input::WasKeyPressed(Key::Back)) return;
+  if (!GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsLoadingScreenHidden) return;
+  auto now = static_cast<float>(Time::Now());
+  if (_lastClickTime > now - ClickFilterInterval) return;
+  if (_buttonToTrigger && _buttonToTrigger->IsInteractable()) _buttonToTrigger->Clicked();
+  _backButtonClicked();
+  _lastClickTime = now;
+}
 
 std::string ErrorTerm::GetTerm(const std::string& text) const {
   if (text.empty() || _findText.empty()) return "";
@@ -32,4 +45,37 @@ std::string PopupsController::TranslateError(const std::string& text) const {
     if (std::string term = each.GetTerm(text); !term.empty()) return Localization::Translate(term);
   }
   return text;
+}
+
+void PopupsController::ShowSettings() {
+  if (settingsView) settingsView->Show();
+}
+
+void PopupsController::ShowSettings(bool useParentGate) {
+  if (!useParentGate) {
+    Tweens::DelayedCall(SettingsDelay, this, [this] { ShowSettings(); });
+    return;
+  }
+  using Vezododod::ZoltGame::Legacy::GameWindow;
+  if (!GameWindow::instance || !GameWindow::instance->ParentGate()) return;
+  Callback<> passed{this, [this] {
+                      Tweens::DelayedCall(SettingsAfterGateDelay, this, [this] { ShowSettings(); });
+                    }};
+  GameWindow::instance->ParentGate()->Show(passed, Callback<>{});
+}
+
+void PopupsController::ShowConnectionErrorWithFindText(Callback<> actionOK, Callback<> actionCancel,
+                                                       const std::string& findError,
+                                                       const std::string& okTerm) {
+  using Vezododod::ZoltGame::Legacy::GameWindow;
+  std::string title = Localization::Translate("error_no_internet_connection_popup_text");
+  if (instance) {
+    if (std::string found = instance->TranslateError(findError); !found.empty()) title = found;
+  }
+  if (!GameWindow::instance || !GameWindow::instance->NoConnection()) return;
+  GameWindow::instance->NoConnection()->Show(
+      Localization::Translate(okTerm), "", title, actionOK, actionCancel,
+      {GameWindow::instance.Get(), [actionCancel](bool closedWithOk) {
+         if (!closedWithOk) actionCancel();
+       }});
 }

@@ -2,8 +2,28 @@
 // and the lookup that turns a service's error text into a term for parents.
 #pragma once
 
+#include "engine/canvas/controls/Button.h"
 #include "engine/localization/LocalizedString.h"
+#include "shell/books/PopupManager.h"
 #include "ui/screens/ScreenSignals.h"
+
+// Relays the back key to a button and to the scene, at most once in `ClickFilterInterval` seconds
+// of game time, and never while a scene loads.
+class AndroidNativeBackButtonEventProvider : public Component {
+ public:
+  float ClickFilterInterval = 0.5f;
+  Event<>& BackButtonClicked() { return _backButtonClicked; }
+
+ private:
+  void OnFrame() override;
+
+  Ref<Button> _buttonToTrigger;
+  Event<> _backButtonClicked;
+  float _lastClickTime = -1e9f;
+
+  ENGINE_COMPONENT(AndroidNativeBackButtonEventProvider, Component,
+                   Fields(ClickFilterInterval, _buttonToTrigger, _backButtonClicked));
+};
 
 class HideActiveScreenSignalDispatcher : public Component {
  public:
@@ -43,9 +63,21 @@ struct ErrorTerm {
   ENGINE_RECORD(ErrorTerm, Fields(_findText, _term));
 };
 
+// Opens the older popups of the book shelves.
 class PopupsController : public Component {
  public:
+  using Popup = Vezododod::ZoltGame::Legacy::Popup;
+
   static inline Ref<PopupsController> instance;
+
+  // Without the gate, a moment later; with it, once a parent has passed the sum gate of the older
+  // popups.
+  void ShowSettings(bool useParentGate);
+  void ShowSettings();
+  // The no-connection alert, titled by the error's own term when one matches `findError`.
+  static void ShowConnectionErrorWithFindText(Callback<> actionOK, Callback<> actionCancel,
+                                              const std::string& findError,
+                                              const std::string& okTerm);
 
   // The translation of the first term that matches, or the text itself.
   std::string TranslateError(const std::string& text) const;
@@ -58,7 +90,12 @@ class PopupsController : public Component {
     if (instance.Get() == this) instance = {};
   }
 
+  static constexpr float SettingsDelay = 0.2f, SettingsAfterGateDelay = 0.5f;
+
+  Ref<Popup> downloadPopup, settingsView, alertMessage, restorePasswordMessage, ratePopup;
   std::vector<ErrorTerm> errorTerms;
 
-  ENGINE_COMPONENT(PopupsController, Component, Fields(errorTerms));
+  ENGINE_COMPONENT(PopupsController, Component,
+                   Fields(downloadPopup, settingsView, alertMessage, restorePasswordMessage,
+                          ratePopup, errorTerms));
 };

@@ -1,12 +1,16 @@
 #include "shell/park/Attractions.h"
 
 #include "analytics/AppTrackZolt.h"
+#include "content/zip/AssetsManager.h"
 #include "engine/describe/Enum.h"
+#include "games/jumblo/lullaby/Sheep.h"
+#include "shell/books/PlayerManager.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/Placements.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/OpenBook.h"
 #include "shell/services/screens/UIController.h"
+#include "ui/tween/TweenUI.h"
 
 using namespace Common::ContentPackDownload;
 
@@ -67,6 +71,16 @@ int Attraction::HashOf(std::string_view id) {
 }
 
 int Attraction::ID() const { return HashOf(_id); }
+
+bool Attraction::HasFirstBook() const { return store && !store->ProductsList.empty(); }
+
+bool Attraction::IsBookReady(int projectId) const {
+  if (!HasFirstBook() || !store->ProductsList.front()) return false;
+  const auto& first = store->ProductsList.front()->GetBookData();
+  auto* assets = Vezododod::ZoltGame::AssetsManager::instance.Get();
+  if (!first || !assets || first->ProjectID != projectId) return false;
+  return !assets->IsBookNotLoaded(first.get()) && !assets->IsBookNeedUpdate(first.get());
+}
 
 void Attraction::OnFirstFrame() {
   OnStart();
@@ -145,13 +159,26 @@ void FairyTailAttraction::OnClick() {
 
 void NuboAttraction::OnStart() {
   OpenBook::IsNubo = false;
-  AttractionBrio::OnStart();
+  if (auto manager = Vezododod::ZoltGame::Legacy::PlayerManager::instance) manager->IsNubo = false;
+  _gamePlatform = GetComponent<LegacyGamePlatform>();
 }
 
 void NuboAttraction::OnClick() {
-  UserPreferences::Instance()->SetTutorialStepsComplete(2);
-  AttractionBrio::OnClick();
+  PrepareIslandEvent();
+  if (_gamePlatform) _gamePlatform->OnClick(Callback<>(this, &NuboAttraction::OpenFirstBook));
   Placements::Host().SetCurrentIsland(EnumName(_gamesType));
+}
+
+void NuboAttraction::OpenFirstBook() {
+  UserPreferences::Instance()->SetTutorialStepsComplete(2);
+  if (HasFirstBook() && store->ProductsList.front()) {
+    OpenBook::IsNubo = true;
+    if (auto manager = Vezododod::ZoltGame::Legacy::PlayerManager::instance) manager->IsNubo = true;
+    store->ProductsList.front()->OpenBook();
+  }
+  UserPreferences::Instance()->IsFromMainMenu = false;
+  MainMenuManager::lastPosition = index;
+  MainMenuManager::lastAttraction = this;
 }
 
 void NuboAttraction::OnFocus() {
@@ -162,6 +189,11 @@ void NuboAttraction::OnFocus() {
 void NuboAttraction::OnUnFocus() {
   Attraction::OnUnFocus();
   if (_particleSystem) _particleSystem->SetActive(false);
+}
+
+void LullabyAttraction::OnUnFocus() {
+  AttractionBrio::OnUnFocus();
+  if (auto pool = Jumblo::SheepsPool::instance) pool->ResetSheeps();
 }
 
 // Rails
@@ -191,6 +223,7 @@ void AttractionRails::StopAnimation() {
     Log::Error("Animataor is null {}", _attraction ? _attraction->Object().Name() : "");
     return;
   }
+  TweenUI::Stop("1");
   _animator->SetEnabled(false);
 }
 
@@ -409,6 +442,10 @@ void AttractionAnimationEventsHandler::SetLayerWeightOne() {
   if (!_animator) return;
   _animator->PlayOnLayer("CatShakingHead-1", 2);
   _animator->SetLayerWeight(2, 1);
+}
+
+void AttractionAnimationEventsHandler::LullabyShowSheeps() {
+  if (auto pool = Jumblo::SheepsPool::instance) pool->ShowSheeps();
 }
 
 void AttractionAnimationEventsHandler::PlayButtonAnimation() {

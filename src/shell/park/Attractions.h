@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Contacts.h"
 #include "engine/render/SpriteMask.h"
+#include "shell/books/BookStores.h"
 #include "shell/menu/GamePlatforms.h"
 #include "shell/park/NightMode.h"
 
@@ -60,6 +61,8 @@ class AttractionAnimationEventsHandler : public Component {
   void SetLayerWeightZero();
   void SetLayerWeightOne();
   void PlayButtonAnimation();
+  // The lullaby's ride: its sheep come out.
+  void LullabyShowSheeps();
 
   Event<> OnPlayNext;
 
@@ -74,11 +77,13 @@ class AttractionAnimationEventsHandler : public Component {
   ENGINE_COMPONENT(AttractionAnimationEventsHandler, Component,
                    Fields(_menuAudioSource, _loopedAudioSource, _audioClips, OnPlayNext),
                    Operations(PlayNext, PlayMenuSound, PlayMenuSoundLooped, MuteSounds,
-                              SetLayerWeightZero, SetLayerWeightOne, PlayButtonAnimation));
+                              SetLayerWeightZero, SetLayerWeightOne, PlayButtonAnimation,
+                              LullabyShowSheeps));
 };
 
-// One ride: tracks whether the train stands at it, and reports taps.
-class Attraction : public Component {
+// One ride: tracks whether the train stands at it, and reports taps. A ride of books names its
+// shelf in `store`, whose first book its platform downloads or opens.
+class Attraction : public Component, public Common::ContentPackDownload::IBookAttraction {
  public:
   virtual void OnStart() {}
   virtual void OnClick();
@@ -87,6 +92,11 @@ class Attraction : public Component {
 
   int ID() const;
   GamesType GetGamesType() const { return _gamesType; }
+  const Ref<Vezododod::ZoltGame::BaseStore>& Store() const { return store; }
+
+  bool HasFirstBook() const override;
+  bool IsBookReady(int projectId) const override;
+  bool IsStoreInitialized() const override { return store && store->IsInitData(); }
   // The id hash: the same in every run.
   static int HashOf(std::string_view id);
 
@@ -98,6 +108,7 @@ class Attraction : public Component {
   Event<> OnScaleUp, OnScaleDown;
 
  protected:
+  Ref<Vezododod::ZoltGame::BaseStore> store;
   using Component::OnFocus;
   void OnFirstFrame() override;
   Ref<Common::ContentPackDownload::BaseMenuGamePlatform> Platform() const;
@@ -109,7 +120,7 @@ class Attraction : public Component {
   bool _isSendEvent = false;
 
   ENGINE_COMPONENT(Attraction, Component,
-                   Fields(_id, _gamesType, _animationEventsHandler, OnScaleUp, OnScaleDown),
+                   Fields(store, _id, _gamesType, _animationEventsHandler, OnScaleUp, OnScaleDown),
                    Operations(OnClick));
 };
 
@@ -137,7 +148,11 @@ class PuzzlesAttraction : public AttractionBrio {
 class ColoringAttraction : public AttractionBrio {
   ENGINE_COMPONENT(ColoringAttraction, AttractionBrio);
 };
+// When the train leaves, the lullaby's sheep go back to their pen.
 class LullabyAttraction : public AttractionBrio {
+ public:
+  void OnUnFocus() override;
+
   ENGINE_COMPONENT(LullabyAttraction, AttractionBrio);
 };
 class FermAttraction : public AttractionBrio {
@@ -159,8 +174,9 @@ class FairyTailAttraction : public AttractionBrio {
 
   ENGINE_COMPONENT(FairyTailAttraction, AttractionBrio);
 };
-// The cloud's ride, whose sparkles play while the train stands at it.
-class NuboAttraction : public AttractionBrio {
+// The penguin's ride, whose sparkles play while the train stands at it. A tap fetches the
+// penguin's book, or opens it once it is there.
+class NuboAttraction : public Attraction {
  public:
   void OnStart() override;
   void OnClick() override;
@@ -168,9 +184,12 @@ class NuboAttraction : public AttractionBrio {
   void OnUnFocus() override;
 
  private:
-  Ref<SceneObject> _particleSystem;
+  void OpenFirstBook();
 
-  ENGINE_COMPONENT(NuboAttraction, AttractionBrio, Fields(_particleSystem));
+  Ref<SceneObject> _particleSystem;
+  Ref<Common::ContentPackDownload::LegacyGamePlatform> _gamePlatform;
+
+  ENGINE_COMPONENT(NuboAttraction, Attraction, Fields(_particleSystem));
 };
 
 // Grows a ride as it nears the middle of the screen, where the train stands, and shrinks it

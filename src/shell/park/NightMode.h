@@ -25,6 +25,7 @@ class NightModeController : public Component {
   void OnCreate() override { instance = this; }
   void OnFirstFrame() override;
   void OnDestroy() override;
+  void OnQuit() override { ResetViewMode(); }
 
   static constexpr int DayStartHour = 8, NightStartHour = 20;
 

@@ -1,7 +1,10 @@
 // Small companions of the park's scene and its rides, which scenes and animation events call.
 
 #include "engine/animation/StateBehaviour.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/SortingGroup.h"
+#include "shell/books/PopupManager.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
 
@@ -96,6 +99,45 @@ class CloudMovement : public Component {
 
   ENGINE_COMPONENT(CloudMovement, Component,
                    Fields(borderDistance, moveRight, speed, inertialStrength));
+};
+
+// A label that takes its font and size from the app's language; the first entry of a language
+// wins, and a size of 0 keeps the size it has.
+class LocalizeLabelFont : public Component {
+ public:
+  struct LangText {
+    std::shared_ptr<Font> font;
+    int size = 0;
+    std::string code;
+
+    ENGINE_RECORD(LangText, Fields(font, size, code));
+  };
+
+  void CustomLocalization() {
+    if (!text) return;
+    if (defaultFont) text->SetFont(defaultFont);
+    if (defaultSize != 0) text->SetFontSize(static_cast<float>(defaultSize));
+    std::string language = Localization::CurrentLanguageCode();
+    auto found = std::ranges::find(langTexts, language, &LangText::code);
+    if (found == langTexts.end()) return;
+    if (found->font) text->SetFont(found->font);
+    if (found->size != 0) text->SetFontSize(static_cast<float>(found->size));
+  }
+
+ private:
+  void OnCreate() override {
+    Localization::LanguageChanged().Add(this, &LocalizeLabelFont::CustomLocalization);
+  }
+  void OnEnable() override { CustomLocalization(); }
+  void OnDestroy() override { Localization::LanguageChanged().RemoveAllOf(this); }
+
+  Ref<Text> text;
+  std::shared_ptr<Font> defaultFont;
+  int defaultSize = 0;
+  std::vector<LangText> langTexts;
+
+  ENGINE_COMPONENT(LocalizeLabelFont, Component, Fields(text, defaultFont, defaultSize, langTexts),
+                   Operations(CustomLocalization));
 };
 
 }  // namespace BrioGame
@@ -249,4 +291,72 @@ class FermAnimationController : public Component {
 
   ENGINE_COMPONENT(FermAnimationController, Component, Fields(animator),
                    Operations(TurnOffAnimation));
+};
+
+// The balcony of a ride: its animation opens it, and its trumpets sound, but not while the park
+// tours by itself.
+class EnableBalkon : public Component {
+ public:
+  static constexpr int BalconyLayer = 4;
+
+  void EnableBalcon() {
+    if (auto animator = GetComponent<Animator>()) animator->SetLayerWeight(BalconyLayer, 1);
+  }
+  void PlaySoundTrumpet1() { Play(trumpet1); }
+  void PlaySoundTrumpet2() { Play(trumpet2); }
+
+ private:
+  static void Play(const Ref<AudioSource>& trumpet) {
+    if (trumpet && !MainMenuManager::IsLongScroll) trumpet->Play();
+  }
+
+  Ref<AudioSource> trumpet1, trumpet2;
+
+  ENGINE_COMPONENT(EnableBalkon, Component, Fields(trumpet1, trumpet2),
+                   Operations(EnableBalcon, PlaySoundTrumpet1, PlaySoundTrumpet2));
+};
+
+// Leans the heroes of a ride with the speed it is given: layer 1 forwards, layer 2 backwards.
+class AnimController : public Component {
+ public:
+  static constexpr float Still = 0.01f;
+
+  void SelectAnimLayer(float speed) {
+    currentSpeed += (speed - currentSpeed) * Clamp(Time::Delta(), 0.f, 1.f);
+    for (auto& hero : animatorHeroes) {
+      if (!hero) continue;
+      if (currentSpeed > Still) hero->SetLayerWeight(1, currentSpeed);
+      if (currentSpeed < -Still) hero->SetLayerWeight(2, std::abs(currentSpeed));
+    }
+  }
+
+  float currentSpeed = 0;
+
+ private:
+  std::vector<Ref<Animator>> animatorHeroes;
+
+  ENGINE_COMPONENT(AnimController, Component, Fields(currentSpeed, animatorHeroes),
+                   Operations(SelectAnimLayer));
+};
+
+// The play sign of a ride, pressed in while a finger is on the ride at the train.
+class AttractionTapBehavior : public Component, public PointerDownHandler, public PointerUpHandler {
+ public:
+  void OnPointerDown(PointerEvent&) override {
+    if (attraction && attraction->isInFocus) Show(clickedStateSprite);
+  }
+  void OnPointerUp(PointerEvent&) override { Show(defaultStateSprite); }
+
+ private:
+  void Show(const std::shared_ptr<Sprite>& sprite) {
+    if (Vezododod::ZoltGame::Legacy::PopupManager::GetBakStackSize() > 0) return;
+    if (playButton && sprite) playButton->SetSprite(sprite);
+  }
+
+  Ref<SpriteRenderer> playButton;
+  std::shared_ptr<Sprite> defaultStateSprite, clickedStateSprite;
+  Ref<Attraction> attraction;
+
+  ENGINE_COMPONENT(AttractionTapBehavior, Component,
+                   Fields(playButton, defaultStateSprite, clickedStateSprite, attraction));
 };

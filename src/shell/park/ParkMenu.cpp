@@ -5,6 +5,7 @@
 #include "shell/services/Placements.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
+#include "ui/tween/TweenUI.h"
 
 namespace KeyValueStore = engine::KeyValueStore;
 
@@ -14,6 +15,7 @@ void MainMenuController::OnCreate() {
 }
 
 void MainMenuController::OnDestroy() {
+  TweenUI::Stop("Rate");
   if (instance.Get() == this) instance = {};
 }
 
@@ -170,6 +172,8 @@ Task<> MainMenuController::ScrollTo(Ref<Attraction> attractionToScroll, Callback
       break;
     }
     menuScroll->SetPosition(menuScroll->Position() + 0.4f * 0.02f);
+    bool screenOpen = _screenController && _screenController->GetActiveScreensCount() > 0;
+    if (blocker && blocker->IsActiveSelf() == screenOpen) blocker->SetActive(!screenOpen);
     co_await NextFrame();
   }
   if (blocker) blocker->SetActive(false);

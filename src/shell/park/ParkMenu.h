@@ -4,6 +4,7 @@
 
 #include "shell/park/Attractions.h"
 #include "shell/park/InfinityScrollSnap.h"
+#include "ui/screens/ScreenController.h"
 
 class MainMenuController : public Component {
  public:
@@ -37,13 +38,15 @@ class MainMenuController : public Component {
   Ref<SceneObject> menuItemsPparent;
   Ref<CustomInfinityScrollSnap> menuScroll;
   Ref<AttractionRails> railwayVariant1, railwaysVariant2;
+  // While it shows a screen, the blocker stands aside so that the screen takes touches.
+  Ref<VelmoCore::UI::ScreenController> _screenController;
   std::vector<Ref<Attraction>> _attractions;
   std::vector<Ref<Attraction>> _menuItems, _newContentAttractions;
   Ref<Attraction> _target;
 
   ENGINE_COMPONENT(MainMenuController, Component,
                    Fields(blocker, menuItemsPparent, menuScroll, railwayVariant1, railwaysVariant2,
-                          _attractions),
+                          _screenController, _attractions),
                    Operations(StartScrollBehaviour));
 };
 

@@ -69,7 +69,7 @@ class Compiler {
     Json book = source.Read(file);
     try {
       book.AllowOnly({"id", "languages", "title", "cover", "title_color", "shipped", "compressed",
-                      "scenes", "raw"});
+                      "test_screen", "scenes", "raw"});
       auto [first, isNew] = _ids.emplace(book.At("id").AsInt(), file);
       if (!isNew) book["id"].Fail("this is also the id of " + first->second.native());
       for (const Json& language : book.At("languages").Items()) {
@@ -112,6 +112,10 @@ class Compiler {
     }
     Update(offered / (edition + ".zip"), Zip(media.files));
     UpdateFolder(_job.outFolder / "books" / edition, media.files);
+    // The developers' book screen plays this edition as its built book.
+    if (language == "en" && book["test_screen"].Or(false)) {
+      UpdateFolder(_job.outFolder / "books" / "out", media.files);
+    }
     if (language == "en" && book["shipped"].Or(false)) {
       UpdateFolder(shipped, media.files);
     } else {

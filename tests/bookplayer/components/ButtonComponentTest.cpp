@@ -1,5 +1,7 @@
 #include "bookplayer/BookTest.h"
 #include "bookplayer/components/ButtonComponent.h"
+#include "bookplayer/components/PhysicsRaycaster2D.h"
+#include "bookplayer/navigation/IFlipBook.h"
 #include "bookplayer/resources/AudioManager.h"
 
 namespace BookPlayer {
@@ -79,6 +81,103 @@ TEST_F(ButtonComponentTest, APressShowsThePressedLookOnlyWhileTheFingerIsOnIt) {
   Settle();
   EXPECT_EQ(CurrentSceneId(), 1);
   EXPECT_EQ(next.meshRenderer->GetMesh(), next.normalMesh);
+}
+
+TEST_F(ButtonComponentTest, AButtonOfTheDisplayTicksWhenClickedUnlessEffectsAreOff) {
+  Open(fmt::format("[{{id: 1, nodes: [{}]}}, {{id: 5, type: hud, nodes: [{}]}}]",
+                   Button(10, "NONE", {-10, 5}), Button(50, "NONE", {10, -5})));
+  std::vector<std::string> heard;
+  Audio::Started().Add(this, [&](const AudioClip& clip) { heard.push_back(clip.Key()); });
+  // Those on a page answer by the book's own actions.
+  TapNode(10);
+  TapNode(50);
+  EXPECT_THAT(heard, testing::ElementsAre("bookplayer/sounds/button-click"));
+  player->audioManager->Set("SoundFX", false);
+  TapNode(50);
+  EXPECT_EQ(heard.size(), 1);
+}
+
+TEST_F(ButtonComponentTest, OnceTheBookIsRatedThePageThatAskedGivesWayToTheThanks) {
+  bool rated = false;
+  Owner asking;
+  host->isRated = {&asking, [&](bool& answer) { answer = rated; }};
+  for (bool hasThanks : {true, false}) {
+    SCOPED_TRACE(hasThanks);
+    rated = false;
+    Open(fmt::format(R"(
+    - {{id: 1}}
+    - {{id: 2, filter: RATE_BEFORE, transition: fade, nodes: [{}]}}
+    - {{id: 3}}
+    - {{id: 4, filter: {}, transition: fade}})",
+                     Button(20, "RATE", {0, 0}), hasThanks ? "RATE_AFTER" : "ALL"));
+    player->SwitchToPage(1);
+    Settle();
+    ASSERT_EQ(CurrentSceneId(), 2);
+    // The parent goes to the store and rates the book there; the gate is then put away.
+    rated = true;
+    TapNode(20);
+    RunFor(1);
+    EXPECT_FALSE(PhysicsRaycaster2D::touchesEnabled);
+    PressBack();
+    Settle();
+    EXPECT_TRUE(PhysicsRaycaster2D::touchesEnabled);
+    EXPECT_EQ(CurrentSceneId(), hasThanks ? 4 : 3);
+    EXPECT_EQ(Find<Scene>(4).transition, Scene::Transition::Fade);
+    Close();
+  }
+
+  // Not rated after all, the page stays.
+  rated = false;
+  Open(fmt::format("[{{id: 2, filter: RATE_BEFORE, nodes: [{}]}}, {{id: 4, filter: RATE_AFTER}}]",
+                   Button(20, "RATE", {0, 0})));
+  TapNode(20);
+  RunFor(1);
+  PressBack();
+  Settle();
+  EXPECT_EQ(CurrentSceneId(), 2);
+  EXPECT_TRUE(PhysicsRaycaster2D::touchesEnabled);
+}
+
+// The pages of a 3D book, and nothing that moves.
+class StillBook : public Component, public IFlipBook {
+  void SetPlayer(Player&) override {}
+  SceneObject& BookObject() override { return Object(); }
+  bool IsProcessing() const override { return false; }
+  void UpdatePages() override {}
+  void SetSurface(Surface, std::shared_ptr<Texture>) override {}
+  Spread DefaultPages() const override { return {Material::Create(), Material::Create()}; }
+  bool IsClosed() const override { return false; }
+  void ShowPages(Spread) override {}
+  void OpenBook(int, Spread, Callback<> done) override { done(); }
+  void FlipPage(int, FlipSide, Spread, Spread, Callback<> done) override { done(); }
+  void SetCameraView(CameraView) override {}
+  void SetCameraTarget(Vec3, Quat) override {}
+  void SetCameraBackground(Color) override {}
+  void SetAccelerometerEnabled(bool) override {}
+  void SetRaycasterScene(Ref<Scene>) override {}
+
+  ENGINE_COMPONENT(StillBook, Component);
+};
+
+TEST_F(ButtonComponentTest, OnAReadPageTheBlockUnderTheFingerLightsUpOnBothPages) {
+  player->flipBookPrefab = SceneObject::Create("Book");
+  player->flipBookPrefab->AddComponent<StillBook>();
+  Open(fmt::format(R"(
+  type: 3d
+  scenes:
+    - {{id: 1, type: read_page, nodes: [{{id: 10, components: {{karaoke: {{}}}}}}, {}, {}]}})",
+                   Button(20, "NONE", {-5, 0}), Button(21, "NONE", {5, 0})));
+  Scene& page = Find<Scene>(1);
+  EventTrigger& second = *Find(21).Object().GetComponent<EventTrigger>();
+  // The karaoke block and the button before it count, and blocks are numbered from 1.
+  second.Down({});
+  EXPECT_EQ(page.LeftPage()->GetFloat("_Active"), 3);
+  EXPECT_EQ(page.RightPage()->GetFloat("_Active"), 3);
+  // Lifting the finger puts out only a light that is still its own.
+  page.RightPage()->SetFloat("_Active", 2);
+  second.Up({});
+  EXPECT_EQ(page.LeftPage()->GetFloat("_Active"), -1);
+  EXPECT_EQ(page.RightPage()->GetFloat("_Active"), 2);
 }
 
 }  // namespace

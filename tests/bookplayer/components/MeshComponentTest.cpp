@@ -150,8 +150,8 @@ TEST_F(MeshComponentTest, EveryShaderDrawsAndAnUnknownOneIsLogged) {
   EXPECT_THAT(LogText(), testing::HasSubstr("Shader not found: Odd"));
   Material& material = *MeshOf(2).MaterialsClone().at(0);
   for (const char* name :
-       {"DefaultPopup", "DefaultARPaintAutoFill", "GlowPopupA8", "ScrollTextPopup",
-        "SoftParticlesPopupAdditive", "PagesPanelItem", "Coloring"}) {
+       {"DefaultPopup", "DefaultARPaintAutoFill", "GlowPopupA8", "ScrollText", "ScrollTextPopup",
+        "TextFade", "TextFadePopup", "SoftParticlesPopupAdditive", "PagesPanelItem", "Coloring"}) {
     ASSERT_TRUE(MaterialPool::FindShader(name)) << name;
     material.SetShader(MaterialPool::FindShader(name));
     for (bool on : {false, true}) {

@@ -92,5 +92,44 @@ TEST_F(ScrollComponentTest, AThumbOfATextThatFitsIsHidden) {
   EXPECT_FALSE(Find(11).Object().IsActiveSelf());
 }
 
+using ScrollTextShaderTest = BookRenderTest;
+
+TEST_F(ScrollTextShaderTest, TheShaderMovesTheWordsThroughTheBoxAndShowsNoneOutsideIt) {
+  Image split({4, 4});
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x)
+      split.At(x, y) = Color32::From(y < 2 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
+  }
+  AddFile("split.png", split.EncodePng());
+  // Twice as tall as its box of 8 by 10, so a quarter of the picture lies beyond each end of it.
+  Open(
+      "[{id: 1, nodes: [{id: 10, components: {scroll: {type: UIScroll, width: 8, height: 10, "
+      "height_scale: 2, materials: [{key: split}], vertices: [[-4, -5, 0], [4, -5, 0], [4, 5, 0], "
+      "[-4, 5, 0]], indices: [[0, 1, 2, 0, 2, 3]], uv0: [[0, 0], [1, 0], [1, 1], [0, 1]]}}}]}]");
+  RunFor(1);  // The white veil lifts.
+  ScrollComponent& scroll = *Find(10).Object().GetComponent<ScrollComponent>();
+  // 25 pixels to a unit, from the middle of the screen; rows count from the bottom.
+  auto seen = [&](float unitsUp) { return Frame().At(640, 360 + static_cast<int>(unitsUp * 25)); };
+  Color32 nothing = Frame().At(640 + 15 * 25, 360);
+
+  // The picture is blue above and red below, softened between by its few pixels.
+  auto blue = [](Color32 c) { return c.b > c.r; };
+  auto red = [](Color32 c) { return c.r > c.b; };
+  // Half way, the middle of the picture lies in the middle of the box.
+  scroll.SetProgress(0.5f);
+  EXPECT_TRUE(blue(seen(2)));
+  EXPECT_TRUE(red(seen(-2)));
+
+  // At the start the box shows the upper half, and the picture is cut off above the box.
+  scroll.SetProgress(0);
+  EXPECT_TRUE(blue(seen(0)));
+  EXPECT_TRUE(blue(seen(-4)));
+  EXPECT_EQ(seen(7), nothing);
+  scroll.SetProgress(1);
+  EXPECT_TRUE(red(seen(0)));
+  EXPECT_TRUE(red(seen(4)));
+  EXPECT_EQ(seen(-7), nothing);
+}
+
 }  // namespace
 }  // namespace BookPlayer

@@ -1,4 +1,5 @@
 #include "bookplayer/BookTest.h"
+#include "bookplayer/components/MeshComponent.h"
 #include "bookplayer/components/TimelineComponent.h"
 
 namespace BookPlayer {
@@ -78,6 +79,111 @@ TEST_F(TimelineComponentTest, PlaysToItsEndAndPutsTheTargetsBack) {
   EXPECT_FALSE(timeline.IsPlaying());
   EXPECT_EQ(completed, 1);
   EXPECT_NEAR(target.LocalPosition().x, paused, 1e-4f);
+}
+
+}  // namespace
+}  // namespace BookPlayer
+
+namespace BookPlayer {
+namespace {
+
+// Character 7 has two timelines: one that walks a unit a frame and hides in frame 2, where it only
+// clips, and one that turns a quarter in frame 1 and keeps what its entries leave out.
+class SwfTimelineTest : public BookTest {
+ protected:
+  void OpenSwf(std::string_view actions = "[]", int frameRate = 10) {
+    Json frames = Json::Parse(R"({"frames": 5, "frameRate": 10, "maxDepth": 1, "characters": [
+      {"id": 7, "width": 100, "height": 50, "pivotX": 25, "pivotY": 0, "timelines": [
+        [{"depth": 2, "translateX": 0}, {"translateX": 50}, {"clipDepth": 3},
+         {"translateX": 150}, {"translateX": 200, "translateY": 100}],
+        [{"depth": 1, "translateY": -50, "colorMulti": "#ff0000"},
+         {"rotate0": -1, "rotate1": 1, "scaleX": 0, "scaleY": 0}, {}, null, {"translateX": 25}]]},
+      {"id": 7, "timelines": [[{"translateX": 0}]]}]})");
+    frames.Set("frameRate", frameRate);
+    AddFile("walk.borlzf", CompressLzf(formats::BOR::Encode(BookYaml::ToValue(frames))));
+    Open(fmt::format(R"(
+    - id: 1
+      nodes:
+        - id: 20
+          components: {{timeline: {{swf: walk}}}}
+          nodes:
+            - {{id: 21, name: "7", box: [2, 1]}}
+            - {{id: 22, name: "7_1", box: [2, 1]}}
+            - {{id: 23, name: "7_2", box: [2, 1]}}
+      actions: {})",
+                     actions));
+  }
+  TimelineComponent& Timeline() { return *Find(20).Object().GetComponent<TimelineComponent>(); }
+  Vec3 At(int id) { return Find(id).Object().LocalPosition(); }
+};
+
+TEST_F(SwfTimelineTest, ShowsWholeFramesOfItsDrawingOnTheNodesOfItsPieces) {
+  OpenSwf();
+  TimelineComponent& timeline = Timeline();
+  ASSERT_TRUE(timeline.IsSWF());
+  EXPECT_EQ(timeline.FramesCount(), 5);
+  EXPECT_FLOAT_EQ(timeline.TotalTime(), 0.5f);
+  // Frame data counts 50 to a unit; the pivot moves the picture a half unit left.
+  EXPECT_EQ(At(22), Vec3(0, -1, 0));
+  EXPECT_NEAR(Find(22).meshComponent->GetMesh()->Positions()[0].x, -1.5f, 1e-4f);
+  EXPECT_EQ(Find(22).meshComponent->GetMesh()->Vertices()[0].color, (Color32{255, 0, 0, 255}));
+  // The second character of the same id is named on, and is shown in its one frame.
+  EXPECT_TRUE(Find(23).meshComponent->Visible());
+
+  timeline.SetFrame(1);
+  EXPECT_EQ(At(21), Vec3(1, 0, 0));
+  // The second timeline keeps its place, and its matrix turns the picture a quarter.
+  EXPECT_EQ(At(22), Vec3(0, -1, 0));
+  Vec3 corner = Find(22).meshComponent->GetMesh()->Positions()[0];
+  EXPECT_NEAR(corner.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(corner.y, -1.5f, 1e-4f);
+
+  // Where a piece only clips, and where a slot is empty, the piece is not shown.
+  timeline.SetTime(0.25f);
+  EXPECT_EQ(timeline.CurrentFrame(), 2);
+  EXPECT_FALSE(Find(21).meshComponent->Visible());
+  timeline.SetFrame(3);
+  EXPECT_TRUE(Find(21).meshComponent->Visible());
+  EXPECT_FALSE(Find(22).meshComponent->Visible());
+  timeline.SetFrame(99);
+  EXPECT_EQ(timeline.CurrentFrame(), 4);
+  EXPECT_EQ(At(21), Vec3(4, 2, 0));
+  EXPECT_EQ(At(22), Vec3(0.5f, -1, 0));
+  EXPECT_FALSE(Find(23).meshComponent->Visible());
+}
+
+TEST_F(SwfTimelineTest, AStretchOfFramesPlaysBackwardsWhenItStartsAtTheLaterOne) {
+  OpenSwf(
+      "[{id: 30, type: TimeLine, object: 20, from: 4, to: 1, watch: [Complete]},"
+      " {id: 31, type: TimeLine, object: 20, watch: [Complete]}]");
+  TimelineComponent& timeline = Timeline();
+  Invoke(30);
+  std::vector<int> shown{timeline.CurrentFrame()};
+  RunUntil([&] {
+    if (shown.back() != timeline.CurrentFrame()) shown.push_back(timeline.CurrentFrame());
+    return Fired() == "30.Complete";
+  });
+  EXPECT_EQ(shown, (std::vector{4, 3, 2, 1}));
+
+  // Without a stretch it plays every frame, five frames of a tenth of a second each.
+  Invoke(31);
+  EXPECT_EQ(timeline.CurrentFrame(), 0);
+  RunFor(0.45f);
+  EXPECT_EQ(timeline.CurrentFrame(), 4);
+  EXPECT_EQ(Fired(), "");
+  RunFor(0.1f);
+  EXPECT_EQ(Fired(), "31.Complete");
+}
+
+TEST_F(SwfTimelineTest, ADrawingWithoutAFrameRateLastsNoTimeAndEndsAtOnce) {
+  OpenSwf("[{id: 30, type: TimeLine, object: 20, watch: [Complete]}]", 0);
+  TimelineComponent& timeline = Timeline();
+  EXPECT_EQ(timeline.TotalTime(), 0);
+  Invoke(30);
+  EXPECT_EQ(Fired(), "30.Complete");
+  timeline.SetTime(3);
+  EXPECT_EQ(timeline.CurrentFrame(), 0);
+  EXPECT_EQ(At(21), Vec3(0, 0, 0));
 }
 
 }  // namespace

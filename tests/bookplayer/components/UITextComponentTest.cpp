@@ -86,6 +86,83 @@ TEST_F(UITextComponentTest, SizeButtonsStepTheTextWithinItsLimits) {
   EXPECT_EQ(text.FontSize(), 20);
 }
 
+TEST_F(UITextComponentTest, AButtonExpandsTheTextIntoItsOtherLayoutAndBack) {
+  auto button = [](int id, std::string_view type, float x, std::string_view extra) {
+    return fmt::format(
+        "{{id: {}, position: [{}, -4, 0], {} components: {{button: {{ui_type: {}, normal: "
+        "{{materials: [{{key: ''}}], vertices: [[-1, -1, 0], [1, -1, 0], [1, 1, 0], [-1, 1, 0]], "
+        "indices: [[0, 1, 2, 0, 2, 3]]}}}}}}}}",
+        id, x, extra, type);
+  };
+  Open(fmt::format(R"([{{id: 1, nodes: [{{id: 10, position: [0, 5], components: {{ui_text: {{
+      content: '{}', size: [300, 80], expand_size: [600, 400], expand_position: [-150, -200],
+      expand_speed: 0.4, expand_font_size: 30, has_expanded_background: true}}}},
+      nodes: [{}, {}]}}]}}])",
+                   LongText, button(11, "UI_TEXT_EXPAND", 14, ""),
+                   button(12, "UI_TEXT_COLLAPSE", 18, "ui_text_expanded: true,")));
+  UITextComponent& text = *Find(10).Object().GetComponent<UITextComponent>();
+  int expanded = 0, collapsed = 0, settled = 0;
+  Owner counting;
+  text.onExpand.Add(&counting, [&] { ++expanded; });
+  text.onCollapse.Add(&counting, [&] { ++collapsed; });
+  text.onCompleteAnimation.Add(&counting, [&] { ++settled; });
+  EXPECT_FALSE(Find(12).Visible());
+  float range = text.ScrollRange();
+
+  TapNode(11);
+  // While it fades, a second toggle is not taken.
+  text.SetExpanded(false);
+  RunFor(0.1f);
+  EXPECT_LT(Find(10).Opacity(), 1);
+  EXPECT_FALSE(text.IsExpanded());
+  RunFor(0.5f);
+  EXPECT_TRUE(text.IsExpanded());
+  EXPECT_EQ(std::tuple(expanded, collapsed, settled), std::tuple(1, 0, 1));
+  EXPECT_EQ(Find(10).Opacity(), 1);
+  EXPECT_EQ(text.FontSize(), 30);
+  // The larger box holds more of the words, so less is left to scroll.
+  EXPECT_LT(text.ScrollRange(), range);
+  EXPECT_TRUE(Find(12).Visible());
+  EXPECT_FALSE(Find(11).Visible());
+
+  TapNode(12);
+  RunFor(0.6f);
+  EXPECT_FALSE(text.IsExpanded());
+  EXPECT_EQ(std::tuple(expanded, collapsed, settled), std::tuple(1, 1, 2));
+  EXPECT_EQ(text.FontSize(), UITextComponent::AppFontSize);
+  EXPECT_TRUE(Find(11).Visible());
+}
+
+TEST_F(UITextComponentTest, TheWordsFadeOnlyAtAnEdgeBeyondWhichMoreWordsLie) {
+  Open(fmt::format("[{{id: 1, nodes: [{}]}}]", TextNode(10, fmt::format("'{}'", LongText))));
+  UITextComponent& text = *Find(10).Object().GetComponent<UITextComponent>();
+  constexpr float No = UITextComponent::NoFade, Soft = UITextComponent::EdgeFade;
+  RunFor(0.5f);
+  // Left, bottom, right, top: at the start more words lie below.
+  EXPECT_NEAR(text.ClipFade().y, Soft, 0.5f);
+  EXPECT_EQ(text.ClipFade().w, No);
+  EXPECT_EQ(text.ClipFade().x, No);
+  text.SetProgress(1);
+  RunFor(0.5f);
+  EXPECT_NEAR(text.ClipFade().w, Soft, 0.5f);
+  EXPECT_NEAR(text.ClipFade().y, No, 0.5f);
+}
+
+TEST_F(UITextComponentTest, PaddingGivenAsAVectorNarrowsTheWords) {
+  // A built book holds its padding as a vector of four numbers, not as a list.
+  Hashtable book = BookYaml::Parse(fmt::format("[{{id: 1, nodes: [{}, {}]}}]",
+                                               TextNode(10, fmt::format("'{}'", LongText)),
+                                               TextNode(11, fmt::format("'{}'", LongText))));
+  Hashtable scene = TableOf(ListOf(book["scenes"])[0]);
+  Hashtable node = TableOf(ListOf(scene["nodes"])[1]);
+  Hashtable text = TableOf(TableOf(node["components"])["ui_text"]);
+  text.Set("padding", Vec4(0, 8, 0, 8));
+  Open(book);
+  float wide = Find(10).Object().GetComponent<UITextComponent>()->ScrollRange();
+  float narrow = Find(11).Object().GetComponent<UITextComponent>()->ScrollRange();
+  EXPECT_GT(narrow, wide + 1);
+}
+
 TEST_F(UITextComponentTest, AContentTableIsReadUnderTheNameOfThePlayersLocale) {
   struct Case {
     const char* locale;

@@ -7,8 +7,9 @@ namespace {
 
 class JigsawTest : public BookTest {
  protected:
-  // Two square pieces of 200 units whose homes are left and right of the middle.
-  void OpenJigsaw(std::string_view keys) {
+  // Square pieces of 200 units whose homes are spread from left to right of the middle; two of
+  // them by default, one on each side.
+  void OpenJigsaw(std::string_view keys, int count = 2) {
     AddPicture("photo", Color(1, 0.5f, 0));
     AddPicture("jigsaw/t/0", Color(1, 1, 1));
     ArrayList pieces;
@@ -16,7 +17,8 @@ class JigsawTest : public BookTest {
     for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
       square.Add(Vec3(corner, 0));
     }
-    for (int home : {-200, 200}) {
+    for (int i = 0; i < count; ++i) {
+      int home = -200 + 400 * i / std::max(count - 1, 1);
       pieces.Add(Hashtable{{"duplicate_index", -1},
                            {"atlas", 0},
                            {"x", home},
@@ -60,6 +62,14 @@ TEST_F(JigsawTest, APieceSnapsHomeFromCloserThan92UnitsAndTheLastOneWins) {
   ASSERT_EQ(board->pieces.size(), 2u);
   JigsawPiece &left = *board->pieces[0], &right = *board->pieces[1];
   EXPECT_FALSE(left.onPanel);
+  // Laid around the picture, every piece lies whole within the window.
+  auto window = player->popupCanvas->window->WorldCorners();
+  for (const Ref<JigsawPiece>& piece : board->pieces) {
+    for (Vec3 corner : piece->Object().GetComponent<RectTransform>()->WorldCorners()) {
+      EXPECT_GE(corner.y, window[0].y - 1e-3f);
+      EXPECT_LE(corner.y, window[2].y + 1e-3f);
+    }
+  }
 
   Vec2 around = PlaceOf(left);
   DropAt(left, {-200 + 92, 0});
@@ -109,6 +119,21 @@ TEST_F(JigsawTest, ATrayOfFewPiecesNarrowsToThemWhenTheGameBegins) {
   DropAt(*board->pieces[0], {0, 200});
   RunFor(0.5f);
   EXPECT_EQ(tray.Size().x, width);
+}
+
+// Scrolled to the end of a row longer than the tray, a piece lifted out leaves no empty room.
+TEST_F(JigsawTest, TheTrayStaysFilledWhenAPieceLeavesItsEnd) {
+  OpenJigsaw("", 12);
+  RectTransform& content = *board->panelContent;
+  float view = board->panelScrollRect->ViewRect().Size().x, width = content.Size().x;
+  ASSERT_GT(width, view + 200);
+  content.SetAnchoredPosition({view - width, content.AnchoredPosition().y});
+  RunFor(0.5f);
+  SceneObject& last = *content.Object().Child(content.Object().ChildCount() - 1);
+  DropAt(*last.GetComponent<JigsawPiece>(), {0, 200});
+  EXPECT_LT(content.Size().x, width);
+  EXPECT_NEAR(content.AnchoredPosition().x + content.Size().x, view, 1);
+  EXPECT_LT(content.AnchoredPosition().x, 0);
 }
 
 }  // namespace

@@ -74,11 +74,13 @@ class ShelvesTest : public EngineTest {
 - name: Templates
   active: false
   children:
-    - {name: Tile, components: [RectTransform, FairyTailsBook]}
+    - {name: Tile, components: [RectTransform, FairyTailsBook, NewContentLegacyItem]}
     - {name: Slot, components: [RectTransform]}
     - {name: Shelf, components: [RectTransform]}
     - {name: Top, components: [RectTransform]}
-    - {name: Labelled, components: [RectTransform], children: [{name: Label, components: [Text]}]}
+    - name: Labelled
+      components: [RectTransform]
+      children: [{name: Sign, children: [{name: Label, components: [Text]}]}]
     - {name: Owl, components: [RectTransform]}
 - name: Case
   components: [RectTransform]
@@ -99,6 +101,11 @@ class ShelvesTest : public EngineTest {
         shelvesContainer: /Case/Shelves
         shelvesContainerTop: /Case/Tops
         collectionId: 7
+        newLegacyProjectsConfigurator: /NewBooks
+- name: NewBooks
+  components:
+    - NewProjectsConfigurator:
+        serverGameMultiContainerData: {type: ServerGameMultiContainerData, projects: [{projectId: 7}]}
 )");
     AssetsManager::instance->Initialize();
   }
@@ -127,11 +134,29 @@ TEST_F(ShelvesTest, LaysTalesOutInRowsOfFourByLanguageWithTheOwlLast) {
   EXPECT_THAT(Names(Get("/Case/Books")), ElementsAre("Tile", "Tile", "Tile", "Tile", "Tile", "Tile",
                                                      "Slot", "Slot", "Tile", "Tile"));
   EXPECT_THAT(Names(Get("/Case/Shelves")), ElementsAre("Shelf", "Shelf", "Shelf+Owl"));
-  EXPECT_THAT(Names(Get("/Case/Tops")), ElementsAre("Top", "Labelled+Lab", "Top"));
-  EXPECT_EQ(Get("/Case/Tops").Children()[1].Find("Label")->GetComponent<Text>()->GetText(),
+  EXPECT_THAT(Names(Get("/Case/Tops")), ElementsAre("Top", "Labelled+Sig", "Top"));
+  EXPECT_EQ(Get("/Case/Tops").Children()[1].Find("Sign/Label")->GetComponent<Text>()->GetText(),
             "German");
   auto* store_ = Get("/Store").GetComponent<FairyTailsBookStore>().Get();
   EXPECT_EQ(store_->ProductsList.back()->GetBookData()->LocaleBook, "de");
+}
+
+TEST_F(ShelvesTest, MarksTheBooksThatAreNewInThisVersionUntilOneIsOpened) {
+  using Common::NewContentMarking::NewContentLegacyItem;
+  StoreData store;
+  store.StoreCollections.emplace_back().ID = 7;
+  for (int id : {6, 7}) {
+    store.Projects.push_back(Book(id, {"en"}));
+    store.StoreCollections[0].Projects.push_back(Book(id, {}));
+  }
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  auto& items = Get("/Store").GetComponent<FairyTailsBookStore>()->ProductsList;
+  ASSERT_EQ(items.size(), 2u);
+  auto mark = [&](int index) { return items[index]->GetComponent<NewContentLegacyItem>(); };
+  EXPECT_FALSE(mark(0)->IsNew());
+  EXPECT_TRUE(mark(1)->IsNew());
+  items[1]->LoadSceneInvoked();
+  EXPECT_FALSE(mark(1)->IsNew());
 }
 
 TEST_F(ShelvesTest, FillsAFullRowWithAnEmptyPlaceForTheOwl) {
@@ -621,6 +646,61 @@ TEST_F(ShelvesTest, ThePenguinsIslandShowsItsOneBookInItsOwnControls) {
   EXPECT_TRUE(Get("/Island/Get").IsActiveSelf());
   EXPECT_FALSE(Get("/Island/Play").IsActiveSelf());
   EXPECT_FALSE(Get("/Island/Bar").IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShelvesTest, ASlotLightsTheOverlaysOfTheBookInItAndBowsForANewOne) {
+  LoadYaml(R"(
+- name: Templates
+  active: false
+  children:
+    - name: Book
+      components: [RectTransform, FermYarroGame: {downloadAdditive: Shine, lockAdditive: Lock}]
+      children: [{name: Shine, components: [Image]}, {name: Lock, components: [Image]}]
+- name: Slots
+  children:
+    - name: Cow
+      components:
+        - RectTransform
+        - Button
+        - AdditiveUI
+        - Animation: {autoPlay: false, clip: {seconds: 0.5, offsets: {y: [0, 5, 0]}}}
+        - FarmYarroItem: {projectId: 5, button: ., additiveButtons: ., bowAnimation: .}
+        - NewContentLegacyItem
+    - name: Tractor
+      components:
+        - RectTransform
+        - AdditiveUI
+        - CarsYarroItem: {projectId: 6, additiveButtons: .}
+- name: NewOnes
+  components:
+    - NewProjectsConfigurator:
+        serverGameMultiContainerData: {type: ServerGameMultiContainerData, projects: [{projectId: 5}]}
+- name: Farm
+  components:
+    - YarroStoreContentScene:
+        bookTemplate: /Templates/Book
+        items: [/Slots/Cow, /Slots/Tractor]
+        newLegacyProjectsConfigurator: /NewOnes
+)");
+  StoreData store;
+  store.Projects = {Book(5, {"en"}), Book(6, {"en"})};
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  for (const char* slot : {"/Slots/Cow", "/Slots/Tractor"}) {
+    SCOPED_TRACE(slot);
+    auto light = Get(slot).GetComponent<AdditiveUI>();
+    auto book = Get(slot).GetComponentInChildren<FermYarroGame>();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(light->downloadAdditive.Get(), book->downloadAdditive.Get());
+    EXPECT_EQ(light->lockAdditive.Get(), book->lockAdditive.Get());
+  }
+  auto bow = Get("/Slots/Cow").GetComponent<Animation>();
+  EXPECT_FALSE(bow->IsPlaying());
+  Get("/Slots/Cow").GetComponent<Button>()->Click();
+  EXPECT_TRUE(bow->IsPlaying());
 }
 
 }  // namespace

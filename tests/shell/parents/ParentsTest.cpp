@@ -2,9 +2,11 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/localization/Localization.h"
+#include "shell/books/LocaleManager.h"
 #include "shell/parents/ShellUtilities.h"
 #include "shell/parents/account/AccountScreens.h"
 #include "shell/parents/account/UserAccountExtensions.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -73,7 +75,20 @@ class AccountFormTest : public EngineTest {
         - name: Email
           components: [Image, TextField, InputFieldValidator: {outline: ., inputField: .}]
         - name: Password
-          components: [Image, TextField, InputFieldValidator: {outline: ., inputField: .}]
+          components:
+            - Image
+            - TextField: {masked: true}
+            - InputFieldValidator: {outline: ., inputField: .}
+            - PasswordDisplayToggle:
+                password: .
+                displayPasswordObject: Eye
+                displayPasswordObjectOpenState: Eye/Open
+                displayPasswordObjectCloseState: Eye/Closed
+                showTerm: show
+                hideTerm: hide
+          children:
+            - name: Eye
+              children: [{name: Open}, {name: Closed}]
         - name: Submit
           components: [Image, ButtonValidator: {outline: .}]
         - name: Consent
@@ -91,6 +106,36 @@ class AccountFormTest : public EngineTest {
     return Get<UiImage>("Canvas/Form/" + std::string(name)).GetColor();
   }
 };
+
+TEST_F(AccountFormTest, TheEyeShowsAPasswordInClearAndMasksItAgainAndGoesWithTheLastCharacter) {
+  using Fenra::Common::Screens::SettingsMenu::PasswordDisplayToggle;
+  auto eye = [](std::string_view part = "") {
+    return Get("Canvas/Form/Password/Eye" + std::string(part)).IsActiveSelf();
+  };
+  EXPECT_FALSE(eye());
+  Field("Password").SetText("secret1");
+  ASSERT_TRUE(eye());
+  EXPECT_TRUE(Field("Password").IsMasked());
+  Get<PasswordDisplayToggle>("Canvas/Form/Password").OnClick();
+  EXPECT_FALSE(Field("Password").IsMasked());
+  EXPECT_TRUE(eye("/Open"));
+  EXPECT_FALSE(eye("/Closed"));
+  Get<PasswordDisplayToggle>("Canvas/Form/Password").OnClick();
+  EXPECT_TRUE(Field("Password").IsMasked());
+  EXPECT_TRUE(eye("/Closed"));
+  Field("Password").SetText("");
+  EXPECT_FALSE(eye());
+}
+
+TEST(InputFocusTest, TheKeyboardMovesOnlyFieldsThatRestLowOnTheScreen) {
+  using VezodOdod::Brio::UserInput::Focus::InputFocusExtensions;
+  EXPECT_EQ(InputFocusExtensions::Threshold(1080, 100), 73);
+  EXPECT_EQ(InputFocusExtensions::Threshold(720, 0), 153);
+  EXPECT_EQ(InputFocusExtensions::Threshold(768, 0), 129);
+  // Halves go to the even neighbour.
+  EXPECT_EQ(InputFocusExtensions::Threshold(1081, 0), -28);
+  EXPECT_EQ(InputFocusExtensions::Threshold(1079, 0), -26);
+}
 
 TEST_F(AccountFormTest, TheAddressFieldTakesOnlyWhatAnAddressMayHold) {
   struct Case {
@@ -167,12 +212,17 @@ TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppB
         - Common.UI.LanguageChooser.LanguageContent:
             languageSettings: [{currentLanguage: English, currentImage: English}, {currentLanguage: German, currentImage: German}]
       children: [{name: English}, {name: German}]
+- {name: Books, components: [Vezododod.ZoltGame.Legacy.LocaleManager]}
 )");
   Step();
   EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
   EXPECT_EQ(Get<Text>("Canvas/English").GetText(), "English");
   EXPECT_EQ(Get<Text>("Canvas/English").GetColor(), Color::White);
+  std::string booksHeard;
+  Vezododod::ZoltGame::Legacy::LocaleManager::instance->OnLanguageChange.Add(
+      this, [&](const std::string& code) { booksHeard = code; });
   Get<Button>("Canvas/German").Click();
+  EXPECT_EQ(booksHeard, "de");
   EXPECT_EQ(Localization::CurrentLanguageCode(), "de");
   EXPECT_EQ(VelmoCore::Utils::UserPrefs::UserPreferences::Language(), "de");
   EXPECT_EQ(Get<Text>("Canvas/German").GetText(), "Deutsch");
@@ -185,6 +235,41 @@ TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppB
 }  // namespace
 
 namespace {
+
+class BackKeyRelayTest : public EngineTest {};
+
+TEST_F(BackKeyRelayTest, IsRelayedOnceAMomentAndNeverDuringALoad) {
+  LoadYaml(R"(
+- name: Loader
+  components: [GlobalSceneManager]
+- name: Back
+  components:
+    - Image
+    - Button
+    - AndroidNativeBackButtonEventProvider: {ClickFilterInterval: 0.5, buttonToTrigger: .}
+)");
+  int clicks = 0, relays = 0;
+  Get<Button>("Back").Clicked.Add(this, [&] { ++clicks; });
+  Get<AndroidNativeBackButtonEventProvider>("Back").BackButtonClicked().Add(this,
+                                                                            [&] { ++relays; });
+  Get<GlobalSceneManager>("Loader").IsLoadingScreenHidden = true;
+  PressBack();
+  Step(6);
+  PressBack();
+  Step(40);
+  PressBack();
+  EXPECT_EQ(relays, 2);
+  EXPECT_EQ(clicks, 2);
+  Get<GlobalSceneManager>("Loader").IsLoadingScreenHidden = false;
+  Step(40);
+  PressBack();
+  Get<Button>("Back").SetInteractable(false);
+  Get<GlobalSceneManager>("Loader").IsLoadingScreenHidden = true;
+  Step(40);
+  PressBack();
+  EXPECT_EQ(relays, 3);
+  EXPECT_EQ(clicks, 2);
+}
 
 TEST(ErrorTermTest, MatchesTheWordsAtTheStartInAnyCaseWithBlanksOrUnderscores) {
   ErrorTerm term{._findText = "Not_Found_Account", ._term = {"parents_account_no_account"}};

@@ -1,7 +1,10 @@
 #include <ctime>
 
+#include "engine/canvas/graphics/Text.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/SortingGroup.h"
+#include "games/jumblo/lullaby/Sheep.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
@@ -113,7 +116,7 @@ TEST_F(ParkTest, BackFromARideTheParkStartsThereAndNudges) {
 
   MainMenuManager::lastPosition = 3;
   LoadScene("BrioA_Menu");
-  EXPECT_THAT(Order(), testing::ElementsAre(3, 4, 5, 6, 7, 0, 1, 2));
+  EXPECT_THAT(Order(), testing::ElementsAre(3, 4, 5, 6, 7, 8, 0, 1, 2));
   RunFor(0.3f);
   EXPECT_EQ(Centred()->index, 3);
   RunFor(MainMenuController::waitTime + 0.2f);
@@ -315,6 +318,106 @@ TEST_F(ParkTest, ARidesAnimationPlaysItsSoundsUntilTheTrainLeaves) {
   MainMenuManager::IsLongScroll = false;
   EXPECT_FALSE(menu.IsPlaying());
   EXPECT_FALSE(looped.IsPlaying());
+}
+
+// The dinosaurs and the lullaby are new in this version: each later day's tour goes to the next.
+TEST_F(ParkTest, LaterToursTakeTurnsAmongTheRidesWithNewContent) {
+  auto idOf = [](std::string_view ride) { return Attraction::HashOf(ride); };
+  engine::KeyValueStore::SetInt(MainMenuController::LastAttractionId, idOf("dinosaurs"));
+  std::vector<std::string> visited;
+  for (int day = 0; day < 2; ++day) {
+    engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 1);
+    OpenPark();
+    RunFor(12);
+    Ref<Attraction> ride = Centred();
+    ASSERT_TRUE(ride);
+    EXPECT_FALSE(Get("Blocker").IsActive());
+    EXPECT_EQ(engine::KeyValueStore::GetInt(MainMenuController::LastAttractionId), ride->ID());
+    visited.push_back(ride->Object().Name());
+  }
+  EXPECT_THAT(visited, testing::ElementsAre("LullabyRide(Clone)", "DinosaursRide(Clone)"));
+}
+
+// While the park tours by itself, a popup that opens takes the touches, not the blocker.
+TEST_F(ParkTest, APopupTakesTouchesDuringATour) {
+  UserPreferences::Instance()->SetTutorialStepsComplete(0);
+  OpenPark(1);
+  RunFor(1);
+  ASSERT_TRUE(MainMenuManager::IsLongScroll);
+  EXPECT_TRUE(Get("Blocker").IsActive());
+  auto& screens = Get<VelmoCore::UI::ScreenController>("Screens");
+  screens.Show(ScreenInternalID("Exit").ID());
+  RunFor(0.5f);
+  ASSERT_GT(screens.GetActiveScreensCount(), 0);
+  EXPECT_FALSE(Get("Blocker").IsActive());
+  screens.HideLastActive();
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("Blocker").IsActive());
+}
+
+// The lullaby's sheep jump while the train stands at its ride, and go home when it leaves.
+TEST_F(ParkTest, TheLullabysSheepJumpOnlyWhileTheTrainStaysThere) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(0.5f);
+  for (int swipe = 0; swipe < 9 && !Centred()->GetComponent<LullabyAttraction>(); ++swipe) {
+    Drag({700, 400}, {420, 400}, 0.3f);
+    RunFor(2.5f);
+  }
+  ASSERT_TRUE(Centred()->GetComponent<LullabyAttraction>());
+  SceneObject& sheep = Get("LullabyRide(Clone)/Sheep/One");
+  RunFor(2);
+  EXPECT_GT(sheep.LocalScale().x, 0.5f);
+  EXPECT_GT(sheep.GetComponent<SpriteRenderer>()->GetColor().a, 0.5f);
+  Drag({700, 400}, {420, 400}, 0.3f);
+  RunFor(2.5f);
+  EXPECT_EQ(sheep.GetComponent<SpriteRenderer>()->GetColor().a, 0);
+  EXPECT_NEAR(glm::distance(sheep.LocalPosition(), Vec3(3.4f, 2.6f, 0)), 0, 0.01f);
+}
+
+// Only the first entry of a language counts, even when it keeps the size and a later one would not.
+TEST_F(ParkTest, ALabelTakesTheSizeOfTheFirstEntryOfItsLanguage) {
+  Localization::SetLanguage("German");
+  LoadYaml(R"(
+- name: Canvas
+  components: [Canvas]
+  children:
+    - name: Label
+      components:
+        - Text: {text: Hallo, fontSize: 20}
+        - BrioGame.LocalizeLabelFont:
+            text: .
+            defaultSize: 30
+            langTexts: [{code: de, size: 0}, {code: de, size: 50}, {code: en, size: 44}]
+)");
+  EXPECT_EQ(Get<Text>("Label").FontSize(), 30);
+  Localization::SetLanguage("English");
+  EXPECT_EQ(Get<Text>("Label").FontSize(), 44);
+}
+
+// A tap on a ride that is new, and whose pack is there, lets its sign make its entrance first.
+TEST_F(ParkTest, ANewRideShowsItsSignBeforeItsGameOpens) {
+  UserPreferences::Instance()->SetStatusOfContentPacks("lullaby", true);
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  RunFor(0.5f);
+  for (int swipe = 0; swipe < 9 && !Centred()->GetComponent<LullabyAttraction>(); ++swipe) {
+    Drag({700, 400}, {420, 400}, 0.3f);
+    RunFor(2.5f);
+  }
+  Ref<Attraction> lullaby = Centred();
+  ASSERT_TRUE(lullaby->GetComponent<LullabyAttraction>());
+  ASSERT_TRUE(Get("LullabyRide(Clone)/Stage/New").IsActive());
+  lullaby->OnClick();
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("InputBlock/Shield").IsActive());
+  EXPECT_FALSE(LogText().find("islandLoaded") != std::string::npos);
+  RunFor(0.6f);
+  EXPECT_TRUE(Get("InputBlock/Shield").IsActiveSelf());
+  RunFor(0.6f);
+  EXPECT_FALSE(Get("InputBlock/Shield").IsActiveSelf());
+  // Then the game's scene is asked for, of a scene manager that this test has not.
+  EXPECT_THAT(TakeCaughtErrors(), testing::ElementsAre(testing::HasSubstr("GlobalSceneManager")));
 }
 
 }  // namespace

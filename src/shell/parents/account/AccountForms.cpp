@@ -197,4 +197,59 @@ void UserInputSignScreen::ValidateEmailInput(TextField::Entry& entry) {
   entry.character = 0;
 }
 
+void UserInputSignScreen::OnEnable() {
+  if (!_inputFocusService) {
+    _inputFocusService = std::make_unique<VezodOdod::Brio::UserInput::Focus::InputFocusService>(
+        _destroyed.Token(), FocusViews());
+  }
+  _inputFocusService->InitializeService();
+}
+
+void UserInputSignScreen::OnDisable() {
+  if (_inputFocusService) _inputFocusService->Dispose();
+}
+
+void PasswordDisplayToggle::OnCreate() {
+  if (_password) _password->ValueChanged.Add(this, &PasswordDisplayToggle::OnPasswordValueChanged);
+}
+
+std::pair<std::string, bool> PasswordDisplayToggle::GetData() const {
+  return _isHide ? std::pair{_showTerm.Translate(), true} : std::pair{_hideTerm.Translate(), false};
+}
+
+void PasswordDisplayToggle::SetPasswordContentType(bool masked) {
+  if (_password) _password->SetMasked(masked);
+}
+
+void PasswordDisplayToggle::SetDisplayedVisual(const std::string& text) {
+  if (_displayPasswordObjectOpenState) _displayPasswordObjectOpenState->SetActive(false);
+  if (_displayPasswordObjectCloseState) _displayPasswordObjectCloseState->SetActive(false);
+  const Ref<SceneObject>& shown = text == _showTerm.Translate() ? _displayPasswordObjectCloseState
+                                                                : _displayPasswordObjectOpenState;
+  if (shown) shown->SetActive(true);
+}
+
+void PasswordDisplayToggle::ResetPassword() {
+  _isHide = true;
+  auto [text, masked] = GetData();
+  SetPasswordContentType(masked);
+  SetDisplayedVisual(text);
+  if (_displayPasswordObject) _displayPasswordObject->SetActive(false);
+  _isHide = false;
+}
+
+void PasswordDisplayToggle::OnClick() {
+  auto [text, masked] = GetData();
+  SetPasswordContentType(masked);
+  SetDisplayedVisual(text);
+  _isHide = !_isHide;
+}
+
+void PasswordDisplayToggle::OnPasswordValueChanged() {
+  bool any = _password && !_password->GetText().empty();
+  if (_displayPasswordObject && _displayPasswordObject->IsActiveSelf() != any) {
+    _displayPasswordObject->SetActive(any);
+  }
+}
+
 }  // namespace Fenra::Common::Screens::SettingsMenu

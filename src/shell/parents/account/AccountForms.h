@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/localization/LocalizedString.h"
+#include "shell/parents/account/KeyboardFocus.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace Fenra::Common::Screens::SettingsMenu {
@@ -124,6 +125,10 @@ class UserInputSignScreen : public UserSignScreen {
   std::string PasswordText() const;
   // The filter of the address field: refuses what cannot be part of one.
   void ValidateEmailInput(TextField::Entry& entry);
+  // The fields whose keyboard moves the screen; none unless a screen names them.
+  virtual std::vector<Ref<VezodOdod::Brio::UserInput::Focus::FocusInputView>> FocusViews() const {
+    return {};
+  }
 
   Ref<InputFieldValidator> _email, _password;
   Ref<BaseValidator> _submitButton;
@@ -132,11 +137,50 @@ class UserInputSignScreen : public UserSignScreen {
   float _minPasswordLength = 6;
   bool _validateEmailOnly = false;
 
+  void OnDestroy() override { _destroyed.Cancel(); }
+
+  std::unique_ptr<VezodOdod::Brio::UserInput::Focus::InputFocusService> _inputFocusService;
+  // Cancelled when the screen goes, and with it the keyboard's animations.
+  CancellationSource _destroyed;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
   ENGINE_COMPONENT(UserInputSignScreen, UserSignScreen,
                    Fields(_email, _password, _submitButton, _warningText, _shortPassword,
                           _emptyFieldWarning, _invalidEmailWarning, _incorrectEmailWarning,
                           _minPasswordLength, _validateEmailOnly),
                    Operations(ValidateSign));
+};
+
+// The eye beside a password field: shows the password in clear, or masks it again. It shows only
+// while there is a password.
+class PasswordDisplayToggle : public Component {
+ public:
+  void OnClick();
+  void ResetPassword();
+  // The term to show next, and whether the field is to be masked.
+  std::pair<std::string, bool> GetData() const;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override { ResetPassword(); }
+  void OnDisable() override { ResetPassword(); }
+  void SetPasswordContentType(bool masked);
+  void SetDisplayedVisual(const std::string& text);
+  void OnPasswordValueChanged();
+
+  Ref<TextField> _password;
+  Ref<SceneObject> _displayPasswordObject, _displayPasswordObjectOpenState,
+      _displayPasswordObjectCloseState;
+  LocalizedString _showTerm, _hideTerm;
+  bool _isHide = false;
+
+  ENGINE_COMPONENT(PasswordDisplayToggle, Component,
+                   Fields(_password, _displayPasswordObject, _displayPasswordObjectOpenState,
+                          _displayPasswordObjectCloseState, _showTerm, _hideTerm),
+                   Operations(OnClick));
 };
 
 }  // namespace Fenra::Common::Screens::SettingsMenu

@@ -1,8 +1,11 @@
 #include "shell/parents/account/AccountScreens.h"
 
+#include "shell/parents/account/KeyboardFocus.h"
+
 #include <regex>
 
 #include "backend/scope/RavoWrapper.h"
+#include "core/connectivity/InternetChecker.h"
 #include "engine/device/Links.h"
 #include "engine/localization/Localization.h"
 #include "shell/parents/account/UserAccountExtensions.h"
@@ -67,6 +70,17 @@ void SignUpScreen::OnAwakened() {
   if (_privacyPolicyToggle) {
     _privacyPolicyToggle->AddListener({this, &SignUpScreen::ClearWarningText});
   }
+  if (_privacyText) _privacyText->LinkClicked.Add(this, &SignUpScreen::HandlePrivacyTextClicked);
+}
+
+void SignUpScreen::OnDestroy() {
+  if (_privacyText) _privacyText->LinkClicked.RemoveAllOf(this);
+  UserInputSignScreen::OnDestroy();
+}
+
+void SignUpScreen::HandlePrivacyTextClicked(int linkIndex) {
+  if (linkIndex == 0) OpenPrivacy();
+  if (linkIndex == 1) OpenTermOfUse();
 }
 
 void SignUpScreen::OpenPrivacy() {
@@ -200,6 +214,56 @@ void MailSentScreen::OnShow() {
     _text->SetText(Localization::Format(_emailTerm.term,
                                         {UserAccountExtensions::CutEmail(Email, MaxEmailLength)}));
   }
+}
+
+void MailSentNotifyPopup::OnAwakened() {
+  if (_descriptionText) _description = _descriptionText->GetText();
+}
+
+void MailSentNotifyPopup::OnShow() {
+  if (!_descriptionText) return;
+  // The text as the scene or a change of language last gave it, {0} and all.
+  if (_descriptionText->GetText().find("{0}") != std::string::npos) {
+    _description = _descriptionText->GetText();
+  }
+  std::string text = _description;
+  if (size_t at = text.find("{0}"); at != text.npos) {
+    text.replace(at, 3, UserAccountExtensions::CutEmail(MailSentScreen::Email, _maxEmailLength));
+  }
+  _descriptionText->SetText(text);
+}
+
+void ConfirmLinkSendPopup::OnShow() {
+  std::optional<VezodOdod::Ravo::DataModel::VelmoAuthAccount> account = Identity();
+  SetUserEmail(account ? account->Email : "");
+}
+
+void ConfirmLinkSendPopup::SetUserEmail(const std::string& email) {
+  _parsedEmail = UserAccountExtensions::CutEmail(email, _maxEmailLength);
+  if (_email) _email->SetText(Localization::Format(_emailDescription.term, {_parsedEmail}));
+}
+
+void ConfirmLinkSendPopup::OpenConfirmLink() {
+  if (_screenOpening) return;
+  _screenOpening = true;
+  VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance()->CheckConnection(
+      {this, [this](bool online) {
+         if (!online) {
+           Signals::Get<ShowScreenSignal>().Dispatch(_connectionAlertScreen.ID());
+           _screenOpening = false;
+           return;
+         }
+         std::optional account = Identity();
+         if (!_signDispatcher) return;
+         _signDispatcher->UpdateEmail(account ? account->Email : "",
+                                      {this, &ConfirmLinkSendPopup::OnEmailUpdate});
+       }});
+}
+
+void ConfirmLinkSendPopup::OnEmailUpdate(bool) {
+  Signals::Get<HideActiveScreenSignal>().Dispatch();
+  MailSentScreen::Email = _parsedEmail;
+  Signals::Get<ShowScreenSignal>().Dispatch(_mailSentNotifyPopup.ID());
 }
 
 void AccountContent::OnEnable() {

@@ -8,6 +8,8 @@ namespace Fenra::Common::Screens::SettingsMenu {
 
 inline constexpr int MaxEmailLength = 19;
 
+using VezodOdod::Brio::UserInput::Focus::FocusInputView;
+
 class SignInScreen : public UserInputSignScreen {
  public:
   void RestorePassword();
@@ -16,13 +18,16 @@ class SignInScreen : public UserInputSignScreen {
   void OnValidateSign() override;
   void HandleSignError(const PlayerRequestException& failure) override;
   void OnSignSuccess() override;
+  std::vector<Ref<FocusInputView>> FocusViews() const override { return _focusViews; }
 
  private:
   LocalizedString _invalidInputWarning, _emailNotExist;
   ScreenInternalID _restorePasswordScreen;
+  std::vector<Ref<FocusInputView>> _focusViews;
 
   ENGINE_COMPONENT(SignInScreen, UserInputSignScreen,
-                   Fields(_invalidInputWarning, _emailNotExist, _restorePasswordScreen),
+                   Fields(_invalidInputWarning, _emailNotExist, _restorePasswordScreen,
+                          _focusViews),
                    Operations(RestorePassword));
 };
 
@@ -30,9 +35,12 @@ class SignUpScreen : public UserInputSignScreen {
  public:
   void OpenPrivacy();
   void OpenTermOfUse();
+  // Of the links in the privacy text: 0 the privacy policy, 1 the terms of use.
+  void HandlePrivacyTextClicked(int linkIndex);
 
  protected:
   void OnAwakened() override;
+  void OnDestroy() override;
   bool IsValidPassword() override;
   void OnValidateSign() override;
   void HandleSignError(const PlayerRequestException& failure) override;
@@ -42,12 +50,14 @@ class SignUpScreen : public UserInputSignScreen {
   ScreenInternalID _mailSentNotifyPopup;
   LocalizedString _duplicateEmailWarning, _invalidPasswordWarning, _privacyAcceptWarning;
   Ref<ToggleValidator> _privacyPolicyToggle;
+  Ref<VezodOdod::Kavi::Hestal::OnBoarding::Common::ClickableTextView> _privacyText;
   std::string _privacyUrl = "/privacy.html", _termsUrl = "/terms.html";
 
   ENGINE_COMPONENT(SignUpScreen, UserInputSignScreen,
                    Fields(_mailSentNotifyPopup, _duplicateEmailWarning, _invalidPasswordWarning,
-                          _privacyAcceptWarning, _privacyPolicyToggle, _privacyUrl, _termsUrl),
-                   Operations(OpenPrivacy, OpenTermOfUse));
+                          _privacyAcceptWarning, _privacyPolicyToggle, _privacyText, _privacyUrl,
+                          _termsUrl),
+                   Operations(OpenPrivacy, OpenTermOfUse, HandlePrivacyTextClicked));
 };
 
 class RestorePasswordScreen : public UserInputSignScreen {
@@ -58,15 +68,17 @@ class RestorePasswordScreen : public UserInputSignScreen {
   void SetIncorrectInput(const std::string& text,
                          std::vector<Ref<BaseValidator>> validators) override;
   void OnSignSuccess() override;
+  std::vector<Ref<FocusInputView>> FocusViews() const override { return {_focusInputView}; }
 
  private:
   ScreenInternalID _mailSentScreen;
   LocalizedString _emailNotExistTerm, _descriptionTerm;
   Color _warningTextColor{0.79f, 0.04f, 0.29f, 1}, _descriptionTextColor{0.26f, 0.23f, 0.42f, 1};
+  Ref<FocusInputView> _focusInputView;
 
   ENGINE_COMPONENT(RestorePasswordScreen, UserInputSignScreen,
-                   Fields(_mailSentScreen, _emailNotExistTerm, _descriptionTerm, _warningTextColor,
-                          _descriptionTextColor));
+                   Fields(_mailSentScreen, _emailNotExistTerm, _descriptionTerm, _focusInputView,
+                          _warningTextColor, _descriptionTextColor));
 };
 
 // Deletes the account once the parent has typed its address.
@@ -79,6 +91,7 @@ class ConfirmDeleteAccountScreen : public UserInputSignScreen {
   void OnValidateSign() override { Delete(); }
   void HandleSignError(const PlayerRequestException& failure) override {}
   void OnSignSuccess() override;
+  std::vector<Ref<FocusInputView>> FocusViews() const override { return {_focusInputView}; }
 
  private:
   void ValidateInput();
@@ -86,10 +99,11 @@ class ConfirmDeleteAccountScreen : public UserInputSignScreen {
 
   ScreenInternalID _completeScreen;
   LocalizedString _wrongAccountName;
+  Ref<FocusInputView> _focusInputView;
   bool _inputValidated = false;
 
   ENGINE_COMPONENT(ConfirmDeleteAccountScreen, UserInputSignScreen,
-                   Fields(_completeScreen, _wrongAccountName), Operations(Delete));
+                   Fields(_completeScreen, _wrongAccountName, _focusInputView), Operations(Delete));
 };
 
 class LogoutScreen : public UserSignScreen {
@@ -128,6 +142,45 @@ class MailSentScreen : public BaseScreen {
   Ref<Text> _text;
 
   ENGINE_COMPONENT(MailSentScreen, BaseScreen, Fields(_emailTerm, _text));
+};
+
+// Tells, in its own text's words, where the mail of a sign-up went.
+class MailSentNotifyPopup : public BaseScreen {
+ private:
+  void OnAwakened() override;
+  void OnShow() override;
+
+  int _maxEmailLength = MaxEmailLength;
+  // Holds {0} for the address.
+  Ref<Text> _descriptionText;
+  std::string _description;
+
+  ENGINE_COMPONENT(MailSentNotifyPopup, BaseScreen, Fields(_maxEmailLength, _descriptionText));
+};
+
+// Offers to send the account's address a link that confirms it.
+class ConfirmLinkSendPopup : public BaseScreen {
+ public:
+  void OpenConfirmLink();
+  void OnEmailUpdate(bool isSend);
+
+ private:
+  void OnShow() override;
+  void OnHide() override { _screenOpening = false; }
+  void SetUserEmail(const std::string& email);
+
+  int _maxEmailLength = MaxEmailLength;
+  Ref<Text> _email;
+  LocalizedString _emailDescription;
+  ScreenInternalID _connectionAlertScreen, _mailSentNotifyPopup;
+  Ref<VelmoCore::Server::VelmoSignDispatcher> _signDispatcher;
+  std::string _parsedEmail;
+  bool _screenOpening = false;
+
+  ENGINE_COMPONENT(ConfirmLinkSendPopup, BaseScreen,
+                   Fields(_maxEmailLength, _email, _emailDescription, _connectionAlertScreen,
+                          _mailSentNotifyPopup, _signDispatcher),
+                   Operations(OpenConfirmLink));
 };
 
 // The account tab's panel: the address, and the buttons for an anonymous or a signed-in user.

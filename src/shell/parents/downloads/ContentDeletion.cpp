@@ -1,5 +1,6 @@
 #include "shell/parents/downloads/ContentDeletion.h"
 
+#include "content/packs/ContentPackDownloader.h"
 #include "engine/delivery/Downloads.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "ui/screens/ScreenSignals.h"
@@ -44,6 +45,7 @@ void ContentCacheClearer::OnUnSelected() { TrashButtonViewController::Unschedule
 void ContentCacheClearer::ClearCacheByKey(const std::string& key, GamesType gamesType) {
   Delivery::ClearCache(key);
   UserPreferences::SetStatusOfContentPacks(key, false);
+  ContentPackDownload::ContentPackDownloader::ForgetSharedPacks(key);
   UserPreferences::Instance()->SetIsDownloadCurrentGame(std::string(EnumName(gamesType)), false);
   Signals::Get<DeleteGameSignal>().Dispatch();
   Log::Info("[ContentCacheClearer] Clear Cache {}", key);

@@ -63,23 +63,6 @@ class ButtonFader : public Component, public PointerDownHandler, public PointerU
   ENGINE_COMPONENT(ButtonFader, Component, Fields(downloadAdditive));
 };
 
-// The same for the sprites over a tile.
-class AdditiveUI : public Component, public PointerDownHandler, public PointerUpHandler {
-  void OnPointerDown(PointerEvent&) override { FadeTo(PressedAlpha); }
-  void OnPointerUp(PointerEvent&) override { FadeTo(0); }
-
-  void FadeTo(float alpha) {
-    FadeOverlay(downloadAdditive, alpha);
-    FadeOverlay(lockAdditive, alpha);
-  }
-
-  static constexpr float PressedAlpha = 0.4f;
-
-  Ref<SpriteRenderer> lockAdditive, downloadAdditive;
-
-  ENGINE_COMPONENT(AdditiveUI, Component, Fields(lockAdditive, downloadAdditive));
-};
-
 namespace Common {
 
 class ItemClickHandler : public Component, public PointerClickHandler {

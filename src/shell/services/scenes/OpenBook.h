@@ -11,4 +11,7 @@ inline bool IsNubo = false;
 // The player has finished a switch of pages.
 struct PageSwitchedSignal : ASignal<> {};
 
+// A book rewards the child with new stickers for the sticker board.
+struct RewardWithNewStickersSignal : ASignal<> {};
+
 }  // namespace OpenBook

@@ -1,0 +1,95 @@
+#include "content/zip/SettingsBookRows.h"
+
+#include "content/zip/AssetsManager.h"
+#include "content/zip/BooksDownloadManager.h"
+#include "content/zip/GameManagerBrio.h"
+#include "engine/canvas/graphics/Text.h"
+#include "server/TestServer.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "support/EngineTest.h"
+
+using BrioGame::Game::Store::SettingsLegacyGameItem;
+using namespace Vezododod::ZoltGame;
+
+namespace {
+
+// Each book's size is rounded to a tenth, half to even, before the row adds it up.
+TEST(SettingsBookRowsTest, AddsTheBooksSizesRoundedToATenth) {
+  struct Case {
+    std::vector<float> sizes;
+    std::string shown;
+  };
+  for (const Case& c : std::vector<Case>{{{1.25f, 0.75f}, "2"},
+                                         {{0.04f}, "0"},
+                                         {{2.25f, 0.3f}, "2.5"},
+                                         {{1.2f, 1.2f, 1.2f}, "3.6"},
+                                         {{}, "0"}}) {
+    float sum = 0;
+    for (float size : c.sizes) sum += SettingsLegacyGameItem::RoundSize(size);
+    EXPECT_EQ(SettingsLegacyGameItem::FormatSize(sum), c.shown) << testing::PrintToString(c.sizes);
+  }
+  EXPECT_FLOAT_EQ(SettingsLegacyGameItem::RoundSize(1.25f), 1.2f);
+  EXPECT_FLOAT_EQ(SettingsLegacyGameItem::RoundSize(0.75f), 0.8f);
+}
+
+class SettingsBookRowTest : public EngineTest {
+ protected:
+  VezodOdod::PlayerService::Project Book(int id) {
+    VezodOdod::PlayerService::Project project;
+    project.ID = id;
+    project.Name = fmt::format("Book {}", id);
+    project.Legacy = true;
+    VezodOdod::PlayerService::LegacyAsset asset;
+    asset.Locale = "en";
+    asset.Location = server.Address(fmt::format("/books/{}-en.zip", id));
+    project.Assets.push_back(asset);
+    return project;
+  }
+
+  TestServer server;
+};
+
+TEST_F(SettingsBookRowTest, ProbesEachBookOnceAndAsksAgainOnlyForTheOnesThatFailed) {
+  constexpr int64_t Mebibyte = 1 << 20;
+  server.Handle("/books/1-en.zip", [](const TestServer::Request&) {
+    return TestServer::Reply{.body = std::string(Mebibyte * 5 / 4, 'z')};
+  });
+  server.Handle("/books/2-en.zip", [](const TestServer::Request&) {
+    return TestServer::Reply{.body = std::string(Mebibyte * 3 / 4, 'z')};
+  });
+  server.Handle("/books/3-en.zip",
+                [](const TestServer::Request&) { return TestServer::Reply{.status = 500}; });
+  LoadYaml(R"(
+- name: Services
+  components: [Vezododod.ZoltGame.AssetsManager, BooksDownloadManager, GameManagerBrio]
+- name: Row
+  active: false
+  components:
+    - SettingsGameBookStoreByProjects: {serverGameMultiContainerData: [1, 2, 3]}
+    - SettingsLegacyGameItem: {sizeText: Size}
+  children:
+    - {name: Size, components: [Text]}
+)");
+  AssetsManager::instance->Initialize();
+  VezodOdod::PlayerService::StoreData store;
+  for (int id : {1, 2, 3}) store.Projects.push_back(Book(id));
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  Get("Row").SetActive(true);
+  // A failed probe counts as nothing; its book's size stays unknown.
+  auto answered = [] { return UserPreferences::Instance()->GetCachedBookSize(3, "") == 0; };
+  ASSERT_TRUE(RunUntil([&] { return answered() && Get<Text>("Row/Size").GetText() == "2"; }));
+  EXPECT_EQ(server.Requests().size(), 3u);
+  EXPECT_EQ(Get<Text>("Row/Size").GetText(), "2");
+  EXPECT_FLOAT_EQ(UserPreferences::Instance()->GetCachedBookSize(1, ""), 1.2f);
+  EXPECT_FLOAT_EQ(UserPreferences::Instance()->GetCachedBookSize(2, ""), 0.8f);
+
+  UserPreferences::Instance()->SetBookSizeToCache(3, "", -1);
+  Get("Row").SetActive(false);
+  Get("Row").SetActive(true);
+  ASSERT_TRUE(RunUntil(answered));
+  EXPECT_EQ(Get<Text>("Row/Size").GetText(), "2");
+  ASSERT_EQ(server.Requests().size(), 4u);
+  EXPECT_THAT(server.Requests().back().path, testing::HasSubstr("3-en"));
+}
+
+}  // namespace
