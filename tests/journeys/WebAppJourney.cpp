@@ -1,7 +1,10 @@
 #include <signal.h>
 
 #include <fstream>
+#include <functional>
+#include <regex>
 
+#include "engine/render/Image.h"
 #include "support/Journey.h"
 #include "support/ThroughTheMenu.h"
 #include "support/VirtualDisplay.h"
@@ -39,6 +42,49 @@ class WebAppJourney : public ThroughTheMenu {
     return false;
   }
 
+  // The browser paints by the wall clock, and takes a finger and keys in its own time. A tap on a
+  // pixel that it has not painted yet reaches the app below, and keys typed before it has put the
+  // caret in a field go nowhere; so the picture is watched.
+  bool AwaitPicture(const std::function<bool(const Image&)>& seen, int waits = 400) {
+    for (int i = 0; i < waits; ++i) {
+      if (seen(Image::Decode(Screenshot()))) return true;
+      Do("wait 0.05");
+    }
+    return false;
+  }
+  // `area` in pixels from the top left.
+  static bool Any(const Image& screen, Rect area, const std::function<bool(Color32)>& test) {
+    for (int y = int(area.y); y < int(area.y + area.height); ++y) {
+      for (int x = int(area.x); x < int(area.x + area.width); ++x) {
+        if (test(screen.At(x, screen.Height() - 1 - y))) return true;
+      }
+    }
+    return false;
+  }
+  // The page's sheet has come when its white e-mail field covers what lies below.
+  bool AwaitSheet() {
+    return AwaitPicture([](const Image& screen) {
+      return !Any(screen, {EmailWriting.x, EmailWriting.y, 8, 8},
+                  [](Color32 pixel) { return pixel != Color32{255, 255, 255, 255}; });
+    });
+  }
+  // Taps a field of the sheet and types into it, until the writing shows there.
+  void Fill(Rect writing, const std::string& text) {
+    auto written = [writing](const Image& screen) {
+      return Any(screen, writing, [](Color32 pixel) { return pixel.r < 128 && pixel.g < 128; });
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Play({fmt::format("tap {:.0f},{:.0f}", writing.Center().x, writing.Center().y),
+            "type " + text});
+      if (AwaitPicture(written)) return;
+    }
+    ADD_FAILURE() << "The page's field never showed " << text;
+  }
+
+  // Where the sheet's fields hold their writing, as the browser lays the sheet out at the middle
+  // of a 1024 by 768 screen; the caret of an empty field stands just left of them.
+  static constexpr Rect EmailWriting{298, 344, 190, 22}, PasswordWriting{298, 427, 190, 22};
+
   VirtualDisplay display;
 };
 
@@ -51,7 +97,7 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
 
   Play({"tap Account"});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
-  Do("wait 0.5");
+  ASSERT_TRUE(AwaitSheet());
   EXPECT_TRUE(Sees("Web app"));
   // "Not now", on the page's own sheet.
   Play({"tap 337,537"});
@@ -77,6 +123,80 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
   ASSERT_TRUE(AwaitLog("Loading the web app", beforeKill));
   ASSERT_TRUE(AwaitLog("lumo message: ready", beforeKill));
   Quit();
+}
+
+// The sheet's button, at the middle of a 1024 by 768 screen.
+constexpr const char* PageSignIn = "tap 692,537";
+
+TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
+  StartAtMenu({"--size", "1024x768"});
+  Play({"tap Settings"});
+  PassTheGate();
+  // The account was made on this device and signed out of; the web app signs back in.
+  Play({"until visible SettingsTab",
+        "wait 0.5",
+        "tap AccountTab",
+        "wait 0.5",
+        "tap Anonymous/SignUp",
+        "until visible Consent",
+        "wait 0.6",
+        "tap Email",
+        "type ann@example.org",
+        "tap Password",
+        "type secret1",
+        "tap Consent",
+        "tap Submit",
+        "until visible Ok",
+        "wait 0.6",
+        "tap Ok",
+        "until gone Ok",
+        "wait 0.5",
+        "tap Signed/SignOut",
+        "until visible Logout/Panel/SignOut",
+        "wait 0.6",
+        "tap Logout/Panel/SignOut",
+        "until visible Anonymous/SignIn",
+        "wait 0.5",
+        "tap SettingsTab",
+        "wait 0.5"});
+
+  Play({"tap CreateAccount"});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
+  ASSERT_TRUE(AwaitSheet());
+  Fill(EmailWriting, "ann@example.org");
+  Fill(PasswordWriting, "secret1");
+  Play({PageSignIn});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
+  ASSERT_TRUE(AwaitLog("Calls UserAuthorized event."));
+  Do("wait 0.5");
+  // The page's own close is answered twice, as the page expects.
+  std::string log = LogText();
+  int closes = 0;
+  for (size_t at = log.find("Sent message to view: key='close'"); at != log.npos;
+       at = log.find("Sent message to view: key='close'", at + 1)) {
+    ++closes;
+  }
+  EXPECT_EQ(closes, 2);
+  // The page is given the signed-in account's data.
+  EXPECT_NE(log.find("Sent message to view: key='data'", log.find("Signing in with the web app")),
+            log.npos);
+  EXPECT_FALSE(Sees("Web app"));
+  EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
+  Play({"tap AccountTab", "until visible Signed/Address"});
+  EXPECT_EQ(Seen("Signed/Address")["text"].AsText(), "ann@example.org");
+
+  Quit();
+  // Neither the password nor any of the session tokens that the device keeps is in the log.
+  log = LogText();
+  EXPECT_THAT(log, Not(HasSubstr("secret1")));
+  std::string keychain = ReadTextFile(DataFolder() / "keychain.json");
+  static const std::regex token("[0-9a-f]{64}");
+  int tokens = 0;
+  for (auto it = std::sregex_iterator(keychain.begin(), keychain.end(), token);
+       it != std::sregex_iterator(); ++it, ++tokens) {
+    EXPECT_THAT(log, Not(HasSubstr(it->str())));
+  }
+  EXPECT_GE(tokens, 2);
 }
 
 TEST_F(WebAppJourney, AfterTheMenuThePageAsksForItsDataAndDeclinesTheStart) {
@@ -110,6 +230,32 @@ TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
   EXPECT_THAT(LogText(), Not(HasSubstr("Start open placement : mainScreenStart")));
   // The backend has not switched the other entry on.
   EXPECT_THAT(LogText(), HasSubstr("[Shortcut] Removed com.quick_actions.cross_promo"));
+}
+
+}  // namespace
+
+namespace {
+
+class FairyTaleJourney : public ThroughTheMenu {};
+
+TEST_F(FairyTaleJourney, TheContentsButtonOfATaleIsAMomentForTheWebApp) {
+  StartAtMenu({"--size", "1024x768"});
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1", "tap BookTile(Clone)", "until scene Plova_Player",
+        "until visible Title", "wait 1", "tap ReadToMe", "until visible Next", "wait 1"});
+  auto announced = [this] {
+    std::string log = LogText();
+    int count = 0;
+    for (size_t at = log.find("CustomPlacement - InterTrigger"); at != log.npos;
+         at = log.find("CustomPlacement - InterTrigger", at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  int before = announced();
+  EXPECT_GE(before, 1) << "a page switch is one too";
+  Play({"tap \"Layout Template (HUD)/Button\"", "until scene TalesShelf"});
+  EXPECT_EQ(announced(), before + 1);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ class ThroughTheMenu : public Journey {
   // The same, then taps it and waits until `scene` takes touches.
   void Open(const std::string& platform, const std::string& scene);
   void GoHome();
+  // Answers the parental gate's sum as a parent would.
+  void PassTheGate();
 
   // The target of its "Download", "Progress" or "Play".
   static std::string Badge(const std::string& platform, const std::string& state);

@@ -1,7 +1,7 @@
 #include "bookplayer/host/PlacementWatchers.h"
 
 #include "bookplayer/Player.h"
-#include "engine/canvas/controls/Button.h"
+#include "bookplayer/components/ButtonComponent.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/services/Placements.h"
 
@@ -12,17 +12,25 @@ void FTContentsButtonListenet::OnFirstFrame() {
   StartRoutine(FindButtonAsync());
 }
 
-// The display is built after the player starts, so it is looked for until it comes.
+// The book and its display are built after the player starts, and the display's buttons when it is
+// first shown, so the button is looked for until it comes.
 Task<> FTContentsButtonListenet::FindButtonAsync() {
-  Ref<SceneObject> hud;
-  while (!(hud = Object().Find(HudPath))) co_await Seconds(LookEverySeconds);
-  co_await Seconds(LookEverySeconds);
-  Ref<SceneObject> child = hud->Find("Button");
-  Ref<Button> button = child ? child->GetComponent<Button>() : nullptr;
-  if (!button) co_return;
-  button->Clicked.Add(this, [this] {
+  Ref<ButtonComponent> button;
+  while (!(button = FindButton())) co_await Seconds(LookEverySeconds);
+  button->OnPointerDownAction.Add(this, [this] {
     Placements::Host().ShowCustomPlacementAsync("InterTrigger", DestroyToken(), "");
   });
+}
+
+// The display lies in the book, which bears the book's name.
+Ref<ButtonComponent> FTContentsButtonListenet::FindButton() const {
+  for (SceneObject& book : Object().Children()) {
+    Ref<SceneObject> hud = book.Find(HudName);
+    Ref<SceneObject> child = hud ? hud->Find(ButtonName) : nullptr;
+    if (Ref<ButtonComponent> button = child ? child->GetComponent<ButtonComponent>() : nullptr)
+      return button;
+  }
+  return {};
 }
 
 void DinoObjectsCatcher::OnFirstFrame() {

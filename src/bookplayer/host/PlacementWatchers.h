@@ -7,15 +7,20 @@
 
 namespace BookPlayer {
 
-// On the player's scene: in the fairy-tale island, a tap on the contents button is "InterTrigger".
+class ButtonComponent;
+
+// On the player's object: in the fairy-tale island, a tap on the contents button of the book's
+// display ("Button") is "InterTrigger".
 class FTContentsButtonListenet : public Component {
  public:
-  static constexpr const char* HudPath = "Project/Layout Template (HUD)";
+  static constexpr const char* HudName = "Layout Template (HUD)";
+  static constexpr const char* ButtonName = "Button";
   static constexpr float LookEverySeconds = 0.2f;
 
  private:
   void OnFirstFrame() override;
   Task<> FindButtonAsync();
+  Ref<ButtonComponent> FindButton() const;
 
   ENGINE_COMPONENT(FTContentsButtonListenet, Component);
 };

@@ -9,8 +9,7 @@ namespace {
 constexpr float ReloadSeconds = 6;
 
 Task<IWebView::ScriptResult> SendTo(IWebView* view, WebViewMessage message) {
-  if (!view) return Completed(IWebView::ScriptResult{false, "There is no view"});
-  return view->Evaluate(ScriptFor(message));
+  return WebMessagingService::SendToView(view, std::move(message));
 }
 
 Rect ScreenFrame(int x, int y, int width, int height) {

@@ -178,8 +178,16 @@ void WebMessagingService::Handle(const WebViewMessage& message) {
 
 Task<IWebView::ScriptResult> WebMessagingService::Send(WebViewMessage message) {
   Sent(message);
-  if (!_view) return Completed(IWebView::ScriptResult{false, "There is no view"});
-  return _view->Evaluate(ScriptFor(message));
+  return SendToView(_view, std::move(message));
+}
+
+Task<IWebView::ScriptResult> WebMessagingService::SendToView(IWebView* view,
+                                                             WebViewMessage message) {
+  if (!view) co_return IWebView::ScriptResult{false, "There is no view"};
+  Log::Info("[WebViewHelper] Start sending message to view: key='{}'", message.eventName);
+  IWebView::ScriptResult result = co_await view->Evaluate(ScriptFor(message));
+  Log::Info("[WebViewHelper] Sent message to view: key='{}'", message.eventName);
+  co_return result;
 }
 
 WebViewMessage WebMessagingService::Reply(const std::string& slot, std::string eventName,

@@ -83,6 +83,10 @@ class WebMessagingService : public Owner {
   // Every script handed to the view, for the log of a view that has none.
   Event<const WebViewMessage&> Sent;
 
+  // Hands the message to a page and finishes when the page has run it; nothing without a view. Only
+  // the message's name is logged, never its payload.
+  static Task<IWebView::ScriptResult> SendToView(IWebView* view, WebViewMessage message);
+
  private:
   Task<IWebView::ScriptResult> Send(WebViewMessage message);
   WebViewMessage Reply(const std::string& slot, std::string eventName, bool strict,

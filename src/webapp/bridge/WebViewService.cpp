@@ -203,6 +203,7 @@ int WebViewService::GetTimeFromLSLInSeconds() const {
 
 void WebViewService::ShowWebView() {
   PlacementBlockers.clear();
+  Log::Info("[WebViewHelper] Show view {}", _config.LumoAddress());
   _view->Show(_config.Transition());
   _messaging.Open();
 }
@@ -235,21 +236,35 @@ void WebViewService::StorageGet(const std::string& key) {
 }
 
 void WebViewService::WebViewMessageToMixpanelEvent(const std::string& text) {
-  Bytes bytes = FromBase64(text);
-  Json event = Json::Parse(EncodeUtf8(
-      DecodeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))));
-  if (event.IsNull()) return;
+  std::string eventName;
   Json::Map properties;
-  for (const Json& item : Field(event, "additionalProperties").Items()) {
-    Json pair = item.IsText() ? Json::Parse(item.AsText()) : item;
-    auto unquoted = [](const Json& value) {
-      std::string text = value.IsText() ? value.AsText() : value.IsNull() ? "" : value.Dump();
-      size_t start = text.find_first_not_of('"'), end = text.find_last_not_of('"');
-      return start == text.npos ? std::string() : text.substr(start, end - start + 1);
-    };
-    properties.emplace_back(unquoted(Field(pair, "key")), unquoted(Field(pair, "value")));
+  try {
+    Bytes bytes = FromBase64(text);
+    Json event = Json::Parse(EncodeUtf8(
+        DecodeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))));
+    if (event.IsNull()) return;
+    const Json& list = Field(event, "additionalProperties");
+    if (!event.IsMap() || !list.IsList()) throw DecodeError("no additionalProperties");
+    for (const Json& item : list.Items()) {
+      Json pair = item.IsText() ? Json::Parse(item.AsText()) : item;
+      if (!pair.IsMap()) throw DecodeError("a property is not a key and a value");
+      auto unquoted = [](const Json& value) {
+        std::string text = value.IsText() ? value.AsText() : value.IsNull() ? "" : value.Dump();
+        size_t start = text.find_first_not_of('"'), end = text.find_last_not_of('"');
+        return start == text.npos ? std::string() : text.substr(start, end - start + 1);
+      };
+      std::string key = unquoted(Field(pair, "key"));
+      if (std::ranges::any_of(properties, [&](const auto& each) { return each.first == key; }))
+        throw DecodeError("a property comes twice");
+      properties.emplace_back(std::move(key), unquoted(Field(pair, "value")));
+    }
+    const Json& name = Field(event, "eventName");
+    eventName = name.IsText() ? name.AsText() : "";
+  } catch (const std::exception&) {
+    Log::Error("not correct cast webview message to analytics");
+    return;
   }
-  if (SendAnalyticsEvent) SendAnalyticsEvent(Field(event, "eventName").Or(""), properties);
+  if (SendAnalyticsEvent) SendAnalyticsEvent(eventName, properties);
 }
 
 std::string WebViewService::TextOfCodeUnits(const std::vector<int>& codes) {

@@ -1,5 +1,5 @@
+#include "bookplayer/components/ButtonComponent.h"
 #include "bookplayer/host/PlacementWatchers.h"
-#include "engine/canvas/controls/Button.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/services/Placements.h"
 #include "support/EngineTest.h"
@@ -30,11 +30,10 @@ class PlacementWatchersTest : public EngineTest {
   PlacementWatchersTest() { Placements::SetHost(&host); }
   ~PlacementWatchersTest() override { Placements::SetHost({}); }
 
-  // The display comes some time after the player.
-  void AddHud() {
-    SceneObject& project = *SceneObject::Create("Project", &Get("Player"));
-    SceneObject& hud = *SceneObject::Create("Layout Template (HUD)", &project);
-    SceneObject::Create("Button", &hud)->AddComponent<Button>();
+  // The book comes some time after the player, and the buttons of its display later still.
+  SceneObject& AddHud() {
+    SceneObject& book = *SceneObject::Create("The Sleepy Dragon", &Get("Player"));
+    return *SceneObject::Create("Layout Template (HUD)", &book);
   }
 
   RecordingHost host;
@@ -54,11 +53,16 @@ TEST_F(PlacementWatchersTest, TheContentsButtonOfTheFairyTalesIsAPlacementOnlyTh
     host.names.clear();
     LoadYaml("- {name: Player, components: [FTContentsButtonListenet]}");
     RunFor(0.5f);
+    SceneObject& hud = AddHud();
+    RunFor(0.5f);
     if (each.destroyedFirst)
       Get("Player").GetComponent<FTContentsButtonListenet>()->DestroyComponent();
-    AddHud();
+    SceneObject::Create("Next", &hud)->AddComponent<ButtonComponent>();
+    Ref<ButtonComponent> button =
+        SceneObject::Create("Button", &hud)->AddComponent<ButtonComponent>();
     RunFor(0.5f);
-    Get<Button>("Player/Project/Layout Template (HUD)/Button").Click();
+    hud.Find("Next")->GetComponent<ButtonComponent>()->OnPointerDownAction();
+    button->OnPointerDownAction();
     EXPECT_EQ(host.names, each.announced) << each.island;
   }
 }

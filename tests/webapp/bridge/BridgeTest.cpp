@@ -164,6 +164,33 @@ TEST_F(BridgeTest, UnreadableMessagesAreLoggedWithoutTheirTextAndTheNextOneWorks
   EXPECT_EQ(Last("data").reqId, "r2");
 }
 
+TEST_F(BridgeTest, ThePagesAnalyticsEventsArePassedOnWholeOrNotAtAll) {
+  std::vector<std::pair<std::string, Json::Map>> sent;
+  app->ViewService().SendAnalyticsEvent = [&](const std::string& name, Json::Map properties) {
+    sent.emplace_back(name, std::move(properties));
+  };
+  auto say = [this](std::string_view json) {
+    page->Say("mixpanelEvent", "", Json::Map{{"event", ToBase64(AsBytes(json))}});
+  };
+  say(R"({"eventName":"e","additionalProperties":[{"key":"k","value":"\"v\""},"{\"key\":\"n\",\"value\":\"2\"}"]})");
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0].first, "e");
+  EXPECT_EQ(Json(sent[0].second), Json(Json::Map{{"k", "v"}, {"n", "2"}}));
+
+  for (
+      std::string_view damaged :
+      {R"({"eventName":"e","additionalProperties":[{"key":"k","value":"1"},{"key":"k","value":"2"}]})",
+       R"({"eventName":"e"})", R"({"eventName":"e","additionalProperties":[3]})", "{"}) {
+    size_t before = LogText().size();
+    say(damaged);
+    EXPECT_THAT(LogText().substr(before),
+                HasSubstr("not correct cast webview message to analytics"))
+        << damaged;
+  }
+  page->Say("mixpanelEvent", "", Json::Map{{"event", "not Base64!"}});
+  EXPECT_EQ(sent.size(), 1);
+}
+
 TEST_F(BridgeTest, ATokenIsPassedOnOnceUntilAnotherComes) {
   std::vector<std::string> applied;
   app->Messaging().ApplyVJWT.Add(this, [&](const std::string& token) { applied.push_back(token); });
