@@ -217,6 +217,42 @@ TEST_F(ShelvesTest, ClosingALowerPopupTakesOnlyItsOwnEntry) {
   EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
 }
 
+TEST_F(ShelvesTest, APopupRisesFromTheBottomAndHearsNoTouchWhileItMoves) {
+  LoadYaml(R"(
+- {name: Touches, components: [EventSystem]}
+- name: Rising
+  components: [Vezododod.ZoltGame.Legacy.Popup: {showType: MoveBottom, content: Body}]
+  children: [{name: Body, components: [RectTransform, CanvasGroup]}]
+- name: Leaving
+  components: [Vezododod.ZoltGame.Legacy.Popup: {content: Body}]
+  children: [{name: Body, components: [RectTransform, CanvasGroup]}]
+)");
+  auto& touches = *Get("/Touches").GetComponent<EventSystem>();
+  auto& rising = *Get("/Rising").GetComponent<Popup>();
+  SceneObject& body = *Get("/Rising").Find("Body");
+  rising.Show();
+  Step(2);
+  EXPECT_FALSE(touches.IsEnabled());
+  EXPECT_LT(body.LocalPosition().y, -1000);
+  RunFor(0.7f);
+  EXPECT_TRUE(touches.IsEnabled());
+  EXPECT_NEAR(body.LocalPosition().y, 0, 1e-3);
+  rising.Hide();
+  RunFor(0.7f);
+  EXPECT_NEAR(body.LocalPosition().y, -2048, 1e-3);
+  EXPECT_TRUE(touches.IsEnabled());
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+
+  // One that goes away halfway gives the touches back.
+  auto& leaving = *Get("/Leaving").GetComponent<Popup>();
+  leaving.Show();
+  Step(2);
+  EXPECT_FALSE(touches.IsEnabled());
+  Get("/Leaving").SetActive(false);
+  EXPECT_TRUE(touches.IsEnabled());
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+}
+
 TEST_F(ShelvesTest, OpensABookOnlyWhenItsSceneIsOnItsWay) {
   auto book = std::make_shared<BookData>(Book(5, {"en"}), "en");
   PlayerManager& player = *PlayerManager::instance;
