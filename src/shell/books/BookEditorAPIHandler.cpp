@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "shell/services/preferences/UserPreferences.h"
+#include "shell/stickers/Stickers.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 
@@ -39,6 +40,8 @@ void BookEditorAPIHandler::RecieveMessage(const std::string& message) {
   std::string method = ParseMessage(message).method;
   if (auto found = Found.find(method); found != Found.end()) {
     (UserPreferences::Instance().Get()->*found->second)(true);
+  } else if (method == "rewardWithNewStickers") {
+    if (auto stickers = StickersController::Instance) stickers->RewardWithNewStickers();
   } else {
     Log::Warning("Action with this method name '{}' is not defined", method);
   }

@@ -19,6 +19,7 @@
 #include "shell/books/ScenesManagerBrio.h"
 #include "shell/books/ShellWidgets.h"
 #include "shell/services/preferences/UserPreferences.h"
+#include "shell/stickers/Stickers.h"
 #include "support/EngineTest.h"
 
 using namespace Vezododod::ZoltGame;
@@ -336,6 +337,18 @@ TEST_F(ShelvesTest, ABookMarksItsDinosaurByTheMethodOfItsMessage) {
   EXPECT_THAT(LogText(), testing::HasSubstr("Action with this method name '' is not defined"));
   handler.RecieveMessage("method=Plezio  page=2");
   EXPECT_TRUE(UserPreferences::Instance()->IsPleziozavr());
+
+  // A sticker book asks the board for new stickers.
+  LoadYaml(R"(
+- name: Board
+  components: [StickersController: {newStickersContainer: Offer}]
+  children: [{name: Offer, components: [BrioGame.NewStickersContainer]}]
+)");
+  auto& offer = *Get("/Board/Offer").GetComponent<BrioGame::NewStickersContainer>();
+  ASSERT_FALSE(offer.Offered());
+  handler.RecieveMessage("method=rewardWithNewStickers");
+  EXPECT_TRUE(offer.Offered());
+  EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("'rewardWithNewStickers'")));
 }
 
 TEST_F(ShelvesTest, TheOlderHelpersReadAndWriteAsBefore) {
