@@ -447,19 +447,23 @@ TEST_F(ShelvesTest, ALoadingScreenShownTwiceFadesOnceAndGoesWithOneHide) {
 - name: Screen
   components: [Vezododod.ZoltGame.Legacy.LoadingScreen: {canvas: Canvas, canvasGroup: Canvas}]
   children: [{name: Canvas, active: false, components: [CanvasGroup]}]
+- {name: Touches, components: [EventSystem]}
 )");
   auto& screen = *Get("/Screen").GetComponent<LoadingScreen>();
+  auto& touches = *Get("/Touches").GetComponent<EventSystem>();
   int shown = 0;
   screen.Show({this, [&shown] { ++shown; }});
   screen.Show({this, [&shown] { ++shown; }});
   EXPECT_EQ(screen.VisibleCount(), 1);
   EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(touches.IsEnabled());
   RunFor(0.6f);
   EXPECT_EQ(shown, 2);
   screen.Hide(0.2f, 0);
   RunFor(0.3f);
   EXPECT_EQ(screen.VisibleCount(), 0);
   EXPECT_FALSE(Get("/Screen").Find("Canvas")->IsActiveSelf());
+  EXPECT_TRUE(touches.IsEnabled());
   EXPECT_NEAR(LoadingScreen::DotAmount(0, 4, 0), 0.75f, 1e-6);
   EXPECT_NEAR(LoadingScreen::DotAmount(2, 4, 0), 0, 1e-6);
 }
