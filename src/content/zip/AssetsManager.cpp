@@ -349,12 +349,12 @@ bool AssetsManager::HasSpaceForBook(float delta) const {
   return downloadingBookSize * delta <= free;
 }
 
-void AssetsManager::OnEnoughSpace(Job& job, bool resetProgress) {
-  if (resetProgress) {
-    SaveBookProgress(job.book->ProjectID, job.book->LocaleBook, 0);
-    job.handlers.onProgress(job.book, 0);
-  }
-  if (resetProgress) {
+void AssetsManager::OnEnoughSpace(Job& job, bool afterTransfer) {
+  SaveBookProgress(job.book->ProjectID, job.book->LocaleBook, 0);
+  job.handlers.onProgress(job.book, 0);
+  // Before the transfer the caller reports the shortage itself; after it, the download ends as
+  // cancelled.
+  if (afterTransfer) {
     Finish(job);
     job.handlers.onCancel(job.book);
   }

@@ -110,7 +110,7 @@ class AssetsManager : public Component {
   Task<> Run(Job job);
   Task<Outcome> Transfer(std::string url, Path file, Job job);
   bool HasSpaceForBook(float delta) const;
-  void OnEnoughSpace(Job& job, bool resetProgress);
+  void OnEnoughSpace(Job& job, bool afterTransfer);
   static Task<> AwaitWork(Task<bool> work);
   static Task<> PauseAllLater(Ref<BooksDownloadManager> manager);
   Task<> Fetch(std::string address, Path cached, std::string file, std::string version,

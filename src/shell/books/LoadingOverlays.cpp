@@ -29,6 +29,7 @@ void Loading::Hide(Callback<> onComplete) {
 void LoadingScreen::Show(Callback<> onComplete) {
   if (_visibleCounter >= 1 || !canvas) return onComplete();
   ++_visibleCounter;
+  if ((_eventSystem = EventSystem::Current())) _eventSystem->SetEnabled(false);
   if (canvasGroup) {
     if (!canvas->IsActiveSelf()) {
       canvas->SetActive(true);
@@ -49,6 +50,7 @@ void LoadingScreen::FadeCanvas(float targetOpacity, Callback<> onComplete, float
   _fade.OnComplete(this, [this, targetOpacity, onComplete] {
     if (targetOpacity == 0) {
       if (canvas) canvas->SetActive(false);
+      ReleaseTouches();
       if (_visibleCounter > 0) --_visibleCounter;
     }
     onComplete();
@@ -59,10 +61,15 @@ void LoadingScreen::Hide(float time, float delay) {
   if (_visibleCounter <= 0 && !(canvas && canvas->IsActiveSelf())) return;
   if (!canvasGroup) {
     if (canvas) canvas->SetActive(false);
+    ReleaseTouches();
     if (_visibleCounter > 0) --_visibleCounter;
     return;
   }
   if (canvas && canvas->IsActiveSelf()) FadeCanvas(0, {}, time, delay);
+}
+
+void LoadingScreen::ReleaseTouches() {
+  if (Ref<EventSystem> touches = std::exchange(_eventSystem, nullptr)) touches->SetEnabled(true);
 }
 
 float LoadingScreen::DotAmount(int index, int count, float v) {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/pointers/EventSystem.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 
@@ -46,9 +47,13 @@ class LoadingScreen : public Component {
   void OnEnable() override;
   void OnDisable() override { _animationTween.Kill(); }
   void ShowDots(float v);
+  // Gives the touches back to the scene, once it is hidden.
+  void ReleaseTouches();
 
   int _visibleCounter = 0;
   Tween _animationTween, _fade;
+  // Switched off while the screen is up; none when it was not this screen that did so.
+  Ref<EventSystem> _eventSystem;
 
   ENGINE_COMPONENT(LoadingScreen, Component,
                    Fields(canvas, dots, canvasGroup, animationType, animationTime));

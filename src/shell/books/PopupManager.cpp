@@ -10,6 +10,8 @@ namespace {
 
 constexpr float ShadeSeconds = 0.3f;
 constexpr float StartDelay = 0.1f;
+// Where a body that rises from the bottom waits, and where it stands when shown.
+const Vec3 HidePosition(0, -2048, 0), ShowPosition(0, 0, 0);
 
 }  // namespace
 
@@ -57,28 +59,46 @@ void Popup::Hide(Callback<> onComplete) {
   StartRoutine(Animate(false, {}, onComplete));
 }
 
+void Popup::EnableEventSystem(bool isEnable) {
+  if (!_eventSystem) _eventSystem = EventSystem::Current();
+  if (_eventSystem) _eventSystem->SetEnabled(isEnable);
+}
+
 Task<> Popup::Animate(bool show, Callback<bool> onShown, Callback<> onHidden) {
+  // No touch reaches the app while a dialog comes or goes.
+  EnableEventSystem(false);
   Tweens::Kill(content);
   Tweens::Kill(fadeScreen);
+  if (content) Tweens::Kill(content->Object());
   if (fadeScreen) {
     Tweens::Fade(fadeScreen, show ? 1.0f : 0.0f, show ? ShadeSeconds : animationTime)
         .Delay(show ? 0 : StartDelay);
     fadeScreen->SetBlocksRaycasts(show);
   }
   if (content) {
-    if (show) {
+    Ref<SceneObject> body = &content->Object();
+    Tween moved;
+    if (showType == ShowType::MoveBottom) {
+      if (show) body->SetLocalPosition(HidePosition);
+      content->SetAlpha(1);
+      moved = Tweens::LocalMove(body, show ? ShowPosition : HidePosition, animationTime)
+                  .Delay(show ? StartDelay : 0);
+    } else if (show) {
       content->SetAlpha(0);
-      if (showType == ShowType::ScaleAndFade) content->Object().SetLocalScale(Vec3(0));
+      if (showType == ShowType::ScaleAndFade) body->SetLocalScale(Vec3(0));
     }
-    Tween body = Tweens::Fade(content, show ? 1.0f : 0.0f, animationTime).Delay(StartDelay);
+    if (showType != ShowType::MoveBottom) {
+      moved = Tweens::Fade(content, show ? 1.0f : 0.0f, animationTime).Delay(StartDelay);
+    }
     if (showType == ShowType::ScaleAndFade) {
       Tweens::Scale(content->Object(), Vec3(show ? 1.0f : 0.0f), animationTime)
           .Delay(StartDelay)
           .Ease(show ? Ease::OutBack : Ease::Linear);
     }
     content->SetBlocksRaycasts(show);
-    co_await body;
+    co_await moved;
   }
+  EnableEventSystem(true);
   if (show) {
     onShown(true);
   } else {
@@ -98,6 +118,9 @@ void Popup::OnHideEnd() {
 }
 
 void Popup::OnDisable() {
+  // A dialog that goes away mid-animation must not leave the app deaf.
+  if (_eventSystem && !_eventSystem->IsEnabled()) _eventSystem->SetEnabled(true);
+  _eventSystem = nullptr;
   if (!windowIsActive) return;
   windowIsActive = false;
   PopupManager::PopFromBackStack(this);

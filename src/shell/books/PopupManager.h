@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/pointers/EventSystem.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 
@@ -56,11 +57,15 @@ class Popup : public Component {
  protected:
   virtual void OnHideEnd();
   void OnDisable() override;
+  // Switches the scene's touches on or off; the one switched off is kept to switch on again.
+  void EnableEventSystem(bool isEnable);
 
   bool windowIsActive = false;
 
  private:
   Task<> Animate(bool show, Callback<bool> onShown, Callback<> onHidden);
+
+  Ref<EventSystem> _eventSystem;
 
   ENGINE_COMPONENT(Popup, Component,
                    Fields(canShowInPlayer, showType, fadeScreen, content, animationTime,

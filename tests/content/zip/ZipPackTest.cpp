@@ -216,8 +216,11 @@ TEST_F(ZipPackTest, AsksForRoomOfTwiceAndMoreTheArchive) {
   std::string zip = ReadTextFile(BuildFolder() / "content/books/102-en.zip");
   Serve(zip);
   Device::SetFreeBytes(static_cast<int64_t>(zip.size() * 2));
+  // What an earlier try had shown goes back to nothing.
+  assets->SaveBookProgress(123, "en", 0.4f);
   EXPECT_EQ(Fetch(), "NOT_ENOUGH_DISK_SPACE");
   EXPECT_THAT(Ranges(), ElementsAre(" bytes=0-2048"));
+  EXPECT_EQ(assets->GetBookProgress(123, "en"), 0);
 }
 
 TEST_F(ZipPackTest, LeavesAWaitingBookUnstampedAndTakesTheQueueInTurn) {

@@ -19,6 +19,7 @@
 #include "shell/books/ScenesManagerBrio.h"
 #include "shell/books/ShellWidgets.h"
 #include "shell/services/preferences/UserPreferences.h"
+#include "shell/stickers/Stickers.h"
 #include "support/EngineTest.h"
 
 using namespace Vezododod::ZoltGame;
@@ -217,6 +218,42 @@ TEST_F(ShelvesTest, ClosingALowerPopupTakesOnlyItsOwnEntry) {
   EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
 }
 
+TEST_F(ShelvesTest, APopupRisesFromTheBottomAndHearsNoTouchWhileItMoves) {
+  LoadYaml(R"(
+- {name: Touches, components: [EventSystem]}
+- name: Rising
+  components: [Vezododod.ZoltGame.Legacy.Popup: {showType: MoveBottom, content: Body}]
+  children: [{name: Body, components: [RectTransform, CanvasGroup]}]
+- name: Leaving
+  components: [Vezododod.ZoltGame.Legacy.Popup: {content: Body}]
+  children: [{name: Body, components: [RectTransform, CanvasGroup]}]
+)");
+  auto& touches = *Get("/Touches").GetComponent<EventSystem>();
+  auto& rising = *Get("/Rising").GetComponent<Popup>();
+  SceneObject& body = *Get("/Rising").Find("Body");
+  rising.Show();
+  Step(2);
+  EXPECT_FALSE(touches.IsEnabled());
+  EXPECT_LT(body.LocalPosition().y, -1000);
+  RunFor(0.7f);
+  EXPECT_TRUE(touches.IsEnabled());
+  EXPECT_NEAR(body.LocalPosition().y, 0, 1e-3);
+  rising.Hide();
+  RunFor(0.7f);
+  EXPECT_NEAR(body.LocalPosition().y, -2048, 1e-3);
+  EXPECT_TRUE(touches.IsEnabled());
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+
+  // One that goes away halfway gives the touches back.
+  auto& leaving = *Get("/Leaving").GetComponent<Popup>();
+  leaving.Show();
+  Step(2);
+  EXPECT_FALSE(touches.IsEnabled());
+  Get("/Leaving").SetActive(false);
+  EXPECT_TRUE(touches.IsEnabled());
+  EXPECT_EQ(PopupManager::GetBakStackSize(), 0);
+}
+
 TEST_F(ShelvesTest, OpensABookOnlyWhenItsSceneIsOnItsWay) {
   auto book = std::make_shared<BookData>(Book(5, {"en"}), "en");
   PlayerManager& player = *PlayerManager::instance;
@@ -300,6 +337,18 @@ TEST_F(ShelvesTest, ABookMarksItsDinosaurByTheMethodOfItsMessage) {
   EXPECT_THAT(LogText(), testing::HasSubstr("Action with this method name '' is not defined"));
   handler.RecieveMessage("method=Plezio  page=2");
   EXPECT_TRUE(UserPreferences::Instance()->IsPleziozavr());
+
+  // A sticker book asks the board for new stickers.
+  LoadYaml(R"(
+- name: Board
+  components: [StickersController: {newStickersContainer: Offer}]
+  children: [{name: Offer, components: [BrioGame.NewStickersContainer]}]
+)");
+  auto& offer = *Get("/Board/Offer").GetComponent<BrioGame::NewStickersContainer>();
+  ASSERT_FALSE(offer.Offered());
+  handler.RecieveMessage("method=rewardWithNewStickers");
+  EXPECT_TRUE(offer.Offered());
+  EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("'rewardWithNewStickers'")));
 }
 
 TEST_F(ShelvesTest, TheOlderHelpersReadAndWriteAsBefore) {
@@ -398,19 +447,23 @@ TEST_F(ShelvesTest, ALoadingScreenShownTwiceFadesOnceAndGoesWithOneHide) {
 - name: Screen
   components: [Vezododod.ZoltGame.Legacy.LoadingScreen: {canvas: Canvas, canvasGroup: Canvas}]
   children: [{name: Canvas, active: false, components: [CanvasGroup]}]
+- {name: Touches, components: [EventSystem]}
 )");
   auto& screen = *Get("/Screen").GetComponent<LoadingScreen>();
+  auto& touches = *Get("/Touches").GetComponent<EventSystem>();
   int shown = 0;
   screen.Show({this, [&shown] { ++shown; }});
   screen.Show({this, [&shown] { ++shown; }});
   EXPECT_EQ(screen.VisibleCount(), 1);
   EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(touches.IsEnabled());
   RunFor(0.6f);
   EXPECT_EQ(shown, 2);
   screen.Hide(0.2f, 0);
   RunFor(0.3f);
   EXPECT_EQ(screen.VisibleCount(), 0);
   EXPECT_FALSE(Get("/Screen").Find("Canvas")->IsActiveSelf());
+  EXPECT_TRUE(touches.IsEnabled());
   EXPECT_NEAR(LoadingScreen::DotAmount(0, 4, 0), 0.75f, 1e-6);
   EXPECT_NEAR(LoadingScreen::DotAmount(2, 4, 0), 0, 1e-6);
 }
