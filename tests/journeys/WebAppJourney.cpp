@@ -29,6 +29,12 @@ pid_t HelperOf(pid_t app) {
   return 0;
 }
 
+// The sheet's buttons, at the middle of a 1024 by 768 screen: "Not now", "Create" or "Sign in",
+// and the switch between making an account and signing in to one.
+constexpr const char* PageNotNow = "tap 337,514";
+constexpr const char* PageSubmit = "tap 692,514";
+constexpr const char* PageOtherWay = "tap 512,564";
+
 class WebAppJourney : public ThroughTheMenu {
  protected:
   // Waits in the app for a line of the log; the page lives by the wall clock.
@@ -83,7 +89,7 @@ class WebAppJourney : public ThroughTheMenu {
 
   // Where the sheet's fields hold their writing, as the browser lays the sheet out at the middle
   // of a 1024 by 768 screen; the caret of an empty field stands just left of them.
-  static constexpr Rect EmailWriting{298, 344, 190, 22}, PasswordWriting{298, 427, 190, 22};
+  static constexpr Rect EmailWriting{298, 321, 190, 22}, PasswordWriting{298, 404, 190, 22};
 
   VirtualDisplay display;
 };
@@ -100,7 +106,7 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
   ASSERT_TRUE(AwaitSheet());
   EXPECT_TRUE(Sees("Web app"));
   // "Not now", on the page's own sheet.
-  Play({"tap 337,537"});
+  Play({PageNotNow});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
   Do("wait 0.5");
   EXPECT_FALSE(Sees("Web app"));
@@ -124,9 +130,6 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
   ASSERT_TRUE(AwaitLog("lumo message: ready", beforeKill));
   Quit();
 }
-
-// The sheet's button, at the middle of a 1024 by 768 screen.
-constexpr const char* PageSignIn = "tap 692,537";
 
 TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
   StartAtMenu({"--size", "1024x768"});
@@ -163,9 +166,13 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
   Play({"tap CreateAccount"});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
   ASSERT_TRUE(AwaitSheet());
+  // The sheet's backdrop holds the touches meant for the settings below it.
+  Play({"tap Close", "wait 0.5"});
+  EXPECT_TRUE(Sees("SettingsTab"));
+  Play({PageOtherWay});
   Fill(EmailWriting, "ann@example.org");
   Fill(PasswordWriting, "secret1");
-  Play({PageSignIn});
+  Play({PageSubmit});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
   ASSERT_TRUE(AwaitLog("Calls UserAuthorized event."));
   Do("wait 0.5");
@@ -197,6 +204,32 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
     EXPECT_THAT(log, Not(HasSubstr(it->str())));
   }
   EXPECT_GE(tokens, 2);
+}
+
+TEST_F(WebAppJourney, AParentCreatesTheChildsAccountThroughTheWebApp) {
+  StartAtMenu({"--size", "1024x768"});
+  Play({"tap Settings"});
+  PassTheGate();
+  Play({"until visible SettingsTab", "wait 0.5"});
+  std::string userId = Seen("UserId")["text"].AsText();
+
+  Play({"tap CreateAccount"});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
+  ASSERT_TRUE(AwaitSheet());
+  Fill(EmailWriting, "bob@example.org");
+  Fill(PasswordWriting, "secret22");
+  size_t before = LogText().size();
+  Play({PageSubmit});
+  ASSERT_TRUE(AwaitLog("Calls UserAuthorized event.", before));
+  Do("wait 0.5");
+  EXPECT_FALSE(Sees("Web app"));
+  EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
+  // The address went to the account that the child already had.
+  EXPECT_EQ(Seen("UserId")["text"].AsText(), userId);
+  Play({"tap AccountTab", "until visible Signed/Address"});
+  EXPECT_EQ(Seen("Signed/Address")["text"].AsText(), "bob@example.org");
+  Quit();
+  EXPECT_THAT(LogText(), Not(HasSubstr("secret22")));
 }
 
 TEST_F(WebAppJourney, AfterTheMenuThePageAsksForItsDataAndDeclinesTheStart) {
