@@ -4,7 +4,14 @@
 #include <functional>
 #include <regex>
 
+#include <httplib.h>
+
+#include <atomic>
+
 #include "engine/render/Image.h"
+#include "server/TestServer.h"
+#include "service/Server.h"
+#include "support/EngineTest.h"
 #include "support/Journey.h"
 #include "support/ThroughTheMenu.h"
 #include "support/VirtualDisplay.h"
@@ -27,6 +34,35 @@ pid_t HelperOf(pid_t app) {
     if (name == "zolt-webview" && parent == app) return std::stoi(entry.path().filename());
   }
   return 0;
+}
+
+// The sheet's buttons, at the middle of a 1024 by 768 screen: "Not now", "Create" or "Sign in",
+// and the switch between making an account and signing in to one.
+constexpr const char* PageNotNow = "tap 337,514";
+constexpr const char* PageSubmit = "tap 692,514";
+constexpr const char* PageOtherWay = "tap 512,564";
+
+// Passes a request on to `address` as the app or the page made it, cookies included.
+TestServer::Reply Forward(const std::string& address, const TestServer::Request& request) {
+  httplib::Client client(address);
+  client.set_url_encode(false);
+  client.set_read_timeout(std::chrono::minutes(2));
+  httplib::Request forwarded;
+  forwarded.method = request.method;
+  forwarded.path = request.target;
+  forwarded.body = request.body;
+  for (const auto& [name, value] : request.headers) {
+    if (name == "cookie" || name == "content-type" || name == "accept")
+      forwarded.set_header(name.c_str(), value);
+  }
+  httplib::Result answer = client.send(forwarded);
+  if (!answer) return {.status = 502};
+  TestServer::Reply reply{.status = answer->status, .body = answer->body};
+  for (const char* header : {"Set-Cookie", "Content-Type"}) {
+    if (answer->has_header(header))
+      reply.headers.emplace_back(header, answer->get_header_value(header));
+  }
+  return reply;
 }
 
 class WebAppJourney : public ThroughTheMenu {
@@ -83,7 +119,7 @@ class WebAppJourney : public ThroughTheMenu {
 
   // Where the sheet's fields hold their writing, as the browser lays the sheet out at the middle
   // of a 1024 by 768 screen; the caret of an empty field stands just left of them.
-  static constexpr Rect EmailWriting{298, 344, 190, 22}, PasswordWriting{298, 427, 190, 22};
+  static constexpr Rect EmailWriting{298, 321, 190, 22}, PasswordWriting{298, 404, 190, 22};
 
   VirtualDisplay display;
 };
@@ -100,7 +136,7 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
   ASSERT_TRUE(AwaitSheet());
   EXPECT_TRUE(Sees("Web app"));
   // "Not now", on the page's own sheet.
-  Play({"tap 337,537"});
+  Play({PageNotNow});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
   Do("wait 0.5");
   EXPECT_FALSE(Sees("Web app"));
@@ -124,9 +160,6 @@ TEST_F(WebAppJourney, ThePageLoadsHiddenAndOpensAtAParentsTapWithoutTrappingTheC
   ASSERT_TRUE(AwaitLog("lumo message: ready", beforeKill));
   Quit();
 }
-
-// The sheet's button, at the middle of a 1024 by 768 screen.
-constexpr const char* PageSignIn = "tap 692,537";
 
 TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
   StartAtMenu({"--size", "1024x768"});
@@ -163,9 +196,13 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
   Play({"tap CreateAccount"});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
   ASSERT_TRUE(AwaitSheet());
+  // The sheet's backdrop holds the touches meant for the settings below it.
+  Play({"tap Close", "wait 0.5"});
+  EXPECT_TRUE(Sees("SettingsTab"));
+  Play({PageOtherWay});
   Fill(EmailWriting, "ann@example.org");
   Fill(PasswordWriting, "secret1");
-  Play({PageSignIn});
+  Play({PageSubmit});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
   ASSERT_TRUE(AwaitLog("Calls UserAuthorized event."));
   Do("wait 0.5");
@@ -197,6 +234,76 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
     EXPECT_THAT(log, Not(HasSubstr(it->str())));
   }
   EXPECT_GE(tokens, 2);
+}
+
+TEST_F(WebAppJourney, AParentCreatesTheChildsAccountThroughTheWebApp) {
+  StartAtMenu({"--size", "1024x768"});
+  Play({"tap Settings"});
+  PassTheGate();
+  Play({"until visible SettingsTab", "wait 0.5"});
+  std::string userId = Seen("UserId")["text"].AsText();
+
+  Play({"tap CreateAccount"});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
+  ASSERT_TRUE(AwaitSheet());
+  Fill(EmailWriting, "bob@example.org");
+  Fill(PasswordWriting, "secret22");
+  size_t before = LogText().size();
+  Play({PageSubmit});
+  ASSERT_TRUE(AwaitLog("Calls UserAuthorized event.", before));
+  Do("wait 0.5");
+  EXPECT_FALSE(Sees("Web app"));
+  EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
+  // The address went to the account that the child already had.
+  EXPECT_EQ(Seen("UserId")["text"].AsText(), userId);
+  Play({"tap AccountTab", "until visible Signed/Address"});
+  EXPECT_EQ(Seen("Signed/Address")["text"].AsText(), "bob@example.org");
+  Quit();
+  EXPECT_THAT(LogText(), Not(HasSubstr("secret22")));
+}
+
+TEST_F(WebAppJourney, ATokenThatTheServerRefusesLeavesTheParentInTheSettings) {
+  TemporaryFolder scratch;
+  service::Server backend({.dataDir = scratch / "service",
+                           .filesDir = BuildFolder() / "content",
+                           .siteDir = BuildFolder() / "site"});
+  backend.Start();
+  // Once the page has given the child's account its address, the app's sign-in with that account's
+  // token is refused, as it would be for a token that has been withdrawn.
+  TestServer front;
+  std::atomic<bool> refusing = false;
+  std::string refusedToken;
+  front.Handle("*", [&](const TestServer::Request& request) -> TestServer::Reply {
+    if (request.path == "/v1/account/silentLogin" && refusing &&
+        Json::Parse(request.body)["VJWT"].Or("") == refusedToken) {
+      return TestServer::Reply{
+          .body = R"({"Data":null,"Description":null,"Error":)"
+                  R"({"Code":1204,"Description":"No","StatusCode":"NO_SESSION"}})"};
+    }
+    if (request.path == "/v1/account/silentLogin" && refusedToken.empty())
+      refusedToken = Json::Parse(request.body)["VJWT"].Or("");
+    TestServer::Reply reply = Forward(backend.Address(), request);
+    if (request.path == "/v1/account/updateAccountEmailAuth") refusing = true;
+    return reply;
+  });
+
+  StartAtMenu({"--size", "1024x768", "--server", front.Address()});
+  Play({"tap Settings"});
+  PassTheGate();
+  Play({"until visible SettingsTab", "wait 0.5", "tap CreateAccount"});
+  ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
+  ASSERT_TRUE(AwaitSheet());
+  Fill(EmailWriting, "cat@example.org");
+  Fill(PasswordWriting, "secret33");
+  size_t before = LogText().size();
+  Play({PageSubmit});
+  ASSERT_TRUE(AwaitLog("The web app's sign-in was refused", before));
+  Do("wait 1");
+  EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
+  EXPECT_EQ(LogText().find("Calls UserAuthorized event.", before), std::string::npos);
+  // The settings still answer the parent.
+  Play({"tap AccountTab", "until visible Account/Body", "tap Close", "until gone SettingsTab"});
+  Quit();
 }
 
 TEST_F(WebAppJourney, AfterTheMenuThePageAsksForItsDataAndDeclinesTheStart) {

@@ -85,7 +85,14 @@ Task<> LumoAccountService::SignWithVJWT(std::string token) {
 
 Task<> LumoAccountService::UpdateUserData() {
   if (!_users) co_return;
-  _userModel = ToJson(co_await _users->UserAccountService().WhoAmIAsync());
+  try {
+    _userModel = ToJson(co_await _users->UserAccountService().WhoAmIAsync());
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception& error) {
+    // The page is not told; the model it has stays.
+    Log::Warning("[Lumo] The account data could not be refreshed");
+  }
 }
 
 LumoService::LumoService(WebViewService& webView, WebMessagingService* messaging,

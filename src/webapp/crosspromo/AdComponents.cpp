@@ -91,7 +91,3 @@ class AdGoToStore : public Component {
 };
 
 }  // namespace VelmoCore::Advertising
-
-namespace VelmoCore::Advertising {}  // namespace VelmoCore::Advertising
-
-namespace VelmoCore::Advertising {}  // namespace VelmoCore::Advertising

@@ -1,3 +1,4 @@
+#include "analytics/local/AnalyticCompositor.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/RawImage.h"
@@ -28,6 +29,23 @@ Json Picture(std::string path, std::string locale = "en", std::string type = "ic
   return Json::Map{{"imageType", type}, {"imagePath", path}, {"version", 3}, {"locale", locale}};
 }
 
+// The local collector's sender, as far as a tap on an ad needs it: it keeps each event's name and
+// its first value.
+class RecordingSender : public Component, public VelmoCore::Analytics::ISender {
+ public:
+  using AnalyticsType = VelmoCore::Analytics::AnalyticsType;
+  AnalyticsType TypeAnalytics() const override { return AnalyticsType::Ruzud; }
+  void InitComponent(VelmoCore::Analytics::AnalyticCompositor&) override {}
+  void SendEvent(const std::string& eventName,
+                 const VelmoCore::Analytics::EventProperties& properties) override {
+    sent.push_back(properties.empty() ? eventName
+                                      : eventName + " " + properties[0].value.As<std::string>());
+  }
+  static inline std::vector<std::string> sent;
+
+  ENGINE_COMPONENT(RecordingSender, Component);
+};
+
 class AdsTest : public EngineTest {
  protected:
   AdsTest() {
@@ -45,6 +63,8 @@ class AdsTest : public EngineTest {
   // A controller and a panel, as a scene sets them up.
   void Show() {
     LoadYaml(fmt::format(R"(
+      - name: Analytics
+        components: [AnalyticCompositor, RecordingSender]
       - name: Ads
         components:
           - AdController:
@@ -124,14 +144,18 @@ TEST_F(AdsTest, ATapAsksTheGateOnceAndOpensTheStoreOnlyWhenItIsPassed) {
     icon->PressIcon();
     RunUntil([&] { return screens.size() > before; }, 10);
   };
+  RecordingSender::sent.clear();
   press();
   press();
   Signals::Get<ParentalGatePassedSignal>().Dispatch(false);
   EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(RecordingSender::sent.empty());
   Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
   Signals::Get<ParentalGatePassedSignal>().Dispatch(true);
   EXPECT_THAT(screens, ElementsAre(7, 7));
   EXPECT_THAT(opened, ElementsAre("market://details?id=com.zolt.Stars"));
+  EXPECT_THAT(RecordingSender::sent,
+              ElementsAre("tap_on_ads Stars", "tap_on_ads_parent_gate_true Stars"));
 
   // A closed gate, or a panel that has gone, leaves nothing listening.
   press();
