@@ -11,6 +11,7 @@
 #include "bookplayer/navigation/SceneSwitch.h"
 #include "bookplayer/resources/AssetsManager.h"
 #include "engine/input/Input.h"
+#include "engine/pointers/EventSystem.h"
 #include "engine/tasks/Time.h"
 #include "ui/tween/TweenUI.h"
 
@@ -153,6 +154,11 @@ void Book::ShowPages(Spread pages) {
 void Book::SetCameraTarget(Vec3 position, Quat rotation) {
   cameraControl->targetPosition = position;
   cameraControl->targetRotation = rotation;
+}
+
+void Book::CountCameraMove(bool started) {
+  int& moves = cameraControl->cameraMoving;
+  moves = std::max(moves + (started ? 1 : -1), 0);
 }
 
 void Book::SetCameraBackground(Color color) {

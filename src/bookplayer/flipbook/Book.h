@@ -36,6 +36,7 @@ class Book : public Component, public IFlipBook {
 
   void SetCameraView(CameraView view) override { cameraControl->SetCameraView(view); }
   void SetCameraTarget(Vec3 position, Quat rotation) override;
+  void CountCameraMove(bool started) override;
   void SetCameraBackground(Color color) override;
   void SetAccelerometerEnabled(bool enabled) override {
     cameraControl->accelerometerEnabled = enabled;
