@@ -29,6 +29,12 @@ constexpr float RayLength = 1000;
 
 bool IsPagePicture(const std::string&, const std::string& tag) { return tag == Scene::PageTag; }
 
+// While the screen's pointer events are switched off, as during a switch, no page is taken.
+bool PointerEventsOn() {
+  Ref<EventSystem> events = EventSystem::Current();
+  return events && events->IsActiveAndEnabled();
+}
+
 void SetMainTexture(const std::shared_ptr<Material>& material, std::shared_ptr<Texture> texture) {
   if (material) material->SetMainTexture(std::move(texture));
 }
@@ -276,9 +282,13 @@ void Book::OnLateFrame() {
 
 void Book::FollowSheet() {
   if (flipParticles) {
-    // They keep the way they face, towards the camera above.
-    flipParticles->Object().SetPosition(
-        cover->Object().TransformPoint(cover->flipPageCornerCenter));
+    // At the sheet's moving corner, turned about the spine as the sheet is.
+    SceneObject& sparkles = flipParticles->Object();
+    sparkles.SetPosition(cover->Object().TransformPoint(cover->flipPageCornerCenter));
+    if (!_sparklesLie)
+      _sparklesLie = glm::inverse(cover->Object().Rotation()) * sparkles.Rotation();
+    Quat turn = glm::angleAxis(cover->flipPageAngle * DegreesToRadians, Vec3(0, 0, 1));
+    sparkles.SetRotation(cover->Object().Rotation() * turn * *_sparklesLie);
     float p = cover->pagesProgress;
     if (p > SparklesFrom && p < SparklesTo) SetEmitting(true);
     if (!flipParticles->IsPlaying()) flipParticles->Play();
@@ -297,10 +307,10 @@ void Book::HandleHits(bool pressed, bool held, bool released) {
     if (&object == &cover->Object()) {
       // Taken by its outer half, a page or a cover follows the finger.
       float x = hit.point.x;
-      if (cameraControl->GetCameraView() == CameraView::Top && !player->CurrentPopup && !flipping &&
-          !coverFlipping && !processing && !player->loading && std::abs(x) > GrabFromSpine &&
-          !loading && std::abs(Input::PointerPosition().x - mouseDownPosition.x) > GrabPixels &&
-          held) {
+      if (cameraControl->GetCameraView() == CameraView::Top && !player->CurrentPopup &&
+          PointerEventsOn() && !flipping && !coverFlipping && !processing && !player->loading &&
+          std::abs(x) > GrabFromSpine && !loading &&
+          std::abs(Input::PointerPosition().x - mouseDownPosition.x) > GrabPixels && held) {
         StartByHand(hit);
         forwards = cover->flipSide == FlipSide::right2left;
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "bookplayer/flipbook/CameraControl.h"
@@ -112,6 +113,8 @@ class Book : public Component, public IFlipBook {
   Ref<Scene> loadedScene;
   // Each once.
   std::vector<Ref<Scene>> scenesToUnload;
+  // How the sparkles lie on the book while no sheet turns, in the book's space.
+  std::optional<Quat> _sparklesLie;
 
   ENGINE_COMPONENT(Book, Component,
                    Fields(cover, cameraControl, defaultLeftPage, defaultRightPage,
