@@ -110,7 +110,7 @@ TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
     if (object["path"].AsText().ends_with("/Books/BookTile(Clone)")) ++tiles;
   }
   // All were fetched with the first, and all stay readable.
-  EXPECT_EQ(tiles, 9);
+  EXPECT_EQ(tiles, 10);
   EXPECT_FALSE(Sees("Download"));
   Rect books = RectOf("Case/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
