@@ -1,5 +1,7 @@
 #include "bookplayer/PlayerTest.h"
 
+#include <fmt/chrono.h>
+
 #include "bookplayer/Player.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "bookplayer/model/Project.h"
@@ -14,6 +16,8 @@ namespace BookPlayer {
 namespace {
 
 constexpr float FadeSeconds = 0.5f;
+// A screen for developers needs no more.
+constexpr int TestFrameRate = 30;
 
 bool IsOn(const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); }
 
@@ -67,7 +71,15 @@ std::pair<std::string, std::optional<Color>> PlayerTest::LabelOf(const Scene& sc
   }
 }
 
+std::string PlayerTest::BuildSuffix(formats::DateTime builtTime) {
+  if (builtTime.time_since_epoch().count() == 0) return {};
+  std::time_t seconds = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(builtTime));
+  return fmt::format(", Book: {:%b %d %H:%M:%S %Y}", fmt::gmtime(seconds));
+}
+
 void PlayerTest::OnFirstFrame() {
+  Application::SetFrameRate(TestFrameRate);
   Input::SetMultiTouchEnabled(false);
   Show(contents, false);
   Show(uiBook, false);
@@ -79,6 +91,16 @@ void PlayerTest::OnFirstFrame() {
   if (player) player->locale = locale;
   ShowOn(defaultArPaintToggle, player && player->arDefaultPainting);
   ShowOn(multitouchToggle, Input::IsMultiTouchEnabled());
+  if (language) {
+    for (Ref<Toggle> toggle : language->Object().GetComponentsInChildren<Toggle>()) {
+      toggle->SetGroup(language);
+      std::string code = toggle->Object().Name();
+      toggle->SetOnSilently(code == locale);
+      toggle->ValueChanged.Add(this, [this, code](bool on) {
+        if (on) SetLanguage(code);
+      });
+    }
+  }
   if (playerStoreBinding) {
     playerStoreBinding->onScreenshot = {
         this, [](const std::string& path) { Log::Info("Screenshot {}", path); }};
@@ -115,7 +137,7 @@ void PlayerTest::LoadBook() {
   std::string folder = BuildServer() + "/builds/out/" + id;
   if (IsOn(lowQuality)) folder += "-lowres";
   Show(uiGo, false);
-  Load(id, folder, true);
+  Load(id, folder, false);
 }
 
 void PlayerTest::Load(const std::string& id, const std::string& folder, bool backToStart) {
@@ -134,6 +156,7 @@ void PlayerTest::Load(const std::string& id, const std::string& folder, bool bac
 void PlayerTest::OnLoaded(const std::string& id) {
   if (player->state) player->state.Set("id", id);
   UpdateContents();
+  if (buildDate) buildDate->SetSuffix(BuildSuffix(player->builtTime));
   Fade(false, {this, [this] { Show(uiBook, true); }});
 }
 

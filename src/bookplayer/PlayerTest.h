@@ -10,6 +10,8 @@
 #include "engine/canvas/controls/TextField.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Text.h"
+#include "formats/Value.h"
+#include "ui/lists/BuildDate.h"
 
 namespace BookPlayer {
 
@@ -37,6 +39,8 @@ class PlayerTest : public Component {
   void UnloadBook();
   void ShowContents();
   void HideContents();
+  // ", Book: " and the time at which a book was built, or nothing for a book that does not say.
+  static std::string BuildSuffix(formats::DateTime builtTime);
   // The label of a scene's button, and its colour: HUDs red, popups yellow, others none.
   static std::pair<std::string, std::optional<Color>> LabelOf(const Scene& scene);
   // Only a web address goes to the desktop's opener; anything else is logged.
@@ -48,6 +52,10 @@ class PlayerTest : public Component {
   Ref<SceneObject> uiGo, uiBook, contents;
   Ref<TextField> inputField;
   Ref<SceneObject> contentsWrapper, contentsButton;
+  // The app's build, and after it that of the book that plays.
+  Ref<BuildDate> buildDate;
+  // A toggle for each language, named by its locale; the one that is on plays the book in it.
+  Ref<ToggleGroup> language;
   // The folder that holds the built book "out"; empty for the working folder.
   std::string streamingFolder;
   // The book's "-lowres" edition; the player's own picture for a colouring page of the camera;
@@ -70,8 +78,8 @@ class PlayerTest : public Component {
 
   ENGINE_COMPONENT(PlayerTest, Component,
                    Fields(fadeScreen, player, playerStoreBinding, uiGo, uiBook, contents,
-                          inputField, contentsWrapper, contentsButton, streamingFolder, lowQuality,
-                          defaultArPaintToggle, multitouchToggle),
+                          inputField, contentsWrapper, contentsButton, buildDate, language,
+                          streamingFolder, lowQuality, defaultArPaintToggle, multitouchToggle),
                    Operations(LoadDefault, LoadBook, UnloadBook, ShowContents, HideContents,
                               ToggleDefaultArPaint));
 };

@@ -122,5 +122,14 @@ TEST_F(TestScreenTest, OnlyWebAddressesFromTheBookAreOpened) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a b", "HTTP://example.org"}));
 }
 
+// A book that says when it was built has that time after the app's build; one that does not,
+// nothing.
+TEST(TestScreenBuildDateTest, NamesTheBooksBuildTimeOnlyWhenItHasOne) {
+  using namespace std::chrono;
+  EXPECT_EQ(PlayerTest::BuildSuffix(formats::DateTime()), "");
+  formats::DateTime built = sys_days(2026y / December / 8) + 20h + 14min + 31s + 250ms;
+  EXPECT_EQ(PlayerTest::BuildSuffix(built), ", Book: Dec 08 20:14:31 2026");
+}
+
 }  // namespace
 }  // namespace BookPlayer

@@ -60,7 +60,7 @@ TEST_F(PipsKiteOnTheShelf, IsFetchedFromTheBookcaseOfTalesAndOpensOnItsTable) {
     return found;
   };
   std::vector<Rect> tiles = third("/Books/BookTile(Clone)");
-  ASSERT_EQ(tiles.size(), 9u);
+  ASSERT_EQ(tiles.size(), 10u);
   auto tap = [](const Rect& rect) {
     return fmt::format("tap {:.0f},{:.0f}", rect.x + rect.width / 2, rect.y + rect.height / 2);
   };

@@ -30,10 +30,10 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
     if (path.ends_with("/Books/BookTile(Clone)")) ++tiles;
     if (path.ends_with("/Badge/Download")) ++toFetch;
   }
-  // Seven in the child's language in rows of four and three, then the two in German on a shelf of
-  // their own; only the first tale comes with the app.
-  EXPECT_EQ(tiles, 9);
-  EXPECT_EQ(toFetch, 8);
+  // Eight in the child's language in two rows of four, then the two in German on a shelf of their
+  // own; only the first tale comes with the app.
+  EXPECT_EQ(tiles, 10);
+  EXPECT_EQ(toFetch, 9);
   Json sign;
   for (const Json& object : look["objects"].Items()) {
     if (object["path"].AsText().ends_with("ShelfTopWithLabel(Clone)/Sign/Label")) sign = object;
@@ -44,7 +44,7 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
   // A tap on one fetches the whole bookcase, one book after another.
   Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
   for (const char* book :
-       {"102-en", "120-en", "107-en", "108-en", "109-en", "110-en", "111-de", "112-de"}) {
+       {"102-en", "120-en", "107-en", "108-en", "109-en", "110-en", "113-en", "111-de", "112-de"}) {
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "files" / book)) << book;
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "files" / (std::string(book) + ".zip")));
   }
@@ -110,7 +110,7 @@ TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
     if (object["path"].AsText().ends_with("/Books/BookTile(Clone)")) ++tiles;
   }
   // All were fetched with the first, and all stay readable.
-  EXPECT_EQ(tiles, 9);
+  EXPECT_EQ(tiles, 10);
   EXPECT_FALSE(Sees("Download"));
   Rect books = RectOf("Case/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),

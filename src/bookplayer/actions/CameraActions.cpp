@@ -7,6 +7,8 @@
 #include "bookplayer/components/TapZoneComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
+#include "bookplayer/model/TweenRotate.h"
+#include "bookplayer/navigation/IFlipBook.h"
 #include "ui/tween/TweenUI.h"
 
 namespace BookPlayer {
@@ -42,20 +44,40 @@ class CameraAction : public BaseAction {
                                 })
                      ->Target(targetNode->Object())
                      ->Tags({Tag, scene->tweenSceneTag});
+    // In a 3D book the book's camera follows the node while it moves.
+    Ref<IFlipBook> book = camera->UsesBookCamera() ? player->flipBook : nullptr;
+    if (book) book->CountCameraMove(true);
     _moveTween = TweenUI::Move(targetNode->Object(), time)
                      ->To(_target)
                      ->Ease(_ease)
                      ->RealTime()
                      ->Tags({Tag, scene->tweenSceneTag})
+                     ->OnFinal(this,
+                               [book, counted = book != nullptr]() mutable {
+                                 if (std::exchange(counted, false) && book)
+                                   book->CountCameraMove(false);
+                               })
                      ->OnComplete(this, [this] { Complete(); });
-    for (const TweenUI::Handle& tween : {_zoomTween, _moveTween}) {
+    _rotateTween = nullptr;
+    if (book) {
+      _rotateTween = TweenRotate::Rotate(targetNode->Object(), time)
+                         ->To(-_rotation)
+                         ->Ease(_ease)
+                         ->RealTime()
+                         ->Tags({Tag, scene->tweenSceneTag})
+                         ->OnComplete(this, [camera] {
+                           if (camera) camera->UpdatePosition();
+                         });
+    }
+    for (const TweenUI::Handle& tween : {_zoomTween, _moveTween, _rotateTween}) {
+      if (!tween) continue;
       tween->Start();
       if (scene->IsPaused()) tween->Pause();
     }
   }
 
   void StopPlaying() override {
-    for (TweenUI::Handle* tween : {&_zoomTween, &_moveTween}) {
+    for (TweenUI::Handle* tween : {&_zoomTween, &_moveTween, &_rotateTween}) {
       if (TweenUI::Handle held = std::exchange(*tween, nullptr)) held->Stop();
     }
   }
@@ -63,7 +85,7 @@ class CameraAction : public BaseAction {
   TweenUI::EaseType _ease = TweenUI::EaseType::linear;
   float _zoom = 0;
   Vec3 _target, _rotation;
-  TweenUI::Handle _zoomTween, _moveTween;
+  TweenUI::Handle _zoomTween, _moveTween, _rotateTween;
 };
 
 // Lets the finger move the page's camera about within the tap zone of its "object".

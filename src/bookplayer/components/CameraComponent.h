@@ -45,13 +45,15 @@ class CameraComponent : public BaseComponent {
   bool isTouchDown = false;
   bool isOrthographic = true;
 
+  // Perspective in a 3D book: the book's camera shows the scene, and this only steers it.
+  bool UsesBookCamera() const;
+
  private:
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
   void OnLateFrame() override;
 
-  bool UsesBookCamera() const;
   void FollowOrientation() { UpdateZoom(Object().IsActive()); }
   void Slide(bool in, Callback<> onComplete);
 

@@ -11,6 +11,7 @@
 #include "bookplayer/navigation/SceneSwitch.h"
 #include "bookplayer/resources/AssetsManager.h"
 #include "engine/input/Input.h"
+#include "engine/pointers/EventSystem.h"
 #include "engine/tasks/Time.h"
 #include "ui/tween/TweenUI.h"
 
@@ -27,6 +28,12 @@ constexpr float SparklesFrom = 0.1f, SparklesTo = 0.9f;
 constexpr float RayLength = 1000;
 
 bool IsPagePicture(const std::string&, const std::string& tag) { return tag == Scene::PageTag; }
+
+// While the screen's pointer events are switched off, as during a switch, no page is taken.
+bool PointerEventsOn() {
+  Ref<EventSystem> events = EventSystem::Current();
+  return events && events->IsActiveAndEnabled();
+}
 
 void SetMainTexture(const std::shared_ptr<Material>& material, std::shared_ptr<Texture> texture) {
   if (material) material->SetMainTexture(std::move(texture));
@@ -155,6 +162,11 @@ void Book::SetCameraTarget(Vec3 position, Quat rotation) {
   cameraControl->targetRotation = rotation;
 }
 
+void Book::CountCameraMove(bool started) {
+  int& moves = cameraControl->cameraMoving;
+  moves = std::max(moves + (started ? 1 : -1), 0);
+}
+
 void Book::SetCameraBackground(Color color) {
   if (cameraControl->rayCamera) cameraControl->rayCamera->SetBackground(color);
 }
@@ -270,9 +282,13 @@ void Book::OnLateFrame() {
 
 void Book::FollowSheet() {
   if (flipParticles) {
-    // They keep the way they face, towards the camera above.
-    flipParticles->Object().SetPosition(
-        cover->Object().TransformPoint(cover->flipPageCornerCenter));
+    // At the sheet's moving corner, turned about the spine as the sheet is.
+    SceneObject& sparkles = flipParticles->Object();
+    sparkles.SetPosition(cover->Object().TransformPoint(cover->flipPageCornerCenter));
+    if (!_sparklesLie)
+      _sparklesLie = glm::inverse(cover->Object().Rotation()) * sparkles.Rotation();
+    Quat turn = glm::angleAxis(cover->flipPageAngle * DegreesToRadians, Vec3(0, 0, 1));
+    sparkles.SetRotation(cover->Object().Rotation() * turn * *_sparklesLie);
     float p = cover->pagesProgress;
     if (p > SparklesFrom && p < SparklesTo) SetEmitting(true);
     if (!flipParticles->IsPlaying()) flipParticles->Play();
@@ -291,10 +307,10 @@ void Book::HandleHits(bool pressed, bool held, bool released) {
     if (&object == &cover->Object()) {
       // Taken by its outer half, a page or a cover follows the finger.
       float x = hit.point.x;
-      if (cameraControl->GetCameraView() == CameraView::Top && !player->CurrentPopup && !flipping &&
-          !coverFlipping && !processing && !player->loading && std::abs(x) > GrabFromSpine &&
-          !loading && std::abs(Input::PointerPosition().x - mouseDownPosition.x) > GrabPixels &&
-          held) {
+      if (cameraControl->GetCameraView() == CameraView::Top && !player->CurrentPopup &&
+          PointerEventsOn() && !flipping && !coverFlipping && !processing && !player->loading &&
+          std::abs(x) > GrabFromSpine && !loading &&
+          std::abs(Input::PointerPosition().x - mouseDownPosition.x) > GrabPixels && held) {
         StartByHand(hit);
         forwards = cover->flipSide == FlipSide::right2left;
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "bookplayer/flipbook/CameraControl.h"
@@ -36,6 +37,7 @@ class Book : public Component, public IFlipBook {
 
   void SetCameraView(CameraView view) override { cameraControl->SetCameraView(view); }
   void SetCameraTarget(Vec3 position, Quat rotation) override;
+  void CountCameraMove(bool started) override;
   void SetCameraBackground(Color color) override;
   void SetAccelerometerEnabled(bool enabled) override {
     cameraControl->accelerometerEnabled = enabled;
@@ -111,6 +113,8 @@ class Book : public Component, public IFlipBook {
   Ref<Scene> loadedScene;
   // Each once.
   std::vector<Ref<Scene>> scenesToUnload;
+  // How the sparkles lie on the book while no sheet turns, in the book's space.
+  std::optional<Quat> _sparklesLie;
 
   ENGINE_COMPONENT(Book, Component,
                    Fields(cover, cameraControl, defaultLeftPage, defaultRightPage,

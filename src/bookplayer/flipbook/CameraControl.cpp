@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/pointers/EventSystem.h"
 #include "engine/pointers/Raycaster.h"
 #include "engine/tasks/Time.h"
 #include "ui/tween/TweenUI.h"
@@ -16,6 +17,8 @@ constexpr int HudLayer = 10;
 // Per second: how fast the camera follows what it is asked, the sway its target, and the rotator
 // its angles; and how fast a tilt springs back.
 constexpr float FollowRate = 10, SwayRate = 5, AmplitudeRate = 2, RotatorRate = 25, SpringRate = 3;
+// How far the first view follows the device's lean and turn.
+constexpr float InitialLeanMin = -0.2f, InitialLeanMax = 0.3f, InitialTurn = 0.4f;
 constexpr float PitchMin = -15, PitchMax = 11.5f, YawLimit = 20, PitchKnee = 13;
 // A tilt drag, in hundredths of the screen's width.
 constexpr float DragStartSquared = 10, TiltUp = 20, TiltDown = 25, TiltSideways = 35;
@@ -113,7 +116,12 @@ void CameraControl::Smooth(float dt) {
 
 // Without a sensor the acceleration reads as level, and the sway only settles the view.
 void CameraControl::Sway(float dt) {
-  if (!accelerometerEnabled || cameraMoving != 0) targetAcc = Vec3(0);
+  if (!accelerometerEnabled || cameraMoving != 0) {
+    targetAcc = Vec3(0);
+  } else if (_cameraView == CameraView::Initial) {
+    targetAcc.x = std::clamp(targetAcc.x, InitialLeanMin, InitialLeanMax);
+    targetAcc.y = std::clamp(targetAcc.y, -InitialTurn, InitialTurn);
+  }
   if (std::abs(targetAcc.x - currentAcc.x) + std::abs(targetAcc.y - currentAcc.y) >= 0.01f) {
     currentAcc = Towards(currentAcc, targetAcc, SwayRate * dt);
   }
@@ -152,7 +160,8 @@ void CameraControl::Tilt() {
         pressCameraTargetRotation + Vec3(std::clamp(-offset.y, -TiltUp, TiltDown),
                                          std::clamp(offset.x, -TiltSideways, TiltSideways), 0);
     isRotDraging = true;
-  } else if (Input::WasPointerPressed()) {
+  } else if (Input::WasPointerPressed() && EventSystem::Current() &&
+             EventSystem::Current()->IsActiveAndEnabled()) {
     for (const PointerHit& hit : Raycaster::RaycastAll(Input::PointerPosition())) {
       if (hit.object && hit.object->Layer() == HudLayer) return;
     }

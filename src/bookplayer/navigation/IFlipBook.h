@@ -53,6 +53,8 @@ class IFlipBook {
 
   virtual void SetCameraView(CameraView view) = 0;
   virtual void SetCameraTarget(Vec3 position, Quat rotation) = 0;
+  // Counted: while any move of a page's camera runs, the book's camera follows its targets.
+  virtual void CountCameraMove(bool started) = 0;
   virtual void SetCameraBackground(Color color) = 0;
   virtual void SetAccelerometerEnabled(bool enabled) = 0;
   // Counted: while any piece is held, a drag does not tilt the camera.

@@ -48,6 +48,12 @@ void Jigsaw::Create(Ref<Scene> scene, std::shared_ptr<Texture> picture, const Ha
   if (image) {
     image->SetTexture(picture);
     image->SetColor(Color(1, 1, 1, keys.GetFloat("background_opacity", 0.25f)));
+    // "white" shows only the picture's outline, as a white sheet; otherwise it is drawn as it is.
+    bool white = keys.Get("background_mode", "") == "white";
+    if (white && !_whiteImage) {
+      _whiteImage = std::make_shared<Material>(MaterialPool::FindShader("JigsawWhitePopup"));
+    }
+    image->SetMaterial(white ? _whiteImage : nullptr);
   }
   placeAround = keys.Get("place_around", false);
   Vec3 home = placeAround ? Vec3(0) : Vec3(0, 93, 0);

@@ -54,6 +54,9 @@ class Jigsaw : public Component {
   void OnLateFrame() override;
   void OnDisable() override;
 
+  // The picture's look for "background_mode" "white".
+  std::shared_ptr<Material> _whiteImage;
+
   ENGINE_COMPONENT(Jigsaw, Component,
                    Fields(board, panelContent, panelScrollRect, panelHorizontalLayout, image,
                           jigsawCanvas));

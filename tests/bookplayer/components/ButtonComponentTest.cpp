@@ -152,6 +152,7 @@ class StillBook : public Component, public IFlipBook {
   void FlipPage(int, FlipSide, Spread, Spread, Callback<> done) override { done(); }
   void SetCameraView(CameraView) override {}
   void SetCameraTarget(Vec3, Quat) override {}
+  void CountCameraMove(bool) override {}
   void SetCameraBackground(Color) override {}
   void SetAccelerometerEnabled(bool) override {}
   void HoldCamera(bool) override {}

@@ -70,6 +70,23 @@ TEST_F(FlipBookTest, AStandingPageBringsTheCameraToTheFrontInASecond) {
   EXPECT_EQ(Book().cameraControl->GetCameraView(), IFlipBook::CameraView::Front);
 }
 
+// The book's camera follows a page's own camera while a "Camera" step moves it, and only then.
+TEST_F(FlipBookTest, APagesCameraStepTakesTheBooksCameraAlong) {
+  Open(R"({type: 3d, scenes: [{id: 1, type: scene3d, camera: false,
+             nodes: [{id: 5, position: [0, 30, -60], components: {camera: {projection: perspective}}}],
+             actions: [{id: 3, type: Camera, object: 5, target_vector: [0, 20, -40], time: 0.5}]}]})");
+  Settle();
+  SceneObject& eye = *Book().cameraControl->cameraTransform;
+  Vec3 before = eye.Position();
+  Invoke(3);
+  RunFor(0.3f);
+  EXPECT_GT(glm::distance(eye.Position(), before), 1.f) << "on its way";
+  RunFor(2);
+  Vec3 target = Find(5).Object().Position();
+  EXPECT_LT(glm::distance(eye.Position(), target), glm::distance(before, target) / 2);
+  EXPECT_EQ(Book().cameraControl->cameraMoving, 0) << "the step let go when it ended";
+}
+
 TEST_F(FlipBookTest, ByHandAPageTurnsOnlyWhenPulledFarEnoughAndTheFirstOneTakesTheCover) {
   OpenBook({"read_page", "read_page", "read_page"});
   Camera& eye = *Book().cameraControl->rayCamera;

@@ -265,6 +265,7 @@ class PaperRecorder : public Component, public IFlipBook, public IScreenFlip {
   }
   void SetCameraView(CameraView value) override { view = value; }
   void SetCameraTarget(Vec3, Quat) override {}
+  void CountCameraMove(bool) override {}
   void SetCameraBackground(Color) override {}
   void SetAccelerometerEnabled(bool) override {}
   void HoldCamera(bool) override {}

@@ -1,6 +1,7 @@
 #include "bookplayer/BookTest.h"
 #include "bookplayer/popups/Jigsaw.h"
 #include "bookplayer/popups/PopupCanvas.h"
+#include "bookplayer/resources/MaterialPool.h"
 
 namespace BookPlayer {
 namespace {
@@ -134,6 +135,18 @@ TEST_F(JigsawTest, TheTrayStaysFilledWhenAPieceLeavesItsEnd) {
   EXPECT_LT(content.Size().x, width);
   EXPECT_NEAR(content.AnchoredPosition().x + content.Size().x, view, 1);
   EXPECT_LT(content.AnchoredPosition().x, 0);
+}
+
+// "white" draws the faint picture as a white sheet of its shape; any other mode as it is.
+TEST_F(JigsawTest, TheWhiteBackgroundModeDrawsThePictureWhite) {
+  for (auto [keys, white] :
+       {std::pair("background_mode: white", true), {"", false}, {"background_mode: dark", false}}) {
+    OpenJigsaw(keys);
+    const std::shared_ptr<Material>& look = board->image->SharedMaterial();
+    EXPECT_EQ(look && look->GetShader() == MaterialPool::FindShader("JigsawWhitePopup"), white)
+        << keys;
+    Close();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+#define POPUP
+#include "BookPlayer/JigsawWhite"
