@@ -97,15 +97,19 @@ Task<UserModel> UserAccountService::LogoutWithWebSettings() {
 
 Task<UserModel> UserAccountService::DeleteAccount(CancellationToken) {
   int64_t id = _userData->MainID();
+  bool gone = false;
   try {
     (co_await _ravoRequests->DeleteAccountAsync()).ThrowIfEmpty();
   } catch (const PlayerRequestException& error) {
     Log::Error("[UserAccountService] {}", Trim(error.what()));
-    // An account that the server no longer knows is as good as deleted.
+    // An account that the server no longer knows is as good as deleted, but this device was never
+    // told so: it logs out of it.
     if (error.ErrorDescription.Code != AccountRemoved) throw;
+    gone = true;
   }
   _tokenHolder->SetCurrentID(0);
   _tokenHolder->DeleteToken(id);
+  if (gone) co_return co_await Logout();
   co_return co_await SilentSign();
 }
 
