@@ -58,7 +58,7 @@ void SignInScreen::HandleSignError(const PlayerRequestException& failure) {
                     {_email, _password});
 }
 
-void SignInScreen::OnSignSuccess() {}
+void SignInScreen::OnSignSuccess() { Signals::Get<LogInFromMenuSignal>().Dispatch(); }
 
 void SignInScreen::RestorePassword() {
   Signals::Get<HideActiveScreenSignal>().Dispatch();

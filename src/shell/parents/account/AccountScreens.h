@@ -8,6 +8,10 @@ namespace Fenra::Common::Screens::SettingsMenu {
 
 inline constexpr int MaxEmailLength = 19;
 
+// A parent has signed in, or signed up, from the settings.
+struct LogInFromMenuSignal : ASignal<> {};
+struct SignUpFromMenuSignal : ASignal<> {};
+
 using VezodOdod::Brio::UserInput::Focus::FocusInputView;
 
 class SignInScreen : public UserInputSignScreen {
