@@ -127,6 +127,31 @@ TEST_F(AccountFormTest, TheEyeShowsAPasswordInClearAndMasksItAgainAndGoesWithThe
   EXPECT_FALSE(eye());
 }
 
+TEST_F(AccountFormTest, TheSubmitButtonShakesStaysRedAMomentAndFadesBack) {
+  Color start = Outline("Submit");
+  Vec3 home = Get("Canvas/Form/Submit").LocalPosition();
+  Get<BaseValidator>("Canvas/Form/Submit").SetInvalidColor();
+  RunFor(0.3f);
+  EXPECT_NE(Get("Canvas/Form/Submit").LocalPosition(), home);
+  // 1.5 s of shaking and 0.5 s of red, then 2 s back to the colour it had.
+  RunFor(1.6f);
+  EXPECT_EQ(Get("Canvas/Form/Submit").LocalPosition(), home);
+  EXPECT_EQ(Outline("Submit"), Red);
+  RunFor(1);
+  EXPECT_NE(Outline("Submit"), Red);
+  EXPECT_NE(Outline("Submit"), start);
+  RunFor(1.2f);
+  EXPECT_EQ(Outline("Submit"), start);
+
+  // A second mistake during the shake starts it anew from where the button rests.
+  Get<BaseValidator>("Canvas/Form/Submit").SetInvalidColor();
+  RunFor(0.3f);
+  Get<BaseValidator>("Canvas/Form/Submit").SetInvalidColor();
+  RunFor(4.5f);
+  EXPECT_EQ(Get("Canvas/Form/Submit").LocalPosition(), home);
+  EXPECT_EQ(Outline("Submit"), start);
+}
+
 TEST(InputFocusTest, TheKeyboardMovesOnlyFieldsThatRestLowOnTheScreen) {
   using VezodOdod::Brio::UserInput::Focus::InputFocusExtensions;
   EXPECT_EQ(InputFocusExtensions::Threshold(1080, 100), 73);
