@@ -77,9 +77,12 @@ class VelmoSignDispatcher : public Component {
   Ref<VelmoServerAuthorization> Authorization();
 
   Ref<TextField> _email;
+  // Not read: the screens hand the password to `Login` and `SignUp`.
+  Ref<TextField> _password;
   Ref<VelmoServerAuthorization> _velmoServerAuthorization;
 
-  ENGINE_COMPONENT(VelmoSignDispatcher, Component, Fields(_email, _velmoServerAuthorization),
+  ENGINE_COMPONENT(VelmoSignDispatcher, Component,
+                   Fields(_email, _password, _velmoServerAuthorization),
                    Operations(Logout, Delete, Forget));
 };
 
