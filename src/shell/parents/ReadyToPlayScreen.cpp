@@ -2,13 +2,14 @@
 
 #include "engine/device/KeyValueStore.h"
 #include "engine/device/Links.h"
+#include "ui/screens/ScreenController.h"
 #include "ui/screens/WebPages.h"
 
 namespace UI::ReadyToPlayPopup {
 
 void ReadyToPlayScreen::OnAwakened() {
-  if (_privacyPolicyScreen) _privacyPolicyScreen->SetActive(false);
-  if (_termsOfUseDialog) _termsOfUseDialog->SetActive(false);
+  if (_privacyPolicyScreen) _privacyPolicyScreen->Object().SetActive(false);
+  if (_termsOfUseDialog) _termsOfUseDialog->Object().SetActive(false);
 }
 
 void ReadyToPlayScreen::TryShowScreen() {
@@ -31,8 +32,14 @@ Task<> ReadyToPlayScreen::OpenUrlAsync(std::string url) {
     Links::Open(VelmoCore::UI::WebPages::AddressOf(url));
     co_return;
   }
-  Ref<SceneObject> page = url == _privacyPolicyLink ? _privacyPolicyScreen : _termsOfUseDialog;
-  if (page) page->SetActive(true);
+  Ref<BaseScreen> page = url == _privacyPolicyLink ? Ref<BaseScreen>(_privacyPolicyScreen)
+                                                   : Ref<BaseScreen>(_termsOfUseDialog);
+  if (!page) co_return;
+  Ref<VelmoCore::UI::ScreenController> controller =
+      Object().GetComponentInParent<VelmoCore::UI::ScreenController>(Search::All);
+  if (controller) co_return controller->ShowScreen(page);
+  page->Object().SetActive(true);
+  page->Show();
 }
 
 }  // namespace UI::ReadyToPlayPopup

@@ -2,6 +2,7 @@
 
 #include "core/connectivity/InternetChecker.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/SmallScreens.h"
 
 namespace UI::ReadyToPlayPopup {
 
@@ -26,7 +27,9 @@ class ReadyToPlayScreen : public BaseScreen {
   void OnAwakened() override;
   Task<> OpenUrlAsync(std::string url);
 
-  Ref<SceneObject> _privacyPolicyScreen, _termsOfUseDialog;
+  // Screens of their own, so that the back key closes the page and not the first start.
+  Ref<VelmoCore::UI::PrivacyPolicyScreen> _privacyPolicyScreen;
+  Ref<VelmoCore::UI::TermsScreen> _termsOfUseDialog;
   Event<> _onCanNotShowScreen;
   ScreenInternalID _screenID;
   std::string _privacyPolicyLink = "/privacy.html", _termsOfUseLink = "/terms.html";
