@@ -1,5 +1,6 @@
 #include "shell/parents/ShellUtilities.h"
 
+#include "core/extensions/NDebug.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "shell/books/GameWindow.h"
@@ -32,7 +33,7 @@ std::string ErrorTerm::GetTerm(const std::string& text) const {
 }
 
 std::string PopupsController::TranslateErrorKey(const std::string& text) const {
-  Log::Info("translate error key! {}", text);
+  NDebug::Log("translate error key! " + text);
   for (const ErrorTerm& each : errorTerms) {
     if (std::string term = each.GetTerm(text); !term.empty()) return term;
   }
@@ -40,7 +41,7 @@ std::string PopupsController::TranslateErrorKey(const std::string& text) const {
 }
 
 std::string PopupsController::TranslateError(const std::string& text) const {
-  Log::Info("translate error! {}", text);
+  NDebug::Log("translate error! " + text);
   for (const ErrorTerm& each : errorTerms) {
     if (std::string term = each.GetTerm(text); !term.empty()) return Localization::Translate(term);
   }
