@@ -246,7 +246,7 @@ void DeleteScreen::OnDeleteClicked() {
 void MailSentScreen::OnShow() {
   if (_text) {
     _text->SetText(Localization::Format(_emailTerm.term,
-                                        {UserAccountExtensions::CutEmail(Email, MaxEmailLength)}));
+                                        {UserAccountExtensions::CutEmail(Email, _maxEmailLength)}));
   }
 }
 
@@ -320,7 +320,8 @@ void AccountContent::ConfigureContent() {
   bool visible = signed_ && account && !HasProvider(*account, Apple);
   if (_email) {
     _email->Object().SetActive(visible);
-    _email->SetText(account ? UserAccountExtensions::CutEmail(account->Email, MaxEmailLength) : "");
+    _email->SetText(account ? UserAccountExtensions::CutEmail(account->Email, _maxEmailLength)
+                            : "");
   }
   if (_emailText) _emailText->SetActive(visible);
 }

@@ -153,10 +153,11 @@ class MailSentScreen : public BaseScreen {
  private:
   void OnShow() override;
 
+  int _maxEmailLength = MaxEmailLength;
   LocalizedString _emailTerm;
   Ref<Text> _text;
 
-  ENGINE_COMPONENT(MailSentScreen, BaseScreen, Fields(_emailTerm, _text));
+  ENGINE_COMPONENT(MailSentScreen, BaseScreen, Fields(_maxEmailLength, _emailTerm, _text));
 };
 
 // Tells, in its own text's words, where the mail of a sign-up went.
@@ -210,10 +211,11 @@ class AccountContent : public Component {
   Ref<SceneObject> _signedLayout, _anonymousLayout;
   Ref<Text> _email;
   Ref<SceneObject> _emailText;
+  int _maxEmailLength = MaxEmailLength;
   ListenerId _subUser;
 
   ENGINE_COMPONENT(AccountContent, Component,
-                   Fields(_signedLayout, _anonymousLayout, _email, _emailText));
+                   Fields(_signedLayout, _anonymousLayout, _email, _emailText, _maxEmailLength));
 };
 
 }  // namespace Fenra::Common::Screens::SettingsMenu
