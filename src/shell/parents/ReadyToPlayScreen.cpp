@@ -2,10 +2,35 @@
 
 #include "engine/device/KeyValueStore.h"
 #include "engine/device/Links.h"
+#include "engine/net/Http.h"
+#include "engine/net/Network.h"
 #include "ui/screens/ScreenController.h"
 #include "ui/screens/WebPages.h"
 
 namespace UI::ReadyToPlayPopup {
+
+bool InternetChecker::IsNetworkReachable() const {
+  return Network::CurrentReachability() != Network::Reachability::None;
+}
+
+bool InternetChecker::IsLocalAreaNetwork() const {
+  return Network::CurrentReachability() == Network::Reachability::LocalNetwork;
+}
+
+Task<bool> InternetChecker::CheckConnectionAsync() const {
+  HttpResponse reply = co_await Http::Fetch({.url = VelmoCore::UI::WebPages::AddressOf(_checkUrl),
+                                             .timeoutSeconds = static_cast<float>(TimeOut)});
+  co_return reply.Ok() && reply.status == 204;
+}
+
+Task<> InternetChecker::AwaitConnectionAsync() {
+  if (!_connectionTask.IsRunning()) _connectionTask = ProbeUntilConnected();
+  co_await _connectionTask;
+}
+
+Task<> InternetChecker::ProbeUntilConnected() {
+  while (!co_await CheckConnectionAsync()) co_await Seconds(_delay);
+}
 
 void ReadyToPlayScreen::OnAwakened() {
   if (_privacyPolicyScreen) _privacyPolicyScreen->Object().SetActive(false);

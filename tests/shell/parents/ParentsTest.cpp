@@ -2,7 +2,9 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/localization/Localization.h"
+#include "server/TestServer.h"
 #include "shell/books/LocaleManager.h"
+#include "shell/parents/ReadyToPlayScreen.h"
 #include "shell/parents/ShellUtilities.h"
 #include "shell/parents/account/AccountScreens.h"
 #include "shell/parents/account/UserAccountExtensions.h"
@@ -15,6 +17,22 @@ using Fenra::Common::Screens::SettingsMenu::BaseValidator;
 using Fenra::Common::Screens::SettingsMenu::SignInScreen;
 using Fenra::Common::Screens::SettingsMenu::SignUpScreen;
 constexpr Color Red{1, 0, 0, 1};
+
+class ReadyToPlayCheckerTest : public EngineTest {};
+
+// Only an empty 204 counts: a captive network's page answers 200, a dead address nothing.
+TEST_F(ReadyToPlayCheckerTest, OnlyTheAnswerWithNoContentCountsAsAConnection) {
+  using UI::ReadyToPlayPopup::InternetChecker;
+  TestServer server;
+  server.Handle("/generate_204",
+                [](const TestServer::Request&) { return TestServer::Reply{.status = 204}; });
+  server.Handle("/portal", [](const TestServer::Request&) {
+    return TestServer::Reply{.body = "<html>Sign in to the network</html>"};
+  });
+  EXPECT_TRUE(Await(InternetChecker(server.Address("/generate_204")).CheckConnectionAsync()));
+  EXPECT_FALSE(Await(InternetChecker(server.Address("/portal")).CheckConnectionAsync()));
+  EXPECT_FALSE(Await(InternetChecker(TestServer::DeadAddress()).CheckConnectionAsync()));
+}
 
 TEST(UserAccountExtensionsTest, TellsAddressesFromOtherText) {
   struct Case {
