@@ -1,10 +1,8 @@
 #include "shell/parents/ShellUtilities.h"
 
 #include "core/extensions/NDebug.h"
-#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "shell/books/GameWindow.h"
-#include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace {
 
@@ -16,16 +14,6 @@ std::string Words(std::string text) {
 }
 
 }  // namespace
-
-void AndroidNativeBackButtonEventProvider::OnFrame() {
-  if (!Input::WasKeyPressed(Key::Back)) return;
-  if (!GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsLoadingScreenHidden) return;
-  auto now = static_cast<float>(Time::Now());
-  if (_lastClickTime > now - ClickFilterInterval) return;
-  if (_buttonToTrigger && _buttonToTrigger->IsInteractable()) _buttonToTrigger->Clicked();
-  _backButtonClicked();
-  _lastClickTime = now;
-}
 
 std::string ErrorTerm::GetTerm(const std::string& text) const {
   if (text.empty() || _findText.empty()) return "";

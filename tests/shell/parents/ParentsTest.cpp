@@ -8,6 +8,7 @@
 #include "shell/parents/ShellUtilities.h"
 #include "shell/parents/account/AccountScreens.h"
 #include "shell/parents/account/UserAccountExtensions.h"
+#include "shell/services/scenes/AndroidNativeBackButtonEventProvider.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
