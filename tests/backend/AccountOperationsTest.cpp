@@ -109,9 +109,15 @@ TEST_F(AccountOperationsTest, ARefusedDeletionKeepsTheAccountAndReachesTheCaller
 TEST_F(AccountOperationsTest, AnAccountThatIsGoneAlreadyCountsAsDeleted) {
   Start();
   int64_t id = Me().MainID();
+  std::string token = Account().GetCurrentToken();
+  int logouts = 0;
+  Owner listener;
+  Account().UserLogout.Add(&listener, [&] { ++logouts; });
   Intercept("/v1/account", Refusal(1404));
   Await(Account().DeleteAccount());
   EXPECT_NE(Me().MainID(), id);
+  EXPECT_EQ(logouts, 1);
+  EXPECT_THAT(SharedKeychain().GetValue("velmo_token_second1"), Not(HasSubstr(token)));
 }
 
 // A provider whose sign-in the parent cancels.
@@ -149,13 +155,18 @@ TEST_F(AccountOperationsTest, TheAnalyticsHearOnlyOfFlowsThatSucceededAndADouble
       Get("Scopes").AddComponent<VelmoServerAuthorization>();
   std::vector<std::pair<AccountUpdateType, bool>> outcomes;
   std::vector<AccountUpdateType> counted;
+  // Which of the two signals came first, flow by flow.
+  std::vector<std::string> order;
   Owner listener;
   Signals::Get<AccountDataUpdatedSignal>().AddListener(
       &listener, [&](AccountUpdateType type, const auto& failure) {
         outcomes.emplace_back(type, failure != nullptr);
+        order.push_back("updated");
       });
-  Signals::Get<AnalyticsAccountUpdateSignal>().AddListener(
-      &listener, [&](AccountUpdateType type) { counted.push_back(type); });
+  Signals::Get<AnalyticsAccountUpdateSignal>().AddListener(&listener, [&](AccountUpdateType type) {
+    counted.push_back(type);
+    order.push_back("counted");
+  });
   TakeCalls();
 
   Task<> first = authorization->LoginVelmo("nobody@example.org", Password);
@@ -164,10 +175,17 @@ TEST_F(AccountOperationsTest, TheAnalyticsHearOnlyOfFlowsThatSucceededAndADouble
   EXPECT_THAT(TakeCalls(), ElementsAre("POST account/login"));
   Await(authorization->SignUpVelmo(Address, Password));
   Await(authorization->LogoutVelmo());
+  Await(authorization->SignUpVelmo("ben.lee@example.org", Password));
+  Await(authorization->DeleteAccount());
   EXPECT_THAT(outcomes, ElementsAre(std::pair{AccountUpdateType::SignIn, true},
                                     std::pair{AccountUpdateType::SignUp, false},
-                                    std::pair{AccountUpdateType::SignOut, false}));
-  EXPECT_THAT(counted, ElementsAre(AccountUpdateType::SignUp, AccountUpdateType::SignOut));
+                                    std::pair{AccountUpdateType::SignOut, false},
+                                    std::pair{AccountUpdateType::SignUp, false},
+                                    std::pair{AccountUpdateType::Delete, false}));
+  EXPECT_THAT(counted, ElementsAre(AccountUpdateType::SignUp, AccountUpdateType::SignOut,
+                                   AccountUpdateType::SignUp, AccountUpdateType::Delete));
+  EXPECT_THAT(order, ElementsAre("updated", "updated", "counted", "updated", "counted", "updated",
+                                 "counted", "counted", "updated"));
   EXPECT_FALSE(authorization->IsProcessing());
 }
 

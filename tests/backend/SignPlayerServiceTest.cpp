@@ -1,5 +1,6 @@
 #include "BackendTest.h"
 #include "backend/player/SignPlayerService.h"
+#include "engine/device/Device.h"
 
 namespace {
 
@@ -79,9 +80,15 @@ TEST_F(SignPlayerServiceTest, ASocialAccountMadeWithinFiveMinutesCountsAsASignUp
 TEST_F(SignPlayerServiceTest, AFailedSocialSignInStillGivesTheScreenItsTurnBack) {
   std::unique_ptr<SignPlayerService> flows = Flows();
   Intercept("/v1/account/social", Refusal(1202));
+  engine::Device::ScreenRotation().mode = engine::Device::Rotation::Mode::Landscape;
   EXPECT_THROW(Await(flows->SignUpSocial("apple", {})), PlayerRequestException);
   EXPECT_FALSE(flows->IsPortraitLocked());
+  EXPECT_EQ(engine::Device::ScreenRotation().mode, engine::Device::Rotation::Mode::Automatic);
+  // Any other provider's sign-in leaves the screen as it was.
+  engine::Device::ScreenRotation().mode = engine::Device::Rotation::Mode::Landscape;
   EXPECT_THROW(Await(flows->SignUpSocial("google", {})), std::runtime_error);
+  EXPECT_EQ(engine::Device::ScreenRotation().mode, engine::Device::Rotation::Mode::Landscape);
+  engine::Device::ScreenRotation().mode = engine::Device::Rotation::Mode::Automatic;
   EXPECT_FALSE(users.UserData().Value());
 }
 

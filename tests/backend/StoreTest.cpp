@@ -1,9 +1,33 @@
 #include "backend/BackendTest.h"
 #include "backend/store/CheckVersion.h"
 #include "backend/store/ContentCatalogService.h"
+#include "backend/store/ProjectContainer.h"
 #include "backend/store/StoreAppLinkService.h"
 
 namespace {
+
+TEST(ProjectContainerTest, TheStoreListsItsProjectsThenItsCollectionsByKind) {
+  using VelmoCore::Server::ProjectType;
+  StoreData store;
+  store.Projects.resize(2);
+  store.Projects[0].ID = 1, store.Projects[0].Name = "Tales", store.Projects[0].Legacy = true;
+  store.Projects[1].ID = 2, store.Projects[1].Name = "Cars";
+  store.StoreCollections.resize(1);
+  store.StoreCollections[0].ID = 3, store.StoreCollections[0].Name = "Farm";
+  auto ids = [&](ProjectType type) {
+    std::vector<std::pair<int64_t, int>> found;
+    for (const auto& each :
+         VelmoCore::Server::StoreDataExtension::AllProjectContainers(store, type))
+      found.emplace_back(each.ProjectId(), static_cast<int>(each.TypeProject()));
+    return found;
+  };
+  using Found = std::vector<std::pair<int64_t, int>>;
+  EXPECT_EQ(ids(ProjectType::All), (Found{{1, 4}, {2, 2}, {3, 16}}));
+  EXPECT_EQ(ids(ProjectType::Single), (Found{{2, 2}}));
+  EXPECT_EQ(ids(ProjectType::StoreCollection), (Found{{3, 16}}));
+  EXPECT_EQ(ids(static_cast<ProjectType>(4 | 16)), (Found{{1, 4}, {3, 16}}));
+  EXPECT_TRUE(ids(ProjectType::None).empty());
+}
 
 class StoreTest : public BackendTest {
  protected:

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "analytics/StoredRows.h"
+#include "server/TestServer.h"
 #include "support/ThroughTheMenu.h"
 
 namespace {
@@ -75,6 +76,18 @@ TEST_F(ParentsJourney, TheFirstStartAsksOnceAndTheSettingsSpeakTheChosenLanguage
   EXPECT_EQ(std::ranges::count(rows, "tap_on_settings_button"), 2);
   EXPECT_EQ(std::ranges::count(rows, "parent_gate_popup|true|settings"), 2)
       << testing::PrintToString(rows);
+}
+
+TEST_F(ParentsJourney, OfflineTheFirstStartShowsItsOwnPagesAndTheBackKeyClosesOnlyThePage) {
+  Launch({"--size", "1560x720", "--server", TestServer::DeadAddress()});
+  Play({"until scene Menu", "until visible Accept", "wait 0.5", "tap TermsLink",
+        "until visible Terms/Panel/Title", "wait 0.6", "back", "until gone Terms/Panel/Title",
+        "wait 0.6"});
+  EXPECT_TRUE(Sees("Accept"));
+  Play({"tap PrivacyLink", "until visible Privacy/Panel/Title", "wait 0.6",
+        "tap Privacy/Panel/Close", "until gone Privacy/Panel/Title", "wait 0.6"});
+  EXPECT_TRUE(Sees("Accept"));
+  EXPECT_THAT(TakeOutputs("opened"), testing::IsEmpty());
 }
 
 TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {

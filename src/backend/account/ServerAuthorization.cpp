@@ -92,10 +92,15 @@ Task<> VelmoServerAuthorization::Run(Operation operation, std::string email, std
   } catch (...) {
     other = std::current_exception();
   }
-  if (!failure && !other && kind != AccountUpdateType::ForgotPassword) {
+  bool succeeded = !failure && !other;
+  // A deletion is counted before the screens hear of it, the others after.
+  if (succeeded && kind == AccountUpdateType::Delete) {
     Signals::Get<AnalyticsAccountUpdateSignal>().Dispatch(kind);
   }
   if (!other) Signals::Get<AccountDataUpdatedSignal>().Dispatch(kind, failure);
+  if (succeeded && kind != AccountUpdateType::Delete && kind != AccountUpdateType::ForgotPassword) {
+    Signals::Get<AnalyticsAccountUpdateSignal>().Dispatch(kind);
+  }
   SetProcessingState(false);
   Signals::Get<AccountFlowFinishedSignal>().Dispatch(kind);
   if (other) std::rethrow_exception(other);

@@ -3,23 +3,13 @@
 #pragma once
 
 #include "backend/account/UserService.h"
+#include "backend/scope/ServerSignals.h"
 #include "core/signals/Signals.h"
 #include "engine/canvas/controls/TextField.h"
 
 namespace VelmoCore::Server {
 
 using VezodOdod::PlayerService::PlayerRequestException;
-
-enum class AccountUpdateType {
-  None = 0,
-  SignIn = 1,
-  SignUp = 2,
-  SignOut = 3,
-  ForgotPassword = 4,
-  UpdatePassword = 5,
-  UpdateEmail = 6,
-  Delete = 7,
-};
 
 // The player service's own codes in a failure's `ErrorDescription.Code`.
 enum class CustomHttpStatusCode {
@@ -33,8 +23,6 @@ enum class CustomHttpStatusCode {
 // At the end of each flow, with the service's failure or none.
 struct AccountDataUpdatedSignal
     : ASignal<AccountUpdateType, std::shared_ptr<const PlayerRequestException>> {};
-// After a flow that succeeded, for the analytics.
-struct AnalyticsAccountUpdateSignal : ASignal<AccountUpdateType> {};
 // Last of every flow, however it ended.
 struct AccountFlowFinishedSignal : ASignal<AccountUpdateType> {};
 // The server says that the account is gone; the device then signs out.
@@ -89,9 +77,12 @@ class VelmoSignDispatcher : public Component {
   Ref<VelmoServerAuthorization> Authorization();
 
   Ref<TextField> _email;
+  // Not read: the screens hand the password to `Login` and `SignUp`.
+  Ref<TextField> _password;
   Ref<VelmoServerAuthorization> _velmoServerAuthorization;
 
-  ENGINE_COMPONENT(VelmoSignDispatcher, Component, Fields(_email, _velmoServerAuthorization),
+  ENGINE_COMPONENT(VelmoSignDispatcher, Component,
+                   Fields(_email, _password, _velmoServerAuthorization),
                    Operations(Logout, Delete, Forget));
 };
 

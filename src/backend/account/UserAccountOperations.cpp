@@ -1,6 +1,7 @@
 // The operations by which a parent changes the account: sign-up, log-in, deletion and passwords.
 #include "backend/account/RavoExtensions.h"
 #include "backend/account/UserAccountService.h"
+#include "engine/device/Device.h"
 
 namespace VezodOdod::Ravo::User {
 namespace {
@@ -97,15 +98,19 @@ Task<UserModel> UserAccountService::LogoutWithWebSettings() {
 
 Task<UserModel> UserAccountService::DeleteAccount(CancellationToken) {
   int64_t id = _userData->MainID();
+  bool gone = false;
   try {
     (co_await _ravoRequests->DeleteAccountAsync()).ThrowIfEmpty();
   } catch (const PlayerRequestException& error) {
     Log::Error("[UserAccountService] {}", Trim(error.what()));
-    // An account that the server no longer knows is as good as deleted.
+    // An account that the server no longer knows is as good as deleted, but this device was never
+    // told so: it logs out of it.
     if (error.ErrorDescription.Code != AccountRemoved) throw;
+    gone = true;
   }
   _tokenHolder->SetCurrentID(0);
   _tokenHolder->DeleteToken(id);
+  if (gone) co_return co_await Logout();
   co_return co_await SilentSign();
 }
 
@@ -117,12 +122,17 @@ Task<> UserAccountService::ChangePasswordAsync(std::string newPassword, std::str
   (co_await _ravoRequests->ChangePasswordAsync(newPassword, oldPassword)).ThrowIfEmpty();
 }
 
+// The provider's own screen is upright only; the app's layout is put back as it was afterwards.
 void UserAccountService::SetPortraitMode(const std::string& provider) {
-  if (provider == PortraitProvider) Log::Info("[UserAccountService] Portrait for {}", provider);
+  if (provider != PortraitProvider) return;
+  _rectsPositionSaver.SaveProperties();
+  Device::ScreenRotation().mode = Device::Rotation::Mode::Portrait;
 }
 
 void UserAccountService::RevertUI(const std::string& provider) {
-  if (provider == PortraitProvider) Log::Info("[UserAccountService] Any orientation again");
+  if (provider != PortraitProvider) return;
+  Device::ScreenRotation().mode = Device::Rotation::Mode::Automatic;
+  _rectsPositionSaver.RevertRects();
 }
 
 }  // namespace VezodOdod::Ravo::User

@@ -9,6 +9,7 @@
 #include "backend/account/SignProviders.h"
 #include "backend/account/TokenHolder.h"
 #include "backend/account/UserData.h"
+#include "core/scene/RectsPositionSaver.h"
 
 namespace VezodOdod::Ravo::User {
 
@@ -118,6 +119,7 @@ class UserAccountService : public Owner {
   std::string _unenteredToken;
   bool _dataUpdated = false;
   int _deadSessionsInARow = 0;
+  VelmoCore::Utils::RectSaver::RectsPositionSaver _rectsPositionSaver;
 };
 
 }  // namespace VezodOdod::Ravo::User

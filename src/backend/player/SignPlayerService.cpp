@@ -1,5 +1,7 @@
 #include "backend/player/SignPlayerService.h"
 
+#include "engine/device/Device.h"
+
 namespace VezodOdod::PlayerService {
 
 namespace {
@@ -131,13 +133,15 @@ Task<> SignPlayerService::SignSocialVelmo(std::string provider, Json signData, C
 void SignPlayerService::SetPortraitMode(const std::string& provider) {
   if (provider != PortraitProvider) return;
   _portraitLocked = true;
-  Log::Info("[SignPlayerService] Portrait for {}", provider);
+  _rectsPositionSaver.SaveProperties();
+  engine::Device::ScreenRotation().mode = engine::Device::Rotation::Mode::Portrait;
 }
 
 void SignPlayerService::RevertUI(const std::string& provider) {
   if (provider != PortraitProvider) return;
   _portraitLocked = false;
-  Log::Info("[SignPlayerService] Any orientation again after {}", provider);
+  engine::Device::ScreenRotation().mode = engine::Device::Rotation::Mode::Automatic;
+  _rectsPositionSaver.RevertRects();
 }
 
 Task<> SignPlayerService::Logout(CancellationToken token) {

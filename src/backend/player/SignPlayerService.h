@@ -9,6 +9,7 @@
 
 #include "backend/account/SignProviders.h"
 #include "backend/player/PlayerService.h"
+#include "core/scene/RectsPositionSaver.h"
 #include "core/storage/KeyValueStorage.h"
 
 namespace VezodOdod::PlayerService {
@@ -142,7 +143,7 @@ class SignPlayerService final : public Owner, public ISignService {
   Task<> AfterLogout(std::string provider, CancellationToken token);
   void SocialLogout(const std::string& provider);
   Task<> UpdateData();
-  // Only the provider "apple" turns the screen; both are logged, since the device keeps its shape.
+  // Only the provider "apple" turns the screen upright while its sign-in shows.
   void SetPortraitMode(const std::string& provider);
   void RevertUI(const std::string& provider);
   // The orientation that the sign-in asked for, for those who follow it.
@@ -160,6 +161,7 @@ class SignPlayerService final : public Owner, public ISignService {
   std::vector<Ref<IUserSign>> _signs;
   IRemoveAccountHandler* _removeHandler;
   bool _portraitLocked = false;
+  VelmoCore::Utils::RectSaver::RectsPositionSaver _rectsPositionSaver;
 };
 
 // When the server reports the account as deleted.

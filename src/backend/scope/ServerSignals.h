@@ -8,18 +8,19 @@
 
 namespace VelmoCore::Server {
 
+// The kind of an account flow.
 enum class AccountUpdateType {
-  None,
-  SignIn,
-  SignUp,
-  SignOut,
-  ForgotPassword,
-  UpdatePassword,
-  UpdateEmail,
-  Delete,
+  None = 0,
+  SignIn = 1,
+  SignUp = 2,
+  SignOut = 3,
+  ForgotPassword = 4,
+  UpdatePassword = 5,
+  UpdateEmail = 6,
+  Delete = 7,
 };
 
-// `Delete` comes before the logout that follows it.
+// After an account flow that succeeded, for the analytics.
 struct AnalyticsAccountUpdateSignal : ASignal<AccountUpdateType> {};
 // The store's catalogue is fresh from the server. It comes once in a run at most.
 struct OnGetStoreStateSignal : ASignal<std::optional<VezodOdod::PlayerService::StoreData>> {};

@@ -220,7 +220,7 @@ void SettingsLegacyGameItem::TryConfigureDownloadBooksSize() {
 
 void SettingsLegacyGameItem::ConfigureDownloadBooksSize() {
   if (!store) return;
-  if (sizeText) sizeText->SetText(FormatSize(_downloadSizeValue));
+  ShowSize();
   for (const BookRef& book : store->GetBooks()) {
     if (!book) continue;
     float cached = UserPreferences::Instance()->GetCachedBookSize(book->ProjectID,
@@ -233,10 +233,16 @@ void SettingsLegacyGameItem::ConfigureDownloadBooksSize() {
   }
 }
 
+// Until some book's size has been learned, as when every probe has failed, the row shows no size
+// rather than a size of nothing.
+void SettingsLegacyGameItem::ShowSize() {
+  if (sizeText) sizeText->SetText(_downloadSizeValue > 0 ? FormatSize(_downloadSizeValue) : "");
+}
+
 void SettingsLegacyGameItem::CalculateSizeValue(int id, const std::string& locale, float size) {
   float rounded = RoundSize(size);
   _downloadSizeValue += rounded;
-  if (sizeText) sizeText->SetText(FormatSize(_downloadSizeValue));
+  ShowSize();
   UserPreferences::Instance()->SetBookSizeToCache(id, locale, rounded);
 }
 

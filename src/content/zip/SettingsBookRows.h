@@ -88,6 +88,7 @@ class SettingsLegacyGameItem : public Common::ContentPackDownload::SettingsGameI
   void UnsubscribeFromBooks();
   void TryConfigureDownloadBooksSize();
   void ConfigureDownloadBooksSize();
+  void ShowSize();
   void CalculateSizeValue(int id, const std::string& locale, float size);
   Task<> GetDownloadSize(BookRef book);
   void UpdateDownloadProgress(int id, float fraction);

@@ -1,5 +1,6 @@
 #include "shell/parents/SettingsPopup.h"
 
+#include "analytics/AppTrackZolt.h"
 #include "analytics/local/AnalyticCompositor.h"
 #include "backend/account/ServerAuthorization.h"
 #include "backend/scope/RavoWrapper.h"
@@ -122,6 +123,8 @@ void SettingsPopup::CreateAccount() {
          }
        }});
 }
+
+void SettingsPopup::ClickOnJoinButton() { AppTrackZolt::Current().NameOfObject = "join_now"; }
 
 void SettingsPopup::OpenOrAlert(const std::string& address) {
   VelmoCore::UI::WebPages::OpenOrElse(address, {this, &SettingsPopup::ShowConnectionAlert});

@@ -17,6 +17,8 @@ class SettingsPopup : public BaseScreen {
   void GoToStore();
   // Opens the web app's sign-in, where a parent creates an account.
   void CreateAccount();
+  // Names the pressed control for the events that follow.
+  void ClickOnJoinButton();
   void PrivacyPolicyClicked() { OpenOrAlert(_privacyUrl); }
   void TermsClicked() { OpenOrAlert(_termsUrl); }
 
@@ -40,7 +42,7 @@ class SettingsPopup : public BaseScreen {
                    Fields(_privacyUrl, _termsUrl, _connectionAlertScreen, _firstStartScreen,
                           _welcomeScreen, consent, _pages),
                    Operations(OnTapSettingButton, ContactUs, Rate, GoToStore, CreateAccount,
-                              PrivacyPolicyClicked, TermsClicked));
+                              ClickOnJoinButton, PrivacyPolicyClicked, TermsClicked));
 };
 
 }  // namespace UI::Settings

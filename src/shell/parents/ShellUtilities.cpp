@@ -1,9 +1,8 @@
 #include "shell/parents/ShellUtilities.h"
 
-#include "engine/input/Input.h"
+#include "core/extensions/NDebug.h"
 #include "engine/localization/Localization.h"
 #include "shell/books/GameWindow.h"
-#include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace {
 
@@ -16,23 +15,13 @@ std::string Words(std::string text) {
 
 }  // namespace
 
-void AndroidNativeBackButtonEventProvider::OnFrame() {
-  if (!Input::WasKeyPressed(Key::Back)) return;
-  if (!GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsLoadingScreenHidden) return;
-  auto now = static_cast<float>(Time::Now());
-  if (_lastClickTime > now - ClickFilterInterval) return;
-  if (_buttonToTrigger && _buttonToTrigger->IsInteractable()) _buttonToTrigger->Clicked();
-  _backButtonClicked();
-  _lastClickTime = now;
-}
-
 std::string ErrorTerm::GetTerm(const std::string& text) const {
   if (text.empty() || _findText.empty()) return "";
   return Words(text).starts_with(Words(_findText)) ? _term.term : "";
 }
 
 std::string PopupsController::TranslateErrorKey(const std::string& text) const {
-  Log::Info("translate error key! {}", text);
+  NDebug::Log("translate error key! " + text);
   for (const ErrorTerm& each : errorTerms) {
     if (std::string term = each.GetTerm(text); !term.empty()) return term;
   }
@@ -40,7 +29,7 @@ std::string PopupsController::TranslateErrorKey(const std::string& text) const {
 }
 
 std::string PopupsController::TranslateError(const std::string& text) const {
-  Log::Info("translate error! {}", text);
+  NDebug::Log("translate error! " + text);
   for (const ErrorTerm& each : errorTerms) {
     if (std::string term = each.GetTerm(text); !term.empty()) return Localization::Translate(term);
   }

@@ -7,24 +7,6 @@
 #include "shell/books/PopupManager.h"
 #include "ui/screens/ScreenSignals.h"
 
-// Relays the back key to a button and to the scene, at most once in `ClickFilterInterval` seconds
-// of game time, and never while a scene loads.
-class AndroidNativeBackButtonEventProvider : public Component {
- public:
-  float ClickFilterInterval = 0.5f;
-  Event<>& BackButtonClicked() { return _backButtonClicked; }
-
- private:
-  void OnFrame() override;
-
-  Ref<Button> _buttonToTrigger;
-  Event<> _backButtonClicked;
-  float _lastClickTime = -1e9f;
-
-  ENGINE_COMPONENT(AndroidNativeBackButtonEventProvider, Component,
-                   Fields(ClickFilterInterval, _buttonToTrigger, _backButtonClicked));
-};
-
 class HideActiveScreenSignalDispatcher : public Component {
  public:
   void Dispatch() { Signals::Get<HideActiveScreenSignal>().Dispatch(); }

@@ -92,4 +92,29 @@ TEST_F(SettingsBookRowTest, ProbesEachBookOnceAndAsksAgainOnlyForTheOnesThatFail
   EXPECT_THAT(server.Requests().back().path, testing::HasSubstr("3-en"));
 }
 
+// A row whose sizes could not be learned says nothing of its size, rather than that it takes none.
+TEST_F(SettingsBookRowTest, ARowOfBooksWhoseProbesAllFailedShowsNoSize) {
+  server.Handle("/books/3-en.zip",
+                [](const TestServer::Request&) { return TestServer::Reply{.status = 500}; });
+  LoadYaml(R"(
+- name: Services
+  components: [Vezododod.ZoltGame.AssetsManager, BooksDownloadManager, GameManagerBrio]
+- name: Row
+  active: false
+  components:
+    - SettingsGameBookStoreByProjects: {serverGameMultiContainerData: [3]}
+    - SettingsLegacyGameItem: {sizeText: Size}
+  children:
+    - {name: Size, components: [{Text: {text: "?"}}]}
+)");
+  AssetsManager::instance->Initialize();
+  VezodOdod::PlayerService::StoreData store;
+  store.Projects.push_back(Book(3));
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  Get("Row").SetActive(true);
+  ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 1; }));
+  RunUntil([&] { return UserPreferences::Instance()->GetCachedBookSize(3, "") == 0; });
+  EXPECT_EQ(Get<Text>("Row/Size").GetText(), "");
+}
+
 }  // namespace

@@ -2,10 +2,13 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/localization/Localization.h"
+#include "server/TestServer.h"
 #include "shell/books/LocaleManager.h"
+#include "shell/parents/ReadyToPlayScreen.h"
 #include "shell/parents/ShellUtilities.h"
 #include "shell/parents/account/AccountScreens.h"
 #include "shell/parents/account/UserAccountExtensions.h"
+#include "shell/services/scenes/AndroidNativeBackButtonEventProvider.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -15,6 +18,22 @@ using Fenra::Common::Screens::SettingsMenu::BaseValidator;
 using Fenra::Common::Screens::SettingsMenu::SignInScreen;
 using Fenra::Common::Screens::SettingsMenu::SignUpScreen;
 constexpr Color Red{1, 0, 0, 1};
+
+class ReadyToPlayCheckerTest : public EngineTest {};
+
+// Only an empty 204 counts: a captive network's page answers 200, a dead address nothing.
+TEST_F(ReadyToPlayCheckerTest, OnlyTheAnswerWithNoContentCountsAsAConnection) {
+  using UI::ReadyToPlayPopup::InternetChecker;
+  TestServer server;
+  server.Handle("/generate_204",
+                [](const TestServer::Request&) { return TestServer::Reply{.status = 204}; });
+  server.Handle("/portal", [](const TestServer::Request&) {
+    return TestServer::Reply{.body = "<html>Sign in to the network</html>"};
+  });
+  EXPECT_TRUE(Await(InternetChecker(server.Address("/generate_204")).CheckConnectionAsync()));
+  EXPECT_FALSE(Await(InternetChecker(server.Address("/portal")).CheckConnectionAsync()));
+  EXPECT_FALSE(Await(InternetChecker(TestServer::DeadAddress()).CheckConnectionAsync()));
+}
 
 TEST(UserAccountExtensionsTest, TellsAddressesFromOtherText) {
   struct Case {
@@ -125,6 +144,31 @@ TEST_F(AccountFormTest, TheEyeShowsAPasswordInClearAndMasksItAgainAndGoesWithThe
   EXPECT_TRUE(eye("/Closed"));
   Field("Password").SetText("");
   EXPECT_FALSE(eye());
+}
+
+TEST_F(AccountFormTest, TheSubmitButtonShakesStaysRedAMomentAndFadesBack) {
+  Color start = Outline("Submit");
+  Vec3 home = Get("Canvas/Form/Submit").LocalPosition();
+  Get<BaseValidator>("Canvas/Form/Submit").SetInvalidColor();
+  RunFor(0.3f);
+  EXPECT_NE(Get("Canvas/Form/Submit").LocalPosition(), home);
+  // 1.5 s of shaking and 0.5 s of red, then 2 s back to the colour it had.
+  RunFor(1.6f);
+  EXPECT_EQ(Get("Canvas/Form/Submit").LocalPosition(), home);
+  EXPECT_EQ(Outline("Submit"), Red);
+  RunFor(1);
+  EXPECT_NE(Outline("Submit"), Red);
+  EXPECT_NE(Outline("Submit"), start);
+  RunFor(1.2f);
+  EXPECT_EQ(Outline("Submit"), start);
+
+  // A second mistake during the shake starts it anew from where the button rests.
+  Get<BaseValidator>("Canvas/Form/Submit").SetInvalidColor();
+  RunFor(0.3f);
+  Get<BaseValidator>("Canvas/Form/Submit").SetInvalidColor();
+  RunFor(4.5f);
+  EXPECT_EQ(Get("Canvas/Form/Submit").LocalPosition(), home);
+  EXPECT_EQ(Outline("Submit"), start);
 }
 
 TEST(InputFocusTest, TheKeyboardMovesOnlyFieldsThatRestLowOnTheScreen) {

@@ -22,17 +22,21 @@ void BaseValidator::ResetColor() {
   if (_outline) _outline->SetColor(_initOutlineColor);
 }
 
+// A shake that is cut short still ends where it began.
 void ButtonValidator::SetInvalidColor() {
-  BaseValidator::SetInvalidColor();
   _animationSequence.Kill(true);
-  _back.Kill();
-  _animationSequence =
-      Tweens::Punch(Ref(&Object()), {static_cast<float>(_shakePower), 0, 0}, _shakeDuration);
-  _back = Tweens::DelayedCall(_shakeDuration + _delay, this, &ButtonValidator::ResetColor);
+  BaseValidator::SetInvalidColor();
+  Sequence shake =
+      Tweens::Sequence()
+          .Append(Tweens::Punch(Ref(&Object()), {static_cast<float>(_shakePower), 0, 0},
+                                _shakeDuration, ShakeVibrations, ShakeElasticity))
+          .AppendInterval(_delay);
+  if (_outline) shake = shake.Append(Tweens::Tint(_outline, _initOutlineColor, _fadeOutDuration));
+  _animationSequence = shake;
 }
 
 void ButtonValidator::ResetColor() {
-  _back.Kill();
+  _animationSequence.Kill(true);
   BaseValidator::ResetColor();
 }
 

@@ -34,16 +34,19 @@ class BaseValidator : public Component {
                    Operations(SetInvalidColor, ResetColor));
 };
 
-// Shakes sideways, stays red a moment, then turns back.
+// Shakes sideways, stays red a moment, then fades back.
 class ButtonValidator : public BaseValidator {
  public:
   void SetInvalidColor() override;
   void ResetColor() override;
 
  private:
+  static constexpr int ShakeVibrations = 10;
+  static constexpr float ShakeElasticity = 1;
+
   float _fadeOutDuration = 2, _shakeDuration = 1.5f, _delay = 0.5f;
   int _shakePower = 10;
-  Tween _animationSequence, _back;
+  Tween _animationSequence;
 
   ENGINE_COMPONENT(ButtonValidator, BaseValidator,
                    Fields(_fadeOutDuration, _shakeDuration, _delay, _shakePower));

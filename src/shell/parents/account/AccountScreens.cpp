@@ -58,7 +58,7 @@ void SignInScreen::HandleSignError(const PlayerRequestException& failure) {
                     {_email, _password});
 }
 
-void SignInScreen::OnSignSuccess() {}
+void SignInScreen::OnSignSuccess() { Signals::Get<LogInFromMenuSignal>().Dispatch(); }
 
 void SignInScreen::RestorePassword() {
   Signals::Get<HideActiveScreenSignal>().Dispatch();
@@ -129,8 +129,24 @@ void SignUpScreen::OnSignSuccess() {
   Signals::Get<ShowScreenSignal>().Dispatch(_mailSentNotifyPopup.ID());
 }
 
+void RestorePasswordScreen::OnAwakened() {
+  UserInputSignScreen::OnAwakened();
+  if (_userId) _userIdFormat = _userId->GetText();
+}
+
+void RestorePasswordScreen::SetUserId() {
+  if (!_userId) return;
+  VezodOdod::Ravo::User::IUserData* users = Users();
+  std::string text = _userIdFormat;
+  if (size_t at = text.find("{0}"); at != text.npos) {
+    text.replace(at, 3, std::to_string(users ? users->MainID() : 0));
+  }
+  _userId->SetText(text);
+}
+
 void RestorePasswordScreen::OnShow() {
   UserInputSignScreen::OnShow();
+  SetUserId();
   if (_warningText) {
     _warningText->SetText(_descriptionTerm.Translate());
     _warningText->SetColor(_descriptionTextColor);
@@ -161,20 +177,38 @@ void ConfirmDeleteAccountScreen::OnShow() {
   _isWaitingForResponse = false;
 }
 
+void ConfirmDeleteAccountScreen::OnFirstFrame() {
+  if (!_emailInputChecker) _emailInputChecker = _email;
+  if (_emailInputChecker && _emailInputChecker->InputField()) {
+    _emailInputChecker->InputField()->EditEnded.Add(
+        this, [this](const std::string&) { ValidateInput(); });
+  }
+}
+
 void ConfirmDeleteAccountScreen::Delete() {
   ValidateInput();
-  if (_inputValidated) {
-    return OnConnectionAction({this, [this] { Dispatcher()->Delete(); }});
-  }
+  if (_inputValidated) return OnConnectionAction({this, &ConfirmDeleteAccountScreen::CallDelete});
   _isWaitingForResponse = false;
   SetIncorrectInput(_wrongAccountName.Translate(), {_email});
 }
 
+void ConfirmDeleteAccountScreen::CallDelete() {
+  try {
+    Dispatcher()->Delete();
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    _isWaitingForResponse = false;
+    Hide();
+  }
+}
+
 void ConfirmDeleteAccountScreen::ValidateInput() {
-  if (_email) _email->ResetColor();
-  _inputValidated = IsEmailValid(EmailText());
+  Ref<InputFieldValidator> field = _emailInputChecker ? _emailInputChecker : _email;
+  _inputValidated = true;
+  if (field) field->ResetColor();
+  _inputValidated = field && field->InputField() && IsEmailValid(field->InputField()->GetText());
   if (_inputValidated) return;
-  if (_email) _email->SetInvalidColor();
+  if (field) field->SetInvalidColor();
   if (_submitButton) _submitButton->SetInvalidColor();
 }
 
@@ -212,7 +246,7 @@ void DeleteScreen::OnDeleteClicked() {
 void MailSentScreen::OnShow() {
   if (_text) {
     _text->SetText(Localization::Format(_emailTerm.term,
-                                        {UserAccountExtensions::CutEmail(Email, MaxEmailLength)}));
+                                        {UserAccountExtensions::CutEmail(Email, _maxEmailLength)}));
   }
 }
 
@@ -286,7 +320,8 @@ void AccountContent::ConfigureContent() {
   bool visible = signed_ && account && !HasProvider(*account, Apple);
   if (_email) {
     _email->Object().SetActive(visible);
-    _email->SetText(account ? UserAccountExtensions::CutEmail(account->Email, MaxEmailLength) : "");
+    _email->SetText(account ? UserAccountExtensions::CutEmail(account->Email, _maxEmailLength)
+                            : "");
   }
   if (_emailText) _emailText->SetActive(visible);
 }

@@ -8,6 +8,10 @@ namespace Fenra::Common::Screens::SettingsMenu {
 
 inline constexpr int MaxEmailLength = 19;
 
+// A parent has signed in, or signed up, from the settings.
+struct LogInFromMenuSignal : ASignal<> {};
+struct SignUpFromMenuSignal : ASignal<> {};
+
 using VezodOdod::Brio::UserInput::Focus::FocusInputView;
 
 class SignInScreen : public UserInputSignScreen {
@@ -71,14 +75,20 @@ class RestorePasswordScreen : public UserInputSignScreen {
   std::vector<Ref<FocusInputView>> FocusViews() const override { return {_focusInputView}; }
 
  private:
+  void OnAwakened() override;
+  // Puts the player's id in place of {0} in `_userId`, if the screen has one.
+  void SetUserId();
+
   ScreenInternalID _mailSentScreen;
   LocalizedString _emailNotExistTerm, _descriptionTerm;
+  Ref<Text> _userId;
+  std::string _userIdFormat;
   Color _warningTextColor{0.79f, 0.04f, 0.29f, 1}, _descriptionTextColor{0.26f, 0.23f, 0.42f, 1};
   Ref<FocusInputView> _focusInputView;
 
   ENGINE_COMPONENT(RestorePasswordScreen, UserInputSignScreen,
-                   Fields(_mailSentScreen, _emailNotExistTerm, _descriptionTerm, _focusInputView,
-                          _warningTextColor, _descriptionTextColor));
+                   Fields(_mailSentScreen, _emailNotExistTerm, _descriptionTerm, _userId,
+                          _focusInputView, _warningTextColor, _descriptionTextColor));
 };
 
 // Deletes the account once the parent has typed its address.
@@ -94,16 +104,21 @@ class ConfirmDeleteAccountScreen : public UserInputSignScreen {
   std::vector<Ref<FocusInputView>> FocusViews() const override { return {_focusInputView}; }
 
  private:
+  void OnFirstFrame() override;
   void ValidateInput();
+  void CallDelete();
   static bool IsEmailValid(const std::string& text);
 
+  // The address field, checked also as soon as the parent leaves it; the form's own by default.
+  Ref<InputFieldValidator> _emailInputChecker;
   ScreenInternalID _completeScreen;
   LocalizedString _wrongAccountName;
   Ref<FocusInputView> _focusInputView;
   bool _inputValidated = false;
 
   ENGINE_COMPONENT(ConfirmDeleteAccountScreen, UserInputSignScreen,
-                   Fields(_completeScreen, _wrongAccountName, _focusInputView), Operations(Delete));
+                   Fields(_emailInputChecker, _completeScreen, _wrongAccountName, _focusInputView),
+                   Operations(Delete));
 };
 
 class LogoutScreen : public UserSignScreen {
@@ -138,10 +153,11 @@ class MailSentScreen : public BaseScreen {
  private:
   void OnShow() override;
 
+  int _maxEmailLength = MaxEmailLength;
   LocalizedString _emailTerm;
   Ref<Text> _text;
 
-  ENGINE_COMPONENT(MailSentScreen, BaseScreen, Fields(_emailTerm, _text));
+  ENGINE_COMPONENT(MailSentScreen, BaseScreen, Fields(_maxEmailLength, _emailTerm, _text));
 };
 
 // Tells, in its own text's words, where the mail of a sign-up went.
@@ -195,10 +211,11 @@ class AccountContent : public Component {
   Ref<SceneObject> _signedLayout, _anonymousLayout;
   Ref<Text> _email;
   Ref<SceneObject> _emailText;
+  int _maxEmailLength = MaxEmailLength;
   ListenerId _subUser;
 
   ENGINE_COMPONENT(AccountContent, Component,
-                   Fields(_signedLayout, _anonymousLayout, _email, _emailText));
+                   Fields(_signedLayout, _anonymousLayout, _email, _emailText, _maxEmailLength));
 };
 
 }  // namespace Fenra::Common::Screens::SettingsMenu
