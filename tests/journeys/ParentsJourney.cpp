@@ -8,27 +8,6 @@ namespace {
 
 class ParentsJourney : public ThroughTheMenu {
  protected:
-  // Answers the gate's sum as a parent would.
-  void PassTheGate() {
-    static const std::regex sum(R"((\d+)\s*([+-])\s*(\d+)\s*=)");
-    Do("wait 1");
-    Json look = Do("look");
-    for (const Json& object : look["objects"].Items()) {
-      std::smatch match;
-      std::string text = object["text"].IsNull() ? "" : object["text"].AsText();
-      if (!std::regex_match(text, match, sum)) continue;
-      int a = std::stoi(match[1]), b = std::stoi(match[3]);
-      std::string answer = std::to_string(match[2] == "+" ? a + b : a - b);
-      for (const Json& button : look["objects"].Items()) {
-        if (button["text"].IsNull() || button["text"].AsText() != answer) continue;
-        Rect rect = FromJson<Rect>(button["rect"]);
-        Do(fmt::format("tap {:.0f},{:.0f}", rect.Center().x, rect.Center().y));
-        Do("wait 1.5");
-        return;
-      }
-    }
-    FAIL() << "The gate is not to be seen";
-  }
   void OpenSettings() {
     Do("tap Settings");
     PassTheGate();
