@@ -66,6 +66,8 @@ void MainMenuController::InitMenuItems() {
 
 void MainMenuController::OnFirstFrame() {
   AppTrackZolt::Current().CurrentGameSceneName = "MainMenu";
+  // The games and books opened from the park come home to it.
+  if (auto scenes = GlobalSceneManager::Instance) scenes->ReturnMenu = scenes->CurrentSceneName();
   if (blocker) blocker->SetActive(false);
   for (auto& item : _menuItems) {
     if (auto platform = item->GetComponent<GamePlatformBrio>();
