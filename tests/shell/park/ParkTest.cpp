@@ -338,6 +338,23 @@ TEST_F(ParkTest, LaterToursTakeTurnsAmongTheRidesWithNewContent) {
   EXPECT_THAT(visited, testing::ElementsAre("LullabyRide(Clone)", "DinosaursRide(Clone)"));
 }
 
+// Unlike the first day's tour, a later one stops the first time its ride comes to the train.
+TEST_F(ParkTest, ALaterTourStopsAtItsRidesFirstPass) {
+  engine::KeyValueStore::SetInt(MainMenuController::LastAttractionId,
+                                Attraction::HashOf("dinosaurs"));
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 1);
+  OpenPark();
+  RunFor(12);
+  ASSERT_TRUE(Centred());
+  EXPECT_EQ(Centred()->Object().Name(), "LullabyRide(Clone)");
+  std::vector<int> passes;
+  for (SceneObject& ride : Get("Park/Rides").Children()) {
+    passes.push_back(ride.GetComponent<Attraction>()->focusCount);
+  }
+  // The rides on the way were passed once; none beyond the lullaby came to the train.
+  EXPECT_THAT(passes, testing::ElementsAre(1, 1, 1, 1, testing::Ge(1), 0, 0, 0, 0));
+}
+
 // While the park tours by itself, a popup that opens takes the touches, not the blocker.
 TEST_F(ParkTest, APopupTakesTouchesDuringATour) {
   UserPreferences::Instance()->SetTutorialStepsComplete(0);
