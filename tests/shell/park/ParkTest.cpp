@@ -355,6 +355,52 @@ TEST_F(ParkTest, ALaterTourStopsAtItsRidesFirstPass) {
   EXPECT_THAT(passes, testing::ElementsAre(1, 1, 1, 1, testing::Ge(1), 0, 0, 0, 0));
 }
 
+// The farm's rooster crows once when the train stops there, and is still again while it stays.
+TEST_F(ParkTest, TheFarmsRoosterCrowsOncePerStop) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  MainMenuManager::lastPosition = 5;
+  OpenPark();
+  RunFor(0.3f);
+  ASSERT_EQ(Centred()->Object().Name(), "FarmRide(Clone)");
+  auto& rooster = Get<Animator>("FarmRide(Clone)/Stage/Farm/Rooster");
+  EXPECT_FALSE(rooster.IsEnabled());
+  RunFor(1);
+  EXPECT_TRUE(rooster.IsEnabled());
+  RunFor(2);
+  EXPECT_TRUE(Centred()->isInFocus);
+  EXPECT_FALSE(rooster.IsEnabled());
+}
+
+// At the sizes ride the middle bear slips in front of the big one; the train leaving puts it back.
+TEST_F(ParkTest, TheMiddleBearIsBehindTheBigOneOnceTheTrainHasGone) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  MainMenuManager::lastPosition = 2;
+  OpenPark();
+  RunFor(1.5f);
+  ASSERT_EQ(Centred()->Object().Name(), "SizesRide(Clone)");
+  auto& middle = Get<SpriteRenderer>("SizesRide(Clone)/Stage/Sizes/Middle");
+  EXPECT_EQ(middle.Order(), 32);
+  Drag({700, 400}, {420, 400}, 0.3f);
+  RunFor(2.5f);
+  EXPECT_NE(Centred()->Object().Name(), "SizesRide(Clone)");
+  EXPECT_EQ(middle.Order(), 30);
+  EXPECT_EQ(Get<SpriteRenderer>("SizesRide(Clone)/Stage/Sizes/Big").Order(), 30);
+}
+
+TEST_F(ParkTest, TheTrainsPassengersWakeUpOneAfterTheOther) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  auto& duck = Get<Animator>("Train/Wagon/Duck");
+  auto& pig = Get<Animator>("Train/LastWagon/Pig");
+  RunFor(0.8f);
+  EXPECT_FALSE(duck.IsEnabled() || pig.IsEnabled());
+  RunFor(0.4f);
+  EXPECT_TRUE(duck.IsEnabled());
+  EXPECT_FALSE(pig.IsEnabled());
+  RunFor(0.7f);
+  EXPECT_TRUE(pig.IsEnabled());
+}
+
 // While the park tours by itself, a popup that opens takes the touches, not the blocker.
 TEST_F(ParkTest, APopupTakesTouchesDuringATour) {
   UserPreferences::Instance()->SetTutorialStepsComplete(0);
