@@ -133,8 +133,7 @@ Task<> MainMenuController::StartScroll() {
     }
     _target = _newContentAttractions[next];
     KeyValueStore::SetInt(LastAttractionId, _target->ID());
-    co_await ScrollTo(_target, {this, &MainMenuController::OnAutoScrolled}, 0);
-    StartRoutine(PlacementOrAction());
+    co_await ScrollTo(_target, {this, &MainMenuController::OnScrolledToNewContent}, 0);
     co_return;
   }
   std::vector<Ref<Attraction>> choices;
@@ -151,6 +150,11 @@ Task<> MainMenuController::StartScroll() {
 
 void MainMenuController::OnAutoScrolled() {
   if (_target) _target->OnFocus();
+}
+
+void MainMenuController::OnScrolledToNewContent() {
+  StartRoutine(PlacementOrAction());
+  OnAutoScrolled();
 }
 
 Task<> MainMenuController::PlacementOrAction() {
