@@ -387,6 +387,24 @@ TEST_F(ParkTest, TheMiddleBearIsBehindTheBigOneOnceTheTrainHasGone) {
   EXPECT_EQ(Get<SpriteRenderer>("SizesRide(Clone)/Stage/Sizes/Big").Order(), 30);
 }
 
+// At the animals' ride the monkey climbs in front of the elephant on the show's cue, and the
+// show's animals are put back when the train leaves.
+TEST_F(ParkTest, TheAnimalsShowStartsOnItsCueAndEndsWithTheTrainsLeaving) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  MainMenuManager::lastPosition = 7;
+  OpenPark();
+  RunFor(2.4f);
+  ASSERT_EQ(Centred()->Object().Name(), "AnimalsRide(Clone)");
+  const std::string animals = "AnimalsRide(Clone)/Stage/Animals/";
+  auto& parrot = Get<Animator>(animals + "Parrot");
+  auto& monkey = Get<Animator>(animals + "Monkey");
+  EXPECT_TRUE(parrot.IsEnabled() && monkey.IsEnabled());
+  EXPECT_EQ(Get<SortingGroup>(animals + "Monkey").Order(), 5);
+  Drag({700, 400}, {420, 400}, 0.3f);
+  RunFor(2.5f);
+  EXPECT_FALSE(parrot.IsEnabled() || monkey.IsEnabled());
+}
+
 TEST_F(ParkTest, TheTrainsPassengersWakeUpOneAfterTheOther) {
   engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
   OpenPark();
