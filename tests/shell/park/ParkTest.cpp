@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "analytics/StoredRows.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/localization/Localization.h"
@@ -124,6 +125,28 @@ TEST_F(ParkTest, BackFromARideTheParkStartsThereAndNudges) {
   RunFor(2);
   EXPECT_EQ(Centred()->index, 3);
   EXPECT_THAT(LogText(), testing::HasSubstr("'mainScreenReturn'"));
+}
+
+// Each ride reports the child's swipe to it once a visit to the park, and none while it tours.
+TEST_F(ParkTest, ARideReportsItsFirstFocusOnlyAndNoneDuringATour) {
+  LoadYaml(R"(
+- {name: Hub, components: [AnalyticCompositor, Ruzud, EventParams, AppTrackZolt]}
+- {name: Puzzles, components: [AttractionBrio: {id: puzzles, gamesType: PuzzleGame}]}
+- {name: Farm, components: [FermAttraction: {id: farm, gamesType: FarmGame}]}
+)");
+  RunFor(0.1f);
+  auto& puzzles = Get<Attraction>("Puzzles");
+  for (int visit = 0; visit < 3; ++visit) {
+    puzzles.OnFocus();
+    puzzles.OnUnFocus();
+  }
+  MainMenuManager::IsLongScroll = true;
+  Get<Attraction>("Farm").OnFocus();
+  MainMenuManager::IsLongScroll = false;
+  EXPECT_EQ(puzzles.focusCount, 3);
+  std::vector<std::string> rows;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) rows.push_back(Summary(row));
+  EXPECT_THAT(rows, testing::ElementsAre("outdoor_scroll|PuzzleGame"));
 }
 
 TEST_F(ParkTest, FocusedRailsRideAndHandTheRideOn) {
