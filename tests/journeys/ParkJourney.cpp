@@ -2,7 +2,8 @@
 
 namespace {
 
-// From the ring to the park, round it by swipes, into a game from a ride and home again.
+// From the ring to the park, round it by swipes, into a game from a ride, back to the park and
+// home to the ring.
 class ParkJourney : public ThroughTheMenu {
  protected:
   static constexpr const char* PuzzlesRide = "PuzzlesRide(Clone)/Stage";
@@ -26,8 +27,9 @@ TEST_F(ParkJourney, RidesOpenGamesAndTheParkLeadsHome) {
   SwipeTo(PuzzlesRide, 1024);
   EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
   Play({"tap " + std::string(PuzzlesRide), "until scene PuzzlesMenu", "until gone LoadingScreen"});
-  GoHome();
-  Open("Park", "BrioA_Menu");
+  // The game's way home leads back to the park, at the ride it was opened from.
+  Play({"tap Home", "until scene BrioA_Menu", "until gone LoadingScreen"});
+  EXPECT_LT(std::abs(RectOf(PuzzlesRide).Center().x - 512), 40);
   Play({"wait 1", "tap DayNight", "wait 1"});
   Play({"tap Home", "until scene Menu"});
   EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());

@@ -41,6 +41,13 @@ TEST_F(PenguinJourney, TheAlbumsPresentGivesAStickerThatStaysWhereItIsPut) {
     if (path.find("/Strip/Sticker_") != path.npos) offered.push_back(path);
   }
   ASSERT_EQ(offered.size(), 3u);
+  // The strip lies below the album: a sticker let go on the strip goes back into it.
+  Rect first = RectOf(offered[0]);
+  Play({fmt::format("drag \"{}\" {:.0f},{:.0f} 0.4", offered[0], first.Center().x + 8,
+                    first.Center().y - 12),
+        "wait 1.5"});
+  EXPECT_TRUE(Sees(offered[0]));
+  EXPECT_NEAR(RectOf(offered[0]).Center().y, first.Center().y, 2);
   // A pull to the album's top left sticks it there, and the rest of the offer goes.
   Play({"drag \"" + offered[1] + "\" 250,250 0.6", "wait 2"});
   std::string stuck = offered[1].substr(offered[1].rfind('/') + 1);

@@ -66,6 +66,8 @@ void MainMenuController::InitMenuItems() {
 
 void MainMenuController::OnFirstFrame() {
   AppTrackZolt::Current().CurrentGameSceneName = "MainMenu";
+  // The games and books opened from the park come home to it.
+  if (auto scenes = GlobalSceneManager::Instance) scenes->ReturnMenu = scenes->CurrentSceneName();
   if (blocker) blocker->SetActive(false);
   for (auto& item : _menuItems) {
     if (auto platform = item->GetComponent<GamePlatformBrio>();
@@ -131,8 +133,7 @@ Task<> MainMenuController::StartScroll() {
     }
     _target = _newContentAttractions[next];
     KeyValueStore::SetInt(LastAttractionId, _target->ID());
-    co_await ScrollTo(_target, {this, &MainMenuController::OnAutoScrolled}, 0);
-    StartRoutine(PlacementOrAction());
+    co_await ScrollTo(_target, {this, &MainMenuController::OnScrolledToNewContent}, 0);
     co_return;
   }
   std::vector<Ref<Attraction>> choices;
@@ -149,6 +150,11 @@ Task<> MainMenuController::StartScroll() {
 
 void MainMenuController::OnAutoScrolled() {
   if (_target) _target->OnFocus();
+}
+
+void MainMenuController::OnScrolledToNewContent() {
+  StartRoutine(PlacementOrAction());
+  OnAutoScrolled();
 }
 
 Task<> MainMenuController::PlacementOrAction() {

@@ -34,6 +34,7 @@ class MainMenuController : public Component {
   Task<> AutoScrollNext();
   void OnFirstSessionScrolled();
   void OnAutoScrolled();
+  void OnScrolledToNewContent();
 
   Ref<SceneObject> menuItemsPparent;
   Ref<CustomInfinityScrollSnap> menuScroll;

@@ -284,17 +284,20 @@ void StickersDropArea::OnStickerPasted(const std::string& id, const std::string&
 namespace BrioGame {
 
 void NewStickersContainer::GenerateRandomStickers(int renderOrder) {
-  if (_maxStickersForChoosing > _stikcerSourcesCount) {
-    throw std::invalid_argument("An offer cannot show more stickers than there are");
-  }
   // A new offer lets go of whatever the last one still shows.
   HideStickers();
-  std::vector<int> numbers(_stikcerSourcesCount);
+  std::vector<int> numbers(std::max(_stikcerSourcesCount, 0));
   std::iota(numbers.begin(), numbers.end(), 1);
   numbers = RandomExt::RandomizeOrder(numbers);
   _stickerObjectsList.emplace();
   ++_offer;
   for (int i = 0; i < _maxStickersForChoosing; ++i) {
+    // More places than designs: the offer shows the designs there are, and the book goes on.
+    if (i >= std::ssize(numbers)) {
+      Log::Error("An offer of {} stickers has only {} designs to show", _maxStickersForChoosing,
+                 numbers.size());
+      return;
+    }
     float x = (i - 1) / (350 - 230 * _stickersPading);
     StartRoutine(InstantiateStickerObject(numbers[i], renderOrder, {x, 0, 0}, _offer));
   }

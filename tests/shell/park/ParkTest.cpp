@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "analytics/StoredRows.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/localization/Localization.h"
@@ -124,6 +125,28 @@ TEST_F(ParkTest, BackFromARideTheParkStartsThereAndNudges) {
   RunFor(2);
   EXPECT_EQ(Centred()->index, 3);
   EXPECT_THAT(LogText(), testing::HasSubstr("'mainScreenReturn'"));
+}
+
+// Each ride reports the child's swipe to it once a visit to the park, and none while it tours.
+TEST_F(ParkTest, ARideReportsItsFirstFocusOnlyAndNoneDuringATour) {
+  LoadYaml(R"(
+- {name: Hub, components: [AnalyticCompositor, Ruzud, EventParams, AppTrackZolt]}
+- {name: Puzzles, components: [AttractionBrio: {id: puzzles, gamesType: PuzzleGame}]}
+- {name: Farm, components: [FermAttraction: {id: farm, gamesType: FarmGame}]}
+)");
+  RunFor(0.1f);
+  auto& puzzles = Get<Attraction>("Puzzles");
+  for (int visit = 0; visit < 3; ++visit) {
+    puzzles.OnFocus();
+    puzzles.OnUnFocus();
+  }
+  MainMenuManager::IsLongScroll = true;
+  Get<Attraction>("Farm").OnFocus();
+  MainMenuManager::IsLongScroll = false;
+  EXPECT_EQ(puzzles.focusCount, 3);
+  std::vector<std::string> rows;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) rows.push_back(Summary(row));
+  EXPECT_THAT(rows, testing::ElementsAre("outdoor_scroll|PuzzleGame"));
 }
 
 TEST_F(ParkTest, FocusedRailsRideAndHandTheRideOn) {
@@ -336,6 +359,87 @@ TEST_F(ParkTest, LaterToursTakeTurnsAmongTheRidesWithNewContent) {
     visited.push_back(ride->Object().Name());
   }
   EXPECT_THAT(visited, testing::ElementsAre("LullabyRide(Clone)", "DinosaursRide(Clone)"));
+}
+
+// Unlike the first day's tour, a later one stops the first time its ride comes to the train.
+TEST_F(ParkTest, ALaterTourStopsAtItsRidesFirstPass) {
+  engine::KeyValueStore::SetInt(MainMenuController::LastAttractionId,
+                                Attraction::HashOf("dinosaurs"));
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 1);
+  OpenPark();
+  RunFor(12);
+  ASSERT_TRUE(Centred());
+  EXPECT_EQ(Centred()->Object().Name(), "LullabyRide(Clone)");
+  std::vector<int> passes;
+  for (SceneObject& ride : Get("Park/Rides").Children()) {
+    passes.push_back(ride.GetComponent<Attraction>()->focusCount);
+  }
+  // The rides on the way were passed once; none beyond the lullaby came to the train.
+  EXPECT_THAT(passes, testing::ElementsAre(1, 1, 1, 1, testing::Ge(1), 0, 0, 0, 0));
+}
+
+// The farm's rooster crows once when the train stops there, and is still again while it stays.
+TEST_F(ParkTest, TheFarmsRoosterCrowsOncePerStop) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  MainMenuManager::lastPosition = 5;
+  OpenPark();
+  RunFor(0.3f);
+  ASSERT_EQ(Centred()->Object().Name(), "FarmRide(Clone)");
+  auto& rooster = Get<Animator>("FarmRide(Clone)/Stage/Farm/Rooster");
+  EXPECT_FALSE(rooster.IsEnabled());
+  RunFor(1);
+  EXPECT_TRUE(rooster.IsEnabled());
+  RunFor(2);
+  EXPECT_TRUE(Centred()->isInFocus);
+  EXPECT_FALSE(rooster.IsEnabled());
+}
+
+// At the sizes ride the middle bear slips in front of the big one; the train leaving puts it back.
+TEST_F(ParkTest, TheMiddleBearIsBehindTheBigOneOnceTheTrainHasGone) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  MainMenuManager::lastPosition = 2;
+  OpenPark();
+  RunFor(1.5f);
+  ASSERT_EQ(Centred()->Object().Name(), "SizesRide(Clone)");
+  auto& middle = Get<SpriteRenderer>("SizesRide(Clone)/Stage/Sizes/Middle");
+  EXPECT_EQ(middle.Order(), 32);
+  Drag({700, 400}, {420, 400}, 0.3f);
+  RunFor(2.5f);
+  EXPECT_NE(Centred()->Object().Name(), "SizesRide(Clone)");
+  EXPECT_EQ(middle.Order(), 30);
+  EXPECT_EQ(Get<SpriteRenderer>("SizesRide(Clone)/Stage/Sizes/Big").Order(), 30);
+}
+
+// At the animals' ride the monkey climbs in front of the elephant on the show's cue, and the
+// show's animals are put back when the train leaves.
+TEST_F(ParkTest, TheAnimalsShowStartsOnItsCueAndEndsWithTheTrainsLeaving) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  MainMenuManager::lastPosition = 7;
+  OpenPark();
+  RunFor(2.4f);
+  ASSERT_EQ(Centred()->Object().Name(), "AnimalsRide(Clone)");
+  const std::string animals = "AnimalsRide(Clone)/Stage/Animals/";
+  auto& parrot = Get<Animator>(animals + "Parrot");
+  auto& monkey = Get<Animator>(animals + "Monkey");
+  EXPECT_TRUE(parrot.IsEnabled() && monkey.IsEnabled());
+  EXPECT_EQ(Get<SortingGroup>(animals + "Monkey").Order(), 5);
+  Drag({700, 400}, {420, 400}, 0.3f);
+  RunFor(2.5f);
+  EXPECT_FALSE(parrot.IsEnabled() || monkey.IsEnabled());
+}
+
+TEST_F(ParkTest, TheTrainsPassengersWakeUpOneAfterTheOther) {
+  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+  OpenPark();
+  auto& duck = Get<Animator>("Train/Wagon/Duck");
+  auto& pig = Get<Animator>("Train/LastWagon/Pig");
+  RunFor(0.8f);
+  EXPECT_FALSE(duck.IsEnabled() || pig.IsEnabled());
+  RunFor(0.4f);
+  EXPECT_TRUE(duck.IsEnabled());
+  EXPECT_FALSE(pig.IsEnabled());
+  RunFor(0.7f);
+  EXPECT_TRUE(pig.IsEnabled());
 }
 
 // While the park tours by itself, a popup that opens takes the touches, not the blocker.

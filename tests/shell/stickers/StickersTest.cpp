@@ -77,6 +77,18 @@ TEST_F(StickersTest, AnOfferShowsDifferentStickersInARow) {
   EXPECT_EQ(designs.size(), 3u);
 }
 
+// An offer with more places than designs shows every design once instead of failing.
+TEST_F(StickersTest, AnOfferLargerThanTheDesignsShowsTheDesignsThereAre) {
+  LoadYaml(
+      "[{name: Strip, components: [NewStickersContainer: {stikcerSourcesCount: 2, "
+      "maxStickersForChoosing: 3}]}]");
+  Strip().GenerateRandomStickers(101);
+  Step();
+  auto offered = Offered();
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_NE(offered[0]->Object().Name(), offered[1]->Object().Name());
+}
+
 // A tapped sticker flies to the board and is stored; the rest of the offer goes away.
 TEST_F(StickersTest, ATappedStickerIsStuckAndKeptAcrossARestart) {
   Get<StickersController>("Page").RewardWithNewStickers();

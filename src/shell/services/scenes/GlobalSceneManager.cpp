@@ -29,8 +29,9 @@ void GlobalSceneManager::ToggleLoadingScreen(bool state) {
 void GlobalSceneManager::LoadScene(const std::string& sceneName, Callback<> onLoadStarted,
                                    Callback<> onLoadCompleted, float delay, bool canShow,
                                    bool canHide) {
+  std::string scene = MenuOrReturnMenu(sceneName);
   StartLoad(onLoadStarted, canShow);
-  Load({sceneName, std::move(onLoadCompleted), delay, canHide}, false);
+  Load({std::move(scene), std::move(onLoadCompleted), delay, canHide}, false);
 }
 
 void GlobalSceneManager::LoadSceneWithSceneTransition(const std::string& sceneName,
@@ -38,8 +39,16 @@ void GlobalSceneManager::LoadSceneWithSceneTransition(const std::string& sceneNa
                                                       Callback<> onLoadCompleted, float delay,
                                                       bool canShow, bool canHide) {
   ::SceneTransition::OnSceneLoadBegin(sceneName);
+  std::string scene = MenuOrReturnMenu(sceneName);
   StartLoad(onLoadStarted, canShow);
-  Load({sceneName, std::move(onLoadCompleted), delay, canHide}, true);
+  Load({std::move(scene), std::move(onLoadCompleted), delay, canHide}, true);
+}
+
+std::string GlobalSceneManager::MenuOrReturnMenu(const std::string& sceneName) {
+  if (ReturnMenu.empty() || (sceneName != MenuKey && sceneName != MenuSceneName)) return sceneName;
+  if (CurrentSceneName() != ReturnMenu) return ReturnMenu;
+  ReturnMenu.clear();
+  return sceneName;
 }
 
 void GlobalSceneManager::LoadSceneWithLoadableAsset(const std::string& sceneName, TemplateKey asset,
@@ -66,6 +75,7 @@ Task<> GlobalSceneManager::Load(Ending ending, bool withTransition) {
     throw;
   } catch (const std::exception& error) {
     if (ending.sceneName == MenuKey || ending.sceneName == MenuSceneName) throw;
+    if (ending.sceneName == ReturnMenu) ReturnMenu.clear();
     Log::Error("The scene '{}' could not be loaded. {}", ending.sceneName, error.what());
     co_return LoadScene(MenuKey);
   }

@@ -46,6 +46,9 @@ class GlobalSceneManager : public Component {
 
   // What the next scene is to instantiate when it starts.
   TemplateKey LoadableAsset;
+  // The name of another menu scene that the child came in through, to which loads of the menu lead
+  // back from its games and books; empty for the ring. Leaving that menu for the menu forgets it.
+  std::string ReturnMenu;
   std::string PreviousSceneName;
   // False from the start of a load until it completes or the screen is hidden, and so the sign by
   // which others tell that a load is under way.
@@ -66,6 +69,7 @@ class GlobalSceneManager : public Component {
   void OnDisable() override;
 
   void StartLoad(const Callback<>& onLoadStarted, bool canShowLoadingScreen);
+  std::string MenuOrReturnMenu(const std::string& sceneName);
   Task<> Load(Ending ending, bool withTransition);
   void CompleteOnce(const Ending& ending);
   void Complete(const Ending& ending);

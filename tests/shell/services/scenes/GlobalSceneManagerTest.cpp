@@ -13,7 +13,7 @@ class GlobalSceneManagerTest : public EngineTest {
     PackInfo pack{.name = "scenes",
                   .file = "scenes.pack",
                   .aliases = {{GlobalSceneManager::MenuKey, "Menu"}}};
-    for (const char* name : {"Menu", "Game"}) {
+    for (const char* name : {"Menu", "Game", "Park"}) {
       entries.push_back({name, "scene", {}, {'[', ']'}});
       pack.entries["scene"].push_back(name);
     }
@@ -72,6 +72,31 @@ TEST_F(GlobalSceneManagerTest, ASceneThatCannotBeLoadedLeadsToTheMenu) {
   scenes->LoadScene("Nowhere");
   RunFor(1);
   EXPECT_THAT(events, ElementsAre("Menu", "main"));
+}
+
+// The park is a second menu: its games come home to it, its own way home leads to the ring.
+TEST_F(GlobalSceneManagerTest, TheMenuLeadsBackToTheMenuTheChildCameIn) {
+  auto loadAndSee = [this](const std::string& scene) {
+    scenes->LoadScene(scene);
+    RunFor(1);
+    return scenes->CurrentSceneName();
+  };
+  loadAndSee("Park");
+  scenes->ReturnMenu = "Park";
+  loadAndSee("Game");
+  EXPECT_EQ(loadAndSee(GlobalSceneManager::MenuKey), "Park");
+  EXPECT_EQ(loadAndSee(GlobalSceneManager::MenuKey), "Menu");
+  EXPECT_EQ(scenes->ReturnMenu, "");
+  loadAndSee("Game");
+  EXPECT_EQ(loadAndSee(GlobalSceneManager::MenuKey), "Menu");
+}
+
+TEST_F(GlobalSceneManagerTest, AReturnMenuThatCannotBeLoadedLeadsToTheRing) {
+  scenes->ReturnMenu = "Gone";
+  scenes->LoadScene(GlobalSceneManager::MenuKey);
+  RunFor(1);
+  EXPECT_EQ(scenes->CurrentSceneName(), "Menu");
+  EXPECT_EQ(scenes->ReturnMenu, "");
 }
 
 }  // namespace
