@@ -17,12 +17,14 @@ TEST_F(KaraokeComponentTest, OnAReadPageTheWordsThatAreReadLightUpInTheirBlock) 
   // Everywhere the second word of the first block, and the first word of the second.
   AddPicture("first", Color(2 / 255.f, 0, 0, 1));
   AddPicture("second", Color(1 / 255.f, 2 / 255.f, 0, 1));
+  // The second page also has a picture of buttons, none of them pressed.
   for (const char* numbers : {"first", "second"}) {
+    bool first = std::string_view(numbers) == "first";
     Open(fmt::format(R"({{type: 3d, scenes: [
       {{id: 1, type: read_page, camera: false, left_page: paper, right_page: paper, text: words,
-        karaoke: {}, nodes: [{{id: 10, components: {{karaoke: {{highlight_color: "#ff0000"}}}}}}]}},
+        karaoke: {}{}, nodes: [{{id: 10, components: {{karaoke: {{highlight_color: "#ff0000"}}}}}}]}},
       {{id: 2, type: read_page, camera: false}}]}})",
-                     numbers));
+                     numbers, first ? "" : ", active: words"));
     Settle();
     auto& book = *player->flipBook.As<FlipBook::Book>();
     Camera& eye = *book.cameraControl->rayCamera;
@@ -32,7 +34,6 @@ TEST_F(KaraokeComponentTest, OnAReadPageTheWordsThatAreReadLightUpInTheirBlock) 
       Step();
       return Frame().At(int(right.x), int(right.y));
     };
-    bool first = std::string_view(numbers) == "first";
     // The words are counted from 0 by the narration: the second word is 1.
     EXPECT_THAT(seen(0, 0), IsColor(Paper)) << numbers;
     EXPECT_THAT(seen(1, 2), IsColor(first ? Lit : Paper)) << numbers;
