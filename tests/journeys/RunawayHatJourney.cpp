@@ -50,7 +50,9 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   Play({"tap lemon", "tap Hat", "wait 0.5"});
   EXPECT_THAT(sounds(), HasSubstr("sparkle-"));
 
-  Play({"tap Next", "until visible Kite", "tap Next", "until visible hedgehog"});
+  // Read aloud, the book ends on the page that asks for another time.
+  Play({"tap Next", "until visible Kite", "tap Next", "until visible hedgehog", "tap Next",
+        "until visible Book"});
   EXPECT_FALSE(Sees("Next"));
 
   // Every page is a tap away in the strip that slides down from the corner.
@@ -58,6 +60,18 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   Play({"tap Pages", "wait 1"});
   EXPECT_TRUE(Sees("Strip"));
   Play({"tap Button", "wait 1"});
+  Quit();
+}
+
+TEST_F(RunawayHatJourney, ReadAloneItEndsByCheeringTheReader) {
+  Launch({"--size", "1560x720", "--book", BuildFolder() / "files/101-en"});
+  Play({"until visible ReadMyself", "tap ReadMyself", "until visible butterfly"});
+  for (const char* sight :
+       {"Frog", "Bird", "Wheel", "Cow", "lemon", "Kite", "hedgehog", "Popper"}) {
+    Play({"tap Next", fmt::format("until visible {}", sight)});
+  }
+  EXPECT_FALSE(Sees("Next"));
+  EXPECT_FALSE(Sees("Book"));
   Quit();
 }
 

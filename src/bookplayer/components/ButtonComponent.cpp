@@ -81,7 +81,12 @@ void ButtonComponent::CreateSubMesh(Hashtable data, const char* key, bool withCo
   if (!state) return;
   Hashtable table = LocaleTable(state);
   bool normal = withCollider;
-  (normal ? normalMaterials : activeMaterials) = ReadMaterials(table);
+  if (normal) {
+    normalMaterials = ReadMaterials(table);
+  } else {
+    // The pressed look's deliveries go to its own copies, never to those of the usual look.
+    activeMaterials = ReadMaterials(table, {this, &ButtonComponent::ActiveMaterialUpdated});
+  }
   (normal ? normalMesh : activeMesh) = ReadMesh(table);
   RemoveGeometry(table);
 }

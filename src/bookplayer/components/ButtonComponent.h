@@ -90,6 +90,9 @@ class ButtonComponent : public MeshComponent, public IPageButton {
   static constexpr float AnchorSeconds = 0.2f;
 
   void CreateSubMesh(Hashtable data, const char* key, bool withCollider);
+  void ActiveMaterialUpdated(Material& material, int index) {
+    RefreshCopy(activeMaterialsClone, material, index);
+  }
   void Listen();
   void EnterEvent(const PointerEvent& event);
   void ExitEvent(const PointerEvent& event);

@@ -110,14 +110,15 @@ std::string MeshComponent::GetShaderName(Hashtable data) const {
                                           : "");
 }
 
-MeshComponent::Materials MeshComponent::ReadMaterials(Hashtable table) {
+MeshComponent::Materials MeshComponent::ReadMaterials(Hashtable table,
+                                                      Callback<Material&, int> onUpdate) {
   Materials read;
   std::string shader = GetShaderName(table);
   for (const Value& item : table.Get<ArrayList>("materials", nullptr)) {
     Hashtable entry = item.Or<Hashtable>(nullptr);
-    read.push_back(node->player->materialPool->Register<int>(
-        *node, shader, entry.Get("key", ""), entry.Get("key2", ""),
-        {this, &MeshComponent::MaterialUpdated}, read.size()));
+    read.push_back(node->player->materialPool->Register<int>(*node, shader, entry.Get("key", ""),
+                                                             entry.Get("key2", ""), onUpdate,
+                                                             static_cast<int>(read.size())));
   }
   if (table.ContainsKey("augmented_paint") && node->player->arDefaultPainting) {
     node->scene->defaultArTextureMaterials[node->id] = read;
@@ -296,14 +297,16 @@ const MeshComponent::Materials& MeshComponent::MaterialsClone() {
 
 void MeshComponent::MaterialUpdated(Material& material, int index) {
   if (material.MainTexture()) TextureLoaded(material, index);
-  if (index >= std::ssize(materialsClone)) return;
-  // A picture is delivered again whenever any batch asks for it; what was set on the copy must
-  // outlast that.
-  Material& copy = *materialsClone[index];
+  RefreshCopy(materialsClone, material, index);
+}
+
+void MeshComponent::RefreshCopy(const Materials& copies, const Material& delivered, int index) {
+  if (index < 0 || index >= std::ssize(copies) || !copies[index]) return;
+  Material& copy = *copies[index];
   auto isSame = [&](const char* name) {
-    return copy.GetTexture(name) == material.GetTexture(name);
+    return copy.GetTexture(name) == delivered.GetTexture(name);
   };
-  if (!isSame("_MainTex") || !isSame("_SecondTex")) copy = material;
+  if (!isSame("_MainTex") || !isSame("_SecondTex")) copy = delivered;
 }
 
 void MeshComponent::SetMask(Vec4 maskRect) {

@@ -128,7 +128,15 @@ class MeshComponent : public BaseComponent,
   void ReadCommonKeys(formats::Hashtable data);
   // The table itself if it has "materials"; else that of the player's locale, or of "default".
   formats::Hashtable LocaleTable(formats::Hashtable data) const;
-  Materials ReadMaterials(formats::Hashtable table);
+  Materials ReadMaterials(formats::Hashtable table) {
+    return ReadMaterials(table, {this, &MeshComponent::MaterialUpdated});
+  }
+  // With `onUpdate` told the material's place in the list whenever a picture of it is delivered.
+  Materials ReadMaterials(formats::Hashtable table, Callback<Material&, int> onUpdate);
+  // A picture is delivered again whenever any batch asks for it: the component's own copy at
+  // `index` takes the pooled material only when its pictures have changed, so that what was set
+  // on the copy outlasts the delivery.
+  static void RefreshCopy(const Materials& copies, const Material& delivered, int index);
   // From "vertices", "indices", "uv0" and "uv1", in this component's colour.
   std::shared_ptr<Mesh> ReadMesh(formats::Hashtable table) const;
   static void RemoveGeometry(formats::Hashtable table);

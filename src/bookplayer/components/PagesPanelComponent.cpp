@@ -69,10 +69,12 @@ class PagesPanelComponent : public MeshComponent, public IPagesListener {
   void Initialize(Hashtable data) override;
   void Reset() override;
   void OnPagesChanged() override { updateRequired = true; }
+  // The pictures are drawn in the panel's own place among the book's meshes: only a touch finds
+  // them before the panel.
   void SetRendererSortingOrder(int order) override {
     MeshComponent::SetRendererSortingOrder(order);
     for (const Ref<PagesPanelItem>& item : items) {
-      if (item) item->SetRenderSortingOrder(order + 1);
+      if (item) item->SetRenderSortingOrder(order);
     }
   }
 
@@ -183,7 +185,7 @@ void PagesPanelComponent::CreateThumbnail(int index, int id) {
   item->panelComponent = this;
   item->node = node;
   item->sceneId = id;
-  item->Initialize(size.x, size.y, LayerOf(*node->scene), sortingOrder + 1);
+  item->Initialize(size.x, size.y, LayerOf(*node->scene), rendererSortingOrder);
   if (_frame) item->SetButtonTexture(_frame);
   node->player->assetsManager->Register<Texture>(node->project, fmt::format("screen-{}", id),
                                                  {this, [item](std::shared_ptr<Texture> texture) {

@@ -240,6 +240,8 @@ void UITextComponent::UpdateVisibility(bool shown, float opacity) {
   if (!words) return;
   words->SetEnabled(shown && opacity != 0);
   words->SetAlpha(opacity * DefaultOpacity());
+  // What changed while it was hidden, such as its size, shows once it is seen again.
+  if (shown) Build();
 }
 
 void UITextComponent::Reset() {

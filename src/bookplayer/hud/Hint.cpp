@@ -82,4 +82,13 @@ void Hint::Hide() {
   Object().SetActive(false);
 }
 
+void Hint::Preview(Position where) {
+  constexpr float Wait = 1, Shown = 30;
+  constexpr int Width = 50, Height = 20, FontSize = 40;
+  TweenUI::Delay(Wait, this, [this, where] {
+    SetOptions(Width, Height, {0, 0, 255, 255}, "", FontSize, true);
+    Show(where, "Text", Shown, {});
+  })->Start(this);
+}
+
 }  // namespace BookPlayer

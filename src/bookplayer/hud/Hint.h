@@ -22,6 +22,11 @@ class Hint : public Component, public IHint {
   void Show(Position where, const std::string& words, float time, Callback<> hidden);
   void Hide() override;
 
+  // For trying the box out in a scene: after a second, a blue sample text at the top or bottom.
+  void ShowTop() { Preview(Position::Top); }
+  void ShowBottom() { Preview(Position::Bottom); }
+  void HideHint() { Hide(); }
+
   Ref<Text> text;
   std::vector<std::shared_ptr<Font>> fonts;
   Ref<SceneObject> border;
@@ -33,7 +38,10 @@ class Hint : public Component, public IHint {
   // From the screen's edge, in canvas units.
   static constexpr float Margin = 16;
 
-  ENGINE_COMPONENT(Hint, Component, Fields(text, fonts, border));
+  void Preview(Position where);
+
+  ENGINE_COMPONENT(Hint, Component, Fields(text, fonts, border),
+                   Operations(ShowTop, ShowBottom, HideHint));
 };
 
 }  // namespace BookPlayer

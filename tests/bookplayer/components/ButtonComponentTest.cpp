@@ -2,6 +2,7 @@
 #include "bookplayer/components/ButtonComponent.h"
 #include "bookplayer/components/PhysicsRaycaster2D.h"
 #include "bookplayer/navigation/IFlipBook.h"
+#include "bookplayer/resources/AssetsManager.h"
 #include "bookplayer/resources/AudioManager.h"
 
 namespace BookPlayer {
@@ -136,6 +137,36 @@ TEST_F(ButtonComponentTest, OnceTheBookIsRatedThePageThatAskedGivesWayToTheThank
   Settle();
   EXPECT_EQ(CurrentSceneId(), 2);
   EXPECT_TRUE(PhysicsRaycaster2D::touchesEnabled);
+}
+
+TEST_F(ButtonComponentTest, EachLookKeepsItsOwnPictureWhenThePicturesAreDeliveredAgain) {
+  AddPicture("resting", Color{1, 0, 0, 1});
+  AddPicture("pressed", Color{0, 0, 1, 1});
+  constexpr char Square[] =
+      "vertices: [[-2, -2, 0], [2, -2, 0], [2, 2, 0], [-2, 2, 0]], indices: [[0, 1, 2, 0, 2, 3]], "
+      "uv0: [[0, 0], [1, 0], [1, 1], [0, 1]]";
+  Open(fmt::format(
+      "[{{id: 1, nodes: [{{id: 10, components: {{button: {{ui_type: NONE, clipping: true, "
+      "normal: {{materials: [{{key: resting}}], {0}}}, active: {{materials: [{{key: pressed}}], "
+      "{0}}}}}}}}}]}}]",
+      Square));
+  ButtonComponent& button = *Find(10).buttonComponent;
+  static_cast<MeshComponent&>(button).SetMask({-9, -9, 9, 9});
+  ASSERT_EQ(button.materialsClone.size(), 1);
+  ASSERT_EQ(button.activeMaterialsClone.size(), 1);
+  const Texture* resting = button.normalMaterials[0]->MainTexture().get();
+  const Texture* pressed = button.activeMaterials[0]->MainTexture().get();
+  ASSERT_TRUE(resting && pressed && resting != pressed);
+
+  bool delivered = false;
+  player->assetsManager->Load(AssetsManager::Keys{"resting", "pressed"},
+                              {this, [&] { delivered = true; }});
+  RunUntil([&] { return delivered; });
+  // Each look's own copy still shows its own picture, masked as before.
+  EXPECT_EQ(button.materialsClone[0]->MainTexture().get(), resting);
+  EXPECT_EQ(button.activeMaterialsClone[0]->MainTexture().get(), pressed);
+  EXPECT_TRUE(button.activeMaterialsClone[0]->HasKeyword("MASK"));
+  EXPECT_TRUE(button.materialsClone[0]->HasKeyword("MASK"));
 }
 
 // The pages of a 3D book, and nothing that moves.

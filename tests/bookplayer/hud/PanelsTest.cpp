@@ -29,11 +29,11 @@ constexpr char Strip[] = R"(
 
 class PagesPanelTest : public BookTest {
  protected:
-  void OpenStrip() {
+  void OpenStrip(const std::string& book = Strip) {
     for (const char* page : {"screen-2", "screen-3", "screen-4", "screen-5"}) {
       AddPicture(page, Color(0, 0, 1));
     }
-    Open(Strip);
+    Open(book);
     player->SwitchToPage(0);
     Settle();
   }
@@ -102,6 +102,16 @@ TEST_F(PagesPanelTest, ADragOnlyScrollsAndTheStripSpringsBackFromItsEnd) {
   EXPECT_GT(Scroller().LocalPosition().x, 0.5f);
   RunFor(1);
   EXPECT_NEAR(Scroller().LocalPosition().x, 0, 0.05f);
+}
+
+TEST_F(PagesPanelTest, ThePicturesAreDrawnInThePanelsPlaceBelowWhatLiesOverIt) {
+  // The button is drawn over its strip.
+  OpenStrip(ReplaceAll(Strip, "position: [20, 11]", "position: [20, 11]\n        render_order: 1"));
+  OpenPanel();
+  int button = Find(90).meshComponent->meshRenderer->Order();
+  int panel = Find(91).meshComponent->RendererSortingOrder();
+  ASSERT_LT(panel, button);
+  for (int id : {2, 3, 5}) EXPECT_EQ(Thumbnail(id).GetComponent<MeshRenderer>()->Order(), panel);
 }
 
 using PanelToggleTest = BookTest;
