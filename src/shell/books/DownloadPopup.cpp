@@ -78,7 +78,10 @@ void DownloadPopup::Show(BookRef bookData) {
                                                   ShowNoConnection(
                                                       {this,
                                                        [this, bookData] {
-                                                         Hide();
+                                                         // A hide of a popup that never showed
+                                                         // would finish after the retry and
+                                                         // take its book and picture away.
+                                                         if (IsShown()) Hide();
                                                          StartRoutine(ShowAgain(bookData));
                                                        }},
                                                       {this, [] {}});
@@ -88,6 +91,9 @@ void DownloadPopup::Show(BookRef bookData) {
 Task<> DownloadPopup::ShowAgain(BookRef book) {
   co_await RealSeconds(RetrySeconds);
   Show(book);
+  // The picture waits in the popup, with the loading words over it, until it comes.
+  if (_preview && previewContainer) _preview->Object().SetParent(previewContainer);
+  if (loadingText) loadingText->SetActive(true);
 }
 
 void DownloadPopup::Hide(Callback<> onComplete) {

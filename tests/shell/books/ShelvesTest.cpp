@@ -637,6 +637,38 @@ TEST_F(ShelvesTest, TheDownloadPopupFollowsItsBookAndClosesWhenItIsThere) {
   EXPECT_EQ(popup.Book(), nullptr);
 }
 
+TEST_F(ShelvesTest, AfterNoConnectionTheRetryBringsThePopupBackWithItsPictureAndLoadingWords) {
+  TestServer server;
+  Application::Launch().server = server.Address();
+  LoadYaml(R"(
+- name: Window
+  components: [Vezododod.ZoltGame.Legacy.GameWindow: {noConnectionAlert: Alert}]
+  children:
+    - {name: Alert, components: [Vezododod.ZoltGame.Legacy.WindowAlert]}
+- name: Popup
+  components:
+    - DownloadPopup: {previewContainer: Frame, loadingText: Loading, _preview: /Picture}
+  children:
+    - {name: Frame, position: [5, 0, 0]}
+    - {name: Loading, active: false}
+- {name: Picture, position: [2, 3, 0], components: [Preview]}
+)");
+  auto& popup = *Get("/Popup").GetComponent<DownloadPopup>();
+  auto& alert = *Get("/Window/Alert").GetComponent<WindowAlert>();
+  auto book = std::make_shared<BookData>(Book(5, {"en"}), "en");
+  popup.Show(book);
+  RunUntil([&] { return alert.IsShown(); });
+  EXPECT_FALSE(popup.IsShown());
+
+  server.On("/generate_204", {.status = 204});
+  alert.BtnOkClick();
+  RunUntil([&] { return popup.IsShown(); });
+  RunFor(1);
+  EXPECT_EQ(popup.Book(), book) << "the hide of the first try came after the second";
+  EXPECT_EQ(Get("/Popup/Frame/Picture").Position(), Vec3(2, 3, 0));
+  EXPECT_TRUE(Get("/Popup/Loading").IsActiveSelf());
+}
+
 }  // namespace
 
 namespace {
