@@ -26,7 +26,15 @@ class CupboardJourney : public Journey {
 
 TEST_F(CupboardJourney, TheChestOpensOnlyForTheRightSum) {
   Launch({"--scene", "shelf/Cupboard", "--size", "1024x768"});
-  Play({"wait 0.5", "tap Lock", "until visible Gate/Panel/Title", "wait 0.7"});
+  // The lock sinks and lights under the finger, and is itself again once let go.
+  Play({"wait 0.5", "touch 0 down Lock", "wait 0.1"});
+  float size = RectOf("Lock").width;
+  EXPECT_NEAR(size, 150 * 0.9f, 2);
+  EXPECT_TRUE(Sees("Lock/Shade"));
+  Play({"touch 0 up Lock", "wait 0.15"});
+  EXPECT_NEAR(RectOf("Lock").width, 150, 1);
+  EXPECT_FALSE(Sees("Lock/Shade"));
+  Play({"until visible Gate/Panel/Title", "wait 0.7"});
   EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("click"));
   int sum = AskedSum();
   EXPECT_GE(sum, 11);

@@ -19,7 +19,7 @@ class CustomButton : public Component,
   void OnPointerUp(PointerEvent&) override;
   void OnPointerClick(PointerEvent&) override;
 
-  bool scale = true;
+  bool scale = false;
   float scaleFactor = 0.9f;
   Ref<CanvasGroup> pressed;
   Event<> onClick, onPointerUp, onPointerDown;
