@@ -112,16 +112,33 @@ void DownloadPopup::ValidateDownload() {
                                                 }});
 }
 
-void DownloadPopup::Download() {
+void DownloadPopup::Download() { Resume(_bookData); }
+
+void DownloadPopup::Resume(BookRef book) {
   InternetChecker::Instance()->CheckConnection(
-      {this, [this](bool online) {
-         if (!online) return ShowNoConnection({this, [this] { Hide(); }}, {this, [] {}});
+      {this, [this, book](bool online) {
+         if (!online) {
+           return ShowNoConnection({this,
+                                    [this, book] {
+                                      Hide();
+                                      StartRoutine(ResumeOnceAsked(book));
+                                    }},
+                                   {this, [] {}});
+         }
          auto* queue = BooksDownloadManager::instance.Get();
-         if (!queue || !_bookData) return;
+         if (!queue || !book) return;
          bool inQueue = false, paused = false;
-         queue->BookDownloadingStatus(*_bookData, inQueue, paused);
-         if (inQueue) queue->ResumeDownloading(_bookData);
+         queue->BookDownloadingStatus(*book, inQueue, paused);
+         if (inQueue) queue->ResumeDownloading(book);
        }});
+}
+
+Task<> DownloadPopup::ResumeOnceAsked(BookRef book) {
+  // The alert cannot ask again while it is still closing.
+  auto window = Legacy::GameWindow::instance;
+  while (window && window->noConnectionAlert && window->noConnectionAlert->IsShown())
+    co_await NextFrame();
+  Resume(book);
 }
 
 void DownloadPopup::PauseDownload() {

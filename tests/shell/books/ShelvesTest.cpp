@@ -673,6 +673,30 @@ TEST_F(ShelvesTest, AfterNoConnectionTheRetryBringsThePopupBackWithItsPictureAnd
 
 namespace {
 
+TEST_F(ShelvesTest, WithoutAConnectionTheDownloadAsksAgainAfterOkUntilThereIsOne) {
+  TestServer server;
+  Application::Launch().server = server.Address();
+  LoadYaml(R"(
+- name: Window
+  components: [Vezododod.ZoltGame.Legacy.GameWindow: {noConnectionAlert: Alert}]
+  children:
+    - {name: Alert, components: [Vezododod.ZoltGame.Legacy.WindowAlert]}
+- {name: Popup, components: [DownloadPopup]}
+)");
+  auto& popup = *Get("/Popup").GetComponent<DownloadPopup>();
+  auto& alert = *Get("/Window/Alert").GetComponent<WindowAlert>();
+  popup.Download();
+  RunUntil([&] { return alert.IsShown(); });
+  alert.BtnOkClick();
+  RunUntil([&] { return !alert.IsShown(); });
+  EXPECT_TRUE(RunUntil([&] { return alert.IsShown(); }, 5)) << "OK did not try again";
+
+  server.On("/generate_204", {.status = 204});
+  alert.BtnOkClick();
+  RunFor(3);
+  EXPECT_FALSE(alert.IsShown()) << "it asked again with the connection back";
+}
+
 TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
   LoadYaml(R"(
 - name: Glow
