@@ -34,6 +34,8 @@ TEST_F(CupboardJourney, TheChestOpensOnlyForTheRightSum) {
   Play({"touch 0 up Lock", "wait 0.15"});
   EXPECT_NEAR(RectOf("Lock").width, 150, 1);
   EXPECT_FALSE(Sees("Lock/Shade"));
+  // At 4:3 the camera shows 18 units from top to bottom, and the pond keeps its size.
+  EXPECT_NEAR(RectOf("Clown").width, 2 * 768 / 18.0f, 2);
   Play({"until visible Gate/Panel/Title", "wait 0.7"});
   EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("click"));
   int sum = AskedSum();
@@ -74,6 +76,10 @@ TEST_F(CupboardJourney, TheLampSwitchesTheFishFollowASwipeAndTheSandGlassCovers)
   // The sign of tales is for English.
   EXPECT_TRUE(Sees("TaleSign"));
 
+  // On a wide screen the camera shows 16 units from top to bottom, and the pond is a tenth larger:
+  // a fish of 2 units is 2 x 1.1 x 720 / 16 pixels wide.
+  EXPECT_NEAR(RectOf("Clown").width, 99, 2);
+
   Rect pond = RectOf("Pond");
   float before = RectOf("Clown").x;
   float y = pond.y + pond.height / 2;
@@ -106,6 +112,22 @@ TEST_F(CupboardJourney, TheBackKeyAsksBeforeQuittingAndNoKeepsTheRoom) {
   Play({"back", "until visible Quit/Panel/Yes", "wait 0.7"});
   Try("tap Quit/Panel/Yes");
   EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(CupboardJourney, InGermanTheTaleSignIsAwayAndTheQuitQuestionIsAskedInGerman) {
+  // The device's language is taken at the first start.
+  const char* language = std::getenv("LANG");
+  std::string before = language ? language : "";
+  setenv("LANG", "de_DE.UTF-8", 1);
+  Launch({"--scene", "shelf/Cupboard", "--size", "1560x720"});
+  before.empty() ? unsetenv("LANG") : setenv("LANG", before.c_str(), 1);
+
+  Play({"wait 0.5"});
+  EXPECT_TRUE(Sees("Lock"));
+  EXPECT_FALSE(Sees("TaleSign"));
+  Play({"back", "until visible Quit/Panel/Title", "wait 0.7"});
+  EXPECT_NE(Seen("Quit/Panel/Title")["text"].AsText(), "Do you want to leave Zolt?");
+  Play({"back", "until gone Quit/Panel"});
 }
 
 }  // namespace
