@@ -63,7 +63,7 @@ TEST_F(CupboardJourney, TheChestOpensOnlyForTheRightSum) {
   EXPECT_FALSE(Sees("Quit/Panel")) << "the back key did two things at once";
 }
 
-TEST_F(CupboardJourney, TheLampSwitchesTheFishFollowASwipeAndTheSandGlassCovers) {
+TEST_F(CupboardJourney, TheLampSwitchesTheFishFollowASwipeAndTheWaitingScreensHoldTheRoom) {
   Launch({"--scene", "shelf/Cupboard", "--size", "1560x720"});
   Play({"wait 0.5", "tap LampOn", "wait 0.2"});
   EXPECT_TRUE(Sees("Lamp/Bright"));
@@ -100,6 +100,14 @@ TEST_F(CupboardJourney, TheLampSwitchesTheFishFollowASwipeAndTheSandGlassCovers)
 
   Play({"tap SandGlass", "until visible Loading/Veil", "wait 0.3", "tap Loading/Veil",
         "until gone Loading/Veil"});
+
+  // While the clock's waiting screen is up the lamp hears nothing; once it has gone, it does.
+  Play({"tap Clock", "until visible Waiting/Screen/Dots", "wait 0.6", "tap LampOn", "wait 0.3"});
+  EXPECT_TRUE(Sees("Lamp/Dark"));
+  float first = RectOf("Dots/D1").width, third = RectOf("Dots/D3").width;
+  EXPECT_GT(std::abs(first - third), 5) << "the dots do not wave";
+  Play({"until gone Waiting/Screen", "wait 0.2", "tap LampOn", "wait 0.3"});
+  EXPECT_TRUE(Sees("Lamp/Bright"));
 }
 
 TEST_F(CupboardJourney, TheBackKeyAsksBeforeQuittingAndNoKeepsTheRoom) {
