@@ -105,11 +105,13 @@ void DownloadPopup::Hide(Callback<> onComplete) {
 }
 
 void DownloadPopup::ValidateDownload() {
-  InternetChecker::Instance()->CheckConnection({this, [this](bool online) {
-                                                  if (online) return Download();
-                                                  ShowNoConnection({this, [this] { Download(); }},
-                                                                   {this, [this] { Hide(); }});
-                                                }});
+  InternetChecker::Instance()->CheckConnection(
+      {this, [this](bool online) {
+         if (online) return Download();
+         ShowNoConnection(
+             {this, [this] { StartRoutine(ResumeOnceAsked(_bookData, RetrySeconds)); }},
+             {this, [this] { Hide(); }});
+       }});
 }
 
 void DownloadPopup::Download() { Resume(_bookData); }
@@ -133,7 +135,8 @@ void DownloadPopup::Resume(BookRef book) {
        }});
 }
 
-Task<> DownloadPopup::ResumeOnceAsked(BookRef book) {
+Task<> DownloadPopup::ResumeOnceAsked(BookRef book, float delay) {
+  if (delay > 0) co_await RealSeconds(delay);
   // The alert cannot ask again while it is still closing.
   auto window = Legacy::GameWindow::instance;
   while (window && window->noConnectionAlert && window->noConnectionAlert->IsShown())

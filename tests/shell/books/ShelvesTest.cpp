@@ -685,11 +685,18 @@ TEST_F(ShelvesTest, WithoutAConnectionTheDownloadAsksAgainAfterOkUntilThereIsOne
 )");
   auto& popup = *Get("/Popup").GetComponent<DownloadPopup>();
   auto& alert = *Get("/Window/Alert").GetComponent<WindowAlert>();
+  // Both ways to go on: the popup's download button, and its check before downloading.
+  for (auto start : {&DownloadPopup::Download, &DownloadPopup::ValidateDownload}) {
+    (popup.*start)();
+    RunUntil([&] { return alert.IsShown(); });
+    alert.BtnOkClick();
+    RunUntil([&] { return !alert.IsShown(); });
+    EXPECT_TRUE(RunUntil([&] { return alert.IsShown(); }, 5)) << "OK did not try again";
+    alert.BtnCancelClick();
+    RunUntil([&] { return !alert.IsShown(); });
+  }
   popup.Download();
   RunUntil([&] { return alert.IsShown(); });
-  alert.BtnOkClick();
-  RunUntil([&] { return !alert.IsShown(); });
-  EXPECT_TRUE(RunUntil([&] { return alert.IsShown(); }, 5)) << "OK did not try again";
 
   server.On("/generate_204", {.status = 204});
   alert.BtnOkClick();
