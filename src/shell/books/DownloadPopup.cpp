@@ -78,7 +78,10 @@ void DownloadPopup::Show(BookRef bookData) {
                                                   ShowNoConnection(
                                                       {this,
                                                        [this, bookData] {
-                                                         Hide();
+                                                         // A hide of a popup that never showed
+                                                         // would finish after the retry and
+                                                         // take its book and picture away.
+                                                         if (IsShown()) Hide();
                                                          StartRoutine(ShowAgain(bookData));
                                                        }},
                                                       {this, [] {}});
@@ -88,6 +91,9 @@ void DownloadPopup::Show(BookRef bookData) {
 Task<> DownloadPopup::ShowAgain(BookRef book) {
   co_await RealSeconds(RetrySeconds);
   Show(book);
+  // The picture waits in the popup, with the loading words over it, until it comes.
+  if (_preview && previewContainer) _preview->Object().SetParent(previewContainer);
+  if (loadingText) loadingText->SetActive(true);
 }
 
 void DownloadPopup::Hide(Callback<> onComplete) {
@@ -99,23 +105,43 @@ void DownloadPopup::Hide(Callback<> onComplete) {
 }
 
 void DownloadPopup::ValidateDownload() {
-  InternetChecker::Instance()->CheckConnection({this, [this](bool online) {
-                                                  if (online) return Download();
-                                                  ShowNoConnection({this, [this] { Download(); }},
-                                                                   {this, [this] { Hide(); }});
-                                                }});
-}
-
-void DownloadPopup::Download() {
   InternetChecker::Instance()->CheckConnection(
       {this, [this](bool online) {
-         if (!online) return ShowNoConnection({this, [this] { Hide(); }}, {this, [] {}});
-         auto* queue = BooksDownloadManager::instance.Get();
-         if (!queue || !_bookData) return;
-         bool inQueue = false, paused = false;
-         queue->BookDownloadingStatus(*_bookData, inQueue, paused);
-         if (inQueue) queue->ResumeDownloading(_bookData);
+         if (online) return Download();
+         ShowNoConnection(
+             {this, [this] { StartRoutine(ResumeOnceAsked(_bookData, RetrySeconds)); }},
+             {this, [this] { Hide(); }});
        }});
+}
+
+void DownloadPopup::Download() { Resume(_bookData); }
+
+void DownloadPopup::Resume(BookRef book) {
+  InternetChecker::Instance()->CheckConnection(
+      {this, [this, book](bool online) {
+         if (!online) {
+           return ShowNoConnection({this,
+                                    [this, book] {
+                                      Hide();
+                                      StartRoutine(ResumeOnceAsked(book));
+                                    }},
+                                   {this, [] {}});
+         }
+         auto* queue = BooksDownloadManager::instance.Get();
+         if (!queue || !book) return;
+         bool inQueue = false, paused = false;
+         queue->BookDownloadingStatus(*book, inQueue, paused);
+         if (inQueue) queue->ResumeDownloading(book);
+       }});
+}
+
+Task<> DownloadPopup::ResumeOnceAsked(BookRef book, float delay) {
+  if (delay > 0) co_await RealSeconds(delay);
+  // The alert cannot ask again while it is still closing.
+  auto window = Legacy::GameWindow::instance;
+  while (window && window->noConnectionAlert && window->noConnectionAlert->IsShown())
+    co_await NextFrame();
+  Resume(book);
 }
 
 void DownloadPopup::PauseDownload() {

@@ -55,6 +55,10 @@ class DownloadPopup : public Legacy::Popup {
   void OnDisable() override;
   void OnFinished(BookRef book);
   void ShowNoConnection(Callback<> onOk, Callback<> onCancel);
+  // Goes on with a queued book; without a connection, asks again until there is one or the
+  // parent gives up. The book is held here, since the popup lets it go once it has closed.
+  void Resume(BookRef book);
+  Task<> ResumeOnceAsked(BookRef book, float delay = 0);
   Task<> ShowAgain(BookRef book);
 
   // After the no-connection alert, in real seconds.

@@ -85,6 +85,10 @@ void ParentGateNumbers::Show(Callback<> onSuccess, Callback<> onFail) {
   NewQuestion();
 }
 
+void ParentGateNumbers::Ask() {
+  Show({this, [this] { Passed(); }}, {this, [this] { Failed(); }});
+}
+
 void ParentGateNumbers::NewQuestion() {
   _number2 = Random::Range(1, _maxValue - _number1 + 1);
   int sum = Sum();

@@ -47,6 +47,9 @@ class ParentGateNumbers : public Popup {
   void CheckAnswer(int index);
   void CompleteQuiz();
   void FailQuiz();
+  // Asks on behalf of the scene, which hears the outcome through `Passed` or `Failed`.
+  void Ask();
+  Event<> Passed, Failed;
   int Sum() const { return _number1 + _number2; }
   const std::array<int, 3>& Answers() const { return _answers; }
 
@@ -63,8 +66,8 @@ class ParentGateNumbers : public Popup {
 
   ENGINE_COMPONENT(ParentGateNumbers, Popup,
                    Fields(_number1, _maxValue, _maxAnswerValue, _questionText, _answerTexts,
-                          _xPosition),
-                   Operations(CheckAnswer, CompleteQuiz, FailQuiz));
+                          _xPosition, Passed, Failed),
+                   Operations(CheckAnswer, CompleteQuiz, FailQuiz, Ask));
 };
 
 // Asks for three spoken digits; the answer shows as they are tapped.

@@ -33,6 +33,8 @@ class LoadingScreen : public Component {
   void Show(Callback<> onComplete = {});
   void Hide(float time = 0.5f, float delay = 0);
   void FadeCanvas(float targetOpacity, Callback<> onComplete, float time, float delay);
+  void ShowScreen() { Show(); }
+  void HideScreen() { Hide(); }
   int VisibleCount() const { return _visibleCounter; }
   // The opacity and size of dot `index` of `count` at phase `v` of the loop.
   static float DotAmount(int index, int count, float v);
@@ -56,7 +58,8 @@ class LoadingScreen : public Component {
   Ref<EventSystem> _eventSystem;
 
   ENGINE_COMPONENT(LoadingScreen, Component,
-                   Fields(canvas, dots, canvasGroup, animationType, animationTime));
+                   Fields(canvas, dots, canvasGroup, animationType, animationTime),
+                   Operations(ShowScreen, HideScreen));
 };
 
 }  // namespace Vezododod::ZoltGame::Legacy

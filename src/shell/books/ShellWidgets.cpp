@@ -107,6 +107,26 @@ void FollowOnSwipe::OnFirstFrame() {
   Object().SetLocalPosition({_halfDistance, own.y, own.z});
 }
 
+void FollowOnSwipe::OnEnable() {
+  if (!_scroll) return;
+  _scroll->BeginScrollHandler.Add(this, [this](Vec2 at) {
+    _lastX = at.x;
+    OnBegin(at);
+  });
+  _scroll->ContinueScrollHandler.Add(this, [this](Vec2 at) {
+    ScrollMove(at.x - _lastX, false);
+    _lastX = at.x;
+  });
+  _scroll->EndScrollHandler.Add(this, [this](Vec2) { ScrollTween(); });
+}
+
+void FollowOnSwipe::OnDisable() {
+  if (!_scroll) return;
+  _scroll->BeginScrollHandler.RemoveAllOf(this);
+  _scroll->ContinueScrollHandler.RemoveAllOf(this);
+  _scroll->EndScrollHandler.RemoveAllOf(this);
+}
+
 void FollowOnSwipe::OnBegin(Vec2) { _clampTween.Kill(); }
 
 void FollowOnSwipe::ScrollMove(float moved, bool isUpdate) {

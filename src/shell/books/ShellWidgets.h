@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/pointers/PointerEvent.h"
+#include "ui/scroll/ScrollInput.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 
@@ -18,7 +19,7 @@ class CustomButton : public Component,
   void OnPointerUp(PointerEvent&) override;
   void OnPointerClick(PointerEvent&) override;
 
-  bool scale = true;
+  bool scale = false;
   float scaleFactor = 0.9f;
   Ref<CanvasGroup> pressed;
   Event<> onClick, onPointerUp, onPointerDown;
@@ -75,23 +76,29 @@ class BackgroundMusic : public Component {
                    Operations(Play, Stop));
 };
 
-// Objects in a row `distance` apart that move with a scroll and wrap around.
+// Objects in a row `distance` apart that move with a scroll and wrap around. Bound to `_scroll`,
+// it follows that one's drags by itself.
 class FollowOnSwipe : public Component {
  public:
   void OnBegin(Vec2 position);
   void ScrollMove(float speed, bool isUpdate);
   void ScrollTween();
 
+  Ref<VelmoCore::Scroll::ScrollInput> _scroll;
   float speed = 1, distance = 2;
   std::vector<Ref<SceneObject>> followingObjects;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFirstFrame() override;
 
   float _distanceAll = 0, _halfDistance = 0;
   Tween _clampTween;
+  // The drag's last point, in world units.
+  float _lastX = 0;
 
-  ENGINE_COMPONENT(FollowOnSwipe, Component, Fields(speed, distance, followingObjects),
+  ENGINE_COMPONENT(FollowOnSwipe, Component, Fields(_scroll, speed, distance, followingObjects),
                    Operations(ScrollTween));
 };
 

@@ -637,9 +637,72 @@ TEST_F(ShelvesTest, TheDownloadPopupFollowsItsBookAndClosesWhenItIsThere) {
   EXPECT_EQ(popup.Book(), nullptr);
 }
 
+TEST_F(ShelvesTest, AfterNoConnectionTheRetryBringsThePopupBackWithItsPictureAndLoadingWords) {
+  TestServer server;
+  Application::Launch().server = server.Address();
+  LoadYaml(R"(
+- name: Window
+  components: [Vezododod.ZoltGame.Legacy.GameWindow: {noConnectionAlert: Alert}]
+  children:
+    - {name: Alert, components: [Vezododod.ZoltGame.Legacy.WindowAlert]}
+- name: Popup
+  components:
+    - DownloadPopup: {previewContainer: Frame, loadingText: Loading, _preview: /Picture}
+  children:
+    - {name: Frame, position: [5, 0, 0]}
+    - {name: Loading, active: false}
+- {name: Picture, position: [2, 3, 0], components: [Preview]}
+)");
+  auto& popup = *Get("/Popup").GetComponent<DownloadPopup>();
+  auto& alert = *Get("/Window/Alert").GetComponent<WindowAlert>();
+  auto book = std::make_shared<BookData>(Book(5, {"en"}), "en");
+  popup.Show(book);
+  RunUntil([&] { return alert.IsShown(); });
+  EXPECT_FALSE(popup.IsShown());
+
+  server.On("/generate_204", {.status = 204});
+  alert.BtnOkClick();
+  RunUntil([&] { return popup.IsShown(); });
+  RunFor(1);
+  EXPECT_EQ(popup.Book(), book) << "the hide of the first try came after the second";
+  EXPECT_EQ(Get("/Popup/Frame/Picture").Position(), Vec3(2, 3, 0));
+  EXPECT_TRUE(Get("/Popup/Loading").IsActiveSelf());
+}
+
 }  // namespace
 
 namespace {
+
+TEST_F(ShelvesTest, WithoutAConnectionTheDownloadAsksAgainAfterOkUntilThereIsOne) {
+  TestServer server;
+  Application::Launch().server = server.Address();
+  LoadYaml(R"(
+- name: Window
+  components: [Vezododod.ZoltGame.Legacy.GameWindow: {noConnectionAlert: Alert}]
+  children:
+    - {name: Alert, components: [Vezododod.ZoltGame.Legacy.WindowAlert]}
+- {name: Popup, components: [DownloadPopup]}
+)");
+  auto& popup = *Get("/Popup").GetComponent<DownloadPopup>();
+  auto& alert = *Get("/Window/Alert").GetComponent<WindowAlert>();
+  // Both ways to go on: the popup's download button, and its check before downloading.
+  for (auto start : {&DownloadPopup::Download, &DownloadPopup::ValidateDownload}) {
+    (popup.*start)();
+    RunUntil([&] { return alert.IsShown(); });
+    alert.BtnOkClick();
+    RunUntil([&] { return !alert.IsShown(); });
+    EXPECT_TRUE(RunUntil([&] { return alert.IsShown(); }, 5)) << "OK did not try again";
+    alert.BtnCancelClick();
+    RunUntil([&] { return !alert.IsShown(); });
+  }
+  popup.Download();
+  RunUntil([&] { return alert.IsShown(); });
+
+  server.On("/generate_204", {.status = 204});
+  alert.BtnOkClick();
+  RunFor(3);
+  EXPECT_FALSE(alert.IsShown()) << "it asked again with the connection back";
+}
 
 TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
   LoadYaml(R"(
