@@ -4,6 +4,7 @@
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"
+#include "bookplayer/navigation/IFlipBook.h"
 #include "bookplayer/resources/MaterialPool.h"
 #include "bookplayer/resources/QualityManager.h"
 #include "engine/assets/Assets.h"
@@ -72,6 +73,9 @@ Curve OpacityOverLife(Vec2 shares) {
   if (out != 0) points.emplace_back(1, 0);
   return Straight(points);
 }
+
+// Closer than this, two turns of the camera are one.
+constexpr float SameTurn = 0.999999f;
 
 Vec3 UnitOrZero(Vec3 v) {
   float length = glm::length(v);
@@ -344,6 +348,7 @@ void ParticlesComponent::UpdateParticles(bool forceUpdate) {
   if (!particleSystem) return;
   float offset = 0;
   if (node->scene->type != Scene::Type::Scene3D && Object().Rotation().y != 0) offset = 180;
+  Vec3 axis = FaceBookCamera();
   Vec3 middle = Object().Position();
   bool pushOut = !isPointShape && impulse != 0;
   for (engine::Particle& particle : particleSystem->Particles()) {
@@ -351,9 +356,28 @@ void ParticlesComponent::UpdateParticles(bool forceUpdate) {
     particle.life = particle.remainingLife = Random::Range(minLifeTime, maxLifeTime);
     particle.rotation = offset + Random::Range(minRotation, maxRotation);
     if (pushOut) particle.velocity += impulse * UnitOrZero(particle.position - middle);
-    particle.axis = {0, 0, 1};
+    particle.axis = axis;
   }
   if (prewarming) particleSystem->life = maxLifeTime + NewbornExtraLife;
+}
+
+Vec3 ParticlesComponent::FaceBookCamera() {
+  Vec3 axis(0, 0, 1);
+  Player& player = *node->player;
+  if (node->scene->type != Scene::Type::Scene3D || !player.flipBook || player.GetCurrentPopup())
+    return axis;
+  Ref<Camera> camera = player.flipBook->RayCamera();
+  if (!camera || !mesh) return axis;
+  Quat turn = camera->Object().Rotation();
+  if (glm::dot(turn, prevQuaternion) <= SameTurn) {
+    if (verticesOriginal.empty()) verticesOriginal = mesh->Positions();
+    std::vector<Vec3> turned;
+    turned.reserve(verticesOriginal.size());
+    for (Vec3 v : verticesOriginal) turned.push_back(turn * v);
+    mesh->SetPositions(turned);
+    prevQuaternion = turn;
+  }
+  return UnitOrZero(Object().Position() - camera->Object().Position());
 }
 
 // A little random wind, for each particle and each axis on its own.
