@@ -38,10 +38,11 @@ TEST_F(TimelineActionTest, PlaysAStretchOfTheTimelineForwardsAtItsSpeed) {
   EXPECT_EQ(Fired(), "31.Complete");
   EXPECT_NEAR(target.LocalPosition().x, 4, 1e-4f);
 
-  // A looping stretch of no length ends instead of starting again without end.
+  // A looping stretch of no length holds its moment, neither starting again without end nor
+  // completing.
   Invoke(32);
   RunFor(0.1f);
-  EXPECT_EQ(Fired(), "32.Complete");
+  EXPECT_EQ(Fired(), "");
   EXPECT_NEAR(target.LocalPosition().x, 3, 1e-4f);
 }
 
