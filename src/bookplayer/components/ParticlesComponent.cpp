@@ -116,6 +116,8 @@ void ParticlesComponent::Initialize(MeshComponent& m) {
   minRotation = source->minRotation;
   maxRotation = source->maxRotation;
   MeshComponent::Initialize(m);
+  // A copy starts from the mesh as built and turns it to the camera itself.
+  if (mesh && !source->verticesOriginal.empty()) mesh->SetPositions(source->verticesOriginal);
   if (!particleSystem && source->particleSystem) {
     particleSystem = Object().AddComponent<engine::ParticleSystem>();
   }
