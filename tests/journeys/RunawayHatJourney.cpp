@@ -44,8 +44,15 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   Do("wait 0.5");
   EXPECT_NE(RectOf("Hat").x, hatOnWheel.x);
 
-  // The hat is carried back to Pim, and the story goes on by itself.
-  Play({"tap Next", "until visible Cow", "drag Hat Pim 0.6", "until visible lemon"});
+  // The hat is carried back to Pim, stays on his head as he jumps for joy, and the story goes on
+  // by itself.
+  Play({"tap Next", "until visible Cow", "drag Hat Pim 0.6", "wait 0.45"});
+  float hatBefore = RectOf("Hat").y, pimBefore = RectOf("Pim").y;
+  Do("wait 0.15");
+  float pimRose = pimBefore - RectOf("Pim").y;
+  EXPECT_GT(pimRose, 10);
+  EXPECT_NEAR(hatBefore - RectOf("Hat").y, pimRose, 2);
+  Do("until visible lemon");
   EXPECT_THAT(sounds(), HasSubstr("success-"));
   Play({"tap lemon", "tap Hat", "wait 0.5"});
   EXPECT_THAT(sounds(), HasSubstr("sparkle-"));
