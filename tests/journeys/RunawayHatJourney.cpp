@@ -60,6 +60,19 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   Play({"tap Next", "until visible Kite", "tap Next", "until visible hedgehog"});
   EXPECT_FALSE(Sees("Next"));
 
+  // A finger drawn over the evening sky leaves a trail of ten little stars.
+  auto stars = [&] {
+    int count = 0;
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      count += object["path"].AsText().ends_with("/Twinkle");
+    }
+    return count;
+  };
+  EXPECT_EQ(stars(), 0);
+  Play({"drag 800,250 1300,400 0.5", "wait 0.2"});
+  EXPECT_EQ(stars(), 10);
+
   // Every page is a tap away in the strip that slides down from the corner.
   EXPECT_FALSE(Sees("Strip"));
   Play({"tap Pages", "wait 1"});
