@@ -31,7 +31,15 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   EXPECT_FALSE(Sees("Previous"));
   Play({"tap Hat", "wait 0.5"});
   EXPECT_THAT(sounds(), HasSubstr("wind-"));
-  Play({"until visible Frog", "tap Next", "until visible Bird", "tap Next", "until visible Wheel"});
+  Play({"until visible Frog", "tap Next", "until visible Bird"});
+
+  // The snail is pulled along its trail in the grass, and stays on it.
+  Rect snail = RectOf("Snail");
+  Play({fmt::format("drag Snail {},{} 0.8", snail.Center().x + 150, snail.Center().y - 80),
+        "wait 0.5"});
+  EXPECT_NEAR(RectOf("Snail").x, snail.x + 150, 20);
+  EXPECT_NEAR(RectOf("Snail").y, snail.y, 20);
+  Play({"tap Next", "until visible Wheel"});
 
   // The big wheel turns under the finger and keeps going.
   Rect wheel = RectOf("Wheel");
