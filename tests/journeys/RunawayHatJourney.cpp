@@ -31,7 +31,15 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   EXPECT_FALSE(Sees("Previous"));
   Play({"tap Hat", "wait 0.5"});
   EXPECT_THAT(sounds(), HasSubstr("wind-"));
-  Play({"until visible Frog", "tap Next", "until visible Bird", "tap Next", "until visible Wheel"});
+  Play({"until visible Frog", "tap Next", "until visible Bird"});
+
+  // The snail is pulled along its trail in the grass, and stays on it.
+  Rect snail = RectOf("Snail");
+  Play({fmt::format("drag Snail {},{} 0.8", snail.Center().x + 150, snail.Center().y - 80),
+        "wait 0.5"});
+  EXPECT_NEAR(RectOf("Snail").x, snail.x + 150, 20);
+  EXPECT_NEAR(RectOf("Snail").y, snail.y, 20);
+  Play({"tap Next", "until visible Wheel"});
 
   // The big wheel turns under the finger and keeps going.
   Rect wheel = RectOf("Wheel");
@@ -44,15 +52,35 @@ TEST_F(RunawayHatJourney, IsReadAloudAndEveryPageAnswersAFinger) {
   Do("wait 0.5");
   EXPECT_NE(RectOf("Hat").x, hatOnWheel.x);
 
-  // The hat is carried back to Pim, and the story goes on by itself.
-  Play({"tap Next", "until visible Cow", "drag Hat Pim 0.6", "until visible lemon"});
+  // The hat is carried back to Pim, stays on his head as he jumps for joy, and the story goes on
+  // by itself.
+  Play({"tap Next", "until visible Cow", "drag Hat Pim 0.6", "wait 0.45"});
+  float hatBefore = RectOf("Hat").y, pimBefore = RectOf("Pim").y;
+  Do("wait 0.15");
+  float pimRose = pimBefore - RectOf("Pim").y;
+  EXPECT_GT(pimRose, 10);
+  EXPECT_NEAR(hatBefore - RectOf("Hat").y, pimRose, 2);
+  Do("until visible lemon");
   EXPECT_THAT(sounds(), HasSubstr("success-"));
   Play({"tap lemon", "tap Hat", "wait 0.5"});
   EXPECT_THAT(sounds(), HasSubstr("sparkle-"));
 
+  // A finger drawn over the evening sky leaves a trail of ten little stars.
+  Play({"tap Next", "until visible Kite", "tap Next", "until visible hedgehog"});
+  auto stars = [&] {
+    int count = 0;
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      count += object["path"].AsText().ends_with("/Twinkle");
+    }
+    return count;
+  };
+  EXPECT_EQ(stars(), 0);
+  Play({"drag 800,250 1300,400 0.5", "wait 0.2"});
+  EXPECT_EQ(stars(), 10);
+
   // Read aloud, the book ends on the page that asks for another time.
-  Play({"tap Next", "until visible Kite", "tap Next", "until visible hedgehog", "tap Next",
-        "until visible Book"});
+  Play({"tap Next", "until visible Book"});
   EXPECT_FALSE(Sees("Next"));
 
   // Every page is a tap away in the strip that slides down from the corner.

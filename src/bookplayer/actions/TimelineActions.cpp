@@ -89,10 +89,11 @@ class TimelineAction : public BaseAction {
                     if (shown) shown->SetTime(value);
                   });
     }
-    // A stretch of no length would begin again within the same frame, without end.
-    bool loop = _loop && duration > 0;
+    // A looping stretch of no length would begin again within the same frame, without end: it
+    // holds its one moment instead, and, like any loop, never completes.
+    if (_loop && duration <= 0) return;
     _tween = tween->SetPingPong(_pingPong)
-                 ->SetLoop(loop)
+                 ->SetLoop(_loop)
                  ->OnComplete(this, [this] { Complete(); })
                  ->Tags({TimelineTag, scene->tweenSceneTag});
     _tween->Start(timeline.Get());

@@ -4,6 +4,7 @@
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"
+#include "bookplayer/navigation/IFlipBook.h"
 #include "bookplayer/resources/MaterialPool.h"
 #include "bookplayer/resources/QualityManager.h"
 #include "engine/assets/Assets.h"
@@ -73,6 +74,9 @@ Curve OpacityOverLife(Vec2 shares) {
   return Straight(points);
 }
 
+// Closer than this, two turns of the camera are one.
+constexpr float SameTurn = 0.999999f;
+
 Vec3 UnitOrZero(Vec3 v) {
   float length = glm::length(v);
   return length > 1e-5f ? v / length : Vec3(0);
@@ -112,6 +116,8 @@ void ParticlesComponent::Initialize(MeshComponent& m) {
   minRotation = source->minRotation;
   maxRotation = source->maxRotation;
   MeshComponent::Initialize(m);
+  // A copy starts from the mesh as built and turns it to the camera itself.
+  if (mesh && !source->verticesOriginal.empty()) mesh->SetPositions(source->verticesOriginal);
   if (!particleSystem && source->particleSystem) {
     particleSystem = Object().AddComponent<engine::ParticleSystem>();
   }
@@ -344,6 +350,7 @@ void ParticlesComponent::UpdateParticles(bool forceUpdate) {
   if (!particleSystem) return;
   float offset = 0;
   if (node->scene->type != Scene::Type::Scene3D && Object().Rotation().y != 0) offset = 180;
+  Vec3 axis = FaceBookCamera();
   Vec3 middle = Object().Position();
   bool pushOut = !isPointShape && impulse != 0;
   for (engine::Particle& particle : particleSystem->Particles()) {
@@ -351,9 +358,28 @@ void ParticlesComponent::UpdateParticles(bool forceUpdate) {
     particle.life = particle.remainingLife = Random::Range(minLifeTime, maxLifeTime);
     particle.rotation = offset + Random::Range(minRotation, maxRotation);
     if (pushOut) particle.velocity += impulse * UnitOrZero(particle.position - middle);
-    particle.axis = {0, 0, 1};
+    particle.axis = axis;
   }
   if (prewarming) particleSystem->life = maxLifeTime + NewbornExtraLife;
+}
+
+Vec3 ParticlesComponent::FaceBookCamera() {
+  Vec3 axis(0, 0, 1);
+  Player& player = *node->player;
+  if (node->scene->type != Scene::Type::Scene3D || !player.flipBook || player.GetCurrentPopup())
+    return axis;
+  Ref<Camera> camera = player.flipBook->RayCamera();
+  if (!camera || !mesh) return axis;
+  Quat turn = camera->Object().Rotation();
+  if (glm::dot(turn, prevQuaternion) <= SameTurn) {
+    if (verticesOriginal.empty()) verticesOriginal = mesh->Positions();
+    std::vector<Vec3> turned;
+    turned.reserve(verticesOriginal.size());
+    for (Vec3 v : verticesOriginal) turned.push_back(turn * v);
+    mesh->SetPositions(turned);
+    prevQuaternion = turn;
+  }
+  return UnitOrZero(Object().Position() - camera->Object().Position());
 }
 
 // A little random wind, for each particle and each axis on its own.

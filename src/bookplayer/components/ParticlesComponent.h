@@ -73,6 +73,9 @@ class ParticlesComponent : public MeshComponent {
   void OnPhysicsStep() override;
 
   void Burst(int count, float playTime, Callback<> onComplete);
+  // In a page of the 3D book: turns the mesh to the book's camera and gives the axis that the
+  // copies spin about, from the camera to the emitter.
+  Vec3 FaceBookCamera();
   void ApplyOpacity();
 
   float _opacity = 1;
@@ -80,6 +83,9 @@ class ParticlesComponent : public MeshComponent {
   bool _paused = false;
   // Bursts that take no time go at most once a frame; the next one waits here.
   std::optional<PendingBurst> _pendingBurst;
+  // The mesh as built, and the camera's turn for which it was last turned.
+  std::vector<Vec3> verticesOriginal;
+  Quat prevQuaternion{1, 0, 0, 0};
   int64_t _lastBurstFrame = -1;
 
   ENGINE_COMPONENT(ParticlesComponent, MeshComponent);

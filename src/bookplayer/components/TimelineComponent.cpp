@@ -284,11 +284,11 @@ void TimelineComponent::Play(float startTime, std::function<void()> onComplete) 
     track.initial = PoseOf(track.target->Object());
     track.initialOpacity = track.target->Opacity();
   }
-  TweenUI::Stop(this);
+  if (TweenUI::Handle running = std::exchange(tween, nullptr)) running->Stop();
   if (currentTime < 0 || currentTime > totalTime) currentTime = 0;
-  playing = true;
-  TweenUI::Value(totalTime - currentTime)
-      ->From(currentTime)
+  auto playback = TweenUI::Value(totalTime - currentTime);
+  tween = playback;
+  playback->From(currentTime)
       ->To(totalTime)
       ->OnUpdate(this, [this](float value) { SetTime(value); })
       ->OnComplete(this,
@@ -300,14 +300,16 @@ void TimelineComponent::Play(float startTime, std::function<void()> onComplete) 
                      }
                      if (onComplete) onComplete();
                    })
-      ->OnFinal(this, [this] { playing = false; })
+      ->OnFinal(this,
+                [this, ended = playback.get()] {
+                  if (tween.get() == ended) tween = nullptr;
+                })
       ->Tags({node->scene->tweenSceneTag})
       ->Start(this);
 }
 
 void TimelineComponent::Pause() {
-  TweenUI::Stop(this);
-  playing = false;
+  if (TweenUI::Handle running = std::exchange(tween, nullptr)) running->Stop();
 }
 
 void TimelineComponent::Stop() {

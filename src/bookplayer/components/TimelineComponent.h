@@ -5,6 +5,10 @@
 #include "bookplayer/components/BaseComponent.h"
 #include "ui/tween/EaseType.h"
 
+namespace TweenUI {
+class Base;
+}  // namespace TweenUI
+
 namespace BookPlayer {
 
 class MeshComponent;
@@ -80,7 +84,7 @@ class TimelineComponent : public BaseComponent {
     Play(currentTime, std::move(onComplete));
   }
   void Stop();
-  bool IsPlaying() const { return playing; }
+  bool IsPlaying() const { return tween != nullptr; }
   // Shows one whole frame of the drawing, clamped to those there are; nothing without one.
   void SetFrame(int frame);
 
@@ -113,7 +117,8 @@ class TimelineComponent : public BaseComponent {
 
   float totalTime = 0, currentTime = 0, frameRate = 0;
   int framesCount = 0;
-  bool playing = false;
+  // The playback of `Play`; the stretches that actions play have tweens of their own.
+  std::shared_ptr<TweenUI::Base> tween;
 
   ENGINE_COMPONENT(TimelineComponent, BaseComponent);
 };

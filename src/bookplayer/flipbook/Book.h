@@ -43,6 +43,9 @@ class Book : public Component, public IFlipBook {
     cameraControl->accelerometerEnabled = enabled;
   }
   void HoldCamera(bool held) override;
+  Ref<Camera> RayCamera() const override {
+    return cameraControl ? cameraControl->rayCamera : nullptr;
+  }
   void SetRaycasterScene(Ref<Scene> scene) override;
 
   void SetLeftPage(std::shared_ptr<Material> material);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bookplayer/model/BaseBehaviour.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 
 namespace BookPlayer {
@@ -61,6 +62,8 @@ class IFlipBook {
   virtual void HoldCamera(bool held) = 0;
   // For the `PhysicsRaycaster2D` of its camera.
   virtual void SetRaycasterScene(Ref<Scene> scene) = 0;
+  // The camera that draws the book, which particles of its pages face.
+  virtual Ref<Camera> RayCamera() const { return nullptr; }
 };
 
 }  // namespace BookPlayer

@@ -25,6 +25,8 @@ const std::set<std::string_view> SpatialKeys = {"at",           "target_vector",
                                                 "vector_value", "points",        "vertices"};
 // How large an illustration is that nothing gives a size.
 constexpr float UsualUnits = 6;
+// Of a picture's quads along each side.
+constexpr int MostGridCells = 32;
 
 struct Quads {
   void Add(const Rect& area, const Rect& uv, Vec2 second) {
@@ -114,7 +116,7 @@ Value ValueWriter::WriteDirective(const std::string& name, const Json& value, in
   if (name == "=speech") return _media.AddSpeech(value, _language).key;
   if (name == "=mesh") {
     if (value.IsText()) return MeshOf(_media.AddPicture(value, UsualUnits));
-    value.AllowOnly({"picture", "size", "flip"});
+    value.AllowOnly({"picture", "size", "flip", "grid"});
     return PictureMesh(value);
   }
   if (name == "=list") {
@@ -162,13 +164,22 @@ Hashtable ValueWriter::PictureMesh(const Json& map) {
   if (size.IsList()) picture.size = wanted;
   if (size.IsNumber()) picture.size *= wanted / std::max(picture.size.x, picture.size.y);
   if (map["flip"].Or(false)) picture.size.x *= -1;
-  return MeshOf(picture);
+  return MeshOf(picture, std::clamp(map["grid"].Or(1), 1, MostGridCells));
 }
 
-Hashtable ValueWriter::MeshOf(const BookMedia::Drawn& picture) {
-  Vec2 corner = -picture.pivot * picture.size;
+// A brush paints only the triangles that it comes near, so a picture to be painted is cut into
+// `cells` by `cells` quads.
+Hashtable ValueWriter::MeshOf(const BookMedia::Drawn& picture, int cells) {
+  Vec2 corner = -picture.pivot * picture.size, step = picture.size / float(cells);
   Quads quads;
-  quads.Add(Rect::FromCorners(corner, corner + picture.size), {0, 0, 1, 1}, {});
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      Vec2 at(column, row);
+      Vec2 low = at / float(cells), high = (at + 1.f) / float(cells);
+      quads.Add(Rect::FromCorners(corner + at * step, corner + (at + 1.f) * step),
+                Rect::FromCorners(low, high), {});
+    }
+  }
   return quads.Table(picture.key);
 }
 

@@ -23,7 +23,7 @@ class ValueWriter {
   formats::Color32 ColorOf(const engine::Json& value) const;
   // The mesh table for a map's "picture", "size" and "flip".
   formats::Hashtable PictureMesh(const engine::Json& map);
-  static formats::Hashtable MeshOf(const BookMedia::Drawn& picture);
+  static formats::Hashtable MeshOf(const BookMedia::Drawn& picture, int cells = 1);
   // Each word's second u is its index.
   static formats::Hashtable MeshOf(const BookMedia::Set& text);
 

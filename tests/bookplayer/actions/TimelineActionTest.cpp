@@ -38,11 +38,36 @@ TEST_F(TimelineActionTest, PlaysAStretchOfTheTimelineForwardsAtItsSpeed) {
   EXPECT_EQ(Fired(), "31.Complete");
   EXPECT_NEAR(target.LocalPosition().x, 4, 1e-4f);
 
-  // A looping stretch of no length ends instead of starting again without end.
+  // A looping stretch of no length holds its moment, neither starting again without end nor
+  // completing.
   Invoke(32);
   RunFor(0.1f);
-  EXPECT_EQ(Fired(), "32.Complete");
+  EXPECT_EQ(Fired(), "");
   EXPECT_NEAR(target.LocalPosition().x, 3, 1e-4f);
+}
+
+// The timeline's own playing and pausing, as its player's buttons do them, leave alone a stretch
+// that an action plays: it still ends and says so.
+TEST_F(TimelineActionTest, AStretchPlaysOnWhenTheTimelineItselfIsPlayedAndPaused) {
+  Open(R"(
+  - id: 1
+    nodes:
+      - {id: 10}
+      - id: 20
+        components: {timeline: {timeline: {10: {position.x: [[Power0.easeNone, 0, 0],
+                                                            [Power0.easeNone, 10, 10]]}}}}
+    actions:
+      - {id: 30, type: TimeLine, object: 20, from: 0, to: 4, watch: [Complete]})");
+  TimelineComponent& timeline = *Find(20).Object().GetComponent<TimelineComponent>();
+  Invoke(30);
+  RunFor(1);
+  timeline.Play(0);
+  EXPECT_TRUE(timeline.IsPlaying());
+  timeline.Pause();
+  EXPECT_FALSE(timeline.IsPlaying());
+  RunFor(3.1f);
+  EXPECT_EQ(Fired(), "30.Complete");
+  EXPECT_NEAR(Find(10).Object().LocalPosition().x, 4, 1e-4f);
 }
 
 TEST_F(TimelineActionTest, APlayerOfButtonsPlaysPausesStopsAndSeeksTheTimeline) {

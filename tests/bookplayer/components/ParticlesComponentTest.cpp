@@ -1,6 +1,7 @@
 #include "bookplayer/components/ParticlesComponent.h"
 
 #include "bookplayer/BookTest.h"
+#include "bookplayer/navigation/IFlipBook.h"
 
 namespace BookPlayer {
 namespace {
@@ -161,6 +162,25 @@ TEST_F(ParticlesComponentTest, NamesItsShaderByTheScenesKindAndBlending) {
   Invoke(21);
   Settle();
   EXPECT_EQ(Find(12).particlesComponent->shaderName, "ParticlesPopupAdditive");
+}
+
+// On a page that stands up in the 3D book, each copy shows its face to the book's camera and
+// spins about the line from the camera to the emitter.
+TEST_F(ParticlesComponentTest, OnAStandingPageOfTheBookEachCopyFacesTheCamera) {
+  Open(R"({type: 3d, scenes: [{id: 1, type: scene3d,
+    nodes: [{id: 10, position: [2, 1, 3], components: {particles: {rate: 50}}}],
+    actions: [{id: 20, type: Particle, object: 10, time: 0, autostart: true}]}]})");
+  Settle();
+  ParticlesComponent& particles = *Find(10).particlesComponent;
+  SceneObject& camera = player->flipBook->RayCamera()->Object();
+  Quat turn = camera.Rotation();
+  ASSERT_LT(std::abs(turn.w), 0.9999f) << "the camera looks at the standing page from the front";
+  EXPECT_THAT(particles.mesh->Positions()[0], IsNear(turn * Vec3(-1.28f, -1.28f, 0), 1e-3f));
+  Vec3 seen = glm::normalize(particles.Object().Position() - camera.Position());
+  ASSERT_FALSE(particles.particleSystem->Particles().empty());
+  for (const engine::Particle& particle : particles.particleSystem->Particles()) {
+    EXPECT_THAT(particle.axis, IsNear(seen, 1e-3f));
+  }
 }
 
 }  // namespace

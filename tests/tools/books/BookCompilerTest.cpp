@@ -117,6 +117,27 @@ nodes:
               IsNear(Vec3(2, 2, 0)));
 }
 
+// A brush paints only near a mesh's corners, so a picture to be painted can be cut finer.
+TEST_F(BookCompilerTest, CutsAPictureIntoAGridOfQuads) {
+  ASSERT_THAT(Build("- nodes: [{components: {mesh: {=mesh: {picture: dot, size: 4, grid: 2}}}}]\n"),
+              IsEmpty());
+  Hashtable mesh;
+  for (const auto& node : Item(Book(), "scenes", 0).Get<ArrayList>("nodes")) {
+    if (Hashtable found = Part(node.As<Hashtable>(), "mesh"); found.ContainsKey("vertices")) {
+      mesh = found;
+    }
+  }
+  auto vertices = mesh.Get<std::vector<Vec3>>("vertices");
+  auto uvs = mesh.Get<std::vector<Vec2>>("uv0");
+  ASSERT_EQ(vertices.size(), 16u);
+  EXPECT_EQ(mesh.Get<ArrayList>("indices")[0].As<std::vector<int>>().size(), 24u);
+  // The last quad is the top right one, from the middle of the picture to its corner.
+  EXPECT_THAT(vertices[12], IsNear((vertices[0] + vertices[14]) / 2.f));
+  EXPECT_NEAR(vertices[14].x - vertices[0].x, 4, 1e-3f);
+  EXPECT_THAT(uvs[12], IsNear(Vec2(0.5f, 0.5f)));
+  EXPECT_THAT(uvs[14], IsNear(Vec2(1, 1)));
+}
+
 TEST_F(BookCompilerTest, TakesRecordingsAndWebpPicturesAsTheyAre) {
   // One green pixel, and bytes that nothing decodes.
   const Bytes picture = FromBase64("UklGRhgAAABXRUJQVlA4TAwAAAAvAAAAEChwUYrS/wA=");
