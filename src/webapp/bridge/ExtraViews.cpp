@@ -7,6 +7,9 @@ namespace webapp {
 namespace {
 
 constexpr float ReloadSeconds = 6;
+constexpr float ReadyShowSeconds = 0.4f;
+// A forced hide is all but at once.
+constexpr float ForceHideSeconds = 0.01f;
 
 Task<IWebView::ScriptResult> SendTo(IWebView* view, WebViewMessage message) {
   return WebMessagingService::SendToView(view, std::move(message));
@@ -91,7 +94,9 @@ void StripeWebViewService::SendData(Json object) {
 
 void StripeWebViewService::HideForce() {
   if (!_view) return;
-  _view->Hide({});
+  _view->Hide({.fade = false,
+               .edge = _config.StripeOnTop() ? IWebView::Edge::Top : IWebView::Edge::None,
+               .seconds = ForceHideSeconds});
   HideForceAsync();
 }
 
@@ -217,7 +222,10 @@ void StickersService::OnMessage(const std::string& id, const IWebView::Message& 
     found->second.isLoaded = true;
   } else if (decoded->eventName == "ready") {
     _main.SendStickerIsReady(id);
-    if (_shown) found->second.view->Show({.fade = true, .seconds = 0.4f});
+    // Straight on its view, without the group's transition.
+    if (_shown)
+      found->second.view->Show(
+          {.fade = false, .edge = IWebView::Edge::None, .seconds = ReadyShowSeconds});
   } else if (decoded->eventName == "eventToLumo") {
     SendMessageToLumo(decoded->payload, id, true);
   }
@@ -237,7 +245,7 @@ void StickersService::AllStickersHideForced(bool withBlocker) {
   _shown = false;
   for (auto& [id, sticker] : _stickers) {
     if (!sticker.view->IsShown()) break;
-    sticker.view->Hide({});
+    sticker.view->Hide({.fade = false, .edge = IWebView::Edge::None, .seconds = ForceHideSeconds});
     _main.SendStickerMessageToLumo(Json::Map{{"eventName", "forceHideSticker"}}, id);
   }
   if (withBlocker && !_fullscreenOpen) _blocked = true;

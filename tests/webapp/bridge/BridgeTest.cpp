@@ -458,6 +458,19 @@ TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
   EXPECT_FALSE(b.shown || ViewOf("c").shown);
   EXPECT_EQ(Last("eventFromSticker").payload,
             Json(Json::Map{{"eventName", "forceHideSticker"}, {"id", "c"}}));
+  EXPECT_FALSE(b.transition.fade);
+  EXPECT_FLOAT_EQ(b.transition.seconds, 0.01f);
+
+  // One that becomes ready while the group is shown comes straight in, without fading.
+  page->Say("close");
+  page->Say("createStickers", "k3", set({"b", "c", "d"}));
+  ClosablePage& d = ViewOf("d");
+  EXPECT_FALSE(d.shown);
+  d.Say("ready");
+  EXPECT_TRUE(d.shown);
+  EXPECT_FALSE(d.transition.fade);
+  EXPECT_EQ(d.transition.edge, IWebView::Edge::None);
+  EXPECT_FLOAT_EQ(d.transition.seconds, 0.4f);
 }
 
 TEST_F(ExtraViewsTest, TheAppGivesTheStripeAndTheStickersAChecker) {
@@ -519,6 +532,9 @@ TEST_F(ExtraViewsTest, AStripeOfflineGoesAndComesBackAndAForcedHideTellsBothPage
   service.HideForce();
   Step();
   EXPECT_FALSE(stripe.shown);
+  EXPECT_FALSE(stripe.transition.fade);
+  EXPECT_EQ(stripe.transition.edge, IWebView::Edge::None);
+  EXPECT_FLOAT_EQ(stripe.transition.seconds, 0.01f);
   EXPECT_EQ(Last("eventFromStripe").payload["eventName"].AsText(), "forceHideStripe");
   ASSERT_EQ(stripe.received.size(), 2);
   EXPECT_EQ(stripe.received[0].payload["eventName"].AsText(), "hideAppIcon");
