@@ -317,7 +317,7 @@ TEST_F(SubViewTest, TheServerIsAskedUntilItSaysYesThenTheTabCloses) {
   ASSERT_EQ(requests.size(), 4);
   EXPECT_EQ(requests[0].target, "/notepad/r%201%2Fx%3Fy");
   EXPECT_EQ(requests[0].headers["accept"], "text/plain");
-  EXPECT_THAT(LogText(), HasSubstr("auth check response not ok 404"));
+  EXPECT_THAT(LogText(), HasSubstr("auth check response not ok NotFound"));
   EXPECT_THAT(LogText(), HasSubstr("auth check response ok"));
 }
 
