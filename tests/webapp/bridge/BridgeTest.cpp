@@ -694,4 +694,17 @@ TEST_F(BridgeTest, AppsSeenAtTheFirstCheckAreToldOfOnceAndAReturnCountsAsNew) {
   EXPECT_EQ(KeyValueStorage("installed_app_check").Load<int>("installed_since_ltf_count_key"), 1);
 }
 
+TEST_F(BridgeTest, AFirstCheckThatFailsIsLoggedAndNotTriedAgain) {
+  KeyValueStorage("installed_app_check").Save("first_check_done_key", Json());
+  int calls = 0;
+  auto failing = [&](const std::vector<std::string>&) {
+    ++calls;
+    throw std::runtime_error("no package manager");
+  };
+  InstalledAppsCheckService({}, {}).Start(failing);
+  EXPECT_THAT(LogText(), HasSubstr("No subscription for *installed apps on start* in lumo proxy"));
+  InstalledAppsCheckService({}, {}).Start(failing);
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
