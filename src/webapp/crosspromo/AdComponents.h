@@ -176,7 +176,8 @@ class AdButton : public Component {
   std::optional<AdContainer> _ad;
   Tween _move;
 
-  ENGINE_COMPONENT(AdButton, Component, Fields(_keyName, _rawImage, _showPosition, _durationTween),
+  ENGINE_COMPONENT(AdButton, Component,
+                   Fields(_keyName, _rawImage, _imageType, _showPosition, _durationTween),
                    Operations(Show, Hide, TryGoToStore));
 };
 
