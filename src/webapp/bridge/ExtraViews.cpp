@@ -58,6 +58,7 @@ void StripeWebViewService::CreateStripeView(const Json& settings) {
                       : ScreenFrame(0, Screen::Height() - height, width, height));
   _view->SetBackground(Color(0, 0, 0, 0));
   _view->SetClickThrough(false);
+  _view->SetDebug(_config.IsDebug());
   _view->MessageReceived.Add(this, &StripeWebViewService::OnMessage);
   _url = settings["url"].Or("");
   RecursiveLoader();
@@ -194,6 +195,7 @@ void StickersService::CreateSticker(const Json& set) {
     sticker.view->SetFrame(ScreenFrame(settings["posx"].Or(0), settings["posy"].Or(0),
                                        settings["width"].Or(0), settings["height"].Or(0)));
     sticker.view->SetBackground(Color(0, 0, 0, 0));
+    sticker.view->SetDebug(_config.IsDebug());
     sticker.view->MessageReceived.Add(
         this, [this, id](const IWebView::Message& message) { OnMessage(id, message); });
     _stickers.emplace_back(id, std::move(sticker));

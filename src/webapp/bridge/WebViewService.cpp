@@ -106,6 +106,7 @@ void WebViewService::LoadLumo() {
   _view->SetFrame({0, 0, float(Screen::Width()), float(Screen::Height())});
   _view->SetBackground(Color(0, 0, 0, 0));
   _view->SetClickThrough(true);
+  _view->SetDebug(_config.IsDebug());
   if (LumoStartLoading) LumoStartLoading();
   _lumoStartLoadTime = Time::RealNow();
   RecursiveLumoLoader();
