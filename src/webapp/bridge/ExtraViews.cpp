@@ -220,9 +220,12 @@ void StickersService::OnMessage(const std::string& id, const IWebView::Message& 
             decoded->payload.IsNull() ? "" : decoded->payload.Dump());
   auto found = std::ranges::find(_stickers, id, &std::pair<std::string, Sticker>::first);
   if (found == _stickers.end()) return;
+  Log::Info("sticker message from id: {}", id);
   if (decoded->eventName == "getData") {
+    Log::Info("getData: {}", id);
     found->second.isLoaded = true;
   } else if (decoded->eventName == "ready") {
+    Log::Info("ready: {}", id);
     _main.SendStickerIsReady(id);
     // Straight on its view, without the group's transition.
     if (_shown)
