@@ -77,7 +77,7 @@ Task<> MockWebView::Hide(Transition) { return MoveAsync(false); }
 
 Task<> MockWebView::MoveAsync(bool shown) {
   if (!_window) {
-    Log::Info("[MockWebViewHelper] Failed to show view: view is null");
+    if (shown) Log::Info("[MockWebViewHelper] Failed to show view: view is null");
     co_return;
   }
   int move = ++_moves;
