@@ -92,6 +92,21 @@ class WebViewService : public Owner {
   int GetTimeFromLSLInSeconds() const;
   void Sandbox(bool sandbox) { _isSandbox = sandbox; }
 
+  // Banners and the consent form belong to an ads controller, which this app does not have: so
+  // these change nothing, and no consent is needed or given.
+  void HideBanner(bool) {}
+  void BlockBanner(bool) {}
+  void SetNonBannerArea(bool) {}
+  void ShowConsent() {}
+  void ShowConsentForm() {}
+  bool ConsentRequired() const { return false; }
+  bool ConsentPassed() const { return false; }
+  bool inGameplay = false;
+  // What an ads controller would read: the A/B groups by test, and the oldest app version it
+  // serves.
+  std::map<int, std::string> ActiveAbTest;
+  std::string MinAppVersion;
+
   std::string PlacementName;
   std::vector<std::string> PlacementBlockers;
   std::function<void(const std::string&, Json::Map)> SendAnalyticsEvent;
