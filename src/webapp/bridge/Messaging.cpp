@@ -219,7 +219,10 @@ Task<> WebMessagingService::SendCloseAsync(WebViewMessage reply) {
 
 void WebMessagingService::AppFocus() { Send({"appFocus", Lumo, "", {}}); }
 
-void WebMessagingService::SvClose() { Send({"svClose", Lumo, LastOpenSubViewReqId(), {}}); }
+void WebMessagingService::SvClose() {
+  // It answers the last "openSubView", and only its id.
+  Send({"svClose", Lumo, Reply("openSubView", "svClose", true).reqId, {}});
+}
 
 void WebMessagingService::RotationComplete() {
   Send(Reply("rotateScreen", "rotationComplete", true));

@@ -582,6 +582,12 @@ TEST_F(BridgeTest, RepliesCarryTheirRequestsIdsAndADeepLinkWaitsForTheFirstData)
     EXPECT_EQ(sent.reqId, each.reqId) << each.name;
     EXPECT_EQ(sent.payload, each.payload) << each.name;
   }
+  // A strict answer needs its request.
+  page->received.clear();
+  EXPECT_THROW(m.SvClose(), std::logic_error);
+  EXPECT_THROW(m.RotationComplete(), std::logic_error);
+  EXPECT_TRUE(page->received.empty());
+
   PromoGamesData game{.Image = "i.png", .AppIdentifier = "com.zolt.boats", .Installed = true};
   m.ProvidePromoGames({game});
   EXPECT_EQ(page->received.back().payload["value"].Items().at(0)["Installed"], Json(true));
