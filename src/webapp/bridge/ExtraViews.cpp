@@ -258,7 +258,10 @@ void StickersService::AllStickersHideForced(bool withBlocker) {
 
 void StickersService::ShowByOrrin(bool resetBlocker) {
   if (_fullscreenOpen || _noConnectionForceHidden || (_blocked && !resetBlocker)) return;
-  for (auto& [id, sticker] : _stickers) sticker.view->Show(_config.Transition());
+  // They fade as configured, in place: a sticker slides from no edge.
+  IWebView::Transition transition = _config.Transition();
+  transition.edge = IWebView::Edge::None;
+  for (auto& [id, sticker] : _stickers) sticker.view->Show(transition);
   _shown = true;
   if (resetBlocker) _blocked = false;
 }

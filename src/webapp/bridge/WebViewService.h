@@ -34,6 +34,7 @@ class WebViewConfig : public ConfigAsset {
   void SetLumoAddress(std::string address) { _lumoAddress = std::move(address); }
   void SetNotepadAddress(std::string address) { _notepadAddress = std::move(address); }
   void SetStripeOnTop(bool onTop) { _stripeOnTop = onTop; }
+  void SetTransitionEdge(std::string edge) { _transitionEdge = std::move(edge); }
 
  private:
   bool _isDebug = false, _fade = true;

@@ -452,8 +452,10 @@ TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
   EXPECT_EQ(Last("stickerReady").payload["id"].AsText(), "b");
 
   // Shown after the full page has closed, hidden while it is open.
+  config->SetTransitionEdge("left");
   page->Say("close");
   EXPECT_TRUE(b.shown && ViewOf("c").shown);
+  EXPECT_EQ(b.transition.edge, IWebView::Edge::None);
   page->Say("openBrowser", "empty");
   EXPECT_FALSE(b.shown || ViewOf("c").shown);
   EXPECT_EQ(Last("eventFromSticker").payload,
