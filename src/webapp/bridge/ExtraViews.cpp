@@ -159,6 +159,13 @@ StickersService::StickersService(const WebViewConfig& config, WebMessagingServic
   _main.CreateSticker.Add(this, &StickersService::CreateSticker);
   _main.OpenBrowser.Add(this, [this] { OnLumoBrowserShowup(true); });
   _main.Close.Add(this, [this] { OnLumoBrowserShowup(false); });
+  _main.EventToSticker.Add(this, [this](const Json& object, const std::string& id) {
+    LumoMessageToSticker(object, id);
+  });
+}
+
+Task<> StickersService::LumoMessageToSticker(Json object, std::string id) {
+  co_await SendTo(View(id), {"eventFromLumo", "", "", std::move(object)});
 }
 
 StickersService::~StickersService() {

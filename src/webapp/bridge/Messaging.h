@@ -42,6 +42,8 @@ class WebMessagingService : public Owner {
   Event<bool, const std::vector<std::string>&> ShowSticker;
   // The records of "createStripe" and "createStickers", and what goes to the stripe.
   Event<const Json&> CreateStripe, EventToStripe, CreateSticker;
+  // An event of the main page for the page of a sticker, by its id. No page message raises it.
+  Event<const Json&, const std::string&> EventToSticker;
   Event<bool> ShowStripe;
   // A store page over the app: the app's key, its id, and whether a strip goes with it.
   Event<const std::string&, const std::string&, bool> OpenStoreOverlay;

@@ -463,6 +463,13 @@ TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
   EXPECT_FALSE(b.transition.fade);
   EXPECT_FLOAT_EQ(b.transition.seconds, 0.01f);
 
+  // The main page's events reach the sticker that they name.
+  b.received.clear();
+  app->Messaging().EventToSticker(Json::Map{{"eventName", "wave"}}, "b");
+  ASSERT_EQ(b.received.size(), 1);
+  EXPECT_EQ(b.received[0].eventName, "eventFromLumo");
+  EXPECT_EQ(b.received[0].payload["eventName"].AsText(), "wave");
+
   // One that becomes ready while the group is shown comes straight in, without fading.
   page->Say("close");
   page->Say("createStickers", "k3", set({"b", "c", "d"}));
