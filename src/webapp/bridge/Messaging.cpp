@@ -276,7 +276,10 @@ Task<bool> WebMessagingService::OpenPageByPlacementAsync(std::string placement,
   CancelBrowser.Add(self, [self] { self->Complete("cancelled", false); });
   token.OnCancel({self, [self] { self->Complete("token cancelled", false); }});
 
+  std::string reqId = _placementGuid;
+  _openings.insert(reqId);
   bool result = co_await opening->result.GetTask();
+  _openings.erase(reqId);
   Log::Info("[Lumo] Placement {} finished with result: {}", placement, result ? "True" : "False");
   co_return result;
 }

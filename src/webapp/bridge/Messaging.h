@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "webapp/bridge/Message.h"
 #include "webapp/view/IWebView.h"
@@ -26,6 +27,8 @@ class WebMessagingService : public Owner {
   void WebViewOnMessageReceived(const IWebView::Message& message);
   bool LumoFirstDataRequestDone() const { return _firstDataRequestDone; }
   const std::string& PlacementGuid() const { return _placementGuid; }
+  // Whether the placement opened with this request id still waits for the page.
+  bool IsOpening(const std::string& reqId) const { return _openings.contains(reqId); }
   // The request id of the last "openSubView", or empty.
   std::string LastOpenSubViewReqId() const;
 
@@ -99,6 +102,7 @@ class WebMessagingService : public Owner {
   IWebView* _view = nullptr;
   std::map<std::string, WebViewMessage> _slots;
   std::string _cachedVJWT, _placementGuid;
+  std::set<std::string> _openings;
   bool _firstDataRequestDone = false;
 };
 
