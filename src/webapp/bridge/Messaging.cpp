@@ -113,7 +113,8 @@ void WebMessagingService::Handle(const WebViewMessage& message) {
     auto text = [](const Json& value) { return value.IsNull() ? std::string() : value.AsText(); };
     StorageSet(text(Field(payload, "key")), text(Field(payload, "value")));
   } else if (name == "shareText") {
-    ShareText(GetFirstIntegers(payload));
+    // Read only for whoever shares.
+    if (ShareText.HasListeners()) ShareText(GetFirstIntegers(payload));
   } else if (name == "openSubView") {
     CreateSubWebView(GetFirstValue(payload));
   } else if (name == "closeSubView") {
