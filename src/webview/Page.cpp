@@ -45,8 +45,12 @@ Page::Page(int64_t view, WebKitWebContext* context, webapp::Channel& channel)
     gtk_widget_set_visual(_window, withAlpha);
   }
   gtk_widget_set_app_paintable(_window, true);
-  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(_web),
+  WebKitSettings* settings = webkit_web_view_get_settings(_web);
+  webkit_settings_set_hardware_acceleration_policy(settings,
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // The web app's sounds and films play at once, in the page.
+  webkit_settings_set_media_playback_requires_user_gesture(settings, false);
+  webkit_settings_set_media_playback_allows_inline(settings, true);
   gtk_container_add(GTK_CONTAINER(_window), GTK_WIDGET(_web));
 
   Connect(
@@ -122,6 +126,9 @@ void Page::SetLook(const Json& order) {
 }
 
 void Page::Load(const Json& order) {
+  bool debug = order["debug"].IsBool() && order["debug"].AsBool();
+  webkit_settings_set_enable_developer_extras(webkit_web_view_get_settings(_web), debug);
+  if (debug) engine::Log::SetPrintedLevel(engine::Log::Level::Debug);
   _origin = order["origin"].AsText();
   const std::string& url = order["url"].AsText();
   if (!_origin.empty() && webapp::OriginOf(url) == _origin)

@@ -7,6 +7,9 @@ namespace webapp {
 namespace {
 
 constexpr float ReloadSeconds = 6;
+constexpr float ReadyShowSeconds = 0.4f;
+// A forced hide is all but at once.
+constexpr float ForceHideSeconds = 0.01f;
 
 Task<IWebView::ScriptResult> SendTo(IWebView* view, WebViewMessage message) {
   return WebMessagingService::SendToView(view, std::move(message));
@@ -55,6 +58,7 @@ void StripeWebViewService::CreateStripeView(const Json& settings) {
                       : ScreenFrame(0, Screen::Height() - height, width, height));
   _view->SetBackground(Color(0, 0, 0, 0));
   _view->SetClickThrough(false);
+  _view->SetDebug(_config.IsDebug());
   _view->MessageReceived.Add(this, &StripeWebViewService::OnMessage);
   _url = settings["url"].Or("");
   RecursiveLoader();
@@ -91,7 +95,9 @@ void StripeWebViewService::SendData(Json object) {
 
 void StripeWebViewService::HideForce() {
   if (!_view) return;
-  _view->Hide({});
+  _view->Hide({.fade = false,
+               .edge = _config.StripeOnTop() ? IWebView::Edge::Top : IWebView::Edge::None,
+               .seconds = ForceHideSeconds});
   HideForceAsync();
 }
 
@@ -153,6 +159,13 @@ StickersService::StickersService(const WebViewConfig& config, WebMessagingServic
   _main.CreateSticker.Add(this, &StickersService::CreateSticker);
   _main.OpenBrowser.Add(this, [this] { OnLumoBrowserShowup(true); });
   _main.Close.Add(this, [this] { OnLumoBrowserShowup(false); });
+  _main.EventToSticker.Add(this, [this](const Json& object, const std::string& id) {
+    LumoMessageToSticker(object, id);
+  });
+}
+
+Task<> StickersService::LumoMessageToSticker(Json object, std::string id) {
+  co_await SendTo(View(id), {"eventFromLumo", "", "", std::move(object)});
 }
 
 StickersService::~StickersService() {
@@ -189,6 +202,7 @@ void StickersService::CreateSticker(const Json& set) {
     sticker.view->SetFrame(ScreenFrame(settings["posx"].Or(0), settings["posy"].Or(0),
                                        settings["width"].Or(0), settings["height"].Or(0)));
     sticker.view->SetBackground(Color(0, 0, 0, 0));
+    sticker.view->SetDebug(_config.IsDebug());
     sticker.view->MessageReceived.Add(
         this, [this, id](const IWebView::Message& message) { OnMessage(id, message); });
     _stickers.emplace_back(id, std::move(sticker));
@@ -213,11 +227,17 @@ void StickersService::OnMessage(const std::string& id, const IWebView::Message& 
             decoded->payload.IsNull() ? "" : decoded->payload.Dump());
   auto found = std::ranges::find(_stickers, id, &std::pair<std::string, Sticker>::first);
   if (found == _stickers.end()) return;
+  Log::Info("sticker message from id: {}", id);
   if (decoded->eventName == "getData") {
+    Log::Info("getData: {}", id);
     found->second.isLoaded = true;
   } else if (decoded->eventName == "ready") {
+    Log::Info("ready: {}", id);
     _main.SendStickerIsReady(id);
-    if (_shown) found->second.view->Show({.fade = true, .seconds = 0.4f});
+    // Straight on its view, without the group's transition.
+    if (_shown)
+      found->second.view->Show(
+          {.fade = false, .edge = IWebView::Edge::None, .seconds = ReadyShowSeconds});
   } else if (decoded->eventName == "eventToLumo") {
     SendMessageToLumo(decoded->payload, id, true);
   }
@@ -237,7 +257,7 @@ void StickersService::AllStickersHideForced(bool withBlocker) {
   _shown = false;
   for (auto& [id, sticker] : _stickers) {
     if (!sticker.view->IsShown()) break;
-    sticker.view->Hide({});
+    sticker.view->Hide({.fade = false, .edge = IWebView::Edge::None, .seconds = ForceHideSeconds});
     _main.SendStickerMessageToLumo(Json::Map{{"eventName", "forceHideSticker"}}, id);
   }
   if (withBlocker && !_fullscreenOpen) _blocked = true;
@@ -245,7 +265,10 @@ void StickersService::AllStickersHideForced(bool withBlocker) {
 
 void StickersService::ShowByOrrin(bool resetBlocker) {
   if (_fullscreenOpen || _noConnectionForceHidden || (_blocked && !resetBlocker)) return;
-  for (auto& [id, sticker] : _stickers) sticker.view->Show(_config.Transition());
+  // They fade as configured, in place: a sticker slides from no edge.
+  IWebView::Transition transition = _config.Transition();
+  transition.edge = IWebView::Edge::None;
+  for (auto& [id, sticker] : _stickers) sticker.view->Show(transition);
   _shown = true;
   if (resetBlocker) _blocked = false;
 }

@@ -88,6 +88,8 @@ class StickersService : public Owner {
   void ShowByOrrin(bool resetBlocker);
   // Hides them all until the connection is back.
   void NoConnectionHide();
+  // Hands an event of the main page to the page of one sticker; nothing for an unknown id.
+  Task<> LumoMessageToSticker(Json object, std::string id);
   std::vector<std::string> Ids() const;
   IWebView* View(const std::string& id) const;
 

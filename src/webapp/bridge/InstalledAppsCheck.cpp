@@ -35,11 +35,17 @@ void InstalledAppsCheckService::Start(
   for (const auto& [name, id] : VelmoCore::Utils::AppChecker::InstalledAppChecker::AppIdCheck) {
     ids.push_back(id);
   }
+  bool checked = false;
   if (firstCheck) {
-    firstCheck(ids);
-  } else {
-    Log::Warning("No subscription for *installed apps on start* in lumo proxy");
+    try {
+      firstCheck(ids);
+      checked = true;
+    } catch (const std::exception& error) {
+      Log::Warning("[Lumo] The first check of the installed apps failed: {}", error.what());
+    }
   }
+  // A first check that could not run is not tried again.
+  if (!checked) Log::Warning("No subscription for *installed apps on start* in lumo proxy");
   _isFirstCheckDone = true;
   _storage.Save("first_check_done_key", Json(true));
 }
@@ -73,17 +79,29 @@ void InstalledAppsCheckService::AppIsInstalled(const Json::Map& installed) {
 }
 
 bool InstalledAppsCheckService::IsInstalledBeforeLFT(const std::string& id) {
-  if (Contains(_beforeLFT, id)) return true;
-  if (Contains(_afterLFT, id)) return true;
+  if (Contains(_beforeLFT, id)) {
+    Log::Info("instacheck {} was istalled before LFT", id);
+    return true;
+  }
+  if (Contains(_afterLFT, id)) {
+    Log::Info("instacheck {} was istalled after LFT", id);
+    return true;
+  }
   _storage.Save("installed_since_ltf_count_key", Json(++_installedSinceLTFCount));
   _afterLFT.push_back(id);
   _storage.Save("apps_installed_after_ltf_key", ToJson(_afterLFT));
+  Log::Info("instacheck {} was not istalled before LFT or was deleted", id);
   return false;
 }
 
 bool InstalledAppsCheckService::CommonInstalled(const std::string& id) {
-  if (Contains(_alreadyInstalled, id)) return true;
-  _storage.Save("installed_count_key", Json(++_installedCount));
+  if (Contains(_alreadyInstalled, id)) {
+    Log::Info("instacheck {} was common istalled", id);
+    return true;
+  }
+  ++_installedCount;
+  Log::Info("instacheck {} was not common istalled", id);
+  _storage.Save("installed_count_key", Json(_installedCount));
   _alreadyInstalled.push_back(id);
   _storage.Save("installed_app_key", ToJson(_alreadyInstalled));
   return false;

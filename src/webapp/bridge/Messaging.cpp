@@ -113,7 +113,8 @@ void WebMessagingService::Handle(const WebViewMessage& message) {
     auto text = [](const Json& value) { return value.IsNull() ? std::string() : value.AsText(); };
     StorageSet(text(Field(payload, "key")), text(Field(payload, "value")));
   } else if (name == "shareText") {
-    ShareText(GetFirstIntegers(payload));
+    // Read only for whoever shares.
+    if (ShareText.HasListeners()) ShareText(GetFirstIntegers(payload));
   } else if (name == "openSubView") {
     CreateSubWebView(GetFirstValue(payload));
   } else if (name == "closeSubView") {
@@ -219,7 +220,10 @@ Task<> WebMessagingService::SendCloseAsync(WebViewMessage reply) {
 
 void WebMessagingService::AppFocus() { Send({"appFocus", Lumo, "", {}}); }
 
-void WebMessagingService::SvClose() { Send({"svClose", Lumo, LastOpenSubViewReqId(), {}}); }
+void WebMessagingService::SvClose() {
+  // It answers the last "openSubView", and only its id.
+  Send({"svClose", Lumo, Reply("openSubView", "svClose", true).reqId, {}});
+}
 
 void WebMessagingService::RotationComplete() {
   Send(Reply("rotateScreen", "rotationComplete", true));
@@ -273,7 +277,10 @@ Task<bool> WebMessagingService::OpenPageByPlacementAsync(std::string placement,
   CancelBrowser.Add(self, [self] { self->Complete("cancelled", false); });
   token.OnCancel({self, [self] { self->Complete("token cancelled", false); }});
 
+  std::string reqId = _placementGuid;
+  _openings.insert(reqId);
   bool result = co_await opening->result.GetTask();
+  _openings.erase(reqId);
   Log::Info("[Lumo] Placement {} finished with result: {}", placement, result ? "True" : "False");
   co_return result;
 }

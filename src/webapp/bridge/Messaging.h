@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "webapp/bridge/Message.h"
 #include "webapp/view/IWebView.h"
@@ -26,6 +27,8 @@ class WebMessagingService : public Owner {
   void WebViewOnMessageReceived(const IWebView::Message& message);
   bool LumoFirstDataRequestDone() const { return _firstDataRequestDone; }
   const std::string& PlacementGuid() const { return _placementGuid; }
+  // Whether the placement opened with this request id still waits for the page.
+  bool IsOpening(const std::string& reqId) const { return _openings.contains(reqId); }
   // The request id of the last "openSubView", or empty.
   std::string LastOpenSubViewReqId() const;
 
@@ -42,6 +45,8 @@ class WebMessagingService : public Owner {
   Event<bool, const std::vector<std::string>&> ShowSticker;
   // The records of "createStripe" and "createStickers", and what goes to the stripe.
   Event<const Json&> CreateStripe, EventToStripe, CreateSticker;
+  // An event of the main page for the page of a sticker, by its id. No page message raises it.
+  Event<const Json&, const std::string&> EventToSticker;
   Event<bool> ShowStripe;
   // A store page over the app: the app's key, its id, and whether a strip goes with it.
   Event<const std::string&, const std::string&, bool> OpenStoreOverlay;
@@ -97,6 +102,7 @@ class WebMessagingService : public Owner {
   IWebView* _view = nullptr;
   std::map<std::string, WebViewMessage> _slots;
   std::string _cachedVJWT, _placementGuid;
+  std::set<std::string> _openings;
   bool _firstDataRequestDone = false;
 };
 

@@ -63,8 +63,9 @@ Task<> MockWebView::AnswerAsync(WebViewMessage message) {
   }
   co_await Seconds(Delay);
   Log::Info("[MockWebViewHelper] Sent message to view: key='{}'", message.eventName);
-  // Every placement opens by itself.
-  if (message.eventName == "openPageByPlacement") Say("openBrowser", message.reqId);
+  // Every placement opens by itself, unless its caller has given it up meanwhile.
+  if (message.eventName == "openPageByPlacement" && (!IsOpening || IsOpening(message.reqId)))
+    Say("openBrowser", message.reqId);
 }
 
 void MockWebView::Say(std::string eventName, std::string reqId) {
@@ -77,7 +78,7 @@ Task<> MockWebView::Hide(Transition) { return MoveAsync(false); }
 
 Task<> MockWebView::MoveAsync(bool shown) {
   if (!_window) {
-    Log::Info("[MockWebViewHelper] Failed to show view: view is null");
+    if (shown) Log::Info("[MockWebViewHelper] Failed to show view: view is null");
     co_return;
   }
   int move = ++_moves;

@@ -29,6 +29,8 @@ class MockWebView : public Owner, public IWebView {
   static std::string Loggable(const WebViewMessage& message);
 
   static constexpr float Delay = 0.1f;
+  // Whether the placement of a request id is still wanted; one that is not, opens no window.
+  std::function<bool(const std::string&)> IsOpening;
 
  private:
   Task<ScriptResult> ReplyAsync(WebViewMessage message);

@@ -33,6 +33,9 @@ WebApp::WebApp(std::shared_ptr<const WebViewConfig> config, LumoServices service
 
 void WebApp::Initialize() {
   _viewService.Initialize();
+  if (auto* mock = dynamic_cast<MockWebView*>(_viewService.View())) {
+    mock->IsOpening = [this](const std::string& reqId) { return _messaging.IsOpening(reqId); };
+  }
   _viewService.SetInternetChecker(&_internetChecker);
   _account.Initialize();
   _service.Initialize();

@@ -15,6 +15,31 @@ namespace {
 // Above every screen of the app.
 constexpr int ViewOrder = 30000;
 
+// The names of the answers that a check of the server may give, as the log tells them.
+std::string StatusName(int status) {
+  static const std::map<int, const char*> Names = {{201, "Created"},
+                                                   {202, "Accepted"},
+                                                   {204, "NoContent"},
+                                                   {301, "MovedPermanently"},
+                                                   {302, "Found"},
+                                                   {304, "NotModified"},
+                                                   {400, "BadRequest"},
+                                                   {401, "Unauthorized"},
+                                                   {403, "Forbidden"},
+                                                   {404, "NotFound"},
+                                                   {405, "MethodNotAllowed"},
+                                                   {408, "RequestTimeout"},
+                                                   {409, "Conflict"},
+                                                   {410, "Gone"},
+                                                   {429, "TooManyRequests"},
+                                                   {500, "InternalServerError"},
+                                                   {502, "BadGateway"},
+                                                   {503, "ServiceUnavailable"},
+                                                   {504, "GatewayTimeout"}};
+  auto name = Names.find(status);
+  return name == Names.end() ? std::to_string(status) : name->second;
+}
+
 std::string OnServer(const std::string& address) {
   return address.starts_with('/') ? Application::Launch().server + address : address;
 }
@@ -81,6 +106,7 @@ void WebViewService::LoadLumo() {
   _view->SetFrame({0, 0, float(Screen::Width()), float(Screen::Height())});
   _view->SetBackground(Color(0, 0, 0, 0));
   _view->SetClickThrough(true);
+  _view->SetDebug(_config.IsDebug());
   if (LumoStartLoading) LumoStartLoading();
   _lumoStartLoadTime = Time::RealNow();
   RecursiveLumoLoader();
@@ -143,7 +169,7 @@ Task<> WebViewService::PeriodicallyAskServerAsync(std::string url, int tab) {
       Log::Info("auth check response ok");
       _useSafeBrowsing = false;
     } else {
-      Log::Info("auth check response not ok {}", response.status);
+      Log::Info("auth check response not ok {}", StatusName(response.status));
     }
   }
   if (tab == _tabs) DestroyViewSafe();
@@ -158,7 +184,12 @@ Task<> WebViewService::OnSafeBrowserCloseAsync(int tab) {
 }
 
 void WebViewService::DestroyViewSafe() {
-  if (_safeSubView) _safeSubView->Close();
+  if (!_safeSubView) return;
+  try {
+    _safeSubView->Close();
+  } catch (const std::exception& error) {
+    Log::Warning("{}", error.what());
+  }
 }
 
 Task<> WebViewService::RotateAsync(bool vertical) {

@@ -34,6 +34,7 @@ class WebViewConfig : public ConfigAsset {
   void SetLumoAddress(std::string address) { _lumoAddress = std::move(address); }
   void SetNotepadAddress(std::string address) { _notepadAddress = std::move(address); }
   void SetStripeOnTop(bool onTop) { _stripeOnTop = onTop; }
+  void SetTransitionEdge(std::string edge) { _transitionEdge = std::move(edge); }
 
  private:
   bool _isDebug = false, _fade = true;
@@ -91,6 +92,21 @@ class WebViewService : public Owner {
   void UpdateWebviewFrame();
   int GetTimeFromLSLInSeconds() const;
   void Sandbox(bool sandbox) { _isSandbox = sandbox; }
+
+  // Banners and the consent form belong to an ads controller, which this app does not have: so
+  // these change nothing, and no consent is needed or given.
+  void HideBanner(bool) {}
+  void BlockBanner(bool) {}
+  void SetNonBannerArea(bool) {}
+  void ShowConsent() {}
+  void ShowConsentForm() {}
+  bool ConsentRequired() const { return false; }
+  bool ConsentPassed() const { return false; }
+  bool inGameplay = false;
+  // What an ads controller would read: the A/B groups by test, and the oldest app version it
+  // serves.
+  std::map<int, std::string> ActiveAbTest;
+  std::string MinAppVersion;
 
   std::string PlacementName;
   std::vector<std::string> PlacementBlockers;

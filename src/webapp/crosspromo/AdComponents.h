@@ -150,7 +150,7 @@ class AdButton : public Component {
 
   void LoadAd(const AdContainer& ad) {
     _ad = ad;
-    const ImagesProperty* image = GetImagePropByType(ad.Images, ImagePropertyType::iconbutton);
+    const ImagesProperty* image = GetImagePropByType(ad.Images, _imageType);
     if (!image || !_rawImage) return;
     auto texture =
         UtilsLocal::LocalLoad::LoadTextureFromCache::GetTextureByPath(image->LocalPathImage);
@@ -167,8 +167,9 @@ class AdButton : public Component {
 
   std::string _keyName = "None";
   Ref<RawImage> _rawImage;
+  ImagePropertyType _imageType = ImagePropertyType::iconbutton;
   Vec2 _showPosition{0, 0};
-  float _durationTween = 0.4f;
+  float _durationTween = 1;
   Vec2 _hidePosition{0, 0};
   bool _started = false;
   AdList _ads;
@@ -176,7 +177,8 @@ class AdButton : public Component {
   std::optional<AdContainer> _ad;
   Tween _move;
 
-  ENGINE_COMPONENT(AdButton, Component, Fields(_keyName, _rawImage, _showPosition, _durationTween),
+  ENGINE_COMPONENT(AdButton, Component,
+                   Fields(_keyName, _rawImage, _imageType, _showPosition, _durationTween),
                    Operations(Show, Hide, TryGoToStore));
 };
 
@@ -199,10 +201,10 @@ class AdComponentBase : public Component {
     FadeTo(0);
   }
 
-  // A tile for each ad of an app that is not installed here, under `parent`.
+  // A tile for each ad, in the list's order, under `parent`. Which apps are left out because they
+  // are installed here is the controller's choice, per key.
   void MakeTiles(Ref<SceneObject> parent) {
     for (const AdContainer& ad : *_ads) {
-      if (Utils::AppChecker::InstalledAppChecker::CheckInstallApp(ad.UrlScheme)) continue;
       Ref<SceneObject> tile = Instantiate(_iconTemplate, parent);
       tile->SetActive(true);
       Ref<AdPanelIcon> icon = tile->GetComponent<AdPanelIcon>();
@@ -302,7 +304,7 @@ class AdPanel : public AdComponentBase {
   }
 
   Ref<Scroll::UI::UiScrollBase> _uiScrollBase;
-  float _spacingForTablets = 36, _spacingForPhone = 56;
+  float _spacingForTablets = 180, _spacingForPhone = 280;
   bool _laidOut = false;
 
   ENGINE_COMPONENT(AdPanel, AdComponentBase,

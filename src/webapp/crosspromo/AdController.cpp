@@ -48,9 +48,14 @@ void AdController::OnCreate() { Object().KeepAcrossScenes(); }
 void AdController::OnEnable() {
   Signals::Get<TryGetAdContainers>().AddListener(this,
                                                  &AdController::ReceiveContainersToAdComponents);
+  Signals::Get<StartDownloadedTexturesPackSignal>().AddListener(
+      this, &AdController::StartDownloadAdContainerTextures);
 }
 
-void AdController::OnDisable() { Signals::Get<TryGetAdContainers>().RemoveListenersOf(this); }
+void AdController::OnDisable() {
+  Signals::Get<TryGetAdContainers>().RemoveListenersOf(this);
+  Signals::Get<StartDownloadedTexturesPackSignal>().RemoveListenersOf(this);
+}
 
 void AdController::OnFirstFrame() {
   if (_initBySelfOnStart) StartInitJsonProperty();
@@ -109,7 +114,7 @@ void AdController::ReceiveData(const std::string& key, AdvertisingProperty data,
   state.expected = static_cast<int>(data.AdContainers.size());
   for (const AdContainer& ad : data.AdContainers) {
     if (CanInitAdContainer(key, ad)) {
-      DownloadTexturesAsync(key, ad, state.document);
+      Signals::Get<StartDownloadedTexturesPackSignal>().Dispatch(key, ad);
     } else {
       --state.expected;
     }
@@ -126,6 +131,12 @@ bool AdController::GetCanDownloadInstalledAppsByKey(const std::string& key) cons
     if (property.keyName == key) return property.canDownloadInstalledApps;
   }
   return false;
+}
+
+// The pictures belong to the document of the key that is in force now.
+void AdController::StartDownloadAdContainerTextures(const std::string& key, const AdContainer& ad) {
+  auto found = _keys.find(key);
+  if (found != _keys.end()) DownloadTexturesAsync(key, ad, found->second.document);
 }
 
 Task<> AdController::DownloadTexturesAsync(std::string key, AdContainer ad, int document) {

@@ -43,6 +43,7 @@ class AdController : public Component {
   Task<> LoadData(std::string key, std::string url);
   void ReceiveData(const std::string& key, AdvertisingProperty data, bool isLoadFromCache);
   bool CanInitAdContainer(const std::string& key, const AdContainer& ad) const;
+  void StartDownloadAdContainerTextures(const std::string& key, const AdContainer& ad);
   Task<> DownloadTexturesAsync(std::string key, AdContainer ad, int document);
   void ReceiveContainersToAdComponents(const std::string& key);
 

@@ -57,6 +57,8 @@ const ImagesProperty* GetImagePropByType(const std::vector<ImagesProperty>& imag
 
 struct TryGetAdContainers : ASignal<std::string> {};
 struct WaitAdContainers : ASignal<std::string, AdList> {};
+// Starts the picture downloads of one ad of a key.
+struct StartDownloadedTexturesPackSignal : ASignal<std::string, AdContainer> {};
 struct OpenAppStore : ASignal<AdContainer> {};
 struct OpeningStoreSignal : ASignal<std::string> {};
 struct AppInstalledSignal : ASignal<std::string> {};

@@ -36,6 +36,8 @@ class IWebView {
   virtual void SetBackground(Color color) = 0;
   // Whether touches on the page's transparent pixels reach the app below.
   virtual void SetClickThrough(bool through) = 0;
+  // Lets the page's contents be inspected, and the browser tell all that it does in the log.
+  virtual void SetDebug(bool debug) {}
 
   // The view shows, and takes messages from, only pages of `trustedOrigin`, which is that of
   // `url` unless given.

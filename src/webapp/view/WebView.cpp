@@ -52,9 +52,10 @@ void WebView::Load(const std::string& url, const std::string& trustedOrigin) {
     SendLook();
   }
   _loading = true;
-  _host->Send(
-      *this, "load",
-      Json::Map{{"url", url}, {"origin", OriginOf(trustedOrigin.empty() ? url : trustedOrigin)}});
+  _host->Send(*this, "load",
+              Json::Map{{"url", url},
+                        {"origin", OriginOf(trustedOrigin.empty() ? url : trustedOrigin)},
+                        {"debug", _debug}});
 }
 
 Task<IWebView::ScriptResult> WebView::Evaluate(const std::string& script) {

@@ -19,6 +19,7 @@ class WebView : public RawImage, public IWebView {
   Rect Frame() const override { return _frame; }
   void SetBackground(Color color) override;
   void SetClickThrough(bool through) override { _clickThrough = through; }
+  void SetDebug(bool debug) override { _debug = debug; }
 
   void Load(const std::string& url, const std::string& trustedOrigin = {}) override;
   Task<ScriptResult> Evaluate(const std::string& script) override;
@@ -60,7 +61,7 @@ class WebView : public RawImage, public IWebView {
 
   Rect _frame{0, 0, 1, 1};
   Color _background = Color::White;
-  bool _clickThrough = false;
+  bool _clickThrough = false, _debug = false;
   bool _loading = false, _shown = false;
 
   // From 0, hidden, to 1.

@@ -317,7 +317,7 @@ TEST_F(SubViewTest, TheServerIsAskedUntilItSaysYesThenTheTabCloses) {
   ASSERT_EQ(requests.size(), 4);
   EXPECT_EQ(requests[0].target, "/notepad/r%201%2Fx%3Fy");
   EXPECT_EQ(requests[0].headers["accept"], "text/plain");
-  EXPECT_THAT(LogText(), HasSubstr("auth check response not ok 404"));
+  EXPECT_THAT(LogText(), HasSubstr("auth check response not ok NotFound"));
   EXPECT_THAT(LogText(), HasSubstr("auth check response ok"));
 }
 
@@ -452,12 +452,34 @@ TEST_F(ExtraViewsTest, StickersFollowTheLatestSetAndGiveWayToTheFullPage) {
   EXPECT_EQ(Last("stickerReady").payload["id"].AsText(), "b");
 
   // Shown after the full page has closed, hidden while it is open.
+  config->SetTransitionEdge("left");
   page->Say("close");
   EXPECT_TRUE(b.shown && ViewOf("c").shown);
+  EXPECT_EQ(b.transition.edge, IWebView::Edge::None);
   page->Say("openBrowser", "empty");
   EXPECT_FALSE(b.shown || ViewOf("c").shown);
   EXPECT_EQ(Last("eventFromSticker").payload,
             Json(Json::Map{{"eventName", "forceHideSticker"}, {"id", "c"}}));
+  EXPECT_FALSE(b.transition.fade);
+  EXPECT_FLOAT_EQ(b.transition.seconds, 0.01f);
+
+  // The main page's events reach the sticker that they name.
+  b.received.clear();
+  app->Messaging().EventToSticker(Json::Map{{"eventName", "wave"}}, "b");
+  ASSERT_EQ(b.received.size(), 1);
+  EXPECT_EQ(b.received[0].eventName, "eventFromLumo");
+  EXPECT_EQ(b.received[0].payload["eventName"].AsText(), "wave");
+
+  // One that becomes ready while the group is shown comes straight in, without fading.
+  page->Say("close");
+  page->Say("createStickers", "k3", set({"b", "c", "d"}));
+  ClosablePage& d = ViewOf("d");
+  EXPECT_FALSE(d.shown);
+  d.Say("ready");
+  EXPECT_TRUE(d.shown);
+  EXPECT_FALSE(d.transition.fade);
+  EXPECT_EQ(d.transition.edge, IWebView::Edge::None);
+  EXPECT_FLOAT_EQ(d.transition.seconds, 0.4f);
 }
 
 TEST_F(ExtraViewsTest, TheAppGivesTheStripeAndTheStickersAChecker) {
@@ -519,6 +541,9 @@ TEST_F(ExtraViewsTest, AStripeOfflineGoesAndComesBackAndAForcedHideTellsBothPage
   service.HideForce();
   Step();
   EXPECT_FALSE(stripe.shown);
+  EXPECT_FALSE(stripe.transition.fade);
+  EXPECT_EQ(stripe.transition.edge, IWebView::Edge::None);
+  EXPECT_FLOAT_EQ(stripe.transition.seconds, 0.01f);
   EXPECT_EQ(Last("eventFromStripe").payload["eventName"].AsText(), "forceHideStripe");
   ASSERT_EQ(stripe.received.size(), 2);
   EXPECT_EQ(stripe.received[0].payload["eventName"].AsText(), "hideAppIcon");
@@ -566,6 +591,12 @@ TEST_F(BridgeTest, RepliesCarryTheirRequestsIdsAndADeepLinkWaitsForTheFirstData)
     EXPECT_EQ(sent.reqId, each.reqId) << each.name;
     EXPECT_EQ(sent.payload, each.payload) << each.name;
   }
+  // A strict answer needs its request.
+  page->received.clear();
+  EXPECT_THROW(m.SvClose(), std::logic_error);
+  EXPECT_THROW(m.RotationComplete(), std::logic_error);
+  EXPECT_TRUE(page->received.empty());
+
   PromoGamesData game{.Image = "i.png", .AppIdentifier = "com.zolt.boats", .Installed = true};
   m.ProvidePromoGames({game});
   EXPECT_EQ(page->received.back().payload["value"].Items().at(0)["Installed"], Json(true));
@@ -676,6 +707,19 @@ TEST_F(BridgeTest, AppsSeenAtTheFirstCheckAreToldOfOnceAndAReturnCountsAsNew) {
   EXPECT_TRUE(check(true)) << "back after it was missing";
   EXPECT_FALSE(check(true));
   EXPECT_EQ(KeyValueStorage("installed_app_check").Load<int>("installed_since_ltf_count_key"), 1);
+}
+
+TEST_F(BridgeTest, AFirstCheckThatFailsIsLoggedAndNotTriedAgain) {
+  KeyValueStorage("installed_app_check").Save("first_check_done_key", Json());
+  int calls = 0;
+  auto failing = [&](const std::vector<std::string>&) {
+    ++calls;
+    throw std::runtime_error("no package manager");
+  };
+  InstalledAppsCheckService({}, {}).Start(failing);
+  EXPECT_THAT(LogText(), HasSubstr("No subscription for *installed apps on start* in lumo proxy"));
+  InstalledAppsCheckService({}, {}).Start(failing);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class FakePage : public webapp::IWebView {
     received.push_back(Decode(script));
     return Completed(ScriptResult{true, ""});
   }
-  Task<> Show(Transition) override { return shown = true, Task<>(); }
-  Task<> Hide(Transition) override { return shown = false, Task<>(); }
+  Task<> Show(Transition how) override { return transition = how, shown = true, Task<>(); }
+  Task<> Hide(Transition how) override { return transition = how, shown = false, Task<>(); }
   bool IsShown() const override { return shown; }
   void Close() override {}
 
@@ -61,6 +61,8 @@ class FakePage : public webapp::IWebView {
   Rect frameSet;
   Color background = Color::White;
   bool clickThrough = false, shown = false;
+  // Of the last show or hide.
+  Transition transition;
   std::vector<std::string> loads, scripts;
   std::vector<webapp::WebViewMessage> received;
 };

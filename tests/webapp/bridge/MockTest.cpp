@@ -32,6 +32,23 @@ TEST_F(MockTest, AWindowNamesThePlacementAndItsButtonEndsIt) {
   app.Dispose();
 }
 
+TEST_F(MockTest, APlacementGivenUpBeforeItOpensShowsNoWindow) {
+  UseBuiltContent();
+  auto mock = std::make_shared<MockWebView>("webapp/MockWindow");
+  WebApp app(std::make_shared<WebViewConfig>(), LumoServices{}, nullptr, nullptr,
+             [&] { return mock.get(); });
+  app.Initialize();
+  CancellationSource giveUp;
+  Task<bool> placement = app.Service().ShowOnPlacementAsync("mainScreenStart", giveUp.Token());
+  RunFor(0.05f);
+  giveUp.Cancel();
+  EXPECT_FALSE(Await(placement, 1));
+  RunFor(0.5f);
+  EXPECT_FALSE(Get("MockWindow").IsActive());
+  EXPECT_THAT(LogText(), Not(HasSubstr("lumo message: openBrowser")));
+  app.Dispose();
+}
+
 TEST_F(MockTest, TheLogNeverHoldsTheSessionToken) {
   WebViewMessage data{"data", "mock", "mock", Json::Map{{"deviceId", "d"}, {"VJWT", "secret"}}};
   std::string logged = MockWebView::Loggable(data);

@@ -61,14 +61,14 @@ class AdsTest : public EngineTest {
   }
 
   // A controller and a panel, as a scene sets them up.
-  void Show() {
+  void Show(bool canDownloadInstalledApps = false) {
     LoadYaml(fmt::format(R"(
       - name: Analytics
         components: [AnalyticCompositor, RecordingSender]
       - name: Ads
         components:
           - AdController:
-              adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}]
+              adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}", canDownloadInstalledApps: {1}}}]
       - name: Canvas
         components: [Canvas]
         children:
@@ -80,7 +80,7 @@ class AdsTest : public EngineTest {
               - name: Icon
                 active: false
                 components: [RawImage, Button, AdPanelIcon: {{rawImage: .}}])",
-                         server.Address("/ads.json")));
+                         server.Address("/ads.json"), canDownloadInstalledApps));
   }
 
   std::vector<std::string> Tiles() {
@@ -109,6 +109,15 @@ TEST_F(AdsTest, APanelShowsTheAdsOfAppsThatAreNotInstalledWithTheirPictures) {
   for (const auto& child : Get("Canvas/Panel").Children()) {
     if (child.IsActive()) EXPECT_TRUE(child.GetComponent<RawImage>()->GetTexture());
   }
+}
+
+TEST_F(AdsTest, AKeyThatKeepsInstalledAppsShowsTheirTilesToo) {
+  Phone::Script().installedApps = {"com.zolt.Boats"};
+  Publish({Ad("Stars", {Picture(server.Address("/ads/stars.png"))}),
+           Ad("Boats", {Picture(server.Address("/ads/stars.png"))})});
+  Show(true);
+  RunUntil([&] { return Tiles().size() == 2; }, 10);
+  EXPECT_THAT(Tiles(), ElementsAre("Boats", "Stars"));
 }
 
 TEST_F(AdsTest, RemoteNamesThatCouldLeaveTheFolderAreSkippedAndOneFileIsFetchedOnce) {
