@@ -109,9 +109,15 @@ class WebAppJourney : public ThroughTheMenu {
     auto written = [writing](const Image& screen) {
       return Any(screen, writing, [](Color32 pixel) { return pixel.r < 128 && pixel.g < 128; });
     };
+    // Keys sent before the field has taken the focus are lost, so wait for its caret first.
+    auto focused = [writing](const Image& screen) {
+      return Any(screen, {writing.x - 10, writing.y, 10, writing.height},
+                 [](Color32 pixel) { return pixel.r < 128 && pixel.g < 128; });
+    };
     for (int attempt = 0; attempt < 3; ++attempt) {
-      Play({fmt::format("tap {:.0f},{:.0f}", writing.Center().x, writing.Center().y),
-            "type " + text});
+      Play({fmt::format("tap {:.0f},{:.0f}", writing.Center().x, writing.Center().y)});
+      AwaitPicture(focused, 100);
+      Play({"type " + text});
       if (AwaitPicture(written)) return;
     }
     ADD_FAILURE() << "The page's field never showed " << text;
