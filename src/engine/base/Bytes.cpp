@@ -69,4 +69,14 @@ Bytes DecompressLzf(ByteView bytes, size_t sizeLimit, size_t sizeHint) {
   }
 }
 
+size_t DecompressLzf(ByteView bytes, std::span<uint8_t> into) {
+  if (bytes.empty()) return 0;
+  errno = 0;
+  if (size_t size = lzf_decompress(bytes.data(), bytes.size(), into.data(), into.size())) {
+    return size;
+  }
+  throw DecodeError(errno == E2BIG ? "The compressed data is too large"
+                                   : "The compressed data is damaged");
+}
+
 }  // namespace engine

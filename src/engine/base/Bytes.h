@@ -85,5 +85,7 @@ std::string Sha256(ByteView bytes);
 // would grow past `sizeLimit`; `sizeHint` spares it guessing.
 Bytes CompressLzf(ByteView bytes);
 Bytes DecompressLzf(ByteView bytes, size_t sizeLimit, size_t sizeHint = 0);
+// Into memory that is already there, as for pixels of a known size; returns how much it filled.
+size_t DecompressLzf(ByteView bytes, std::span<uint8_t> into);
 
 }  // namespace engine

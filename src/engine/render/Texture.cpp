@@ -12,10 +12,12 @@ void CheckSize(Vec2Int size) {
   }
 }
 
+// Straight into the pixels: a whole atlas is too large to pass through a copy on every upload.
 void Decompress(ByteView compressed, std::span<Color32> pixels) {
-  Bytes bytes = DecompressLzf(compressed, pixels.size_bytes(), pixels.size_bytes());
-  if (bytes.size() != pixels.size_bytes()) throw DecodeError("A texture has too few pixels");
-  std::memcpy(pixels.data(), bytes.data(), bytes.size());
+  std::span<uint8_t> into(reinterpret_cast<uint8_t*>(pixels.data()), pixels.size_bytes());
+  if (DecompressLzf(compressed, into) != into.size()) {
+    throw DecodeError("A texture has too few pixels");
+  }
 }
 
 const AssetLoader loader(Texture::Kind, [](const AssetSource& source) -> std::shared_ptr<Asset> {

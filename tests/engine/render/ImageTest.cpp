@@ -46,6 +46,8 @@ TEST(TextureTest, GivesBackStraightPixelsFromAPack) {
   EXPECT_THAT(Texture::FromCompressed({1, 1}, packed)->Pixels().At(0, 0),
               IsColor(Color{1, 0, 0, 0.5f}));
   EXPECT_THROW(Texture::FromCompressed({2, 1}, packed)->Pixels(), DecodeError);
+  // More pixels than it holds are refused, not written past its end.
+  EXPECT_THROW(Texture::FromCompressed({1, 1}, CompressLzf(Bytes(8, 1)))->Pixels(), DecodeError);
 }
 
 }  // namespace
