@@ -5,7 +5,7 @@ namespace {
 class FairgroundJourney : public Journey {
  protected:
   void OpenFairground(const char* size) {
-    Launch({"--scene", "park/Fairground", "--size", size});
+    Launch({"--scene", "fair/Fairground", "--size", size});
     Play({"wait 1"});
   }
 };
