@@ -73,6 +73,37 @@ TEST_F(ShelvesJourney, ATapOnADinosaurFetchesBothBooksAndTheSecondTapReadsIt) {
   EXPECT_FALSE(Sees("Slot104/SlotBook(Clone)/Badge/Download"));
 }
 
+// The hatchling tapped in its book waits on the shelf where its egg was, and stays there.
+TEST_F(ShelvesJourney, ADinosaurMetInItsBookComesOutOfItsEggOnTheShelf) {
+  StartAtMenu({"--size", "1024x768"});
+  Open("Dinosaurs", "DinosaursShelf");
+  Play({"until gone LoadingScreen", "wait 1"});
+  for (const char* kind : {"Ovi", "Brahio"}) {
+    EXPECT_TRUE(Sees(fmt::format("Found/{}/Egg", kind))) << kind;
+    EXPECT_FALSE(Sees(fmt::format("Found/{}/Dino", kind))) << kind;
+  }
+  Play({"tap Slot103", "until gone Slot104/SlotBook(Clone)/Badge/Download",
+        "until gone Slot104/SlotBook(Clone)/Badge/Progress", "wait 0.5"});
+  Play({"tap Slot103", "until scene Plova_Player", "until visible ReadMyself", "wait 1.5",
+        "tap ReadMyself", "until visible Next", "wait 1.5", "tap Next",
+        "until visible hatching-chick", "wait 1", "tap hatching-chick", "wait 0.5", "back",
+        "until scene DinosaursShelf", "until gone LoadingScreen", "wait 0.5"});
+  EXPECT_TRUE(Sees("Found/Ovi/Dino"));
+  EXPECT_TRUE(Sees("Found/Ovi/Twinkle"));
+  EXPECT_FALSE(Sees("Found/Ovi/Egg"));
+  EXPECT_FALSE(Sees("Found/Ovi/Shadow"));
+  // The one not met yet is still in its egg.
+  EXPECT_TRUE(Sees("Found/Brahio/Egg"));
+  EXPECT_FALSE(Sees("Found/Brahio/Dino"));
+  Quit();
+
+  StartAtMenu({"--size", "1560x720"});
+  Open("Dinosaurs", "DinosaursShelf");
+  Play({"until gone LoadingScreen", "wait 1"});
+  EXPECT_TRUE(Sees("Found/Ovi/Dino"));
+  EXPECT_FALSE(Sees("Found/Ovi/Egg"));
+}
+
 // A kill before the download had stored its version leaves a part that cannot be trusted: the
 // next start fetches the book whole and opens it. Resuming a part of a known version is the
 // downloader's own test.
