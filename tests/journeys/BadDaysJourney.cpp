@@ -1,0 +1,39 @@
+#include "support/ThroughTheMenu.h"
+
+namespace {
+
+// What a child meets when the data folder has been damaged behind the app's back.
+class BadDaysJourney : public ThroughTheMenu {
+ protected:
+  Path PackOf(std::string_view prefix) const {
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "packs")) {
+      if (entry.path().filename().string().starts_with(prefix)) return entry.path();
+    }
+    throw std::runtime_error(fmt::format("No pack '{}'", prefix));
+  }
+};
+
+TEST_F(BadDaysJourney, ADamagedPackIsFetchedAgainInsteadOfLeavingTheLoadingScreenUp) {
+  StartAtMenu();
+  Download("Sizes");
+  Quit();
+  Path pack = PackOf("sizes-");
+  const std::string whole = ReadTextFile(pack);
+  // Bytes changed in place, a file cut short, an empty file.
+  for (auto damage : std::vector<std::function<std::string(std::string)>>{
+           [](std::string bytes) {
+             for (size_t at = bytes.size() / 3; at < bytes.size(); at += 97) bytes[at] ^= 0x5a;
+             return bytes;
+           },
+           [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
+           [](const std::string&) { return std::string(); }}) {
+    ReplaceFile(pack, AsBytes(damage(whole)));
+    StartAtMenu();
+    Open("Sizes", "SizesMenu");
+    EXPECT_FALSE(Sees("LoadingScreen"));
+    GoHome();
+    Quit();
+  }
+}
+
+}  // namespace
