@@ -1,7 +1,9 @@
 #include "service/Database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace service {
 namespace {
@@ -67,7 +69,11 @@ Json Column(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 Database::Database(const Path& file) : _connection(nullptr, sqlite3_close) {
-  if (!exists(file)) engine::ReplaceFile(file, {}, engine::FileAccess::OwnerOnly);
+  // Made in place, owner-only, and never replaced: another service on the same folder may have
+  // just opened it.
+  if (int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
+    close(made);
+  }
   sqlite3* connection = nullptr;
   int result = sqlite3_open(file.c_str(), &connection);
   _connection.reset(connection);
