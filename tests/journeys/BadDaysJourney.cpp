@@ -1,3 +1,4 @@
+#include "support/EngineTest.h"
 #include "support/ThroughTheMenu.h"
 
 namespace {
@@ -34,6 +35,20 @@ TEST_F(BadDaysJourney, ADamagedPackIsFetchedAgainInsteadOfLeavingTheLoadingScree
     GoHome();
     Quit();
   }
+}
+
+TEST_F(BadDaysJourney, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {
+  StartAtMenu();
+  std::optional<int> status;
+  {
+    ChildProcess second(BuildFolder() / "zolt",
+                        {"--headless", "--drive", "--data-dir", DataFolder()});
+    for (int step = 0; step < 600 && !(status = second.ExitStatus()); ++step) Do("wait 0.1");
+  }
+  EXPECT_EQ(status, 2);
+  Do("tap Settings");
+  PassTheGate();
+  Do("until visible SettingsTab");
 }
 
 }  // namespace
