@@ -11,6 +11,7 @@
 #include "bookplayer/PlayerTest.h"
 #include "bookplayer/host/FolderHost.h"
 #include "engine/Engine.h"
+#include "engine/base/FileReplacement.h"
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
@@ -79,6 +80,10 @@ std::optional<backend::LocalService> App::PrepareLaunch(const Options& options) 
   launch.dataFolder = launch.ownsDataFolder ? absolute(options.dataFolder) : UsersDataFolder();
   launch.driven = options.drive;
   LockDataFolder(launch.dataFolder);
+  // What a write cut short by a crash left behind. No other copy can be writing now.
+  for (const char* below : {"", "files", "service"}) {
+    FileReplacement::RemoveLeftovers(launch.dataFolder / below);
+  }
   if (!options.appVersion.empty()) launch.version = options.appVersion;
   if (!options.server.empty()) return std::nullopt;
   return std::make_optional<backend::LocalService>(

@@ -51,4 +51,17 @@ TEST_F(BadDaysJourney, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {
   Do("until visible SettingsTab");
 }
 
+TEST_F(BadDaysJourney, WhatAWriteCutShortLeftBehindIsSweptAtTheNextStart) {
+  StartAtMenu();
+  Quit();
+  const std::vector<Path> leftovers = {
+      DataFolder() / "key-values.json.unfinished-Ab12Cd",
+      DataFolder() / "files/prefs-user-prefs.txt.unfinished-Ef34Gh"};
+  for (const Path& leftover : leftovers) ReplaceFile(leftover, AsBytes("{\"half\": "));
+  Launch();
+  Do("until scene Menu");
+  for (const Path& leftover : leftovers) EXPECT_FALSE(exists(leftover)) << leftover;
+  EXPECT_TRUE(exists(DataFolder() / "files/prefs-user-prefs.txt"));
+}
+
 }  // namespace
