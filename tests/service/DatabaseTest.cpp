@@ -36,5 +36,20 @@ TEST(DatabaseTest, TwoOpeningAFreshFileAtOnceBothWork) {
   EXPECT_EQ(failures, 0);
 }
 
+TEST(DatabaseTest, MakesItsFolderAndADamagedFileIsSetAsideForANewOne) {
+  engine::TemporaryFolder folder;
+  engine::Path file = folder / "service/service.sqlite";
+  {
+    Database(file).Run("INSERT INTO accounts (email) VALUES ('mum@example.org')");
+  }
+  const std::string whole = engine::ReadTextFile(file);
+  for (const std::string& damaged : {std::string(4096, 'z'), whole.substr(0, 100)}) {
+    engine::ReplaceFile(file, engine::AsBytes(damaged));
+    Database database(file);
+    EXPECT_EQ(database.Run("SELECT * FROM accounts").size(), 0u);
+    EXPECT_EQ(engine::ReadTextFile(file.string() + ".damaged"), damaged);
+  }
+}
+
 }  // namespace
 }  // namespace service
