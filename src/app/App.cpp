@@ -1,5 +1,8 @@
 #include "app/App.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -8,6 +11,7 @@
 #include "bookplayer/PlayerTest.h"
 #include "bookplayer/host/FolderHost.h"
 #include "engine/Engine.h"
+#include "engine/base/FileReplacement.h"
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
@@ -42,6 +46,23 @@ void AddContent(const Options& options) {
   }
 }
 
+// Two copies on one folder would each rewrite the stores from their own copy, and the last to save
+// would undo the other's changes. The lock ends with the process, however it ends.
+void LockDataFolder(const Path& folder) {
+  static FileDescriptor lock;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  Path file = folder / "lock";
+  lock = FileDescriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  // A folder that cannot hold the lock is read-only, and a second copy can do no harm there.
+  if (!lock) return;
+  if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error(fmt::format(
+        "Another copy of Zolt is using {}. Close it first, or name another folder with --data-dir",
+        folder.string()));
+  }
+}
+
 SceneLoad LoadFirstScene(const Options& options) {
   if (!options.book.empty() || options.bookTest) {
     return Scenes::Load(BookPlayer::Player::SceneName);
@@ -58,6 +79,11 @@ std::optional<backend::LocalService> App::PrepareLaunch(const Options& options) 
   launch.ownsDataFolder = !options.dataFolder.empty();
   launch.dataFolder = launch.ownsDataFolder ? absolute(options.dataFolder) : UsersDataFolder();
   launch.driven = options.drive;
+  LockDataFolder(launch.dataFolder);
+  // What a write cut short by a crash left behind. No other copy can be writing now.
+  for (const char* below : {"", "files", "service"}) {
+    FileReplacement::RemoveLeftovers(launch.dataFolder / below);
+  }
   if (!options.appVersion.empty()) launch.version = options.appVersion;
   if (!options.server.empty()) return std::nullopt;
   return std::make_optional<backend::LocalService>(

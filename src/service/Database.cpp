@@ -1,7 +1,11 @@
 #include "service/Database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
 
 namespace service {
 namespace {
@@ -67,13 +71,37 @@ Json Column(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 Database::Database(const Path& file) : _connection(nullptr, sqlite3_close) {
-  if (!exists(file)) engine::ReplaceFile(file, {}, engine::FileAccess::OwnerOnly);
+  int result = Open(file);
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
+    // Nothing in it can be trusted, and without a database the app has no backend at all. Devices
+    // sign up afresh; the old file stays beside for whoever wants to look into it.
+    _connection.reset();
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal"}) {
+      Path part = Path(file) += suffix;
+      if (exists(part, ignored)) std::filesystem::rename(part, Path(part) += ".damaged", ignored);
+    }
+    engine::Log::Warning("[Service] {} is damaged; it is set aside, and a new one begins",
+                         file.string());
+    result = Open(file);
+  }
+  Check(result);
+}
+
+int Database::Open(const Path& file) {
+  // Made in place, owner-only, and never replaced: another service on the same folder may have
+  // just opened it.
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  if (int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
+    close(made);
+  }
   sqlite3* connection = nullptr;
   int result = sqlite3_open(file.c_str(), &connection);
   _connection.reset(connection);
-  Check(result);
+  if (result != SQLITE_OK) return result;
   sqlite3_busy_timeout(connection, BusyMilliseconds);
-  Check(sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr));
+  return sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr);
 }
 
 Json::List Database::Run(const char* sql, const Json::List& values) {

@@ -28,7 +28,8 @@ class Database {
     std::lock_guard<std::mutex> _lock;
   };
 
-  // Creates the file, for its owner's eyes only, if need be.
+  // Creates the file, for its owner's eyes only, if need be. A file that is not a database, or a
+  // damaged one, is renamed "<file>.damaged" and a new one takes its place.
   explicit Database(const Path& file);
 
   // Runs one statement. `values` (null, integers or texts) fill its "?" marks; each row comes as
@@ -38,6 +39,8 @@ class Database {
   Json Row(const char* sql, const Json::List& values = {});
 
  private:
+  // Opens and sets up the tables; gives SQLite's result.
+  int Open(const Path& file);
   void Check(int result) const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/tasks/Phase.h"
 
@@ -105,6 +106,18 @@ std::shared_ptr<const Pack> Open(const PackInfo& pack) {
 // The pack that was read last stays open, since assets come in runs from one pack.
 std::shared_ptr<const Pack> lastOpened;
 
+// A downloaded pack that proves damaged is removed, so that it counts as missing and is fetched
+// again. Packs that came with the app are left alone: nothing could replace them.
+void ForgetDamaged(const PackInfo& pack) {
+  lastOpened = nullptr;
+  store.openFiles.erase(pack.file);
+  if (store.heldFiles.contains(pack.file) || store.cacheFolder.empty()) return;
+  std::error_code ignored;
+  if (std::filesystem::remove(store.cacheFolder / pack.file, ignored)) {
+    Log::Warning("The pack '{}' is damaged, and will be fetched again", pack.name);
+  }
+}
+
 const AssetLoader fileLoader(FileAsset::Kind, [](const AssetSource& source) {
   auto file = std::make_shared<FileAsset>();
   file->bytes = source.Read();
@@ -155,7 +168,13 @@ std::shared_ptr<Asset> Assets::Load(std::string_view kind, std::string_view name
   }
   std::shared_ptr<void> unmark(nullptr, [&](void*) { store.loading.erase(identity); });
 
-  std::shared_ptr<Asset> asset = loader->second({location, lastOpened = Open(*location.pack)});
+  std::shared_ptr<Asset> asset;
+  try {
+    asset = loader->second({location, lastOpened = Open(*location.pack)});
+  } catch (const DamagedPack&) {
+    ForgetDamaged(*location.pack);
+    throw;
+  }
   asset->_name = LastSegment(location.name);
   asset->_key = location.Key();
   store.loaded[identity] = asset;

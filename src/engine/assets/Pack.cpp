@@ -71,7 +71,7 @@ Bytes Pack::Read(const std::string& kind, const std::string& name) const {
 }
 
 void Pack::Refuse(std::string_view reason) const {
-  throw DecodeError(fmt::format("The pack {} is damaged: {}", _path.string(), reason));
+  throw DamagedPack(fmt::format("The pack {} is damaged: {}", _path.string(), reason));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 
@@ -17,9 +18,15 @@ struct PackEntry {
   Bytes bytes;
 };
 
+// Thrown for a pack file that is cut short, altered or not a pack at all.
+class DamagedPack : public DecodeError {
+ public:
+  using DecodeError::DecodeError;
+};
+
 // An open pack file: a signature, a JSON index, and the bytes of the entries. The index and each
 // entry carry a SHA-256 that is checked as they are read, so opening costs little whatever the
-// size. A cut or altered file throws `DecodeError`. Reading is safe from any thread.
+// size. A cut or altered file throws `DamagedPack`. Reading is safe from any thread.
 class Pack {
  public:
   explicit Pack(const Path& path);

@@ -11,6 +11,13 @@ InstanceHandle Instantiate(std::string key, Placement placement) {
 
 Task<Ref<Scene>> LoadScene(std::string key, LoadMode mode) {
   co_await Download(key, SceneDocument::Kind);
+  try {
+    co_return co_await Scenes::Load(key, mode);
+  } catch (const DamagedPack& error) {
+    // The damaged file is gone by now, so one more download replaces it.
+    Log::Warning("{}", error.what());
+  }
+  co_await Download(key, SceneDocument::Kind);
   co_return co_await Scenes::Load(key, mode);
 }
 

@@ -1,0 +1,67 @@
+#include "support/EngineTest.h"
+#include "support/ThroughTheMenu.h"
+
+namespace {
+
+// What a child meets when the data folder has been damaged behind the app's back.
+class BadDaysJourney : public ThroughTheMenu {
+ protected:
+  Path PackOf(std::string_view prefix) const {
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "packs")) {
+      if (entry.path().filename().string().starts_with(prefix)) return entry.path();
+    }
+    throw std::runtime_error(fmt::format("No pack '{}'", prefix));
+  }
+};
+
+TEST_F(BadDaysJourney, ADamagedPackIsFetchedAgainInsteadOfLeavingTheLoadingScreenUp) {
+  StartAtMenu();
+  Download("Sizes");
+  Quit();
+  Path pack = PackOf("sizes-");
+  const std::string whole = ReadTextFile(pack);
+  // Bytes changed in place, a file cut short, an empty file.
+  for (auto damage : std::vector<std::function<std::string(std::string)>>{
+           [](std::string bytes) {
+             for (size_t at = bytes.size() / 3; at < bytes.size(); at += 97) bytes[at] ^= 0x5a;
+             return bytes;
+           },
+           [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
+           [](const std::string&) { return std::string(); }}) {
+    ReplaceFile(pack, AsBytes(damage(whole)));
+    StartAtMenu();
+    Open("Sizes", "SizesMenu");
+    EXPECT_FALSE(Sees("LoadingScreen"));
+    GoHome();
+    Quit();
+  }
+}
+
+TEST_F(BadDaysJourney, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {
+  StartAtMenu();
+  std::optional<int> status;
+  {
+    ChildProcess second(BuildFolder() / "zolt",
+                        {"--headless", "--drive", "--data-dir", DataFolder()});
+    for (int step = 0; step < 600 && !(status = second.ExitStatus()); ++step) Do("wait 0.1");
+  }
+  EXPECT_EQ(status, 2);
+  Do("tap Settings");
+  PassTheGate();
+  Do("until visible SettingsTab");
+}
+
+TEST_F(BadDaysJourney, WhatAWriteCutShortLeftBehindIsSweptAtTheNextStart) {
+  StartAtMenu();
+  Quit();
+  const std::vector<Path> leftovers = {
+      DataFolder() / "key-values.json.unfinished-Ab12Cd",
+      DataFolder() / "files/prefs-user-prefs.txt.unfinished-Ef34Gh"};
+  for (const Path& leftover : leftovers) ReplaceFile(leftover, AsBytes("{\"half\": "));
+  Launch();
+  Do("until scene Menu");
+  for (const Path& leftover : leftovers) EXPECT_FALSE(exists(leftover)) << leftover;
+  EXPECT_TRUE(exists(DataFolder() / "files/prefs-user-prefs.txt"));
+}
+
+}  // namespace
