@@ -3,8 +3,10 @@
 namespace engine::Delivery {
 
 InstanceHandle Instantiate(std::string key, Placement placement) {
+  // Without a parent it belongs to the scene that asked, and must not turn up in the next one.
+  Ref<Scene> home = &Scenes::Active();
   return {key, Template::Kind, [=, hadParent = static_cast<bool>(placement.parent)] {
-            if (hadParent && !placement.parent) throw Cancelled();
+            if (hadParent ? !placement.parent : !home) throw Cancelled();
             return engine::Instantiate(std::string_view(key), placement);
           }};
 }

@@ -106,7 +106,8 @@ AssetHandle<T> LoadAsset(const AssetKey<T>& key) {
   return LoadAsset<T>(key.key);
 }
 
-// It is cancelled if the parent is destroyed in the meantime.
+// It is cancelled if the parent is destroyed in the meantime, or, without a parent, if the active
+// scene is unloaded first.
 InstanceHandle Instantiate(std::string key, Placement placement = {});
 inline InstanceHandle Instantiate(const TemplateKey& key, Placement placement = {}) {
   return Instantiate(key.key, std::move(placement));

@@ -54,6 +54,7 @@ void StartOpener(std::string address) {
 }  // namespace
 
 void Open(const std::string& address) {
+  Log::Info("Opening {}", address);
   if (!Application::Launch().driven && IsForTheDesktop(address)) StartOpener(address);
   state.opened(address);
 }

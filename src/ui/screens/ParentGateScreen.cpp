@@ -89,6 +89,7 @@ void ParentGateScreen::CompleteQuiz(int answer) {
 }
 
 void ParentGateScreen::OnQuizComplete(bool passed) {
+  Log::Info("The parents' gate was {}", passed ? "passed" : "answered wrongly");
   Signals::Get<ParentalGatePassedSignal>().Dispatch(passed);
 }
 

@@ -207,4 +207,20 @@ TEST_F(DeliveryTest, LoadsScenesAndInstancesThatTheirHandlesRelease) {
   EXPECT_FALSE(tractor || kept.IsValid());
 }
 
+TEST_F(DeliveryTest, AnInstanceWithNoParentStaysOutOfTheSceneThatReplacedItsOwn) {
+  server.On(FarmPath(), {.body = FarmBytes(), .hold = true});
+  LoadYaml("- name: Wardrobe", "Dressing");
+  auto late = Delivery::Instantiate("Tractor");
+  bool called = false;
+  late.OnCompleted({this, [&](const Delivery::InstanceHandle&) { called = true; }});
+  LoadYaml("- name: Ring", "Menu");
+  RunUntil([&] { return !server.Requests(FarmPath()).empty(); });
+  server.Release();
+  RunUntil([&] { return late.IsDone(); });
+  EXPECT_FALSE(late.Succeeded() || called);
+  std::vector<std::string> roots;
+  for (const Ref<SceneObject>& root : Scenes::Roots()) roots.push_back(root->Name());
+  EXPECT_THAT(roots, ElementsAre("Ring"));
+}
+
 }  // namespace
