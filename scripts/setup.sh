@@ -49,7 +49,7 @@ install_illustrations() {
   mkdir -p "$CACHE_DIR"
   local work digest
   work=$(mktemp -d "$CACHE_DIR/download.XXXXXX")
-  (cd "$work" && npm pack --silent "$ILLUSTRATIONS" >/dev/null) || fail "could not fetch $ILLUSTRATIONS"
+  (cd "$work" && npm pack --loglevel=error "$ILLUSTRATIONS" >/dev/null) || fail "could not fetch $ILLUSTRATIONS"
   digest=$(base64 -d <<<"$ILLUSTRATIONS_SHA512" | od -An -v -tx1 | tr -d ' \n')
   sha512sum --check --status <<<"$digest  $(echo "$work"/*.tgz)" ||
     fail "$ILLUSTRATIONS is not the pinned package"
