@@ -85,9 +85,16 @@ TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
             "Please look in the mailbox of Ann.Lee@Example.org.");
   Play({"wait 0.6", "tap Ok", "until gone Ok", "wait 0.5"});
   EXPECT_EQ(TextOf("Signed/Address"), "ann.lee@example.org");
+  // The settings offer to create an account only to a parent who has none.
+  Play({"tap SettingsTab", "wait 0.5"});
+  EXPECT_FALSE(Sees("CreateAccount"));
+  EXPECT_TRUE(Sees("TermsLink"));
 
-  Play({"tap Signed/SignOut", "until visible Logout/Panel/SignOut", "wait 0.6",
-        "tap Logout/Panel/SignOut", "until visible Anonymous/SignIn", "wait 0.5"});
+  Play({"tap AccountTab", "wait 0.5", "tap Signed/SignOut", "until visible Logout/Panel/SignOut",
+        "wait 0.6", "tap Logout/Panel/SignOut", "until visible Anonymous/SignIn", "wait 0.5"});
+  Play({"tap SettingsTab", "wait 0.5"});
+  EXPECT_TRUE(Sees("CreateAccount"));
+  Play({"tap AccountTab", "wait 0.5"});
   Play({"tap Anonymous/SignIn", "until visible Forgot", "wait 0.6", "tap Email",
         "type ann.lee@example.org", "tap Password", "type wrong12", "tap Submit", "wait 1.5"});
   EXPECT_EQ(TextOf("Warning"), "The address or the password is not right.");
