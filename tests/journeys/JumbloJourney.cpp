@@ -1,3 +1,4 @@
+#include "analytics/StoredRows.h"
 #include "support/ThroughTheMenu.h"
 
 using testing::Contains;
@@ -12,7 +13,16 @@ class JumbloJourney : public ThroughTheMenu {
                 const std::string& scene) {
     StartAtMenu({"--size", "1024x768"});
     Open(platform, menu);
+    _menu = menu;
     Play({"wait 1", "tap Tile." + tile, "until scene " + scene, "until gone LoadingScreen"});
+  }
+
+  // The way out of a game leads to the game's own menu, and from there home.
+  void LeaveBy(std::initializer_list<std::string> commands) {
+    Play(commands);
+    Play({"until scene " + _menu, "until gone LoadingScreen", "wait 1"});
+    EXPECT_TRUE(Sees("Home"));
+    GoHome();
   }
 
   void DragTo(const std::string& piece, const std::string& target) {
@@ -46,6 +56,9 @@ class JumbloJourney : public ThroughTheMenu {
     EXPECT_THAT(TakeOutputs("sounds"), IsSupersetOf({"fanfare", "hooray"}));
     Play({"tap Restart", "until gone Restart", "wait 3"});
   }
+
+ private:
+  std::string _menu;
 };
 
 TEST_F(JumbloJourney, SizesFillsTheShelfRowByRowAndStartsAgain) {
@@ -66,8 +79,8 @@ TEST_F(JumbloJourney, SizesFillsTheShelfRowByRowAndStartsAgain) {
   EXPECT_TRUE(Seen("Bear1")["tappable"].AsBool());
   // Leaving in the middle of a drag.
   Vec2 bear = RectOf("Bear2").Center();
-  Play({fmt::format("touch 0 down {:.0f},{:.0f}", bear.x, bear.y), "touch 0 move 500,300", "back",
-        "until scene Menu"});
+  LeaveBy({fmt::format("touch 0 down {:.0f},{:.0f}", bear.x, bear.y), "touch 0 move 500,300",
+           "back", "until scene SizesMenu", "touch 0 up 500,300"});
 }
 
 TEST_F(JumbloJourney, PuzzlesBuildsTheRobotDressesItAndPutsItOnStage) {
@@ -87,7 +100,12 @@ TEST_F(JumbloJourney, PuzzlesBuildsTheRobotDressesItAndPutsItOnStage) {
   AwaitFinaleAndRestart();
   EXPECT_TRUE(Sees("Workshop"));
   EXPECT_TRUE(Seen("Head")["tappable"].AsBool());
-  GoHome();
+  LeaveBy({"tap Home"});
+  // The way back to the game's menu is told apart from the way home to the ring.
+  Quit();
+  std::vector<std::string> events = StoredEvents(DataFolder());
+  EXPECT_EQ(std::ranges::count(events, "tapon_backingame"), 1);
+  EXPECT_EQ(std::ranges::count(events, "tapon_home"), 1);
 }
 
 TEST_F(JumbloJourney, LullabyPutsThePandaToBedAndCountsSheep) {
@@ -102,7 +120,7 @@ TEST_F(JumbloJourney, LullabyPutsThePandaToBedAndCountsSheep) {
   EXPECT_THAT(TakeOutputs("sounds"), IsSupersetOf({"switch", "blanket", "lullaby"}));
   Play({"tap Sheep1", "wait 0.5"});
   EXPECT_THAT(TakeOutputs("sounds"), Contains("baa"));
-  GoHome();
+  LeaveBy({"tap Home"});
 }
 
 TEST_F(JumbloJourney, CategoriesPutsVegetablesInThePotAndFruitInTheBowl) {
@@ -117,7 +135,7 @@ TEST_F(JumbloJourney, CategoriesPutsVegetablesInThePotAndFruitInTheBowl) {
   }
   AwaitFinaleAndRestart();
   EXPECT_EQ(Waiting({"Things"}).size(), 1u);
-  GoHome();
+  LeaveBy({"tap Home"});
 }
 
 TEST_F(JumbloJourney, AnimalsBringsEveryAnimalOfTheFarmHome) {
@@ -130,7 +148,8 @@ TEST_F(JumbloJourney, AnimalsBringsEveryAnimalOfTheFarmHome) {
     Do("wait 0.6");
   }
   // Leaving in the middle of the finale.
-  Play({"until visible Restart", "back", "until scene Menu"});
+  Play({"until visible Restart"});
+  LeaveBy({"back"});
 }
 
 }  // namespace

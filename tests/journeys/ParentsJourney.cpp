@@ -85,9 +85,16 @@ TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
             "Please look in the mailbox of Ann.Lee@Example.org.");
   Play({"wait 0.6", "tap Ok", "until gone Ok", "wait 0.5"});
   EXPECT_EQ(TextOf("Signed/Address"), "ann.lee@example.org");
+  // The settings offer to create an account only to a parent who has none.
+  Play({"tap SettingsTab", "wait 0.5"});
+  EXPECT_FALSE(Sees("CreateAccount"));
+  EXPECT_TRUE(Sees("TermsLink"));
 
-  Play({"tap Signed/SignOut", "until visible Logout/Panel/SignOut", "wait 0.6",
-        "tap Logout/Panel/SignOut", "until visible Anonymous/SignIn", "wait 0.5"});
+  Play({"tap AccountTab", "wait 0.5", "tap Signed/SignOut", "until visible Logout/Panel/SignOut",
+        "wait 0.6", "tap Logout/Panel/SignOut", "until visible Anonymous/SignIn", "wait 0.5"});
+  Play({"tap SettingsTab", "wait 0.5"});
+  EXPECT_TRUE(Sees("CreateAccount"));
+  Play({"tap AccountTab", "wait 0.5"});
   Play({"tap Anonymous/SignIn", "until visible Forgot", "wait 0.6", "tap Email",
         "type ann.lee@example.org", "tap Password", "type wrong12", "tap Submit", "wait 1.5"});
   EXPECT_EQ(TextOf("Warning"), "The address or the password is not right.");
@@ -148,23 +155,31 @@ TEST_F(ParentsJourney, ARowOfBooksFetchesEveryBookOfTheShelfAndDeletesThemAllWhe
 }  // namespace
 
 TEST_F(ParentsJourney, TheStarAndTheRatePopupComeInTheSecondSessionAfterGamesWereEntered) {
+  // A game is played from its menu; a visit to the menu alone plays none.
+  auto play = [this](bool game) {
+    Open("Puzzles", "PuzzlesMenu");
+    if (game) {
+      Play({"wait 0.5", "tap Tile.Robot", "until scene Puzzles", "until gone LoadingScreen",
+            "wait 0.5", "tap Home", "until scene PuzzlesMenu", "until gone LoadingScreen"});
+    }
+    Play({"wait 0.5"});
+    GoHome();
+    Play({"wait 0.5"});
+  };
   StartAtMenu({"--size", "1024x768"});
   EXPECT_FALSE(Sees("RateStar/Star"));
-  Open("Puzzles", "PuzzlesMenu");
-  Play({"wait 0.5"});
-  GoHome();
+  play(true);
   EXPECT_FALSE(Sees("RateStar/Star"));
   Quit();
 
   StartAtMenu({"--size", "1560x720"});
   EXPECT_TRUE(Sees("RateStar/Star"));
   EXPECT_FALSE(Sees("RatePopup"));
+  play(false);
+  EXPECT_FALSE(Sees("RatePopup")) << "a game's menu is no game";
   // The first game of the session makes two in all: the popup comes once, and a close ends it.
   for (int entry = 1; entry <= 2; ++entry) {
-    Open("Puzzles", "PuzzlesMenu");
-    Play({"wait 0.5"});
-    GoHome();
-    Play({"wait 0.5"});
+    play(true);
     EXPECT_EQ(Sees("RatePopup"), entry == 1) << entry;
     if (entry == 1) Play({"tap RatePopup/Panel/Close", "until gone RatePopup", "wait 0.5"});
   }

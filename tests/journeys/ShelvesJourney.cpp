@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "analytics/StoredRows.h"
 #include "support/EngineTest.h"
 #include "support/ThroughTheMenu.h"
 
@@ -56,7 +57,10 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
   Play({"back", "until scene TalesShelf", "until gone LoadingScreen", "wait 1"});
   EXPECT_TRUE(Sees("BookTile(Clone)"));
   // And the scene stack is back where it was: the back key now leaves the shelf for the menu.
-  Play({"back", "until scene Menu"});
+  Play({"back", "until scene Menu", "wait 1"});
+  // The book counts towards asking for a rating, and the two visits of its shelf do not.
+  Quit();
+  EXPECT_EQ(StoredTable(DataFolder(), "user-prefs-rates").Get("mini_game_enter_count", 0), 1);
 }
 
 TEST_F(ShelvesJourney, ATapOnADinosaurFetchesBothBooksAndTheSecondTapReadsIt) {

@@ -260,8 +260,9 @@ TEST_F(WebAppJourney, AParentCreatesTheChildsAccountThroughTheWebApp) {
   Do("wait 0.5");
   EXPECT_FALSE(Sees("Web app"));
   EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
-  // The address went to the account that the child already had.
+  // The address went to the account that the child already had, which is no longer to be made.
   EXPECT_EQ(Seen("UserId")["text"].AsText(), userId);
+  EXPECT_FALSE(Sees("CreateAccount"));
   Play({"tap AccountTab", "until visible Signed/Address"});
   EXPECT_EQ(Seen("Signed/Address")["text"].AsText(), "bob@example.org");
   Quit();

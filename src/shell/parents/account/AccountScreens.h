@@ -199,7 +199,8 @@ class ConfirmLinkSendPopup : public BaseScreen {
                    Operations(OpenConfirmLink));
 };
 
-// The account tab's panel: the address, and the buttons for an anonymous or a signed-in user.
+// Shows one layout to a signed-in user and another to an anonymous one, and the account's address:
+// the account tab's panel, and whatever else is offered only to one of the two.
 class AccountContent : public Component {
  public:
   void ConfigureContent();
