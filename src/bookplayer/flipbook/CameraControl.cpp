@@ -46,8 +46,18 @@ void CameraControl::OnDisable() {
 void CameraControl::SetCameraView(CameraView view) {
   if (view == _cameraView) return;
   if (view == CameraView::Top) MoveCamera(TopView);
-  if (view == CameraView::Front) MoveCamera(FrontView);
+  if (view == CameraView::Front) {
+    _frontView = FrontView(float(Screen::Width()) / std::max(float(Screen::Height()), 1.f));
+    MoveCamera(_frontView);
+  }
   _cameraView = view;
+}
+
+CameraControl::ViewPose CameraControl::FrontView(float aspect) {
+  float f = Clamp01((aspect - NarrowAspect) / (WideAspect - NarrowAspect));
+  const ViewPose &n = NarrowFrontView, &w = WideFrontView;
+  return {n.position + (w.position - n.position) * f, n.lookAt + (w.lookAt - n.lookAt) * f,
+          n.swayAngle + (w.swayAngle - n.swayAngle) * f, n.weight + (w.weight - n.weight) * f};
 }
 
 void CameraControl::MoveCamera(const ViewPose& pose) {

@@ -40,7 +40,15 @@ class CameraControl : public Component {
     float swayAngle, weight;
   };
   static constexpr ViewPose TopView{{0, 71.7f, -2.9f}, {0, 1.7f, -2.9f}, 0, 0};
-  static constexpr ViewPose FrontView{{0, 35.4f, -69.2f}, {0, 11.2f, -2.4f}, 20, 1};
+  // The front view of a screen of 16:9 or wider, and of one of 4:3. The page's words lie flat on
+  // the book and shrink with the angle at which the camera meets it. On a narrow screen the book
+  // already fills the width, so the camera cannot come nearer, but there is height to spare for a
+  // steeper look.
+  static constexpr ViewPose WideFrontView{{0, 35.4f, -69.2f}, {0, 11.2f, -2.4f}, 20, 1};
+  static constexpr ViewPose NarrowFrontView{{0, 52, -58}, {0, 9, -2}, 20, 1};
+  static constexpr float NarrowAspect = 4.f / 3, WideAspect = 16.f / 9;
+  // Between the two front views, by the screen's shape.
+  static ViewPose FrontView(float aspect);
   static constexpr Vec3 BookCentre{0, 3.75f, -1.7f};
 
   void OnCreate() override;
@@ -60,6 +68,7 @@ class CameraControl : public Component {
   Vec3 targetAcc{0}, currentAcc{0};
   float accCurAngle = 0, accTargetAngle = 0, accelerationValue = 0;
   CameraView _cameraView = CameraView::None;
+  ViewPose _frontView = WideFrontView;
   Vec2 rotDragPosition;
   Vec3 pressCameraTargetRotation{0};
   bool isRotDrag = false, isRotDraging = false;

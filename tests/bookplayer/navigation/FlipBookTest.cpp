@@ -70,6 +70,28 @@ TEST_F(FlipBookTest, AStandingPageBringsTheCameraToTheFrontInASecond) {
   EXPECT_EQ(Book().cameraControl->GetCameraView(), IFlipBook::CameraView::Front);
 }
 
+// The words lie on the page, so a view that meets the book at a shallow angle flattens them. A
+// screen narrower than 16:9 has height to spare, and its camera looks down more steeply.
+TEST_F(FlipBookTest, InFrontANarrowScreenLooksDownOnTheBookMoreSteeply) {
+  auto frontElevation = [&](Vec2Int screen) {
+    Screen::Resize(screen);
+    OpenBook({"scene3d"});
+    RunFor(1.2f);
+    SceneObject& wrapper = *Book().cameraControl->cameraWrapper;
+    Vec3 toCamera = wrapper.Position() - Vec3(0, 2, 0);
+    Close();
+    return std::atan2(toCamera.y, -toCamera.z) * 57.29578f;
+  };
+  float phone = frontElevation({1560, 720}), wide = frontElevation({1280, 720});
+  float tablet = frontElevation({1024, 768}), square = frontElevation({800, 800});
+  EXPECT_NEAR(phone, wide, 0.01f) << "16:9 and wider keep one view";
+  EXPECT_GT(tablet, wide + 10);
+  EXPECT_NEAR(square, tablet, 0.01f) << "no steeper than at 4:3";
+  float between = frontElevation({1280, 800});
+  EXPECT_GT(between, wide);
+  EXPECT_LT(between, tablet);
+}
+
 // The book's camera follows a page's own camera while a "Camera" step moves it, and only then.
 TEST_F(FlipBookTest, APagesCameraStepTakesTheBooksCameraAlong) {
   Open(R"({type: 3d, scenes: [{id: 1, type: scene3d, camera: false,
