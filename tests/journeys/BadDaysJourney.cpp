@@ -14,6 +14,19 @@ class BadDaysJourney : public ThroughTheMenu {
   }
 };
 
+// A file where the folder should be fails every write, as a read-only or full disk does.
+TEST_F(BadDaysJourney, AFirstStartOnAFolderThatCannotBeWrittenHasItsBackendAndSavesNothing) {
+  ReplaceFile(DataFolder(), AsBytes("not a folder"));
+  StartAtMenu();
+  Do("tap Settings");
+  PassTheGate();
+  Do("until visible SettingsTab");
+  EXPECT_THAT(LogText(), testing::HasSubstr("GET /v1/user/whoami 200"));
+  EXPECT_THAT(LogText(), testing::HasSubstr("It plays from what it has, and saves nothing"));
+  Quit();
+  EXPECT_EQ(ReadTextFile(DataFolder()), "not a folder");
+}
+
 TEST_F(BadDaysJourney, ADamagedPackIsFetchedAgainInsteadOfLeavingTheLoadingScreenUp) {
   StartAtMenu();
   Download("Sizes");
