@@ -137,6 +137,7 @@ void App::Run() {
 
 App::FrameCost App::Frame(double realSeconds, Drawing drawing) {
   FrameCost cost;
+  if (_service) _service->KeepRunning();
   _pausedSeconds += realSeconds;
   if (Application::IsPaused()) return cost;
 
