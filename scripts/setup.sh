@@ -46,17 +46,27 @@ install_packages() {
 install_illustrations() {
   [ ! -f "$CACHE_DIR/illustrations/icons.json" ] || return 0
   echo "zolt: fetching the illustrations" >&2
-  mkdir -p "$CACHE_DIR"
-  local work digest
-  work=$(mktemp -d "$CACHE_DIR/download.XXXXXX")
+  mkdir -p "$CACHE_DIR" || fail "cannot make $CACHE_DIR"
+  local work
+  work=$(mktemp -d "$CACHE_DIR/download.XXXXXX") || fail "cannot make a folder in $CACHE_DIR"
+  # However the fetch ends, its folder goes with it.
+  (
+    trap 'rm -rf "$work"' EXIT
+    trap 'exit 1' HUP INT TERM
+    fetch_illustrations "$work"
+  ) || exit 1
+}
+
+# fetch_illustrations FOLDER: unpacks the pinned package into the cache by way of FOLDER.
+fetch_illustrations() {
+  local work=$1 digest
   (cd "$work" && npm pack --loglevel=error "$ILLUSTRATIONS" >/dev/null) || fail "could not fetch $ILLUSTRATIONS"
   digest=$(base64 -d <<<"$ILLUSTRATIONS_SHA512" | od -An -v -tx1 | tr -d ' \n')
   sha512sum --check --status <<<"$digest  $(echo "$work"/*.tgz)" ||
     fail "$ILLUSTRATIONS is not the pinned package"
-  tar -xzf "$work"/*.tgz -C "$work"
+  tar -xzf "$work"/*.tgz -C "$work" || fail "could not unpack $ILLUSTRATIONS"
   rm -rf "$CACHE_DIR/illustrations"
-  mv "$work/package" "$CACHE_DIR/illustrations"
-  rm -rf "$work"
+  mv "$work/package" "$CACHE_DIR/illustrations" || fail "could not move the illustrations into $CACHE_DIR"
 }
 
 # build PRESET FOLDER [TARGET...]

@@ -55,7 +55,11 @@ void LockDataFolder(const Path& folder) {
   Path file = folder / "lock";
   lock = FileDescriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   // A folder that cannot hold the lock is read-only, and a second copy can do no harm there.
-  if (!lock) return;
+  if (!lock) {
+    Log::Warning("Zolt cannot write to {} ({}). It plays from what it has, and saves nothing",
+                 folder.string(), std::generic_category().message(errno));
+    return;
+  }
   if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw std::runtime_error(fmt::format(
         "Another copy of Zolt is using {}. Close it first, or name another folder with --data-dir",
@@ -133,6 +137,7 @@ void App::Run() {
 
 App::FrameCost App::Frame(double realSeconds, Drawing drawing) {
   FrameCost cost;
+  if (_service) _service->KeepRunning();
   _pausedSeconds += realSeconds;
   if (Application::IsPaused()) return cost;
 

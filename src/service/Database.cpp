@@ -11,6 +11,20 @@ namespace service {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+const Path InMemory = ":memory:";
+
+bool CannotBeWritten(int result) {
+  switch (result & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // All that belongs to an account goes with it. Only its tokens stay, without an owner, so that
 // its other devices can be told what happened. Tokens, sessions and links are kept as hashes.
@@ -85,6 +99,14 @@ Database::Database(const Path& file) : _connection(nullptr, sqlite3_close) {
                          file.string());
     result = Open(file);
   }
+  if (CannotBeWritten(result)) {
+    // A full disk or a read-only folder: the app still needs a backend, and its accounts last
+    // for this run only. A later start finds the folder as it was.
+    engine::Log::Warning("[Service] {} cannot be written ({}); this run keeps its data in memory",
+                         file.string(), sqlite3_errstr(result));
+    _connection.reset();
+    result = Open(InMemory);
+  }
   Check(result);
 }
 
@@ -92,9 +114,11 @@ int Database::Open(const Path& file) {
   // Made in place, owner-only, and never replaced: another service on the same folder may have
   // just opened it.
   std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-  if (int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
-    close(made);
+  if (file != InMemory) {
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
+      close(made);
+    }
   }
   sqlite3* connection = nullptr;
   int result = sqlite3_open(file.c_str(), &connection);

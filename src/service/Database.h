@@ -29,7 +29,8 @@ class Database {
   };
 
   // Creates the file, for its owner's eyes only, if need be. A file that is not a database, or a
-  // damaged one, is renamed "<file>.damaged" and a new one takes its place.
+  // damaged one, is renamed "<file>.damaged" and a new one takes its place. Where the file cannot
+  // be made or written, the tables live in memory until the database is closed.
   explicit Database(const Path& file);
 
   // Runs one statement. `values` (null, integers or texts) fill its "?" marks; each row comes as

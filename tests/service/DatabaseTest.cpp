@@ -51,5 +51,15 @@ TEST(DatabaseTest, MakesItsFolderAndADamagedFileIsSetAsideForANewOne) {
   }
 }
 
+// As on a read-only or full disk: a regular file stands where the folder should be.
+TEST(DatabaseTest, KeepsItsTablesInMemoryWhereTheFileCannotBeMade) {
+  engine::TemporaryFolder folder;
+  engine::ReplaceFile(folder / "service", engine::AsBytes("not a folder"));
+  Database database(folder / "service/service.sqlite");
+  database.Run("INSERT INTO accounts (email) VALUES ('mum@example.org')");
+  EXPECT_EQ(database.Run("SELECT * FROM accounts").size(), 1u);
+  EXPECT_EQ(engine::ReadTextFile(folder / "service"), "not a folder");
+}
+
 }  // namespace
 }  // namespace service

@@ -1,5 +1,7 @@
 #include "backend/local/LocalService.h"
 
+#include <fcntl.h>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Sockets.h"
@@ -30,18 +32,55 @@ FileDescriptor ListenOnRememberedPort(const Path& portFile) {
 }  // namespace
 
 LocalService::LocalService(const Path& programPath, const Path& dataDir, const Path& filesDir,
-                           const Path& siteDir) {
-  FileDescriptor listener = ListenOnRememberedPort(dataDir / "port");
-  _address = fmt::format("http://{}:{}", LoopbackHost, ListeningPort(listener));
-  std::vector<std::string> arguments{"--listen-fd", std::to_string(ChildProcess::PassedDescriptor),
-                                     "--data-dir",  dataDir,
-                                     "--files",     filesDir,
-                                     "--site",      siteDir};
+                           const Path& siteDir, Clock::time_point now)
+    : _program(programPath),
+      _arguments{"--listen-fd", std::to_string(ChildProcess::PassedDescriptor),
+                 "--data-dir",  dataDir,
+                 "--files",     filesDir,
+                 "--site",      siteDir},
+      _listener(ListenOnRememberedPort(dataDir / "port")) {
+  _address = fmt::format("http://{}:{}", LoopbackHost, ListeningPort(_listener));
+  Start(now);
+}
+
+void LocalService::KeepRunning(Clock::time_point now) {
+  if (!_process) return;
+  std::optional<int> status = _process->ExitStatus();
+  if (!status) return;
+  _process.reset();
+  _shortRuns = now - _startedAt < ShortestRun ? _shortRuns + 1 : 0;
+  if (_shortRuns >= MostShortRuns) {
+    Log::Error(
+        "[LocalService] The service ended with status {}, soon after each of its last {} "
+        "starts; it is not started again in this run",
+        *status, MostShortRuns);
+    GiveUp();
+    return;
+  }
+  Log::Warning("[LocalService] The service ended with status {}; starting it again", *status);
+  Start(now);
+}
+
+std::optional<pid_t> LocalService::ProcessId() const {
+  return _process ? std::optional(_process->Id()) : std::nullopt;
+}
+
+void LocalService::Start(Clock::time_point now) {
   try {
-    _process.emplace(programPath, std::move(arguments), std::move(listener));
+    FileDescriptor passed(fcntl(_listener.Get(), F_DUPFD_CLOEXEC, 0));
+    if (!passed) {
+      throw IoError(fmt::format("Cannot pass the service's socket: {}",
+                                std::generic_category().message(errno)));
+    }
+    _process.emplace(_program, _arguments, std::move(passed));
+    _startedAt = now;
   } catch (const IoError& error) {
     Log::Error("[LocalService] {}", error.what());
+    GiveUp();
   }
 }
+
+// Requests are refused from now on, rather than waiting in the socket for nobody.
+void LocalService::GiveUp() { _listener = FileDescriptor(); }
 
 }  // namespace backend

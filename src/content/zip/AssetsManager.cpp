@@ -30,6 +30,14 @@ void RemoveQuietly(const Path& path) {
   std::filesystem::remove_all(path, ignored);
 }
 
+// On a read-only or full disk the shelves still open; a download that needs the folder fails
+// when it writes, and says so.
+void MakeFolder(const Path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Log::Warning("[AssetsManager] Cannot make {}: {}", folder.string(), error.message());
+}
+
 }  // namespace
 
 void AssetsManager::OnCreate() { instance = this; }
@@ -40,7 +48,7 @@ void AssetsManager::Initialize() {
   if (!_prefs) _prefs = Prefs::Load("assets");
   streamingPath = Application::Launch().installFolder;
   cachePath = Device::CacheFolder() / "cache";
-  std::filesystem::create_directories(cachePath);
+  MakeFolder(cachePath);
   ResetDataPath();
   _downloadsInProgress = 0;
   _isInit = true;
@@ -50,7 +58,7 @@ void AssetsManager::Initialize() {
 void AssetsManager::ResetDataPath() {
   std::vector<Path> external = DiskUtils::GetFilesPaths();
   DataPath = external.empty() ? Device::DataFolder() : external.front();
-  std::filesystem::create_directories(DataPath);
+  MakeFolder(DataPath);
 }
 
 void AssetsManager::SetDownloadsInProgress(int count) { _downloadsInProgress = std::abs(count); }

@@ -69,7 +69,16 @@ class Vault {
       Log::Warning("{}; the keychain is kept in {}", error.what(), _file.string());
       _inService = false;
     }
-    if (!_inService) ReplaceFile(_file, AsBytes(text), FileAccess::OwnerOnly);
+    // As the other stores do on a full or read-only disk, the change holds for this run, and the
+    // next one writes them all again: a secret that is thrown away would only be made anew.
+    if (!_inService) {
+      try {
+        ReplaceFile(_file, AsBytes(text), FileAccess::OwnerOnly);
+      } catch (const IoError& error) {
+        Log::Warning("The keychain was not saved, and holds its change for this run only. {}",
+                     error.what());
+      }
+    }
     _entries = std::move(entries);
   }
 

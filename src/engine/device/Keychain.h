@@ -15,7 +15,8 @@ class Keychain {
   // Empty when there is none.
   std::string GetValue(std::string_view key) const;
 
-  // Both have stored the change when they return. If they throw `IoError`, nothing has changed.
+  // Both have stored the change when they return. Where it cannot be stored, that is logged, and
+  // the change holds for this run; the next change stores them all.
   void SetValue(std::string_view key, std::string value) const;
   void DeleteValue(std::string_view key) const;
 

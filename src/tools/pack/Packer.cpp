@@ -40,6 +40,23 @@ void CheckShippedPacksStandAlone(const Catalog& catalog, const Path& sources, Pa
   }
 }
 
+// A later catalog's pack stands in for an earlier one of the same name, so a pack named like one
+// it is built with would hide that one from whatever loads both.
+void CheckNamesAreNotTaken(const Catalog& catalog, const PackJob& job, std::string_view version,
+                           PackReport& report) {
+  for (const Path& other : job.otherContent) {
+    Catalog taken = Catalog::Parse(ReadTextFile(other / Catalog::FileName(version)));
+    for (const PackInfo& pack : catalog.packs) {
+      auto same = std::ranges::find(taken.packs, pack.name, &PackInfo::name);
+      if (same == taken.packs.end()) continue;
+      report.mistakes.push_back(fmt::format(
+          "{}: the pack '{}' of {} has this name too, and this one would hide it wherever both "
+          "are loaded; rename one of them",
+          (job.sources / pack.name).string(), pack.name, (other / same->file).string()));
+    }
+  }
+}
+
 }  // namespace
 
 PackReport BuildPacks(const PackJob& job) {
@@ -56,6 +73,8 @@ PackReport BuildPacks(const PackJob& job) {
   if (!report.mistakes.empty()) return report;
 
   const std::string& version = Application::Launch().version;
+  CheckNamesAreNotTaken(catalog, job, version, report);
+  if (!report.mistakes.empty()) return report;
   for (const Path& other : job.otherContent)
     Assets::AddFolder(other, version, Assets::Holds::AllPacks);
   Assets::AddCatalog("draft", catalog, job.outFolder, Assets::Holds::AllPacks);

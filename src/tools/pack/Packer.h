@@ -17,7 +17,7 @@ struct PackJob {
 };
 
 struct PackReport {
-  // "file:line: message".
+  // "file:line: message", or "folder: message" for a whole pack.
   std::vector<std::string> mistakes;
   std::vector<std::string> unusedComponents;
 };

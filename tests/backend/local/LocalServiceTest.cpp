@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/wait.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -11,9 +13,22 @@ namespace {
 
 class LocalServiceTest : public testing::Test {
  protected:
+  using Clock = LocalService::Clock;
+
   LocalService Start(const char* program = "./zolt-service",
                      const engine::Path& data = "service data") {
-    return LocalService(program, folder / data, folder / "files", "site");
+    return LocalService(program, folder / data, folder / "files", "site", now);
+  }
+
+  // Blocks until the process has ended, and leaves it for its owner to reap.
+  static void WaitForEnd(pid_t process) {
+    siginfo_t info;
+    waitid(P_PID, process, &info, WEXITED | WNOWAIT);
+  }
+
+  void Kill(LocalService& service) {
+    kill(*service.ProcessId(), SIGKILL);
+    WaitForEnd(*service.ProcessId());
   }
 
   // A probe may write to a socket that has just closed.
@@ -28,6 +43,7 @@ class LocalServiceTest : public testing::Test {
   }
 
   engine::TemporaryFolder folder;
+  Clock::time_point now;
 };
 
 TEST_F(LocalServiceTest, AnswersTheFirstProbeAndComesBackOnTheSamePort) {
@@ -55,8 +71,34 @@ TEST_F(LocalServiceTest, MovesWhenItsPortIsTaken) {
 
 TEST_F(LocalServiceTest, IsMerelyDownWhenTheProgramIsMissingOrFails) {
   for (const char* program : {"./no-such-program", "/bin/false"}) {
-    EXPECT_EQ(Probe(Start(program).Address()), 0) << program;
+    LocalService service = Start(program);
+    int starts = 0;
+    for (; service.ProcessId(); ++starts) {
+      WaitForEnd(*service.ProcessId());
+      service.KeepRunning(now);
+    }
+    EXPECT_LE(starts, LocalService::MostShortRuns) << program;
+    EXPECT_EQ(Probe(service.Address()), 0) << program;
   }
+}
+
+TEST_F(LocalServiceTest, StartsAgainOnTheSamePortUntilItEndsSoonAfterStartingAFewTimes) {
+  LocalService service = Start();
+  ASSERT_EQ(Probe(service.Address()), 204);
+  // A long run ends no matter how many short ones came before.
+  for (int run = 0; run < 2 * LocalService::MostShortRuns; ++run) {
+    pid_t before = *service.ProcessId();
+    Kill(service);
+    service.KeepRunning(now += LocalService::ShortestRun);
+    ASSERT_NE(service.ProcessId().value_or(before), before);
+    EXPECT_EQ(Probe(service.Address()), 204);
+  }
+  for (int run = 1; run <= LocalService::MostShortRuns; ++run) {
+    Kill(service);
+    service.KeepRunning(now += LocalService::ShortestRun / 2);
+    EXPECT_EQ(service.ProcessId().has_value(), run < LocalService::MostShortRuns) << run;
+  }
+  EXPECT_EQ(Probe(service.Address()), 0);
 }
 
 }  // namespace

@@ -88,13 +88,25 @@ TEST_F(StorageTest, AKillDuringAWriteLeavesTheOldOrTheNewContent) {
   EXPECT_TRUE(found == old || found == fresh);
 }
 
-TEST_F(StorageTest, TheKeychainKeepsItsValueWhenAWriteFails) {
+// A read-only or full disk: the run goes on with the new value, the file stays as it was, and the
+// next change writes both.
+TEST_F(StorageTest, TheKeychainHoldsAChangeThatCannotBeWrittenForTheRun) {
   Keychain keychain("zolt", "own", false);
   keychain.SetValue("token", "old");
-  fs::remove(DataFolder() / "keychain.json");
-  create_directory(DataFolder() / "keychain.json");
-  EXPECT_THROW(keychain.SetValue("token", "new"), IoError);
-  EXPECT_EQ(keychain.GetValue("token"), "old");
+  Path file = DataFolder() / "keychain.json";
+  fs::rename(file, DataFolder() / "saved");
+  create_directory(file);
+  EXPECT_NO_THROW(keychain.SetValue("token", "new"));
+  EXPECT_EQ(keychain.GetValue("token"), "new");
+  EXPECT_TRUE(Contains(LogText(), "The keychain was not saved"));
+
+  fs::remove(file);
+  fs::rename(DataFolder() / "saved", file);
+  EXPECT_TRUE(Contains(ReadTextFile(file), "old"));
+  keychain.SetValue("device", "laptop");
+  Restart();
+  EXPECT_EQ(keychain.GetValue("token"), "new");
+  EXPECT_EQ(keychain.GetValue("device"), "laptop");
 }
 
 }  // namespace

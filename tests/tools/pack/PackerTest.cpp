@@ -2,9 +2,12 @@
 
 #include "support/EngineTest.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -21,11 +24,13 @@ class PackerTest : public EngineTest {
     ReplaceFile(_sources / file, AsBytes(text));
   }
 
-  tools::PackReport BuildReport() {
+  // Builds the sources into the data folder, or `sources` into `out` with the data folder's packs.
+  tools::PackReport BuildReport(const Path& sources = {}, const Path& out = {}) {
     Restart();
     tools::MediaSettings media{Path(CACHE_DIR) / "media", Path(CACHE_DIR) / "illustrations",
                                _sources / "palette.yaml"};
-    return tools::BuildPacks({_sources.Location(), DataFolder(), {}, media});
+    if (sources.empty()) return tools::BuildPacks({_sources.Location(), DataFolder(), {}, media});
+    return tools::BuildPacks({sources, out, {DataFolder()}, media});
   }
   std::vector<std::string> Build() { return BuildReport().mistakes; }
 
@@ -84,6 +89,22 @@ TEST_F(PackerTest, ListsTheComponentTypesThatNoSceneOrTemplateHolds) {
   EXPECT_EQ(named("SpriteRenderer"), 0);
   EXPECT_EQ(named("Camera"), 0);
   EXPECT_TRUE(std::ranges::is_sorted(report.unusedComponents));
+}
+
+TEST_F(PackerTest, RefusesAPackNamedLikeOneThatItIsBuiltWith) {
+  Write("farm/Yard.scene.yaml", "[{components: [Camera]}]");
+  ASSERT_THAT(Build(), IsEmpty());
+  const std::string built = (DataFolder() / BuiltCatalog().packs[0].file).string();
+
+  TemporaryFolder tests, out;
+  ReplaceFile(tests / "farm/Test.scene.yaml", AsBytes("[{components: [Camera]}]"));
+  ReplaceFile(tests / "barn/Test.scene.yaml", AsBytes("[{components: [Camera]}]"));
+  EXPECT_THAT(BuildReport(tests.Location(), out.Location()).mistakes,
+              ElementsAre(AllOf(StartsWith((tests / "farm").string() + ": "), HasSubstr(built))));
+  EXPECT_FALSE(exists(out / "catalog_1.0.json"));
+
+  std::filesystem::remove_all(tests / "farm");
+  EXPECT_THAT(BuildReport(tests.Location(), out.Location()).mistakes, IsEmpty());
 }
 
 }  // namespace
