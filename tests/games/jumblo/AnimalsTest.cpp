@@ -1,4 +1,3 @@
-#include "engine/audio/Audio.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/animals/AnimalsSceneController.h"
 
@@ -48,10 +47,7 @@ class AnimalsTest : public JumbloTest {
   void Start(int perGroup) {
     Restart();
     UseBuiltContent();
-    LoadGame(Farm(perGroup));
-    Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
-    Controller().TakeComponentProperties();
-    Controller().PlayScene();
+    PlayGame(Farm(perGroup), "Farm");
     RunFor(3.2f);  // the preview, the pause after it, and the first animals popping in
   }
 
@@ -91,10 +87,6 @@ class AnimalsTest : public JumbloTest {
     }
     throw std::runtime_error("nobody waits");
   }
-
-  void TearDown() override { Audio::Started().RemoveAllOf(this); }
-
-  std::vector<std::string> sounds;
 };
 
 TEST_F(AnimalsTest, TheZonesStayOnForASecondAnimalWhileTheFirstLands) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
+#include "games/jumblo/scene/SceneController.h"
 #include "support/EngineTest.h"
 
 // A Jumblo scene in miniature: its camera with the drag controller, and whatever a test adds.
@@ -18,8 +20,22 @@ class JumbloTest : public EngineTest {
     Step();
   }
 
+  // Loads the game and starts it as its scene does: the controller at that path takes its pieces,
+  // then plays. The names of the sounds started from then on gather in `sounds`.
+  void PlayGame(std::string_view objects, std::string_view controller) {
+    LoadGame(objects);
+    Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
+    auto& game = Get<Jumblo::SceneController>(controller);
+    game.TakeComponentProperties();
+    game.PlayScene();
+  }
+
+  void TearDown() override { Audio::Started().RemoveAllOf(this); }
+
   // Pixels from the bottom left.
   static Vec2 ScreenOf(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
   static Vec2 ScreenOf(std::string_view path) { return ScreenOf(Get(path).Position()); }
   static Vec3 World(Vec2 screen) { return Camera::Main()->ScreenToPlane(screen); }
+
+  std::vector<std::string> sounds;
 };

@@ -1,4 +1,3 @@
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/sizes/SizesController.h"
@@ -50,10 +49,7 @@ class SizesTest : public JumbloTest {
  protected:
   void SetUp() override {
     UseBuiltContent();
-    LoadGame(Scene);
-    Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
-    Controller().TakeComponentProperties();
-    Controller().PlayScene();
+    PlayGame(Scene, "Shelf");
     RunFor(1);
   }
 
@@ -62,10 +58,6 @@ class SizesTest : public JumbloTest {
     Drag(ScreenOf(fmt::format("Shelf/Pieces/{}", piece)), ScreenOf(Vec3(x, 1, 0)));
     RunFor(0.4f);
   }
-
-  void TearDown() override { Audio::Started().RemoveAllOf(this); }
-
-  std::vector<std::string> sounds;
 };
 
 TEST_F(SizesTest, AWrongPlaceSoundsShakesAndSendsThePieceBackToWait) {
