@@ -94,12 +94,7 @@ TEST_F(AnimalsTest, TheZonesStayOnForASecondAnimalWhileTheFirstLands) {
   SceneObject& cow = Waiting("Middle");
   Vec2 birdStart = ScreenOf(bird.Position()), cowStart = ScreenOf(cow.Position());
   Vec2 birdHome = ScreenOf(Vec3(3, 3, 0)), cowHome = ScreenOf(Vec3(3, 0, 0));
-  Press(birdStart, 0);
-  Press(cowStart, 1);
-  for (int step = 1; step <= 10; ++step) {
-    MoveFinger(Lerp(birdStart, birdHome, step / 10.f), 0);
-    MoveFinger(Lerp(cowStart, cowHome, step / 10.f), 1);
-  }
+  CarryTwo(birdStart, birdHome, cowStart, cowHome);
   Release(birdHome, 0);
   Step();
   EXPECT_TRUE(Get<Collider>("Farm/Zones/Middle").IsEnabled());

@@ -30,6 +30,16 @@ class JumbloTest : public EngineTest {
     game.PlayScene();
   }
 
+  // Fingers 0 and 1 press at their starts and move together to their ends, and stay down there.
+  void CarryTwo(Vec2 from0, Vec2 to0, Vec2 from1, Vec2 to1) {
+    Press(from0, 0);
+    Press(from1, 1);
+    for (int step = 1; step <= 10; ++step) {
+      MoveFinger(Lerp(from0, to0, step / 10.f), 0);
+      MoveFinger(Lerp(from1, to1, step / 10.f), 1);
+    }
+  }
+
   void TearDown() override { Audio::Started().RemoveAllOf(this); }
 
   // Pixels from the bottom left.
