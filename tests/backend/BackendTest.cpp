@@ -1,30 +1,8 @@
 #include "backend/BackendTest.h"
 
-#include <httplib.h>
-
 #include "backend/store/ContentCatalogService.h"
 
 namespace {
-
-TestServer::Reply AskService(const std::string& address, const TestServer::Request& request) {
-  httplib::Client client(address);
-  client.set_url_encode(false);
-  client.set_read_timeout(std::chrono::minutes(2));
-  httplib::Request forwarded;
-  forwarded.method = request.method;
-  forwarded.path = request.target;
-  forwarded.body = request.body;
-  for (const auto& [name, value] : request.headers) {
-    if (name == "cookie" || name == "content-type") forwarded.set_header(name.c_str(), value);
-  }
-  httplib::Result answer = client.send(forwarded);
-  if (!answer) return {.status = 502};
-  TestServer::Reply reply{.status = answer->status, .body = answer->body};
-  if (answer->has_header("Set-Cookie")) {
-    reply.headers = {{"Set-Cookie", answer->get_header_value("Set-Cookie")}};
-  }
-  return reply;
-}
 
 class SilentPopups : public IServicesError {
   Task<> ShowSignAccountFault() override { return {}; }
@@ -116,7 +94,7 @@ void BackendTest::Forward(const std::string& path) { Intercept(path, {}, 0); }
 void BackendTest::Intercept(const std::string& path, TestServer::Reply reply, int times) {
   auto left = std::make_shared<int>(times);
   front.Handle(path, [=, address = service.Address()](const TestServer::Request& request) {
-    return (*left)-- > 0 ? reply : AskService(address, request);
+    return (*left)-- > 0 ? reply : TestServer::Forward(address, request);
   });
 }
 

@@ -1,12 +1,9 @@
 #include <signal.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <regex>
-
-#include <httplib.h>
-
-#include <atomic>
 
 #include "engine/render/Image.h"
 #include "server/TestServer.h"
@@ -41,29 +38,6 @@ pid_t HelperOf(pid_t app) {
 constexpr const char* PageNotNow = "tap 337,514";
 constexpr const char* PageSubmit = "tap 692,514";
 constexpr const char* PageOtherWay = "tap 512,564";
-
-// Passes a request on to `address` as the app or the page made it, cookies included.
-TestServer::Reply Forward(const std::string& address, const TestServer::Request& request) {
-  httplib::Client client(address);
-  client.set_url_encode(false);
-  client.set_read_timeout(std::chrono::minutes(2));
-  httplib::Request forwarded;
-  forwarded.method = request.method;
-  forwarded.path = request.target;
-  forwarded.body = request.body;
-  for (const auto& [name, value] : request.headers) {
-    if (name == "cookie" || name == "content-type" || name == "accept")
-      forwarded.set_header(name.c_str(), value);
-  }
-  httplib::Result answer = client.send(forwarded);
-  if (!answer) return {.status = 502};
-  TestServer::Reply reply{.status = answer->status, .body = answer->body};
-  for (const char* header : {"Set-Cookie", "Content-Type"}) {
-    if (answer->has_header(header))
-      reply.headers.emplace_back(header, answer->get_header_value(header));
-  }
-  return reply;
-}
 
 class WebAppJourney : public ThroughTheMenu {
  protected:
@@ -289,7 +263,7 @@ TEST_F(WebAppJourney, ATokenThatTheServerRefusesLeavesTheParentInTheSettings) {
     }
     if (request.path == "/v1/account/silentLogin" && refusedToken.empty())
       refusedToken = Json::Parse(request.body)["VJWT"].Or("");
-    TestServer::Reply reply = Forward(backend.Address(), request);
+    TestServer::Reply reply = TestServer::Forward(backend.Address(), request);
     if (request.path == "/v1/account/updateAccountEmailAuth") refusing = true;
     return reply;
   });

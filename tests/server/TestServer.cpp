@@ -143,3 +143,25 @@ std::vector<TestServer::Request> TestServer::Requests(std::string_view path) con
   std::erase_if(requests, [&](const Request& each) { return !Matches(path, each.path); });
   return requests;
 }
+
+TestServer::Reply TestServer::Forward(const std::string& address, const Request& request) {
+  httplib::Client client(address);
+  client.set_url_encode(false);
+  client.set_read_timeout(std::chrono::minutes(2));
+  httplib::Request forwarded;
+  forwarded.method = request.method;
+  forwarded.path = request.target;
+  forwarded.body = request.body;
+  for (const auto& [name, value] : request.headers) {
+    if (name == "cookie" || name == "content-type" || name == "accept")
+      forwarded.set_header(name.c_str(), value);
+  }
+  httplib::Result answer = client.send(forwarded);
+  if (!answer) return {.status = 502};
+  Reply reply{.status = answer->status, .body = answer->body};
+  for (const char* header : {"Set-Cookie", "Content-Type"}) {
+    if (answer->has_header(header))
+      reply.headers.emplace_back(header, answer->get_header_value(header));
+  }
+  return reply;
+}

@@ -60,6 +60,10 @@ class TestServer {
   // Those that have come so far: all, or those for a path as above.
   std::vector<Request> Requests(std::string_view path = "*") const;
 
+  // Passes a request on to the server at `address` as the client made it, cookies included, and
+  // gives back its answer; 502 when none comes. For a test that stands in front of a real server.
+  static Reply Forward(const std::string& address, const Request& request);
+
  private:
   class Running;
   std::unique_ptr<Running> _running;

@@ -6,14 +6,17 @@ namespace {
 
 using TimelineActionTest = BookTest;
 
-TEST_F(TimelineActionTest, PlaysAStretchOfTheTimelineForwardsAtItsSpeed) {
-  Open(R"(
+// The timeline of node 20 takes node 10 from x 0 to x 10 over ten seconds.
+const std::string Slide = R"(
   - id: 1
     nodes:
       - {id: 10}
       - id: 20
         components: {timeline: {timeline: {10: {position.x: [[Power0.easeNone, 0, 0],
-                                                            [Power0.easeNone, 10, 10]]}}}}
+                                                            [Power0.easeNone, 10, 10]]}}}})";
+
+TEST_F(TimelineActionTest, PlaysAStretchOfTheTimelineForwardsAtItsSpeed) {
+  Open(Slide + R"(
     actions:
       - {id: 30, type: TimeLine, object: 20, from: 5, to: 2, watch: [Start, Complete]}
       - {id: 31, type: TimeLine, object: 20, from: 0, to: 4, speed: 2, watch: [Complete]}
@@ -49,13 +52,7 @@ TEST_F(TimelineActionTest, PlaysAStretchOfTheTimelineForwardsAtItsSpeed) {
 // The timeline's own playing and pausing, as its player's buttons do them, leave alone a stretch
 // that an action plays: it still ends and says so.
 TEST_F(TimelineActionTest, AStretchPlaysOnWhenTheTimelineItselfIsPlayedAndPaused) {
-  Open(R"(
-  - id: 1
-    nodes:
-      - {id: 10}
-      - id: 20
-        components: {timeline: {timeline: {10: {position.x: [[Power0.easeNone, 0, 0],
-                                                            [Power0.easeNone, 10, 10]]}}}}
+  Open(Slide + R"(
     actions:
       - {id: 30, type: TimeLine, object: 20, from: 0, to: 4, watch: [Complete]})");
   TimelineComponent& timeline = *Find(20).Object().GetComponent<TimelineComponent>();
@@ -71,13 +68,7 @@ TEST_F(TimelineActionTest, AStretchPlaysOnWhenTheTimelineItselfIsPlayedAndPaused
 }
 
 TEST_F(TimelineActionTest, APlayerOfButtonsPlaysPausesStopsAndSeeksTheTimeline) {
-  Open(R"(
-  - id: 1
-    nodes:
-      - {id: 10}
-      - id: 20
-        components: {timeline: {timeline: {10: {position.x: [[Power0.easeNone, 0, 0],
-                                                            [Power0.easeNone, 10, 10]]}}}}
+  Open(Slide + R"(
       - id: 40
         timeline_controls: true
         nodes:

@@ -1,4 +1,3 @@
-#include "engine/audio/Audio.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/animals/AnimalsSceneController.h"
 
@@ -48,10 +47,7 @@ class AnimalsTest : public JumbloTest {
   void Start(int perGroup) {
     Restart();
     UseBuiltContent();
-    LoadGame(Farm(perGroup));
-    Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
-    Controller().TakeComponentProperties();
-    Controller().PlayScene();
+    PlayGame(Farm(perGroup), "Farm");
     RunFor(3.2f);  // the preview, the pause after it, and the first animals popping in
   }
 
@@ -91,10 +87,6 @@ class AnimalsTest : public JumbloTest {
     }
     throw std::runtime_error("nobody waits");
   }
-
-  void TearDown() override { Audio::Started().RemoveAllOf(this); }
-
-  std::vector<std::string> sounds;
 };
 
 TEST_F(AnimalsTest, TheZonesStayOnForASecondAnimalWhileTheFirstLands) {
@@ -102,12 +94,7 @@ TEST_F(AnimalsTest, TheZonesStayOnForASecondAnimalWhileTheFirstLands) {
   SceneObject& cow = Waiting("Middle");
   Vec2 birdStart = ScreenOf(bird.Position()), cowStart = ScreenOf(cow.Position());
   Vec2 birdHome = ScreenOf(Vec3(3, 3, 0)), cowHome = ScreenOf(Vec3(3, 0, 0));
-  Press(birdStart, 0);
-  Press(cowStart, 1);
-  for (int step = 1; step <= 10; ++step) {
-    MoveFinger(Lerp(birdStart, birdHome, step / 10.f), 0);
-    MoveFinger(Lerp(cowStart, cowHome, step / 10.f), 1);
-  }
+  CarryTwo(birdStart, birdHome, cowStart, cowHome);
   Release(birdHome, 0);
   Step();
   EXPECT_TRUE(Get<Collider>("Farm/Zones/Middle").IsEnabled());

@@ -1,4 +1,3 @@
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/categories/ObjectsController.h"
@@ -39,10 +38,7 @@ class CategoriesTest : public JumbloTest {
  protected:
   void SetUp() override {
     UseBuiltContent();
-    LoadGame(Scene);
-    Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
-    Controller().TakeComponentProperties();
-    Controller().PlayScene();
+    PlayGame(Scene, "Sort");
     RunFor(1);
   }
 
@@ -54,10 +50,6 @@ class CategoriesTest : public JumbloTest {
     throw std::runtime_error("nothing is shown");
   }
   static bool IsBoat(const SceneObject& thing) { return thing.Name() == "Boat"; }
-
-  void TearDown() override { Audio::Started().RemoveAllOf(this); }
-
-  std::vector<std::string> sounds;
 };
 
 TEST_F(CategoriesTest, TheWrongSideSoundsAndSendsTheThingBackToTheMiddle) {

@@ -67,9 +67,7 @@ constexpr std::string_view Scene = R"(
 class PuzzlesTest : public JumbloTest {
  protected:
   void SetUp() override {
-    LoadGame(Scene);
-    Controller().TakeComponentProperties();
-    Controller().PlayScene();
+    PlayGame(Scene, "Robot");
     Step();
   }
 

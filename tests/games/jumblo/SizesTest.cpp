@@ -1,4 +1,3 @@
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/sizes/SizesController.h"
@@ -50,10 +49,7 @@ class SizesTest : public JumbloTest {
  protected:
   void SetUp() override {
     UseBuiltContent();
-    LoadGame(Scene);
-    Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
-    Controller().TakeComponentProperties();
-    Controller().PlayScene();
+    PlayGame(Scene, "Shelf");
     RunFor(1);
   }
 
@@ -62,10 +58,6 @@ class SizesTest : public JumbloTest {
     Drag(ScreenOf(fmt::format("Shelf/Pieces/{}", piece)), ScreenOf(Vec3(x, 1, 0)));
     RunFor(0.4f);
   }
-
-  void TearDown() override { Audio::Started().RemoveAllOf(this); }
-
-  std::vector<std::string> sounds;
 };
 
 TEST_F(SizesTest, AWrongPlaceSoundsShakesAndSendsThePieceBackToWait) {
@@ -125,12 +117,7 @@ TEST_F(SizesTest, OnlyTheFirstRoundOfAVisitLeavesThePiecesAsTheTemplateHasThem) 
 TEST_F(SizesTest, TwoPiecesInTheAirKeepTheZonesOnUntilBothLand) {
   Vec2 from0 = ScreenOf("Shelf/Pieces/S1"), from1 = ScreenOf("Shelf/Pieces/S2");
   Vec2 to0 = ScreenOf(Vec3(0, 1, 0)), to1 = ScreenOf(Vec3(2, 1, 0));
-  Press(from0, 0);
-  Press(from1, 1);
-  for (int step = 1; step <= 10; ++step) {
-    MoveFinger(Lerp(from0, to0, step / 10.f), 0);
-    MoveFinger(Lerp(from1, to1, step / 10.f), 1);
-  }
+  CarryTwo(from0, to0, from1, to1);
   Release(to0, 0);
   EXPECT_TRUE(Get<Collider>("Shelf/Zones/Second").IsEnabled());
   Release(to1, 1);

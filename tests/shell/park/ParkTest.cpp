@@ -26,6 +26,12 @@ class ParkTest : public EngineTest {
     LoadScene("BrioA_Menu");
   }
 
+  // As on a day when the park must not turn to new content by itself.
+  void OpenParkWithoutNewContent() {
+    engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
+    OpenPark();
+  }
+
   static MainMenuController& Park() { return Get<MainMenuController>("Controller"); }
   static CustomInfinityScrollSnap& Strip() { return Get<CustomInfinityScrollSnap>("Park"); }
   static std::vector<int> Order() {
@@ -78,8 +84,7 @@ TEST_F(ParkTest, FoldsPagesIntoTheRing) {
 }
 
 TEST_F(ParkTest, ASwipeSnapsToOneRideAndReportsItOnce) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(0.5f);
   Ref<Attraction> first = Centred();
   ASSERT_TRUE(first);
@@ -110,8 +115,7 @@ TEST_F(ParkTest, TheFirstTourStopsAtTheDinosaursSecondPass) {
 }
 
 TEST_F(ParkTest, BackFromARideTheParkStartsThereAndNudges) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(0.5f);
   EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("'mainScreenReturn'")));
 
@@ -150,8 +154,7 @@ TEST_F(ParkTest, ARideReportsItsFirstFocusOnlyAndNoneDuringATour) {
 }
 
 TEST_F(ParkTest, FocusedRailsRideAndHandTheRideOn) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(0.5f);
   Ref<Attraction> ride = Centred();
   ASSERT_TRUE(ride && ride->rails);
@@ -256,8 +259,7 @@ TEST_F(ParkTest, TheTrainLeavingPutsARidesPartsBackInOrder) {
 }
 
 TEST_F(ParkTest, RidesAreLargestAtTheTrainAndSmallestOffToTheSides) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(1.5f);
   Ref<Attraction> centred = Centred();
   ASSERT_TRUE(centred);
@@ -286,8 +288,7 @@ TEST_F(ParkTest, RidesAreLargestAtTheTrainAndSmallestOffToTheSides) {
 }
 
 TEST_F(ParkTest, TheRideAtTheTrainIsDrawnOverItsNeighbours) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(0.5f);
   Ref<Attraction> first = Centred();
   ASSERT_TRUE(first);
@@ -380,9 +381,8 @@ TEST_F(ParkTest, ALaterTourStopsAtItsRidesFirstPass) {
 
 // The farm's rooster crows once when the train stops there, and is still again while it stays.
 TEST_F(ParkTest, TheFarmsRoosterCrowsOncePerStop) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
   MainMenuManager::lastPosition = 5;
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(0.3f);
   ASSERT_EQ(Centred()->Object().Name(), "FarmRide(Clone)");
   auto& rooster = Get<Animator>("FarmRide(Clone)/Stage/Farm/Rooster");
@@ -396,9 +396,8 @@ TEST_F(ParkTest, TheFarmsRoosterCrowsOncePerStop) {
 
 // At the sizes ride the middle bear slips in front of the big one; the train leaving puts it back.
 TEST_F(ParkTest, TheMiddleBearIsBehindTheBigOneOnceTheTrainHasGone) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
   MainMenuManager::lastPosition = 2;
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(1.5f);
   ASSERT_EQ(Centred()->Object().Name(), "SizesRide(Clone)");
   auto& middle = Get<SpriteRenderer>("SizesRide(Clone)/Stage/Sizes/Middle");
@@ -413,9 +412,8 @@ TEST_F(ParkTest, TheMiddleBearIsBehindTheBigOneOnceTheTrainHasGone) {
 // At the animals' ride the monkey climbs in front of the elephant on the show's cue, and the
 // show's animals are put back when the train leaves.
 TEST_F(ParkTest, TheAnimalsShowStartsOnItsCueAndEndsWithTheTrainsLeaving) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
   MainMenuManager::lastPosition = 7;
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(2.4f);
   ASSERT_EQ(Centred()->Object().Name(), "AnimalsRide(Clone)");
   const std::string animals = "AnimalsRide(Clone)/Stage/Animals/";
@@ -429,8 +427,7 @@ TEST_F(ParkTest, TheAnimalsShowStartsOnItsCueAndEndsWithTheTrainsLeaving) {
 }
 
 TEST_F(ParkTest, TheTrainsPassengersWakeUpOneAfterTheOther) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
-  OpenPark();
+  OpenParkWithoutNewContent();
   auto& duck = Get<Animator>("Train/Wagon/Duck");
   auto& pig = Get<Animator>("Train/LastWagon/Pig");
   RunFor(0.8f);
@@ -461,8 +458,7 @@ TEST_F(ParkTest, APopupTakesTouchesDuringATour) {
 
 // The lullaby's sheep jump while the train stands at its ride, and go home when it leaves.
 TEST_F(ParkTest, TheLullabysSheepJumpOnlyWhileTheTrainStaysThere) {
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(0.5f);
   for (int swipe = 0; swipe < 9 && !Centred()->GetComponent<LullabyAttraction>(); ++swipe) {
     Drag({700, 400}, {420, 400}, 0.3f);
@@ -502,8 +498,7 @@ TEST_F(ParkTest, ALabelTakesTheSizeOfTheFirstEntryOfItsLanguage) {
 // A tap on a ride that is new, and whose pack is there, lets its sign make its entrance first.
 TEST_F(ParkTest, ANewRideShowsItsSignBeforeItsGameOpens) {
   UserPreferences::Instance()->SetStatusOfContentPacks("lullaby", true);
-  engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 0);
-  OpenPark();
+  OpenParkWithoutNewContent();
   RunFor(0.5f);
   for (int swipe = 0; swipe < 9 && !Centred()->GetComponent<LullabyAttraction>(); ++swipe) {
     Drag({700, 400}, {420, 400}, 0.3f);

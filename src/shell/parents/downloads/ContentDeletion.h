@@ -7,14 +7,9 @@
 #include "content/items/GameItemButtons.h"
 #include "engine/animation/Animation.h"
 #include "ui/screens/ScreenConfiguration.h"
+#include "ui/widgets/ShellSignals.h"
 
 namespace Common::DeleteButtonComponents {
-
-namespace Messaging {
-struct ActiveDeleteTrashButtonSignal : ASignal<> {};
-struct DeleteCancelSignal : ASignal<> {};
-struct DeleteConfirmSignal : ASignal<> {};
-}  // namespace Messaging
 
 using namespace Messaging;
 

@@ -8,8 +8,6 @@ struct ActiveScreenCountIncrementedSignal : ASignal<> {};
 struct ActiveScreenCountDecrementedSignal : ASignal<> {};
 // Among the dressing game's click components.
 struct PlayClickSoundSignal : ASignal<> {};
-// The warning before packs are deleted has been confirmed.
-struct DeleteConfirmSignal : ASignal<> {};
 // Asks whoever plays the sound group of that name to stop all its voices.
 struct StopSoundGroupSignal : ASignal<std::string> {};
 

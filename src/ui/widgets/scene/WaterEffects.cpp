@@ -34,11 +34,15 @@ class GlobalCameraTexture : public Component {
  protected:
   GlobalCameraTexture() = default;
 
-  Texture& Publish(std::string_view name) {
+  // Under `name`, with how much it shows and how far it shifts what is behind it.
+  Texture& Publish(std::string_view name, std::string_view visibilityName, float visibility,
+                   std::string_view magnitudeName, float magnitude) {
     Ref<Camera> camera = GetComponent<Camera>();
     camera->SetTarget(nullptr);
     camera->SetTarget(Texture::CreateTarget(glm::max(camera->PixelSize() >> _downResFactor, 1)));
     Shader::Globals().SetTexture(name, camera->Target());
+    Shader::Globals().SetFloat(visibilityName, visibility);
+    Shader::Globals().SetFloat(magnitudeName, magnitude);
     return *camera->Target();
   }
 
@@ -54,9 +58,8 @@ class ScreenSpaceRefractions : public GlobalCameraTexture {
   void OnFirstFrame() override { SetRefraction(); }
 
   void SetRefraction() {
-    Publish(_globalRefractionTextureName);
-    Shader::Globals().SetFloat(_globalRefractionVisibility, _refractionVisibility);
-    Shader::Globals().SetFloat(_globalRefractionMagnitude, _refractionMagnitude);
+    Publish(_globalRefractionTextureName, _globalRefractionVisibility, _refractionVisibility,
+            _globalRefractionMagnitude, _refractionMagnitude);
   }
 
   float _refractionVisibility = 0, _refractionMagnitude = 0;
@@ -74,9 +77,9 @@ class WorldSpaceReflection : public GlobalCameraTexture {
   void OnFirstFrame() override { SetReflection(); }
 
   void SetReflection() {
-    Publish(_globalReflectionTextureName).SetRepeats(true);
-    Shader::Globals().SetFloat(_globalReflectionVisibility, _reflectionVisibility);
-    Shader::Globals().SetFloat(_globalReflectionMagnitude, _reflectionMagnitude);
+    Publish(_globalReflectionTextureName, _globalReflectionVisibility, _reflectionVisibility,
+            _globalReflectionMagnitude, _reflectionMagnitude)
+        .SetRepeats(true);
   }
 
   float _reflectionVisibility = 0, _reflectionMagnitude = 0;
