@@ -88,12 +88,8 @@ const DrawList::Pass* FirstScreenPass(const DrawList& list) {
   return pass == list.passes.end() ? nullptr : &*pass;
 }
 
-}  // namespace
-
-Device::Device() {
-  glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+// Of the vertex array and the vertex buffer that are bound.
+void DescribeVertices() {
   auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
@@ -103,6 +99,15 @@ Device::Device() {
   attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   attribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
+}
+
+}  // namespace
+
+Device::Device() {
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  DescribeVertices();
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   current = this;
@@ -247,10 +252,38 @@ Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
   std::optional<Surface>& level = resident.levels[reduction];
   if (!level) {
     Surface& larger = SurfaceOf(texture, reduction - 1);
-    level.emplace((larger.Size() + 1) / 2).BindForDrawing(false);
-    larger.CopyToBound(level->Size());
+    Halve(larger, level.emplace((larger.Size() + 1) / 2));
   }
   return *level;
+}
+
+// Drawn with the plain copy shader, which the graphics driver keeps compiled on disk between runs;
+// a blit makes the software rasteriser compile shaders of its own, some 0.1 s, in every run.
+void Device::Halve(Surface& larger, Surface& half) {
+  static constexpr Vertex Corners[] = {{{-1, -1, 0}, {0, 0}, {}, {}},
+                                       {{1, -1, 0}, {1, 0}, {}, {}},
+                                       {{-1, 1, 0}, {0, 1}, {}, {}},
+                                       {{1, 1, 0}, {1, 1}, {}, {}}};
+  const DrawList::Call copy{.state = {.blend = BlendMode::Opaque}};
+  const Program* program = ProgramFor(copy);
+  if (!program) return;
+  half.BindForDrawing(false);
+  glViewport(0, 0, half.Size().x, half.Size().y);
+  program->Use();
+  SetNumbers(*program, {.size = half.Size(), .worldToClip = Mat4(1)}, copy.state);
+  glActiveTexture(GL_TEXTURE0);
+  larger.BindForSampling(true, false);
+  Apply(copy.state);
+  if (!_corners) {
+    glBindVertexArray(_cornerArray.emplace());
+    glBindBuffer(GL_ARRAY_BUFFER, _corners.emplace());
+    glBufferData(GL_ARRAY_BUFFER, sizeof Corners, Corners, GL_STATIC_DRAW);
+    DescribeVertices();
+  }
+  glBindVertexArray(*_cornerArray);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, std::size(Corners));
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
 }
 
 void Device::Upload(const Texture& texture, Resident& resident) {

@@ -51,10 +51,14 @@ class Device {
   std::pair<const Texture*, int> TextureFor(const Program::Uniform& sampler,
                                             const DrawList::State& state) const;
   Surface& SurfaceOf(const Texture& texture, int reduction);
+  void Halve(Surface& larger, Surface& half);
   void Upload(const Texture& texture, Resident& resident);
 
   GlVertexArray _vertexArray;
   GlBuffer _vertices, _indices;
+  // A rectangle over the whole target, for halving textures.
+  std::optional<GlVertexArray> _cornerArray;
+  std::optional<GlBuffer> _corners;
   Material _defaultMaterial;
   std::shared_ptr<Texture> _white = Texture::Create(Image({1, 1}, {}));
   // By the shader's code, its keywords, and whether it is tinted and cuts off.
