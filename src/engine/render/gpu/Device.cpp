@@ -257,14 +257,15 @@ Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
   return *level;
 }
 
-// Drawn with the plain copy shader, which the graphics driver keeps compiled on disk between runs;
-// a blit makes the software rasteriser compile shaders of its own, some 0.1 s, in every run.
+// Drawn with the default shader, which the graphics driver keeps compiled on disk between runs; a
+// blit makes the software rasteriser compile shaders of its own, some 0.1 s, in every run.
 void Device::Halve(Surface& larger, Surface& half) {
   static constexpr Vertex Corners[] = {{{-1, -1, 0}, {0, 0}, {}, {}},
                                        {{1, -1, 0}, {1, 0}, {}, {}},
                                        {{-1, 1, 0}, {0, 1}, {}, {}},
                                        {{1, 1, 0}, {1, 1}, {}, {}}};
-  const DrawList::Call copy{.state = {.blend = BlendMode::Opaque}};
+  // Tinted, it keeps off the rasteriser's fast path, which rounds otherwise than a blit.
+  const DrawList::Call copy{.state = {.blend = BlendMode::Opaque}, .tinted = true};
   const Program* program = ProgramFor(copy);
   if (!program) return;
   half.BindForDrawing(false);
