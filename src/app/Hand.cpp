@@ -1,6 +1,6 @@
 #include "app/Hand.h"
 
-#include <thread>
+#include <chrono>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -11,6 +11,8 @@ namespace {
 using enum FingerEvent::Action;
 
 constexpr double FrameSeconds = 1.0 / 60;
+constexpr auto FramePeriod = std::chrono::round<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(FrameSeconds));
 constexpr float TapSeconds = 0.05f;
 
 }  // namespace
@@ -18,7 +20,7 @@ constexpr float TapSeconds = 0.05f;
 App::FrameCost Hand::Step(App::Drawing drawing) {
   if (Application::IsQuitRequested()) return {};
   if (BackgroundWork::IsPending()) {
-    std::this_thread::sleep_until(_lastStep + std::chrono::duration<double>(FrameSeconds));
+    BackgroundWork::WaitForNews(_lastStep + FramePeriod);
   }
   _lastStep = std::chrono::steady_clock::now();
   _app.HandleWindowEvents();

@@ -74,7 +74,9 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
       return false;
     }
     if (BackgroundWork::IsPending()) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+      BackgroundWork::WaitForNews(std::chrono::steady_clock::now() +
+                                  std::chrono::round<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(FrameSeconds)));
     }
     Step();
   }

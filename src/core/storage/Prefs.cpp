@@ -47,6 +47,8 @@ Prefs::Data::Data(std::string id, bool temporary) : _id(std::move(id)), _tempora
 }
 
 void Prefs::Data::Set(std::string_view key, Value value) {
+  // A table or list may have been changed in place, and then it equals itself.
+  if (!value.Identity() && _data.ContainsKey(key) && _data[key] == value) return;
   _data.Set(key, std::move(value));
   _dirty = true;
 }

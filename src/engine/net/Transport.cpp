@@ -6,6 +6,7 @@
 #include <list>
 
 #include "engine/net/Transfer.h"
+#include "engine/tasks/Worker.h"
 
 namespace engine {
 
@@ -52,9 +53,12 @@ void Transport::Run() {
 
     int count = 0;
     curl_multi_perform(_multi, &count);
+    bool finished = false;
     while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
       Transfer::Of(message->easy_handle).Finish(message->data.result);
+      finished = true;
     }
+    if (finished) BackgroundWork::Announce();
     transfers.remove_if(isOver);
     curl_multi_poll(_multi, nullptr, 0, IdleMilliseconds, nullptr);
   }

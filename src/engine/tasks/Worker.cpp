@@ -8,6 +8,40 @@
 
 #include "engine/tasks/Phase.h"
 
+namespace engine {
+namespace {
+
+struct News {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  uint64_t count = 0, seen = 0;
+};
+
+News& TheNews() {
+  static News news;
+  return news;
+}
+
+}  // namespace
+
+void BackgroundWork::Announce() {
+  News& news = TheNews();
+  {
+    std::lock_guard lock(news.mutex);
+    ++news.count;
+  }
+  news.arrived.notify_all();
+}
+
+void BackgroundWork::WaitForNews(std::chrono::steady_clock::time_point deadline) {
+  News& news = TheNews();
+  std::unique_lock lock(news.mutex);
+  news.arrived.wait_until(lock, deadline, [&] { return news.count != news.seen; });
+  news.seen = news.count;
+}
+
+}  // namespace engine
+
 namespace engine::detail {
 namespace {
 
@@ -53,6 +87,7 @@ class WorkerPool {
       job->Run();
       lock.lock();
       _finished.push_back(std::move(job));
+      BackgroundWork::Announce();
     }
   }
 

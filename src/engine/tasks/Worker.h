@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -9,7 +10,8 @@
 namespace engine {
 
 // While one of these exists, something outside the frame loop is being waited for, and whoever
-// drives the clock faster than real time (the driver, a test) must slow down. Main thread only.
+// drives the clock faster than real time (the driver, a test) must slow down. Main thread only,
+// but for `Announce`.
 class BackgroundWork {
  public:
   BackgroundWork() { ++_count; }
@@ -18,6 +20,12 @@ class BackgroundWork {
   ~BackgroundWork() { --_count; }
 
   static bool IsPending() { return _count > 0; }
+
+  // From any thread: some work has finished, and the next frame takes its result.
+  static void Announce();
+  // Until `deadline`, or until some work has finished since the last return: one frame in real time
+  // need not be waited out once what it waits for is there.
+  static void WaitForNews(std::chrono::steady_clock::time_point deadline);
 
  private:
   static inline int _count = 0;

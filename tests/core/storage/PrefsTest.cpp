@@ -36,6 +36,8 @@ TEST_F(PrefsTest, WritesOnlyAfterAChange) {
     bool writesWhenEmpty, writesWhenFilled;
   } cases[] = {{[](Prefs::Data&) {}, false, false},
                {[](Prefs::Data& store) { store.Set("k", nullptr); }, true, true},
+               {[](Prefs::Data& store) { store.Set("old", 1); }, true, false},
+               {[](Prefs::Data& store) { store.Set("old", int64_t{1}); }, true, true},
                {[](Prefs::Data& store) { store.DeleteKey("absent"); }, false, true},
                {[](Prefs::Data& store) { store.DeleteAll(); }, false, true},
                {[](Prefs::Data& store) { store.SetData({}); }, false, true}};
@@ -52,6 +54,18 @@ TEST_F(PrefsTest, WritesOnlyAfterAChange) {
   }
   Prefs::Save(true);
   EXPECT_TRUE(exists(Prefs::GetPath("defaults")));
+}
+
+TEST_F(PrefsTest, ATableChangedInPlaceIsWrittenWhenSetAgain) {
+  auto store = Prefs::Load("s");
+  Hashtable table{{"a", 1}};
+  store->Set("t", table);
+  store->Save();
+  table.Set("a", 2);
+  store->Set("t", table);
+  store->Save();
+  Restart();
+  EXPECT_EQ(Prefs::Load("s")->Get<Hashtable>("t"), (Hashtable{{"a", 2}}));
 }
 
 TEST_F(PrefsTest, AFailedSaveIsLoggedAndTriedAgain) {

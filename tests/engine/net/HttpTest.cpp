@@ -88,6 +88,20 @@ TEST_F(HttpTest, ReportsProgressAndHoldsTheClockMeanwhile) {
   EXPECT_FALSE(BackgroundWork::IsPending());
 }
 
+TEST_F(HttpTest, AnAnswerEndsTheWaitForItsFrame) {
+  using Clock = std::chrono::steady_clock;
+  server.On("/held", {.body = "late", .hold = true});
+  HttpCall call({.url = server.Address("/held")});
+  RunUntil([&] { return server.Requests().size() == 1; });
+  BackgroundWork::WaitForNews(Clock::now());
+  server.Release();
+  Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+  BackgroundWork::WaitForNews(deadline);
+  EXPECT_LT(Clock::now(), deadline);
+  Step();
+  EXPECT_EQ(call.Response().body, "late");
+}
+
 TEST_F(HttpTest, ASilentServerDelaysNeitherCancellingNorShuttingDown) {
   server.On("/silent", {.hold = true});
   HttpRequest request{.url = server.Address("/silent"), .timeoutSeconds = 86400};

@@ -205,6 +205,30 @@ TEST_F(DrawingTest, AFinePatternShownSmallTurnsEven) {
   EXPECT_THAT(Frame().At(33, 5), IsColor(Color{0.25f, 0.25f, 0.25f}));
 }
 
+TEST_F(DrawingTest, TexturesNewToAFrameEachShowTheirOwnPixels) {
+  auto halves = [](Color left, Color right, bool compressed) {
+    Image image({512, 512});
+    for (int y = 0; y < 512; ++y) {
+      for (int x = 0; x < 512; ++x) image.At(x, y) = Color32::From(x < 256 ? left : right);
+    }
+    if (!compressed) return Texture::Create(image);
+    ByteView pixels(reinterpret_cast<const uint8_t*>(image.Pixels().data()),
+                    image.Pixels().size_bytes());
+    return Texture::FromCompressed(image.Size(), CompressLzf(pixels));
+  };
+  Show("{$w(0,2)}, {$r(2,2)}, {$g(4,2)}, {$b(6,2)}");
+  const std::pair<const char*, std::shared_ptr<Texture>> textures[] = {
+      {"w", halves(Red, Green, true)},
+      {"r", halves(Blue, Color::White, false)},
+      {"g", halves(Red, Blue, true)},
+      {"b", halves(Color::White, Green, false)}};
+  for (const auto& [name, texture] : textures) {
+    Get<SpriteRenderer>(name).SetColor(Color::White);
+    Get<SpriteRenderer>(name).SetSprite(Sprite::Create(texture, {.pixelsPerUnit = 256}));
+  }
+  EXPECT_EQ(Strip(), "rgbwrbwg");
+}
+
 // An untinted sprite may take the rasteriser's fast path, which a tinted one never does.
 TEST_F(DrawingTest, ATintOfAlmostWhiteChangesAlmostNothing) {
   Show("{$b(0,8, order: -1)}, {$w(0,8)}");

@@ -1,3 +1,5 @@
+#include <latch>
+
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -187,6 +189,23 @@ TEST_F(TaskTest, AWorkerHandsItsResultOrFailureToTheMainThread) {
   EXPECT_NE(Await(RunOnWorker([] { return std::this_thread::get_id(); })),
             std::this_thread::get_id());
   EXPECT_THROW(Await(RunOnWorker([] { throw IoError("Full"); })), IoError);
+}
+
+TEST_F(TaskTest, AFinishedWorkerEndsTheWaitForItsFrame) {
+  using Clock = std::chrono::steady_clock;
+  std::latch finish(1);
+  Task<int> task = RunOnWorker([&] {
+    finish.wait();
+    return 7;
+  });
+  BackgroundWork::WaitForNews(Clock::now());
+  finish.count_down();
+  Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+  BackgroundWork::WaitForNews(deadline);
+  EXPECT_LT(Clock::now(), deadline);
+  Step();
+  ASSERT_TRUE(task.IsDone());
+  EXPECT_EQ(Await(task), 7);
 }
 
 }  // namespace

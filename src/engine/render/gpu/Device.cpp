@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Device.h"
 
+#include <thread>
+
 #include "engine/tasks/Time.h"
 
 namespace engine::gpu {
@@ -88,12 +90,8 @@ const DrawList::Pass* FirstScreenPass(const DrawList& list) {
   return pass == list.passes.end() ? nullptr : &*pass;
 }
 
-}  // namespace
-
-Device::Device() {
-  glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+// Of the vertex array and the vertex buffer that are bound.
+void DescribeVertices() {
   auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
@@ -103,6 +101,15 @@ Device::Device() {
   attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   attribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
+}
+
+}  // namespace
+
+Device::Device() {
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  DescribeVertices();
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   current = this;
@@ -132,6 +139,7 @@ Image Device::PlayAndCapture(const DrawList& list) {
 void Device::PlayPasses(const DrawList& list, bool screenInMemory) {
   std::erase_if(_residents, [](const auto& entry) { return !entry.second.texture.IsAlive(); });
   // All at the start: uploading binds other framebuffers, and makes the rasteriser finish its work.
+  UploadWholeTextures(list);
   for (const DrawList::Call& call : list.calls) UploadTextures(call);
   // The buffer is kept for textures that keep changing, but not at the size of a whole atlas.
   constexpr size_t MostKeptPixels = 1920 * 1200;
@@ -161,6 +169,56 @@ void Device::BeginPass(const DrawList::Pass& pass, bool screenInMemory) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   }
   glViewport(0, 0, pass.size.x, pass.size.y);
+}
+
+// A new texture is unpacked whole, which for an atlas takes as long as the rest of a frame: so all
+// that a frame needs are unpacked at once, on as many threads, a bounded amount at a time.
+void Device::UploadWholeTextures(const DrawList& list) {
+  constexpr size_t MostUnpackedPixels = 16 << 20, FewestPixelsToShare = 256 * 256;
+  std::vector<const Texture*> textures;
+  for (const DrawList::Call& call : list.calls) {
+    const Program* program = ProgramFor(call);
+    for (const auto& sampler : program ? program->Samplers() : std::vector<Program::Uniform>()) {
+      const Texture* texture = TextureFor(sampler, call.state).first;
+      auto resident = _residents.find(texture->InstanceId());
+      bool isNew = resident == _residents.end() || !resident->second.levels[0] ||
+                   resident->second.levels[0]->Size() != texture->Size();
+      bool isLarge = size_t(texture->Size().x) * texture->Size().y >= FewestPixelsToShare;
+      if (isNew && isLarge && !texture->IsTarget() &&
+          std::ranges::find(textures, texture) == textures.end()) {
+        textures.push_back(texture);
+      }
+    }
+  }
+  bool swapsRedAndBlue = Surface::SwapsRedAndBlue();
+  for (auto batch = textures.begin(); batch != textures.end();) {
+    auto end = batch;
+    for (size_t pixels = 0; end != textures.end() && (end == batch || pixels < MostUnpackedPixels);
+         ++end) {
+      pixels += size_t((*end)->Size().x) * (*end)->Size().y;
+    }
+    std::vector<std::vector<Color32>> unpacked(end - batch);
+    auto unpack = [&](size_t i) noexcept {
+      const Texture& texture = *batch[i];
+      try {
+        texture.ReadPremultiplied(Rect::FromCorners({}, texture.Size()), unpacked[i]);
+        if (swapsRedAndBlue) Surface::SwapRedAndBlue(unpacked[i]);
+      } catch (const std::exception&) {
+        // Unpacked again on upload, where the failure is reported.
+        unpacked[i].clear();
+      }
+    };
+    {
+      std::vector<std::jthread> helpers;
+      for (size_t i = 1; i < unpacked.size(); ++i) helpers.emplace_back(unpack, i);
+      unpack(0);
+    }
+    for (size_t i = 0; i < unpacked.size(); ++i) {
+      if (!unpacked[i].empty()) _unpacked[batch[i]->InstanceId()] = std::move(unpacked[i]);
+      SurfaceOf(*batch[i], 0);
+    }
+    batch = end;
+  }
 }
 
 void Device::UploadTextures(const DrawList::Call& call) {
@@ -247,10 +305,39 @@ Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
   std::optional<Surface>& level = resident.levels[reduction];
   if (!level) {
     Surface& larger = SurfaceOf(texture, reduction - 1);
-    level.emplace((larger.Size() + 1) / 2).BindForDrawing(false);
-    larger.CopyToBound(level->Size());
+    Halve(larger, level.emplace((larger.Size() + 1) / 2));
   }
   return *level;
+}
+
+// Drawn with the default shader, which the graphics driver keeps compiled on disk between runs; a
+// blit makes the software rasteriser compile shaders of its own, some 0.1 s, in every run.
+void Device::Halve(Surface& larger, Surface& half) {
+  static constexpr Vertex Corners[] = {{{-1, -1, 0}, {0, 0}, {}, {}},
+                                       {{1, -1, 0}, {1, 0}, {}, {}},
+                                       {{-1, 1, 0}, {0, 1}, {}, {}},
+                                       {{1, 1, 0}, {1, 1}, {}, {}}};
+  // Tinted, it keeps off the rasteriser's fast path, which rounds otherwise than a blit.
+  const DrawList::Call copy{.state = {.blend = BlendMode::Opaque}, .tinted = true};
+  const Program* program = ProgramFor(copy);
+  if (!program) return;
+  half.BindForDrawing(false);
+  glViewport(0, 0, half.Size().x, half.Size().y);
+  program->Use();
+  SetNumbers(*program, {.size = half.Size(), .worldToClip = Mat4(1)}, copy.state);
+  glActiveTexture(GL_TEXTURE0);
+  larger.BindForSampling(true, false);
+  Apply(copy.state);
+  if (!_corners) {
+    glBindVertexArray(_cornerArray.emplace());
+    glBindBuffer(GL_ARRAY_BUFFER, _corners.emplace());
+    glBufferData(GL_ARRAY_BUFFER, sizeof Corners, Corners, GL_STATIC_DRAW);
+    DescribeVertices();
+  }
+  glBindVertexArray(*_cornerArray);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, std::size(Corners));
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
 }
 
 void Device::Upload(const Texture& texture, Resident& resident) {
@@ -266,6 +353,9 @@ void Device::Upload(const Texture& texture, Resident& resident) {
   if (texture.IsTarget()) {
     surface->BindForDrawing(false);
     return Clear(Color::Clear, false);
+  }
+  if (auto unpacked = _unpacked.extract(texture.InstanceId())) {
+    return surface->WriteInDeviceOrder(area.Min(), area.Size(), unpacked.mapped());
   }
   Guarded("uploading a texture", nullptr, [&] {
     texture.ReadPremultiplied(area, _pixels);

@@ -40,6 +40,7 @@ class Device {
 
   void PlayPasses(const DrawList& list, bool screenInMemory);
   void BeginPass(const DrawList::Pass& pass, bool screenInMemory);
+  void UploadWholeTextures(const DrawList& list);
   void UploadTextures(const DrawList::Call& call);
   void Draw(const DrawList::Pass& pass, const DrawList::Call& call);
   void SetNumbers(const Program& program, const DrawList::Pass& pass, const DrawList::State& state);
@@ -51,10 +52,14 @@ class Device {
   std::pair<const Texture*, int> TextureFor(const Program::Uniform& sampler,
                                             const DrawList::State& state) const;
   Surface& SurfaceOf(const Texture& texture, int reduction);
+  void Halve(Surface& larger, Surface& half);
   void Upload(const Texture& texture, Resident& resident);
 
   GlVertexArray _vertexArray;
   GlBuffer _vertices, _indices;
+  // A rectangle over the whole target, for halving textures.
+  std::optional<GlVertexArray> _cornerArray;
+  std::optional<GlBuffer> _corners;
   Material _defaultMaterial;
   std::shared_ptr<Texture> _white = Texture::Create(Image({1, 1}, {}));
   // By the shader's code, its keywords, and whether it is tinted and cuts off.
@@ -63,6 +68,8 @@ class Device {
   // Stands in for the window, which has no depth or stencil buffer, in frames that need them.
   std::optional<Surface> _screen;
   std::vector<Color32> _pixels;
+  // In the device's channel order, by the texture's id, until uploaded.
+  std::unordered_map<uint64_t, std::vector<Color32>> _unpacked;
   std::vector<float> _numbers;
 };
 

@@ -25,10 +25,18 @@ Surface::Surface(Vec2Int size) : _size(size) {
                nullptr);
 }
 
+bool Surface::SwapsRedAndBlue() { return PixelFormat() == GL_BGRA_EXT; }
+
+void Surface::SwapRedAndBlue(std::span<Color32> pixels) {
+  for (Color32& pixel : pixels) std::swap(pixel.r, pixel.b);
+}
+
 void Surface::Write(Vec2Int corner, Vec2Int size, std::span<Color32> pixels) {
-  if (PixelFormat() == GL_BGRA_EXT) {
-    for (Color32& pixel : pixels) std::swap(pixel.r, pixel.b);
-  }
+  if (SwapsRedAndBlue()) SwapRedAndBlue(pixels);
+  WriteInDeviceOrder(corner, size, pixels);
+}
+
+void Surface::WriteInDeviceOrder(Vec2Int corner, Vec2Int size, std::span<const Color32> pixels) {
   glBindTexture(GL_TEXTURE_2D, _texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, PixelFormat(),
                   GL_UNSIGNED_BYTE, pixels.data());

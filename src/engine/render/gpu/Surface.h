@@ -18,6 +18,11 @@ class Surface {
 
   // Leaves `pixels` in the device's channel order.
   void Write(Vec2Int corner, Vec2Int size, std::span<Color32> pixels);
+  void WriteInDeviceOrder(Vec2Int corner, Vec2Int size, std::span<const Color32> pixels);
+  // Whether the device's channel order is blue first. Asked first on the thread of the context.
+  static bool SwapsRedAndBlue();
+  // Any thread.
+  static void SwapRedAndBlue(std::span<Color32> pixels);
   Image Read();
 
   // To the active texture unit.
