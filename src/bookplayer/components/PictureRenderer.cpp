@@ -32,20 +32,12 @@ void PictureRenderer::Draw(Batcher& batcher) {
   if (IsPlain(*material)) {
     auto isSolid = [](const Vertex& vertex) { return vertex.color.a == 255; };
     paint.material = nullptr;
-    paint.opaque =
-        GetColor().a >= 1 && IsOpaque(*texture) && std::ranges::all_of(mesh->Vertices(), isSolid);
+    // One that is painted on may be anything by now.
+    paint.opaque = GetColor().a >= 1 && texture->IsReducible() && texture->IsOpaque() &&
+                   std::ranges::all_of(mesh->Vertices(), isSolid);
   }
   batcher.AddTriangles(paint, Object().LocalToWorld(), mesh->Vertices(), mesh->Triangles(),
                        Color32::From(GetColor()));
-}
-
-bool PictureRenderer::IsOpaque(const Texture& texture) {
-  // One that is painted on may be anything by now.
-  if (!texture.IsReducible()) return false;
-  if (std::exchange(_examined, texture.InstanceId()) != texture.InstanceId()) {
-    _isOpaque = std::ranges::all_of(texture.Pixels().Pixels(), [](auto c) { return c.a == 255; });
-  }
-  return _isOpaque;
 }
 
 }  // namespace BookPlayer

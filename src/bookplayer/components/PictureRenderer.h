@@ -12,12 +12,6 @@ class PictureRenderer : public MeshRenderer {
   void Draw(Batcher& batcher) override;
 
  private:
-  bool IsOpaque(const Texture& texture);
-
-  // The texture that was last looked through.
-  uint64_t _examined = 0;
-  bool _isOpaque = false;
-
   ENGINE_COMPONENT(PictureRenderer, MeshRenderer);
 };
 

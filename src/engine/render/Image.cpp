@@ -59,6 +59,89 @@ Bytes Encode(const Image& image, Save save) {
   return bytes;
 }
 
+using Header = Image::Header;
+constexpr uint8_t PngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+bool Starts(ByteView bytes, std::string_view with, size_t at = 0) {
+  return bytes.size() >= at + with.size() && AsText(bytes.subspan(at, with.size())) == with;
+}
+
+// Chunks up to the pixels: a palette or a colour key may make some of them transparent.
+Header PngHeader(ByteReader file) {
+  file.Seek(sizeof PngSignature + 8);
+  Header header;
+  header.size.x = file.Read<uint32_t, std::endian::big>();
+  header.size.y = file.Read<uint32_t, std::endian::big>();
+  file.Take(1);
+  uint8_t colorType = file.Read<uint8_t>();
+  constexpr uint8_t Gray = 0, Rgb = 2;
+  bool hasKey = false;
+  file.Seek(file.Position() + 3 + 4);  // the rest of the header and its checksum
+  while (!file.AtEnd()) {
+    uint32_t length = file.Read<uint32_t, std::endian::big>();
+    std::string_view type = AsText(file.Take(4));
+    if (type == "IDAT" || type == "IEND") break;
+    hasKey |= type == "tRNS";
+    file.Take(length);
+    file.Take(4);
+  }
+  header.mayBeTranslucent = !(colorType == Gray || colorType == Rgb) || hasKey;
+  return header;
+}
+
+// The first frame header, after markers that each give their length.
+Header JpegHeader(ByteReader file) {
+  file.Seek(2);
+  for (;;) {
+    if (file.Read<uint8_t>() != 0xff) throw DecodeError("A JPEG file is damaged");
+    uint8_t marker = file.Read<uint8_t>();
+    if (marker == 0xff) {
+      file.Seek(file.Position() - 1);  // padding before a marker
+      continue;
+    }
+    if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) continue;  // markers without length
+    uint16_t length = file.Read<uint16_t, std::endian::big>();
+    if (length < 2) throw DecodeError("A JPEG file is damaged");
+    bool isFrame =
+        marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (isFrame) {
+      file.Take(1);
+      int height = file.Read<uint16_t, std::endian::big>();
+      return {{file.Read<uint16_t, std::endian::big>(), height}, false};
+    }
+    file.Take(length - 2);
+  }
+}
+
+Header WebpHeader(ByteReader file) {
+  file.Seek(12);
+  std::string_view chunk = AsText(file.Take(4));
+  file.Take(4);
+  if (chunk == "VP8 ") {
+    file.Take(3);
+    if (AsText(file.Take(3)) != "\x9d\x01\x2a") throw DecodeError("A WebP file is damaged");
+    int width = file.Read<uint16_t>() & 0x3fff;
+    return {{width, file.Read<uint16_t>() & 0x3fff}, false};
+  }
+  if (chunk == "VP8L") {
+    if (file.Read<uint8_t>() != 0x2f) throw DecodeError("A WebP file is damaged");
+    uint32_t bits = file.Read<uint32_t>();
+    return {{int(bits & 0x3fff) + 1, int(bits >> 14 & 0x3fff) + 1}, (bits >> 28 & 1) != 0};
+  }
+  if (chunk == "VP8X") {
+    constexpr uint8_t HasAlpha = 0x10;
+    uint8_t flags = file.Read<uint8_t>();
+    file.Take(3);
+    auto side = [&] {
+      ByteView raw = file.Take(3);
+      return (raw[0] | raw[1] << 8 | raw[2] << 16) + 1;
+    };
+    int width = side();
+    return {{width, side()}, (flags & HasAlpha) != 0};
+  }
+  throw DecodeError("A WebP file is damaged");
+}
+
 Color Premultiply(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 Color Unpremultiply(Color c) { return c.a > 0 ? (c * (1 / c.a)).WithAlpha(c.a) : Color::Clear; }
 
@@ -101,6 +184,19 @@ Image Image::Decode(ByteView encoded) {
     std::copy_n(RowFromBottom(surface, y), image.Width(), &image.At(0, y));
   }
   return image;
+}
+
+Image::Header Image::ReadHeader(ByteView encoded) {
+  ByteReader file(encoded);
+  Header header = Starts(encoded, AsText(PngSignature)) ? PngHeader(file)
+                  : Starts(encoded, "\xff\xd8\xff")     ? JpegHeader(file)
+                  : Starts(encoded, "RIFF") && Starts(encoded, "WEBP", 8)
+                      ? WebpHeader(file)
+                      : throw DecodeError("The picture is not a PNG, JPEG or WebP file");
+  if (glm::clamp(header.size, 1, LongestSide) != header.size) {
+    throw DecodeError("The picture's size is out of range");
+  }
+  return header;
 }
 
 Bytes Image::EncodePng() const {

@@ -41,8 +41,17 @@ class Image {
   // Throws `std::invalid_argument` for a side below zero or above `LongestSide`.
   explicit Image(Vec2Int size, Color32 fill = {0, 0, 0, 0});
 
+  // What a file says of its picture before its pixels.
+  struct Header {
+    Vec2Int size;
+    // False only where the format or the file leaves no room for alpha.
+    bool mayBeTranslucent = true;
+  };
+
   // Reads PNG, JPEG or WebP; throws `DecodeError` for anything else.
   static Image Decode(ByteView encoded);
+  // The same without decoding the pixels, which may still turn out damaged.
+  static Header ReadHeader(ByteView encoded);
   Bytes EncodePng() const;
   Bytes EncodeJpeg(int quality = 90) const;
 

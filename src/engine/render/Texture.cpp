@@ -46,23 +46,73 @@ std::shared_ptr<Texture> Texture::CreateTarget(Vec2Int size) {
 
 std::shared_ptr<Texture> Texture::FromCompressed(Vec2Int size, Bytes premultipliedLzf) {
   std::shared_ptr<Texture> texture(new Texture(size));
-  texture->_compressed = std::move(premultipliedLzf);
+  texture->_source = std::move(premultipliedLzf);
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::Decode(ByteView encoded) {
+  Image::Header header = Image::ReadHeader(encoded);
+  std::shared_ptr<Texture> texture(new Texture(header.size));
+  texture->_source.assign(encoded.begin(), encoded.end());
+  texture->_sourceIsFile = true;
+  if (!header.mayBeTranslucent) texture->_isOpaque = true;
+  return texture;
+}
+
+Image Texture::Unpack() const try {
+  if (_sourceIsFile) {
+    Image image = Image::Decode(_source);
+    if (image.Size() != _size) throw DecodeError("A picture's file changed its size");
+    return image;
+  }
+  Image image(_size);
+  if (!_source.empty()) Decompress(_source, image.Pixels());
+  for (Color32& pixel : image.Pixels()) pixel = pixel.Unpremultiplied();
+  return image;
+} catch (const DecodeError&) {
+  GiveUpSource();
+  throw;
+}
+
+void Texture::GiveUpSource() const {
+  _image = Image(_size);
+  _imageIsForDevice = false;
+  _source = Bytes();
+  _sourceIsFile = false;
+}
+
 const Image& Texture::Pixels() const {
+  _imageIsForDevice = false;
   if (!_isTarget && !_image.IsEmpty()) return _image;
+  if (!_isTarget) return _image = Unpack();
   gpu::Device* device = gpu::Device::Current();
-  Image image = _isTarget && device ? device->Read(*this) : Image(_size);
-  if (!_compressed.empty()) Decompress(_compressed, image.Pixels());
+  Image image = device ? device->Read(*this) : Image(_size);
   for (Color32& pixel : image.Pixels()) pixel = pixel.Unpremultiplied();
   return _image = std::move(image);
+}
+
+bool Texture::IsOpaque() const {
+  if (_isTarget) return false;
+  if (!_isOpaque) {
+    if (_image.IsEmpty()) {
+      try {
+        _image = Unpack();
+        _imageIsForDevice = true;
+      } catch (const DecodeError&) {
+        ReportCaught("reading a texture's pixels", Name());
+      }
+    }
+    _isOpaque = std::ranges::all_of(_image.Pixels(), [](Color32 c) { return c.a == 255; });
+  }
+  return *_isOpaque;
 }
 
 Image& Texture::Edit(const Rect& area) {
   if (_isTarget) throw std::logic_error("Only cameras draw to a target texture");
   Pixels();
-  _compressed = Bytes();
+  _source = Bytes();
+  _sourceIsFile = false;
+  _isOpaque.reset();
   _isEdited = true;
 
   Rect whole = Rect::FromCorners({}, _size);
@@ -82,16 +132,28 @@ void Texture::SetPixels(Image image) {
   _changed = Rect::FromCorners({}, _size);
 }
 
-// A compressed texture never changes, and so is only asked for whole.
+// A texture with a source never changes, and so is only asked for whole.
 void Texture::ReadPremultiplied(const Rect& area, std::vector<Color32>& pixels) const {
   Vec2Int corner = area.Min(), size = area.Size();
   pixels.resize(size.x * size.y);
-  if (!_compressed.empty()) return Decompress(_compressed, pixels);
+  if (_image.IsEmpty() && !_source.empty() && !_sourceIsFile) {
+    try {
+      return Decompress(_source, pixels);
+    } catch (const DecodeError&) {
+      GiveUpSource();
+      throw;
+    }
+  }
+  if (_image.IsEmpty()) {
+    _image = Unpack();
+    _imageIsForDevice = true;
+  }
   if (_image.Size() != _size) throw std::logic_error("A texture's pixels changed their number");
   for (int y = 0; y < size.y; ++y) {
     std::ranges::transform(std::span(&_image.At(corner.x, corner.y + y), size.x),
                            &pixels[y * size.x], [](Color32 c) { return c.Premultiplied(); });
   }
+  if (std::exchange(_imageIsForDevice, false)) _image = Image();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Asset.h"
 #include "engine/render/Image.h"
@@ -24,10 +25,9 @@ class Texture : public Asset, public Owner {
   // For a camera to draw to. It starts transparent.
   static std::shared_ptr<Texture> CreateTarget(Vec2Int size);
   static std::shared_ptr<Texture> FromCompressed(Vec2Int size, Bytes premultipliedLzf);
-  // From PNG, JPEG or WebP; throws `DecodeError`.
-  static std::shared_ptr<Texture> Decode(ByteView encoded) {
-    return Create(Image::Decode(encoded));
-  }
+  // From PNG, JPEG or WebP. Only the file is kept until the pixels are needed, so a picture that
+  // is not drawn costs no more than its file. Throws `DecodeError` for what is not such a file.
+  static std::shared_ptr<Texture> Decode(ByteView encoded);
 
   Vec2Int Size() const { return _size; }
   int Width() const { return _size.x; }
@@ -41,8 +41,13 @@ class Texture : public Asset, public Owner {
   void SetRepeats(bool repeats) { _repeats = repeats; }
 
   // For a target this reads back from the device, which is slow, and replaces what an earlier call
-  // returned. Without a device a target reads as transparent.
+  // returned. Without a device a target reads as transparent. A pack's texture or a file's is
+  // unpacked for this and kept so from then on; one that turns out damaged throws `DecodeError`
+  // once, and is transparent after that.
   const Image& Pixels() const;
+  // Whether every pixel is opaque, which spares blending. Worked out once, from the file's header
+  // where that is enough, or else from the pixels, which then wait in memory for the device.
+  bool IsOpaque() const;
   // The pixels, to be changed before the next frame is drawn; their number must stay. Naming the
   // area that will change spares the rest from being sent to the device again. Not for a target.
   Image& Edit() { return Edit(Rect::FromCorners({}, _size)); }
@@ -57,12 +62,22 @@ class Texture : public Asset, public Owner {
   friend class gpu::Device;
 
   explicit Texture(Vec2Int size);
+  // For the device. Pixels that were unpacked only for it are let go of.
   void ReadPremultiplied(const Rect& area, std::vector<Color32>& pixels) const;
+  // Straight pixels from `_source`.
+  Image Unpack() const;
+  // A damaged source is heard of once: the texture is transparent from then on.
+  void GiveUpSource() const;
 
   Vec2Int _size;
-  // A pack's texture stays compressed until somebody asks for its pixels.
-  Bytes _compressed;
+  // What the pixels can be made again from, so that they need not stay in memory: a pack's
+  // premultiplied LZF, or a picture file.
+  mutable Bytes _source;
+  mutable bool _sourceIsFile = false;
   mutable Image _image;
+  // `_image` was unpacked from `_source` only until the device has a copy.
+  mutable bool _imageIsForDevice = false;
+  mutable std::optional<bool> _isOpaque;
   // What the device has yet to be sent.
   mutable Rect _changed;
   bool _isTarget = false, _isEdited = false, _smooth = true, _repeats = false;

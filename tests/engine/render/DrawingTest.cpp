@@ -327,6 +327,26 @@ TEST_F(DrawingTest, ShowsWhatIsWrittenToATexture) {
   EXPECT_EQ(Strip(), "wwwwwwww");
 }
 
+// The device lets go of levels that nothing has drawn with for a while, and makes them again,
+// from the picture's file, when they are needed.
+TEST_F(DrawingTest, MakesALevelAgainAfterLettingGoOfIt) {
+  Image bands({320, 8});
+  for (int x = 0; x < bands.Width(); ++x) {
+    for (int y = 0; y < bands.Height(); ++y) {
+      bands.At(x, y) = Color32::From(std::array{Red, Green, Blue, Color::White}[x / 40 % 4]);
+    }
+  }
+  auto texture = Texture::Decode(bands.EncodePng());
+  Show("{$w(0,8)}");
+  auto& renderer = Get<SpriteRenderer>("w");
+  renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = 40}));
+  EXPECT_EQ(Strip(), "rgbwrgbw");
+  RunFor(4);
+  EXPECT_EQ(Strip(), "rgbwrgbw");
+  renderer.SetSprite(Sprite::Create(texture, {.rect = {0, 0, 80, 8}, .pixelsPerUnit = 10}));
+  EXPECT_EQ(Strip(), "rrrrgggg") << "at full size again";
+}
+
 TEST_F(DrawingTest, AShaderTakesOwnThenGlobalThenDefaultValues) {
   Show("{$w(0,4)}, {$r(4,4)}");
   auto shared = std::make_shared<Material>(std::make_shared<Shader>(R"(

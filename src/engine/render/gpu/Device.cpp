@@ -1,5 +1,6 @@
 #include "engine/render/gpu/Device.h"
 
+#include <ranges>
 #include <thread>
 
 #include "engine/tasks/Time.h"
@@ -8,6 +9,10 @@ namespace engine::gpu {
 namespace {
 
 Device* current = nullptr;
+
+// A level of a texture that has not been drawn with for this long is let go of. Sent again, a
+// picture as large as the screen costs a frame or so.
+constexpr double IdleSeconds = 3;
 
 // Mesa cuts longer calls at an odd triangle, which costs it the pairs that make rectangles.
 constexpr uint32_t MostIndicesInACall = 1020;
@@ -157,6 +162,7 @@ void Device::PlayPasses(const DrawList& list, bool screenInMemory) {
     }
   }
   Apply({});
+  LetGoOfIdleLevels();
 }
 
 void Device::BeginPass(const DrawList::Pass& pass, bool screenInMemory) {
@@ -226,6 +232,7 @@ void Device::UploadTextures(const DrawList::Call& call) {
     for (const auto& sampler : program->Samplers()) {
       auto [texture, reduction] = TextureFor(sampler, call.state);
       SurfaceOf(*texture, reduction);
+      _residents.at(texture->InstanceId()).used[reduction] = Time::RealNow();
     }
   }
 }
@@ -299,13 +306,23 @@ std::pair<const Texture*, int> Device::TextureFor(const Program::Uniform& sample
 }
 
 Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
-  Resident& resident = _residents[texture.InstanceId()];
-  if (!resident.levels[0] || texture._changed != Rect()) Upload(texture, resident);
+  auto [entry, isNew] = _residents.try_emplace(texture.InstanceId());
+  Resident& resident = entry->second;
+  if (isNew) {
+    resident.texture = texture.Lifetime();
+    resident.isTarget = texture.IsTarget();
+  }
+  if (texture._changed != Rect()) Upload(texture, resident);
 
   std::optional<Surface>& level = resident.levels[reduction];
   if (!level) {
-    Surface& larger = SurfaceOf(texture, reduction - 1);
-    Halve(larger, level.emplace((larger.Size() + 1) / 2));
+    if (reduction == 0) {
+      Upload(texture, resident);
+    } else {
+      Surface& larger = SurfaceOf(texture, reduction - 1);
+      Halve(larger, level.emplace((larger.Size() + 1) / 2));
+    }
+    resident.used[reduction] = Time::RealNow();
   }
   return *level;
 }
@@ -342,13 +359,16 @@ void Device::Halve(Surface& larger, Surface& half) {
 
 void Device::Upload(const Texture& texture, Resident& resident) {
   Rect area = std::exchange(texture._changed, {});
+  // Halvings of changed pixels are out of date; those of pixels that are only sent again are not.
+  if (area != Rect()) {
+    for (auto& reduced : std::span(resident.levels).subspan(1)) reduced.reset();
+  }
   std::optional<Surface>& surface = resident.levels[0];
   if (!surface || surface->Size() != texture.Size()) {
-    resident.texture = texture.Lifetime();
     surface.emplace(texture.Size());
+    resident.used[0] = Time::RealNow();
     area = Rect::FromCorners({}, texture.Size());
   }
-  for (auto& reduced : std::span(resident.levels).subspan(1)) reduced.reset();
 
   if (texture.IsTarget()) {
     surface->BindForDrawing(false);
@@ -361,6 +381,15 @@ void Device::Upload(const Texture& texture, Resident& resident) {
     texture.ReadPremultiplied(area, _pixels);
     surface->Write(area.Min(), area.Size(), _pixels);
   });
+}
+
+void Device::LetGoOfIdleLevels() {
+  double now = Time::RealNow();
+  for (Resident& resident : std::views::values(_residents)) {
+    for (int i = resident.isTarget ? 1 : 0; i <= Texture::MostReductions; ++i) {
+      if (now - resident.used[i] > IdleSeconds) resident.levels[i].reset();
+    }
+  }
 }
 
 }  // namespace engine::gpu

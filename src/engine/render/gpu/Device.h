@@ -32,10 +32,15 @@ class Device {
   Image Read(const Texture& target) { return SurfaceOf(target, 0).Read(); }
 
  private:
-  // A texture's surface, and those of its halvings that have been needed.
+  // A texture's surface, and those of its halvings that have been needed. One that no draw has
+  // used for a while is let go of, and made again when it is needed again; a target's own
+  // surface is all there is of its pixels, so that one stays.
   struct Resident {
     Life texture;
+    bool isTarget = false;
     std::array<std::optional<Surface>, Texture::MostReductions + 1> levels;
+    // In real seconds, since it was made or last drawn with.
+    std::array<double, Texture::MostReductions + 1> used{};
   };
 
   void PlayPasses(const DrawList& list, bool screenInMemory);
@@ -54,6 +59,7 @@ class Device {
   Surface& SurfaceOf(const Texture& texture, int reduction);
   void Halve(Surface& larger, Surface& half);
   void Upload(const Texture& texture, Resident& resident);
+  void LetGoOfIdleLevels();
 
   GlVertexArray _vertexArray;
   GlBuffer _vertices, _indices;
