@@ -19,7 +19,7 @@ const std::vector<Game> Games = {
     {"Lullaby", "LullabyMenu", "Lullaby", {"Panda"}, {"Bed/Frame", "/Lamp"}},
 };
 
-// From 4:3 through 3:2 to 19.5:9, as tablets and phones are.
+// At 4:3, 3:2, 16:9 and 19.5:9, as tablets and phones are.
 class ScreenShapeJourney : public ThroughTheMenu, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
@@ -91,6 +91,6 @@ TEST_P(ScreenShapeJourney, ShowsTheDressingGamesHeroesAndShelvesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeJourney,
-                         testing::Values("1024x768", "1152x768", "1560x720"));
+                         testing::Values("1024x768", "1152x768", "1280x720", "1560x720"));
 
 }  // namespace
