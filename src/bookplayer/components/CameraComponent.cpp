@@ -10,7 +10,7 @@
 #include "bookplayer/popups/PopupCanvas.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/physics/Picking.h"
+#include "engine/physics/touch/Picking.h"
 #include "engine/render/Shader.h"
 #include "ui/tween/TweenUI.h"
 

@@ -8,7 +8,7 @@
 #include "bookplayer/model/Scene.h"
 #include "bookplayer/resources/AssetsManager.h"
 #include "bookplayer/resources/MaterialPool.h"
-#include "engine/physics/Collider3D.h"
+#include "engine/physics/colliders/Collider3D.h"
 
 namespace BookPlayer {
 

@@ -7,7 +7,7 @@
 #include "bookplayer/model/Scene.h"
 #include "bookplayer/resources/AssetsManager.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider3D.h"
+#include "engine/physics/colliders/Collider3D.h"
 #include "engine/pointers/PointerEvent.h"
 #include "engine/tasks/Phase.h"
 

@@ -5,7 +5,7 @@
 #include "bookplayer/model/BookData.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
-#include "engine/physics/Collider3D.h"
+#include "engine/physics/colliders/Collider3D.h"
 
 namespace BookPlayer {
 namespace {

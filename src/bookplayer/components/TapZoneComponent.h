@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bookplayer/components/MeshComponent.h"
-#include "engine/physics/Collider3D.h"
+#include "engine/physics/colliders/Collider3D.h"
 
 namespace BookPlayer {
 

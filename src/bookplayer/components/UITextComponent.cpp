@@ -7,7 +7,7 @@
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
 #include "bookplayer/resources/MaterialPool.h"
-#include "engine/physics/Collider3D.h"
+#include "engine/physics/colliders/Collider3D.h"
 #include "engine/render/Texture.h"
 #include "ui/tween/TweenUI.h"
 

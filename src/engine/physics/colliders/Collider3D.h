@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/AnyCollider.h"
+#include "engine/physics/colliders/AnyCollider.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {

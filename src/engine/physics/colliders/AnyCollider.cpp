@@ -1,4 +1,4 @@
-#include "engine/physics/AnyCollider.h"
+#include "engine/physics/colliders/AnyCollider.h"
 
 #include <algorithm>
 

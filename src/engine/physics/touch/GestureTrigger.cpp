@@ -1,4 +1,4 @@
-#include "engine/physics/GestureTrigger.h"
+#include "engine/physics/touch/GestureTrigger.h"
 
 #include "engine/physics/Body.h"
 

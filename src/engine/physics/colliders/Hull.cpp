@@ -1,6 +1,6 @@
 // The hulls touch when the set of all differences between their points comes near the origin. A
 // simplex of such differences is walked towards it (Gilbert, Johnson and Keerthi).
-#include "engine/physics/Hull.h"
+#include "engine/physics/colliders/Hull.h"
 
 #include <algorithm>
 #include <array>

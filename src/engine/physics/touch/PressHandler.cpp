@@ -1,7 +1,7 @@
-#include "engine/physics/PressHandler.h"
+#include "engine/physics/touch/PressHandler.h"
 
 #include "engine/input/Input.h"
-#include "engine/physics/Picking.h"
+#include "engine/physics/touch/Picking.h"
 #include "engine/scene/Notify.h"
 #include "engine/tasks/Phase.h"
 

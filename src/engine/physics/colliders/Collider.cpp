@@ -1,4 +1,4 @@
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>

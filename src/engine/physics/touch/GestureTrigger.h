@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/physics/Gestures.h"
+#include "engine/physics/touch/Gestures.h"
 
 namespace engine {
 

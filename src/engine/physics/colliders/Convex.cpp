@@ -1,4 +1,4 @@
-#include "engine/physics/Convex.h"
+#include "engine/physics/colliders/Convex.h"
 
 #include <box2d/b2_distance.h>
 

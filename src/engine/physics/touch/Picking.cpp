@@ -1,11 +1,11 @@
-#include "engine/physics/Picking.h"
+#include "engine/physics/touch/Picking.h"
 
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collider3D.h"
-#include "engine/physics/Gestures.h"
-#include "engine/physics/PressHandler.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/colliders/Collider3D.h"
+#include "engine/physics/touch/Gestures.h"
+#include "engine/physics/touch/PressHandler.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/physics/AnyCollider.h"
-#include "engine/physics/Convex.h"
+#include "engine/physics/colliders/AnyCollider.h"
+#include "engine/physics/colliders/Convex.h"
 
 namespace engine {
 

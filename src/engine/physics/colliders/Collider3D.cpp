@@ -1,8 +1,8 @@
-#include "engine/physics/Collider3D.h"
+#include "engine/physics/colliders/Collider3D.h"
 
 #include <algorithm>
 
-#include "engine/physics/Hull.h"
+#include "engine/physics/colliders/Hull.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {

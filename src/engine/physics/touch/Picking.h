@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/physics/AnyCollider.h"
+#include "engine/physics/colliders/AnyCollider.h"
 #include "engine/pointers/PointerEvent.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "engine/physics/Gestures.h"
+#include "engine/physics/touch/Gestures.h"
 
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "engine/physics/Picking.h"
+#include "engine/physics/touch/Picking.h"
 #include "engine/pointers/EventSystem.h"
 #include "engine/scene/Notify.h"
 #include "engine/tasks/Phase.h"

@@ -1,8 +1,8 @@
-#include "engine/physics/Picking.h"
+#include "engine/physics/touch/Picking.h"
 
 #include "engine/input/Input.h"
-#include "engine/physics/GestureTrigger.h"
 #include "engine/physics/Recorder.h"
+#include "engine/physics/touch/GestureTrigger.h"
 #include "engine/pointers/EventTrigger.h"
 #include "engine/render/SortingGroup.h"
 
