@@ -1,4 +1,4 @@
-#include "backend/account/ServerAuthorization.h"
+#include "backend/account/flows/ServerAuthorization.h"
 
 #include "backend/scope/RavoWrapper.h"
 #include "core/signals/AppSignals.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/account/DeviceData.h"
+#include "backend/account/keychain/DeviceData.h"
 #include "core/storage/KeyValueStorage.h"
 #include "core/storage/KeychainSupport.h"
 #include "engine/device/Keychain.h"

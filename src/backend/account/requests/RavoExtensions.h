@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/account/DataModel.h"
-#include "backend/account/DeviceData.h"
+#include "backend/account/keychain/DeviceData.h"
+#include "backend/account/requests/DataModel.h"
 
 namespace VezodOdod::Ravo::RavoExtensions {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/account/RavoRequests.h"
+#include "backend/account/requests/RavoRequests.h"
 #include "core/connectivity/InternetChecker.h"
 
 namespace VezodOdod::Ravo {

@@ -1,8 +1,8 @@
-#include "backend/account/KeychainDevices.h"
+#include "backend/account/keychain/KeychainDevices.h"
 
 #include <algorithm>
 
-#include "backend/account/RavoExtensions.h"
+#include "backend/account/requests/RavoExtensions.h"
 #include "engine/device/Device.h"
 
 namespace VezodOdod::Ravo {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/account/KeychainDevices.h"
+#include "backend/account/keychain/KeychainDevices.h"
 
 namespace VezodOdod::Ravo::User {
 

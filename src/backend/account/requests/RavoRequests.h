@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/account/DataModel.h"
-#include "backend/account/DeviceData.h"
+#include "backend/account/keychain/DeviceData.h"
+#include "backend/account/requests/DataModel.h"
 #include "backend/requests/PlayerServiceConfig.h"
 #include "backend/requests/PlayerServiceRequest.h"
 

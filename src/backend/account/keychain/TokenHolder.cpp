@@ -1,4 +1,4 @@
-#include "backend/account/TokenHolder.h"
+#include "backend/account/keychain/TokenHolder.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "backend/account/RavoRequests.h"
+#include "backend/account/requests/RavoRequests.h"
 
 #include "engine/localization/Localization.h"
 
