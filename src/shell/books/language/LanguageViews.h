@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/graphics/Image.h"
-#include "shell/books/PopupManager.h"
+#include "shell/books/popups/PopupManager.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
-#include "shell/books/PopupManager.h"
+#include "shell/books/popups/PopupManager.h"
 
 namespace Vezododod::ZoltGame {
 

@@ -1,4 +1,4 @@
-#include "shell/books/PlayerManager.h"
+#include "shell/books/player/PlayerManager.h"
 
 #include "bookplayer/Player.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
@@ -6,9 +6,9 @@
 #include "core/storage/Prefs.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
-#include "shell/books/LocaleManager.h"
-#include "shell/books/PopupManager.h"
-#include "shell/books/ScenesManagerBrio.h"
+#include "shell/books/language/LocaleManager.h"
+#include "shell/books/player/ScenesManagerBrio.h"
+#include "shell/books/popups/PopupManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "shell/services/scenes/OpenBook.h"
 

@@ -1,4 +1,4 @@
-#include "shell/books/MergeStoreData.h"
+#include "shell/books/shelves/MergeStoreData.h"
 
 #include "content/zip/GameManagerBrio.h"
 #include "core/connectivity/InternetChecker.h"

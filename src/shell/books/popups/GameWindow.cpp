@@ -1,4 +1,4 @@
-#include "shell/books/GameWindow.h"
+#include "shell/books/popups/GameWindow.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/graphics/Text.h"

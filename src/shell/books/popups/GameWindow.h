@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/canvas/graphics/Text.h"
-#include "shell/books/PopupManager.h"
+#include "shell/books/popups/PopupManager.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 

@@ -1,4 +1,4 @@
-#include "shell/books/DownloadPopup.h"
+#include "shell/books/popups/DownloadPopup.h"
 
 #include "content/zip/AssetsManager.h"
 #include "content/zip/BooksDownloadManager.h"
@@ -6,7 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
-#include "shell/books/GameWindow.h"
+#include "shell/books/popups/GameWindow.h"
 
 namespace Vezododod::ZoltGame {
 

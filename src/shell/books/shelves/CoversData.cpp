@@ -1,4 +1,4 @@
-#include "shell/books/CoversData.h"
+#include "shell/books/shelves/CoversData.h"
 
 #include "content/zip/AssetsManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "content/zip/BookData.h"
 #include "engine/Engine.h"
-#include "shell/books/PageCover.h"
+#include "shell/books/player/PageCover.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 

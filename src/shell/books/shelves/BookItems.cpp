@@ -1,4 +1,4 @@
-#include "shell/books/BookItems.h"
+#include "shell/books/shelves/BookItems.h"
 
 #include <cmath>
 
@@ -6,10 +6,10 @@
 #include "content/zip/AssetsManager.h"
 #include "content/zip/BooksDownloadManager.h"
 #include "core/connectivity/InternetChecker.h"
-#include "shell/books/BookStores.h"
-#include "shell/books/CoversData.h"
-#include "shell/books/PlayerManager.h"
-#include "shell/books/PopupManager.h"
+#include "shell/books/player/PlayerManager.h"
+#include "shell/books/popups/PopupManager.h"
+#include "shell/books/shelves/BookStores.h"
+#include "shell/books/shelves/CoversData.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "shell/services/screens/UIController.h"

@@ -1,4 +1,4 @@
-#include "shell/books/BookGlow.h"
+#include "shell/books/shelves/BookGlow.h"
 
 #include "engine/tween/Tweens.h"
 

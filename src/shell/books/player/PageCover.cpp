@@ -1,4 +1,4 @@
-#include "shell/books/PageCover.h"
+#include "shell/books/player/PageCover.h"
 
 #include "engine/tween/Tweens.h"
 

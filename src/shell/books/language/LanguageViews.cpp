@@ -1,7 +1,7 @@
-#include "shell/books/LanguageViews.h"
+#include "shell/books/language/LanguageViews.h"
 
 #include "engine/localization/Localization.h"
-#include "shell/books/LocaleManager.h"
+#include "shell/books/language/LocaleManager.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 

@@ -1,9 +1,9 @@
-#include "shell/books/PopupManager.h"
+#include "shell/books/popups/PopupManager.h"
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
-#include "shell/books/PlayerManager.h"
-#include "shell/books/ScenesManagerBrio.h"
+#include "shell/books/player/PlayerManager.h"
+#include "shell/books/player/ScenesManagerBrio.h"
 
 namespace Vezododod::ZoltGame::Legacy {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/books/LocaleManager.h"
+#include "shell/books/language/LocaleManager.h"
 
 #include "engine/localization/Localization.h"
 

@@ -1,8 +1,8 @@
-#include "shell/books/BookStores.h"
+#include "shell/books/shelves/BookStores.h"
 
 #include "content/zip/GameManagerBrio.h"
 #include "engine/localization/Localization.h"
-#include "shell/books/PlayerManager.h"
+#include "shell/books/player/PlayerManager.h"
 #include "ui/screens/ScreenSignals.h"
 
 namespace Vezododod::ZoltGame {

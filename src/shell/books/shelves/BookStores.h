@@ -6,8 +6,8 @@
 
 #include "content/marks/NewContentItems.h"
 #include "content/zip/BookData.h"
-#include "shell/books/BookItems.h"
-#include "shell/books/CoversData.h"
+#include "shell/books/shelves/BookItems.h"
+#include "shell/books/shelves/CoversData.h"
 
 namespace Vezododod::ZoltGame {
 

@@ -1,4 +1,4 @@
-#include "shell/books/BookEditorAPIHandler.h"
+#include "shell/books/player/BookEditorAPIHandler.h"
 
 #include <sstream>
 
