@@ -1,7 +1,7 @@
 // The actions that sound.
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/components/AudioComponent.h"
+#include "bookplayer/components/reading/AudioComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

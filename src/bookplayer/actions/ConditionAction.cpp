@@ -1,6 +1,6 @@
 #include "bookplayer/actions/FlowActions.h"
-#include "bookplayer/components/MeshComponent.h"
 #include "bookplayer/components/Roles.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 

@@ -1,7 +1,7 @@
 #include "bookplayer/actions/FloatingText.h"
 
 #include "bookplayer/Player.h"
-#include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
 #include "engine/text/WorldText.h"

@@ -1,6 +1,6 @@
 // The actions that watch nodes move.
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 
 namespace BookPlayer {

@@ -1,5 +1,5 @@
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/components/SplineComponent.h"
+#include "bookplayer/components/motion/SplineComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
 #include "ui/tween/TweenUI.h"

@@ -1,6 +1,6 @@
 #include "bookplayer/actions/FlowActions.h"
 #include "bookplayer/actions/TemplateMotion.h"
-#include "bookplayer/components/ParticlesComponent.h"
+#include "bookplayer/components/drawing/ParticlesComponent.h"
 #include "bookplayer/model/Node.h"
 
 namespace BookPlayer {

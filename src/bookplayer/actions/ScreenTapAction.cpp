@@ -1,5 +1,5 @@
 #include "bookplayer/actions/Touches.h"
-#include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"
 #include "engine/input/Input.h"

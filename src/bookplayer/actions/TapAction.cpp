@@ -1,7 +1,7 @@
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/FloatingText.h"
 #include "bookplayer/actions/Touches.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
 #include "bookplayer/resources/AssetsManager.h"

@@ -1,8 +1,8 @@
 // The actions that play a stretch of a node's timeline, and that make a player of buttons for it.
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/components/CameraComponent.h"
-#include "bookplayer/components/MeshComponent.h"
-#include "bookplayer/components/TimelineComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
+#include "bookplayer/components/motion/TimelineComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
 #include "ui/tween/TweenUI.h"

@@ -2,7 +2,7 @@
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/EaseNames.h"
 #include "bookplayer/actions/TransformAction.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

@@ -1,5 +1,5 @@
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/components/UITextComponent.h"
+#include "bookplayer/components/reading/UITextComponent.h"
 #include "bookplayer/model/Node.h"
 
 namespace BookPlayer {

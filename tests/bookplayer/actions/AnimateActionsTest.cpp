@@ -1,5 +1,5 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/components/FrameAnimationComponent.h"
+#include "bookplayer/components/drawing/FrameAnimationComponent.h"
 
 namespace BookPlayer {
 namespace {

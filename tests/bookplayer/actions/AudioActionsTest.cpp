@@ -1,7 +1,7 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/components/AudioComponent.h"
-#include "bookplayer/components/KaraokeComponent.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
+#include "bookplayer/components/reading/AudioComponent.h"
+#include "bookplayer/components/reading/KaraokeComponent.h"
 #include "bookplayer/resources/AudioManager.h"
 
 namespace BookPlayer {

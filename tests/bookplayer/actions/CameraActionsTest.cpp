@@ -1,5 +1,5 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
 
 namespace BookPlayer {
 namespace {

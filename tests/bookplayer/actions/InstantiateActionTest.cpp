@@ -1,6 +1,6 @@
 #include "bookplayer/BookTest.h"
 #include "bookplayer/actions/Touches.h"
-#include "bookplayer/components/ParticlesComponent.h"
+#include "bookplayer/components/drawing/ParticlesComponent.h"
 
 namespace BookPlayer {
 namespace {

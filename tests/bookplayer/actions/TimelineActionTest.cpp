@@ -1,5 +1,5 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/components/TimelineComponent.h"
+#include "bookplayer/components/motion/TimelineComponent.h"
 
 namespace BookPlayer {
 namespace {

@@ -1,5 +1,5 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/components/UITextComponent.h"
+#include "bookplayer/components/reading/UITextComponent.h"
 
 namespace BookPlayer {
 namespace {
