@@ -1,7 +1,7 @@
 #include "bookplayer/hud/PanelMovement.h"
 
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/KeepPageStill.h"
+#include "bookplayer/actions/touch/KeepPageStill.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"

@@ -3,7 +3,7 @@
 #include "bookplayer/components/reading/UITextComponent.h"
 
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/SwipeAction.h"
+#include "bookplayer/actions/touch/SwipeAction.h"
 #include "bookplayer/components/controls/PhysicsRaycaster2D.h"
 #include "bookplayer/components/reading/KaraokeComponent.h"
 #include "bookplayer/host/PlayerStoreBinding.h"

@@ -1,6 +1,6 @@
 // The strip of page pictures that the heads-up display slides out.
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/KeepPageStill.h"
+#include "bookplayer/actions/touch/KeepPageStill.h"
 #include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"

@@ -1,4 +1,4 @@
-#include "bookplayer/actions/SwipeAction.h"
+#include "bookplayer/actions/touch/SwipeAction.h"
 
 #include "bookplayer/Player.h"
 #include "bookplayer/model/Scene.h"

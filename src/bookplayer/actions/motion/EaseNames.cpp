@@ -1,4 +1,4 @@
-#include "bookplayer/actions/EaseNames.h"
+#include "bookplayer/actions/motion/EaseNames.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/actions/KeepPageStill.h"
+#include "bookplayer/actions/touch/KeepPageStill.h"
 #include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"

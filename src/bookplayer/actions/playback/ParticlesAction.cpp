@@ -1,5 +1,5 @@
-#include "bookplayer/actions/FlowActions.h"
-#include "bookplayer/actions/TemplateMotion.h"
+#include "bookplayer/actions/flow/FlowActions.h"
+#include "bookplayer/actions/motion/TemplateMotion.h"
 #include "bookplayer/components/drawing/ParticlesComponent.h"
 #include "bookplayer/model/Node.h"
 

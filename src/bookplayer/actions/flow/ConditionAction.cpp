@@ -1,4 +1,4 @@
-#include "bookplayer/actions/FlowActions.h"
+#include "bookplayer/actions/flow/FlowActions.h"
 #include "bookplayer/components/Roles.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"

@@ -1,7 +1,7 @@
 // Moving pieces with a finger, and dropping them where they belong.
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/actions/KeepPageStill.h"
+#include "bookplayer/actions/touch/KeepPageStill.h"
 #include "bookplayer/components/controls/TapZoneComponent.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/components/motion/SplineComponent.h"

@@ -1,7 +1,7 @@
 // The actions that move nodes, and move them about the tree.
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/EaseNames.h"
-#include "bookplayer/actions/TransformAction.h"
+#include "bookplayer/actions/motion/EaseNames.h"
+#include "bookplayer/actions/motion/TransformAction.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"

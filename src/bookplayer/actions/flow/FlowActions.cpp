@@ -1,4 +1,4 @@
-#include "bookplayer/actions/FlowActions.h"
+#include "bookplayer/actions/flow/FlowActions.h"
 
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

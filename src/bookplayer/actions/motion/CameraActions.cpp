@@ -1,8 +1,8 @@
 // The actions that move a page's camera.
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/actions/EaseNames.h"
-#include "bookplayer/actions/KeepPageStill.h"
+#include "bookplayer/actions/motion/EaseNames.h"
+#include "bookplayer/actions/touch/KeepPageStill.h"
 #include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/components/controls/TapZoneComponent.h"
 #include "bookplayer/model/Node.h"

@@ -1,7 +1,7 @@
 // The actions that show, hide and light up nodes.
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/actions/TemplateMotion.h"
+#include "bookplayer/actions/motion/TemplateMotion.h"
 #include "bookplayer/components/reading/AudioComponent.h"
 #include "bookplayer/components/reading/KaraokeComponent.h"
 #include "bookplayer/model/Node.h"

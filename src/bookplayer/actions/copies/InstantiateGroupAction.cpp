@@ -3,7 +3,7 @@
 #include <set>
 
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/FlowActions.h"
+#include "bookplayer/actions/flow/FlowActions.h"
 #include "bookplayer/components/controls/TapZoneComponent.h"
 #include "bookplayer/components/drawing/FrameAnimationComponent.h"
 #include "bookplayer/components/drawing/MeshComponent.h"

@@ -1,4 +1,4 @@
-#include "bookplayer/actions/Touches.h"
+#include "bookplayer/actions/touch/Touches.h"
 
 #include "bookplayer/model/Node.h"
 

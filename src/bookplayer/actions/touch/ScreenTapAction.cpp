@@ -1,4 +1,4 @@
-#include "bookplayer/actions/Touches.h"
+#include "bookplayer/actions/touch/Touches.h"
 #include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

@@ -1,7 +1,7 @@
 // A wheel that the finger spins, and a piece that goes where it is sent.
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/KeepPageStill.h"
-#include "bookplayer/actions/TransformAction.h"
+#include "bookplayer/actions/motion/TransformAction.h"
+#include "bookplayer/actions/touch/KeepPageStill.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Project.h"
 

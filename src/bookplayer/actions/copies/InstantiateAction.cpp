@@ -1,6 +1,6 @@
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/TemplateMotion.h"
-#include "bookplayer/actions/Touches.h"
+#include "bookplayer/actions/motion/TemplateMotion.h"
+#include "bookplayer/actions/touch/Touches.h"
 #include "bookplayer/components/drawing/FrameAnimationComponent.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/components/drawing/ParticlesComponent.h"

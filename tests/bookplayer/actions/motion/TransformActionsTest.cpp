@@ -1,5 +1,5 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/actions/EaseNames.h"
+#include "bookplayer/actions/motion/EaseNames.h"
 
 namespace BookPlayer {
 namespace {

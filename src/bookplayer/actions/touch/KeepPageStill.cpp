@@ -1,7 +1,7 @@
-#include "bookplayer/actions/KeepPageStill.h"
+#include "bookplayer/actions/touch/KeepPageStill.h"
 
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/SwipeAction.h"
+#include "bookplayer/actions/touch/SwipeAction.h"
 #include "bookplayer/model/Scene.h"
 #include "bookplayer/navigation/IFlipBook.h"
 

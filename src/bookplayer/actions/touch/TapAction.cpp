@@ -1,6 +1,6 @@
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/FloatingText.h"
-#include "bookplayer/actions/Touches.h"
+#include "bookplayer/actions/touch/FloatingText.h"
+#include "bookplayer/actions/touch/Touches.h"
 #include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/actions/EaseNames.h"
-#include "bookplayer/actions/TemplateMotion.h"
+#include "bookplayer/actions/motion/EaseNames.h"
+#include "bookplayer/actions/motion/TemplateMotion.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
 #include "ui/tween/TweenUI.h"

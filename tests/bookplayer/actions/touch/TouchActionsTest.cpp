@@ -1,5 +1,5 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/actions/Touches.h"
+#include "bookplayer/actions/touch/Touches.h"
 #include "bookplayer/resources/AudioManager.h"
 #include "engine/text/WorldText.h"
 

@@ -1,4 +1,4 @@
-#include "bookplayer/actions/FloatingText.h"
+#include "bookplayer/actions/touch/FloatingText.h"
 
 #include "bookplayer/Player.h"
 #include "bookplayer/components/camera/CameraComponent.h"

@@ -1,7 +1,7 @@
 // The actions that play drawings of several frames, and halos.
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BaseAction.h"
-#include "bookplayer/actions/EaseNames.h"
+#include "bookplayer/actions/motion/EaseNames.h"
 #include "bookplayer/components/drawing/FrameAnimationComponent.h"
 #include "bookplayer/components/drawing/GlowMeshComponent.h"
 #include "bookplayer/model/Node.h"
