@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/physics/Picking.h"
+#include "engine/physics/touch/Picking.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/ITextSource.h"
 

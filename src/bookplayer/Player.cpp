@@ -1,8 +1,8 @@
 // Opening and closing a book. Moving through it is in navigation/PlayerNavigation.cpp.
 #include "bookplayer/Player.h"
 
-#include "bookplayer/components/CameraComponent.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "bookplayer/hud/HUD.h"
 #include "bookplayer/hud/HUDPanel.h"

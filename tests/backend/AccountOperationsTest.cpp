@@ -1,5 +1,5 @@
 #include "backend/BackendTest.h"
-#include "backend/account/ServerAuthorization.h"
+#include "backend/account/flows/ServerAuthorization.h"
 
 namespace {
 

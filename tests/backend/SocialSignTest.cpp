@@ -1,4 +1,4 @@
-#include "backend/account/SocialSignDispatchers.h"
+#include "backend/account/flows/SocialSignDispatchers.h"
 #include "support/EngineTest.h"
 
 namespace {

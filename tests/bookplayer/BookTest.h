@@ -2,7 +2,7 @@
 
 #include "bookplayer/BookYaml.h"
 #include "bookplayer/Player.h"
-#include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/account/RavoRequests.h"
+#include "backend/account/requests/RavoRequests.h"
 #include "backend/scope/IEventService.h"
 
 namespace VezodOdod::Ravo {

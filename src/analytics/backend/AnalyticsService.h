@@ -2,7 +2,7 @@
 
 #include "analytics/backend/ABTestService.h"
 #include "analytics/backend/EventService.h"
-#include "backend/account/RavoExtensions.h"
+#include "backend/account/requests/RavoExtensions.h"
 
 namespace VezodOdod::Ravo {
 

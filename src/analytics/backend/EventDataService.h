@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analytics/backend/AnalyticsConfig.h"
-#include "backend/account/KeychainDevices.h"
+#include "backend/account/keychain/KeychainDevices.h"
 
 namespace VezodOdod::Ravo {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/backend/EventDataService.h"
-#include "backend/account/GameCustomDataService.h"
+#include "backend/account/requests/GameCustomDataService.h"
 #include "backend/scope/IEventService.h"
 #include "core/async/Disposable.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/account/RavoRequests.h"
+#include "backend/account/requests/RavoRequests.h"
 
 namespace VezodOdod::Ravo::User {
 

@@ -1,6 +1,6 @@
 // The operations by which a parent changes the account: sign-up, log-in, deletion and passwords.
-#include "backend/account/RavoExtensions.h"
 #include "backend/account/UserAccountService.h"
+#include "backend/account/requests/RavoExtensions.h"
 #include "engine/device/Device.h"
 
 namespace VezodOdod::Ravo::User {

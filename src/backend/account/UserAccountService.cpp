@@ -1,6 +1,6 @@
 #include "backend/account/UserAccountService.h"
 
-#include "backend/account/RavoExtensions.h"
+#include "backend/account/requests/RavoExtensions.h"
 
 namespace VezodOdod::Ravo::User {
 namespace {

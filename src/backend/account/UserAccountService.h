@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "backend/account/KeychainDevices.h"
-#include "backend/account/RavoRequests.h"
 #include "backend/account/SignProviders.h"
-#include "backend/account/TokenHolder.h"
 #include "backend/account/UserData.h"
+#include "backend/account/keychain/KeychainDevices.h"
+#include "backend/account/keychain/TokenHolder.h"
+#include "backend/account/requests/RavoRequests.h"
 #include "core/scene/RectsPositionSaver.h"
 
 namespace VezodOdod::Ravo::User {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "backend/account/DataModel.h"
+#include "backend/account/requests/DataModel.h"
 #include "core/storage/KeyValueStorage.h"
 
 namespace VezodOdod::Ravo::User {

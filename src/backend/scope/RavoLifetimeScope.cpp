@@ -1,7 +1,7 @@
 #include "backend/scope/RavoLifetimeScope.h"
 
-#include "backend/account/GameCustomDataService.h"
 #include "backend/account/UserService.h"
+#include "backend/account/requests/GameCustomDataService.h"
 #include "backend/scope/CurrencyConverter.h"
 #include "backend/scope/UserApplicationLanguage.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/account/KeychainDevices.h"
+#include "backend/account/keychain/KeychainDevices.h"
 #include "backend/requests/PlayerServiceConfig.h"
 #include "backend/scope/Installers.h"
 #include "engine/inject/LifetimeScope.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/account/GameCustomDataService.h"
 #include "backend/account/UserService.h"
+#include "backend/account/requests/GameCustomDataService.h"
 #include "backend/scope/IEventService.h"
 #include "backend/scope/Installers.h"
 #include "backend/store/StoreDataService.h"

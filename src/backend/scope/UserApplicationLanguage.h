@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/account/RavoRequests.h"
+#include "backend/account/requests/RavoRequests.h"
 #include "backend/scope/RavoLifetimeScope.h"
 
 namespace VezodOdod::Ravo {

@@ -1,8 +1,8 @@
 // The actions by which a book reaches the app around it.
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/Touches.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/actions/touch/Touches.h"
 #include "bookplayer/components/Roles.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"

@@ -1,5 +1,5 @@
-#include "bookplayer/components/MeshComponent.h"
 #include "bookplayer/components/Roles.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"

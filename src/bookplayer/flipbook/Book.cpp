@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "bookplayer/Player.h"
-#include "bookplayer/components/ButtonComponent.h"
-#include "bookplayer/components/PhysicsRaycaster2D.h"
+#include "bookplayer/components/controls/ButtonComponent.h"
+#include "bookplayer/components/controls/PhysicsRaycaster2D.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

@@ -6,7 +6,7 @@
 
 #include "bookplayer/navigation/IFlipBook.h"
 #include "engine/Engine.h"
-#include "engine/physics/Collider3D.h"
+#include "engine/physics/colliders/Collider3D.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace BookPlayer::FlipBook {

@@ -1,7 +1,7 @@
 #include "bookplayer/host/PlacementWatchers.h"
 
 #include "bookplayer/Player.h"
-#include "bookplayer/components/ButtonComponent.h"
+#include "bookplayer/components/controls/ButtonComponent.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/services/Placements.h"
 

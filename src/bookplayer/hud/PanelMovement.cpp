@@ -1,8 +1,8 @@
 #include "bookplayer/hud/PanelMovement.h"
 
 #include "bookplayer/Player.h"
-#include "bookplayer/actions/KeepPageStill.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/actions/touch/KeepPageStill.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

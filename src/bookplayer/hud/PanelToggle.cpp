@@ -1,6 +1,6 @@
 #include "bookplayer/hud/PanelToggle.h"
 
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "ui/tween/TweenUI.h"
 

@@ -1,8 +1,8 @@
 #include "bookplayer/model/BaseBehaviour.h"
 
 #include "bookplayer/Player.h"
-#include "bookplayer/components/CameraComponent.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

@@ -1,6 +1,6 @@
 #include "bookplayer/model/Node.h"
 
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Scene.h"
 
 namespace BookPlayer {

@@ -1,8 +1,8 @@
 // The part of `Player` that moves the reader through the open book.
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BookActions.h"
-#include "bookplayer/components/CameraComponent.h"
 #include "bookplayer/components/Roles.h"
+#include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
 #include "bookplayer/hud/HUD.h"
 #include "bookplayer/model/Node.h"

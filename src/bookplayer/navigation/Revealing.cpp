@@ -1,6 +1,6 @@
 #include "bookplayer/navigation/Revealing.h"
 
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Scene.h"
 #include "bookplayer/model/TweenRotate.h"

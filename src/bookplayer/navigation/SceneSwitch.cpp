@@ -2,8 +2,8 @@
 
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BookActions.h"
-#include "bookplayer/components/CameraComponent.h"
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/hud/HUDPanel.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

@@ -1,7 +1,7 @@
 #include "bookplayer/navigation/SwitchEffects.h"
 
 #include "bookplayer/Player.h"
-#include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/hud/HUD.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "bookplayer/Player.h"
-#include "bookplayer/components/CameraComponent.h"
+#include "bookplayer/components/camera/CameraComponent.h"
 #include "bookplayer/model/Node.h"
 #include "bookplayer/model/Project.h"
 #include "bookplayer/model/Scene.h"

@@ -1,6 +1,6 @@
 #include "bookplayer/resources/RenderOrderManager.h"
 
-#include "bookplayer/components/MeshComponent.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/model/BaseBehaviour.h"
 
 namespace BookPlayer {

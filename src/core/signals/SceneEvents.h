@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Contacts.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/pointers/PointerEvent.h"
 
 namespace VezodOdod::SimpleIoC::Modules::Signals::SceneEvents {

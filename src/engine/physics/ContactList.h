@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/physics/AnyCollider.h"
+#include "engine/physics/colliders/AnyCollider.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // hear it too. A collider that is disabled, deactivated or destroyed exits at once.
 #pragma once
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collider3D.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/colliders/Collider3D.h"
 
 namespace engine {
 

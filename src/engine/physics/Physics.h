@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Contacts.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace engine {
 

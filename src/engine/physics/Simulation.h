@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 
 namespace engine {
 

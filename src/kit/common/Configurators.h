@@ -2,7 +2,7 @@
 // renderer or collider takes the one on its own object.
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kit/Kit.h"
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "kit/Config.h"
 
 namespace VezodOdod::CoreFramework::inline FiltersModule {

@@ -1,6 +1,6 @@
 #include "shell/parents/LanguageChanger.h"
 
-#include "shell/books/LocaleManager.h"
+#include "shell/books/language/LocaleManager.h"
 
 #include "core/app/UserPreferences.h"
 #include "engine/localization/Localization.h"

@@ -7,7 +7,7 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Text.h"
-#include "shell/books/GameWindow.h"
+#include "shell/books/popups/GameWindow.h"
 
 namespace Vezododod::Brio::Popup {
 

@@ -2,7 +2,7 @@
 
 #include "analytics/AppTrackZolt.h"
 #include "analytics/local/AnalyticCompositor.h"
-#include "backend/account/ServerAuthorization.h"
+#include "backend/account/flows/ServerAuthorization.h"
 #include "backend/scope/RavoWrapper.h"
 #include "core/connectivity/InternetChecker.h"
 #include "engine/device/Links.h"

@@ -2,7 +2,7 @@
 
 #include "core/extensions/NDebug.h"
 #include "engine/localization/Localization.h"
-#include "shell/books/GameWindow.h"
+#include "shell/books/popups/GameWindow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/localization/LocalizedString.h"
-#include "shell/books/PopupManager.h"
+#include "shell/books/popups/PopupManager.h"
 #include "ui/screens/ScreenSignals.h"
 
 class HideActiveScreenSignalDispatcher : public Component {

@@ -4,7 +4,7 @@
 #include "content/zip/AssetsManager.h"
 #include "engine/describe/Enum.h"
 #include "games/jumblo/lullaby/Sheep.h"
-#include "shell/books/PlayerManager.h"
+#include "shell/books/player/PlayerManager.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/Placements.h"
 #include "shell/services/preferences/UserPreferences.h"

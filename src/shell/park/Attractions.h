@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Contacts.h"
 #include "engine/render/SpriteMask.h"
-#include "shell/books/BookStores.h"
+#include "shell/books/shelves/BookStores.h"
 #include "shell/menu/GamePlatforms.h"
 #include "shell/park/NightMode.h"
 

@@ -4,7 +4,7 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/SortingGroup.h"
-#include "shell/books/PopupManager.h"
+#include "shell/books/popups/PopupManager.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "backend/account/RavoRequests.h"
 #include "backend/account/SignProviders.h"
+#include "backend/account/requests/RavoRequests.h"
 #include "core/storage/Prefs.h"
 #include "engine/localization/Localization.h"
 

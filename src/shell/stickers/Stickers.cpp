@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
-#include "shell/books/PlayerManager.h"
+#include "shell/books/player/PlayerManager.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/OpenBook.h"
 

@@ -1,7 +1,7 @@
 #include "webapp/bridge/AppQuickActions.h"
 
 #include "analytics/backend/EventService.h"
-#include "backend/account/GameCustomDataService.h"
+#include "backend/account/requests/GameCustomDataService.h"
 #include "core/platform/MailConfiguration.h"
 #include "engine/device/Links.h"
 #include "engine/localization/Localization.h"

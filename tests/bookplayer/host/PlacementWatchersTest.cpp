@@ -1,4 +1,4 @@
-#include "bookplayer/components/ButtonComponent.h"
+#include "bookplayer/components/controls/ButtonComponent.h"
 #include "bookplayer/host/PlacementWatchers.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/services/Placements.h"

@@ -1,5 +1,5 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/components/ButtonComponent.h"
+#include "bookplayer/components/controls/ButtonComponent.h"
 #include "bookplayer/hud/PanelMovement.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -1,6 +1,6 @@
 #include "bookplayer/BookTest.h"
-#include "bookplayer/components/MeshComponent.h"
 #include "bookplayer/components/Roles.h"
+#include "bookplayer/components/drawing/MeshComponent.h"
 #include "bookplayer/hud/HUDPanel.h"
 #include "bookplayer/navigation/IFlipBook.h"
 #include "bookplayer/navigation/IScreenFlip.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/PressHandler.h"
+#include "engine/physics/touch/PressHandler.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/physics/GestureTrigger.h"
+#include "engine/physics/touch/GestureTrigger.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "games/dressing/cloth/DraggableCloth.h"

@@ -3,7 +3,7 @@
 #include "engine/canvas/controls/TextField.h"
 #include "engine/localization/Localization.h"
 #include "server/TestServer.h"
-#include "shell/books/LocaleManager.h"
+#include "shell/books/language/LocaleManager.h"
 #include "shell/parents/ReadyToPlayScreen.h"
 #include "shell/parents/ShellUtilities.h"
 #include "shell/parents/account/AccountScreens.h"

@@ -1,4 +1,4 @@
-#include "shell/books/BookEditorAPIHandler.h"
+#include "shell/books/player/BookEditorAPIHandler.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/stickers/Stickers.h"
 #include "support/EngineTest.h"

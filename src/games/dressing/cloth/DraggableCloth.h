@@ -7,7 +7,7 @@
 // with the finger that took it, steps or ends a drag.
 #pragma once
 
-#include "engine/physics/Gestures.h"
+#include "engine/physics/touch/Gestures.h"
 #include "engine/render/Sorting.h"
 #include "engine/render/SortingGroup.h"
 #include "games/dressing/model/Clothes.h"

@@ -6,7 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Gestures.h"
+#include "engine/physics/touch/Gestures.h"
 #include "engine/render/TrailRenderer.h"
 #include "games/dressing/flow/ScenesManagerDressing.h"
 #include "games/dressing/life/MainCamera.h"

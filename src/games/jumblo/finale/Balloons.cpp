@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/PressHandler.h"
+#include "engine/physics/touch/PressHandler.h"
 
 namespace Jumblo {
 

@@ -2,7 +2,7 @@
 // screens that check a form, start a flow, and wait for its outcome.
 #pragma once
 
-#include "backend/account/ServerAuthorization.h"
+#include "backend/account/flows/ServerAuthorization.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"

@@ -2,7 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/colliders/Collider.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/OpenBook.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/PressHandler.h"
+#include "engine/physics/touch/PressHandler.h"
 
 // Each tap on its collider fires the next of its triggers, beginning with the second.
 class InteractiveObject : public Component, public PressHandler {

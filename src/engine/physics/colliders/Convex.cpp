@@ -1,0 +1,151 @@
+#include "engine/physics/colliders/Convex.h"
+
+#include <box2d/b2_distance.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace engine {
+namespace {
+
+// Shorter lengths and smaller areas count as none.
+constexpr float Hair = 1e-4f;
+constexpr float Speck = 1e-6f;
+
+// Positive for a left turn at `b`: twice the area of the triangle.
+float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+float SignedArea(std::span<const Vec2> points) {
+  float twice = 0;
+  for (size_t i = 2; i < points.size(); ++i) twice += Turn(points[0], points[i - 1], points[i]);
+  return twice / 2;
+}
+
+using Outline = std::vector<Vec2>;
+
+bool IsEar(const Outline& ring, Vec2 a, Vec2 b, Vec2 c) {
+  return Turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](Vec2 p) {
+           return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 &&
+                  Turn(c, a, p) >= 0;
+         });
+}
+
+// Adds the triangle to a piece that has one of its sides, if the piece stays convex.
+bool Grow(Convex& piece, const std::array<Vec2, 3>& triangle) {
+  if (piece.count == Convex::MaxPoints) return false;
+  auto at = [&](int index) { return piece.points[Wrap(index, piece.count)]; };
+  for (int i = 0; i < piece.count; ++i) {
+    for (int side = 0; side < 3; ++side) {
+      if (at(i) != triangle[(side + 1) % 3] || at(i + 1) != triangle[side]) continue;
+      Vec2 tip = triangle[(side + 2) % 3];
+      if (Turn(at(i - 1), at(i), tip) <= 0 || Turn(tip, at(i + 1), at(i + 2)) <= 0) return false;
+      std::shift_right(piece.points.begin() + i + 1, piece.points.begin() + ++piece.count, 1);
+      piece.points[i + 1] = tip;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Convex Convex::Box(Vec2 center, Vec2 size, float degrees) {
+  Vec2 right(std::cos(degrees * DegreesToRadians), std::sin(degrees * DegreesToRadians));
+  Vec2 x = right * std::abs(size.x / 2), y = Vec2(-right.y, right.x) * std::abs(size.y / 2);
+  return {{center - x - y, center + x - y, center + x + y, center - x + y}, 4};
+}
+
+Bounds Convex::Around() const {
+  Vec2 low = points[0], high = points[0];
+  for (Vec2 point : Points()) low = min(low, point), high = max(high, point);
+  return {{low - radius, 0}, {high + radius, 0}};
+}
+
+std::optional<Convex> Convex::Transformed(const Mat4& matrix) const {
+  Convex result{.radius = radius * std::max(length(Vec2(matrix[0])), length(Vec2(matrix[1])))};
+  for (Vec2 local : Points()) {
+    Vec2 point = TransformPoint(matrix, {local, 0});
+    if (!std::isfinite(point.x + point.y + result.radius)) return std::nullopt;
+    auto isThere = [&](Vec2 other) { return distance(point, other) < Hair; };
+    if (std::ranges::none_of(result.Points(), isThere)) result.points[result.count++] = point;
+  }
+  float area = SignedArea(result.Points());
+  if (area < 0) std::reverse(result.points.begin(), result.points.begin() + result.count);
+  bool remains = count == 1   ? result.radius > Hair
+                 : count == 2 ? result.count == 2
+                              : std::abs(area) > Speck;
+  return remains ? std::optional(result) : std::nullopt;
+}
+
+void SplitIntoConvex(std::span<const Vec2> outline, std::vector<Convex>& pieces) {
+  Outline ring(outline.begin(), outline.end());
+  if (SignedArea(ring) < 0) std::ranges::reverse(ring);
+  size_t first = pieces.size();
+
+  // Cuts off ears. After a whole round without one, it gives up a corner.
+  for (size_t corner = 0, misses = 0; ring.size() >= 3; corner %= ring.size()) {
+    size_t size = ring.size();
+    Vec2 a = ring[(corner + size - 1) % size], b = ring[corner], c = ring[(corner + 1) % size];
+    bool flat = std::abs(Turn(a, b, c)) < Speck;
+    if (!flat && IsEar(ring, a, b, c)) {
+      auto takes = [&](Convex& piece) { return Grow(piece, {a, b, c}); };
+      if (std::none_of(pieces.begin() + first, pieces.end(), takes)) {
+        pieces.push_back({{a, b, c}, 3});
+      }
+    } else if (!flat && misses++ < size) {
+      ++corner;
+      continue;
+    }
+    ring.erase(ring.begin() + corner);
+    misses = 0;
+  }
+}
+
+Gap GapBetween(const Convex& first, const Convex& second) {
+  // Measured from the first, which keeps the precision far from the origin.
+  Vec2 origin = first.points[0];
+  b2Vec2 corners[2][Convex::MaxPoints];
+  auto describe = [&](const Convex& piece, b2Vec2* buffer, b2DistanceProxy& proxy) {
+    std::ranges::transform(piece.Points(), buffer,
+                           [&](Vec2 p) { return b2Vec2(p.x - origin.x, p.y - origin.y); });
+    proxy.Set(buffer, piece.count, 0);
+  };
+  b2DistanceInput input;
+  describe(first, corners[0], input.proxyA);
+  describe(second, corners[1], input.proxyB);
+  input.transformA.SetIdentity();
+  input.transformB.SetIdentity();
+  input.useRadii = false;
+  b2SimplexCache cache{};
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+
+  Vec2 onFirst(output.pointA.x, output.pointA.y), onSecond(output.pointB.x, output.pointB.y);
+  Vec2 normal = Normalized(onFirst - onSecond);
+  return {output.distance - first.radius - second.radius,
+          origin + onSecond + normal * second.radius, normal};
+}
+
+bool Overlap(const Convex& first, const Convex& second) {
+  return first.Around().Intersects(second.Around()) && GapBetween(first, second).distance < Hair;
+}
+
+std::optional<Gap> Sweep(Vec2 center, float radius, Vec2 direction, float maxDistance,
+                         const Convex& piece) {
+  constexpr float Contact = 10 * Hair;
+  constexpr int MaxSteps = 32;
+  // Each step goes up to the line that touches the piece at its nearest point, so none overshoots.
+  Vec2 normal = -direction;
+  float travelled = 0;
+  for (int step = 0; step < MaxSteps && travelled <= maxDistance; ++step) {
+    Gap gap = GapBetween(Convex::Circle(center + direction * travelled, radius), piece);
+    if (gap.distance < Contact) return Gap{travelled, gap.point, normal};
+    normal = gap.normal;
+    float approach = -dot(direction, normal);
+    if (!(approach > Speck)) break;
+    travelled += gap.distance / approach;
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine
