@@ -257,18 +257,21 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
   Play({PageSubmit});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
   ASSERT_TRUE(AwaitLog("Calls UserAuthorized event."));
+  // The page's own close is answered twice, as the page expects. Each answer is logged once the
+  // page has taken it, in its own time.
+  constexpr std::string_view Answered = "Sent message to view: key='close'";
+  auto closes = [&] {
+    std::string log = LogText();
+    int count = 0;
+    for (size_t at = log.find(Answered); at != log.npos; at = log.find(Answered, at + 1)) ++count;
+    return count;
+  };
+  for (int waits = 0; closes() < 2 && waits < 120; ++waits) Do("wait 0.25");
   Do("wait 0.5");
-  // The page's own close is answered twice, as the page expects.
-  std::string log = LogText();
-  int closes = 0;
-  for (size_t at = log.find("Sent message to view: key='close'"); at != log.npos;
-       at = log.find("Sent message to view: key='close'", at + 1)) {
-    ++closes;
-  }
-  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(closes(), 2);
   // The page is given the signed-in account's data.
-  EXPECT_NE(log.find("Sent message to view: key='data'", log.find("Signing in with the web app")),
-            log.npos);
+  EXPECT_TRUE(
+      AwaitLog("Sent message to view: key='data'", LogText().find("Signing in with the web app")));
   EXPECT_FALSE(Sees("Web app"));
   EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
   Play({"tap AccountTab", "until visible Signed/Address"});
@@ -276,7 +279,7 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
 
   Quit();
   // Neither the password nor any of the session tokens that the device keeps is in the log.
-  log = LogText();
+  std::string log = LogText();
   EXPECT_THAT(log, Not(HasSubstr("secret1")));
   std::string keychain = ReadTextFile(DataFolder() / "keychain.json");
   static const std::regex token("[0-9a-f]{64}");
