@@ -2,6 +2,7 @@
 
 #include "app/Sight.h"
 #include "engine/Engine.h"
+#include "engine/pointers/Raycaster.h"
 
 namespace app {
 namespace {
@@ -38,12 +39,25 @@ class Monkey {
     return area.Min() + area.Size() * Vec2(_random.Value(), _random.Value());
   }
 
-  // A click needs a release on the button, so that is what is kept away from it.
+  // A click needs a release on the button, so that is what is kept away from it. What the finger
+  // would land on counts as well as what is seen: a button can fade out before it stops answering.
   void Lift(Vec2 position, int finger) {
-    for (const Sighting& each : Look()) {
-      if (each.object->Tag() == "Quit" && each.rect.Contains(position)) position = {};
-    }
+    if (IsOnQuit(position)) position = {};
     _hand.Touch(Up, position, finger);
+  }
+
+  static bool IsOnQuit(Vec2 position) {
+    auto quits = [](Ref<SceneObject> object) {
+      for (; object; object = object->Parent()) {
+        if (object->Tag() == QuitTag) return true;
+      }
+      return false;
+    };
+    return std::ranges::any_of(Raycaster::RaycastAll(position),
+                               [&](const PointerHit& hit) { return quits(hit.object); }) ||
+           std::ranges::any_of(Look(), [&](const Sighting& each) {
+             return each.object->Tag() == QuitTag && each.rect.Contains(position);
+           });
   }
 
   void Slide(Vec2 from, Vec2 to, int finger) {
@@ -88,6 +102,8 @@ class Monkey {
   }
 
   void Stare() { _hand.Wait(_random.Range(0.5f, 3.f)); }
+
+  static constexpr std::string_view QuitTag = "Quit";
 
   Hand& _hand;
   // Its own, so that the game's use of chance does not change what it does.

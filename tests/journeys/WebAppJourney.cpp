@@ -78,25 +78,71 @@ class WebAppJourney : public ThroughTheMenu {
                   [](Color32 pixel) { return pixel != Color32{255, 255, 255, 255}; });
     });
   }
-  // Taps a field of the sheet and types into it, until the writing shows there.
-  void Fill(Rect writing, const std::string& text) {
-    auto written = [writing](const Image& screen) {
-      return Any(screen, writing, [](Color32 pixel) { return pixel.r < 128 && pixel.g < 128; });
+  // Taps a field of the sheet and types into it, until all of the writing shows there. The
+  // browser takes keys in its own time: until it has shown the last of them, another field must
+  // not take the focus, or those keys would land there.
+  void Fill(Rect writing, const std::string& text, bool hidden = false) {
+    auto dark = [](Color32 pixel) { return pixel.r < 128 && pixel.g < 128; };
+    // Keys sent before the field has taken the focus are lost, or go to the field before it; so
+    // nothing is typed until its caret shows.
+    auto focused = [&](const Image& screen) {
+      return Any(screen, {writing.x - CaretRoom, writing.y, CaretRoom, writing.height}, dark);
     };
-    // Keys sent before the field has taken the focus are lost, so wait for its caret first.
-    auto focused = [writing](const Image& screen) {
-      return Any(screen, {writing.x - 10, writing.y, 10, writing.height},
-                 [](Color32 pixel) { return pixel.r < 128 && pixel.g < 128; });
+    // A hidden field shows a dot for each letter, and so tells when it has all. Otherwise the
+    // writing must have stopped growing for longer than the caret at its end takes to blink.
+    int end = -1, still = 0;
+    auto whole = [&](const Image& screen) {
+      if (hidden) return Dots(screen, writing) == std::ssize(text);
+      int now = WritingEnd(screen, writing);
+      still = now > end ? 0 : still + 1;
+      end = std::max(end, now);
+      return end >= 0 && still >= SettledShots;
     };
     for (int attempt = 0; attempt < 3; ++attempt) {
       Play({fmt::format("tap {:.0f},{:.0f}", writing.Center().x, writing.Center().y)});
-      AwaitPicture(focused, 100);
+      if (!AwaitPicture(focused, 100)) continue;
       Play({"type " + text});
-      if (AwaitPicture(written)) return;
+      if (AwaitPicture(whole)) return;
     }
-    ADD_FAILURE() << "The page's field never showed " << text;
+    ADD_FAILURE() << "The page's field never showed " << (hidden ? "the password" : text);
   }
 
+  // The rightmost column of the writing in the field, or -1.
+  static int WritingEnd(const Image& screen, Rect writing) {
+    for (int x = int(writing.x + writing.width) - 1; x >= int(writing.x); --x) {
+      for (int y = int(writing.y); y < int(writing.y + writing.height); ++y) {
+        Color32 pixel = screen.At(x, screen.Height() - 1 - y);
+        if (pixel.r < 128 && pixel.g < 128) return x;
+      }
+    }
+    return -1;
+  }
+  // The dots along the middle of a hidden field, whose first dot stands where the caret of the
+  // empty field does; the caret, which reaches well above them, is not one.
+  static int Dots(const Image& screen, Rect writing) {
+    constexpr int DotReach = 2, CaretReach = 7;
+    int middle = int(writing.Center().y), dots = 0;
+    auto dark = [&](int x, int y) {
+      Color32 pixel = screen.At(x, screen.Height() - 1 - y);
+      return pixel.r < 128 && pixel.g < 128;
+    };
+    auto column = [&](int x) {
+      for (int y = middle - DotReach; y <= middle + DotReach; ++y) {
+        if (dark(x, y)) return true;
+      }
+      return false;
+    };
+    int first = int(writing.x) - CaretRoom;
+    for (int x = first; x < int(writing.x + writing.width); ++x) {
+      if (!column(x) || (x > first && column(x - 1))) continue;
+      if (!dark(x, middle - CaretReach) && !dark(x + 1, middle - CaretReach)) ++dots;
+    }
+    return dots;
+  }
+
+  // In pixels, the room left of the writing where an empty field's caret stands. Then how many
+  // pictures in a row, 0.05 s apart, must show no more writing before it counts as whole.
+  static constexpr int CaretRoom = 10, SettledShots = 25;
   // Where the sheet's fields hold their writing, as the browser lays the sheet out at the middle
   // of a 1024 by 768 screen; the caret of an empty field stands just left of them.
   static constexpr Rect EmailWriting{298, 321, 190, 22}, PasswordWriting{298, 404, 190, 22};
@@ -181,22 +227,25 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
   EXPECT_TRUE(Sees("SettingsTab"));
   Play({PageOtherWay});
   Fill(EmailWriting, "ann@example.org");
-  Fill(PasswordWriting, "secret1");
+  Fill(PasswordWriting, "secret1", true);
   Play({PageSubmit});
   ASSERT_TRUE(AwaitLog("Placement authButtonTap finished with result: True"));
   ASSERT_TRUE(AwaitLog("Calls UserAuthorized event."));
+  // The page's own close is answered twice, as the page expects. Each answer is logged once the
+  // page has taken it, in its own time.
+  constexpr std::string_view Answered = "Sent message to view: key='close'";
+  auto closes = [&] {
+    std::string log = LogText();
+    int count = 0;
+    for (size_t at = log.find(Answered); at != log.npos; at = log.find(Answered, at + 1)) ++count;
+    return count;
+  };
+  for (int waits = 0; closes() < 2 && waits < 120; ++waits) Do("wait 0.25");
   Do("wait 0.5");
-  // The page's own close is answered twice, as the page expects.
-  std::string log = LogText();
-  int closes = 0;
-  for (size_t at = log.find("Sent message to view: key='close'"); at != log.npos;
-       at = log.find("Sent message to view: key='close'", at + 1)) {
-    ++closes;
-  }
-  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(closes(), 2);
   // The page is given the signed-in account's data.
-  EXPECT_NE(log.find("Sent message to view: key='data'", log.find("Signing in with the web app")),
-            log.npos);
+  EXPECT_TRUE(
+      AwaitLog("Sent message to view: key='data'", LogText().find("Signing in with the web app")));
   EXPECT_FALSE(Sees("Web app"));
   EXPECT_FALSE(Sees("Dot1")) << "the busy screen has gone";
   Play({"tap AccountTab", "until visible Signed/Address"});
@@ -204,7 +253,7 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
 
   Quit();
   // Neither the password nor any of the session tokens that the device keeps is in the log.
-  log = LogText();
+  std::string log = LogText();
   EXPECT_THAT(log, Not(HasSubstr("secret1")));
   std::string keychain = ReadTextFile(DataFolder() / "keychain.json");
   static const std::regex token("[0-9a-f]{64}");
@@ -227,7 +276,7 @@ TEST_F(WebAppJourney, AParentCreatesTheChildsAccountThroughTheWebApp) {
   ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
   ASSERT_TRUE(AwaitSheet());
   Fill(EmailWriting, "bob@example.org");
-  Fill(PasswordWriting, "secret22");
+  Fill(PasswordWriting, "secret22", true);
   size_t before = LogText().size();
   Play({PageSubmit});
   ASSERT_TRUE(AwaitLog("Calls UserAuthorized event.", before));
@@ -275,7 +324,7 @@ TEST_F(WebAppJourney, ATokenThatTheServerRefusesLeavesTheParentInTheSettings) {
   ASSERT_TRUE(AwaitLog("Placement authButtonTap opened"));
   ASSERT_TRUE(AwaitSheet());
   Fill(EmailWriting, "cat@example.org");
-  Fill(PasswordWriting, "secret33");
+  Fill(PasswordWriting, "secret33", true);
   size_t before = LogText().size();
   Play({PageSubmit});
   ASSERT_TRUE(AwaitLog("The web app's sign-in was refused", before));

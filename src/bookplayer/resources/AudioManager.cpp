@@ -8,6 +8,7 @@ namespace BookPlayer {
 namespace {
 
 constexpr char SoundShots[] = "audio-manager-sound-shots";
+constexpr char ShotName[] = "SoundShot";
 
 }  // namespace
 
@@ -41,23 +42,29 @@ void AudioManager::Set(const std::string& tag, bool on) {
 Ref<AudioSource> AudioManager::PlaySoundShot(std::shared_ptr<AudioClip> clip, float volume,
                                              Callback<> onComplete) {
   if (!clip) return {};
-  Ref<AudioSource> source = Object().AddComponent<AudioSource>();
+  // An object of its own, so that whoever destroys the object of the source it was given takes
+  // nothing else along; this one's object is the player's.
+  Ref<SceneObject> shot = SceneObject::Create(ShotName, Object());
+  Ref<AudioSource> source = shot->AddComponent<AudioSource>();
   source->SetClip(clip);
   source->SetVolume(_soundfxVolume * volume);
   source->Play();
   auto end = [=] {
     onComplete();
-    if (source) source->DestroyComponent();
+    if (shot) shot->Destroy();
   };
   TweenUI::Delay(clip->Seconds(), this, end)->Tags(SoundShots)->Start(source);
+  std::erase_if(_shots, [](const Ref<SceneObject>& each) { return !each; });
+  _shots.push_back(shot);
   return source;
 }
 
 void AudioManager::RemoveAll() {
   TweenUI::Stop(SoundShots);
-  for (const Ref<AudioSource>& source : Object().GetComponents<AudioSource>()) {
-    source->SetClip(nullptr);
-    source->DestroyComponent();
+  for (const Ref<SceneObject>& shot : std::exchange(_shots, {})) {
+    if (!shot) continue;
+    if (Ref<AudioSource> source = shot->GetComponent<AudioSource>()) source->SetClip(nullptr);
+    shot->Destroy();
   }
 }
 

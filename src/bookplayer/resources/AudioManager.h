@@ -30,7 +30,8 @@ class AudioManager : public Component {
   // Switching on "narration" or "tips" switches off the other.
   void Set(const std::string& tag, bool on);
 
-  // None, and no completion, without a clip. The source goes when the clip has ended.
+  // None, and no completion, without a clip. The source goes, with an object of its own, when the
+  // clip has ended; whoever keeps it may destroy either sooner.
   Ref<AudioSource> PlaySoundShot(std::shared_ptr<AudioClip> clip, float volume = 1,
                                  Callback<> onComplete = {});
   // Ends the sound shots, without their completions.
@@ -47,6 +48,7 @@ class AudioManager : public Component {
 
   float _soundfxVolume = 1, _musicVolume = 1;
   std::map<std::string, bool> _state;
+  std::vector<Ref<SceneObject>> _shots;
 
   ENGINE_COMPONENT(AudioManager, Component);
 };

@@ -39,6 +39,9 @@ void BaseScreen::OnHideVisualization() {
 }
 
 void BaseScreen::Animate(bool shown, float seconds) {
+  // One on its way out takes no more taps: it has faded away before its content is gone, and its
+  // buttons would answer where nothing is seen.
+  _fadeScreen->SetInteractable(shown);
   _fadeTweener.Kill();
   _fadeTweener = Tweens::Fade(_fadeScreen, shown ? 1 : 0, seconds);
 

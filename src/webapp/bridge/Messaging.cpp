@@ -28,6 +28,9 @@ struct Opening : Owner {
   std::string name;
   Callback<> openCallback;
   CompletionSource<bool> result;
+  // The page answers in its own time, by the wall clock; an app whose time is driven keeps to
+  // that clock until it has.
+  BackgroundWork awaited;
 
   void Complete(const char* how, bool value) {
     Log::Info("[Lumo] Placement {} {}", name, how);

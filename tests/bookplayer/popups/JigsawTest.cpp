@@ -88,6 +88,18 @@ TEST_F(JigsawTest, APieceSnapsHomeFromCloserThan92UnitsAndTheLastOneWins) {
   EXPECT_EQ(board->board->Object().Children().size(), 0u);
 }
 
+// A child may close the game while the piece it has picked up still sounds.
+TEST_F(JigsawTest, ClosingTheGameDuringAPiecesSoundLeavesTheBook) {
+  AddSound("pick", 5);
+  OpenJigsaw("place_around: true, pick_audio: pick");
+  DropAt(*board->pieces[0], {0, 0});
+  player->HidePopup();
+  Settle();
+  ASSERT_TRUE(player);
+  EXPECT_FALSE(player->CurrentPopup);
+  EXPECT_TRUE(player->CurrentScene && player->CurrentScene->Object().IsActive());
+}
+
 TEST_F(JigsawTest, PiecesAreLiftedOutOfTheTrayAndDroppedBackIntoIt) {
   OpenJigsaw("place_around: false");
   ASSERT_EQ(board->pieces.size(), 2u);

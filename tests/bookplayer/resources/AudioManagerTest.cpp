@@ -34,6 +34,22 @@ TEST_F(AudioManagerTest, ASoundShotCompletesUnlessItIsRemoved) {
   }
 }
 
+// The games of the popups destroy the objects of the sounds they still hear when they close.
+TEST_F(AudioManagerTest, ASoundShotsObjectIsItsOwn) {
+  Open("[{id: 1}]");
+  auto clip = AudioClip::FromSamples("shot", {.samples = std::vector<float>(48000)});
+  Ref<AudioSource> first = player->audioManager->PlaySoundShot(clip);
+  Ref<AudioSource> second = player->audioManager->PlaySoundShot(clip);
+  first->Object().Destroy();
+  RunFor(0.1f);
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(player) << "the player went with the sound";
+  EXPECT_TRUE(second && second->IsPlaying());
+  player->audioManager->RemoveAll();
+  RunFor(0.1f);
+  EXPECT_FALSE(second);
+}
+
 TEST_F(AudioManagerTest, TheBookWideSoundOutlivesPagesFollowsItsTagAndFadesToTheNext) {
   AddSound("tune", 1);
   AddSound("jingle", 1);
