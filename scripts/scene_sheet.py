@@ -738,6 +738,10 @@ def main():
 
     chosen = visits()
     if options.only:
+        names = list(dict.fromkeys(visit[0] for visit in chosen))
+        unknown = [name for name in options.only if name.lower() not in map(str.lower, names)]
+        if unknown:
+            parser.error(f"no sheet is called {', '.join(unknown)}; the sheets are {', '.join(names)}")
         wanted = {name.lower() for name in options.only}
         chosen = [visit for visit in chosen if visit[0].lower() in wanted]
 

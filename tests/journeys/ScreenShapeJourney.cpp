@@ -9,6 +9,8 @@ struct Game {
   std::vector<std::string> pictures;
   // Ends of the paths of things that must be seen whole, as `look` names them.
   std::vector<std::string> places;
+  // Whether a hand shows the first drag.
+  bool hand = true;
 };
 
 const std::vector<Game> Games = {
@@ -16,7 +18,7 @@ const std::vector<Game> Games = {
     {"Puzzles", "PuzzlesMenu", "Puzzles", {"Robot", "Car", "House"}, {"Shadow"}},
     {"Categories", "CategoriesMenu", "Categories", {"Kitchen", "Harbour"}, {"/Picture"}},
     {"Animals", "AnimalsMenu", "Animals", {"Farm", "Savanna"}, {"Home", "/Circle1", "/Circle3"}},
-    {"Lullaby", "LullabyMenu", "Lullaby", {"Panda"}, {"Bed/Frame", "/Lamp"}},
+    {"Lullaby", "LullabyMenu", "Lullaby", {"Panda"}, {"Bed/Frame", "/Lamp"}, false},
 };
 
 // At 4:3, 3:2, 16:9 and 19.5:9, as tablets and phones are.
@@ -61,6 +63,25 @@ class ScreenShapeJourney : public ThroughTheMenu, public testing::WithParamInter
     EXPECT_GT(checked, 0) << where;
   }
 
+  // Through one whole showing of a drag, the tutorial hand never meets the screen's edge, where
+  // `look` would cut its rectangle.
+  void ExpectTheHandWhole(const std::string& where) {
+    constexpr int Glimpses = 20;
+    int seen = 0;
+    for (int glimpse = 0; glimpse < Glimpses; ++glimpse) {
+      Do("wait 0.16");
+      Json look = Do("look");
+      for (const Json& object : look["objects"].Items()) {
+        if (!object["path"].AsText().ends_with("/Hand/Picture")) continue;
+        ++seen;
+        Rect rect = FromJson<Rect>(object["rect"]);
+        Rect inside{1, 1, _screen.width - 2, _screen.height - 2};
+        EXPECT_EQ(rect.Intersection(inside), rect) << where << ": the hand is cut off";
+      }
+    }
+    EXPECT_GT(seen, 0) << where;
+  }
+
  private:
   Rect _screen;
 };
@@ -75,6 +96,7 @@ TEST_P(ScreenShapeJourney, ShowsEveryPieceTargetAndTileOfTheDragGamesWhole) {
       Play({"tap Tile." + picture, "until scene " + game.scene, "until gone LoadingScreen",
             "wait 3.5"});
       ExpectAllWithinReach(picture, game.places);
+      if (game.hand) ExpectTheHandWhole(picture);
       Play({"tap Home", "until scene " + game.menu, "until gone LoadingScreen", "wait 1"});
     }
     GoHome();

@@ -24,6 +24,9 @@ class TutorialDrag : public Component {
 
   Task<> Demonstrate(Ref<SceneObject> target);
   Task<> ShowDrag(Vec3 from, Vec3 to);
+  // Where the fingertip goes so that the whole hand is on the screen, as near `fingertip` as can
+  // be.
+  Vec3 Whole(Vec3 fingertip) const;
 
   Ref<SceneObject> finger;
   Ref<SpriteRenderer> fingerSprite;
