@@ -1,4 +1,4 @@
-#include "engine/render/ShaderValues.h"
+#include "engine/render/shaders/ShaderValues.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/renderers/TrailRenderer.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Time.h"

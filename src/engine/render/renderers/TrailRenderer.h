@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Ribbon.h"
+#include "engine/render/renderers/Ribbon.h"
 
 namespace engine {
 

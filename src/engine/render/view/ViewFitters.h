@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 #include "engine/render/Graphics.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/renderers/TrailRenderer.h"
 #include "support/EngineTest.h"
 
 namespace {

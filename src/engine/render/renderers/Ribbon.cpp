@@ -1,8 +1,8 @@
-#include "engine/render/Ribbon.h"
+#include "engine/render/renderers/Ribbon.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

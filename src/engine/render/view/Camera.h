@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/Texture.h"
-#include "engine/render/View.h"
+#include "engine/render/view/View.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
-#include "engine/render/ViewFitters.h"
+#include "engine/render/view/ViewFitters.h"
 
 #include "engine/render/Roster.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Phase.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/render/Roster.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

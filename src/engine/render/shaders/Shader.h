@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/DrawState.h"
-#include "engine/render/ShaderValues.h"
+#include "engine/render/shaders/ShaderValues.h"
 
 namespace engine {
 
