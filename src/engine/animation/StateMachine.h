@@ -24,7 +24,7 @@ struct Codec<UnreadData> : PlainCodec<UnreadData> {
   }
 };
 
-// The graph that an `Animator` runs; docs/animation.md has the notation. It does not change once
+// The graph that an `Animator` runs; docs/engine/animation.md has the notation. It does not change once
 // loaded, and is open to be read by whoever plans a way through it.
 class StateMachine : public ConfigAsset {
  public:

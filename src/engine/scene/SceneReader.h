@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Builds objects and configuration assets from data; docs/authoring.md gives the notation. It runs
+// Builds objects and configuration assets from data; docs/engine/authoring.md gives the notation. It runs
 // no hooks. Every mistake throws `Json::Error` with the line it stands on.
 class SceneReader : public DataReader {
  public:

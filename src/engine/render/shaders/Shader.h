@@ -10,7 +10,7 @@ namespace engine {
 
 // A piece of GLSL ES 3.00 that defines `vec4 Shade()`, the premultiplied colour of one pixel. It is
 // a `.glsl` file in a pack, or built in: "Sprite" (the default), "Additive", "Multiply",
-// "Silhouette" and "Greyscale". docs/rendering.md lists what it can read.
+// "Silhouette" and "Greyscale". docs/engine/rendering.md lists what it can read.
 //
 //   #pragma blend Additive
 //   uniform float _Strength = 0.5;

@@ -1,4 +1,4 @@
-// Sound effects from the notation of docs/media.md: `Master(RenderRecipe(r), LevelOfRecipe(r))`.
+// Sound effects from the notation of docs/content/media.md: `Master(RenderRecipe(r), LevelOfRecipe(r))`.
 // A mistake throws a `Json::Error` that names its line.
 #pragma once
 
