@@ -1,4 +1,4 @@
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "engine/base/Errors.h"
-#include "engine/base/FileReplacement.h"
+#include "engine/base/io/FileReplacement.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 namespace engine {
 

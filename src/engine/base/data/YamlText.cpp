@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/base/data/Json.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "engine/base/Sockets.h"
+#include "engine/base/io/Sockets.h"
 
 #include <fmt/core.h>
 #include <netinet/in.h>

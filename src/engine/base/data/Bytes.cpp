@@ -1,4 +1,4 @@
-#include "engine/base/Bytes.h"
+#include "engine/base/data/Bytes.h"
 
 #include <fmt/core.h>
 #include <lzf.h>

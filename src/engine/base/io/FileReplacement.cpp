@@ -1,4 +1,4 @@
-#include "engine/base/FileReplacement.h"
+#include "engine/base/io/FileReplacement.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>

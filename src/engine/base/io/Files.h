@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/base/Bytes.h"
+#include "engine/base/data/Bytes.h"
 
 namespace engine {
 

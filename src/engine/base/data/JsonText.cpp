@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 namespace engine {
 
