@@ -3,11 +3,11 @@
 
 #include "Allocations.h"
 #include "engine/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Surface.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/view/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/window/Window.h"
 

@@ -11,7 +11,7 @@
 #include "bookplayer/PlayerTest.h"
 #include "bookplayer/host/FolderHost.h"
 #include "engine/Engine.h"
-#include "engine/base/FileReplacement.h"
+#include "engine/base/io/FileReplacement.h"
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "engine/base/Files.h"
 #include "engine/base/Math.h"
+#include "engine/base/io/Files.h"
 #include "engine/net/Network.h"
 
 namespace app {

@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Math.h"
+#include "engine/base/data/Bytes.h"
 
 namespace formats {
 

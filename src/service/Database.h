@@ -3,8 +3,8 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
+#include "engine/base/io/Files.h"
 
 struct sqlite3;
 

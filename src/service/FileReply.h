@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 namespace service {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 namespace service {
 

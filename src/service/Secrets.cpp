@@ -8,8 +8,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Strings.h"
+#include "engine/base/data/Bytes.h"
 
 namespace service {
 namespace {

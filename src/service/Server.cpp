@@ -6,7 +6,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
-#include "engine/base/Sockets.h"
+#include "engine/base/io/Sockets.h"
 #include "service/Router.h"
 
 namespace service {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 namespace service {
 
@@ -28,7 +28,7 @@ struct ServerOptions {
   std::optional<TlsOptions> tls;
 };
 
-// The whole service, on threads of its own. docs/service.md lists what it answers.
+// The whole service, on threads of its own. docs/backend/service.md lists what it answers.
 //
 //   service::Server server({.dataDir = folder / "data", .filesDir = folder, .siteDir = "site"});
 //   server.Start();

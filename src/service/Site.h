@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
+#include "engine/base/io/Files.h"
 
 namespace service {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "kit/actions/Actions.h"
 #include "kit/common/Swipes.h"
 #include "kit/events/PhysicsHelpers.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "kit/rendering/Shapes.h"
 #include "kit/skins/Skins.h"
 #include "kit/spawners/Spawners.h"

@@ -5,8 +5,8 @@
 
 #include <condition_variable>
 
-#include "engine/base/Sockets.h"
 #include "engine/base/Strings.h"
+#include "engine/base/io/Sockets.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 // A web server on the loopback that answers as a test tells it to, and with 404 otherwise.
 //

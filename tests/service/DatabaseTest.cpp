@@ -3,7 +3,7 @@
 #include <latch>
 #include <thread>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 #include "service/Database.h"
 
 namespace service {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
 #include "service/Server.h"
 
 namespace service {

@@ -4,8 +4,8 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
-#include "engine/base/Sockets.h"
 #include "engine/base/Strings.h"
+#include "engine/base/io/Sockets.h"
 
 namespace backend {
 namespace {

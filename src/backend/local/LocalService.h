@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 #include "engine/process/ChildProcess.h"
 
 namespace backend {

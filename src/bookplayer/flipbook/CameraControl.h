@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bookplayer/flipbook/Cover.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace BookPlayer::FlipBook {
 

@@ -7,7 +7,7 @@
 #include "bookplayer/navigation/IFlipBook.h"
 #include "engine/Engine.h"
 #include "engine/physics/colliders/Collider3D.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace BookPlayer::FlipBook {
 

@@ -2,7 +2,7 @@
 
 #include "bookplayer/Player.h"
 #include "bookplayer/components/controls/ButtonComponent.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "shell/services/Placements.h"
 
 namespace BookPlayer {

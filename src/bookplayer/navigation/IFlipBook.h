@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "bookplayer/model/BaseBehaviour.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/view/Camera.h"
 
 namespace BookPlayer {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace BookPlayer {
 

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace BookPlayer {
 

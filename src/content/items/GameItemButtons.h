@@ -4,7 +4,7 @@
 #include "content/items/ProgressVisualizer.h"
 #include "content/packs/DownloadableGame.h"
 #include "engine/pointers/PointerEvent.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace Common::ContentPackDownload {
 

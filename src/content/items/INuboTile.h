@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 // The tile of the penguin's book, which lends its parts to the buttons of the platform above it.
 class INuboTile {

@@ -1,7 +1,7 @@
 #include "core/scene/SceneTransition.h"
 
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace VelmoCore::Utils::SceneTransition {
 namespace {

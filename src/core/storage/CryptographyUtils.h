@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/base/Bytes.h"
+#include "engine/base/data/Bytes.h"
 
 namespace CryptographyUtils {
 

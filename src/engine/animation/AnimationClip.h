@@ -31,7 +31,8 @@ struct Codec<TrackList> : PlainCodec<TrackList> {
   static void Read(TrackList& tracks, const Json& data, DataReader& reader);
 };
 
-// Changes properties of an object and its children over time; docs/animation.md has the notation.
+// Changes properties of an object and its children over time; docs/engine/animation.md has the
+// notation.
 //
 //   {seconds: 3, waves: {rotation: 5}}
 //   {keys: {Door:scale.x: {0: 1, 0.4 OutBack: 0.2}}, calls: [{at: 0.4, call: Opened}]}

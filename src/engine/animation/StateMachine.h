@@ -24,8 +24,8 @@ struct Codec<UnreadData> : PlainCodec<UnreadData> {
   }
 };
 
-// The graph that an `Animator` runs; docs/animation.md has the notation. It does not change once
-// loaded, and is open to be read by whoever plans a way through it.
+// The graph that an `Animator` runs; docs/engine/animation.md has the notation. It does not change
+// once loaded, and is open to be read by whoever plans a way through it.
 class StateMachine : public ConfigAsset {
  public:
   struct Parameter {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/base/io/Files.h"
 
 namespace engine {
 

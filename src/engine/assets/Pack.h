@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Errors.h"
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
+#include "engine/base/io/Files.h"
 
 namespace engine {
 

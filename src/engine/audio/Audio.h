@@ -1,4 +1,4 @@
-// Sound as a whole. See docs/audio.md.
+// Sound as a whole. See docs/engine/audio.md.
 #pragma once
 
 #include <vector>

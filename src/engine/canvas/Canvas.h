@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/canvas/RectTransform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/view/Camera.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/FileReplacement.h"
+#include "engine/base/io/FileReplacement.h"
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Device.h"
 #include "engine/tasks/Phase.h"

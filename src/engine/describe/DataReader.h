@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
 
 namespace engine {
 

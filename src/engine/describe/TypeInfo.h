@@ -9,8 +9,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/base/Json.h"
 #include "engine/base/Owner.h"
+#include "engine/base/data/Json.h"
 
 namespace engine {
 

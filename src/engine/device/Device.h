@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 namespace engine::Device {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 #include "engine/tasks/Task.h"
 
 namespace engine::Phone {

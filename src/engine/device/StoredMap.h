@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
+#include "engine/base/io/Files.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/base/FileReplacement.h"
+#include "engine/base/io/FileReplacement.h"
 #include "engine/net/Transport.h"
 
 namespace engine {

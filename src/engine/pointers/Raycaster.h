@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/Camera.h"
 #include "engine/render/Sorting.h"
+#include "engine/render/view/Camera.h"
 
 namespace engine {
 

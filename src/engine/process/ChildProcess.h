@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/View.h"
+#include "engine/render/view/View.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/FrameBuilder.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/render/Batcher.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteMask.h"
+#include "engine/render/renderers/SortingGroup.h"
+#include "engine/render/renderers/SpriteMask.h"
 
 namespace engine {
 

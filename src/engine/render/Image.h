@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Math.h"
+#include "engine/base/data/Bytes.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Shader.h"
+#include "engine/render/shaders/Shader.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
+#include "engine/render/view/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 

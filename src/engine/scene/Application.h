@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/io/Files.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Builds objects and configuration assets from data; docs/authoring.md gives the notation. It runs
-// no hooks. Every mistake throws `Json::Error` with the line it stands on.
+// Builds objects and configuration assets from data; docs/engine/authoring.md gives the notation.
+// It runs no hooks. Every mistake throws `Json::Error` with the line it stands on.
 class SceneReader : public DataReader {
  public:
   // A key of something to be loaded later may be missing from the catalog at run time, but not

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Bytes.h"
+#include "engine/base/data/Bytes.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/base/Files.h"
+#include "engine/base/io/Files.h"
 #include "engine/text/FontFace.h"
 
 namespace engine {

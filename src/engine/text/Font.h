@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Asset.h"
-#include "engine/base/Bytes.h"
+#include "engine/base/data/Bytes.h"
 
 namespace engine {
 

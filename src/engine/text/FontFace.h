@@ -4,8 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Math.h"
+#include "engine/base/data/Bytes.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/physics/colliders/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "kit/Kit.h"
 
 namespace VezodOdod::CoreFramework::inline CommonBehaviourModule {

@@ -4,7 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "kit/Config.h"
 #include "kit/utils/Tweening.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/canvas/graphics/Image.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "kit/Kit.h"
 
 namespace VezodOdod::CoreFramework::inline RenderingModule {

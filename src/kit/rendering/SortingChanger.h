@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/renderers/SortingGroup.h"
 #include "kit/Config.h"
 
 namespace VezodOdod::CoreFramework::inline RenderingModule {

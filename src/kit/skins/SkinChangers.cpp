@@ -1,5 +1,5 @@
 // The ways in which a part gets onto a slot.
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "kit/skins/Skins.h"
 #include "kit/skins/Stacking.h"
 

@@ -1,7 +1,7 @@
 // Bouncing, zooming and turning. A new run kills the one under way, whose event is then not raised.
 #pragma once
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "kit/transform/Motion.h"
 
 namespace VezodOdod::CoreFramework::inline TransformModule {

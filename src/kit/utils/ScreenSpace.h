@@ -1,7 +1,7 @@
 // From the screen to the world, as the main camera sees it.
 #pragma once
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "kit/Kit.h"
 
 namespace VezodOdod::CoreFramework::inline UtilsModule {

@@ -2,7 +2,7 @@
 // a tap makes it reset and jump.
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "ui/widgets/ScreenShape.h"
 
 namespace Vezododod::ZoltGame::Legacy {

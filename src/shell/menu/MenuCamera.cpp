@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "shell/menu/MenuSignals.h"
 
 // Dives into the current platform on the way to a game, and draws back from it on the way home.

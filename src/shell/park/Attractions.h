@@ -8,7 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Contacts.h"
-#include "engine/render/SpriteMask.h"
+#include "engine/render/renderers/SpriteMask.h"
 #include "shell/books/shelves/BookStores.h"
 #include "shell/menu/GamePlatforms.h"
 #include "shell/park/NightMode.h"

@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "shell/services/components/NightModeSkin.h"
 
 // Picks the look from the time of day when the park starts, keeps a look the child chose for the

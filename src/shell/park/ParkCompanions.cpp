@@ -3,7 +3,7 @@
 #include "engine/animation/StateBehaviour.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/renderers/SortingGroup.h"
 #include "shell/books/popups/PopupManager.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"

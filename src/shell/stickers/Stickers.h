@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/pointers/PointerEvent.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/view/Camera.h"
 #include "shell/services/preferences/StickerModel.h"
 
 enum class StickerState { OnDrag = 0, OnBoard = 1, OnChoosingContainer = 2 };

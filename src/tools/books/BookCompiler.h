@@ -1,4 +1,4 @@
-// Compiles the sources of books into what the player opens. See docs/books.md.
+// Compiles the sources of books into what the player opens. See docs/content/books.md.
 #pragma once
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
 #include "tools/books/BookMedia.h"
 
 namespace tools {

@@ -5,7 +5,7 @@
 
 namespace tools {
 
-// Turns the scenes of a book's source, in one language, into book data. See docs/books.md.
+// Turns the scenes of a book's source, in one language, into book data. See docs/content/books.md.
 class SceneWriter {
  public:
   SceneWriter(const BookSource& source, BookMedia& media, const engine::Json& palette,

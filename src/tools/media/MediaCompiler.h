@@ -1,4 +1,4 @@
-// Turns a pack's pictures, sounds, music and speech into pack entries. See docs/media.md.
+// Turns a pack's pictures, sounds, music and speech into pack entries. See docs/content/media.md.
 #pragma once
 
 #include <string>

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
+#include "engine/base/io/Files.h"
 
 namespace tools {
 

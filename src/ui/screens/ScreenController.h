@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace VelmoCore::UI {

@@ -7,7 +7,7 @@ namespace VelmoCore::Scroll {
 
 // A list's settings. Its distances are world units in a row and degrees on a wheel. The defaults
 // suit a row of items 5 units apart: it stays under the finger, coasts for up to a second and
-// snaps in up to a third. A wheel needs speeds of its own (docs/scrolling.md).
+// snaps in up to a third. A wheel needs speeds of its own (docs/ui/scrolling.md).
 class BaseScrollConfiguration : public Component {
  public:
   VelmoCore::Scroll::ScrollType ScrollType() const { return _scrollType; }

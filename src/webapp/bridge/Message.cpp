@@ -1,7 +1,7 @@
 #include "webapp/bridge/Message.h"
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Strings.h"
+#include "engine/base/data/Bytes.h"
 
 namespace webapp {
 namespace {

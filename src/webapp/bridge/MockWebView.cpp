@@ -1,6 +1,6 @@
 #include "webapp/bridge/MockWebView.h"
 
-#include "engine/base/Bytes.h"
+#include "engine/base/data/Bytes.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Text.h"
 

@@ -1,7 +1,7 @@
 #include "webapp/bridge/WebViewService.h"
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Strings.h"
+#include "engine/base/data/Bytes.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Device.h"
 #include "engine/device/Links.h"

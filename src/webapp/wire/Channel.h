@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
+#include "engine/base/io/Files.h"
 
 namespace webapp {
 

@@ -1,6 +1,6 @@
 #include "bookplayer/components/controls/ButtonComponent.h"
 #include "bookplayer/host/PlacementWatchers.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "shell/services/Placements.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "bookplayer/BookTest.h"
 #include "bookplayer/components/controls/ButtonComponent.h"
 #include "bookplayer/hud/PanelMovement.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace BookPlayer {
 namespace {

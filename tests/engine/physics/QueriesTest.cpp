@@ -1,5 +1,5 @@
 #include "engine/physics/Recorder.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <GLES3/gl3.h>
 
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/view/Camera.h"
 #include "support/RenderTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/Shader.h"
+#include "engine/render/shaders/Shader.h"
 #include "support/RenderTest.h"
 
 namespace {

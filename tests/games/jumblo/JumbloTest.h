@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "games/jumblo/scene/SceneController.h"
 #include "support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/lullaby/Lullaby.h"
 #include "games/jumblo/lullaby/Sheep.h"

@@ -4,7 +4,7 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/renderers/SortingGroup.h"
 #include "games/jumblo/lullaby/Sheep.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/Shader.h"
+#include "engine/render/shaders/Shader.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/ComponentExtensions.h"
 #include "ui/widgets/QuaternionExtensions.h"

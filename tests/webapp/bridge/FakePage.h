@@ -2,7 +2,7 @@
 // makes the page say.
 #pragma once
 
-#include "engine/base/Bytes.h"
+#include "engine/base/data/Bytes.h"
 #include "webapp/bridge/Message.h"
 #include "webapp/view/IWebView.h"
 

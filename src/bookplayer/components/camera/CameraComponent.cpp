@@ -11,7 +11,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/physics/touch/Picking.h"
-#include "engine/render/Shader.h"
+#include "engine/render/shaders/Shader.h"
 #include "ui/tween/TweenUI.h"
 
 namespace BookPlayer {

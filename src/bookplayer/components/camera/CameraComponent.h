@@ -2,7 +2,7 @@
 
 #include "bookplayer/components/BaseComponent.h"
 #include "bookplayer/resources/ScreenOrientationManager.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace BookPlayer {
 

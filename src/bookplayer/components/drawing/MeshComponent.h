@@ -9,7 +9,7 @@
 #include "bookplayer/resources/RenderOrder.h"
 #include "engine/physics/Contacts.h"
 #include "engine/pointers/EventTrigger.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace BookPlayer {
 

@@ -5,7 +5,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/render/Roster.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace engine {
 

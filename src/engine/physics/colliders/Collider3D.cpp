@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/colliders/Hull.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace engine {
 

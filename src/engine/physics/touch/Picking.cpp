@@ -7,7 +7,7 @@
 #include "engine/physics/touch/Gestures.h"
 #include "engine/physics/touch/PressHandler.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/renderers/SortingGroup.h"
 
 namespace engine {
 namespace {

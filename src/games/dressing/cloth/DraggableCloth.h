@@ -9,7 +9,7 @@
 
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/Sorting.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/renderers/SortingGroup.h"
 #include "games/dressing/model/Clothes.h"
 
 namespace Dressing {

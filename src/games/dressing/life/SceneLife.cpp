@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/touch/Gestures.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/renderers/TrailRenderer.h"
 #include "games/dressing/flow/ScenesManagerDressing.h"
 #include "games/dressing/life/MainCamera.h"
 #include "kit/audio/AudioProviders.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/colliders/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace Dressing {
 

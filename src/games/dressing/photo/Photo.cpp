@@ -2,8 +2,8 @@
 // counterpart wears in this visit and strikes a random pose.
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/render/view/Camera.h"
 #include "games/dressing/flow/DressingEvents.h"
 #include "games/dressing/flow/ScenesManagerDressing.h"
 #include "games/dressing/hero/DressingHero.h"

@@ -2,7 +2,7 @@
 // type, the types in a random order, each until the child has put one of it on.
 #include "core/signals/Bus.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/dressing/flow/DressingEvents.h"
 #include "games/dressing/flow/Messages.h"
 #include "games/dressing/hero/DressingHero.h"

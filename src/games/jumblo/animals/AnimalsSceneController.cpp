@@ -1,7 +1,7 @@
 #include "games/jumblo/animals/AnimalsSceneController.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "games/jumblo/decor/MoveCloud.h"
 
 namespace Jumblo {

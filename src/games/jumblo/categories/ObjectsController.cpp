@@ -1,7 +1,7 @@
 #include "games/jumblo/categories/ObjectsController.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "games/jumblo/decor/MoveCloud.h"
 #include "games/jumblo/scene/PoolObject.h"
 

@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace Jumblo {
 

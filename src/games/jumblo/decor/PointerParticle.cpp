@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Camera.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/renderers/TrailRenderer.h"
+#include "engine/render/view/Camera.h"
 
 namespace Jumblo {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace Jumblo {
 

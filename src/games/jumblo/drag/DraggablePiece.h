@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/pointers/PointerEvent.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/renderers/SortingGroup.h"
 #include "games/jumblo/drag/DragController.h"
 
 namespace Jumblo {

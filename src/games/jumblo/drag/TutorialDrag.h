@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/animation/Animator.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/jumblo/drag/DraggablePiece.h"
 
 namespace Jumblo {

@@ -1,6 +1,6 @@
 #include "games/jumblo/lullaby/Lullaby.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "games/jumblo/drag/DragController.h"
 #include "games/jumblo/lullaby/Sheep.h"
 #include "games/jumblo/scene/GameWithLoadableAssetInitializer.h"

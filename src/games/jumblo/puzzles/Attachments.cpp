@@ -1,6 +1,6 @@
 #include "games/jumblo/puzzles/Attachments.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "games/jumblo/puzzles/ShowScene.h"
 
 namespace Jumblo {

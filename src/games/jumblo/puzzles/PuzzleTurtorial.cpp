@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/view/Camera.h"
 
 namespace Jumblo {
 

@@ -1,6 +1,6 @@
 #include "games/jumblo/sizes/SizesController.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 #include "games/jumblo/decor/MoveCloud.h"
 
 namespace Jumblo {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/jumblo/drag/DraggablePiece.h"
 #include "games/jumblo/scene/MusicController.h"
 #include "games/jumblo/scene/SceneController.h"

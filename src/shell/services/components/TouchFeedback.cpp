@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/pointers/PointerEvent.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "ui/screens/ScreenController.h"
 
 // A drag leaves a trail and a short tap bursts, unless a popup is open.

@@ -1,6 +1,6 @@
 #include "shell/services/layout/ScreenClasses.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 Cars2::_Utils::ScreenType Cars2::_Utils::CurrentScreenType() {
   auto camera = engine::Camera::Main();

@@ -1,4 +1,4 @@
-// What a narrator can say, in each language. See docs/shell.md.
+// What a narrator can say, in each language. See docs/shell/shell.md.
 #pragma once
 
 #include <map>

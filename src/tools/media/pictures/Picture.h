@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "engine/base/Bytes.h"
 #include "engine/base/Math.h"
+#include "engine/base/data/Bytes.h"
 
 namespace tools {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <map>
 
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/base/data/Json.h"
+#include "engine/base/io/Files.h"
 #include "tools/media/sounds/RunProgram.h"
 
 namespace tools {

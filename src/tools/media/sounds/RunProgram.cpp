@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/base/io/Files.h"
 
 namespace tools {
 

@@ -1,8 +1,8 @@
-// Sound effects from the notation of docs/media.md: `Master(RenderRecipe(r), LevelOfRecipe(r))`.
-// A mistake throws a `Json::Error` that names its line.
+// Sound effects from the notation of docs/content/media.md: `Master(RenderRecipe(r),
+// LevelOfRecipe(r))`. A mistake throws a `Json::Error` that names its line.
 #pragma once
 
-#include "engine/base/Json.h"
+#include "engine/base/data/Json.h"
 #include "tools/media/sounds/Mastering.h"
 
 namespace tools {

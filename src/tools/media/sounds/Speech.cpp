@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "engine/base/Errors.h"
-#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/base/io/Files.h"
 #include "tools/media/sounds/RunProgram.h"
 
 namespace tools {

@@ -1,6 +1,6 @@
 // Components that place their object sideways of another.
 #include "core/extensions/Extensions.h"
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace Extensions = VelmoCore::Utils::Extensions;
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/scene/CarHelpers.h"
 
 #include "core/extensions/Extensions.h"
-#include "engine/render/Shader.h"
+#include "engine/render/shaders/Shader.h"
 
 using namespace VelmoCore::Utils::Extensions;
 

@@ -1,8 +1,8 @@
 // Scene helpers of the cars game. They find the car through `GameSubjects`.
 #pragma once
 
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/view/Camera.h"
 #include "ui/widgets/scene/GameSubjects.h"
 
 class OutDoorManager : public Component {

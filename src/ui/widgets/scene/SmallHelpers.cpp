@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/delivery/Delivery.h"
 #include "engine/physics/Body.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 // Sorts the renderer beside it by a layer's name.
 class SortingLayerExposer : public Component {

@@ -1,7 +1,7 @@
 // How water looks and sounds.
 #include "engine/audio/AudioLowPassFilter.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Shader.h"
+#include "engine/render/shaders/Shader.h"
+#include "engine/render/view/Camera.h"
 #include "ui/widgets/scene/GameSubjects.h"
 
 // Muffles the sound, through the filter beside it, while the boat's hero is under water.

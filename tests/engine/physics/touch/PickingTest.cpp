@@ -4,7 +4,7 @@
 #include "engine/physics/Recorder.h"
 #include "engine/physics/touch/GestureTrigger.h"
 #include "engine/pointers/EventTrigger.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/renderers/SortingGroup.h"
 
 namespace {
 
