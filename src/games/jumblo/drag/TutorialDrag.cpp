@@ -1,6 +1,6 @@
 #include "games/jumblo/drag/TutorialDrag.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/view/Camera.h"
 
 namespace Jumblo {
 namespace {
