@@ -332,6 +332,18 @@ Task<> AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCall
   for (const Ref<Resource>& member : bundleMembers) {
     if (member) TakeFromBundle(*member);
   }
+  // The page is shown as soon as the batch completes: waiting here for its pictures to be unpacked
+  // keeps its first frame from waiting for them.
+  std::vector<std::shared_ptr<Texture>> unpacking;
+  for (const std::string& key : keys) {
+    Ref<Resource> resource = Find(key);
+    if (!resource || !resource->isForAPage) continue;
+    if (auto texture = std::dynamic_pointer_cast<Texture>(resource->asset)) {
+      texture->DecodeAhead();
+      unpacking.push_back(std::move(texture));
+    }
+  }
+  while (!std::ranges::all_of(unpacking, &Texture::IsReadyToDraw)) co_await NextFrame();
   Loading = false;
   onComplete();
 }
