@@ -43,9 +43,12 @@ void Decode(Resource& resource, ByteView bytes) try {
       resource.data = std::make_shared<Bytes>(bytes.begin(), bytes.end());
       break;
     case Type::Image:
-    case Type::ExternalImage:
-      resource.asset = Texture::Decode(bytes);
+    case Type::ExternalImage: {
+      auto texture = Texture::Decode(bytes);
+      if (resource.isForAPage) texture->DecodeAhead();
+      resource.asset = std::move(texture);
       break;
+    }
     case Type::Audio:
     case Type::ExternalAudio:
       resource.asset = AudioClip::FromFile(resource.key, {bytes.begin(), bytes.end()});
@@ -277,6 +280,9 @@ void AssetsManager::Unload(Ref<Scene> scene, Callback<> onComplete, Filter loadC
 void AssetsManager::SwitchScene(Ref<Scene> oldScene, Ref<Scene> newScene, Callback<> onComplete,
                                 Filter loadCallback, Filter unloadCallback) {
   Keys keys = KeysOf(GetScope(newScene)), unloadAfter;
+  for (const std::string& key : keys) {
+    if (Ref<Resource> resource = Find(key)) resource->isForAPage = true;
+  }
   for (const std::string& key : KeysOf(GetScope(oldScene))) {
     Ref<Resource> resource = Find(key);
     if (!resource || (unloadCallback && !unloadCallback(key, resource->tag))) continue;
@@ -326,6 +332,18 @@ Task<> AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCall
   for (const Ref<Resource>& member : bundleMembers) {
     if (member) TakeFromBundle(*member);
   }
+  // The page is shown as soon as the batch completes: waiting here for its pictures to be unpacked
+  // keeps its first frame from waiting for them.
+  std::vector<std::shared_ptr<Texture>> unpacking;
+  for (const std::string& key : keys) {
+    Ref<Resource> resource = Find(key);
+    if (!resource || !resource->isForAPage) continue;
+    if (auto texture = std::dynamic_pointer_cast<Texture>(resource->asset)) {
+      texture->DecodeAhead();
+      unpacking.push_back(std::move(texture));
+    }
+  }
+  while (!std::ranges::all_of(unpacking, &Texture::IsReadyToDraw)) co_await NextFrame();
   Loading = false;
   onComplete();
 }
@@ -361,7 +379,9 @@ bool AssetsManager::Advance(Resource& resource, int& inFlight) {
     Ref<ImageLoader::Texture> loader = resource.textureLoader;
     if (!loader) return true;
     if (!loader->IsReady() && !loader->HasFailed()) return false;
-    resource.asset = loader->GetTextureFromWebp();
+    std::shared_ptr<Texture> texture = loader->GetTextureFromWebp();
+    if (texture && resource.isForAPage) texture->DecodeAhead();
+    resource.asset = std::move(texture);
     ++resource.referenceCount;
     Settle(resource, true);
     resource.Invoke();

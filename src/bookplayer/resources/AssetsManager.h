@@ -56,6 +56,10 @@ class AssetsManager : public Component {
     Ref<ImageLoader::Texture> textureLoader;
     std::unique_ptr<OpusAudioClip> opusLoader;
     int referenceCount = 0;
+    // A scene that is about to be shown uses it. Such a picture is unpacked on a worker as soon as
+    // it is loaded, so that the scene's first frame does not wait for it; the book's other pictures
+    // (the pages panel's, say) wait in memory as files until they are drawn.
+    bool isForAPage = false;
 
     std::shared_ptr<Asset> asset;
     std::shared_ptr<Bytes> data;

@@ -59,9 +59,18 @@ std::shared_ptr<Texture> Texture::Decode(ByteView encoded) {
   return texture;
 }
 
+void Texture::DecodeAhead() const {
+  if (!_sourceIsFile || !_image.IsEmpty() || _ahead || _isWithDevice) return;
+  _ahead.emplace([file = _source] { return Image::Decode(file); });
+}
+
+bool Texture::IsReadyToDraw() const {
+  return !_image.IsEmpty() || _isWithDevice || _isTarget || (_ahead && _ahead->IsDone());
+}
+
 Image Texture::Unpack() const try {
   if (_sourceIsFile) {
-    Image image = Image::Decode(_source);
+    Image image = _ahead ? std::exchange(_ahead, std::nullopt)->Take() : Image::Decode(_source);
     if (image.Size() != _size) throw DecodeError("A picture's file changed its size");
     return image;
   }
@@ -75,6 +84,7 @@ Image Texture::Unpack() const try {
 }
 
 void Texture::GiveUpSource() const {
+  _ahead.reset();
   _image = Image(_size);
   _imageIsForDevice = false;
   _source = Bytes();
@@ -110,6 +120,7 @@ bool Texture::IsOpaque() const {
 Image& Texture::Edit(const Rect& area) {
   if (_isTarget) throw std::logic_error("Only cameras draw to a target texture");
   Pixels();
+  _ahead.reset();
   _source = Bytes();
   _sourceIsFile = false;
   _isOpaque.reset();

@@ -44,6 +44,25 @@ TEST_F(AssetsManagerTest, KeepsWhatTwoPagesShareAndReleasesTheRest) {
   EXPECT_EQ(GoToPage(0), "-both -both -second");
 }
 
+TEST_F(AssetsManagerTest, APageComesWithItsPicturesUnpackedAndTheBooksOthersStayFiles) {
+  for (const char* key : {"page", "panel"}) AddPicture(key, Color::White);
+  Open(ThreePages);
+  // The users hear of the release when the book closes, after the test.
+  auto delivered = std::make_shared<std::map<std::string, std::shared_ptr<Texture>>>();
+  for (auto [user, key] : {std::pair<Ref<const Component>, const char*>{Find<Scene>(2), "page"},
+                           {player->project, "panel"}}) {
+    Files().Register<Texture>(
+        user, key, {this, [=](std::shared_ptr<Texture> texture) { (*delivered)[key] = texture; }});
+  }
+  Files().Load(player->project, {this, [] {}});
+  Settle();
+  GoToPage(1);
+  // Nothing has drawn them, so what is ready was unpacked on a worker.
+  ASSERT_TRUE((*delivered)["page"] && (*delivered)["panel"]);
+  EXPECT_TRUE((*delivered)["page"]->IsReadyToDraw());
+  EXPECT_FALSE((*delivered)["panel"]->IsReadyToDraw());
+}
+
 TEST_F(AssetsManagerTest, DeliversEveryKindOfFileAndNothingForADamagedOne) {
   Bytes table = CompressLzf(formats::BOR::Encode(Hashtable{{"a", 1}}));
   AddFile("sub/table.borlzf", table);

@@ -329,14 +329,19 @@ TEST_F(DrawingTest, ShowsWhatIsWrittenToATexture) {
 
 // The device lets go of levels that nothing has drawn with for a while, and makes them again,
 // from the picture's file, when they are needed.
-TEST_F(DrawingTest, MakesALevelAgainAfterLettingGoOfIt) {
+// Red, green, blue and white bands, 40 pixels wide each, twice over.
+std::shared_ptr<Texture> BandsFile() {
   Image bands({320, 8});
   for (int x = 0; x < bands.Width(); ++x) {
     for (int y = 0; y < bands.Height(); ++y) {
       bands.At(x, y) = Color32::From(std::array{Red, Green, Blue, Color::White}[x / 40 % 4]);
     }
   }
-  auto texture = Texture::Decode(bands.EncodePng());
+  return Texture::Decode(bands.EncodePng());
+}
+
+TEST_F(DrawingTest, MakesALevelAgainAfterLettingGoOfIt) {
+  auto texture = BandsFile();
   Show("{$w(0,8)}");
   auto& renderer = Get<SpriteRenderer>("w");
   renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = 40}));
@@ -345,6 +350,33 @@ TEST_F(DrawingTest, MakesALevelAgainAfterLettingGoOfIt) {
   EXPECT_EQ(Strip(), "rgbwrgbw");
   renderer.SetSprite(Sprite::Create(texture, {.rect = {0, 0, 80, 8}, .pixelsPerUnit = 10}));
   EXPECT_EQ(Strip(), "rrrrgggg") << "at full size again";
+}
+
+TEST_F(DrawingTest, UnpacksAPictureFileOnAWorkerAheadOfTheFrameThatDrawsIt) {
+  auto texture = BandsFile();
+  auto unpackAhead = [&] {
+    texture->DecodeAhead();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!texture->IsReadyToDraw() && std::chrono::steady_clock::now() < deadline) {
+      BackgroundWork::WaitForNews(deadline);
+    }
+    return texture->IsReadyToDraw();
+  };
+  EXPECT_FALSE(texture->IsReadyToDraw()) << "only the file is kept";
+  ASSERT_TRUE(unpackAhead()) << "without a frame";
+  Show("{$w(0,8)}");
+  auto& renderer = Get<SpriteRenderer>("w");
+  renderer.SetSprite(Sprite::Create(texture, {.rect = {0, 0, 80, 8}, .pixelsPerUnit = 10}));
+  EXPECT_EQ(Strip(), "rrrrgggg");
+
+  // Once the device lets go of its copy, only the file is left: the pixels went with the upload.
+  renderer.Object().SetActive(false);
+  RunFor(4);
+  Strip();
+  EXPECT_FALSE(texture->IsReadyToDraw());
+  ASSERT_TRUE(unpackAhead());
+  renderer.Object().SetActive(true);
+  EXPECT_EQ(Strip(), "rrrrgggg") << "made again from the pixels unpacked ahead";
 }
 
 TEST_F(DrawingTest, AShaderTakesOwnThenGlobalThenDefaultValues) {

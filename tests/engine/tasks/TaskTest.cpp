@@ -208,4 +208,25 @@ TEST_F(TaskTest, AFinishedWorkerEndsTheWaitForItsFrame) {
   EXPECT_EQ(Await(task), 7);
 }
 
+TEST_F(TaskTest, WorkAheadIsDoneByAWorkerOrByTheFirstToNeedIt) {
+  WorkAhead<std::thread::id> ahead([] { return std::this_thread::get_id(); });
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ahead.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    BackgroundWork::WaitForNews(deadline);
+  }
+  ASSERT_TRUE(ahead.IsDone());
+  EXPECT_NE(ahead.Take(), std::this_thread::get_id());
+
+  // With every worker busy, the taker does not queue behind them.
+  std::latch finish(1);
+  std::vector<Task<>> busy;
+  for (int i = 0; i < 8; ++i) busy.push_back(RunOnWorker([&] { finish.wait(); }));
+  WorkAhead<std::thread::id> queued([] { return std::this_thread::get_id(); });
+  WorkAhead<int> failing([]() -> int { throw IoError("Damaged"); });
+  EXPECT_EQ(queued.Take(), std::this_thread::get_id());
+  EXPECT_THROW(failing.Take(), IoError);
+  finish.count_down();
+  while (!std::ranges::all_of(busy, &Task<>::IsDone)) Step();
+}
+
 }  // namespace

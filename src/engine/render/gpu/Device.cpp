@@ -120,7 +120,12 @@ Device::Device() {
   current = this;
 }
 
-Device::~Device() { current = nullptr; }
+Device::~Device() {
+  for (const Resident& resident : std::views::values(_residents)) {
+    if (resident.texture.IsAlive()) resident.pointer->_isWithDevice = false;
+  }
+  current = nullptr;
+}
 
 Device* Device::Current() { return current; }
 
@@ -310,6 +315,7 @@ Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
   Resident& resident = entry->second;
   if (isNew) {
     resident.texture = texture.Lifetime();
+    resident.pointer = &texture;
     resident.isTarget = texture.IsTarget();
   }
   if (texture._changed != Rect()) Upload(texture, resident);
@@ -369,6 +375,7 @@ void Device::Upload(const Texture& texture, Resident& resident) {
     resident.used[0] = Time::RealNow();
     area = Rect::FromCorners({}, texture.Size());
   }
+  texture._isWithDevice = true;
 
   if (texture.IsTarget()) {
     surface->BindForDrawing(false);
@@ -387,7 +394,10 @@ void Device::LetGoOfIdleLevels() {
   double now = Time::RealNow();
   for (Resident& resident : std::views::values(_residents)) {
     for (int i = resident.isTarget ? 1 : 0; i <= Texture::MostReductions; ++i) {
-      if (now - resident.used[i] > IdleSeconds) resident.levels[i].reset();
+      if (now - resident.used[i] > IdleSeconds && resident.levels[i]) {
+        resident.levels[i].reset();
+        if (i == 0 && resident.texture.IsAlive()) resident.pointer->_isWithDevice = false;
+      }
     }
   }
 }

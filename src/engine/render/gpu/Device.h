@@ -37,6 +37,8 @@ class Device {
   // surface is all there is of its pixels, so that one stays.
   struct Resident {
     Life texture;
+    // Valid while `texture` is alive.
+    const Texture* pointer = nullptr;
     bool isTarget = false;
     std::array<std::optional<Surface>, Texture::MostReductions + 1> levels;
     // In real seconds, since it was made or last drawn with.
