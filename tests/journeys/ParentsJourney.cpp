@@ -57,6 +57,17 @@ TEST_F(ParentsJourney, TheFirstStartAsksOnceAndTheSettingsSpeakTheChosenLanguage
       << testing::PrintToString(rows);
 }
 
+// The connection check answers only after the back key has closed the settings.
+TEST_F(ParentsJourney, ALinkTappedAsTheSettingsCloseOpensNothingOnceTheyHaveClosed) {
+  StartAtMenu({"--size", "1024x768"});
+  for (const char* link : {"Contact", "PrivacyLink", "TermsLink", "RateApp"}) {
+    OpenSettings();
+    Play({"wait 0.5", fmt::format("tap {}", link), "back", "wait 2"});
+    EXPECT_FALSE(Sees("SettingsTab")) << link;
+    EXPECT_THAT(TakeOutputs("opened"), testing::IsEmpty()) << link;
+  }
+}
+
 TEST_F(ParentsJourney, OfflineTheFirstStartShowsItsOwnPagesAndTheBackKeyClosesOnlyThePage) {
   Launch({"--size", "1560x720", "--server", TestServer::DeadAddress()});
   Play({"until scene Menu", "until visible Accept", "wait 0.5", "tap TermsLink",

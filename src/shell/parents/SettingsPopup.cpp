@@ -84,6 +84,7 @@ void SettingsPopup::OnAwakened() {
 }
 
 void SettingsPopup::OnShow() {
+  _open = true;
   if (Ref<VelmoCore::Server::RavoWrapper> ravo = VelmoCore::Server::RavoWrapper::Instance) {
     if (Ref<IEventService> events = ravo->EventService()) {
       events->SendEvent("parent_gate_completed", {{"from_to", "other"}});
@@ -101,6 +102,7 @@ void SettingsPopup::OnTapSettingButton() {
 void SettingsPopup::ContactUs() {
   if (_ruzud) _ruzud->SendEvent("for_parents_write_letter");
   InternetChecker::Instance()->CheckConnection({this, [this](bool online) {
+                                                  if (!_open) return;
                                                   if (!online) return ShowConnectionAlert();
                                                   if (!_mailConfiguration) return;
                                                   Links::Open(_mailConfiguration->GetMailRequest());
@@ -115,6 +117,7 @@ void SettingsPopup::GoToStore() {
 void SettingsPopup::CreateAccount() {
   InternetChecker::Instance()->CheckConnection(
       {this, [this](bool online) {
+         if (!_open) return;
          if (online) {
            Placements::Host().ShowPlacementAuthAsync(DestroyToken(), "");
          } else if (UIController::Instance) {
@@ -127,7 +130,12 @@ void SettingsPopup::CreateAccount() {
 void SettingsPopup::ClickOnJoinButton() { AppTrackZolt::Current().NameOfObject = "join_now"; }
 
 void SettingsPopup::OpenOrAlert(const std::string& address) {
-  VelmoCore::UI::WebPages::OpenOrElse(address, {this, &SettingsPopup::ShowConnectionAlert});
+  InternetChecker::Instance()->CheckConnection({this, [this, address](bool online) {
+                                                  if (!_open) return;
+                                                  if (!online) return ShowConnectionAlert();
+                                                  Links::Open(
+                                                      VelmoCore::UI::WebPages::AddressOf(address));
+                                                }});
 }
 
 void SettingsPopup::ShowConnectionAlert() {

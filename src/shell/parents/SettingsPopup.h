@@ -27,6 +27,7 @@ class SettingsPopup : public BaseScreen {
  private:
   void OnAwakened() override;
   void OnShow() override;
+  void OnHide() override { _open = false; }
   void OpenOrAlert(const std::string& address);
   void ShowConnectionAlert();
 
@@ -37,6 +38,9 @@ class SettingsPopup : public BaseScreen {
   std::shared_ptr<VelmoCore::UI::ScreenSet> _pages;
   std::shared_ptr<VelmoCore::Utils::Mail::MailConfiguration> _mailConfiguration;
   Ref<VelmoCore::Analytics::ISender> _ruzud;
+  // A connection check may answer after the settings have closed, behind the parents' backs:
+  // what was asked for then is dropped.
+  bool _open = false;
 
   ENGINE_COMPONENT(SettingsPopup, BaseScreen,
                    Fields(_privacyUrl, _termsUrl, _connectionAlertScreen, _firstStartScreen,

@@ -55,6 +55,7 @@ void ScreenController::OnDisable() {
 }
 
 void ScreenController::OnDestroy() {
+  if (!_parentsScreens.empty()) Log::Info("The parents' area is closed");
   for (const auto& [id, screen] : _screens) {
     if (screen) screen->OnDestroyScreenByScreenController();
   }
@@ -170,6 +171,7 @@ void ScreenController::HideLastActive() {
   if (_activeScreens.empty()) return;
   _screensToHideQueue.push_back(_activeScreens.back());
   _activeScreens.pop_back();
+  ForgetClosedParentsScreens();
   if (_activeScreens.empty()) Signals::Get<LastActiveScreenHidedSignal>().Dispatch();
 }
 
@@ -178,6 +180,7 @@ void ScreenController::HideAllScreens() {
   _screensToHideQueue.insert(_screensToHideQueue.end(), _activeScreens.rbegin(),
                              _activeScreens.rend());
   _activeScreens.clear();
+  ForgetClosedParentsScreens();
   Signals::Get<LastActiveScreenHidedSignal>().Dispatch();
 }
 
@@ -195,9 +198,20 @@ void ScreenController::OnRateSignal() {
 }
 
 void ScreenController::OnParentalGatePassed(bool passed) {
-  if (passed && _currentScreenType != 0) {
-    ShowScreen(GetScreen(std::exchange(_currentScreenType, 0)));
-  }
+  if (!passed || _currentScreenType == 0) return;
+  Ref<BaseScreen> screen = GetScreen(std::exchange(_currentScreenType, 0));
+  ShowScreen(screen);
+  if (!screen || std::ranges::count(_parentsScreens, screen)) return;
+  if (_parentsScreens.empty()) Log::Info("The parents' area is open");
+  _parentsScreens.push_back(screen);
+}
+
+void ScreenController::ForgetClosedParentsScreens() {
+  if (_parentsScreens.empty()) return;
+  std::erase_if(_parentsScreens, [&](const Ref<BaseScreen>& screen) {
+    return !std::ranges::count(_activeScreens, screen);
+  });
+  if (_parentsScreens.empty()) Log::Info("The parents' area is closed");
 }
 
 }  // namespace VelmoCore::UI

@@ -52,6 +52,8 @@ class ScreenController : public Component {
   Ref<SceneObject> LayerFor(SortingLayer sortingLayer);
   Task<> ShowHideScreensUpdate();
   Task<> ShowScreenRoutine(int id);
+  // Tells in the log when the last screen that a pass opened has left the stack.
+  void ForgetClosedParentsScreens();
 
   ScreenInternalID _parentalGateScreenID, _androidRatePopupID, _connectionAlertScreenID,
       _exitScreenID, _processingScreenID;
@@ -74,6 +76,8 @@ class ScreenController : public Component {
   Task<> _screenShowRoutine;
   // The screen that waits behind the gate.
   int _currentScreenType = 0;
+  // Screens that a pass opened and that are still open: the parents' area.
+  std::vector<Ref<BaseScreen>> _parentsScreens;
   bool _canShowScreens = true;
   bool _enableBackButtonProcessing = true;
 

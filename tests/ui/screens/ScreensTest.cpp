@@ -163,6 +163,32 @@ TEST_F(ScreensTest, AGuardedScreenNeedsAConnectionAndThenTheRightAnswer) {
   EXPECT_THAT(Shown(), ElementsAre("Guarded"));
 }
 
+TEST_F(ScreensTest, TheLogTellsHowLongTheScreenThatAPassOpenedStaysOpen) {
+  auto times = [this](std::string_view words) {
+    std::string log = LogText();
+    int count = 0;
+    for (size_t at = log.find(words); at != log.npos; at = log.find(words, at + 1)) ++count;
+    return count;
+  };
+  server.On("/generate_204", {.status = 204});
+  Ask("Guarded"), AwaitShown("ParentGate");
+  Click(Answer("ParentGate", true));
+  ASSERT_THAT(Shown(), ElementsAre("Guarded"));
+  EXPECT_EQ(times("The parents' area is open"), 1);
+  // A screen over it is inside the area.
+  Open("ConnectionAlert");
+  Click(Popup("ConnectionAlert/Panel/Ok"));
+  EXPECT_THAT(Shown(), ElementsAre("Guarded"));
+  EXPECT_EQ(times("The parents' area is closed"), 0);
+  Signals::Get<HideActiveScreenSignal>().Dispatch();
+  RunFor(0.6f);
+  EXPECT_EQ(times("The parents' area is closed"), 1);
+  // Without a pass nothing opens an area.
+  Open("ConnectionAlert");
+  Click(Popup("ConnectionAlert/Panel/Ok"));
+  EXPECT_EQ(times("The parents' area is open"), 1);
+}
+
 TEST_F(ScreensTest, AGateReopenedWhileHidingAsksAnew) {
   Open("ParentGate");
   std::string question = TextOf("ParentGate/Panel/Question");
