@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "analytics/StoredRows.h"
+#include "engine/base/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/ThroughTheMenu.h"
 
@@ -51,7 +52,7 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
   }
 
   // Two quick taps open the book once.
-  Rect second = RectOf("Case/Books");
+  Rect second = RectOf("Content/Books");
   std::string tap = fmt::format("tap {:.0f},{:.0f}", second.x + 160 + 30 + 80, second.y + 95);
   Play({tap, tap, "until scene Plova_Player", "until visible Title", "wait 1"});
   Play({"back", "until scene TalesShelf", "until gone LoadingScreen", "wait 1"});
@@ -61,6 +62,43 @@ TEST_F(ShelvesJourney, FetchesATaleOpensItAndComesBackToTheShelf) {
   // The book counts towards asking for a rating, and the two visits of its shelf do not.
   Quit();
   EXPECT_EQ(StoredTable(DataFolder(), "user-prefs-rates").Get("mini_game_enter_count", 0), 1);
+}
+
+// Russian has no tales of its own: the case opens with the English ones, and the German and English
+// groups that follow take more rows than it shows, so it scrolls to the last of them.
+TEST_F(ShelvesJourney, InALanguageWithoutTalesTheCaseScrollsToItsLastRowWithEachSignOverItsBooks) {
+  std::filesystem::create_directories(DataFolder());
+  std::string language = R"({"localization.language":"ru"})";
+  ReplaceFile(DataFolder() / "key-values.json", AsBytes(language));
+  OpenTales();
+  auto signs = [&] {
+    std::vector<std::pair<std::string, float>> found;
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      if (object["path"].AsText().ends_with("ShelfTopWithLabel(Clone)/Sign/Label"))
+        found.emplace_back(object["text"].AsText(), FromJson<Rect>(object["rect"]).y);
+    }
+    return found;
+  };
+  Rect view = RectOf("Rows/View");
+  // The first sign stands over the first row of German books, a row below the first plank.
+  auto first = signs();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[0].first, "German");
+  Rect top = RectOf("BookTile(Clone)");
+  EXPECT_NEAR(first[0].second, top.y + 2 * 200 - 32, 8);
+  EXPECT_FALSE(Sees("Owl(Clone)"));
+
+  Play({fmt::format("drag {0:.0f},{1:.0f} {0:.0f},{2:.0f} 0.6", view.Center().x,
+                    view.y + view.height - 40, view.y + 40),
+        "wait 1"});
+  ASSERT_TRUE(Sees("Owl(Clone)"));
+  Rect owl = RectOf("Owl(Clone)");
+  EXPECT_LE(owl.y + owl.height, view.y + view.height + 1);
+  auto last = signs();
+  ASSERT_FALSE(last.empty());
+  EXPECT_EQ(last.back().first, "German");
+  EXPECT_LT(last.back().second, owl.y + owl.height);
 }
 
 TEST_F(ShelvesJourney, ATapOnADinosaurFetchesBothBooksAndTheSecondTapReadsIt) {
@@ -125,7 +163,7 @@ TEST_F(ShelvesJourney, AKilledDownloadIsFetchedAgainAndTheBookOpens) {
   Play({"tap Download", "until gone Download", "until gone Badge/Progress", "wait 0.5"});
   EXPECT_TRUE(std::filesystem::exists(files / "102-en"));
   EXPECT_FALSE(std::filesystem::exists(files / "102-en.zip"));
-  Rect books = RectOf("Case/Books");
+  Rect books = RectOf("Content/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
         "until scene Plova_Player", "until visible Title"});
 }
@@ -147,7 +185,7 @@ TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
   // All were fetched with the first, and all stay readable.
   EXPECT_EQ(tiles, 10);
   EXPECT_FALSE(Sees("Download"));
-  Rect books = RectOf("Case/Books");
+  Rect books = RectOf("Content/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
         "until scene Plova_Player", "until visible Title"});
 }

@@ -5,6 +5,7 @@
 #include "content/zip/BooksDownloadManager.h"
 #include "content/zip/GameManagerBrio.h"
 #include "core/signals/AppSignals.h"
+#include "engine/localization/Localization.h"
 #include "engine/net/Network.h"
 #include "engine/particles/ParticleSystem.h"
 #include "server/TestServer.h"
@@ -53,7 +54,9 @@ Project Book(int id, std::vector<std::string> locales) {
 
 class ShelvesTest : public EngineTest {
  protected:
-  ShelvesTest() {
+  ShelvesTest() { Open(); }
+
+  void Open() {
     LoadYaml(R"(
 - name: Services
   components:
@@ -158,6 +161,62 @@ TEST_F(ShelvesTest, MarksTheBooksThatAreNewInThisVersionUntilOneIsOpened) {
   EXPECT_TRUE(mark(1)->IsNew());
   items[1]->LoadSceneInvoked();
   EXPECT_FALSE(mark(1)->IsNew());
+}
+
+// Whatever the app's language, each row of books stands on its own shelf, and a sign stands on the
+// shelf above the first row of each further language, naming the books of that row.
+TEST_F(ShelvesTest, KeepsRowsShelvesAndSignsTogetherInEveryLanguage) {
+  StoreData store;
+  store.StoreCollections.emplace_back().ID = 7;
+  std::vector<std::vector<std::string>> locales = {{"en"}, {"de"},       {"en"}, {"en"},
+                                                   {"de"}, {"en", "de"}, {"en"}};
+  for (size_t i = 0; i < locales.size(); ++i) {
+    store.Projects.push_back(Book(static_cast<int>(i + 1), locales[i]));
+    store.StoreCollections[0].Projects.push_back(Book(static_cast<int>(i + 1), {}));
+  }
+  struct Case {
+    const char* language;
+    std::vector<std::string> signs;  // of the shelf tops, "" for a plain one
+  } cases[] = {
+      {"English", {"", "German", ""}},
+      {"German", {"English", "", ""}},
+      {"Russian", {"German", "English", "German", "English", ""}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.language);
+    Restart();
+    Localization::SetLanguage(each.language);
+    Open();
+    GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+
+    auto& items = Get("/Store").GetComponent<FairyTailsBookStore>()->ProductsList;
+    EXPECT_EQ(items.size(), locales.size());
+    SceneObject& grid = Get("/Case/Books");
+    size_t rows = (grid.Children().size() + 3) / 4;
+    EXPECT_EQ(Get("/Case/Shelves").Children().size(), rows);
+    std::vector<std::string> signs;
+    for (SceneObject& top : Get("/Case/Tops").Children()) {
+      Ref<SceneObject> label = top.Find("Sign/Label");
+      signs.push_back(label ? label->GetComponent<Text>()->GetText() : "");
+    }
+    EXPECT_EQ(signs, each.signs);
+    // The books of a row share a language, and a sign names the language of the row below it.
+    std::vector<std::string> rowLanguage(rows);
+    for (const Ref<BaseBook>& item : items) {
+      size_t index = 0;
+      while (&grid.Children()[index] != &item->Object()) ++index;
+      std::string locale = item->GetBookData()->LocaleBook;
+      std::string& row = rowLanguage[index / 4];
+      if (row.empty()) row = locale;
+      EXPECT_EQ(row, locale) << "row " << index / 4;
+    }
+    for (size_t top = 0; top + 1 < signs.size() && top + 1 < rows; ++top) {
+      if (signs[top].empty()) continue;
+      auto named = Localization::FindLanguage(rowLanguage[top + 1]);
+      EXPECT_EQ(signs[top], named ? std::string(named->name) : "") << "sign " << top;
+    }
+  }
+  Localization::SetLanguage("English");
 }
 
 TEST_F(ShelvesTest, FillsAFullRowWithAnEmptyPlaceForTheOwl) {

@@ -94,7 +94,12 @@ void FairyTailsBookStore::CreateGames(const Data& data) {
   int row = 0;
   for (size_t i = 0; i < books.size(); ++i) {
     const BookRef& book = books[i];
-    if (book->LocaleBook != group) {
+    if (book->LocaleBook != group && i == 0) {
+      // The case opens with another language than the app's: no plank stands above the first row
+      // to bear a sign, and a shelf made here would close no row and push every later plank and
+      // sign one row above its books. The flag of the case names the books' language.
+      group = book->LocaleBook;
+    } else if (book->LocaleBook != group) {
       if (row == 0) {
         for (Ref<SceneObject> container : {shelvesContainer, shelvesContainerTop}) {
           if (container && !container->Children().empty()) {
