@@ -75,10 +75,13 @@ class StopSoundGroupOnScreenHide : public Component {
 
 namespace Common {
 
-// Warns, once in a run, that the device is nearly full.
+// Warns, once in a run, that the device is nearly full. A folder whose space cannot be measured
+// is not called full.
 class ShowStorageFullScreen : public Component {
   void OnFirstFrame() override {
-    if (_isShowed || DiskUtils::CheckAvailableSpace() >= _minStorageSize) return;
+    if (_isShowed) return;
+    int64_t megabytes = DiskUtils::CheckAvailableSpace();
+    if (megabytes < 0 || megabytes >= _minStorageSize) return;
     _isShowed = true;
     Signals::Get<ShowScreenSignal>().Dispatch(_screenId.ID());
   }

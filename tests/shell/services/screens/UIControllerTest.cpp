@@ -1,5 +1,6 @@
 #include "shell/services/screens/UIController.h"
 
+#include "core/storage/DiskUtils.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/device/Device.h"
 #include "shell/services/ShellTest.h"
@@ -44,6 +45,17 @@ TEST_F(UIControllerTest, WarnsOfAFullDiskOnceInARun) {
     LoadYaml("- {name: Check, components: [ShowStorageFullScreen: {screenId: DiskSpaceAlert}]}");
     EXPECT_EQ(warnings, total);
   }
+}
+
+TEST_F(UIControllerTest, DoesNotCallADiskFullWhoseSpaceCannotBeMeasured) {
+  struct Unmeasurable : ISpaceChecker {
+    int64_t GetAvailableSpace(const Path&) override { throw IoError("Not a directory"); }
+  };
+  DiskUtils::Init(std::make_unique<Unmeasurable>());
+  int warnings = 0;
+  Signals::Get<ShowScreenSignal>().AddListener(this, [&] { ++warnings; });
+  LoadYaml("- {name: Check, components: [ShowStorageFullScreen: {screenId: DiskSpaceAlert}]}");
+  EXPECT_EQ(warnings, 0);
 }
 
 }  // namespace
