@@ -363,10 +363,10 @@ TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
   std::vector<std::string> opened = TakeOutputs("opened");
   ASSERT_EQ(opened.size(), 1);
   EXPECT_THAT(opened[0], testing::StartsWith("mailto:"));
-  EXPECT_THAT(LogText(), HasSubstr("quick_action_feedback_tapped"));
-  EXPECT_THAT(LogText(), Not(HasSubstr("Start open placement : mainScreenStart")));
+  EXPECT_TRUE(AwaitLog("quick_action_feedback_tapped"));
   // The backend has not switched the other entry on.
-  EXPECT_THAT(LogText(), HasSubstr("[Shortcut] Removed com.quick_actions.cross_promo"));
+  EXPECT_TRUE(AwaitLog("[Shortcut] Removed com.quick_actions.cross_promo"));
+  EXPECT_THAT(LogText(), Not(HasSubstr("Start open placement : mainScreenStart")));
 }
 
 }  // namespace
