@@ -329,12 +329,12 @@ TEST_F(DrawingTest, ShowsWhatIsWrittenToATexture) {
 
 // The device lets go of levels that nothing has drawn with for a while, and makes them again,
 // from the picture's file, when they are needed.
-// Red, green, blue and white bands, 40 pixels wide each, twice over.
-std::shared_ptr<Texture> BandsFile() {
-  Image bands({320, 8});
+// Red, green, blue and white bands, `width` pixels wide each, twice over.
+std::shared_ptr<Texture> BandsFile(int width = 40) {
+  Image bands({8 * width, width / 5});
   for (int x = 0; x < bands.Width(); ++x) {
     for (int y = 0; y < bands.Height(); ++y) {
-      bands.At(x, y) = Color32::From(std::array{Red, Green, Blue, Color::White}[x / 40 % 4]);
+      bands.At(x, y) = Color32::From(std::array{Red, Green, Blue, Color::White}[x / width % 4]);
     }
   }
   return Texture::Decode(bands.EncodePng());
@@ -350,6 +350,24 @@ TEST_F(DrawingTest, MakesALevelAgainAfterLettingGoOfIt) {
   EXPECT_EQ(Strip(), "rgbwrgbw");
   renderer.SetSprite(Sprite::Create(texture, {.rect = {0, 0, 80, 8}, .pixelsPerUnit = 10}));
   EXPECT_EQ(Strip(), "rrrrgggg") << "at full size again";
+}
+
+// Drawn only halved, a picture needs its whole pixels just once, to make the halving from. One
+// this large is sent whole by the frame's first step, which once did not look at its halvings.
+TEST_F(DrawingTest, APictureDrawnOnlyHalvedIsNotMadeWholeAgain) {
+  constexpr int BandPixels = 250;
+  auto texture = BandsFile(BandPixels);
+  Show("{$w(0,8)}");
+  Get<SpriteRenderer>("w").SetSprite(Sprite::Create(texture, {.pixelsPerUnit = BandPixels}));
+  EXPECT_EQ(Strip(), "rgbwrgbw");
+  int framesWhole = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    RunFor(0.25);
+    Strip();
+    if (frame >= 16 && texture->IsReadyToDraw()) ++framesWhole;
+  }
+  EXPECT_EQ(framesWhole, 0) << "the whole level was let go of and made again";
+  EXPECT_EQ(Strip(), "rgbwrgbw");
 }
 
 TEST_F(DrawingTest, UnpacksAPictureFileOnAWorkerAheadOfTheFrameThatDrawsIt) {

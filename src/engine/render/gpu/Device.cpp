@@ -190,10 +190,9 @@ void Device::UploadWholeTextures(const DrawList& list) {
   for (const DrawList::Call& call : list.calls) {
     const Program* program = ProgramFor(call);
     for (const auto& sampler : program ? program->Samplers() : std::vector<Program::Uniform>()) {
-      const Texture* texture = TextureFor(sampler, call.state).first;
+      auto [texture, reduction] = TextureFor(sampler, call.state);
       auto resident = _residents.find(texture->InstanceId());
-      bool isNew = resident == _residents.end() || !resident->second.levels[0] ||
-                   resident->second.levels[0]->Size() != texture->Size();
+      bool isNew = resident == _residents.end() || resident->second.NeedsWhole(*texture, reduction);
       bool isLarge = size_t(texture->Size().x) * texture->Size().y >= FewestPixelsToShare;
       if (isNew && isLarge && !texture->IsTarget() &&
           std::ranges::find(textures, texture) == textures.end()) {
@@ -388,6 +387,13 @@ void Device::Upload(const Texture& texture, Resident& resident) {
     texture.ReadPremultiplied(area, _pixels);
     surface->Write(area.Min(), area.Size(), _pixels);
   });
+}
+
+bool Device::Resident::NeedsWhole(const Texture& of, int reduction) const {
+  if (levels[0]) return levels[0]->Size() != of.Size();
+  // A halving is made from the next larger level that is still here.
+  auto smaller = std::span(levels).subspan(1, reduction);
+  return of._changed != Rect() || std::ranges::none_of(smaller, &std::optional<Surface>::has_value);
 }
 
 void Device::LetGoOfIdleLevels() {

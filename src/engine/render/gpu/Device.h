@@ -43,6 +43,10 @@ class Device {
     std::array<std::optional<Surface>, Texture::MostReductions + 1> levels;
     // In real seconds, since it was made or last drawn with.
     std::array<double, Texture::MostReductions + 1> used{};
+
+    // Whether drawing `of` at `reduction` needs its whole pixels sent, there being no level
+    // left to halve from.
+    bool NeedsWhole(const Texture& of, int reduction) const;
   };
 
   void PlayPasses(const DrawList& list, bool screenInMemory);
