@@ -18,7 +18,7 @@ const std::vector<Game> Games = {
     {"Puzzles", "PuzzlesMenu", "Puzzles", {"Robot", "Car", "House"}, {"Shadow"}},
     {"Categories", "CategoriesMenu", "Categories", {"Kitchen", "Harbour"}, {"/Picture"}},
     {"Animals", "AnimalsMenu", "Animals", {"Farm", "Savanna"}, {"Home", "/Circle1", "/Circle3"}},
-    {"Lullaby", "LullabyMenu", "Lullaby", {"Panda"}, {"Bed/Frame", "/Lamp"}, false},
+    {"Lullaby", "LullabyMenu", "Lullaby", {"Panda", "Cat", "Bunny"}, {"Bed/Frame", "/Lamp"}, false},
 };
 
 // At 4:3, 3:2, 16:9 and 19.5:9, as tablets and phones are.
