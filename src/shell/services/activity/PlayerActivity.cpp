@@ -13,9 +13,7 @@ bool PlayerActivity::IsActivity() const {
   return Input::TouchCount() > 0 && _currentActivity != ActivityStates::Active;
 }
 
-bool PlayerActivity::IsInactivity() const {
-  return Input::TouchCount() == 0 && _currentActivity == ActivityStates::Active;
-}
+bool PlayerActivity::IsInactivity() const { return Input::TouchCount() == 0 && _isTouchStarted; }
 
 bool PlayerActivity::IsLongInactivity() const {
   return _currentActivity != ActivityStates::Active &&
@@ -30,22 +28,45 @@ void PlayerActivity::OnDisable() {
   Signals::Get<EnablePlayerActivityTimerSignal>().RemoveListenersOf(this);
 }
 
-template <class Signal>
-void PlayerActivity::Enter(ActivityStates state, const Event<>& occured) {
-  _currentActivity = state;
+void PlayerActivity::HandleActivity() {
+  _isTouchStarted = true;
+  OnActivity();
+}
+
+void PlayerActivity::HandleInactivity() {
+  _isTouchStarted = false;
+  OnInactivity();
+}
+
+// The pause is counted from the release, so a touch leaves the timer alone.
+void PlayerActivity::OnActivity() {
+  _currentActivity = ActivityStates::Active;
+  Signals::Get<PlayerActivitySignal>().Dispatch();
+  _activityOccured();
+}
+
+void PlayerActivity::OnInactivity() {
+  _currentActivity = ActivityStates::Inactive;
   UpdateTimer();
-  Signals::Get<Signal>().Dispatch();
-  occured();
+  Signals::Get<PlayerInactivitySignal>().Dispatch();
+  _inactivityOccured();
+}
+
+void PlayerActivity::OnLongInactivity() {
+  _currentActivity = ActivityStates::LongInactivity;
+  UpdateTimer();
+  Signals::Get<PlayerLongInactivitySignal>().Dispatch();
+  _longInactivityOccured();
 }
 
 void PlayerActivity::OnFrame() {
   if (!_canTimerTick) return;
   if (IsActivity()) {
-    Enter<PlayerActivitySignal>(ActivityStates::Active, _activityOccured);
+    HandleActivity();
   } else if (IsInactivity()) {
-    Enter<PlayerInactivitySignal>(ActivityStates::Inactive, _inactivityOccured);
+    HandleInactivity();
   } else if (IsLongInactivity()) {
-    Enter<PlayerLongInactivitySignal>(ActivityStates::LongInactivity, _longInactivityOccured);
+    HandleLongInactivity();
   }
 }
 

@@ -25,14 +25,19 @@ class PlayerActivity : public Component {
   bool IsInactivity() const;
   bool IsLongInactivity() const;
 
+  void HandleActivity();
+  void HandleInactivity();
+  void HandleLongInactivity() { OnLongInactivity(); }
+
  private:
   void OnEnable() override;
   void OnDisable() override;
   void OnFirstFrame() override { UpdateTimer(); }
   void OnFrame() override;
 
-  template <class Signal>
-  void Enter(ActivityStates state, const Event<>& occured);
+  void OnActivity();
+  void OnInactivity();
+  void OnLongInactivity();
 
   bool _canTimerTick = true;
   float _longInactivityDuration = 10;
@@ -40,6 +45,8 @@ class PlayerActivity : public Component {
   // When the pause began or was last reported.
   double _timer = 0;
   ActivityStates _currentActivity = ActivityStates::Inactive;
+  // A touch was seen and has not ended yet.
+  bool _isTouchStarted = false;
 
   ENGINE_COMPONENT(PlayerActivity, Component,
                    Fields(_canTimerTick, _longInactivityDuration, _activityOccured,
