@@ -93,30 +93,24 @@ float Book::ProgressOf(int pageIndex) const {
 
 // --- Surfaces and pages ---
 
-void Book::SetSurface(Surface surface, std::shared_ptr<Texture> texture) {
-  using enum Surface;
-  auto& covers = cover->coverMaterialsInstance;
-  switch (surface) {
-    case CoverLeft:
-    case CoverRight:
-    case CoverInsideLeft:
-    case CoverInsideRight:
-    case CoverBinding:
-      SetMainTexture(covers[static_cast<int>(surface) - static_cast<int>(CoverLeft)], texture);
-      break;
-    case PageSide:
-      SetMainTexture(cover->pagesMaterialsInstance[0], texture);
-      break;
-    case Background:
-      SetMainTexture(backgroundMaterial, texture ? texture : defaultBackground);
-      break;
-    case Table:
-      SetMainTexture(tableMaterial, texture ? texture : defaultTable);
-      break;
-    case Floor:
-      SetMainTexture(floorMaterial, texture ? texture : defaultFloor);
-      break;
-  }
+void Book::SetCover(int slot, std::shared_ptr<Texture> texture) {
+  SetMainTexture(cover->coverMaterialsInstance[slot], std::move(texture));
+}
+
+void Book::SetPageSide(std::shared_ptr<Texture> texture) {
+  SetMainTexture(cover->pagesMaterialsInstance[0], std::move(texture));
+}
+
+void Book::SetBackground(std::shared_ptr<Texture> texture) {
+  SetMainTexture(backgroundMaterial, texture ? std::move(texture) : defaultBackground);
+}
+
+void Book::SetTable(std::shared_ptr<Texture> texture) {
+  SetMainTexture(tableMaterial, texture ? std::move(texture) : defaultTable);
+}
+
+void Book::SetFloor(std::shared_ptr<Texture> texture) {
+  SetMainTexture(floorMaterial, texture ? std::move(texture) : defaultFloor);
 }
 
 void Book::SetLeftPage(std::shared_ptr<Material> material) {

@@ -26,7 +26,23 @@ class Book : public Component, public IFlipBook {
 
   // The place of each page in the book, from 0 (all of the block on the right) to 1.
   void UpdatePages() override;
-  void SetSurface(Surface surface, std::shared_ptr<Texture> texture) override;
+  // The front cover is slot 0 of the cover's materials, then the back, the inside left and right,
+  // and the binding.
+  void SetCoverLeft(std::shared_ptr<Texture> texture) override { SetCover(0, std::move(texture)); }
+  void SetCoverRight(std::shared_ptr<Texture> texture) override { SetCover(1, std::move(texture)); }
+  void SetCoverInsideLeft(std::shared_ptr<Texture> texture) override {
+    SetCover(2, std::move(texture));
+  }
+  void SetCoverInsideRight(std::shared_ptr<Texture> texture) override {
+    SetCover(3, std::move(texture));
+  }
+  void SetCoverBinding(std::shared_ptr<Texture> texture) override {
+    SetCover(4, std::move(texture));
+  }
+  void SetPageSide(std::shared_ptr<Texture> texture) override;
+  void SetBackground(std::shared_ptr<Texture> texture) override;
+  void SetTable(std::shared_ptr<Texture> texture) override;
+  void SetFloor(std::shared_ptr<Texture> texture) override;
   Spread DefaultPages() const override { return {defaultLeftPage, defaultRightPage}; }
 
   bool IsClosed() const override { return cover->progress != 0; }
@@ -84,6 +100,7 @@ class Book : public Component, public IFlipBook {
   void OnLateFrame() override;
 
   float ProgressOf(int pageIndex) const;
+  void SetCover(int slot, std::shared_ptr<Texture> texture);
   void PlayFlipSound();
   void SetEmitting(bool emitting);
   void FollowSheet();

@@ -36,22 +36,21 @@ void Project::Initialize() {
 }
 
 void Project::RegisterBookTextures() {
-  using enum IFlipBook::Surface;
-  constexpr std::pair<const char*, IFlipBook::Surface> Surfaces[] = {
-      {"cover-front", CoverLeft},
-      {"cover-back", CoverRight},
-      {"cover-inside-left", CoverInsideLeft},
-      {"cover-inside-right", CoverInsideRight},
-      {"cover-binding", CoverBinding},
-      {"cover-page-side", PageSide},
-      {"background", Background},
-      {"table", Table},
-      {"floor", Floor},
+  constexpr std::pair<const char*, IFlipBook::TextureSetter> Surfaces[] = {
+      {"cover-front", &IFlipBook::SetCoverLeft},
+      {"cover-back", &IFlipBook::SetCoverRight},
+      {"cover-inside-left", &IFlipBook::SetCoverInsideLeft},
+      {"cover-inside-right", &IFlipBook::SetCoverInsideRight},
+      {"cover-binding", &IFlipBook::SetCoverBinding},
+      {"cover-page-side", &IFlipBook::SetPageSide},
+      {"background", &IFlipBook::SetBackground},
+      {"table", &IFlipBook::SetTable},
+      {"floor", &IFlipBook::SetFloor},
   };
   Hashtable settings = TableOf(data["settings"]);
-  for (auto [name, surface] : Surfaces) {
-    auto show = [this, surface](std::shared_ptr<Texture> texture) {
-      if (player->flipBook) player->flipBook->SetSurface(surface, texture);
+  for (auto [name, set] : Surfaces) {
+    auto show = [this, set](std::shared_ptr<Texture> texture) {
+      if (player->flipBook) ((*player->flipBook).*set)(texture);
     };
     player->assetsManager->Register<Texture>(this, LocalizedKey(settings[name], player->locale),
                                              {this, show});

@@ -12,17 +12,6 @@ namespace BookPlayer {
 // `Player::flipBookPrefab`.
 class IFlipBook {
  public:
-  enum class Surface {
-    CoverLeft,
-    CoverRight,
-    CoverInsideLeft,
-    CoverInsideRight,
-    CoverBinding,
-    PageSide,
-    Background,
-    Table,
-    Floor,
-  };
   enum class FlipSide { left2right, right2left };
   enum class CameraView { None, Initial, Top, Front };
   // The two pages that lie open.
@@ -39,8 +28,19 @@ class IFlipBook {
   virtual bool IsProcessing() const = 0;
 
   virtual void UpdatePages() = 0;
-  // The texture is null when it has been released.
-  virtual void SetSurface(Surface surface, std::shared_ptr<Texture> texture) = 0;
+  // The pictures of the book and its scenery, from the project's settings. A texture is null when
+  // it has been released; the scenery then takes its default again.
+  using TextureSetter = void (IFlipBook::*)(std::shared_ptr<Texture> texture);
+  virtual void SetCoverLeft(std::shared_ptr<Texture>) {}
+  virtual void SetCoverRight(std::shared_ptr<Texture>) {}
+  virtual void SetCoverInsideLeft(std::shared_ptr<Texture>) {}
+  virtual void SetCoverInsideRight(std::shared_ptr<Texture>) {}
+  virtual void SetCoverBinding(std::shared_ptr<Texture>) {}
+  // The edges of the block of pages.
+  virtual void SetPageSide(std::shared_ptr<Texture>) {}
+  virtual void SetBackground(std::shared_ptr<Texture>) {}
+  virtual void SetTable(std::shared_ptr<Texture>) {}
+  virtual void SetFloor(std::shared_ptr<Texture>) {}
   // What the scenes' own page materials are copied from.
   virtual Spread DefaultPages() const = 0;
 

@@ -40,6 +40,36 @@ TEST_F(FlipBookTest, PlacesEachPageInTheBlockAroundItsStandingPages) {
   }
 }
 
+TEST_F(FlipBookTest, DressesEachSurfaceInThePictureOfItsSetting) {
+  using Surface = std::function<std::shared_ptr<Material>()>;
+  const std::pair<std::string, Surface> surfaces[] = {
+      {"cover-front", [&] { return Cover().coverMaterialsInstance[0]; }},
+      {"cover-back", [&] { return Cover().coverMaterialsInstance[1]; }},
+      {"cover-inside-left", [&] { return Cover().coverMaterialsInstance[2]; }},
+      {"cover-inside-right", [&] { return Cover().coverMaterialsInstance[3]; }},
+      {"cover-binding", [&] { return Cover().coverMaterialsInstance[4]; }},
+      {"cover-page-side", [&] { return Cover().pagesMaterialsInstance[0]; }},
+      {"background", [&] { return Book().backgroundMaterial; }},
+      {"table", [&] { return Book().tableMaterial; }},
+      {"floor", [&] { return Book().floorMaterial; }},
+  };
+  auto colourOf = [](int i) { return Color(0, 0, (i + 1) / 10.0f); };
+  std::string settings;
+  for (int i = 0; i < std::ssize(surfaces); ++i) {
+    AddPicture(fmt::format("picture{}", i), colourOf(i));
+    settings += fmt::format("{}{}: picture{}", i ? ", " : "", surfaces[i].first, i);
+  }
+  Open(fmt::format("{{type: 3d, settings: {{{}}}, scenes: [{{id: 1, type: read_page}}]}}",
+                   settings));
+  Settle();
+  for (int i = 0; i < std::ssize(surfaces); ++i) {
+    std::shared_ptr<Material> material = surfaces[i].second();
+    ASSERT_TRUE(material && material->MainTexture()) << surfaces[i].first;
+    EXPECT_EQ(material->MainTexture()->Pixels().At(0, 0), Color32::From(colourOf(i)))
+        << surfaces[i].first;
+  }
+}
+
 TEST_F(FlipBookTest, OpensClosedAndTurnsASheetInHalfASecondRefusingOtherTurnsMeanwhile) {
   OpenBook({"read_page", "read_page", "read_page"});
   EXPECT_EQ(Cover().progress, 0) << "the first page opened it";

@@ -253,7 +253,6 @@ class PaperRecorder : public Component, public IFlipBook, public IScreenFlip {
   SceneObject& BookObject() override { return Object(); }
   bool IsProcessing() const override { return false; }
   void UpdatePages() override {}
-  void SetSurface(Surface, std::shared_ptr<Texture>) override {}
   Spread DefaultPages() const override { return {Material::Create(), Material::Create()}; }
   bool IsClosed() const override { return _closed; }
   void ShowPages(Spread) override { _closed = false; }

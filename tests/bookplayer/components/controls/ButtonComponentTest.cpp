@@ -175,7 +175,6 @@ class StillBook : public Component, public IFlipBook {
   SceneObject& BookObject() override { return Object(); }
   bool IsProcessing() const override { return false; }
   void UpdatePages() override {}
-  void SetSurface(Surface, std::shared_ptr<Texture>) override {}
   Spread DefaultPages() const override { return {Material::Create(), Material::Create()}; }
   bool IsClosed() const override { return false; }
   void ShowPages(Spread) override {}
