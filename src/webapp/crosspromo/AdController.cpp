@@ -63,15 +63,15 @@ void AdController::OnFirstFrame() {
 
 void AdController::StartInitJsonProperty() {
   for (const AdJsonProperty& property : adJsonProperties) {
-    KeyState& state = _keys[property.keyName];
+    KeyState& state = _keys[property.JsonPropertyKey()];
     state.expected = 0;
     state.downloaded = std::make_shared<std::vector<AdContainer>>();
     ++state.document;
     if (_testLocalJson) continue;
-    std::string url =
-        Device::Info().platform == "Android" ? property.urlJsonAndroid : property.urlJsonIos;
+    std::string url = Device::Info().platform == "Android" ? property.JsonPropertyUrlJsonAndroid()
+                                                           : property.JsonPropertyUrlJsonIos();
     if (url.starts_with('/')) url = Application::Launch().server + url;
-    Load(property.keyName, url);
+    Load(property.JsonPropertyKey(), url);
   }
 }
 
@@ -83,13 +83,15 @@ void AdController::Load(std::string key, std::string url) {
   }
   checker->CheckConnection({this, [this, key, url](bool online) {
                               if (online) return void(LoadData(key, url));
-                              Cache().LoadLocalData<AdvertisingProperty>(
-                                  key, [&](std::optional<AdvertisingProperty> data) {
-                                    if (data) ReceiveData(key, std::move(*data), true);
-                                  });
-                              InternetChecker::Instance()->InvokeOnConnection(
-                                  {this, [this, key, url] { LoadData(key, url); }});
+                              LoadCatchData(key, url);
                             }});
+}
+
+void AdController::LoadCatchData(const std::string& key, const std::string& url) {
+  Cache().LoadLocalData<AdvertisingProperty>(key, [&](std::optional<AdvertisingProperty> data) {
+    if (data) ReceiveData(key, std::move(*data), true);
+  });
+  InternetChecker::Instance()->InvokeOnConnection({this, [this, key, url] { LoadData(key, url); }});
 }
 
 Task<> AdController::LoadData(std::string key, std::string url) {
@@ -109,8 +111,22 @@ void AdController::ReceiveData(const std::string& key, AdvertisingProperty data,
   state.downloaded->clear();
   ++state.document;
   if (!isLoadFromCache) Cache().SaveDataInCacheFile(key, data);
+  if (!data.IsActive) return IsNotActiveJsonData(key, data);
+  IsActiveJsonData(key, data);
+  InitDownloadedData(key, data);
+}
+
+void AdController::IsActiveJsonData(const std::string&, const AdvertisingProperty& data) {
   _advertisingProperty = data;
-  if (!data.IsActive || data.AdContainers.empty()) return;
+}
+
+void AdController::IsNotActiveJsonData(const std::string&, const AdvertisingProperty& data) {
+  _advertisingProperty = data;
+}
+
+void AdController::InitDownloadedData(const std::string& key, const AdvertisingProperty& data) {
+  if (data.AdContainers.empty()) return;
+  KeyState& state = _keys[key];
   state.expected = static_cast<int>(data.AdContainers.size());
   for (const AdContainer& ad : data.AdContainers) {
     if (CanInitAdContainer(key, ad)) {
@@ -128,7 +144,7 @@ bool AdController::CanInitAdContainer(const std::string& key, const AdContainer&
 
 bool AdController::GetCanDownloadInstalledAppsByKey(const std::string& key) const {
   for (const AdJsonProperty& property : adJsonProperties) {
-    if (property.keyName == key) return property.canDownloadInstalledApps;
+    if (property.JsonPropertyKey() == key) return property.CanDownloadInstalledApps();
   }
   return false;
 }
@@ -162,21 +178,26 @@ Task<> AdController::DownloadTexturesAsync(std::string key, AdContainer ad, int 
   TextureDownloader downloader;
   co_await downloader.StartLoadPack(std::move(downloads));
   // A newer document has replaced the one that this ad came from.
-  KeyState& state = _keys[key];
-  if (state.document != document) co_return;
-  state.downloaded->push_back(std::move(ad));
+  if (_keys[key].document != document) co_return;
+  OnDownloadComplete(key, std::move(ad));
+}
+
+void AdController::OnDownloadComplete(const std::string& key, AdContainer ad) {
+  _keys[key].downloaded->push_back(std::move(ad));
   ReceiveContainersToAdComponents(key);
 }
 
-void AdController::ReceiveContainersToAdComponents(const std::string& key) {
+bool AdController::IsAllAdsDownloaded(const std::string& key) const {
   auto found = _keys.find(key);
-  if (found == _keys.end()) return;
+  if (found == _keys.end()) return false;
   const KeyState& state = found->second;
-  if (state.expected != 0 && !state.downloaded->empty() &&
-      int(state.downloaded->size()) >= state.expected) {
-    Log::Info("[Advertising] The ads of '{}' are ready", key);
-    Signals::Get<WaitAdContainers>().Dispatch(key, state.downloaded);
-  }
+  return !state.downloaded->empty() && int(state.downloaded->size()) >= state.expected;
+}
+
+void AdController::ReceiveContainersToAdComponents(const std::string& key) {
+  if (!IsAllAdsDownloaded(key) || _keys.at(key).expected == 0) return;
+  Log::Info("[Advertising] The ads of '{}' are ready", key);
+  Signals::Get<WaitAdContainers>().Dispatch(key, _keys.at(key).downloaded);
 }
 
 }  // namespace VelmoCore::Advertising

@@ -6,14 +6,27 @@
 
 namespace VelmoCore::Advertising {
 
-// One key that a controller serves.
-struct AdJsonProperty {
+// A placement key, and where its ad document lies on each platform.
+struct AdvertisingInternalID {
   std::string keyName = "None", urlJsonIos = "Empty", urlJsonAndroid = "Empty";
+
+  ENGINE_RECORD(AdvertisingInternalID, Fields(keyName, urlJsonIos, urlJsonAndroid));
+};
+
+// One key that a controller serves.
+class AdJsonProperty {
+ public:
+  const std::string& JsonPropertyKey() const { return jsonPropertyKey.keyName; }
+  const std::string& JsonPropertyUrlJsonIos() const { return jsonPropertyKey.urlJsonIos; }
+  const std::string& JsonPropertyUrlJsonAndroid() const { return jsonPropertyKey.urlJsonAndroid; }
   // Whether ads of apps that are installed here stay in the key's list.
+  bool CanDownloadInstalledApps() const { return canDownloadInstalledApps; }
+
+ private:
+  AdvertisingInternalID jsonPropertyKey;
   bool canDownloadInstalledApps = false;
 
-  ENGINE_RECORD(AdJsonProperty,
-                Fields(keyName, urlJsonIos, urlJsonAndroid, canDownloadInstalledApps));
+  ENGINE_RECORD(AdJsonProperty, Fields(jsonPropertyKey, canDownloadInstalledApps));
 };
 
 // Loads the ad document of each key, from the network or, offline, from its cache, downloads the
@@ -40,17 +53,25 @@ class AdController : public Component {
   void OnFirstFrame() override;
 
   void Load(std::string key, std::string url);
+  // Offline: the cached document now, and the network's once the connection is back.
+  void LoadCatchData(const std::string& key, const std::string& url);
   Task<> LoadData(std::string key, std::string url);
   void ReceiveData(const std::string& key, AdvertisingProperty data, bool isLoadFromCache);
+  void IsActiveJsonData(const std::string& key, const AdvertisingProperty& data);
+  void IsNotActiveJsonData(const std::string& key, const AdvertisingProperty& data);
+  void InitDownloadedData(const std::string& key, const AdvertisingProperty& data);
   bool CanInitAdContainer(const std::string& key, const AdContainer& ad) const;
   void StartDownloadAdContainerTextures(const std::string& key, const AdContainer& ad);
   Task<> DownloadTexturesAsync(std::string key, AdContainer ad, int document);
+  void OnDownloadComplete(const std::string& key, AdContainer ad);
+  bool IsAllAdsDownloaded(const std::string& key) const;
   void ReceiveContainersToAdComponents(const std::string& key);
 
   std::vector<AdJsonProperty> adJsonProperties;
   bool _initBySelfOnStart = true;
   bool _testLocalJson = false;
   std::map<std::string, KeyState> _keys;
+  // The last document received, active or not.
   AdvertisingProperty _advertisingProperty;
 
   ENGINE_COMPONENT(AdController, Component,

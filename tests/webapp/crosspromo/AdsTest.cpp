@@ -68,7 +68,7 @@ class AdsTest : public EngineTest {
       - name: Ads
         components:
           - AdController:
-              adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}", canDownloadInstalledApps: {1}}}]
+              adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{0}"}}, canDownloadInstalledApps: {1}}}]
       - name: Canvas
         components: [Canvas]
         children:
@@ -200,7 +200,7 @@ TEST_F(AdsTest, TheParentsAreaPanelShowsOneTileAnAd) {
     - name: Ads
       components:
         - AdController:
-            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}]
+            adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{0}"}}}}]
     - name: Canvas
       components: [Canvas, CanvasScaler]
       children:
@@ -251,7 +251,7 @@ TEST_F(AdsTest, TheLateDownloadsOfAReplacedDocumentAreDropped) {
     - name: Ads
       components:
         - AdController:
-            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}"}}])",
+            adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{0}"}}}}])",
                        server.Address("/ads.json")));
   RunUntil([&] { return server.Requests("/slow.png").size() == 1; }, 10);
 
@@ -281,7 +281,7 @@ TEST_F(AdsTest, TheButtonComesInWithAnAppThatIsNotInstalledAndOnlyThen) {
     - name: Ads
       components:
         - AdController:
-            adJsonProperties: [{{keyName: main, urlJsonAndroid: "{0}", canDownloadInstalledApps: true}}]
+            adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{0}"}}, canDownloadInstalledApps: true}}]
         - AdvertisingInstallApps
     - name: Canvas
       components: [Canvas]
@@ -328,7 +328,7 @@ TEST_F(AdsTest, PanelsScrollPastFiveIconsAndBannersGoRoundWithArrowsFromTwo) {
     }
     server.On(fmt::format("/ads{}.json", count),
               {.body = Json(Json::Map{{"isActive", true}, {"adContainers", ads}}).Dump()});
-    keys += fmt::format("{{keyName: k{0}, urlJsonAndroid: \"{1}\"}}, ", count,
+    keys += fmt::format("{{jsonPropertyKey: {{keyName: k{0}, urlJsonAndroid: \"{1}\"}}}}, ", count,
                         server.Address(fmt::format("/ads{}.json", count)));
   }
   auto row = [](std::string name, std::string component, int count, std::string extra) {
