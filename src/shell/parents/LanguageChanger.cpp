@@ -20,11 +20,11 @@ bool LanguageChanger::IsCurrentLanguageSelected(LanguageCode language) {
 
 void LanguageChanger::OnCreate() {
   for (const LanguageParameter& parameter : _languageParameters) {
-    if (!parameter._languageButton) continue;
-    LanguageCode language = parameter._languageCode;
-    parameter._languageButton->Clicked.Add(this, [this, language] {
+    if (!parameter.LanguageButton()) continue;
+    LanguageCode language = parameter.LanguageTypeCode();
+    parameter.LanguageButton()->Clicked.Add(this, [this, language] {
       for (const LanguageParameter& each : _languageParameters) {
-        if (each._languageCode == language) return ChangeLanguage(each);
+        if (each.LanguageTypeCode() == language) return ChangeLanguage(each);
       }
     });
   }
@@ -32,26 +32,30 @@ void LanguageChanger::OnCreate() {
 
 void LanguageChanger::OnDestroy() {
   for (const LanguageParameter& parameter : _languageParameters) {
-    if (parameter._languageButton) parameter._languageButton->Clicked.RemoveAllOf(this);
+    if (parameter.LanguageButton()) parameter.LanguageButton()->Clicked.RemoveAllOf(this);
   }
 }
 
 void LanguageChanger::ActivateSelectedLanguage() {
   for (const LanguageParameter& parameter : _languageParameters) {
     SetLanguageName(parameter);
-    bool selected = IsCurrentLanguageSelected(parameter._languageCode);
-    if (parameter._languageImage) {
-      parameter._languageImage->SetColor(selected ? _selectedColor : _deSelectedColor);
-    }
-    if (parameter._languageText) {
-      parameter._languageText->SetColor(selected ? _selectedTextColor : _deSelectedTextColor);
+    if (IsCurrentLanguageSelected(parameter.LanguageTypeCode())) {
+      SwitchLanguageObjectsColor(parameter, _selectedColor, _selectedTextColor);
+    } else {
+      SwitchLanguageObjectsColor(parameter, _deSelectedColor, _deSelectedTextColor);
     }
   }
 }
 
+void LanguageChanger::SwitchLanguageObjectsColor(const LanguageParameter& parameter,
+                                                 Color outlineColor, Color textColor) {
+  if (parameter.LanguageImage()) parameter.LanguageImage()->SetColor(outlineColor);
+  if (parameter.LanguageText()) parameter.LanguageText()->SetColor(textColor);
+}
+
 void LanguageChanger::ChangeLanguage(const LanguageParameter& parameter) {
-  if (IsCurrentLanguageSelected(parameter._languageCode)) return;
-  SetCurrentAppLanguage(parameter._languageCode);
+  if (IsCurrentLanguageSelected(parameter.LanguageTypeCode())) return;
+  SetCurrentAppLanguage(parameter.LanguageTypeCode());
   ActivateSelectedLanguage();
 }
 
@@ -64,9 +68,9 @@ void LanguageChanger::SetCurrentAppLanguage(LanguageCode language) {
 }
 
 void LanguageChanger::SetLanguageName(const LanguageParameter& parameter) {
-  if (!parameter._languageText) return;
-  parameter._languageText->SetText(
-      Localization::Translate(parameter._languageTerm.term, CodeOf(parameter._languageCode)));
+  if (!parameter.LanguageText()) return;
+  parameter.LanguageText()->SetText(
+      Localization::Translate(parameter.LanguageTerm().term, CodeOf(parameter.LanguageTypeCode())));
 }
 
 }  // namespace Common::UI::LanguageChooser
@@ -82,9 +86,9 @@ void LanguageContent::OnDisable() { Localization::LanguageChanged().RemoveAllOf(
 
 void LanguageContent::ChangeLanguage() {
   for (const LanguageSettingConfiguration& each : _languageSettings) {
-    if (each._currentImage) {
-      each._currentImage->SetActive(
-          LanguageChanger::IsCurrentLanguageSelected(each._currentLanguage));
+    if (each.OutlineImage()) {
+      each.OutlineImage()->SetActive(
+          LanguageChanger::IsCurrentLanguageSelected(each.CurrentLanguage()));
     }
   }
 }

@@ -10,7 +10,16 @@
 namespace Common::UI::LanguageChooser {
 
 // One language's button: its name written in that language, and the current one highlighted.
-struct LanguageParameter {
+class LanguageParameter {
+ public:
+  LanguageCode LanguageTypeCode() const { return _languageCode; }
+  const LocalizedString& LanguageTerm() const { return _languageTerm; }
+  const Ref<Button>& LanguageButton() const { return _languageButton; }
+  // The outline or fill that shows the selection.
+  const Ref<UiImage>& LanguageImage() const { return _languageImage; }
+  const Ref<Text>& LanguageText() const { return _languageText; }
+
+ private:
   LanguageCode _languageCode = LanguageCode::English;
   LocalizedString _languageTerm;
   Ref<Button> _languageButton;
@@ -38,6 +47,8 @@ class LanguageChanger : public Component {
   void OnDestroy() override;
   void SetCurrentAppLanguage(LanguageCode language);
   void SetLanguageName(const LanguageParameter& parameter);
+  void SwitchLanguageObjectsColor(const LanguageParameter& parameter, Color outlineColor,
+                                  Color textColor);
 
   std::vector<LanguageParameter> _languageParameters;
   // The highlighted button's label takes its own colour, so that it stays legible on the fill.
@@ -53,7 +64,13 @@ class LanguageChanger : public Component {
 
 namespace Common::UI::LanguageChooser {
 
-struct LanguageSettingConfiguration {
+class LanguageSettingConfiguration {
+ public:
+  LanguageCode CurrentLanguage() const { return _currentLanguage; }
+  // The object made for that language.
+  const Ref<SceneObject>& OutlineImage() const { return _currentImage; }
+
+ private:
   LanguageCode _currentLanguage = LanguageCode::English;
   Ref<SceneObject> _currentImage;
 
