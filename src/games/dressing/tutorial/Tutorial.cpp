@@ -25,6 +25,19 @@ struct IDressingTutorialContainer {
 
 class DressingTutorialVisualizationData : public ConfigAsset {
  public:
+  float StartDelay() const { return _startDelay; }
+  Vec3 StartOffset() const { return _startOffset; }
+  Color ShowColor() const { return _showColor; }
+  float ShowInterval() const { return _showInterval; }
+  Color HideColor() const { return _hideColor; }
+  float HideInterval() const { return _hideInterval; }
+  Ease MoveEase() const { return _moveEase; }
+  float MoveDuration() const { return _moveDuration; }
+  float FadeDuration() const { return _fadeDuration; }
+  const std::string& TriggerDown() const { return _triggerDown; }
+  const std::string& TriggerUp() const { return _triggerUp; }
+
+ private:
   float _startDelay = 0.5f;
   Vec3 _startOffset{0, -1, 0};
   Color _showColor = Color::White;
@@ -49,12 +62,12 @@ class DressingTutorialVisualization : public Component {
   static constexpr int InfiniteTweenLoopCount = -1;
 
   void ShowFinger(Ref<SceneObject> pointTransform) {
-    Object().SetPosition(pointTransform->Position() + _data->_startOffset);
-    VisualizeFinger(pointTransform->Position() + _data->_startOffset);
+    Object().SetPosition(pointTransform->Position() + _data->StartOffset());
+    VisualizeFinger(pointTransform->Position() + _data->StartOffset());
   }
 
   void ShowFingerFromStart(Ref<SceneObject> startTransform, Ref<SceneObject> endTransform) {
-    Object().SetPosition(startTransform->Position() + _data->_startOffset);
+    Object().SetPosition(startTransform->Position() + _data->StartOffset());
     VisualizeFinger(endTransform->Position());
   }
 
@@ -62,23 +75,23 @@ class DressingTutorialVisualization : public Component {
     ResetAnimator();
     _fingerMovementTween.Kill();
     const DressingTutorialVisualizationData& data = *_data;
-    std::string down = data._triggerDown, up = data._triggerUp;
+    std::string down = data.TriggerDown(), up = data.TriggerUp();
     _fingerMovementTween =
         Tweens::Sequence()
             .AppendCall(this, [this, down] { _fingerAnimator->SetTrigger(down); })
-            .Append(Tweens::Tint(_fingerSprite, data._showColor, data._fadeDuration))
-            .AppendInterval(data._showInterval)
-            .Append(Tweens::Move(&Object(), position, data._moveDuration).Ease(data._moveEase))
+            .Append(Tweens::Tint(_fingerSprite, data.ShowColor(), data.FadeDuration()))
+            .AppendInterval(data.ShowInterval())
+            .Append(Tweens::Move(&Object(), position, data.MoveDuration()).Ease(data.MoveEase()))
             .AppendCall(this, [this, up] { _fingerAnimator->SetTrigger(up); })
-            .AppendInterval(data._hideInterval)
-            .Append(Tweens::Tint(_fingerSprite, data._hideColor, data._fadeDuration))
-            .Delay(data._startDelay)
+            .AppendInterval(data.HideInterval())
+            .Append(Tweens::Tint(_fingerSprite, data.HideColor(), data.FadeDuration()))
+            .Delay(data.StartDelay())
             .Loops(InfiniteTweenLoopCount);
   }
 
   void HideFinger() {
     _fingerMovementTween.Kill();
-    Tweens::Tint(_fingerSprite, _data->_hideColor, _data->_fadeDuration)
+    Tweens::Tint(_fingerSprite, _data->HideColor(), _data->FadeDuration())
         .OnComplete(this, &DressingTutorialVisualization::ResetAnimator);
   }
 
