@@ -77,8 +77,8 @@ struct PointerExitHandler {
   virtual void OnPointerExit(PointerEvent& event) = 0;
 };
 // At the press, to the object that would get the drag.
-struct InitializeDragHandler {
-  virtual void OnInitializeDrag(PointerEvent& event) = 0;
+struct InitializePotentialDragHandler {
+  virtual void OnInitializePotentialDrag(PointerEvent& event) = 0;
 };
 struct BeginDragHandler {
   virtual void OnBeginDrag(PointerEvent& event) = 0;

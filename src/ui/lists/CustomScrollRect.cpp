@@ -53,9 +53,9 @@ Ref<CustomScrollRect> CustomScrollRect::ParentScroll() const {
   return parent ? parent->GetComponentInParent<CustomScrollRect>() : nullptr;
 }
 
-void CustomScrollRect::OnInitializeDrag(PointerEvent& event) {
-  if (auto parent = ParentScroll()) parent->OnInitializeDrag(event);
-  ScrollView::OnInitializeDrag(event);
+void CustomScrollRect::OnInitializePotentialDrag(PointerEvent& event) {
+  if (auto parent = ParentScroll()) parent->OnInitializePotentialDrag(event);
+  ScrollView::OnInitializePotentialDrag(event);
 }
 
 void CustomScrollRect::OnBeginDrag(PointerEvent& event) {
@@ -105,7 +105,7 @@ Vec2 CustomScrollRect::EdgeOffset() const {
   return glm::mix(offset, Vec2(), glm::lessThan(glm::abs(offset), Vec2(1)));
 }
 
-Vec2 CustomScrollRect::RestOffset() {
+Vec2 CustomScrollRect::CalculateChildOffset() {
   Vec2 offset = EdgeOffset();
   if (!CentersChildren()) return offset;
   if (auto index = NearestChild(0, Content()->Object().ChildCount())) {
@@ -151,7 +151,7 @@ TweenUI::Handle CustomScrollRect::Glide(Vec2 target, float seconds, TweenUI::Eas
     SetContentAnchoredPosition(Lerp(start, target, progress));
     UpdateScrollbars({});
     // Only for its event, so that page dots keep up.
-    RestOffset();
+    CalculateChildOffset();
   };
   auto end = [this] {
     if (--_glides == 0) SetEnabled(_wasEnabled);

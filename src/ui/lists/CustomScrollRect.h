@@ -31,7 +31,7 @@ class CustomScrollRect : public ScrollView {
   virtual void SetScrollBarsVisible(bool visible);
 
   bool ScrollsAlong(int axis) const override;
-  void OnInitializeDrag(PointerEvent& event) override;
+  void OnInitializePotentialDrag(PointerEvent& event) override;
   void OnBeginDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
 
@@ -45,12 +45,15 @@ class CustomScrollRect : public ScrollView {
  protected:
   void OnEnable() override;
   void Advance() override;
-  Vec2 RestOffset() override;
+  Vec2 RestOffset() override { return CalculateChildOffset(); }
   void UpdateBounds() override;
 
  private:
   Ref<CustomScrollRect> ParentScroll() const;
   bool CentersChildren() const;
+  // Where the content comes to rest: inside the view and, when it centres its children, with the
+  // nearest one ahead in the middle, which is told.
+  Vec2 CalculateChildOffset();
   // The move along x that brings a child of the content to the middle.
   float CenteringOf(int index) const;
   // Among the children from `first` to before `end` that lie ahead, if the content is moving.

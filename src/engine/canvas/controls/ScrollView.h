@@ -13,7 +13,7 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 //
 //   ScrollView: {content: Content, horizontal: false, verticalScrollbar: Bar}
 class ScrollView : public UiComponent,
-                   public InitializeDragHandler,
+                   public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler,
@@ -59,7 +59,7 @@ class ScrollView : public UiComponent,
   virtual void OnScroll(Vec2 wheel);
   // A notch moves the content by about a row of a list.
   void OnPointerScroll(PointerEvent& event) override { OnScroll(event.scrollDelta * NotchUnits); }
-  void OnInitializeDrag(PointerEvent&) override { _velocity = {}; }
+  void OnInitializePotentialDrag(PointerEvent&) override { _velocity = {}; }
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;

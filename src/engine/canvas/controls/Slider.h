@@ -6,7 +6,7 @@
 namespace engine {
 
 // What sliders and scroll bars share. The track is the handle's parent.
-class TrackControl : public Selectable, public InitializeDragHandler, public DragHandler {
+class TrackControl : public Selectable, public InitializePotentialDragHandler, public DragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -16,7 +16,7 @@ class TrackControl : public Selectable, public InitializeDragHandler, public Dra
   Ref<RectTransform> Handle() const { return _handle; }
 
   void OnPointerDown(PointerEvent& event) override;
-  void OnInitializeDrag(PointerEvent& event) override { event.useDragThreshold = false; }
+  void OnInitializePotentialDrag(PointerEvent& event) override { event.useDragThreshold = false; }
   void OnDrag(PointerEvent& event) override;
   void OnFieldsChanged() override;
 
