@@ -40,7 +40,7 @@ Task<std::string> ABTestService::GetVariant(const ABTestConfig* test) {
     Log::Warning("[ABTestService] Abtest - {} not allowed", test->Name());
     co_return test->Name() + AbTestGroups::OfflineSuffix;
   }
-  auto group = co_await AskForGroup(_ravoRequests, test->ID(), test->Name());
+  auto group = co_await GetAbtestVariant(_ravoRequests, test->ID(), test->Name());
   if (group && !_analyticsConfig.UseLumoAbTest()) {
     SendAbTestEvent(_eventService, test->Name(), *group);
   }

@@ -24,7 +24,8 @@ std::string AbTestGroups::Names() const {
   return Join(names, ", ");
 }
 
-Task<std::optional<std::string>> AskForGroup(Ref<RavoRequests> requests, int id, std::string name) {
+Task<std::optional<std::string>> GetAbtestVariant(Ref<RavoRequests> requests, int id,
+                                                  std::string name) {
   try {
     DataModel::AbTestWithVariant answer = (co_await requests->GetAbTestVariant(id)).Payload();
     if (answer.Enabled) co_return answer.Variants.at(answer.Variant).Data;

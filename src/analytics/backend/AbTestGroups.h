@@ -44,7 +44,8 @@ using PublishedAbTests = Observable<std::shared_ptr<AbTestGroups>>;
 
 // Asks the backend. None, with a warning, for a failure, a bad index or a test that is switched
 // off.
-Task<std::optional<std::string>> AskForGroup(Ref<RavoRequests> requests, int id, std::string name);
+Task<std::optional<std::string>> GetAbtestVariant(Ref<RavoRequests> requests, int id,
+                                                  std::string name);
 
 void SendAbTestEvent(IEventService& events, const std::string& test, const std::string& group);
 

@@ -27,8 +27,7 @@ std::string MajorMinor(const std::string& version) {
 Task<> LumoAbTests::StartAsync(CancellationToken) {
   auto groups = std::make_shared<AbTestGroups>(
       Restore<AbTestGroups>(_playerStorage, AbTestGroups::StorageKey).value_or(AbTestGroups()));
-  IsOldUser = _eventDataService.Data.AppAllVersion().size() > 1;
-  Log::Info("is old {}", IsOldUser ? "True" : "False");
+  CheckNewUser();
 
   co_await _internetChecker.AwaitConnectionAsync();
   auto tests = co_await _networkRequests.GetAbTests();
@@ -44,13 +43,18 @@ Task<> LumoAbTests::StartAsync(CancellationToken) {
   _abTestService.AddExternalActiveAbtests(*groups);
 }
 
+void LumoAbTests::CheckNewUser() {
+  IsOldUser = _eventDataService.Data.AppAllVersion().size() > 1;
+  Log::Info("is old {}", IsOldUser ? "True" : "False");
+}
+
 Task<AbTestGroups> LumoAbTests::GetAbVariants(std::vector<DataModel::AbTest> tests,
                                               AbTestGroups known) {
   AbTestGroups added;
   for (const DataModel::AbTest& test : tests) {
     if (!test.Enabled || known.Contains(test.Id)) continue;
     if (added.Contains(test.Id)) throw DecodeError(fmt::format("Test {} is listed twice", test.Id));
-    auto group = co_await AskForGroup(_networkRequests, test.Id, test.Name);
+    auto group = co_await GetAbtestVariant(_networkRequests, test.Id, test.Name);
     if (group) added.Set(test.Id, *group);
   }
   co_return added;
@@ -60,6 +64,10 @@ void LumoAbTests::OnAbTestReception(const AbTestGroups& groups) {
   if (groups.empty()) return;
   groups.SetAsUserProperty(_eventService);
   Log::Info("[InAppAbTest] Selected variants: '{}'", groups.Names());
+  SendAllAbTestEvents(groups);
+}
+
+void LumoAbTests::SendAllAbTestEvents(const AbTestGroups& groups) {
   for (const auto& [_, group] : groups) {
     std::string marker = group + "_isSend_key";
     if (_playerStorage.IsExists(marker)) continue;

@@ -36,8 +36,11 @@ class LumoAbTests : public Owner, public IAsyncStartable {
   static bool HasOnlyOneMinorVersion(const std::vector<std::string>& versions);
 
  private:
+  void CheckNewUser();
   Task<AbTestGroups> GetAbVariants(std::vector<DataModel::AbTest> tests, AbTestGroups known);
   void OnAbTestReception(const AbTestGroups& groups);
+  // Each group once in the life of the installation.
+  void SendAllAbTestEvents(const AbTestGroups& groups);
 
   RavoRequests& _networkRequests;
   EventDataService& _eventDataService;
