@@ -10,10 +10,13 @@ using Network::Reachability;
 bool IsReachable() { return Network::CurrentReachability() != Reachability::None; }
 
 // Only the exact status counts, since a captive portal answers every request.
-Task<bool> Probe(std::string path, int expectedStatus, int timeOut) {
-  HttpResponse reply = co_await Http::Fetch(
-      {.url = Application::Launch().server + path, .timeoutSeconds = static_cast<float>(timeOut)});
-  co_return reply.Ok() && reply.status == expectedStatus;
+bool HasStatus(const HttpResponse& reply, int expectedStatus) {
+  return reply.Ok() && reply.status == expectedStatus;
+}
+
+HttpRequest ProbeRequest(std::string path, int timeOut) {
+  return {.url = Application::Launch().server + path,
+          .timeoutSeconds = static_cast<float>(timeOut)};
 }
 
 }  // namespace
@@ -25,9 +28,15 @@ namespace {
 constexpr int TimeOut = 1;
 constexpr float DelayForWaiter = 3, DelayOnInvoke = 0.1f;
 
-Task<bool> ProbeForNoContent() { return Probe("/generate_204", 204, TimeOut); }
-
 }  // namespace
+
+HttpRequest InternetChecker::CreateWebRequest() { return ProbeRequest("/generate_204", TimeOut); }
+
+bool InternetChecker::HasConnection(const HttpResponse& reply) { return HasStatus(reply, 204); }
+
+Task<bool> InternetChecker::Probe() const {
+  co_return HasConnection(co_await Http::Fetch(CreateWebRequest()));
+}
 
 bool InternetChecker::IsInternetAvailable() const { return IsReachable(); }
 
@@ -43,14 +52,14 @@ void InternetChecker::StartWaiting() {
 // Both routines are idle again before they call back, so that a callback can ask anew.
 Task<> InternetChecker::Check() {
   co_await Seconds(DelayOnInvoke);
-  bool connected = co_await ProbeForNoContent();
+  bool connected = co_await Probe();
   _checkConnection = {};
   std::exchange(_onCheckConnection, {})(connected);
 }
 
 Task<> InternetChecker::WaitForConnection() {
   while (IsActiveAndEnabled()) {
-    if (co_await ProbeForNoContent()) {
+    if (co_await Probe()) {
       _waitConnection = {};
       co_return std::exchange(_actionsForWaiter, {})();
     }
@@ -69,7 +78,8 @@ bool InternetChecker::IsLocalAreaNetwork() const {
 }
 
 Task<bool> InternetChecker::CheckConnectionAsync() const {
-  return IsReachable() ? Probe("/", 200, TimeOut) : Completed(false);
+  if (!IsReachable()) co_return false;
+  co_return HasStatus(co_await Http::Fetch(ProbeRequest("/", TimeOut)), 200);
 }
 
 // Each caller gets a task of its own, so that stopping one leaves the others waiting.

@@ -4,6 +4,7 @@
 
 #include "core/scene/ComponentSingleton.h"
 #include "engine/Engine.h"
+#include "engine/net/HttpMessages.h"
 
 namespace VelmoCore::UtilsLocal::InternetConnection {
 
@@ -32,6 +33,10 @@ class InternetChecker : public ComponentSingleton<InternetChecker> {
   void StartWaiting();
   Task<> Check();
   Task<> WaitForConnection();
+  Task<bool> Probe() const;
+  // A probe that must answer "no content", which a captive portal does not.
+  static HttpRequest CreateWebRequest();
+  static bool HasConnection(const HttpResponse& reply);
 
   Event<bool> _onCheckConnection;
   Event<> _actionsForWaiter;
