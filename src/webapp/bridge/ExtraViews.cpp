@@ -11,10 +11,6 @@ constexpr float ReadyShowSeconds = 0.4f;
 // A forced hide is all but at once.
 constexpr float ForceHideSeconds = 0.01f;
 
-Task<IWebView::ScriptResult> SendTo(IWebView* view, WebViewMessage message) {
-  return WebMessagingService::SendToView(view, std::move(message));
-}
-
 Rect ScreenFrame(int x, int y, int width, int height) {
   return {float(x), float(y), float(width), float(height)};
 }
@@ -89,7 +85,7 @@ void StripeWebViewService::SendData(Json object) {
     answer.instance = _getDataMessage->instance;
     answer.reqId = _getDataMessage->reqId;
   }
-  SendTo(_view, std::move(answer));
+  WebMessagingService::SendMessageToWebViewAsync(_view, std::move(answer));
   _getDataMessage.reset();
 }
 
@@ -150,7 +146,8 @@ Task<> StripeWebViewService::SendMessageToLumo(Json object) {
 }
 
 Task<> StripeWebViewService::SendLumoMessageToStripe(Json object) {
-  co_await SendTo(_view, {"eventFromLumo", "", "", std::move(object)});
+  co_await WebMessagingService::SendMessageToWebViewAsync(
+      _view, {"eventFromLumo", "", "", std::move(object)});
 }
 
 StickersService::StickersService(const WebViewConfig& config, WebMessagingService& main,
@@ -165,7 +162,8 @@ StickersService::StickersService(const WebViewConfig& config, WebMessagingServic
 }
 
 Task<> StickersService::LumoMessageToSticker(Json object, std::string id) {
-  co_await SendTo(View(id), {"eventFromLumo", "", "", std::move(object)});
+  co_await WebMessagingService::SendMessageToWebViewAsync(
+      View(id), {"eventFromLumo", "", "", std::move(object)});
 }
 
 StickersService::~StickersService() {

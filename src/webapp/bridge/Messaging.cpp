@@ -182,11 +182,11 @@ void WebMessagingService::Handle(const WebViewMessage& message) {
 
 Task<IWebView::ScriptResult> WebMessagingService::Send(WebViewMessage message) {
   Sent(message);
-  return SendToView(_view, std::move(message));
+  return SendMessageToWebViewAsync(_view, std::move(message));
 }
 
-Task<IWebView::ScriptResult> WebMessagingService::SendToView(IWebView* view,
-                                                             WebViewMessage message) {
+Task<IWebView::ScriptResult> WebMessagingService::SendMessageToWebViewAsync(
+    IWebView* view, WebViewMessage message) {
   if (!view) co_return IWebView::ScriptResult{false, "There is no view"};
   Log::Info("[WebViewHelper] Start sending message to view: key='{}'", message.eventName);
   IWebView::ScriptResult result = co_await view->Evaluate(ScriptFor(message));

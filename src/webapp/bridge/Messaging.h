@@ -90,7 +90,8 @@ class WebMessagingService : public Owner {
 
   // Hands the message to a page and finishes when the page has run it; nothing without a view. Only
   // the message's name is logged, never its payload.
-  static Task<IWebView::ScriptResult> SendToView(IWebView* view, WebViewMessage message);
+  static Task<IWebView::ScriptResult> SendMessageToWebViewAsync(IWebView* view,
+                                                                WebViewMessage message);
 
  private:
   Task<IWebView::ScriptResult> Send(WebViewMessage message);

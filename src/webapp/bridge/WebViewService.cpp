@@ -93,10 +93,9 @@ void WebViewService::LoadLumo() {
   if (_makeView) {
     _view = _makeView();
   } else {
-    _viewObject = SceneObject::Create("Web app");
-    _viewObject->KeepAcrossScenes();
-    _viewObject->AddComponent<Canvas>()->SetOrder(ViewOrder);
-    _view = _viewObject->AddComponent<WebView>().Get();
+    Ref<WebView> view = CreateWebView("Web app", ViewOrder);
+    _viewObject = view->Object();
+    _view = view.Get();
   }
   _messaging.SetView(_view);
   _view->MessageReceived.Add(this, [this](const IWebView::Message& message) {
@@ -218,14 +217,17 @@ void WebViewService::SetInternetChecker(IInternetChecker* checker) {
   }
   // The maker is looked up at each view, so that one set later is used.
   NamedViewMaker make = [this](const std::string& name) -> IWebView* {
-    if (MakeExtraView) return MakeExtraView(name);
-    Ref<SceneObject> object = SceneObject::Create(name);
-    object->KeepAcrossScenes();
-    object->AddComponent<Canvas>()->SetOrder(ViewOrder - 1);
-    return object->AddComponent<WebView>().Get();
+    return MakeExtraView ? MakeExtraView(name) : CreateWebView(name, ViewOrder - 1).Get();
   };
   _stripe = std::make_unique<StripeWebViewService>(_config, _messaging, *checker, make);
   _stickers = std::make_unique<StickersService>(_config, _messaging, *checker, make);
+}
+
+Ref<WebView> WebViewService::CreateWebView(const std::string& name, int order) {
+  Ref<SceneObject> object = SceneObject::Create(name);
+  object->KeepAcrossScenes();
+  object->AddComponent<Canvas>()->SetOrder(order);
+  return object->AddComponent<WebView>();
 }
 
 int WebViewService::GetTimeFromLSLInSeconds() const {

@@ -10,6 +10,8 @@
 
 namespace webapp {
 
+class WebView;
+
 class WebViewConfig : public ConfigAsset {
  public:
   bool IsDebug() const { return _isDebug; }
@@ -136,6 +138,8 @@ class WebViewService : public Owner {
   static constexpr float ReloadSeconds = 6;
 
  private:
+  // A hidden view of its own object, kept across scenes; the higher order lies on top.
+  static Ref<WebView> CreateWebView(const std::string& name, int order);
   void LoadLumo();
   Task<> RecursiveLumoLoader();
   void ShowWebView();
