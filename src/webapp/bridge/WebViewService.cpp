@@ -160,24 +160,31 @@ void WebViewService::CreateSubWebView(const std::string& address) {
 Task<> WebViewService::PeriodicallyAskServerAsync(std::string url, int tab) {
   while (_useSafeBrowsing && tab == _tabs) {
     co_await Seconds(AskEverySeconds);
-    HttpResponse response =
-        co_await Http::Fetch({.url = url, .headers = {{"Accept", "text/plain"}}});
-    if (!response.Ok() && response.status == 0) {
-      Log::Warning("auth check failed: {}", response.error);
-    } else if (response.status == 200) {
-      Log::Info("auth check response ok");
-      _useSafeBrowsing = false;
-    } else {
-      Log::Info("auth check response not ok {}", StatusName(response.status));
-    }
+    co_await SendNotepadAuthCheckRequestAsync(url);
   }
   if (tab == _tabs) DestroyViewSafe();
+}
+
+Task<> WebViewService::SendNotepadAuthCheckRequestAsync(std::string url) {
+  HttpResponse response = co_await Http::Fetch({.url = url, .headers = {{"Accept", "text/plain"}}});
+  if (!response.Ok() && response.status == 0) {
+    Log::Warning("auth check failed: {}", response.error);
+  } else if (response.status == 200) {
+    Log::Info("auth check response ok");
+    _useSafeBrowsing = false;
+  } else {
+    Log::Info("auth check response not ok {}", StatusName(response.status));
+  }
 }
 
 Task<> WebViewService::OnSafeBrowserCloseAsync(int tab) {
   co_await Seconds(AskEverySeconds);
   _messaging.SvClose();
-  co_await Seconds(LargeTimeOutSeconds);
+  LargeTimeOutRequestClosing(tab);
+}
+
+Task<> WebViewService::LargeTimeOutRequestClosing(int tab) {
+  co_await Seconds(LargeTimeOutForNotePasRequesting / 1000.0f);
   // A later tab has its own time.
   if (tab == _tabs) _useSafeBrowsing = false;
 }

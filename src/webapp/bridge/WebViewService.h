@@ -131,7 +131,8 @@ class WebViewService : public Owner {
   // Opens a safe-browser tab; by default the desktop's browser.
   std::function<std::unique_ptr<SafeBrowserTab>(const std::string&)> OpenSafeTab;
   static constexpr float AskEverySeconds = 0.5f;
-  static constexpr float LargeTimeOutSeconds = 300;
+  // After the user has closed a tab, the server is asked for this long yet; in milliseconds.
+  static constexpr int LargeTimeOutForNotePasRequesting = 300'000;
   static constexpr float RotationSeconds = 0.3f, RotationAnswerSeconds = 1.5f;
 
   static constexpr const char* WebViewSavedData = "webview_saved_data";
@@ -150,7 +151,9 @@ class WebViewService : public Owner {
   void OnViewLost();
   void CreateSubWebView(const std::string& address);
   Task<> PeriodicallyAskServerAsync(std::string url, int tab);
+  Task<> SendNotepadAuthCheckRequestAsync(std::string url);
   Task<> OnSafeBrowserCloseAsync(int tab);
+  Task<> LargeTimeOutRequestClosing(int tab);
   void DestroyViewSafe();
   Task<> RotateAsync(bool vertical);
   Task<> ReloadAfterLossAsync();
