@@ -223,7 +223,7 @@ Task<> WebMessagingService::SendCloseAsync(WebViewMessage reply) {
 
 void WebMessagingService::AppFocus() { Send({"appFocus", Lumo, "", {}}); }
 
-void WebMessagingService::SvClose() {
+void WebMessagingService::SvCLose() {
   // It answers the last "openSubView", and only its id.
   Send({"svClose", Lumo, Reply("openSubView", "svClose", true).reqId, {}});
 }

@@ -58,7 +58,7 @@ class WebMessagingService : public Owner {
   void SendData(Json data);
   Task<> CloseAsync();
   void AppFocus();
-  void SvClose();
+  void SvCLose();
   void RotationComplete();
   void InstalledApps(const Json::Map& installed);
   void StorageReturn(const std::string& value);

@@ -179,7 +179,7 @@ Task<> WebViewService::SendNotepadAuthCheckRequestAsync(std::string url) {
 
 Task<> WebViewService::OnSafeBrowserCloseAsync(int tab) {
   co_await Seconds(AskEverySeconds);
-  _messaging.SvClose();
+  _messaging.SvCLose();
   LargeTimeOutRequestClosing(tab);
 }
 

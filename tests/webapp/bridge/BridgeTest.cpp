@@ -593,7 +593,7 @@ TEST_F(BridgeTest, RepliesCarryTheirRequestsIdsAndADeepLinkWaitsForTheFirstData)
   }
   // A strict answer needs its request.
   page->received.clear();
-  EXPECT_THROW(m.SvClose(), std::logic_error);
+  EXPECT_THROW(m.SvCLose(), std::logic_error);
   EXPECT_THROW(m.RotationComplete(), std::logic_error);
   EXPECT_TRUE(page->received.empty());
 
