@@ -24,12 +24,12 @@ void InstalledAppsCheckService::LoadIfThere(const char* key, T& field) {
 
 void InstalledAppsCheckService::Start(
     const std::function<void(const std::vector<std::string>&)>& firstCheck) {
-  LoadIfThere("installed_app_key", _alreadyInstalled);
-  LoadIfThere("installed_count_key", _installedCount);
-  LoadIfThere("installed_since_ltf_count_key", _installedSinceLTFCount);
-  LoadIfThere("apps_installed_before_ltf_key", _beforeLFT);
-  LoadIfThere("apps_installed_after_ltf_key", _afterLFT);
-  LoadIfThere("first_check_done_key", _isFirstCheckDone);
+  LoadIfThere(InstalledAppKey, _alreadyInstalled);
+  LoadIfThere(InstalledCountKey, _installedCount);
+  LoadIfThere(InstalledSinceLTFCountKey, _installedSinceLTFCount);
+  LoadIfThere(AppsInstalledBeforeLFTKey, AppsInstalledBeforeLFT);
+  LoadIfThere(AppsInstalledAfterLFTKey, AppsInstalledAfterLFT);
+  LoadIfThere(FirstCheckDoneKey, _isFirstCheckDone);
   if (_isFirstCheckDone) return;
   std::vector<std::string> ids;
   for (const auto& [name, id] : VelmoCore::Utils::AppChecker::InstalledAppChecker::AppIdCheck) {
@@ -47,23 +47,24 @@ void InstalledAppsCheckService::Start(
   // A first check that could not run is not tried again.
   if (!checked) Log::Warning("No subscription for *installed apps on start* in lumo proxy");
   _isFirstCheckDone = true;
-  _storage.Save("first_check_done_key", Json(true));
+  _storage.Save(FirstCheckDoneKey, Json(true));
 }
 
 void InstalledAppsCheckService::AppInstalledBeforeLFT(const Json::Map& installed) {
   for (const auto& [id, isInstalled] : installed) {
-    if (isInstalled.AsBool()) _beforeLFT.push_back(id);
+    if (isInstalled.AsBool()) AppsInstalledBeforeLFT.push_back(id);
   }
-  _storage.Save("apps_installed_before_ltf_key", ToJson(_beforeLFT));
+  _storage.Save(AppsInstalledBeforeLFTKey, ToJson(AppsInstalledBeforeLFT));
 }
 
 void InstalledAppsCheckService::AppIsInstalled(const Json::Map& installed) {
   for (const auto& [id, isInstalled] : installed) {
     if (isInstalled.AsBool()) continue;
-    if (auto found = std::ranges::find(_beforeLFT, id); found != _beforeLFT.end())
-      _beforeLFT.erase(found);
+    if (auto found = std::ranges::find(AppsInstalledBeforeLFT, id);
+        found != AppsInstalledBeforeLFT.end())
+      AppsInstalledBeforeLFT.erase(found);
   }
-  _storage.Save("apps_installed_before_ltf_key", ToJson(_beforeLFT));
+  _storage.Save(AppsInstalledBeforeLFTKey, ToJson(AppsInstalledBeforeLFT));
   for (const auto& [id, isInstalled] : installed) {
     if (!isInstalled.AsBool()) continue;
     bool before = IsInstalledBeforeLFT(id);
@@ -79,17 +80,17 @@ void InstalledAppsCheckService::AppIsInstalled(const Json::Map& installed) {
 }
 
 bool InstalledAppsCheckService::IsInstalledBeforeLFT(const std::string& id) {
-  if (Contains(_beforeLFT, id)) {
+  if (Contains(AppsInstalledBeforeLFT, id)) {
     Log::Info("instacheck {} was istalled before LFT", id);
     return true;
   }
-  if (Contains(_afterLFT, id)) {
+  if (Contains(AppsInstalledAfterLFT, id)) {
     Log::Info("instacheck {} was istalled after LFT", id);
     return true;
   }
-  _storage.Save("installed_since_ltf_count_key", Json(++_installedSinceLTFCount));
-  _afterLFT.push_back(id);
-  _storage.Save("apps_installed_after_ltf_key", ToJson(_afterLFT));
+  _storage.Save(InstalledSinceLTFCountKey, Json(++_installedSinceLTFCount));
+  AppsInstalledAfterLFT.push_back(id);
+  _storage.Save(AppsInstalledAfterLFTKey, ToJson(AppsInstalledAfterLFT));
   Log::Info("instacheck {} was not istalled before LFT or was deleted", id);
   return false;
 }
@@ -101,9 +102,9 @@ bool InstalledAppsCheckService::CommonInstalled(const std::string& id) {
   }
   ++_installedCount;
   Log::Info("instacheck {} was not common istalled", id);
-  _storage.Save("installed_count_key", Json(_installedCount));
+  _storage.Save(InstalledCountKey, Json(_installedCount));
   _alreadyInstalled.push_back(id);
-  _storage.Save("installed_app_key", ToJson(_alreadyInstalled));
+  _storage.Save(InstalledAppKey, ToJson(_alreadyInstalled));
   return false;
 }
 

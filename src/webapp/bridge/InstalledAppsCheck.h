@@ -24,6 +24,14 @@ class InstalledAppsCheckService {
   // A check that the page asked for; it is answered.
   void AppIsInstalled(const Json::Map& installed);
 
+  // Where each is kept, in the order in which they are loaded.
+  static constexpr const char* InstalledAppKey = "installed_app_key";
+  static constexpr const char* InstalledCountKey = "installed_count_key";
+  static constexpr const char* InstalledSinceLTFCountKey = "installed_since_ltf_count_key";
+  static constexpr const char* AppsInstalledBeforeLFTKey = "apps_installed_before_ltf_key";
+  static constexpr const char* AppsInstalledAfterLFTKey = "apps_installed_after_ltf_key";
+  static constexpr const char* FirstCheckDoneKey = "first_check_done_key";
+
  private:
   bool IsInstalledBeforeLFT(const std::string& id);
   bool CommonInstalled(const std::string& id);
@@ -33,7 +41,9 @@ class InstalledAppsCheckService {
   Send _sendEvent;
   Answer _answerPage;
   KeyValueStorage _storage{"installed_app_check"};
-  std::vector<std::string> _alreadyInstalled, _beforeLFT, _afterLFT;
+  std::vector<std::string> _alreadyInstalled;
+  // Found by the first check and not missed since, and first seen after it.
+  std::vector<std::string> AppsInstalledBeforeLFT, AppsInstalledAfterLFT;
   int _installedCount = 0, _installedSinceLTFCount = 0;
   bool _isFirstCheckDone = false;
 };
