@@ -121,18 +121,15 @@ void LumoService::Initialize() {
   _webView.SendAnalyticsEvent = [this](const std::string& name, Json::Map data) {
     SendAnalyticsEvent(name, std::move(data));
   };
-  _webView.LumoStartLoading = [this] {
-    if (_services.events) _services.events->SendEvent("lumo_start_loading");
-  };
+  _webView.LumoStartLoading = [this] { LumoStartLoadingEvent(); };
   if (_messages) {
     _messages->GetData.Add(this, &LumoService::SendCurrentDataToLumo);
-    _messages->OpenLink.Add(this, [](const std::string& url) { Links::Open(url); });
-    _messages->OpenStore.Add(
-        this, [](const std::string& id) { Links::Open(StorePrefix + PercentEncode(id)); });
+    _messages->OpenLink.Add(this, &LumoService::OpenPage);
+    _messages->OpenStore.Add(this, &LumoService::OpenStore);
     _messages->ApplyVJWT.Add(this, &LumoService::ApplyVJWT);
-    _messages->Ready.Add(this, [this] { _lumoIsReady = true; });
-    _messages->RefreshAccountData.Add(this, [this] { _account.UpdateUserData(); });
-    _messages->PlaySound.Add(this, [this](const std::string& sound) { PlaySound(sound); });
+    _messages->Ready.Add(this, &LumoService::LumoIdReady);
+    _messages->RefreshAccountData.Add(this, &LumoService::RefreshAccount);
+    _messages->PlaySound.Add(this, &LumoService::PlaySoundRequest);
     _messages->UrlSchemesToCheck.Add(this, &LumoService::CheckInstalledApps);
     _messages->EnableAllAds.Add(this, [this](bool enabled) { adsEnabled(enabled); });
   }
@@ -143,7 +140,7 @@ void LumoService::Initialize() {
   if (_services.abTests)
     _services.abTests->VariantInjected.Add(this, &LumoService::SendCurrentDataToLumo);
   _webView.checkInstalledAppsOnStartup = [this](const std::vector<std::string>& ids) {
-    _installedApps.AppInstalledBeforeLFT(CheckEach(ids));
+    CheckInstalledAppsBeforeLFT(ids);
   };
   _installedApps.Start(_webView.checkInstalledAppsOnStartup);
 }
@@ -155,51 +152,49 @@ Task<bool> LumoService::ShowOnPlacementAsync(std::string placement, Cancellation
       std::ranges::find(_webView.PlacementBlockers, placement) != _webView.PlacementBlockers.end())
     co_return false;
   _webView.PlacementBlockers.push_back(placement);
-  SendAnalyticsEvent("lumo_show", {{"placement", placement}, {"is_Lumo_ready", _lumoIsReady}});
+  SendLumoOpenEvent(placement);
   co_return co_await _messages->OpenPageByPlacementAsync(placement, token, contentId, openCallback);
 }
 
-Json LumoService::BuildData() const {
-  bool accountLoaded = false, tokenLoaded = false;
-  int accountId = _account.GetUserId(accountLoaded);
-  std::string token = _account.GetVJWT(tokenLoaded);
+WebViewData LumoService::BuildData() const {
   const Device::Description& device = Device::Info();
   const auto& launch = Application::Launch();
-  Json abTests = Json::Map{};
+  WebViewData data{.mixpanelToken = _services.analytics ? _services.analytics->Token() : "",
+                   .applicationId = launch.identifier,
+                   .applicationVersion = launch.version,
+                   .deviceId = _account.GetDeviceId()};
+  data.accountId = _account.GetUserId(data.accountIdLoaded);
+  data.VJWT = _account.GetVJWT(data.VJWTloaded);
+  data.RavoHost = _config.RavoHost();
+  data.session = _services.eventData ? _services.eventData->Data.Session() : 0;
+  data.locale = Localization::CurrentLanguageCode();
   if (_services.abTests && _services.abTests->ActiveAbTest().Value()) {
     for (const auto& [test, group] : *_services.abTests->ActiveAbTest().Value())
-      abTests.Set(std::to_string(test), group);
+      data.abTest[test] = group;
   }
-  Json versions = Json::List{};
-  if (_services.eventData) versions = ToJson(_services.eventData->Data.AppAllVersion());
-  std::string country =
+  data.abTestLoaded = _services.abTests && _services.abTests->AbTestsSyncronized;
+  data.country =
       !_debugCountry.empty() ? _debugCountry : DeviceProperties::DeviceCountry.value_or("");
-  return Json::Map{{"mixpanelToken", _services.analytics ? _services.analytics->Token() : ""},
-                   {"applicationId", launch.identifier},
-                   {"applicationVersion", launch.version},
-                   {"deviceId", _account.GetDeviceId()},
-                   {"accountId", accountId},
-                   {"accountIdLoaded", accountLoaded},
-                   {"VJWT", token},
-                   {"VJWTloaded", tokenLoaded},
-                   {"RavoHost", _config.RavoHost()},
-                   {"session", _services.eventData ? _services.eventData->Data.Session() : 0},
-                   {"locale", Localization::CurrentLanguageCode()},
-                   {"abTest", abTests},
-                   {"abTestLoaded", _services.abTests && _services.abTests->AbTestsSyncronized},
-                   {"country", country},
-                   {"deviceOS", device.operatingSystem},
-                   {"deviceModel", device.model},
-                   {"deviceProcessorType", ProcessorType()},
-                   {"deviceProcessorCount", int(std::thread::hardware_concurrency())},
-                   {"variant", ""},
-                   {"isOldUser", _services.abTests && _services.abTests->IsOldUser},
-                   {"versions", versions},
-                   {"sandbox", _services.analytics && _services.analytics->IsSandbox()}};
+  data.deviceOS = device.operatingSystem;
+  data.deviceModel = device.model;
+  data.deviceProcessorType = ProcessorType();
+  data.deviceProcessorCount = int(std::thread::hardware_concurrency());
+  data.isOldUser = _services.abTests && _services.abTests->IsOldUser;
+  if (_services.eventData) data.versions = _services.eventData->Data.AppAllVersion();
+  data.sandbox = _services.analytics && _services.analytics->IsSandbox();
+  return data;
 }
 
 void LumoService::SendCurrentDataToLumo() {
-  if (_messages) _messages->SendData(BuildData());
+  if (_messages) _messages->SendData(ToJson(BuildData()));
+}
+
+void LumoService::SendLumoOpenEvent(const std::string& placement) {
+  SendAnalyticsEvent("lumo_show", {{"placement", placement}, {"is_Lumo_ready", _lumoIsReady}});
+}
+
+void LumoService::LumoStartLoadingEvent() {
+  if (_services.events) _services.events->SendEvent("lumo_start_loading");
 }
 
 void LumoService::SendAnalyticsEvent(const std::string& eventName, Json::Map data) {
@@ -234,18 +229,32 @@ void LumoService::ApplyVJWT(const std::string& token) {
   _account.SignWithVJWT(token);
 }
 
+void LumoService::OpenPage(const std::string& url) { Links::Open(url); }
+
+void LumoService::OpenStore(const std::string& id) { Links::Open(StorePrefix + PercentEncode(id)); }
+
+void LumoService::RefreshAccount() { _account.UpdateUserData(); }
+
+bool LumoService::InstalledAppCheck(const std::string& id) {
+  return InstalledAppChecker::CheckInstallApp(id);
+}
+
 Json::Map LumoService::CheckEach(const std::vector<std::string>& ids) {
   Json::Map installed;
   for (const std::string& id : ids) {
     // A repeated id is checked once.
     if (!std::ranges::any_of(installed, [&](const auto& entry) { return entry.first == id; }))
-      installed.emplace_back(id, InstalledAppChecker::CheckInstallApp(id));
+      installed.emplace_back(id, InstalledAppCheck(id));
   }
   return installed;
 }
 
 void LumoService::CheckInstalledApps(const std::vector<std::string>& ids) {
   _installedApps.AppIsInstalled(CheckEach(ids));
+}
+
+void LumoService::CheckInstalledAppsBeforeLFT(const std::vector<std::string>& ids) {
+  _installedApps.AppInstalledBeforeLFT(CheckEach(ids));
 }
 
 }  // namespace webapp

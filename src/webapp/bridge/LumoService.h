@@ -54,6 +54,33 @@ struct LumoServices {
   VezodOdod::Ravo::LumoAbTests* abTests = nullptr;
 };
 
+// What the page is told of the app, account and device, under these names and in this order.
+struct WebViewData {
+  std::string mixpanelToken, applicationId, applicationVersion, deviceId;
+  int accountId = 0;
+  bool accountIdLoaded = false;
+  std::string VJWT;
+  bool VJWTloaded = false;
+  std::string RavoHost;
+  int session = 0;
+  std::string locale;
+  // By test id.
+  std::map<int, std::string> abTest;
+  bool abTestLoaded = false;
+  std::string country, deviceOS, deviceModel, deviceProcessorType;
+  int deviceProcessorCount = 0;
+  std::string variant;
+  bool isOldUser = false;
+  std::vector<std::string> versions;
+  bool sandbox = false;
+
+  ENGINE_RECORD(WebViewData,
+                Fields(mixpanelToken, applicationId, applicationVersion, deviceId, accountId,
+                       accountIdLoaded, VJWT, VJWTloaded, RavoHost, session, locale, abTest,
+                       abTestLoaded, country, deviceOS, deviceModel, deviceProcessorType,
+                       deviceProcessorCount, variant, isOldUser, versions, sandbox));
+};
+
 class LumoService : public DisposableWithCts {
  public:
   LumoService(WebViewService& webView, WebMessagingService* messaging, const WebViewConfig& config,
@@ -65,9 +92,11 @@ class LumoService : public DisposableWithCts {
                                   std::optional<std::string> contentId = {},
                                   Callback<> openCallback = {});
   void SetPlacementName(const std::string& name) { _webView.PlacementName = name; }
-  Json BuildData() const;
+  WebViewData BuildData() const;
   void SendCurrentDataToLumo();
+  void SendLumoOpenEvent(const std::string& placement);
   void SendAnalyticsEvent(const std::string& eventName, Json::Map data);
+  void LumoStartLoadingEvent();
   void UpdateDebugCountry(const std::string& country);
   void HandleAppFocus(bool hasFocus);
 
@@ -82,8 +111,17 @@ class LumoService : public DisposableWithCts {
   static constexpr const char* StorePrefix = "market://details?id=";
 
  private:
+  // What the page asks of the app.
+  static void OpenPage(const std::string& url);
+  static void OpenStore(const std::string& id);
   void ApplyVJWT(const std::string& token);
+  void LumoIdReady() { _lumoIsReady = true; }
+  void RefreshAccount();
+  void PlaySoundRequest(const std::string& sound) { PlaySound(sound); }
   void CheckInstalledApps(const std::vector<std::string>& ids);
+  // The first check, at the web app's start.
+  void CheckInstalledAppsBeforeLFT(const std::vector<std::string>& ids);
+  static bool InstalledAppCheck(const std::string& id);
   static Json::Map CheckEach(const std::vector<std::string>& ids);
 
   WebViewService& _webView;
