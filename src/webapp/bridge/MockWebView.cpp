@@ -27,10 +27,11 @@ void MockWebView::Load(const std::string&, const std::string&) {
   _window->KeepAcrossScenes();
   _window->SetActive(false);
   if (Ref<SceneObject> close = _window->FindDescendant("Close")) {
-    close->GetComponent<Button>()->Clicked.Add(this, [this] { Say("close", "mock"); });
+    close->GetComponent<Button>()->Clicked.Add(this,
+                                               [this] { SendMessageToClient("close", "mock"); });
   }
   // As a page that has loaded.
-  Say("getData", "mock");
+  SendMessageToClient("getData", "mock");
 }
 
 Task<IWebView::ScriptResult> MockWebView::Evaluate(const std::string& script) {
@@ -56,19 +57,22 @@ Task<IWebView::ScriptResult> MockWebView::ReplyAsync(WebViewMessage message) {
 
 Task<> MockWebView::AnswerAsync(WebViewMessage message) {
   Log::Info("[MockWebViewHelper] Start sending message to view: {}", Loggable(message));
-  if (message.eventName == "openPageByPlacement" && _window) {
-    if (Ref<SceneObject> name = _window->FindDescendant("Placement")) {
-      name->GetComponent<Text>()->SetText(message.payload["placement"].Or(""));
-    }
-  }
+  if (message.eventName == "openPageByPlacement") SetPlacement(message.payload["placement"].Or(""));
   co_await Seconds(Delay);
   Log::Info("[MockWebViewHelper] Sent message to view: key='{}'", message.eventName);
   // Every placement opens by itself, unless its caller has given it up meanwhile.
   if (message.eventName == "openPageByPlacement" && (!IsOpening || IsOpening(message.reqId)))
-    Say("openBrowser", message.reqId);
+    SendMessageToClient("openBrowser", message.reqId);
 }
 
-void MockWebView::Say(std::string eventName, std::string reqId) {
+void MockWebView::SetPlacement(const std::string& name) {
+  if (!_window) return;
+  if (Ref<SceneObject> label = _window->FindDescendant("Placement")) {
+    label->GetComponent<Text>()->SetText(name);
+  }
+}
+
+void MockWebView::SendMessageToClient(std::string eventName, std::string reqId) {
   std::string json = WebViewMessage{std::move(eventName), "mock", std::move(reqId), {}}.ToJson();
   MessageReceived({"message", "zolt://message?data=" + ToBase64(AsBytes(json))});
 }

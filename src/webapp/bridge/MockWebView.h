@@ -36,7 +36,9 @@ class MockWebView : public Owner, public IWebView {
   Task<ScriptResult> ReplyAsync(WebViewMessage message);
   Task<> AnswerAsync(WebViewMessage message);
   Task<> MoveAsync(bool shown);
-  void Say(std::string eventName, std::string reqId);
+  void SetPlacement(const std::string& name);
+  // A message as if from the page.
+  void SendMessageToClient(std::string eventName, std::string reqId);
 
   std::string _windowTemplate;
   Ref<SceneObject> _window;
