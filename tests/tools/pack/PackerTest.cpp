@@ -35,8 +35,18 @@ class PackerTest : public EngineTest {
   std::vector<std::string> Build() { return BuildReport().mistakes; }
 
   Catalog BuiltCatalog() { return Catalog::Parse(ReadTextFile(DataFolder() / "catalog_1.0.json")); }
+  PackInfo BuiltPack(std::string_view name) {
+    for (const PackInfo& pack : BuiltCatalog().packs) {
+      if (pack.name == name) return pack;
+    }
+    throw std::runtime_error(fmt::format("no pack '{}' was built", name));
+  }
+  // A document as the app reads it.
+  Json BuiltDocument(std::string_view pack, const std::string& kind, const std::string& name) {
+    return Json::Parse(AsText(Pack(DataFolder() / BuiltPack(pack).file).Read(kind, name)));
+  }
 
- private:
+ protected:
   TemporaryFolder _sources;
 };
 
@@ -89,6 +99,59 @@ TEST_F(PackerTest, ListsTheComponentTypesThatNoSceneOrTemplateHolds) {
   EXPECT_EQ(named("SpriteRenderer"), 0);
   EXPECT_EQ(named("Camera"), 0);
   EXPECT_TRUE(std::ranges::is_sorted(report.unusedComponents));
+}
+
+TEST_F(PackerTest, GathersWhatOtherPacksLendInTheOrderOfTheirNumbers) {
+  Write("menu/pack.yaml", "shipped: true");
+  Write("menu/Ring.template.yaml", "children: [{name: Hub}, {gather: ring}]");
+  Write("menu/Menu.scene.yaml",
+        "[{template: Ring}, {gather: ring, as: {name: 'Sign.{name}', tag: '{template}'}}]");
+  Write("cars/Cars.scene.yaml", "[{components: [Camera]}]");
+  Write("cars/into/menu/ring/Cars.template.yaml",
+        "{name: Platform.Cars, gathered: {ring: 20}, components: [SpriteRenderer: {sprite: "
+        "islands/cars}]}");
+  Write("cars/into/menu/islands/cars.svg", R"(<svg viewBox="0 0 8 8"><circle r="8"/></svg>)");
+  Write("boats/into/menu/ring/Boats.template.yaml", "{name: Platform.Boats, gathered: {ring: 10}}");
+  ASSERT_THAT(Build(), IsEmpty());
+
+  EXPECT_EQ(BuiltDocument("menu", "template", "Ring")["children"].Dump(),
+            R"([{"name":"Hub"},{"template":"ring/Boats"},{"template":"ring/Cars"}])");
+  EXPECT_EQ(BuiltDocument("menu", "scene", "Menu").Dump(),
+            R"([{"template":"Ring"},{"name":"Sign.Platform.Boats","tag":"ring/Boats"},)"
+            R"({"name":"Sign.Platform.Cars","tag":"ring/Cars"}])");
+  EXPECT_EQ(BuiltDocument("menu", "template", "ring/Cars")["gathered"], Json());
+  PackInfo menu = BuiltPack("menu"), cars = BuiltPack("cars");
+  EXPECT_THAT(menu.entries["sprite"], ElementsAre("islands/cars"));
+  EXPECT_THAT(menu.dependencies, IsEmpty());
+  EXPECT_THAT(cars.entries["template"], IsEmpty());
+  EXPECT_THAT(cars.entries["sprite"], IsEmpty());
+}
+
+TEST_F(PackerTest, NamesTheMistakesOfLendingAndGathering) {
+  const struct {
+    const char *file, *text, *message;
+  } cases[] = {
+      {"cars/into/menu/rides/Cars.template.yaml", "\n{name: CarsRide, gathered: {rides: 20}}",
+       "cars/into/menu/rides/Cars.template.yaml:2: nothing in the pack 'menu' gathers 'rides'"},
+      {"menu/Ring.template.yaml", "children: [{gather: rign}]",
+       "menu/Ring.template.yaml:1: no template of the pack 'menu' joins 'rign'"},
+      {"cars/into/menus/ring/Cars.template.yaml", "name: Platform.Cars",
+       "cars/into/menus: it lends files to 'menus', which is no other pack here"},
+      {"boats/into/menu/ring/Cars.template.yaml", "{name: Platform.Boats, gathered: {ring: 10}}",
+       "cars/into/menu/ring/Cars.template.yaml:1: the pack 'menu' has the template 'ring/Cars' "
+       "of "},
+      {"cars/into/menu/ring/Cars.template.yaml", "{gathered: {ring: first}}",
+       "cars/into/menu/ring/Cars.template.yaml:1: expected a whole number, found text"},
+  };
+  for (auto [file, text, message] : cases) {
+    Write("menu/Ring.template.yaml", "children: [{gather: ring}]");
+    Write("cars/into/menu/ring/Cars.template.yaml", "{name: Platform.Cars, gathered: {ring: 20}}");
+    ASSERT_THAT(Build(), IsEmpty());
+    Write(file, text);
+    EXPECT_THAT(Build(), ElementsAre(HasSubstr(message))) << file;
+    std::filesystem::remove_all(_sources / "boats");
+    std::filesystem::remove_all(_sources / "cars");
+  }
 }
 
 TEST_F(PackerTest, RefusesAPackNamedLikeOneThatItIsBuiltWith) {
