@@ -3,7 +3,6 @@
 #include "analytics/AppTrackZolt.h"
 #include "content/zip/AssetsManager.h"
 #include "engine/describe/Enum.h"
-#include "games/jumblo/lullaby/Sheep.h"
 #include "shell/books/player/PlayerManager.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/Placements.h"
@@ -193,7 +192,7 @@ void NuboAttraction::OnUnFocus() {
 
 void LullabyAttraction::OnUnFocus() {
   AttractionBrio::OnUnFocus();
-  if (auto pool = Jumblo::SheepsPool::instance) pool->ResetSheeps();
+  OnLeft();
 }
 
 // Rails
@@ -442,10 +441,6 @@ void AttractionAnimationEventsHandler::SetLayerWeightOne() {
   if (!_animator) return;
   _animator->PlayOnLayer("CatShakingHead-1", 2);
   _animator->SetLayerWeight(2, 1);
-}
-
-void AttractionAnimationEventsHandler::LullabyShowSheeps() {
-  if (auto pool = Jumblo::SheepsPool::instance) pool->ShowSheeps();
 }
 
 void AttractionAnimationEventsHandler::PlayButtonAnimation() {
