@@ -13,6 +13,13 @@
 
 using namespace Common::ContentPackDownload;
 
+namespace {
+
+// The train, which a ride's stop feels.
+const DeclaredTag PlayerTag("Player");
+
+}  // namespace
+
 // Platform
 
 bool GamePlatformBrio::IsNewContent() {
@@ -235,7 +242,7 @@ void AttractionRails::ChangeSkinByMode(Mode mode) {
 // Focus and the ride's animations
 
 void AttractionAnimator::OnTriggerStay(Collider& other) {
-  if (other.Object().Tag() != "Player") return;
+  if (other.Object().Tag() != PlayerTag.name) return;
   OnAttractionEnter();
   grow = true;
   MainMenuController::waitTime = animationDuration;
@@ -249,7 +256,7 @@ void AttractionAnimator::OnTriggerStay(Collider& other) {
 }
 
 void AttractionAnimator::OnTriggerExit(Collider& other) {
-  if (other.Object().Tag() != "Player") return;
+  if (other.Object().Tag() != PlayerTag.name) return;
   OnAttractionExit();
   grow = false;
   _stayTime = 0.5f;

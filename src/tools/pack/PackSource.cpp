@@ -183,6 +183,9 @@ Json::List PackSource::Gathered(const Json& directive) {
     } else if (shape.IsMap()) {
       result = Json::Map{};
       for (const auto& [key, value] : shape.Members()) result.Set(key, fill(value, member));
+    } else if (shape.IsList()) {
+      result = Json::List{};
+      for (const Json& item : shape.Items()) result.Add(fill(item, member));
     }
     result.SetLine(directive.Line());
     return result;
@@ -194,7 +197,8 @@ Json::List PackSource::Gathered(const Json& directive) {
 
 void PackSource::ReadSettings(const Path& file) {
   Json settings = ReadYaml(file);
-  settings.AllowOnly({"shipped", "labels", "aliases", "sceneNumbers"});
+  settings.AllowOnly({"shipped", "labels", "aliases", "sceneNumbers", "tags"});
+  for (const Json& tag : settings["tags"].Items()) _tags.push_back(tag.AsText());
   _info.shipped = settings["shipped"].Or(false);
   for (const Json& label : settings["labels"].Items()) _info.labels.push_back(label.AsText());
   for (const auto& [alias, name] : settings["aliases"].Members()) {

@@ -33,7 +33,7 @@ struct Document {
 //   attractions: {gather: rides, as: "template:{template}"}
 //
 // In a list the gathered items take the place of the entry; elsewhere they make a list. `as`
-// gives each item, a text or a map whose texts may say `{template}` (the template's name in the
+// gives each item, a text, list or map whose texts may say `{template}` (the template's name in the
 // pack) and `{name}` (its root's); it is `{template: "{template}"}` unless said.
 class PackSource {
  public:
@@ -48,6 +48,8 @@ class PackSource {
 
   const std::string& Name() const { return _info.name; }
   const std::vector<Document>& Documents() const { return _documents; }
+  // Those that only its data names (see Tags.h).
+  const std::vector<std::string>& Tags() const { return _tags; }
 
  private:
   void ReadFile(const Path& file, const std::string& name);
@@ -66,6 +68,7 @@ class PackSource {
   std::vector<std::string> _knownIllustrations, _illustrations;
   engine::PackInfo _info;
   std::vector<Document> _documents;
+  std::vector<std::string> _tags;
   std::vector<engine::PackEntry> _entries;
   std::map<std::pair<std::string, std::string>, Path> _entryFiles;
   std::set<std::string> _gatheredLists;

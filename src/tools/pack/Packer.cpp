@@ -106,6 +106,9 @@ PackReport BuildPacks(const PackJob& job) {
     Assets::AddFolder(other, version, Assets::Holds::AllPacks);
   Assets::AddCatalog("draft", catalog, job.outFolder, Assets::Holds::AllPacks);
 
+  for (const PackSource& source : sources) {
+    for (const std::string& tag : source.Tags()) Tags::Declare(tag);
+  }
   ContentChecker checker;
   for (size_t i = 0; i < sources.size(); ++i)
     catalog.packs[i].dependencies = checker.Check(sources[i]);
