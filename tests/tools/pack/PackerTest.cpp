@@ -67,14 +67,37 @@ TEST_F(PackerTest, NamesTheFileLineAndNearestNameOfAMistake) {
   EXPECT_FALSE(exists(DataFolder() / "catalog_1.0.json"));
 }
 
+TEST_F(PackerTest, RefusesUndeclaredLayersAndTagsAndNumbersOutOfTheirRange) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"layer: Stickerz", "no layer is called 'Stickerz'; did you mean 'Stickers'?"},
+      {"tag: MainCamra",
+       "no code and no pack declares the tag 'MainCamra'; did you mean 'MainCamera'?"},
+      {"tag: Roof", "no code and no pack declares the tag 'Roof'"},
+      {"components: [AudioSource: {volume: 1.5}]",
+       "AudioSource's 'volume' is 1.5, but it is from 0 to 1"},
+      {"components: [ParticleSystem: {seconds: -3}]",
+       "ParticleSystem's 'seconds' is -3, but it is at least 0"},
+      {"components: [SpriteRenderer: {sortingLayer: Backgrund}]", "did you mean 'Background'?"},
+  };
+  for (auto [line, message] : cases) {
+    Write("farm/Yard.scene.yaml", fmt::format("- name: Tree\n  {}", line));
+    EXPECT_THAT(Build(),
+                ElementsAre(AllOf(HasSubstr("farm/Yard.scene.yaml:2: "), HasSubstr(message))))
+        << line;
+  }
+  Write("farm/pack.yaml", "tags: [Roof]");
+  Write("farm/Yard.scene.yaml", "[{tag: Roof, layer: IgnoreRaycast, components: [Camera]}]");
+  EXPECT_THAT(Build(), IsEmpty());
+}
+
 TEST_F(PackerTest, FindsDependenciesAndReplacesOnlyThePackThatChanged) {
   Write("farm/Yard.scene.yaml", "[{template: Tractor}]");
-  Write("shed/Tractor.template.yaml", "tag: Red");
+  Write("shed/Tractor.template.yaml", "name: Red");
   ASSERT_THAT(Build(), IsEmpty());
   Catalog before = BuiltCatalog();
   EXPECT_THAT(before.packs[0].dependencies, ElementsAre("shed"));
 
-  Write("shed/Tractor.template.yaml", "tag: Blue");
+  Write("shed/Tractor.template.yaml", "name: Blue");
   ASSERT_THAT(Build(), IsEmpty());
   Catalog after = BuiltCatalog();
   EXPECT_EQ(after.packs[0].file, before.packs[0].file);
@@ -105,7 +128,8 @@ TEST_F(PackerTest, GathersWhatOtherPacksLendInTheOrderOfTheirNumbers) {
   Write("menu/pack.yaml", "shipped: true");
   Write("menu/Ring.template.yaml", "children: [{name: Hub}, {gather: ring}]");
   Write("menu/Menu.scene.yaml",
-        "[{template: Ring}, {gather: ring, as: {name: 'Sign.{name}', tag: '{template}'}}]");
+        "[{template: Ring}, {gather: ring, as: {name: 'Sign.{name}', children: [name: "
+        "'{template}']}}]");
   Write("cars/Cars.scene.yaml", "[{components: [Camera]}]");
   Write("cars/into/menu/ring/Cars.template.yaml",
         "{name: Platform.Cars, gathered: {ring: 20}, components: [SpriteRenderer: {sprite: "
@@ -116,9 +140,10 @@ TEST_F(PackerTest, GathersWhatOtherPacksLendInTheOrderOfTheirNumbers) {
 
   EXPECT_EQ(BuiltDocument("menu", "template", "Ring")["children"].Dump(),
             R"([{"name":"Hub"},{"template":"ring/Boats"},{"template":"ring/Cars"}])");
-  EXPECT_EQ(BuiltDocument("menu", "scene", "Menu").Dump(),
-            R"([{"template":"Ring"},{"name":"Sign.Platform.Boats","tag":"ring/Boats"},)"
-            R"({"name":"Sign.Platform.Cars","tag":"ring/Cars"}])");
+  EXPECT_EQ(
+      BuiltDocument("menu", "scene", "Menu").Dump(),
+      R"([{"template":"Ring"},{"name":"Sign.Platform.Boats","children":[{"name":"ring/Boats"}]},)"
+      R"({"name":"Sign.Platform.Cars","children":[{"name":"ring/Cars"}]}])");
   EXPECT_EQ(BuiltDocument("menu", "template", "ring/Cars")["gathered"], Json());
   PackInfo menu = BuiltPack("menu"), cars = BuiltPack("cars");
   EXPECT_THAT(menu.entries["sprite"], ElementsAre("islands/cars"));
