@@ -284,7 +284,7 @@ class AttractionAnimator : public Component, public TriggerHandler {
   Task<> _sequence;
 
   ENGINE_COMPONENT(AttractionAnimator, Component,
-                   Fields(animations, animationTime, animationDuration, attraction),
+                   Fields(animations, animationTime, (animationDuration, AtLeast(0)), attraction),
                    Operations(StartAnimations));
 };
 
