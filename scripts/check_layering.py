@@ -15,6 +15,10 @@ LAYERS = [
     "webapp", "bookplayer", "games", "shell", "app", "service", "webview", "tools",
 ]
 
+# The layers that may use a game's library: the games themselves, and the app, which links them.
+# The rest know no game, and reach one only through what its pack declares.
+GAME_USERS = {"games", "app"}
+
 # Headers that must stay inside the library that wraps them. GLM and fmt may appear anywhere.
 THIRD_PARTY = re.compile(
     r"SDL|GLES|EGL|box2d|ft2build|freetype|raqm|linebreak|sndfile|opus|curl|openssl|libsecret|"
@@ -70,6 +74,8 @@ def check_uses():
             elif layer == "games" == innermost(LAYERS, other):
                 if library.split("/")[1] != other.split("/")[1]:
                     yield f"{library} uses another game, {other}"
+            elif innermost(LAYERS, other) == "games" and layer not in GAME_USERS:
+                yield f"{library} uses the game {other}; it may reach games only through their packs"
 
 
 def check_includes():
@@ -82,6 +88,8 @@ def check_includes():
             other = innermost(LIBRARIES, header)
             if not (SOURCE / header).exists():
                 yield f"{path} includes {header}, which is not a path from src/"
+            elif header.startswith("games/") and not path.startswith("games/"):
+                yield f"{path} includes {header}, but only games include a game's headers"
             elif other != library and other not in reach(library):
                 yield f"{path} includes {header}, but {library} does not use {other}"
             elif other != library and any(map(THIRD_PARTY.match, includes(header)[1])):

@@ -49,14 +49,14 @@ class Monkey {
   static bool IsOnQuit(Vec2 position) {
     auto quits = [](Ref<SceneObject> object) {
       for (; object; object = object->Parent()) {
-        if (object->Tag() == QuitTag) return true;
+        if (object->Tag() == QuitTag.name) return true;
       }
       return false;
     };
     return std::ranges::any_of(Raycaster::RaycastAll(position),
                                [&](const PointerHit& hit) { return quits(hit.object); }) ||
            std::ranges::any_of(Look(), [&](const Sighting& each) {
-             return each.object->Tag() == QuitTag && each.rect.Contains(position);
+             return each.object->Tag() == QuitTag.name && each.rect.Contains(position);
            });
   }
 
@@ -103,7 +103,7 @@ class Monkey {
 
   void Stare() { _hand.Wait(_random.Range(0.5f, 3.f)); }
 
-  static constexpr std::string_view QuitTag = "Quit";
+  static inline const DeclaredTag QuitTag{"Quit"};
 
   Hand& _hand;
   // Its own, so that the game's use of chance does not change what it does.

@@ -9,6 +9,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Tags.h"
 #include "engine/scene/Template.h"
 #include "engine/tasks/Observable.h"
 #include "engine/tasks/Waits.h"

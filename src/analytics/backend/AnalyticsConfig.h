@@ -73,8 +73,9 @@ class AnalyticsConfig : public ConfigAsset, public IAnalyticsConfig {
   std::string defaultAbTestVariant;
 
   ENGINE_TYPE(AnalyticsConfig, ConfigAsset,
-              Fields(_address, _token, _commonMoreAppsToken, _maxSyncEvents, _sendDelay, _isSandbox,
-                     _abTestConfigs, _useLumoABTest, defaultAbTestId, defaultAbTestVariant));
+              Fields(_address, _token, _commonMoreAppsToken, _maxSyncEvents,
+                     (_sendDelay, AtLeast(0)), _isSandbox, _abTestConfigs, _useLumoABTest,
+                     defaultAbTestId, defaultAbTestVariant));
 };
 
 }  // namespace VezodOdod::Ravo

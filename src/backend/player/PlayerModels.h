@@ -69,7 +69,8 @@ struct ProfileMainData : IModel {
   int GoldsCount = 0;
 
   ENGINE_RECORD(ProfileMainData, Fields(ID, CreatedAt, UpdatedAt, AvatarId, ProfileName, Grade,
-                                        StarsCount, Other, UserId, AccountId, StoreId, GoldsCount));
+                                        (StarsCount, AtLeast(0)), Other, UserId, AccountId, StoreId,
+                                        (GoldsCount, AtLeast(0))));
 };
 
 struct ProfileProgress : IModel {
@@ -78,7 +79,7 @@ struct ProfileProgress : IModel {
   std::string Grade, GameName, TopicName, SubTopicName, SubSubTopicName, Other;
 
   ENGINE_RECORD(ProfileProgress,
-                Fields(StarsCount, Accuracy, Grade, GameName, TopicName, SubTopicName,
+                Fields((StarsCount, AtLeast(0)), Accuracy, Grade, GameName, TopicName, SubTopicName,
                        SubSubTopicName, Other, ID, CreatedAt, UpdatedAt));
 };
 
@@ -101,7 +102,7 @@ struct ProfileAchievements : IModel {
   int Count = 0;
 
   ENGINE_RECORD(ProfileAchievements,
-                Fields(ID, ProfileId, AchieveName, Count, CreatedAt, UpdatedAt));
+                Fields(ID, ProfileId, AchieveName, (Count, AtLeast(0)), CreatedAt, UpdatedAt));
 };
 
 struct Profile {

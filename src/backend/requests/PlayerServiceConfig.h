@@ -57,6 +57,6 @@ class RequestsConfig : public ConfigAsset {
   int InternetCheckRetryDelaySeconds = 10;
 
   ENGINE_TYPE(RequestsConfig, ConfigAsset,
-              Fields(DefaultRequestTimeout, InternetCheckTimeoutSeconds,
-                     InternetCheckRetryDelaySeconds));
+              Fields(DefaultRequestTimeout, (InternetCheckTimeoutSeconds, AtLeast(0)),
+                     (InternetCheckRetryDelaySeconds, AtLeast(0))));
 };

@@ -49,7 +49,8 @@ class PlayerStoreBinding : public Component {
 
   float _soundFxVolume = 1, _musicVolume = 1;
 
-  ENGINE_COMPONENT(PlayerStoreBinding, Component, Fields(player, _soundFxVolume, _musicVolume),
+  ENGINE_COMPONENT(PlayerStoreBinding, Component,
+                   Fields(player, (_soundFxVolume, AtLeast(0)), (_musicVolume, AtLeast(0))),
                    Operations(SwitchBackToStore));
 };
 

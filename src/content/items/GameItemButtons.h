@@ -119,7 +119,7 @@ class GameItemButtonsAdditiveFader : public Component,
   float _fadeDuration = 0.1f, _minAlpha = 0, _maxAlpha = 0.3f;
 
   ENGINE_COMPONENT(GameItemButtonsAdditiveFader, Component,
-                   Fields(_buttons, _fadeDuration, _minAlpha, _maxAlpha));
+                   Fields(_buttons, (_fadeDuration, AtLeast(0)), _minAlpha, _maxAlpha));
 };
 
 }  // namespace Common::ContentPackDownload

@@ -32,7 +32,7 @@ class GamePlatformWithLoadableAsset : public BaseSecondaryMenuGamePlatform {
   float delay = 1;
 
   ENGINE_COMPONENT(GamePlatformWithLoadableAsset, BaseSecondaryMenuGamePlatform,
-                   Fields(_sceneToLoad, _assetToLoad, delay));
+                   Fields(_sceneToLoad, _assetToLoad, (delay, AtLeast(0))));
 };
 
 // Its tiles share one sub-game type, so each reports its own name as part of it.

@@ -67,8 +67,9 @@ class MusicPlayer : public Component {
   int _currentClipIndex = 0;
 
   ENGINE_COMPONENT(MusicPlayer, Component,
-                   Fields(_musicClips, _musicPlayer, _volume, _waitStepDuration, _fadeOutDuration,
-                          _delayBeforeStartPlaying),
+                   Fields(_musicClips, _musicPlayer, (_volume, AtLeast(0)),
+                          (_waitStepDuration, AtLeast(0)), (_fadeOutDuration, AtLeast(0)),
+                          (_delayBeforeStartPlaying, AtLeast(0))),
                    Operations(StartPlay, SwitchSong, StopPlaying));
 };
 

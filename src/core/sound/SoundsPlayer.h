@@ -22,7 +22,7 @@ class SoundsPlayer : public Component {
   std::vector<std::shared_ptr<AudioClip>> _clips;
   float _volume = 1;
 
-  ENGINE_COMPONENT(SoundsPlayer, Component, Fields(_source, _clips, _volume),
+  ENGINE_COMPONENT(SoundsPlayer, Component, Fields(_source, _clips, (_volume, AtLeast(0))),
                    Operations(PlaySound, PlayRandomSound));
 };
 

@@ -63,8 +63,8 @@ class AnimationClip : public ConfigAsset {
   std::vector<ClipCall> _calls;
 
   ENGINE_TYPE(AnimationClip, ConfigAsset,
-              Fields(_seconds, _loop, _randomPhase, _ease, (_tracks, "keys"), _offsets, _waves,
-                     _calls));
+              Fields((_seconds, AtLeast(0)), _loop, _randomPhase, _ease, (_tracks, "keys"),
+                     _offsets, _waves, _calls));
 };
 
 }  // namespace engine

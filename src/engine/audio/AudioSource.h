@@ -101,11 +101,12 @@ class AudioSource : public Component {
   float _startPosition = 0;
 
   ENGINE_COMPONENT(AudioSource, Component,
-                   Fields((_clip, "clip"), (_output, "output"), (_volume, "volume"),
+                   Fields((_clip, "clip"), (_output, "output"), (_volume, "volume", Between(0, 1)),
                           (_pitch, "pitch"), (_loop, "loop"), (_mute, "mute"),
-                          (_playOnEnable, "playOnEnable"), (_spatialBlend, "spatialBlend"),
-                          (_minDistance, "minDistance"), (_maxDistance, "maxDistance"),
-                          (_rolloff, "rolloff")),
+                          (_playOnEnable, "playOnEnable"),
+                          (_spatialBlend, "spatialBlend", Between(0, 1)),
+                          (_minDistance, "minDistance", AtLeast(0)),
+                          (_maxDistance, "maxDistance", AtLeast(0)), (_rolloff, "rolloff")),
                    Operations(Play, PlayDelayed, PlayOneShot, Pause, Resume, Stop, SetClip,
                               SetVolume, SetPitch, SetLoop, SetMuted));
 };

@@ -5,7 +5,8 @@
 //   ENGINE_TYPE(RateConfiguration, ConfigAsset, Fields(_sessions));     // any other `Owner`
 //   ENGINE_RECORD(Pool, Fields(tag, (sizeCount, "size")));              // a plain struct
 //
-// A field is any member with a `Codec`; a pair in brackets gives it another name in data. An
+// A field is any member with a `Codec`. In brackets it may be given another name in data, the range
+// of numbers that it holds, or both: `(sizeCount, "size")`, `(_seconds, AtLeast(0))`. An
 // operation is a method, not overloaded, with at most one parameter. Those of the base are
 // inherited. A derived record is described with ENGINE_TYPE.
 #pragma once
@@ -22,10 +23,17 @@ template <class T>
 class TypeBuilder {
  public:
   template <class Value, class Declaring>
-  void Field(std::string_view name, Value Declaring::* member) {
+  void Field(std::string_view name, Value Declaring::* member,
+             std::optional<FieldRange> range = {}) {
     // In this compiler's ABI a pointer to a data member is its offset.
     Value T::* inWhole = member;
-    info.AddField(name, ValueTypeOf<Value>, std::bit_cast<ptrdiff_t>(inWhole));
+    info.AddField(name, ValueTypeOf<Value>, std::bit_cast<ptrdiff_t>(inWhole), range);
+  }
+  // Named otherwise in data.
+  template <class Value, class Declaring>
+  void Field(std::string_view, Value Declaring::* member, std::string_view name,
+             std::optional<FieldRange> range = {}) {
+    Field(name, member, range);
   }
 
   template <auto Method>
@@ -162,7 +170,7 @@ constexpr bool Register() {
 // For a pair in brackets, ENGINE_RENAMED expands and pushes the plain form out of second place.
 #define ENGINE_FIELD(field) \
   ENGINE_SECOND(ENGINE_RENAMED field, type.Field(#field, &DescribedSelf::field));
-#define ENGINE_RENAMED(member, name) , type.Field(name, &DescribedSelf::member)
+#define ENGINE_RENAMED(member, ...) , type.Field(#member, &DescribedSelf::member, __VA_ARGS__)
 #define ENGINE_SECOND(...) ENGINE_SECOND_OF(__VA_ARGS__, )
 #define ENGINE_SECOND_OF(first, second, ...) second
 

@@ -43,6 +43,19 @@ std::vector<std::string> NamesOf(const std::vector<Info>& infos) {
   return names;
 }
 
+// The numbers of a value, and of the lists and maps in it.
+void CheckRange(const TypeInfo& type, const FieldInfo& field, const Json& value) {
+  if (value.IsNumber() && !field.range->Holds(value.AsDouble())) {
+    value.Fail(fmt::format("{}'s '{}' is {}, but it is {}", type.name, field.name, value.Dump(),
+                           field.range->Describe()));
+  }
+  if (value.IsList()) {
+    for (const Json& item : value.Items()) CheckRange(type, field, item);
+  } else if (value.IsMap()) {
+    for (const auto& [key, member] : value.Members()) CheckRange(type, field, member);
+  }
+}
+
 // Null empties a list, a map or an optional. What refuses null is never left half read.
 void DropHalfRead(const FieldInfo& field, void* instance, DataReader& reader) try {
   field.type->read(field.In(instance), Json(), reader);
@@ -57,8 +70,15 @@ void TypeInfo::Name(const std::type_info& type) {
   fullName = ReplaceAll(QualifiedName(type), "::", ".");
 }
 
-void TypeInfo::AddField(std::string_view fieldName, const ValueType& type, ptrdiff_t offset) {
-  fields.push_back({std::string(WithoutUnderscore(fieldName)), &type, offset});
+void TypeInfo::AddField(std::string_view fieldName, const ValueType& type, ptrdiff_t offset,
+                        std::optional<FieldRange> range) {
+  fields.push_back({std::string(WithoutUnderscore(fieldName)), &type, offset, range});
+}
+
+std::string FieldRange::Describe() const {
+  bool bounded = high != std::numeric_limits<double>::infinity();
+  if (bounded) return fmt::format("from {} to {}", low, high);
+  return fmt::format("at least {}", low);
 }
 
 namespace {
@@ -108,6 +128,7 @@ void TypeInfo::Read(void* instance, const Json& data, DataReader& reader,
       value.Fail(fmt::format("{} has no field '{}'{}", name, key, DidYouMean(key, FieldNames())));
     }
     if (value.IsNull() && reader.IsLenient()) continue;
+    if (field->range && !reader.IsLenient()) CheckRange(*this, *field, value);
     try {
       field->type->read(field->In(instance), value, reader);
     } catch (const DecodeError&) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -29,11 +31,28 @@ struct ValueType {
   const TypeInfo& (*describe)();
 };
 
+// The numbers that a field may hold, where others can only be a mistake: a negative duration or
+// count, a volume above one. Data that says another fails where it stands. Give it to a field in
+// brackets, after its data name if it has one: `Fields((_seconds, AtLeast(0)))`.
+struct FieldRange {
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
+
+  bool Holds(double number) const { return number >= low && number <= high; }
+  // "at least 0", "from 0 to 1".
+  std::string Describe() const;
+};
+
+constexpr FieldRange AtLeast(double low) { return {.low = low}; }
+constexpr FieldRange Between(double low, double high) { return {.low = low, .high = high}; }
+
 struct FieldInfo {
   // As data spells it: without the member's leading underscore.
   std::string name;
   const ValueType* type;
   ptrdiff_t offset;
+  // For a number, or each number of a vector or a list.
+  std::optional<FieldRange> range;
 
   // `instance` is the address of the whole object; see `InstanceOf`.
   void* In(void* instance) const { return static_cast<char*>(instance) + offset; }
@@ -86,7 +105,8 @@ class TypeInfo {
 
   void Name(const std::type_info& type);
   void AddAncestor(const std::type_info& type);
-  void AddField(std::string_view name, const ValueType& type, ptrdiff_t offset);
+  void AddField(std::string_view name, const ValueType& type, ptrdiff_t offset,
+                std::optional<FieldRange> range = {});
 };
 
 inline void* InstanceOf(Owner& owner) { return dynamic_cast<void*>(&owner); }

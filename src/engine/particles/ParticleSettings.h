@@ -52,7 +52,7 @@ struct ParticleBurst {
   float at = 0;
   int count = 0;
 
-  ENGINE_RECORD(ParticleBurst, Fields(at, count));
+  ENGINE_RECORD(ParticleBurst, Fields(at, (count, AtLeast(0))));
 };
 
 // All that can be set on a `ParticleSystem`, by data or by code and at any time. Lengths are local

@@ -126,13 +126,13 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   std::optional<Vec3> _lastPlace;
 
   ENGINE_COMPONENT(ParticleSystem, Renderer,
-                   Fields(seconds, loop, autoPlay, prewarm, delay, whenDone, simulationSpeed,
-                          realTime, emitting, rate, rateOverDistance, burst, bursts, maxParticles,
-                          shape, shapeOffset, box, radius, fromShell, direction, spread, space,
-                          scalesParticles, life, speed, size, rotation, spin, tumble, color,
-                          colorOverLife, alphaOverLife, sizeOverLife, speedOverLife, velocity,
-                          force, gravity, drag, flutter, mesh, sprites, flipBook, alignToMotion,
-                          _onDeath, Finished),
+                   Fields((seconds, AtLeast(0)), loop, autoPlay, prewarm, (delay, AtLeast(0)),
+                          whenDone, simulationSpeed, realTime, emitting, rate, rateOverDistance,
+                          burst, bursts, maxParticles, shape, shapeOffset, box, radius, fromShell,
+                          direction, spread, space, scalesParticles, life, speed, size, rotation,
+                          spin, tumble, color, colorOverLife, alphaOverLife, sizeOverLife,
+                          speedOverLife, velocity, force, gravity, drag, flutter, mesh, sprites,
+                          flipBook, alignToMotion, _onDeath, Finished),
                    Operations(Play, Pause, Stop, Clear, StopAndClear, Emit, SetEmitting, SetRate,
                               SetColor));
 };

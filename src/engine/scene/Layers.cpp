@@ -1,14 +1,26 @@
 #include "engine/scene/Layers.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <vector>
+
+#include "engine/base/Strings.h"
 
 namespace engine {
 namespace {
 
-std::array<std::string, Layers::Count>& Names() {
-  static std::array<std::string, Layers::Count> names = {"Default", "", "Ignore Raycast",
-                                                         "",        "", "UI"};
+// The one list of named layers.
+const std::array<std::string, Layers::Count>& Names() {
+  static const std::array<std::string, Layers::Count> names = [] {
+    std::array<std::string, Layers::Count> declared;
+    declared[Layers::Default] = "Default";
+    declared[Layers::IgnoreRaycast] = "IgnoreRaycast";
+    declared[Layers::UI] = "UI";
+    declared[Layers::Stickers] = "Stickers";
+    return declared;
+  }();
   return names;
 }
 
@@ -16,19 +28,27 @@ std::array<std::string, Layers::Count>& Names() {
 
 int Layers::Named(std::string_view name) {
   if (name.empty()) return Default;
-  auto& names = Names();
-  // New names are given out from the top, away from the low numbers that data may use as such.
-  auto slot = std::find(names.rbegin(), names.rend(), name);
-  if (slot == names.rend()) slot = std::find(names.rbegin(), names.rend(), "");
-  if (slot == names.rend()) throw std::length_error("All 32 layers are in use");
-  *slot = name;
-  return static_cast<int>(names.rend() - slot) - 1;
+  const auto& names = Names();
+  auto slot = std::ranges::find(names, name);
+  if (slot == names.end()) {
+    std::vector<std::string> declared;
+    std::ranges::copy_if(names, std::back_inserter(declared),
+                         [](const std::string& each) { return !each.empty(); });
+    throw Json::Error(fmt::format("no layer is called '{}'{}", name, DidYouMean(name, declared)),
+                      0);
+  }
+  return static_cast<int>(slot - names.begin());
 }
 
 const std::string& Layers::NameOf(int layer) { return Names().at(layer); }
 
 int Layers::Read(const Json& data) {
-  int layer = data.IsInteger() ? data.AsInt() : Named(data.AsText());
+  int layer = 0;
+  try {
+    layer = data.IsInteger() ? data.AsInt() : Named(data.AsText());
+  } catch (const Json::Error& error) {
+    data.Fail(error.what());
+  }
   if (layer < 0 || layer >= Count) data.Fail("a layer's number is from 0 to 31");
   return layer;
 }

@@ -9,13 +9,14 @@
 
 namespace engine {
 
-// The 32 layers that cameras and queries filter objects by. Besides the built-in ones, a layer
-// comes to be when its name is first used.
+// The 32 layers that cameras and queries filter objects by. Those with a name are declared here, in
+// the one list of them; data may also give a layer by its number.
 namespace Layers {
 
 inline constexpr int Count = 32;
-inline constexpr int Default = 0, IgnoreRaycast = 2, UI = 5;
+inline constexpr int Default = 0, IgnoreRaycast = 2, UI = 5, Stickers = 31;
 
+// Throws for a name that the list does not declare.
 int Named(std::string_view name);
 const std::string& NameOf(int layer);
 // From a name or a number.

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/describe/BoundOperation.h"
+#include "engine/scene/Tags.h"
 
 namespace engine {
 namespace {
@@ -117,7 +118,13 @@ void SceneReader::ReadObject(const Json& data, SceneObject& object, const Scope&
                   "components", "children", "overrides", "subclass"});
   if (auto* name = data.Find("template")) ReadNestedTemplate(*name, object, scope);
   if (auto* name = data.Find("name")) object.SetName(ReadValue<std::string>(*name, *this));
-  if (auto* tag = data.Find("tag")) object.SetTag(tag->AsText());
+  if (auto* tag = data.Find("tag")) {
+    if (_keys == Keys::Check && !Tags::IsDeclared(tag->AsText())) {
+      tag->Fail(fmt::format("no code and no pack declares the tag '{}'{}", tag->AsText(),
+                            DidYouMean(tag->AsText(), Tags::Names())));
+    }
+    object.SetTag(tag->AsText());
+  }
   if (auto* active = data.Find("active")) object.SetActive(active->AsBool());
   if (auto* position = data.Find("position"))
     object.SetLocalPosition(ReadValue<Vec3>(*position, *this));

@@ -24,7 +24,8 @@ class FadedSoundPlayer final : public kit::ItemSoundPlayer {
   Tween _fade;
   float _volumeBeforeFade = 1;
 
-  ENGINE_COMPONENT(FadedSoundPlayer, kit::ItemSoundPlayer, Fields(_fadeDuration), Operations(Fade));
+  ENGINE_COMPONENT(FadedSoundPlayer, kit::ItemSoundPlayer, Fields((_fadeDuration, AtLeast(0))),
+                   Operations(Fade));
 };
 
 // Plays a list round and round by game time, until it is stopped or disabled.

@@ -71,7 +71,7 @@ class CrossFadingSoundPlayer final : public BaseSoundPlayer {
  private:
   float _fadeDuration = 1;
 
-  ENGINE_COMPONENT(CrossFadingSoundPlayer, BaseSoundPlayer, Fields(_fadeDuration),
+  ENGINE_COMPONENT(CrossFadingSoundPlayer, BaseSoundPlayer, Fields((_fadeDuration, AtLeast(0))),
                    Operations(Play, PlayInner, TryToPlay));
 };
 

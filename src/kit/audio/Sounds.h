@@ -115,7 +115,8 @@ class SequenceSoundItem : public Component {
   double _startDelay = 0;
   float _volume = 1;
 
-  ENGINE_COMPONENT(SequenceSoundItem, Component, Fields(_soundIdentifier, _startDelay, _volume));
+  ENGINE_COMPONENT(SequenceSoundItem, Component,
+                   Fields(_soundIdentifier, (_startDelay, AtLeast(0)), (_volume, AtLeast(0))));
 };
 
 using SoundSequence = std::vector<Ref<SequenceSoundItem>>;

@@ -20,7 +20,7 @@ class SwipeFilterData : public ConfigAsset {
  private:
   float _maxSwipeDuration = 0;
 
-  ENGINE_TYPE(SwipeFilterData, ConfigAsset, Fields(_maxSwipeDuration));
+  ENGINE_TYPE(SwipeFilterData, ConfigAsset, Fields((_maxSwipeDuration, AtLeast(0))));
 };
 
 class SwipeFilterByDuration : public Component, public IConditionFilterBehaviour<Vec2> {

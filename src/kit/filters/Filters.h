@@ -78,7 +78,7 @@ class ByTimeRestriction : public Component, public IFilterBehaviour {
   float _delay = 0.5f;
   double _lastTime = 0;
 
-  ENGINE_COMPONENT(ByTimeRestriction, Component, Fields(_delay));
+  ENGINE_COMPONENT(ByTimeRestriction, Component, Fields((_delay, AtLeast(0))));
 };
 
 // Passes one fewer in a hundred than its chance says.

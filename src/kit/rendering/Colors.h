@@ -250,7 +250,7 @@ class SmoothColorChanger : public Component, public IColorizer, public IResettab
   float _duration = 0;
   TweenSlot _colorChangeTween;
 
-  ENGINE_COMPONENT(SmoothColorChanger, Component, Fields(_colorSetter, _duration),
+  ENGINE_COMPONENT(SmoothColorChanger, Component, Fields(_colorSetter, (_duration, AtLeast(0))),
                    Operations(SetColor, ResetToDefault));
 };
 

@@ -56,8 +56,8 @@ class PlacedObjectsToFreePosition : public Component {
   OrrinSceneObjectEvent _notFindPlaceForObject;
 
   ENGINE_COMPONENT(PlacedObjectsToFreePosition, Component,
-                   Fields(_positionCount, _occupiedPlacesChecker, _transformPositionConfigurable,
-                          _notFindPlaceForObject),
+                   Fields((_positionCount, AtLeast(0)), _occupiedPlacesChecker,
+                          _transformPositionConfigurable, _notFindPlaceForObject),
                    Operations(OnPlacedObject));
 };
 

@@ -73,7 +73,8 @@ class MoverToCharacter : public Component, public tasks::IVisualizer {
   Event<> _moveBegan;
   Tween _moveTween;
 
-  ENGINE_COMPONENT(MoverToCharacter, Component, Fields(_objectToMove, _duration, _moveBegan),
+  ENGINE_COMPONENT(MoverToCharacter, Component,
+                   Fields(_objectToMove, (_duration, AtLeast(0)), _moveBegan),
                    Operations(CacheTarget, SetTarget, SetTargetByObject, EndMoving));
 };
 

@@ -27,8 +27,8 @@ class JumpData : public ConfigAsset {
   Ease _easeType = Ease::Linear;
 
   ENGINE_TYPE(JumpData, ConfigAsset,
-              Fields(_jumpCount, _referenceDistance, _minDistanceToPower, _power, _duration,
-                     _easeType));
+              Fields((_jumpCount, AtLeast(0)), _referenceDistance, _minDistanceToPower, _power,
+                     (_duration, AtLeast(0)), _easeType));
 };
 
 class BaseJumper : public Component, public IJumper {

@@ -83,7 +83,7 @@ class SequenceData : public DurationlyVector3Array {
   int _loopsCount = 1;
 
   ENGINE_TYPE(SequenceData, DurationlyVector3Array,
-              Fields(_easeType, _loopingType, _isRelative, _loopsCount));
+              Fields(_easeType, _loopingType, _isRelative, (_loopsCount, AtLeast(0))));
 };
 
 // Base of components that act on `selfTransform`, which is their own object unless data says so.

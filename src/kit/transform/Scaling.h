@@ -33,7 +33,7 @@ class ScaleData : public DurationData {
   bool _isRelative = false;
 
   ENGINE_TYPE(ScaleData, DurationData,
-              Fields(_scales, _easeType, loopType, _loopCount, _isRelative));
+              Fields(_scales, _easeType, loopType, (_loopCount, AtLeast(0)), _isRelative));
 };
 
 // Goes through the data's scales, and writes a z scale of 0.
@@ -96,7 +96,8 @@ class CameraSizeScaler : public CameraSizer<ISmoothScalingBehaviour> {
   Event<> _scaleCompleted;
   TweenSlot _scaleTween;
 
-  ENGINE_COMPONENT(CameraSizeScaler, Component, Fields(_targetSize, _duration, _scaleCompleted),
+  ENGINE_COMPONENT(CameraSizeScaler, Component,
+                   Fields(_targetSize, (_duration, AtLeast(0)), _scaleCompleted),
                    Operations(SetScale, EndScaling, ResetToDefault));
 };
 

@@ -11,7 +11,7 @@ class DurationData : public ConfigAsset {
  private:
   float _duration = 0;
 
-  ENGINE_TYPE(DurationData, ConfigAsset, Fields(_duration));
+  ENGINE_TYPE(DurationData, ConfigAsset, Fields((_duration, AtLeast(0))));
 };
 
 // The one tween that a component has running. The next one kills it, without its completion.

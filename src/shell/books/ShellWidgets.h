@@ -34,7 +34,7 @@ class CustomButton : public Component,
 
   ENGINE_COMPONENT(CustomButton, Component,
                    Fields(scale, scaleFactor, pressed, onClick, onPointerUp, onPointerDown,
-                          clickSound, audioTarget, volume, pressTime, releaseTime));
+                          clickSound, audioTarget, (volume, AtLeast(0)), pressTime, releaseTime));
 };
 
 class ButtonSound : public Component, public PointerClickHandler {

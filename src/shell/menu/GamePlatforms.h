@@ -41,8 +41,8 @@ class GamePlatform : public BaseMenuGamePlatform {
   bool _canShowLoadingScreen = true, _canHideLoadingScreen = true;
 
   ENGINE_COMPONENT(GamePlatform, BaseMenuGamePlatform,
-                   Fields(isLocal, sceneToLoad, transitionScreenHideDelay, _canShowLoadingScreen,
-                          _canHideLoadingScreen, SceneLoadInvoked));
+                   Fields(isLocal, sceneToLoad, (transitionScreenHideDelay, AtLeast(0)),
+                          _canShowLoadingScreen, _canHideLoadingScreen, SceneLoadInvoked));
 };
 
 // Opens a lighter scene on a device with little memory. It raises none of the events.

@@ -36,6 +36,6 @@ class MenuCamera : public Component {
   float _zoomOutSize = 5, _zoomOutDelay = 0.25f;
 
   ENGINE_COMPONENT(MenuCamera, Component,
-                   Fields(_camera, _zoomDuration, _zoomInSize, _zoomInDelay, _zoomOutSize,
-                          _zoomOutDelay));
+                   Fields(_camera, (_zoomDuration, AtLeast(0)), _zoomInSize,
+                          (_zoomInDelay, AtLeast(0)), _zoomOutSize, (_zoomOutDelay, AtLeast(0))));
 };

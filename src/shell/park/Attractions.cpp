@@ -3,7 +3,6 @@
 #include "analytics/AppTrackZolt.h"
 #include "content/zip/AssetsManager.h"
 #include "engine/describe/Enum.h"
-#include "games/jumblo/lullaby/Sheep.h"
 #include "shell/books/player/PlayerManager.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/Placements.h"
@@ -13,6 +12,13 @@
 #include "ui/tween/TweenUI.h"
 
 using namespace Common::ContentPackDownload;
+
+namespace {
+
+// The train, which a ride's stop feels.
+const DeclaredTag PlayerTag("Player");
+
+}  // namespace
 
 // Platform
 
@@ -193,7 +199,7 @@ void NuboAttraction::OnUnFocus() {
 
 void LullabyAttraction::OnUnFocus() {
   AttractionBrio::OnUnFocus();
-  if (auto pool = Jumblo::SheepsPool::instance) pool->ResetSheeps();
+  OnLeft();
 }
 
 // Rails
@@ -236,7 +242,7 @@ void AttractionRails::ChangeSkinByMode(Mode mode) {
 // Focus and the ride's animations
 
 void AttractionAnimator::OnTriggerStay(Collider& other) {
-  if (other.Object().Tag() != "Player") return;
+  if (other.Object().Tag() != PlayerTag.name) return;
   OnAttractionEnter();
   grow = true;
   MainMenuController::waitTime = animationDuration;
@@ -250,7 +256,7 @@ void AttractionAnimator::OnTriggerStay(Collider& other) {
 }
 
 void AttractionAnimator::OnTriggerExit(Collider& other) {
-  if (other.Object().Tag() != "Player") return;
+  if (other.Object().Tag() != PlayerTag.name) return;
   OnAttractionExit();
   grow = false;
   _stayTime = 0.5f;
@@ -442,10 +448,6 @@ void AttractionAnimationEventsHandler::SetLayerWeightOne() {
   if (!_animator) return;
   _animator->PlayOnLayer("CatShakingHead-1", 2);
   _animator->SetLayerWeight(2, 1);
-}
-
-void AttractionAnimationEventsHandler::LullabyShowSheeps() {
-  if (auto pool = Jumblo::SheepsPool::instance) pool->ShowSheeps();
 }
 
 void AttractionAnimationEventsHandler::PlayButtonAnimation() {

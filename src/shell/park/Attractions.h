@@ -61,10 +61,10 @@ class AttractionAnimationEventsHandler : public Component {
   void SetLayerWeightZero();
   void SetLayerWeightOne();
   void PlayButtonAnimation();
-  // The lullaby's ride: its sheep come out.
-  void LullabyShowSheeps();
+  // The lullaby's ride: its sheep come out, which its data wires to `OnShowSheeps`.
+  void LullabyShowSheeps() { OnShowSheeps(); }
 
-  Event<> OnPlayNext;
+  Event<> OnPlayNext, OnShowSheeps;
 
  private:
   void OnFirstFrame() override { _animator = GetComponent<Animator>(); }
@@ -75,7 +75,8 @@ class AttractionAnimationEventsHandler : public Component {
   Ref<Animator> _animator;
 
   ENGINE_COMPONENT(AttractionAnimationEventsHandler, Component,
-                   Fields(_menuAudioSource, _loopedAudioSource, _audioClips, OnPlayNext),
+                   Fields(_menuAudioSource, _loopedAudioSource, _audioClips, OnPlayNext,
+                          OnShowSheeps),
                    Operations(PlayNext, PlayMenuSound, PlayMenuSoundLooped, MuteSounds,
                               SetLayerWeightZero, SetLayerWeightOne, PlayButtonAnimation,
                               LullabyShowSheeps));
@@ -148,12 +149,15 @@ class PuzzlesAttraction : public AttractionBrio {
 class ColoringAttraction : public AttractionBrio {
   ENGINE_COMPONENT(ColoringAttraction, AttractionBrio);
 };
-// When the train leaves, the lullaby's sheep go back to their pen.
+// When the train leaves, the lullaby's sheep go back to their pen: the ride's data wires them to
+// `OnLeft`.
 class LullabyAttraction : public AttractionBrio {
  public:
   void OnUnFocus() override;
 
-  ENGINE_COMPONENT(LullabyAttraction, AttractionBrio);
+  Event<> OnLeft;
+
+  ENGINE_COMPONENT(LullabyAttraction, AttractionBrio, Fields(OnLeft));
 };
 class FermAttraction : public AttractionBrio {
  public:
@@ -280,7 +284,7 @@ class AttractionAnimator : public Component, public TriggerHandler {
   Task<> _sequence;
 
   ENGINE_COMPONENT(AttractionAnimator, Component,
-                   Fields(animations, animationTime, animationDuration, attraction),
+                   Fields(animations, animationTime, (animationDuration, AtLeast(0)), attraction),
                    Operations(StartAnimations));
 };
 

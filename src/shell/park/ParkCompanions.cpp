@@ -201,7 +201,8 @@ class DelayStartAnimations : public Component {
   std::vector<Ref<Animator>> _animators;
 
   ENGINE_COMPONENT(DelayStartAnimations, Component,
-                   Fields(delayBeforeStart, delayBetweenLoop, _animators));
+                   Fields((delayBeforeStart, AtLeast(0)), (delayBetweenLoop, AtLeast(0)),
+                          _animators));
 };
 
 class PlatfotmAnimationController : public Component {
@@ -250,7 +251,8 @@ class HeroAnimatorController : public Component {
   int AnimationCount = 3;
   int _animationUniqueIndex = 0;
 
-  ENGINE_COMPONENT(HeroAnimatorController, Component, Fields(HeroAnimator, AnimationCount),
+  ENGINE_COMPONENT(HeroAnimatorController, Component,
+                   Fields(HeroAnimator, (AnimationCount, AtLeast(0))),
                    Operations(StartNuboAnimation, ChangeParamentrValue, DisableLayer, EnableLayer));
 };
 

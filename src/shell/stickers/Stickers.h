@@ -135,7 +135,8 @@ class NewStickersContainer : public Component {
   int _offer = 0;
 
   ENGINE_COMPONENT(NewStickersContainer, Component,
-                   Fields(_stikcerSourcesCount, _maxStickersForChoosing, _stickersPading),
+                   Fields((_stikcerSourcesCount, AtLeast(0)), _maxStickersForChoosing,
+                          _stickersPading),
                    Operations(HideStickers));
 };
 

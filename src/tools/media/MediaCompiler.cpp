@@ -246,10 +246,16 @@ Entries CompileMedia(const Path& packDir, const std::vector<std::string>& illust
   for (const auto& file : std::filesystem::recursive_directory_iterator(packDir)) {
     if (file.is_regular_file() && IsMediaSource(file)) files.insert(file);
   }
+  std::vector<MediaFile> sources;
+  for (const Path& file : files) sources.push_back({file, file.lexically_relative(packDir)});
+  return CompileMedia(packDir, sources, illustrations, settings);
+}
 
+Entries CompileMedia(const Path& packDir, const std::vector<MediaFile>& files,
+                     const std::vector<std::string>& illustrations, const MediaSettings& settings) {
   PackCompiler compiler(settings);
-  for (const Path& file : files) {
-    InSource(file, 1, [&] { compiler.AddFile(file, file.lexically_relative(packDir)); });
+  for (const auto& [file, pathInPack] : files) {
+    InSource(file, 1, [&] { compiler.AddFile(file, pathInPack); });
   }
   for (const std::string& name : std::set(illustrations.begin(), illustrations.end())) {
     compiler.AddIllustration(packDir, name);

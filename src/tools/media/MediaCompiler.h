@@ -26,6 +26,15 @@ std::vector<PackEntry> CompileMedia(const Path& packDir,
                                     const std::vector<std::string>& illustrations,
                                     const MediaSettings& settings);
 
+// A source file, and the name that it has in its pack ("art/sky.svg").
+struct MediaFile {
+  Path file, pathInPack;
+};
+// The same for a given list of files, which may lie outside `packDir`.
+std::vector<PackEntry> CompileMedia(const Path& packDir, const std::vector<MediaFile>& files,
+                                    const std::vector<std::string>& illustrations,
+                                    const MediaSettings& settings);
+
 bool IsMediaSource(const Path& file);
 
 // Sorted. The list is cached, so asking on every run is cheap.

@@ -20,7 +20,7 @@ bool IsKind(const std::string& name) {
 
 int main(int argc, char** argv) try {
   tools::PackJob job;
-  Path cache, books;
+  Path cache, books, unusedFile;
   bool listUnused = false;
 
   CLI::App options("Compiles folders of assets into packs and their catalog.", "zolt-pack");
@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
   options.add_option("--cache", cache, "Holds the illustrations, and rendered media")->required();
   options.add_option("--books", books, "Compiles the sources' books too, below this folder");
   options.add_flag("--list-unused", listUnused, "Lists the component types that no data uses");
+  options.add_option("--unused-to", unusedFile, "Writes that list into this file instead");
   CLI11_PARSE(options, argc, argv);
   job.media.cacheDir = cache / "media";
   job.media.illustrationsDir = cache / "illustrations";
@@ -49,7 +50,9 @@ int main(int argc, char** argv) try {
   }
   if (report.mistakes.empty()) report = tools::BuildPacks(job);
   for (const std::string& mistake : report.mistakes) fmt::print(stderr, "{}\n", mistake);
-  if (listUnused) fmt::print("{}\n", Join(report.unusedComponents, "\n"));
+  std::string unused = Join(report.unusedComponents, "\n") + "\n";
+  if (listUnused) fmt::print("{}", unused);
+  if (!unusedFile.empty() && report.mistakes.empty()) ReplaceFile(unusedFile, AsBytes(unused));
   return report.mistakes.empty() ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "zolt-pack: {}\n", error.what());

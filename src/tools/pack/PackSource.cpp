@@ -14,6 +14,7 @@ constexpr std::string_view IllustrationPrefix = "picture:";
 constexpr std::string_view DocumentKinds[] = {SceneDocument::Kind, Template::Kind,
                                               ConfigAsset::Kind};
 constexpr size_t HashDigitsInFileName = 16;
+constexpr std::string_view GatherKey = "gather", JoinsKey = "gathered";
 
 Json ReadYaml(const Path& file) {
   return InSource(file, 1, [&] { return Json::ParseYaml(ReadTextFile(file)); });
@@ -31,20 +32,48 @@ std::vector<Path> FilesBelow(const Path& folder) {
 
 }  // namespace
 
-PackSource::PackSource(const Path& folder, const MediaSettings& media)
+PackSource::PackSource(const Path& folder, const std::vector<Path>& lent,
+                       const MediaSettings& media)
     : _media(media),
       _palette(ReadYaml(media.paletteFile)),
       _knownIllustrations(IllustrationNames(media)) {
   _info.name = folder.filename();
   _info.labels = {_info.name};
-  for (const Path& file : FilesBelow(folder)) {
-    std::string name = file.lexically_relative(folder);
-    if (name != SettingsFile && !IsMediaSource(file)) ReadFile(file, name);
+  std::vector<MediaFile> mediaFiles;
+  auto readBelow = [&](const Path& root, bool own) {
+    for (const Path& file : FilesBelow(root)) {
+      Path name = file.lexically_relative(root);
+      if (name == SettingsFile || (own && *name.begin() == LendingFolder)) continue;
+      if (IsMediaSource(file)) {
+        mediaFiles.push_back({file, name});
+      } else {
+        ReadFile(file, name);
+      }
+    }
+  };
+  readBelow(folder, true);
+  for (const Path& each : lent) readBelow(each, false);
+
+  for (Document& document : _documents) TakeJoins(document);
+  for (Document& document : _documents) {
+    document.data = InSource(document.file, 1, [&] { return Gather(document.data); });
+    std::string text = document.data.Dump();
+    AddEntry({document.name, document.kind, {}, Bytes(text.begin(), text.end())}, document.file);
+  }
+  for (const Document& document : _documents) {
+    for (const auto& [list, place] : document.joins) {
+      if (_gatheredLists.contains(list)) continue;
+      throw SourceError(document.file, place.Line(),
+                        fmt::format("nothing in the pack '{}' gathers '{}'", Name(), list));
+    }
   }
 
   std::ranges::sort(_illustrations);
   _illustrations.erase(std::ranges::unique(_illustrations).begin(), _illustrations.end());
-  std::ranges::move(CompileMedia(folder, _illustrations, media), std::back_inserter(_entries));
+  for (PackEntry& entry : CompileMedia(folder, mediaFiles, _illustrations, media)) {
+    Path blamed = folder / entry.name;
+    AddEntry(std::move(entry), blamed);
+  }
   if (exists(folder / SettingsFile)) {
     InSource(folder / SettingsFile, 1, [&] { ReadSettings(folder / SettingsFile); });
   }
@@ -59,24 +88,117 @@ void PackSource::ReadFile(const Path& file, const std::string& name) {
     std::string ending = fmt::format(".{}.yaml", kind);
     if (!name.ends_with(ending)) continue;
     Json data = InSource(file, 1, [&] { return Expand(ReadYaml(file)); });
-    std::string text = data.Dump();
-    _entries.push_back({without(ending), std::string(kind), {}, Bytes(text.begin(), text.end())});
     _documents.push_back({file, std::string(kind), without(ending), std::move(data)});
     return;
   }
 
   if (name.ends_with(ShaderEnding)) {
-    _entries.push_back({without(ShaderEnding), "shader", {}, engine::ReadFile(file)});
+    AddEntry({without(ShaderEnding), "shader", {}, engine::ReadFile(file)}, file);
   } else {
     // Whatever it is for, a YAML file that does not parse is a mistake.
     if (name.ends_with(".yaml")) ReadYaml(file);
-    _entries.push_back({name, std::string(FileAsset::Kind), {}, engine::ReadFile(file)});
+    AddEntry({name, std::string(FileAsset::Kind), {}, engine::ReadFile(file)}, file);
   }
+}
+
+// Two folders that lend a pack a file of the same name would otherwise shadow one another.
+PackEntry& PackSource::AddEntry(PackEntry entry, const Path& file) {
+  auto [taken, added] = _entryFiles.try_emplace({entry.kind, entry.name}, file);
+  if (!added) {
+    throw SourceError(file, 1,
+                      fmt::format("the pack '{}' has the {} '{}' of {} already", Name(), entry.kind,
+                                  entry.name, taken->second.string()));
+  }
+  return _entries.emplace_back(std::move(entry));
+}
+
+void PackSource::TakeJoins(Document& document) {
+  const Json* joins = document.data.Find(JoinsKey);
+  if (!joins) return;
+  if (document.kind != Template::Kind) {
+    throw SourceError(document.file, joins->Line(), "only a template joins gathered lists");
+  }
+  InSource(document.file, joins->Line(), [&] {
+    for (const auto& [list, place] : joins->Members()) {
+      place.AsInt();
+      document.joins[list] = place;
+    }
+  });
+  document.data.Remove(JoinsKey);
+}
+
+Json PackSource::Gather(const Json& value) {
+  if (value.IsMap() && value.Find(GatherKey)) {
+    Json list = Gathered(value);
+    list.SetLine(value.Line());
+    return list;
+  }
+  Json result = value;
+  if (value.IsList()) {
+    result = Json::List{};
+    for (const Json& item : value.Items()) {
+      if (item.IsMap() && item.Find(GatherKey)) {
+        for (Json& gathered : Gathered(item)) result.Add(std::move(gathered));
+      } else {
+        result.Add(Gather(item));
+      }
+    }
+  } else if (value.IsMap()) {
+    result = Json::Map{};
+    for (const auto& [key, member] : value.Members()) result.Set(key, Gather(member));
+  }
+  result.SetLine(value.Line());
+  return result;
+}
+
+Json::List PackSource::Gathered(const Json& directive) {
+  directive.AllowOnly({GatherKey, "as"});
+  const std::string& list = directive[GatherKey].AsText();
+  _gatheredLists.insert(list);
+  struct Member {
+    int place;
+    std::string templateName, rootName;
+  };
+  std::vector<Member> members;
+  for (const Document& document : _documents) {
+    auto joined = document.joins.find(list);
+    if (joined == document.joins.end()) continue;
+    members.push_back({joined->second.AsInt(), document.name,
+                       document.data["name"].Or(Path(document.name).filename().string())});
+  }
+  if (members.empty()) {
+    directive[GatherKey].Fail(fmt::format("no template of the pack '{}' joins '{}'", Name(), list));
+  }
+  std::ranges::sort(members, {},
+                    [](const Member& each) { return std::tie(each.place, each.templateName); });
+
+  Json form =
+      directive["as"].IsNull() ? Json(Json::Map{{"template", "{template}"}}) : directive["as"];
+  std::function<Json(const Json&, const Member&)> fill = [&](const Json& shape,
+                                                             const Member& member) {
+    Json result = shape;
+    if (shape.IsText()) {
+      result = ReplaceAll(ReplaceAll(shape.AsText(), "{template}", member.templateName), "{name}",
+                          member.rootName);
+    } else if (shape.IsMap()) {
+      result = Json::Map{};
+      for (const auto& [key, value] : shape.Members()) result.Set(key, fill(value, member));
+    } else if (shape.IsList()) {
+      result = Json::List{};
+      for (const Json& item : shape.Items()) result.Add(fill(item, member));
+    }
+    result.SetLine(directive.Line());
+    return result;
+  };
+  Json::List items;
+  for (const Member& member : members) items.push_back(fill(form, member));
+  return items;
 }
 
 void PackSource::ReadSettings(const Path& file) {
   Json settings = ReadYaml(file);
-  settings.AllowOnly({"shipped", "labels", "aliases", "sceneNumbers"});
+  settings.AllowOnly({"shipped", "labels", "aliases", "sceneNumbers", "tags"});
+  for (const Json& tag : settings["tags"].Items()) _tags.push_back(tag.AsText());
   _info.shipped = settings["shipped"].Or(false);
   for (const Json& label : settings["labels"].Items()) _info.labels.push_back(label.AsText());
   for (const auto& [alias, name] : settings["aliases"].Members()) {

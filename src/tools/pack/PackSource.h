@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,22 +16,48 @@ struct Document {
   Path file;
   std::string kind, name;
   engine::Json data;
+  // The gathered lists that a template joins, with its place in each (see below).
+  std::map<std::string, engine::Json> joins;
 };
 
 // One folder of assets, read and compiled. Mistakes throw `SourceError`.
+//
+// Another pack's folder may lend files to this one: those below its `into/<this pack>/` are read
+// as if they lay here, which is how a game puts its platform, its ride and its row into the
+// shipped packs of the menu, the park and the parents' area.
+//
+// A template joins lists by number, and a document of the same pack gathers each list where it
+// stands, ordered by those numbers (then by name):
+//
+//   gathered: {rides: 40}                                 # rides/Boats.template.yaml
+//   attractions: {gather: rides, as: "template:{template}"}
+//
+// In a list the gathered items take the place of the entry; elsewhere they make a list. `as`
+// gives each item, a text, list or map whose texts may say `{template}` (the template's name in the
+// pack) and `{name}` (its root's); it is `{template: "{template}"}` unless said.
 class PackSource {
  public:
-  PackSource(const Path& folder, const MediaSettings& media);
+  // `lent` are the folders whose files join this pack.
+  PackSource(const Path& folder, const std::vector<Path>& lent, const MediaSettings& media);
+
+  // The folder below which a pack lends files to the pack named by the folder below it.
+  static constexpr std::string_view LendingFolder = "into";
 
   // Writes the pack into `outFolder`, unless it is there already.
   engine::PackInfo Write(const Path& outFolder) const;
 
   const std::string& Name() const { return _info.name; }
   const std::vector<Document>& Documents() const { return _documents; }
+  // Those that only its data names (see Tags.h).
+  const std::vector<std::string>& Tags() const { return _tags; }
 
  private:
   void ReadFile(const Path& file, const std::string& name);
   void ReadSettings(const Path& file);
+  void TakeJoins(Document& document);
+  engine::Json Gather(const engine::Json& value);
+  engine::Json::List Gathered(const engine::Json& directive);
+  engine::PackEntry& AddEntry(engine::PackEntry entry, const Path& file);
   // Replaces palette names by colours, and notes which illustrations are used.
   engine::Json Expand(const engine::Json& value);
   engine::Json ExpandColor(const engine::Json& value) const;
@@ -40,7 +68,10 @@ class PackSource {
   std::vector<std::string> _knownIllustrations, _illustrations;
   engine::PackInfo _info;
   std::vector<Document> _documents;
+  std::vector<std::string> _tags;
   std::vector<engine::PackEntry> _entries;
+  std::map<std::pair<std::string, std::string>, Path> _entryFiles;
+  std::set<std::string> _gatheredLists;
 };
 
 }  // namespace tools

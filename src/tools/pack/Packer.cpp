@@ -1,6 +1,7 @@
 #include "tools/pack/Packer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Engine.h"
 #include "tools/pack/ContentChecker.h"
@@ -17,6 +18,29 @@ std::set<Path> PackFolders(const Path& sources) {
     if (entry.is_directory() && !NotPacks.contains(entry.path().filename())) folders.insert(entry);
   }
   return folders;
+}
+
+// The folders that other packs lend to each pack, by its name.
+std::map<std::string, std::vector<Path>> LentFolders(const std::set<Path>& packs,
+                                                     PackReport& report) {
+  std::map<std::string, std::vector<Path>> lent;
+  for (const Path& pack : packs) lent[pack.filename()];
+  for (const Path& pack : packs) {
+    Path lending = pack / PackSource::LendingFolder;
+    if (!is_directory(lending)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(lending)) {
+      auto borrower = lent.find(entry.path().filename());
+      if (borrower != lent.end() && entry.is_directory() && borrower->first != pack.filename()) {
+        borrower->second.push_back(entry);
+      } else {
+        report.mistakes.push_back(
+            fmt::format("{}: it lends files to '{}', which is no other pack here",
+                        entry.path().string(), entry.path().filename().string()));
+      }
+    }
+  }
+  for (auto& [name, folders] : lent) std::ranges::sort(folders);
+  return lent;
 }
 
 void RemoveUnlistedPacks(const Path& folder, const Catalog& catalog) {
@@ -63,9 +87,12 @@ PackReport BuildPacks(const PackJob& job) {
   PackReport report;
   std::vector<PackSource> sources;
   Catalog catalog;
-  for (const Path& folder : PackFolders(job.sources)) {
+  std::set<Path> folders = PackFolders(job.sources);
+  auto lent = LentFolders(folders, report);
+  for (const Path& folder : folders) {
     try {
-      catalog.packs.push_back(sources.emplace_back(folder, job.media).Write(job.outFolder));
+      catalog.packs.push_back(
+          sources.emplace_back(folder, lent[folder.filename()], job.media).Write(job.outFolder));
     } catch (const std::runtime_error& error) {
       report.mistakes.push_back(error.what());
     }
@@ -79,6 +106,9 @@ PackReport BuildPacks(const PackJob& job) {
     Assets::AddFolder(other, version, Assets::Holds::AllPacks);
   Assets::AddCatalog("draft", catalog, job.outFolder, Assets::Holds::AllPacks);
 
+  for (const PackSource& source : sources) {
+    for (const std::string& tag : source.Tags()) Tags::Declare(tag);
+  }
   ContentChecker checker;
   for (size_t i = 0; i < sources.size(); ++i)
     catalog.packs[i].dependencies = checker.Check(sources[i]);

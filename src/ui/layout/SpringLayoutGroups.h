@@ -119,7 +119,7 @@ class SpringHorizontalLayoutGroup : public Springy<AnimatedHorizontalLayoutGroup
 
   ENGINE_COMPONENT(SpringHorizontalLayoutGroup, AnimatedHorizontalLayoutGroup,
                    Fields(contents, scrollRect, stopIfNotScrolling, updateAlways, springEffect,
-                          updateStopDelay, _horizontalFit));
+                          (updateStopDelay, AtLeast(0)), _horizontalFit));
 };
 
 class SpringVerticalLayoutGroup : public Springy<AnimatedVerticalLayoutGroup> {
@@ -127,8 +127,8 @@ class SpringVerticalLayoutGroup : public Springy<AnimatedVerticalLayoutGroup> {
   SpringVerticalLayoutGroup() : Springy({0, 1}, 2) {}
 
   ENGINE_COMPONENT(SpringVerticalLayoutGroup, AnimatedVerticalLayoutGroup,
-                   Fields(contents, scrollRect, stopIfNotScrolling, updateStopDelay, springEffect,
-                          _verticalFit));
+                   Fields(contents, scrollRect, stopIfNotScrolling, (updateStopDelay, AtLeast(0)),
+                          springEffect, _verticalFit));
 };
 
 class SpringGridLayoutGroup : public Springy<AnimatedGridLayoutGroup> {

@@ -116,8 +116,8 @@ class UiSnapScroll : public Component {
   Tween _tweenContent;
 
   ENGINE_COMPONENT(UiSnapScroll, Component,
-                   Fields(_typeEase, _minThresholdVelocity, _maxThresholdVelocity, _tweenDuration,
-                          _autoCorrectOnInit),
+                   Fields(_typeEase, _minThresholdVelocity, _maxThresholdVelocity,
+                          (_tweenDuration, AtLeast(0)), _autoCorrectOnInit),
                    Operations(GoPage, Move));
 };
 

@@ -54,8 +54,8 @@ class BaseScreen : public Component {
 
   ENGINE_COMPONENT(BaseScreen, Component,
                    Fields(_showType, _fadeScreen, _content, _hidePosition, _showPosition,
-                          _showDuration, _hideDuration, _isThroughParentGate,
-                          _needConnectionCheckout),
+                          (_showDuration, AtLeast(0)), (_hideDuration, AtLeast(0)),
+                          _isThroughParentGate, _needConnectionCheckout),
                    Operations(Show, Hide));
 };
 

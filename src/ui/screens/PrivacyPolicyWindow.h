@@ -32,7 +32,7 @@ class PrivacyPolicyWindow : public Component {
 
   ENGINE_COMPONENT(PrivacyPolicyWindow, Component,
                    Fields(_content, _fade, _privacyPopup, _termOfUseView, _privacyPolicyView,
-                          _durationTween),
+                          (_durationTween, AtLeast(0))),
                    Operations(ShowWindow, HideWindow, ApplyPrivacyPolicy, OpenTermOfUse,
                               OpenPrivacyOfPolicy));
 };

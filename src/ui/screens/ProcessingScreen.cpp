@@ -38,7 +38,7 @@ class ProcessingScreen : public BaseScreen {
 
   ENGINE_COMPONENT(ProcessingScreen, BaseScreen,
                    Fields(_dots, _downScaleColor, _targetScale, _initialScaleFactor,
-                          _upScaleColorAlpha, _duration));
+                          _upScaleColorAlpha, (_duration, AtLeast(0))));
 };
 
 }  // namespace VelmoCore::UI

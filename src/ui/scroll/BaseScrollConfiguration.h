@@ -59,12 +59,13 @@ class BaseScrollConfiguration : public Component {
   bool _selfInitialize = true;
 
   ENGINE_COMPONENT(BaseScrollConfiguration, Component,
-                   Fields(_scrollType, _clampSpeedValue, _clampDragValue, _clampInertiaDelayValue,
-                          _inertiaRestriction, _countObjectsCreatedBeforeCurrent,
+                   Fields(_scrollType, _clampSpeedValue, _clampDragValue,
+                          (_clampInertiaDelayValue, AtLeast(0)), _inertiaRestriction,
+                          (_countObjectsCreatedBeforeCurrent, AtLeast(0)),
                           _hideObjectBorderPosition, _distanceObjectsValue, isScrollInfinite,
-                          isScrollSnapping, _animationCurveEase, _snapAnimationDurationClampValue,
-                          isScrollShouldResizing, _objectMinSizeValue, _objectMaxSizeValue,
-                          _selfInitialize));
+                          isScrollSnapping, _animationCurveEase,
+                          (_snapAnimationDurationClampValue, AtLeast(0)), isScrollShouldResizing,
+                          _objectMinSizeValue, _objectMaxSizeValue, _selfInitialize));
 };
 
 }  // namespace VelmoCore::Scroll

@@ -45,8 +45,8 @@ class WebViewConfig : public ConfigAsset {
   bool _stripeOnTop = false, _useMock = false;
 
   ENGINE_TYPE(WebViewConfig, ConfigAsset,
-              Fields(_isDebug, _fade, _transitionDuration, _transitionEdge, _lumoAddress, _ravoHost,
-                     _notepadAddress, _stripeOnTop, _useMock));
+              Fields(_isDebug, _fade, (_transitionDuration, AtLeast(0)), _transitionEdge,
+                     _lumoAddress, _ravoHost, _notepadAddress, _stripeOnTop, _useMock));
 };
 
 // The names of the moments that the app tells the page of.

@@ -178,7 +178,8 @@ class AdButton : public Component {
   Tween _move;
 
   ENGINE_COMPONENT(AdButton, Component,
-                   Fields(_keyName, _rawImage, _imageType, _showPosition, _durationTween),
+                   Fields(_keyName, _rawImage, _imageType, _showPosition,
+                          (_durationTween, AtLeast(0))),
                    Operations(Show, Hide, TryGoToStore));
 };
 
@@ -270,7 +271,7 @@ class AdComponentBase : public Component {
 
   ENGINE_COMPONENT(AdComponentBase, Component,
                    Fields(_keyName, _iconTemplate, _content, _canvasGroup, _scrollRect,
-                          _hideContentPosition, _durationTween, _onHide),
+                          _hideContentPosition, (_durationTween, AtLeast(0)), _onHide),
                    Operations(Show, Hide));
 };
 

@@ -47,7 +47,7 @@ TEST_F(ContactsTest, WhateverTakesAColliderAwayEndsItsContacts) {
       [&](bool on) { collider.SetEnabled(on); },
       [&](bool on) { ball.SetLocalScale(Vec3(on)); },
       [&](bool on) { collider.Ignore(Get<Collider>("Fork"), !on); },
-      [&](bool on) { collider.SetTouchedLayers(on ? LayerMask() : LayerMask::Of({"Other"})); },
+      [&](bool on) { collider.SetTouchedLayers(on ? LayerMask() : LayerMask::Of({"UI"})); },
   };
   Join();
   for (auto& set : switches) {

@@ -31,14 +31,17 @@ TEST_F(QueriesTest, APointSeesWhatWasJustMovedResizedOrSwitched) {
   components: [{Body: {type: Kinematic}}]
   children:
     - {name: Plate, components: [BoxCollider, {SpriteRenderer: {sprite: white, size: [4, 2]}}]}
-- {name: Nearer, position: [10, 0, -1], layer: Top, components: [CircleCollider]}
+- {name: Nearer, position: [10, 0, -1], layer: UI, components: [CircleCollider]}
+- {name: Ghost, position: [-10, 0], layer: IgnoreRaycast, components: [CircleCollider]}
 )");
   Ref<Collider> plate = Get<Collider>("Plate"), nearer = Get<Collider>("Nearer");
   EXPECT_EQ(Physics::OverlapPoint({1.9f, 0.9f}), plate);
+  EXPECT_FALSE(Physics::OverlapPoint({-10, 0}));
+  EXPECT_EQ(Physics::OverlapPoint({-10, 0}, LayerMask()).Get(), &Get<Collider>("Ghost"));
   Get("Tray").SetPosition({10, 0, 0});
   EXPECT_FALSE(Physics::OverlapPoint({1.9f, 0.9f}));
   EXPECT_THAT(Physics::OverlapPointAll({10, 0}), ElementsAre(nearer, plate));
-  EXPECT_EQ(Physics::OverlapPoint({10, 0}, ~LayerMask::Of({"Top"})), plate);
+  EXPECT_EQ(Physics::OverlapPoint({10, 0}, ~LayerMask::Of({"UI"})), plate);
   EXPECT_FALSE(Physics::Overlap(Convex::Box({10, 3}, {5, 1})));
   EXPECT_EQ(Physics::Overlap(Convex::Box({10, 3}, {4.5f, 1}, 90)), plate);
   Get<SpriteRenderer>("Plate").SetSize({4, 8});

@@ -35,8 +35,18 @@ class PackerTest : public EngineTest {
   std::vector<std::string> Build() { return BuildReport().mistakes; }
 
   Catalog BuiltCatalog() { return Catalog::Parse(ReadTextFile(DataFolder() / "catalog_1.0.json")); }
+  PackInfo BuiltPack(std::string_view name) {
+    for (const PackInfo& pack : BuiltCatalog().packs) {
+      if (pack.name == name) return pack;
+    }
+    throw std::runtime_error(fmt::format("no pack '{}' was built", name));
+  }
+  // A document as the app reads it.
+  Json BuiltDocument(std::string_view pack, const std::string& kind, const std::string& name) {
+    return Json::Parse(AsText(Pack(DataFolder() / BuiltPack(pack).file).Read(kind, name)));
+  }
 
- private:
+ protected:
   TemporaryFolder _sources;
 };
 
@@ -57,14 +67,37 @@ TEST_F(PackerTest, NamesTheFileLineAndNearestNameOfAMistake) {
   EXPECT_FALSE(exists(DataFolder() / "catalog_1.0.json"));
 }
 
+TEST_F(PackerTest, RefusesUndeclaredLayersAndTagsAndNumbersOutOfTheirRange) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"layer: Stickerz", "no layer is called 'Stickerz'; did you mean 'Stickers'?"},
+      {"tag: MainCamra",
+       "no code and no pack declares the tag 'MainCamra'; did you mean 'MainCamera'?"},
+      {"tag: Roof", "no code and no pack declares the tag 'Roof'"},
+      {"components: [AudioSource: {volume: 1.5}]",
+       "AudioSource's 'volume' is 1.5, but it is from 0 to 1"},
+      {"components: [ParticleSystem: {seconds: -3}]",
+       "ParticleSystem's 'seconds' is -3, but it is at least 0"},
+      {"components: [SpriteRenderer: {sortingLayer: Backgrund}]", "did you mean 'Background'?"},
+  };
+  for (auto [line, message] : cases) {
+    Write("farm/Yard.scene.yaml", fmt::format("- name: Tree\n  {}", line));
+    EXPECT_THAT(Build(),
+                ElementsAre(AllOf(HasSubstr("farm/Yard.scene.yaml:2: "), HasSubstr(message))))
+        << line;
+  }
+  Write("farm/pack.yaml", "tags: [Roof]");
+  Write("farm/Yard.scene.yaml", "[{tag: Roof, layer: IgnoreRaycast, components: [Camera]}]");
+  EXPECT_THAT(Build(), IsEmpty());
+}
+
 TEST_F(PackerTest, FindsDependenciesAndReplacesOnlyThePackThatChanged) {
   Write("farm/Yard.scene.yaml", "[{template: Tractor}]");
-  Write("shed/Tractor.template.yaml", "tag: Red");
+  Write("shed/Tractor.template.yaml", "name: Red");
   ASSERT_THAT(Build(), IsEmpty());
   Catalog before = BuiltCatalog();
   EXPECT_THAT(before.packs[0].dependencies, ElementsAre("shed"));
 
-  Write("shed/Tractor.template.yaml", "tag: Blue");
+  Write("shed/Tractor.template.yaml", "name: Blue");
   ASSERT_THAT(Build(), IsEmpty());
   Catalog after = BuiltCatalog();
   EXPECT_EQ(after.packs[0].file, before.packs[0].file);
@@ -89,6 +122,61 @@ TEST_F(PackerTest, ListsTheComponentTypesThatNoSceneOrTemplateHolds) {
   EXPECT_EQ(named("SpriteRenderer"), 0);
   EXPECT_EQ(named("Camera"), 0);
   EXPECT_TRUE(std::ranges::is_sorted(report.unusedComponents));
+}
+
+TEST_F(PackerTest, GathersWhatOtherPacksLendInTheOrderOfTheirNumbers) {
+  Write("menu/pack.yaml", "shipped: true");
+  Write("menu/Ring.template.yaml", "children: [{name: Hub}, {gather: ring}]");
+  Write("menu/Menu.scene.yaml",
+        "[{template: Ring}, {gather: ring, as: {name: 'Sign.{name}', children: [name: "
+        "'{template}']}}]");
+  Write("cars/Cars.scene.yaml", "[{components: [Camera]}]");
+  Write("cars/into/menu/ring/Cars.template.yaml",
+        "{name: Platform.Cars, gathered: {ring: 20}, components: [SpriteRenderer: {sprite: "
+        "islands/cars}]}");
+  Write("cars/into/menu/islands/cars.svg", R"(<svg viewBox="0 0 8 8"><circle r="8"/></svg>)");
+  Write("boats/into/menu/ring/Boats.template.yaml", "{name: Platform.Boats, gathered: {ring: 10}}");
+  ASSERT_THAT(Build(), IsEmpty());
+
+  EXPECT_EQ(BuiltDocument("menu", "template", "Ring")["children"].Dump(),
+            R"([{"name":"Hub"},{"template":"ring/Boats"},{"template":"ring/Cars"}])");
+  EXPECT_EQ(
+      BuiltDocument("menu", "scene", "Menu").Dump(),
+      R"([{"template":"Ring"},{"name":"Sign.Platform.Boats","children":[{"name":"ring/Boats"}]},)"
+      R"({"name":"Sign.Platform.Cars","children":[{"name":"ring/Cars"}]}])");
+  EXPECT_EQ(BuiltDocument("menu", "template", "ring/Cars")["gathered"], Json());
+  PackInfo menu = BuiltPack("menu"), cars = BuiltPack("cars");
+  EXPECT_THAT(menu.entries["sprite"], ElementsAre("islands/cars"));
+  EXPECT_THAT(menu.dependencies, IsEmpty());
+  EXPECT_THAT(cars.entries["template"], IsEmpty());
+  EXPECT_THAT(cars.entries["sprite"], IsEmpty());
+}
+
+TEST_F(PackerTest, NamesTheMistakesOfLendingAndGathering) {
+  const struct {
+    const char *file, *text, *message;
+  } cases[] = {
+      {"cars/into/menu/rides/Cars.template.yaml", "\n{name: CarsRide, gathered: {rides: 20}}",
+       "cars/into/menu/rides/Cars.template.yaml:2: nothing in the pack 'menu' gathers 'rides'"},
+      {"menu/Ring.template.yaml", "children: [{gather: rign}]",
+       "menu/Ring.template.yaml:1: no template of the pack 'menu' joins 'rign'"},
+      {"cars/into/menus/ring/Cars.template.yaml", "name: Platform.Cars",
+       "cars/into/menus: it lends files to 'menus', which is no other pack here"},
+      {"boats/into/menu/ring/Cars.template.yaml", "{name: Platform.Boats, gathered: {ring: 10}}",
+       "cars/into/menu/ring/Cars.template.yaml:1: the pack 'menu' has the template 'ring/Cars' "
+       "of "},
+      {"cars/into/menu/ring/Cars.template.yaml", "{gathered: {ring: first}}",
+       "cars/into/menu/ring/Cars.template.yaml:1: expected a whole number, found text"},
+  };
+  for (auto [file, text, message] : cases) {
+    Write("menu/Ring.template.yaml", "children: [{gather: ring}]");
+    Write("cars/into/menu/ring/Cars.template.yaml", "{name: Platform.Cars, gathered: {ring: 20}}");
+    ASSERT_THAT(Build(), IsEmpty());
+    Write(file, text);
+    EXPECT_THAT(Build(), ElementsAre(HasSubstr(message))) << file;
+    std::filesystem::remove_all(_sources / "boats");
+    std::filesystem::remove_all(_sources / "cars");
+  }
 }
 
 TEST_F(PackerTest, RefusesAPackNamedLikeOneThatItIsBuiltWith) {

@@ -37,7 +37,7 @@ class AllowedDeviceConfig : public ConfigAsset {
     return CountAllowedDevices == 0 || std::cmp_less_equal(devices, CountAllowedDevices);
   }
 
-  ENGINE_TYPE(AllowedDeviceConfig, ConfigAsset, Fields(CountAllowedDevices));
+  ENGINE_TYPE(AllowedDeviceConfig, ConfigAsset, Fields((CountAllowedDevices, AtLeast(0))));
 };
 
 // The identity is made at the first start, and again only if the stored one is unreadable.

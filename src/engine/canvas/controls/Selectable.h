@@ -56,7 +56,7 @@ class Selectable : public UiComponent,
 
   ENGINE_COMPONENT(Selectable, UiComponent,
                    Fields(_interactable, _target, _pressedTint, _disabledTint, _pressedSprite,
-                          _disabledSprite, _fadeSeconds),
+                          _disabledSprite, (_fadeSeconds, AtLeast(0))),
                    Operations(SetInteractable));
 };
 

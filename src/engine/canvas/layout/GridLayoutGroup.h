@@ -49,7 +49,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   ENGINE_COMPONENT(GridLayoutGroup, LayoutGroup,
                    Fields(_startCorner, _startAxis, _cellSize, _spacing, _constraint,
-                          _constraintCount));
+                          (_constraintCount, AtLeast(0))));
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ class TrailRenderer : public Ribbon {
   // Oldest first.
   std::vector<Mark> _marks;
 
-  ENGINE_COMPONENT(TrailRenderer, Ribbon, Fields(_seconds, _spacing, _emitting),
+  ENGINE_COMPONENT(TrailRenderer, Ribbon, Fields((_seconds, AtLeast(0)), _spacing, _emitting),
                    Operations(SetEmitting, Clear));
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/Roster.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Tags.h"
 
 namespace engine {
 namespace {
@@ -27,10 +28,13 @@ std::span<Camera* const> Camera::All() {
   return cameras;
 }
 
+// Marks the camera that `Main` prefers.
+const DeclaredTag MainCameraTag("MainCamera");
+
 Ref<Camera> Camera::Main() {
   Camera *tagged = nullptr, *first = nullptr;
   Roster<Camera>::ForEachEnabled([&](Camera& camera) {
-    if (!tagged && camera.Object().Tag() == "MainCamera") tagged = &camera;
+    if (!tagged && camera.Object().Tag() == MainCameraTag.name) tagged = &camera;
     if (!camera._target && (!first || camera._depth < first->_depth)) first = &camera;
   });
   return tagged ? tagged : first;

@@ -160,8 +160,8 @@ class DraggableCloth : public Component, public GestureHandler {
   ENGINE_COMPONENT(DraggableCloth, Component,
                    Fields(_clothName, _clothType, _content, _lockCollider, _mainCollider,
                           _defaultSortingLayer, _defaultScale, _dragOffset, _dragSpeedCoefficient,
-                          _draggingSortingLayer, _draggingScale, _dropLocalOffset, _dropDuration,
-                          MoveStart, ReturnStart),
+                          _draggingSortingLayer, _draggingScale, _dropLocalOffset,
+                          (_dropDuration, AtLeast(0)), MoveStart, ReturnStart),
                    Operations(EnableCollider, DisableCollider, ResetObject));
 };
 

@@ -89,7 +89,8 @@ class DressingRandomAnimationPlay : public StateBehaviour {
   int animationCount = 1;
   std::optional<URandom> _uRandom;
 
-  ENGINE_TYPE(DressingRandomAnimationPlay, StateBehaviour, Fields(_parameter, animationCount));
+  ENGINE_TYPE(DressingRandomAnimationPlay, StateBehaviour,
+              Fields(_parameter, (animationCount, AtLeast(0))));
 };
 
 }  // namespace Dressing

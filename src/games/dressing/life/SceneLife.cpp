@@ -161,7 +161,7 @@ class PointerParticles : public Component {
 
   ENGINE_COMPONENT(PointerParticles, Component,
                    Fields(_followParticle, _pressParticle, _trailRenderer, _transferer, _speed,
-                          _minDragDuration),
+                          (_minDragDuration, AtLeast(0))),
                    Operations(BeginDrawing, EndDrawing, StopDrawing, PressParticles));
 };
 

@@ -25,8 +25,8 @@ class DressingScrollData : public ConfigAsset {
   Curve _scrollCurve = Curve::Eased(0, 1, Ease::InOutSine);
 
   ENGINE_TYPE(DressingScrollData, ConfigAsset,
-              Fields(_objectsType, _sadObjectsNumber, _positionOffsetX, _scrollDuration,
-                     _scrollCurve));
+              Fields(_objectsType, _sadObjectsNumber, _positionOffsetX,
+                     (_scrollDuration, AtLeast(0)), _scrollCurve));
 };
 
 // The short glide with which a scroll shows itself.
@@ -43,7 +43,7 @@ class DressingAutoScrollData : public ConfigAsset {
   int _autoScrollNumber = 4;
 
   ENGINE_TYPE(DressingAutoScrollData, ConfigAsset,
-              Fields(_autoScrollDuration, _autoScrollDirection, _autoScrollNumber));
+              Fields((_autoScrollDuration, AtLeast(0)), _autoScrollDirection, _autoScrollNumber));
 };
 
 }  // namespace Dressing

@@ -51,9 +51,9 @@ class DressingTutorialVisualizationData : public ConfigAsset {
   std::string _triggerUp = "up";
 
   ENGINE_TYPE(DressingTutorialVisualizationData, ConfigAsset,
-              Fields(_startDelay, _startOffset, _showColor, _showInterval, _hideColor,
-                     _hideInterval, _moveEase, _moveDuration, _fadeDuration, _triggerDown,
-                     _triggerUp));
+              Fields((_startDelay, AtLeast(0)), _startOffset, _showColor, _showInterval, _hideColor,
+                     _hideInterval, _moveEase, (_moveDuration, AtLeast(0)),
+                     (_fadeDuration, AtLeast(0)), _triggerDown, _triggerUp));
 };
 
 // One round: 0.3 s fade in, 0.5 s pause, 0.5 s move, 1.5 s pause, 0.3 s fade out, again and again.

@@ -35,8 +35,8 @@ class MoveTransport : public Component {
   Sequence _bob;
 
   ENGINE_COMPONENT(MoveTransport, Component,
-                   Fields(typeTransport, directionMove, durationMove, point, wave,
-                          maxRandomDuration, _offsetScreen),
+                   Fields(typeTransport, directionMove, (durationMove, AtLeast(0)), point, wave,
+                          (maxRandomDuration, AtLeast(0)), _offsetScreen),
                    Operations(TweenMoveTransport, LoopTween, StopTween, DisableWave));
 };
 

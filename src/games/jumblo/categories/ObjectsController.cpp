@@ -8,6 +8,9 @@
 namespace Jumblo {
 namespace {
 
+// Vehicles, which move by their own `MoveTransport`.
+const DeclaredTag TransportTag("Transport");
+
 CategorySoundsController* Sounds() { return CategorySoundsController::instance.Get(); }
 
 }  // namespace
@@ -65,7 +68,7 @@ void DraggableObject::TakeProperties() {
   _childOffsetPosition = _child->LocalPosition();
   _initialSortingOrder = Sorting().Order();
   _positionAnimator = _fixedPosition->GetComponent<Animator>();
-  if ((_isTransport = Object().Tag() == "Transport"))
+  if ((_isTransport = Object().Tag() == TransportTag.name))
     _moveTransport = GetComponent<MoveTransport>();
 }
 

@@ -71,8 +71,9 @@ class BaseJumbloAnimate : public Component {
   std::vector<Tween> movingTweens;
 
   ENGINE_COMPONENT(BaseJumbloAnimate, Component,
-                   Fields(movingTransforms, movingDuration, _showingDelay, _arrayLengthConvertValue,
-                          _showingObjectDuration),
+                   Fields(movingTransforms, (movingDuration, AtLeast(0)),
+                          (_showingDelay, AtLeast(0)), _arrayLengthConvertValue,
+                          (_showingObjectDuration, AtLeast(0))),
                    Operations(TweenTransforms, StopTweens));
 };
 

@@ -25,7 +25,7 @@ class SwitchSceneComplete : public Component {
   float _animationDelay = 2.5f;
 
   ENGINE_COMPONENT(SwitchSceneComplete, Component,
-                   Fields(resetButton, secondaryEffects, _animationDelay),
+                   Fields(resetButton, secondaryEffects, (_animationDelay, AtLeast(0))),
                    Operations(ActivateButton, SwitchScene));
 };
 

@@ -15,7 +15,7 @@ class PoolObject : public Component {
     Ref<SceneObject> poolObject;
     int sizeCount = 1;
 
-    ENGINE_RECORD(Pool, Fields(tag, poolObject, sizeCount));
+    ENGINE_RECORD(Pool, Fields(tag, poolObject, (sizeCount, AtLeast(0))));
   };
 
   static inline Ref<PoolObject> instance;

@@ -110,9 +110,9 @@ class SizesController : public SceneController {
   int _pastedObjects = 0;
 
   ENGINE_COMPONENT(SizesController, SceneController,
-                   Fields(_stackSize, _spawnPosition, _useClouds, _useHide, _delayBeforeShowRaccoon,
-                          _spawnPositionXOnNarrowScreen, _sceneMusic, _finalSound,
-                          _animatorsToRebind, GameCompleted),
+                   Fields(_stackSize, _spawnPosition, _useClouds, _useHide,
+                          (_delayBeforeShowRaccoon, AtLeast(0)), _spawnPositionXOnNarrowScreen,
+                          _sceneMusic, _finalSound, _animatorsToRebind, GameCompleted),
                    Operations(PastedObjects));
 };
 

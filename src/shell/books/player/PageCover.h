@@ -22,7 +22,8 @@ class PageCover : public Component {
   float _alpha = 0.85f;
   Tween _fade;
 
-  ENGINE_COMPONENT(PageCover, Component, Fields(_group, _showSeconds, _alpha), Operations(Show));
+  ENGINE_COMPONENT(PageCover, Component, Fields(_group, (_showSeconds, AtLeast(0)), _alpha),
+                   Operations(Show));
 };
 
 }  // namespace Vezododod::ZoltGame::Legacy

@@ -49,7 +49,8 @@ class ButtonValidator : public BaseValidator {
   Tween _animationSequence;
 
   ENGINE_COMPONENT(ButtonValidator, BaseValidator,
-                   Fields(_fadeOutDuration, _shakeDuration, _delay, _shakePower));
+                   Fields((_fadeOutDuration, AtLeast(0)), (_shakeDuration, AtLeast(0)),
+                          (_delay, AtLeast(0)), _shakePower));
 };
 
 class InputFieldValidator : public BaseValidator {

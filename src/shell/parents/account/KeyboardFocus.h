@@ -53,7 +53,7 @@ class FocusInputView : public Component {
 
   ENGINE_COMPONENT(FocusInputView, Component,
                    Fields(FocusedInput, _inputField, _inputFieldUi, _fadingText, _movingArea,
-                          _duration, _offset, _defaultPosition));
+                          (_duration, AtLeast(0)), _offset, _defaultPosition));
 };
 
 using KeyboardShowDelegate = Callback<Ref<FocusInputView>, bool>;

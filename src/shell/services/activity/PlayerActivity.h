@@ -49,7 +49,7 @@ class PlayerActivity : public Component {
   bool _isTouchStarted = false;
 
   ENGINE_COMPONENT(PlayerActivity, Component,
-                   Fields(_canTimerTick, _longInactivityDuration, _activityOccured,
+                   Fields(_canTimerTick, (_longInactivityDuration, AtLeast(0)), _activityOccured,
                           _inactivityOccured, _longInactivityOccured),
                    Operations(EnableTimer, UpdateTimer));
 };

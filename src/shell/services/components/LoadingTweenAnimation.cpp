@@ -10,7 +10,7 @@ class LoadingTweenAnimation : public Component {
     // Of one turn.
     float duration = 1;
 
-    ENGINE_RECORD(RotateContent, Fields(rectTransform, endRotationValues, duration));
+    ENGINE_RECORD(RotateContent, Fields(rectTransform, endRotationValues, (duration, AtLeast(0))));
   };
 
   void OnEnable() override {

@@ -23,7 +23,7 @@ class LoadingCurtain : public Component {
   float _fadeSeconds = 0.3f;
   Tween _fade;
 
-  ENGINE_COMPONENT(LoadingCurtain, Component, Fields(_curtain, _fadeSeconds));
+  ENGINE_COMPONENT(LoadingCurtain, Component, Fields(_curtain, (_fadeSeconds, AtLeast(0))));
 };
 
 }  // namespace Game::ScenesScript

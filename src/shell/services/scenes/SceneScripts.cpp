@@ -12,7 +12,7 @@ class DelayedEvent : public Component {
   float _delay = 0;
   Event<> _event;
 
-  ENGINE_COMPONENT(DelayedEvent, Component, Fields(_delay, _event), Operations(Play));
+  ENGINE_COMPONENT(DelayedEvent, Component, Fields((_delay, AtLeast(0)), _event), Operations(Play));
 };
 
 class AnimationEventToSceneEvent : public Component {

@@ -21,8 +21,8 @@ class PassiveObjectSound : public Component {
     Clips audioClips;
     int counter = 0;
 
-    ENGINE_RECORD(AudioClipCategory, Fields(useRandom, useDelay, volume, maxDistance, delay, name,
-                                            audioClips, counter));
+    ENGINE_RECORD(AudioClipCategory, Fields(useRandom, useDelay, (volume, AtLeast(0)), maxDistance,
+                                            (delay, AtLeast(0)), name, audioClips, counter));
   };
 
   // While a delayed sound is pending, its own category is ignored and another delayed one replaces
@@ -67,7 +67,8 @@ class SingleSound : public Component {
   float _volume = 1, _maxDistance = 70;
   std::shared_ptr<PlayingSingleSound> playingSingleSound;
 
-  ENGINE_COMPONENT(SingleSound, Component, Fields(_volume, _maxDistance, playingSingleSound),
+  ENGINE_COMPONENT(SingleSound, Component,
+                   Fields((_volume, AtLeast(0)), _maxDistance, playingSingleSound),
                    Operations(PlaySingleSoundInRange, PlaySingleSoundInRangeByDefault));
 };
 
@@ -85,7 +86,8 @@ class SingleSoundCategory : public ConfigAsset {
   float _volume = 1, _maxDistance = 70, _delay = 0;
 
   ENGINE_TYPE(SingleSoundCategory, ConfigAsset,
-              Fields(_sounds, _useRandom, _volume, _maxDistance, _delay));
+              Fields(_sounds, _useRandom, (_volume, AtLeast(0)), _maxDistance,
+                     (_delay, AtLeast(0))));
 };
 
 class PlayingSingleSoundCategory : public Component {
@@ -105,7 +107,7 @@ class PlayingSingleSoundCategory : public Component {
   int _counter = 0;
 
   ENGINE_COMPONENT(PlayingSingleSoundCategory, Component,
-                   Fields(_volume, _maxDistance, singleSoundCategory),
+                   Fields((_volume, AtLeast(0)), _maxDistance, singleSoundCategory),
                    Operations(PlaySingleSoundInRange, PlaySingleSoundInRangeByDefault));
 };
 

@@ -30,8 +30,8 @@ class OnPlayCountReachedInvoker : public Component {
   int _comparePlayCount = 1;
 
   ENGINE_COMPONENT(OnPlayCountReachedInvoker, Component,
-                   Fields(_canInvokeAtStart, _speechDataContainer, _speechType, _comparePlayCount,
-                          PlayCountNotReached, PlayCountReached),
+                   Fields(_canInvokeAtStart, _speechDataContainer, _speechType,
+                          (_comparePlayCount, AtLeast(0)), PlayCountNotReached, PlayCountReached),
                    Operations(TryInvokeOnPlayCountReached));
 };
 

@@ -66,7 +66,7 @@ class LimitedCombinedSpeechPlayer : public CombinedSpeechPlayer {
 
   ENGINE_COMPONENT(LimitedCombinedSpeechPlayer, CombinedSpeechPlayer,
                    Fields(_onLimitExpiredSpeechTypes, _mainSpeechType,
-                          _defaultSpeechPlayCountLimit));
+                          (_defaultSpeechPlayCountLimit, AtLeast(0))));
 };
 
 }  // namespace Common::VoiceOverSpeech

@@ -19,7 +19,7 @@ class PlaySpeechProxy : public Component {
   Ref<SpeechPlayer> speechPlayer;
   float _initialDelay = 0;
 
-  ENGINE_COMPONENT(PlaySpeechProxy, Component, Fields(speechPlayer, _initialDelay));
+  ENGINE_COMPONENT(PlaySpeechProxy, Component, Fields(speechPlayer, (_initialDelay, AtLeast(0))));
 };
 
 // The same, but only when the child comes from the menu.

@@ -45,7 +45,8 @@ class SpeakerVolumeFader : public Component {
   float _defaultDuration = 0.5f;
 
   ENGINE_COMPONENT(SpeakerVolumeFader, Component,
-                   Fields(_speakerType, _soundVolumeFader, _defaultDuration), Operations(FadeTo));
+                   Fields(_speakerType, _soundVolumeFader, (_defaultDuration, AtLeast(0))),
+                   Operations(FadeTo));
 };
 
 }  // namespace Common::VoiceOverSpeech

@@ -38,9 +38,9 @@ class RateConfiguration : public ConfigAsset, public IRateConfiguration {
   int _minGameEnterForSession = 1, _forPopupMinGameEnterAmount = 2, _forStarMinGameEnterAmount = 1;
 
   ENGINE_TYPE(RateConfiguration, ConfigAsset,
-              Fields(_rateUrl, _forStarMinSession, _forPopupMinSession, _maxNativeRateShowCount,
-                     _minGameEnterForSession, _forPopupMinGameEnterAmount,
-                     _forStarMinGameEnterAmount));
+              Fields(_rateUrl, _forStarMinSession, _forPopupMinSession,
+                     (_maxNativeRateShowCount, AtLeast(0)), _minGameEnterForSession,
+                     _forPopupMinGameEnterAmount, _forStarMinGameEnterAmount));
 };
 
 }  // namespace VelmoCore::UI::Rate

@@ -29,5 +29,6 @@ class ButtonPressTint : public Component, public PointerDownHandler, public Poin
   float _duration = 0.5f;
   std::vector<Tween> _doColor;
 
-  ENGINE_COMPONENT(ButtonPressTint, Component, Fields(_images, _defaultColor, _toColor, _duration));
+  ENGINE_COMPONENT(ButtonPressTint, Component,
+                   Fields(_images, _defaultColor, _toColor, (_duration, AtLeast(0))));
 };

@@ -61,6 +61,6 @@ class CustomButtonColor : public Component,
 
   ENGINE_COMPONENT(CustomButtonColor, Component,
                    Fields(images, onClick, onPointerUp, onPointerDown, clickSound, audioTarget,
-                          volume, pressTime, releaseTime),
+                          (volume, AtLeast(0)), pressTime, releaseTime),
                    Operations(SetImagesLerp));
 };

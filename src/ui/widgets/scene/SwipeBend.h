@@ -30,6 +30,6 @@ class SwipeBend : public Component {
 
   ENGINE_COMPONENT(SwipeBend, Component,
                    Fields(_animatorIsMoved, _animatorBend, _movementThreshold, _bendThreshold,
-                          _forwardDuration, _backwardDuration),
+                          (_forwardDuration, AtLeast(0)), (_backwardDuration, AtLeast(0))),
                    Operations(StopBendTween));
 };

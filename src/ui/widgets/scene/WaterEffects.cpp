@@ -26,7 +26,8 @@ class LowPassFilterController : public Component {
   bool _isEffectApplied = false;
 
   ENGINE_COMPONENT(LowPassFilterController, Component,
-                   Fields(transitionDuration, normalFrequency, underWaterFrequency, _waterLevel));
+                   Fields((transitionDuration, AtLeast(0)), normalFrequency, underWaterFrequency,
+                          _waterLevel));
 };
 
 // Base of those that hand every shader what the camera beside them sees.

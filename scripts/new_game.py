@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Lays out an empty game: its code folder under src/games/ and its pack under assets/, with its
+platform on the ring, its row on the downloads page and, if asked, its ride in the park.
+
+  scripts/new_game.py boats Boats BoatsGame --ring 95 --downloads 45 [--ride 85] [--new 40]
+
+The numbers place it among the other games (docs/architecture.md, "Adding a game"). It writes no
+file that is there already, and edits none outside the two folders.
+"""
+
+import argparse
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LANGUAGES = ["en", "ru", "de", "es", "it", "pt", "fr", "nl", "sv"]
+
+
+def files(name, title, games_type, ring, downloads, ride, new):
+    pack = f"assets/{name}"
+    scene = f"{title}Menu"
+    joins = f"ring: {ring}" + (f", newSigns: {new}" if new is not None else "")
+    names = ", ".join(f'{code}: "{title}"' for code in LANGUAGES)
+    laid = {
+        f"src/games/{name}/CMakeLists.txt":
+            "zolt_library(USES engine/* core kit shell/services TEST_USES support)\n",
+        f"src/games/{name}/{title}Sun.cpp": f'''#include "engine/Engine.h"
+
+namespace {title} {{
+
+// The sun of the empty game, which waves when it is tapped.
+class {title}Sun : public Component {{
+ public:
+  void Wave() {{ Waved(); }}
+
+  Event<> Waved;
+
+  ENGINE_COMPONENT({title}Sun, Component, Fields(Waved), Operations(Wave));
+}};
+
+}}  // namespace {title}
+''',
+        f"{pack}/pack.yaml": "# Downloaded when the child first opens it.\nshipped: false\n",
+        f"{pack}/{scene}.scene.yaml": f'''# {title}: a sun that waves when it is tapped.
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {{size: 5, background: $sky}}, ColliderRaycaster, EventSystem]
+- name: Ground
+  position: [0, -4]
+  components: [SpriteRenderer: {{sprite: ground/meadow, size: [24, 4], sortingLayer: Background}}]
+- name: Sun
+  position: [0, 1]
+  components:
+    - SpriteRenderer: {{sprite: "picture:sun-with-face", size: 3.2}}
+    - CircleCollider: {{radius: 1.6}}
+    - Animation: {{autoPlay: false, clips: {{Wave: {{seconds: 0.8, offsets: {{rotation: [0, 14, -14, 0]}}}}}}}}
+    - EventTrigger: {{Click: [call: {title}.{title}Sun.Wave]}}
+    - {title}.{title}Sun: {{Waved: [{{call: Animation.Play, with: Wave}}]}}
+- template: HomeButton
+''',
+        f"{pack}/into/menu/ring/{title}.template.yaml": f'''# The place of {title} on the ring.
+template: Platform
+name: Platform.{title}
+gathered: {{{joins}}}
+components:
+  - GamePlatform: {{game: {{labelReference: {name}, gamesType: {games_type}}}, sceneToLoad: {scene}}}
+  - MenuContentView: {{gamesType: {games_type}}}
+  - NewContentGamePlatform: {{newContentData: {{gameType: {games_type}}}{", isNewForCurrentVersion: true" if new is not None else ""}}}
+overrides:
+  Island/Stage/Scenery: {{children: [template: islands/{title}]}}
+''',
+        f"{pack}/into/menu/islands/{title}.template.yaml": f'''# {title}'s island: a sun over a meadow.
+name: {title}
+components: [SpriteRenderer: {{sprite: ground/meadow}}]
+children:
+  - name: Sun
+    position: [0, 1.6]
+    components:
+      - SpriteRenderer: {{sprite: "picture:sun-with-face", size: 2}}
+      - Animation: {{clip: Sway}}
+''',
+        f"{pack}/into/parents/downloads/{title}.template.yaml": f'''# The row of {title} on the downloads page.
+template: PackRow
+name: {title}
+gathered: {{downloads: {downloads}}}
+components: [SettingsGameItem: {{game: {{labelReference: {name}, gamesType: {games_type}}}}}]
+overrides:
+  Name: {{components: [Localize: {{term: parents_game_{name}}}]}}
+  DeleteView: {{components: [ContentCacheClearer: {{labelReference: {name}, gamesType: {games_type}}}]}}
+''',
+        f"{pack}/into/parents/downloads/{title}.terms.yaml":
+            f"# The name of {title} on the downloads page. Translate each.\n"
+            f"parents_game_{name}: {{{names}}}\n",
+    }
+    if ride is not None:
+        laid[f"{pack}/into/park/rides/{title}.template.yaml"] = f'''# {title}'s ride. It dances while the train stands by, and a tap opens it.
+template: Ride
+gathered: {{rides: {ride}}}
+name: {title}Ride
+scale: 0.8
+components:
+  - AttractionBrio: {{id: {name}, gamesType: {games_type}}}
+  - GamePlatformBrio:
+      {{buttons: //Badge, game: {{labelReference: {name}, gamesType: {games_type}}}, sceneToLoad: {scene}, newContentGamePlatform: .,
+       SceneLoadInvoked: [{{call: NewContentGamePlatform.OnEntered}}]}}
+  - NewContentGamePlatform: {{view: ., newContentData: {{gameType: {games_type}}}}}
+  - NewContentItemView: {{markerTemplate: {{object: //New}}, objectsToEnable: [//Glitter]}}
+  - AttractionScaleContoller: {{maxScaleMultiplier: 1.25}}
+  - AttractionLayerController: {{attration: .}}
+overrides:
+  Stop: {{components: [AttractionAnimator: {{attraction: ..}}]}}
+  Stage:
+    components: [EventTrigger: {{Click: [{{target: .., call: Attraction.OnClick}}]}}]
+    children: [template: islands/{title}]
+'''
+    return laid
+
+
+def main():
+    options = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    options.add_argument("name", help="the folder's and the pack's name: boats")
+    options.add_argument("title", help="the name of its classes and objects: Boats")
+    options.add_argument("games_type", help="its value of GamesType: BoatsGame")
+    options.add_argument("--ring", type=int, required=True, help="its number on the ring")
+    options.add_argument("--downloads", type=int, required=True, help="its number on the downloads page")
+    options.add_argument("--ride", type=int, help="its number in the park, if it has a ride")
+    options.add_argument("--new", type=int, help="its number among the 'new' signs, if it is new")
+    args = options.parse_args()
+    laid = files(args.name, args.title, args.games_type, args.ring, args.downloads, args.ride, args.new)
+    taken = [path for path in laid if (ROOT / path).exists()]
+    if taken:
+        sys.exit(f"new_game: {', '.join(taken)} is there already")
+    for path, text in laid.items():
+        (ROOT / path).parent.mkdir(parents=True, exist_ok=True)
+        (ROOT / path).write_text(text)
+        print(path)
+
+
+main()
