@@ -274,6 +274,46 @@ TEST_F(AdsTest, TheLateDownloadsOfAReplacedDocumentAreDropped) {
 
 namespace {
 
+// A controller with a choice of its own: it takes the ads that their document marks active, and
+// counts the documents of each kind.
+class ActiveAdsOnly : public BaseAdController<AdvertisingProperty> {
+ public:
+  int active = 0, inactive = 0;
+
+ private:
+  void IsActiveJsonData(const std::string&, const AdvertisingProperty&) override { ++active; }
+  void IsNotActiveJsonData(const std::string&, const AdvertisingProperty&) override { ++inactive; }
+  bool CanInitAdContainer(const std::string&, const AdContainer& ad) const override {
+    return ad.IsActive;
+  }
+
+  ENGINE_COMPONENT(ActiveAdsOnly, BaseAdController<AdvertisingProperty>);
+};
+
+TEST_F(AdsTest, ADerivedControllerChoosesTheAdsAndHearsOfEveryDocument) {
+  Json chosen = Ad("On", {Picture(server.Address("/ads/stars.png"))});
+  chosen.Set("isActive", true);
+  Publish({chosen, Ad("Off", {Picture(server.Address("/ads/stars.png"))})});
+  LoadYaml(fmt::format(R"(
+    - name: Ads
+      components:
+        - ActiveAdsOnly:
+            adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{0}"}}}}])",
+                       server.Address("/ads.json")));
+  AdList delivered;
+  Signals::Get<WaitAdContainers>().AddListener(
+      this, [&](const std::string&, AdList ads) { delivered = ads; });
+  RunUntil([&] { return delivered != nullptr; }, 10);
+  ASSERT_EQ(delivered->size(), 1);
+  EXPECT_EQ(delivered->front().AppName, "On");
+
+  auto& controller = Get<ActiveAdsOnly>("Ads");
+  Publish({chosen}, false);
+  controller.StartInitJsonProperty();
+  RunUntil([&] { return controller.inactive == 1; }, 10);
+  EXPECT_EQ(controller.active, 1);
+}
+
 TEST_F(AdsTest, TheButtonComesInWithAnAppThatIsNotInstalledAndOnlyThen) {
   Publish({Ad("music", {Picture(server.Address("/ads/stars.png"), "en", "iconbutton")}),
            Ad("boats", {Picture(server.Address("/ads/stars.png"), "en", "iconbutton")})});
