@@ -68,7 +68,7 @@ void WebApp::Dispose() {
 // The web app's stand-in, which lives as long as the web app.
 WebViewService::ViewMaker MockMaker() {
   return [mock = std::shared_ptr<MockWebView>()]() mutable -> IWebView* {
-    mock = std::make_shared<MockWebView>("webapp/MockWindow");
+    mock = std::make_shared<MockWebView>(Assets::Load<MockWebViewConfig>(MockWebViewConfig::Name));
     return mock.get();
   };
 }
