@@ -83,6 +83,16 @@ class AdsTest : public EngineTest {
                          server.Address("/ads.json"), canDownloadInstalledApps));
   }
 
+  // A controller of that type alone, for the key "main".
+  void LoadController(std::string_view type) {
+    LoadYaml(fmt::format(R"(
+      - name: Ads
+        components:
+          - {0}:
+              adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{1}"}}}}])",
+                         type, server.Address("/ads.json")));
+  }
+
   std::vector<std::string> Tiles() {
     std::vector<std::string> names;
     for (const auto& child : Get("Canvas/Panel").Children()) {
@@ -247,12 +257,7 @@ namespace {
 TEST_F(AdsTest, TheLateDownloadsOfAReplacedDocumentAreDropped) {
   server.On("/slow.png", {.body = "slow", .hold = true});
   Publish({Ad("Old", {Picture(server.Address("/slow.png"))})});
-  LoadYaml(fmt::format(R"(
-    - name: Ads
-      components:
-        - AdController:
-            adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{0}"}}}}])",
-                       server.Address("/ads.json")));
+  LoadController("AdController");
   RunUntil([&] { return server.Requests("/slow.png").size() == 1; }, 10);
 
   AdList delivered;
@@ -294,12 +299,7 @@ TEST_F(AdsTest, ADerivedControllerChoosesTheAdsAndHearsOfEveryDocument) {
   Json chosen = Ad("On", {Picture(server.Address("/ads/stars.png"))});
   chosen.Set("isActive", true);
   Publish({chosen, Ad("Off", {Picture(server.Address("/ads/stars.png"))})});
-  LoadYaml(fmt::format(R"(
-    - name: Ads
-      components:
-        - ActiveAdsOnly:
-            adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{0}"}}}}])",
-                       server.Address("/ads.json")));
+  LoadController("ActiveAdsOnly");
   AdList delivered;
   Signals::Get<WaitAdContainers>().AddListener(
       this, [&](const std::string&, AdList ads) { delivered = ads; });
