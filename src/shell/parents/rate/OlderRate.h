@@ -28,8 +28,8 @@ class RatePopup : public VelmoCore::UI::BaseScreen {
                    Operations(LikeApp, OpenStore, Unsubscribe));
 };
 
-// Hidden from the start; shown or hidden as `RatePopup` tells. It hears while hidden, since hidden
-// is switched off.
+// Hidden from the start; shown or hidden as `RatePopup` tells. Hidden is switched off, so it
+// listens for as long as it exists, not only while enabled.
 class RateButton : public Component {
  public:
   bool CanShowRateButton() const { return false; }
