@@ -1,5 +1,4 @@
 // The app's own scope, below the backend's, and the services that only it knows.
-#include "analytics/backend/LumoAbTests.h"
 #include "backend/account/UserService.h"
 #include "backend/scope/ServerSignals.h"
 #include "backend/store/ContentCatalogService.h"
@@ -73,24 +72,6 @@ class ServicePoint : public DisposableWithCts, public IInitializable {
 
 }  // namespace ContentPoint
 
-// Takes part in the web app's tests. They are the account's, so they wait for the user to be
-// identified; the web app's own scope would start them, but the app has none yet.
-class WebAppAbTestsPoint : public Owner, public IAsyncStartable {
- public:
-  WebAppAbTestsPoint(RavoRequests& requests, EventDataService& eventData, EventService& events,
-                     ABTestService& abTests, UserService& user)
-      : _tests(requests, eventData, events, abTests), _user(user) {}
-
-  Task<> StartAsync(CancellationToken cancellation) override {
-    co_await Until([this] { return _user.UserData().IsAuthorized(); }, cancellation);
-    co_await _tests.StartAsync(cancellation);
-  }
-
- private:
-  LumoAbTests _tests;
-  UserService& _user;
-};
-
 // The app shows a child no popup for a fault of the services: asking for one fails the asker.
 class ErrorPopUpservice final : public IServicesError {
   static Task<> Refuse(const char* popup) {
@@ -129,8 +110,6 @@ class BrioLifetimeScope : public LifetimeScope {
     builder.Register<ErrorPopUpservice>().As<IServicesError>();
     builder.Register<ContentCatalogService>();
     builder.Register<ContentPoint::ServicePoint>();
-    // The start scene always gives the backend scope the analytics services that this needs.
-    builder.Register<WebAppAbTestsPoint>();
   }
 
   std::shared_ptr<DefaultStoreData> _defaultStoreData;

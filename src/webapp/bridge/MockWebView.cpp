@@ -1,15 +1,14 @@
 #include "webapp/bridge/MockWebView.h"
 
 #include "engine/base/data/Bytes.h"
-#include "engine/canvas/controls/Button.h"
-#include "engine/canvas/graphics/Text.h"
 
 namespace webapp {
 
-MockWebView::MockWebView(std::string windowTemplate) : _windowTemplate(std::move(windowTemplate)) {}
+MockWebView::MockWebView(std::shared_ptr<const MockWebViewConfig> config)
+    : _config(std::move(config)) {}
 
 MockWebView::~MockWebView() {
-  if (_window) _window->Destroy();
+  if (_window) _window->Object().Destroy();
 }
 
 std::string MockWebView::Loggable(const WebViewMessage& message) {
@@ -21,14 +20,18 @@ std::string MockWebView::Loggable(const WebViewMessage& message) {
 
 void MockWebView::Load(const std::string&, const std::string&) {
   if (_window) return;
+  Ref<SceneObject> window = Instantiate(_config->Window());
+  _window = window->GetComponent<MockWebViewWindow>();
+  if (!_window) {
+    window->Destroy();
+    throw std::runtime_error("the stand-in's window has no MockWebViewWindow");
+  }
   Log::Info("[MockWebViewHelper] Creating mock web view instance");
-  _window = Instantiate(_windowTemplate);
-  _window->SetName("MockWindow");
-  _window->KeepAcrossScenes();
-  _window->SetActive(false);
-  if (Ref<SceneObject> close = _window->FindDescendant("Close")) {
-    close->GetComponent<Button>()->Clicked.Add(this,
-                                               [this] { SendMessageToClient("close", "mock"); });
+  window->SetName("MockWindow");
+  window->KeepAcrossScenes();
+  _window->HideWindow();
+  if (_window->Close()) {
+    _window->Close()->Clicked.Add(this, [this] { SendMessageToClient("close", "mock"); });
   }
   // As a page that has loaded.
   SendMessageToClient("getData", "mock");
@@ -66,10 +69,7 @@ Task<> MockWebView::AnswerAsync(WebViewMessage message) {
 }
 
 void MockWebView::SetPlacement(const std::string& name) {
-  if (!_window) return;
-  if (Ref<SceneObject> label = _window->FindDescendant("Placement")) {
-    label->GetComponent<Text>()->SetText(name);
-  }
+  if (_window) _window->SetPlacementName(name);
 }
 
 void MockWebView::SendMessageToClient(std::string eventName, std::string reqId) {
@@ -89,7 +89,7 @@ Task<> MockWebView::MoveAsync(bool shown) {
   co_await Seconds(Delay);
   if (move != _moves) co_return;
   _shown = shown;
-  _window->SetActive(shown);
+  shown ? _window->ShowWindow() : _window->HideWindow();
 }
 
 }  // namespace webapp

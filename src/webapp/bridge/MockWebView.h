@@ -3,15 +3,47 @@
 // only, chosen by the web app's configuration.
 #pragma once
 
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Text.h"
 #include "webapp/bridge/Message.h"
 #include "webapp/view/IWebView.h"
 
 namespace webapp {
 
+// The stand-in's window: the name of the placement, and a button that closes it.
+class MockWebViewWindow : public Component {
+ public:
+  void ShowWindow() { Object().SetActive(true); }
+  void HideWindow() { Object().SetActive(false); }
+  void SetPlacementName(const std::string& placement) {
+    if (_placement) _placement->SetText(placement);
+  }
+  Ref<Button> Close() const { return _close; }
+
+ private:
+  Ref<Text> _placement;
+  Ref<Button> _close;
+
+  ENGINE_COMPONENT(MockWebViewWindow, Component, Fields(_placement, _close),
+                   Operations(ShowWindow, HideWindow, SetPlacementName));
+};
+
+class MockWebViewConfig : public ConfigAsset {
+ public:
+  static constexpr std::string_view Name = "MockWebViewConfig";
+
+  // A template whose root has a `MockWebViewWindow`.
+  Ref<SceneObject> Window() const { return window; }
+
+ private:
+  Ref<SceneObject> window;
+
+  ENGINE_TYPE(MockWebViewConfig, ConfigAsset, Fields(window));
+};
+
 class MockWebView : public Owner, public IWebView {
  public:
-  // Builds the window from the template of this key.
-  explicit MockWebView(std::string windowTemplate);
+  explicit MockWebView(std::shared_ptr<const MockWebViewConfig> config);
   ~MockWebView() override;
 
   void SetFrame(Rect frame) override { _frame = frame; }
@@ -40,8 +72,8 @@ class MockWebView : public Owner, public IWebView {
   // A message as if from the page.
   void SendMessageToClient(std::string eventName, std::string reqId);
 
-  std::string _windowTemplate;
-  Ref<SceneObject> _window;
+  std::shared_ptr<const MockWebViewConfig> _config;
+  Ref<MockWebViewWindow> _window;
   Rect _frame;
   bool _shown = false;
   int _moves = 0;

@@ -68,13 +68,31 @@ void WebApp::Dispose() {
 // The web app's stand-in, which lives as long as the web app.
 WebViewService::ViewMaker MockMaker() {
   return [mock = std::shared_ptr<MockWebView>()]() mutable -> IWebView* {
-    mock = std::make_shared<MockWebView>("webapp/MockWindow");
+    mock = std::make_shared<MockWebView>(Assets::Load<MockWebViewConfig>(MockWebViewConfig::Name));
     return mock.get();
   };
 }
 
+// The web app's part in every test that the backend runs. The tests are the account's, so they
+// start once the user has been identified.
+class AccountAbTests : public LumoAbTests {
+ public:
+  AccountAbTests(RavoRequests& requests, EventDataService& eventData, EventService& events,
+                 ABTestService& abTests, User::UserService& user)
+      : LumoAbTests(requests, eventData, events, abTests), _user(user) {}
+
+  Task<> StartAsync(CancellationToken cancellation) override {
+    co_await Until([this] { return _user.UserData().IsAuthorized(); }, cancellation);
+    co_await LumoAbTests::StartAsync(cancellation);
+  }
+
+ private:
+  User::UserService& _user;
+};
+
 // The web app's scope. It is built under the app's own once the round menu is up, so that the
-// page's loading never delays the app's start.
+// page's loading never delays the app's start. There it takes part in the backend's tests, whose
+// groups the page is told.
 class LumoLifetimeScope : public LifetimeScope {
  private:
   void OnFirstFrame() override {
@@ -99,6 +117,7 @@ class LumoLifetimeScope : public LifetimeScope {
 
   void Configure(ContainerBuilder& builder) override {
     if (!_lumoConfig) throw std::runtime_error("needs lumoConfig");
+    if (!_appScope.empty()) builder.Register<AccountAbTests>().As<LumoAbTests>();
     builder.RegisterFactory([config = _lumoConfig,
                              mail = _mailConfig](ServiceContainer& container) {
       LumoServices services{.events = container.TryResolve<EventService>().get(),

@@ -32,8 +32,9 @@ const ImagesProperty* GetImagePropByType(const std::vector<ImagesProperty>& imag
   return nullptr;
 }
 
-std::string AdController::PictureFileName(const std::string& key, const AdContainer& ad,
-                                          const ImagesProperty& image) {
+template <class T>
+std::string BaseAdController<T>::PictureFileName(const std::string& key, const AdContainer& ad,
+                                                 const ImagesProperty& image) {
   // The document comes from the network: none of its names may reach another folder.
   for (const std::string* part : {&key, &ad.AppName, &image.Locale, &image.ImageType}) {
     if (part->find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return {};
@@ -43,25 +44,32 @@ std::string AdController::PictureFileName(const std::string& key, const AdContai
       .string();
 }
 
-void AdController::OnCreate() { Object().KeepAcrossScenes(); }
-
-void AdController::OnEnable() {
-  Signals::Get<TryGetAdContainers>().AddListener(this,
-                                                 &AdController::ReceiveContainersToAdComponents);
-  Signals::Get<StartDownloadedTexturesPackSignal>().AddListener(
-      this, &AdController::StartDownloadAdContainerTextures);
+template <class T>
+void BaseAdController<T>::OnCreate() {
+  Object().KeepAcrossScenes();
 }
 
-void AdController::OnDisable() {
+template <class T>
+void BaseAdController<T>::OnEnable() {
+  Signals::Get<TryGetAdContainers>().AddListener(
+      this, &BaseAdController::ReceiveContainersToAdComponents);
+  Signals::Get<StartDownloadedTexturesPackSignal>().AddListener(
+      this, &BaseAdController::StartDownloadAdContainerTextures);
+}
+
+template <class T>
+void BaseAdController<T>::OnDisable() {
   Signals::Get<TryGetAdContainers>().RemoveListenersOf(this);
   Signals::Get<StartDownloadedTexturesPackSignal>().RemoveListenersOf(this);
 }
 
-void AdController::OnFirstFrame() {
+template <class T>
+void BaseAdController<T>::OnFirstFrame() {
   if (_initBySelfOnStart) StartInitJsonProperty();
 }
 
-void AdController::StartInitJsonProperty() {
+template <class T>
+void BaseAdController<T>::StartInitJsonProperty() {
   for (const AdJsonProperty& property : adJsonProperties) {
     KeyState& state = _keys[property.JsonPropertyKey()];
     state.expected = 0;
@@ -75,7 +83,8 @@ void AdController::StartInitJsonProperty() {
   }
 }
 
-void AdController::Load(std::string key, std::string url) {
+template <class T>
+void BaseAdController<T>::Load(std::string key, std::string url) {
   Ref<InternetChecker> checker = InternetChecker::Instance();
   if (!checker) {
     LoadData(key, url);
@@ -87,17 +96,19 @@ void AdController::Load(std::string key, std::string url) {
                             }});
 }
 
-void AdController::LoadCatchData(const std::string& key, const std::string& url) {
-  Cache().LoadLocalData<AdvertisingProperty>(key, [&](std::optional<AdvertisingProperty> data) {
+template <class T>
+void BaseAdController<T>::LoadCatchData(const std::string& key, const std::string& url) {
+  Cache().LoadLocalData<T>(key, [&](std::optional<T> data) {
     if (data) ReceiveData(key, std::move(*data), true);
   });
   InternetChecker::Instance()->InvokeOnConnection({this, [this, key, url] { LoadData(key, url); }});
 }
 
-Task<> AdController::LoadData(std::string key, std::string url) {
-  std::optional<AdvertisingProperty> data;
+template <class T>
+Task<> BaseAdController<T>::LoadData(std::string key, std::string url) {
+  std::optional<T> data;
   try {
-    data = co_await Utils::WebRequestSender::GetRequest<AdvertisingProperty>(url);
+    data = co_await Utils::WebRequestSender::GetRequest<T>(url);
   } catch (const std::exception& error) {
     Log::Warning("[Advertising] The ads of '{}' did not load: {}", key, error.what());
     co_return;
@@ -105,8 +116,8 @@ Task<> AdController::LoadData(std::string key, std::string url) {
   if (data) ReceiveData(key, std::move(*data), false);
 }
 
-void AdController::ReceiveData(const std::string& key, AdvertisingProperty data,
-                               bool isLoadFromCache) {
+template <class T>
+void BaseAdController<T>::ReceiveData(const std::string& key, T data, bool isLoadFromCache) {
   KeyState& state = _keys[key];
   state.downloaded->clear();
   ++state.document;
@@ -116,15 +127,8 @@ void AdController::ReceiveData(const std::string& key, AdvertisingProperty data,
   InitDownloadedData(key, data);
 }
 
-void AdController::IsActiveJsonData(const std::string&, const AdvertisingProperty& data) {
-  _advertisingProperty = data;
-}
-
-void AdController::IsNotActiveJsonData(const std::string&, const AdvertisingProperty& data) {
-  _advertisingProperty = data;
-}
-
-void AdController::InitDownloadedData(const std::string& key, const AdvertisingProperty& data) {
+template <class T>
+void BaseAdController<T>::InitDownloadedData(const std::string& key, const T& data) {
   if (data.AdContainers.empty()) return;
   KeyState& state = _keys[key];
   state.expected = static_cast<int>(data.AdContainers.size());
@@ -137,12 +141,8 @@ void AdController::InitDownloadedData(const std::string& key, const AdvertisingP
   }
 }
 
-bool AdController::CanInitAdContainer(const std::string& key, const AdContainer& ad) const {
-  return !InstalledAppChecker::CheckInstallApp(ad.UrlScheme) ||
-         GetCanDownloadInstalledAppsByKey(key);
-}
-
-bool AdController::GetCanDownloadInstalledAppsByKey(const std::string& key) const {
+template <class T>
+bool BaseAdController<T>::GetCanDownloadInstalledAppsByKey(const std::string& key) const {
   for (const AdJsonProperty& property : adJsonProperties) {
     if (property.JsonPropertyKey() == key) return property.CanDownloadInstalledApps();
   }
@@ -150,12 +150,15 @@ bool AdController::GetCanDownloadInstalledAppsByKey(const std::string& key) cons
 }
 
 // The pictures belong to the document of the key that is in force now.
-void AdController::StartDownloadAdContainerTextures(const std::string& key, const AdContainer& ad) {
+template <class T>
+void BaseAdController<T>::StartDownloadAdContainerTextures(const std::string& key,
+                                                           const AdContainer& ad) {
   auto found = _keys.find(key);
   if (found != _keys.end()) DownloadTexturesAsync(key, ad, found->second.document);
 }
 
-Task<> AdController::DownloadTexturesAsync(std::string key, AdContainer ad, int document) {
+template <class T>
+Task<> BaseAdController<T>::DownloadTexturesAsync(std::string key, AdContainer ad, int document) {
   std::string language = Localization::CurrentLanguageCode();
   auto onServer = [](const std::string& url) {
     return url.starts_with('/') ? Application::Launch().server + url : url;
@@ -182,22 +185,40 @@ Task<> AdController::DownloadTexturesAsync(std::string key, AdContainer ad, int 
   OnDownloadComplete(key, std::move(ad));
 }
 
-void AdController::OnDownloadComplete(const std::string& key, AdContainer ad) {
+template <class T>
+void BaseAdController<T>::OnDownloadComplete(const std::string& key, AdContainer ad) {
   _keys[key].downloaded->push_back(std::move(ad));
   ReceiveContainersToAdComponents(key);
 }
 
-bool AdController::IsAllAdsDownloaded(const std::string& key) const {
+template <class T>
+bool BaseAdController<T>::IsAllAdsDownloaded(const std::string& key) const {
   auto found = _keys.find(key);
   if (found == _keys.end()) return false;
   const KeyState& state = found->second;
   return !state.downloaded->empty() && int(state.downloaded->size()) >= state.expected;
 }
 
-void AdController::ReceiveContainersToAdComponents(const std::string& key) {
+template <class T>
+void BaseAdController<T>::ReceiveContainersToAdComponents(const std::string& key) {
   if (!IsAllAdsDownloaded(key) || _keys.at(key).expected == 0) return;
   Log::Info("[Advertising] The ads of '{}' are ready", key);
   Signals::Get<WaitAdContainers>().Dispatch(key, _keys.at(key).downloaded);
 }
+
+void AdController::IsActiveJsonData(const std::string&, const AdvertisingProperty& data) {
+  _advertisingProperty = data;
+}
+
+void AdController::IsNotActiveJsonData(const std::string&, const AdvertisingProperty& data) {
+  _advertisingProperty = data;
+}
+
+bool AdController::CanInitAdContainer(const std::string& key, const AdContainer& ad) const {
+  return !InstalledAppChecker::CheckInstallApp(ad.UrlScheme) ||
+         GetCanDownloadInstalledAppsByKey(key);
+}
+
+template class BaseAdController<AdvertisingProperty>;
 
 }  // namespace VelmoCore::Advertising

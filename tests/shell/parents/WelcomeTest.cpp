@@ -1,4 +1,6 @@
 #include "engine/device/Links.h"
+#include "shell/parents/AlternativeIcons.h"
+#include "shell/parents/DeepLinkData.h"
 #include "shell/parents/WelcomeBanner.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
@@ -91,6 +93,39 @@ TEST_F(WelcomeTest, TheWelcomeLinkAsksOnceMoreAndOnlyThatExactAddressDoes) {
   Get<WelcomeBanner>("Banner").ShowBanner();
   EXPECT_EQ(shown, 1);
   Links::LaunchAddress().clear();
+}
+
+TEST_F(WelcomeTest, ALinksPayloadIsReadByTheKeysOfItsSenders) {
+  using namespace VezodOdod::DeepLink::Data;
+  auto attribution = FromJson<AttributionData>(Json::Parse(R"({
+    "status": 1, "error": 0,
+    "deepLink": {"af_sub1": 7, "af_sub5": {"a": 1}, "click_http_referrer": null,
+                 "click_event": {"link": "https://zolt.example/l", "deep_link_value": "farm",
+                                 "af_ios_store_cpp": "x"},
+                 "deep_link_value": "farm", "campaign": "spring", "match_type": "probabilistic",
+                 "media_source": "mail", "campaign_id": 42, "is_deferred": true}})"));
+  EXPECT_EQ(attribution.status, 1);
+  const DeepLinkData& link = attribution.deepLink;
+  EXPECT_EQ(link.af_sub1, Json(7));
+  EXPECT_EQ(link.af_sub5["a"], Json(1));
+  EXPECT_EQ(link.click_event.link, "https://zolt.example/l");
+  EXPECT_EQ(link.click_event.af_ios_store_cpp, "x");
+  EXPECT_EQ(std::tie(link.deep_link_value, link.campaign, link.media_source),
+            std::tie("farm", "spring", "mail"));
+  EXPECT_EQ(link.match_type, Json("probabilistic"));
+  EXPECT_EQ(link.campaign_id, Json(42));
+  EXPECT_TRUE(link.is_deferred);
+
+  auto landing = FromJson<VelmoData>(
+      Json::Parse(R"({"pid": "p", "landing_name": "farm", "type": "t", "Vjwt": "token"})"));
+  EXPECT_EQ(std::tie(landing.pid, landing.landing_name, landing.type, landing.Vjwt),
+            std::tie("p", "farm", "t", "token"));
+
+  using Vezododod::DeepLink::AlternativeIcons;
+  using enum Vezododod::DeepLink::AlternativeIconsNames;
+  UseBuiltContent();
+  ASSERT_TRUE(AlternativeIcons::Instance());
+  EXPECT_EQ(AlternativeIcons::Instance()->Icons(), (std::vector{alter1, alter2, alter3, original}));
 }
 
 }  // namespace

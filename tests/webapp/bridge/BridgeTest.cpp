@@ -7,6 +7,7 @@
 #include "server/TestServer.h"
 #include "support/EngineTest.h"
 #include "webapp/bridge/AdsAnalytics.h"
+#include "webapp/bridge/UserGroupInfo.h"
 #include "webapp/bridge/WebApp.h"
 
 using testing::ElementsAre;
@@ -723,3 +724,14 @@ TEST_F(BridgeTest, AFirstCheckThatFailsIsLoggedAndNotTriedAgain) {
 }
 
 }  // namespace
+
+TEST(UserGroupInfoTest, OnlyTheDevicesCountryNamedExactlySoIsTheUnitedStates) {
+  using VelmoCore::Utils::DeviceData::DeviceProperties;
+  const std::pair<std::optional<std::string>, bool> cases[] = {
+      {"United States", true}, {"united states", false}, {"US", false}, {std::nullopt, false}};
+  for (const auto& [country, fromUsa] : cases) {
+    DeviceProperties::DeviceCountry = country;
+    EXPECT_EQ(webapp::UserGroupInfo::IsFromUsa(), fromUsa) << country.value_or("none");
+  }
+  DeviceProperties::DeviceCountry.reset();
+}

@@ -14,7 +14,7 @@ using MockTest = EngineTest;
 
 TEST_F(MockTest, AWindowNamesThePlacementAndItsButtonEndsIt) {
   UseBuiltContent();
-  auto mock = std::make_shared<MockWebView>("webapp/MockWindow");
+  auto mock = std::make_shared<MockWebView>(Assets::Load<MockWebViewConfig>("MockWebViewConfig"));
   WebApp app(std::make_shared<WebViewConfig>(), LumoServices{}, nullptr, nullptr,
              [&] { return mock.get(); });
   app.Initialize();
@@ -34,7 +34,7 @@ TEST_F(MockTest, AWindowNamesThePlacementAndItsButtonEndsIt) {
 
 TEST_F(MockTest, APlacementGivenUpBeforeItOpensShowsNoWindow) {
   UseBuiltContent();
-  auto mock = std::make_shared<MockWebView>("webapp/MockWindow");
+  auto mock = std::make_shared<MockWebView>(Assets::Load<MockWebViewConfig>("MockWebViewConfig"));
   WebApp app(std::make_shared<WebViewConfig>(), LumoServices{}, nullptr, nullptr,
              [&] { return mock.get(); });
   app.Initialize();

@@ -83,6 +83,16 @@ class AdsTest : public EngineTest {
                          server.Address("/ads.json"), canDownloadInstalledApps));
   }
 
+  // A controller of that type alone, for the key "main".
+  void LoadController(std::string_view type) {
+    LoadYaml(fmt::format(R"(
+      - name: Ads
+        components:
+          - {0}:
+              adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{1}"}}}}])",
+                         type, server.Address("/ads.json")));
+  }
+
   std::vector<std::string> Tiles() {
     std::vector<std::string> names;
     for (const auto& child : Get("Canvas/Panel").Children()) {
@@ -247,12 +257,7 @@ namespace {
 TEST_F(AdsTest, TheLateDownloadsOfAReplacedDocumentAreDropped) {
   server.On("/slow.png", {.body = "slow", .hold = true});
   Publish({Ad("Old", {Picture(server.Address("/slow.png"))})});
-  LoadYaml(fmt::format(R"(
-    - name: Ads
-      components:
-        - AdController:
-            adJsonProperties: [{{jsonPropertyKey: {{keyName: main, urlJsonAndroid: "{0}"}}}}])",
-                       server.Address("/ads.json")));
+  LoadController("AdController");
   RunUntil([&] { return server.Requests("/slow.png").size() == 1; }, 10);
 
   AdList delivered;
@@ -273,6 +278,41 @@ TEST_F(AdsTest, TheLateDownloadsOfAReplacedDocumentAreDropped) {
 }  // namespace
 
 namespace {
+
+// A controller with a choice of its own: it takes the ads that their document marks active, and
+// counts the documents of each kind.
+class ActiveAdsOnly : public BaseAdController<AdvertisingProperty> {
+ public:
+  int active = 0, inactive = 0;
+
+ private:
+  void IsActiveJsonData(const std::string&, const AdvertisingProperty&) override { ++active; }
+  void IsNotActiveJsonData(const std::string&, const AdvertisingProperty&) override { ++inactive; }
+  bool CanInitAdContainer(const std::string&, const AdContainer& ad) const override {
+    return ad.IsActive;
+  }
+
+  ENGINE_COMPONENT(ActiveAdsOnly, BaseAdController<AdvertisingProperty>);
+};
+
+TEST_F(AdsTest, ADerivedControllerChoosesTheAdsAndHearsOfEveryDocument) {
+  Json chosen = Ad("On", {Picture(server.Address("/ads/stars.png"))});
+  chosen.Set("isActive", true);
+  Publish({chosen, Ad("Off", {Picture(server.Address("/ads/stars.png"))})});
+  LoadController("ActiveAdsOnly");
+  AdList delivered;
+  Signals::Get<WaitAdContainers>().AddListener(
+      this, [&](const std::string&, AdList ads) { delivered = ads; });
+  RunUntil([&] { return delivered != nullptr; }, 10);
+  ASSERT_EQ(delivered->size(), 1);
+  EXPECT_EQ(delivered->front().AppName, "On");
+
+  auto& controller = Get<ActiveAdsOnly>("Ads");
+  Publish({chosen}, false);
+  controller.StartInitJsonProperty();
+  RunUntil([&] { return controller.inactive == 1; }, 10);
+  EXPECT_EQ(controller.active, 1);
+}
 
 TEST_F(AdsTest, TheButtonComesInWithAnAppThatIsNotInstalledAndOnlyThen) {
   Publish({Ad("music", {Picture(server.Address("/ads/stars.png"), "en", "iconbutton")}),
