@@ -5,7 +5,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -105,7 +104,7 @@ class AssetsManager : public Component {
   // How a book that has come is read back before it counts as downloaded: empty when it reads, else
   // what is wrong with it. It runs on a worker. The book player sets it; without it, a book that
   // unpacks counts.
-  static inline std::function<std::string(const Path& folder)> ReadBack;
+  static inline std::string (*ReadBack)(const Path& folder) = nullptr;
 
   Path DataPath;
   Path streamingPath, cachePath;

@@ -185,8 +185,8 @@ TEST_F(HostileArchiveTest, AsksForRoomForWhatTheArchiveUnpacksTo) {
 
 TEST_F(HostileArchiveTest, CountsABookDownloadedOnlyOnceItReadsBack) {
   Serve(MakeZip(scratch / "book.zip", {{"out.datalzf", "garbage"}}));
-  std::vector<Path> read;
-  AssetsManager::ReadBack = [&read](const Path& folder) -> std::string {
+  static std::vector<Path> read;
+  AssetsManager::ReadBack = [](const Path& folder) -> std::string {
     read.push_back(folder.filename());
     return ReadTextFile(folder / "out.datalzf") == "garbage" ? "no book data" : "";
   };
