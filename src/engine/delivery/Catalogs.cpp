@@ -64,7 +64,13 @@ Task<RemoteCatalog> LoadCatalog(std::string address, CancellationToken token) {
   for (const PackInfo& pack : catalog.packs) {
     if (pack.shipped && !Assets::FileOf(pack)) {
       Task<> fetch = FetchPack(pack, AddressIn(FolderOf(address), pack));
-      co_await Cancellable(fetch, token);
+      try {
+        co_await Cancellable(fetch, token);
+      } catch (const Error& error) {
+        // The shipped version stands in for one that does not load.
+        if (!Assets::IsRefused(pack)) throw;
+        Log::Warning("{}", error.what());
+      }
     }
   }
   co_return RemoteCatalog{address, std::move(catalog)};
