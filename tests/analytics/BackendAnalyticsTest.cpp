@@ -203,6 +203,23 @@ TEST_F(BackendAnalyticsTest, AnEventThatComesDuringAnUploadWaitsForTheNext) {
   EXPECT_THAT(LogText(), AllOf(HasSubstr("JsonString"), Not(HasSubstr("OWN"))));
 }
 
+TEST_F(BackendAnalyticsTest, AnUploadIsLoggedByItsStartAndLengthAndAHugeAnswerIsNotRead) {
+  Launch();
+  Start();
+  std::string page(100'000, 'p');
+  Send("a", {{"page", page}});
+  server.On("/track", {.body = std::string(1 << 20, 'r')});
+  size_t before = LogText().size();
+  Await(The<EventService>().SendEventsForced());
+  Step();
+  std::string logged = LogText().substr(before);
+  EXPECT_THAT(logged, Not(HasSubstr(page)));
+  EXPECT_THAT(logged, Not(HasSubstr(std::string(1000, 'r'))));
+  EXPECT_LT(logged.size(), 4000u);
+  // A batch is posted once, whatever comes of it.
+  EXPECT_THAT(Queue(), IsEmpty());
+}
+
 TEST_F(BackendAnalyticsTest, DamagedStoredStateStartsAfresh) {
   for (const char* key : {"user_pref", "user_prop", "test_events", "event_queue_key"}) {
     KeyValueStorage("analytics").Save(key, Json(7));

@@ -8,6 +8,8 @@ namespace VezodOdod::Ravo {
 namespace {
 
 constexpr float UploadTimeoutSeconds = 10;
+// The service answers a batch with a word or two.
+constexpr int64_t LargestReply = 64 << 10;
 constexpr bool AppPanel = false, SharedPanel = true;
 
 std::string StatusName(int status) {
@@ -195,10 +197,14 @@ Task<> EventService::SendEventToMixPanel(Json::List records) {
        .method = "POST",
        .headers = {{"Accept", "text/plain"}, {"Content-Type", "application/json"}},
        .body = Json(records).Dump(),
-       .timeoutSeconds = UploadTimeoutSeconds});
+       .timeoutSeconds = UploadTimeoutSeconds,
+       .sizeLimit = LargestReply});
   if (reply.Ok() || reply.failure == HttpFailure::ProtocolError) {
     Log::Info("[EventService] Status: {} | Response: {} | JsonString: {}", StatusName(reply.status),
-              Trim(reply.body), WithoutTokens(std::move(records)));
+              Excerpt(Trim(reply.body)), Excerpt(WithoutTokens(std::move(records))));
+  } else if (reply.failure == HttpFailure::WrongContent) {
+    // The batch has arrived; only the answer is too long to be read.
+    Log::Warning("[EventService] Status: {} | {}", StatusName(reply.status), reply.error);
   } else {
     Log::Write(Log::Level::Exception, "[EventService] " + reply.error);
   }

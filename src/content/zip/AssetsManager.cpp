@@ -18,6 +18,8 @@ constexpr double Mebibyte = 1 << 20;
 // The share of the progress bar that the transfer takes; extraction has the rest.
 constexpr float TransferShare = 0.9f;
 constexpr const char* ProbeRange = "bytes=0-2048";
+// Covers and the like.
+constexpr int64_t LargestRemoteFile = 8 << 20;
 // A server that sends more than the probe's range is not read on.
 constexpr int64_t ProbeBodyBytes = 64 << 10;
 
@@ -535,7 +537,7 @@ void AssetsManager::Load(const std::string& url, const std::string& file,
 
 Task<> AssetsManager::Fetch(std::string address, Path cached, std::string file, std::string version,
                             Callback<std::optional<Bytes>> done) {
-  HttpResponse reply = co_await Http::Fetch({.url = address});
+  HttpResponse reply = co_await Http::Fetch({.url = address, .sizeLimit = LargestRemoteFile});
   if (!reply.Ok() || reply.body.empty()) {
     Log::Info("Load data: {} \terror: {}", address, reply.error);
     co_return done(std::nullopt);
