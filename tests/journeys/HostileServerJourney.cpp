@@ -99,6 +99,36 @@ TEST_F(HostileServerJourney, ABookThatWouldFillTheDiskIsRefusedWithThePopupAndLe
         "until visible Title"});
 }
 
+// Not the server's doing: a book on the device that has lost a page since it came.
+TEST_F(HostileServerJourney, ABookDamagedOnTheDeviceIsRefusedAtOnceAndOfferedAgain) {
+  StartAtMenu({"--size", "1024x768"});
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1", "tap Download", "until gone Download",
+        "until gone Badge/Progress", "wait 0.5"});
+  Quit();
+  Path book = DataFolder() / "files/102-en";
+  for (const auto& entry : std::filesystem::directory_iterator(book)) {
+    if (entry.path().extension() == ".jpg") {
+      remove(entry.path());
+      break;
+    }
+  }
+  StartAtMenu({"--size", "1024x768"});
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1"});
+  Rect books = RectOf("Content/Books");
+  Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
+        "until scene Plova_Player", "until scene TalesShelf", "until gone LoadingScreen",
+        "wait 1"});
+  EXPECT_TRUE(Sees("Download"));
+  EXPECT_FALSE(exists(book));
+  EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+  std::string log = LogText();
+  size_t refused = log.find("cannot be read: it has no file");
+  ASSERT_NE(refused, std::string::npos);
+  EXPECT_EQ(log.find("cannot be read", refused + 1), std::string::npos);
+}
+
 TEST_F(HostileServerJourney, WithAnEmptyCatalogueTheShippedGamesPlayAndOneWarningIsLogged) {
   Answer("/content/catalog_",
          [](const TestServer::Request&) { return TestServer::Reply{.body = "{}"}; });
