@@ -66,7 +66,7 @@ Task<RemoteCatalog> LoadCatalog(std::string address, CancellationToken token) {
   Catalog catalog =
       co_await RunOnWorker([body = std::move(reply.body)] { return Catalog::Parse(body); });
   for (const PackInfo& pack : catalog.packs) {
-    if (pack.shipped && !Assets::FileOf(pack)) {
+    if (pack.shipped && !Assets::FileOf(pack) && !Assets::IsRefused(pack)) {
       Task<> fetch = FetchPack(pack, AddressIn(FolderOf(address), pack));
       try {
         co_await Cancellable(fetch, token);

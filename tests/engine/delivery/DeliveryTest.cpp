@@ -193,6 +193,20 @@ TEST_F(DeliveryTest, ABrokenPackIsKeptOutAndTheShippedOneStandsInForIt) {
   EXPECT_EQ(Text("title"), "one");
   EXPECT_THAT(Cached(), IsEmpty());
 
+  // Or damaged on the device once it has been fetched whole.
+  Publish({.name = "menu", .shipped = true}, {Entry("file", "title", "two")});
+  server.ServeFolder("/new", site);
+  update();
+  EXPECT_EQ(Text("title"), "two");
+  Path cached = Device::PackFolder() / packs["menu"].file;
+  std::string bytes = ReadTextFile(cached);
+  bytes.back() ^= 1;
+  ReplaceFile(cached, AsBytes(bytes));
+  Step();
+  EXPECT_THROW(Text("title"), DamagedPack);
+  EXPECT_EQ(Text("title"), "one");
+  EXPECT_THAT(Cached(), IsEmpty());
+
   // Without a shipped one, the download fails and leaves nothing.
   publishBroken(packs["animals"]);
   update();
