@@ -94,12 +94,16 @@ Task<> Run(PackInfo pack, std::string address) {
   std::string problem =
       co_await RunOnWorker([unchecked, pack] { return ReadBack(unchecked, pack); });
   std::error_code error;
-  if (problem.empty()) std::filesystem::rename(unchecked, place, error);
-  if (!problem.empty() || error) {
+  if (!problem.empty()) {
     std::filesystem::remove(unchecked, error);
     Assets::Refuse(pack);
-    throw Error(fmt::format("Cannot download {}: it does not load. {}", what,
-                            problem.empty() ? error.message() : problem));
+    throw Error(fmt::format("Cannot download {}: it does not load. {}", what, problem));
+  }
+  std::filesystem::rename(unchecked, place, error);
+  if (error) {
+    std::string cause = error.message();
+    std::filesystem::remove(unchecked, error);
+    Fail(HttpFailure::WriteFailure, what, cause);
   }
 }
 
