@@ -142,13 +142,15 @@ TEST_F(HostileServerJourney, WithAnEmptyCatalogueTheShippedGamesPlayAndOneWarnin
   EXPECT_EQ(log.find("The content stays as it was", first + 1), std::string::npos);
 }
 
-TEST_F(HostileServerJourney, AGarbagePuzzlesPackThatTheCatalogueVouchesForGivesWayToTheShippedOne) {
+TEST_F(HostileServerJourney,
+       GarbagePacksThatTheCatalogueVouchesForAreRefusedAndTheShippedOnePlays) {
   Json catalog = Json::Parse(ReadTextFile(BuildFolder() / "content/catalog_1.0.json"));
   const std::string garbage(4096, 'g');
   Json::List packs;
   for (Json pack : catalog["packs"].Items()) {
-    if (pack["name"].AsText() == "puzzles") {
-      pack.Set("file", "puzzles-garbage.pack")
+    std::string name = pack["name"].AsText();
+    if (name == "puzzles" || name == "sizes") {
+      pack.Set("file", name + "-garbage.pack")
           .Set("size", garbage.size())
           .Set("sha256", Sha256(AsBytes(garbage)));
     }
@@ -157,14 +159,24 @@ TEST_F(HostileServerJourney, AGarbagePuzzlesPackThatTheCatalogueVouchesForGivesW
   std::string changed = Json(Json::Map{{"packs", packs}}).Dump();
   Answer("/content/catalog_",
          [changed](const TestServer::Request&) { return TestServer::Reply{.body = changed}; });
-  Answer("/content/puzzles-garbage.pack",
-         [garbage](const TestServer::Request&) { return TestServer::Reply{.body = garbage}; });
+  for (const char* file : {"/content/puzzles-garbage.pack", "/content/sizes-garbage.pack"}) {
+    Answer(file,
+           [garbage](const TestServer::Request&) { return TestServer::Reply{.body = garbage}; });
+  }
   StartAtMenuThroughTheFront();
+  // Sizes does not come with the app: it is as if it had not come.
+  TurnTo("Sizes");
+  Play({"tap Platform.Sizes", "until visible Message", "wait 1"});
+  EXPECT_TRUE(Sees(Badge("Sizes", "Download")));
+  Play({"back", "until gone Message", "wait 0.5"});
+  // Puzzles does: the shipped one plays.
   Open("Puzzles", "PuzzlesMenu");
   Play({"wait 1", "tap Tile.Car", "until scene Puzzles", "until gone LoadingScreen"});
   Quit();
   EXPECT_THAT(LogText(), HasSubstr("the one that came with the app stands in"));
-  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "packs/puzzles-garbage.pack"));
+  for (const char* pack : {"puzzles", "sizes"}) {
+    EXPECT_FALSE(exists(DataFolder() / "packs" / fmt::format("{}-garbage.pack", pack))) << pack;
+  }
 }
 
 TEST_F(HostileServerJourney, HugeRepliesAreRefusedAndTheSessionWorksAfterwards) {

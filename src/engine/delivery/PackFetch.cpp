@@ -97,7 +97,10 @@ Task<> Run(PackInfo pack, std::string address) {
   if (!problem.empty()) {
     std::filesystem::remove(unchecked, error);
     Assets::Refuse(pack);
-    throw Error(fmt::format("Cannot download {}: it does not load. {}", what, problem));
+    // To the child it is as if it had not come: the tile offers it again, with the connection's
+    // popup.
+    throw Error(fmt::format("Cannot download {}: Failed to receive data. It does not load: {}",
+                            what, problem));
   }
   std::filesystem::rename(unchecked, place, error);
   if (error) {

@@ -211,7 +211,8 @@ TEST_F(DeliveryTest, ABrokenPackIsKeptOutAndTheShippedOneStandsInForIt) {
   publishBroken(packs["animals"]);
   update();
   EXPECT_THAT([&] { Download("animals"); },
-              ThrowsMessage<Delivery::Error>(HasSubstr("'animals': it does not load")));
+              ThrowsMessage<Delivery::Error>(
+                  HasSubstr("'animals': Failed to receive data. It does not load")));
   EXPECT_THAT(Cached(), IsEmpty());
 }
 
