@@ -171,7 +171,14 @@ TEST_F(HostileServerJourney,
   Play({"back", "until gone Message", "wait 0.5"});
   // Puzzles does: the shipped one plays.
   Open("Puzzles", "PuzzlesMenu");
-  Play({"wait 1", "tap Tile.Car", "until scene Puzzles", "until gone LoadingScreen"});
+  // To its end: the robot built, put on stage and cheered.
+  Play({"wait 1", "tap Tile.Robot", "until scene Puzzles", "until gone LoadingScreen"});
+  for (std::string piece : {"Legs", "Body", "LeftArm", "RightArm", "Head"}) {
+    Vec2 shadow = RectOf(piece + "Shadow").Center();
+    Play({fmt::format("drag {} {:.0f},{:.0f} 0.4", piece, shadow.x, shadow.y), "wait 0.5"});
+  }
+  Play({"until visible Apply", "wait 0.5", "tap Apply", "until visible Next", "wait 0.5",
+        "tap Next", "until visible Restart"});
   Quit();
   EXPECT_THAT(LogText(), HasSubstr("the one that came with the app stands in"));
   for (const char* pack : {"puzzles", "sizes"}) {
