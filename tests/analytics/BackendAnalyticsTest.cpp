@@ -203,6 +203,25 @@ TEST_F(BackendAnalyticsTest, AnEventThatComesDuringAnUploadWaitsForTheNext) {
   EXPECT_THAT(LogText(), AllOf(HasSubstr("JsonString"), Not(HasSubstr("OWN"))));
 }
 
+TEST_F(BackendAnalyticsTest, AnUploadIsLoggedByItsStartAndLengthAndAHugeAnswerIsNotRead) {
+  Launch();
+  Start();
+  const std::string page(100'000, 'p'), answer(1 << 20, 'r');
+  for (const std::string& reply : {std::string("1"), answer}) {
+    Send("a", {{"page", page}});
+    server.On("/track", {.body = reply});
+    size_t before = LogText().size();
+    Await(The<EventService>().SendEventsForced());
+    Step();
+    std::string logged = LogText().substr(before);
+    EXPECT_THAT(logged, AllOf(Not(HasSubstr(page)), Not(HasSubstr(answer.substr(0, 1000)))));
+    EXPECT_LT(logged.size(), 4000u);
+    // A batch is posted once, whatever comes of it.
+    EXPECT_THAT(Queue(), IsEmpty());
+  }
+  EXPECT_THAT(LogText(), HasSubstr("Events: a | JsonString: [{\"event\":\"a\""));
+}
+
 TEST_F(BackendAnalyticsTest, DamagedStoredStateStartsAfresh) {
   for (const char* key : {"user_pref", "user_prop", "test_events", "event_queue_key"}) {
     KeyValueStorage("analytics").Save(key, Json(7));

@@ -34,6 +34,9 @@ TEST_F(RequestsTest, TellsFailuresApartAndKeepsTheCookieThroughThem) {
       {{.body = R"({"Data":true})", .cutAfter = 3}, "400 ConnectionClosed /v1/call"},
       {{.body = "<html>"}, "none"},
       {{.body = "[1]"}, "none"},
+      {{.body = R"({"Data":")" + std::string(5 << 20, 'x') + R"("})",
+        .headers = {{"Set-Cookie", "lost"}}},
+       "400 WrongContent /v1/call"},
   };
   for (const auto& [reply, failure] : cases) {
     server.On("*", reply);
@@ -74,6 +77,11 @@ TEST_F(RequestsTest, ReadsTheFirstLineAndSkipsWhatDoesNotFit) {
   EXPECT_EQ(user.User->MaxNumberOfProfiles, 4);
   EXPECT_EQ(ToJson(user)["User"]["Meta"].Dump(), R"({"a":1})");
   EXPECT_THROW(Answered<UserModel>({.body = R"({"Data":"ok"})"}).Payload(), DecodeError);
+
+  // A large one is read all the same.
+  std::string large(1 << 20, 'x');
+  EXPECT_EQ(Answered({.body = R"({"Data":")" + large + R"("})"}).Payload().AsText(), large);
+  EXPECT_TRUE(Answered({.body = "[" + large + "]"}).IsEmpty);
 }
 
 TEST(DateTimeTest, ReadsAndWritesIsoText) {

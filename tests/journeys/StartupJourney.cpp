@@ -1,6 +1,7 @@
 #include "analytics/StoredRows.h"
 #include "server/Identity.h"
 #include "server/TestServer.h"
+#include "service/Database.h"
 #include "service/Server.h"
 #include "support/EngineTest.h"
 #include "support/Journey.h"
@@ -22,6 +23,13 @@ class StartupJourney : public Journey {
   }
   // Of the latest start.
   std::string RunLog() const { return LogText().substr(_logStart); }
+  // The properties of the last event of that name that the service has kept.
+  std::string LastUploaded(const std::string& event) const {
+    service::Database events(DataFolder() / "service/service.sqlite");
+    Json row = events.Row("SELECT properties FROM events WHERE name = ?1 ORDER BY id DESC LIMIT 1",
+                          {event});
+    return row.IsNull() ? "" : row["properties"].AsText();
+  }
 
   void PlayUntil(const std::function<bool()>& condition) {
     for (int second = 0; !condition(); ++second) {
@@ -110,12 +118,13 @@ TEST_F(StartupJourney, FirstLaunchRelaunchAndUpdate) {
   RunThroughStartUp();
   EXPECT_THAT(AccountCalls(),
               ElementsAre("POST account/silentLogin", "GET account/devices", "GET user/whoami"));
-  EXPECT_THAT(RunLog(), Not(HasSubstr(R"("event":"launch_first_time")")));
+  EXPECT_THAT(RunLog(), Not(ContainsRegex("Events: [^|]*launch_first_time")));
   EXPECT_EQ(UserPrefs().Get("app-session", 0), 2);
   EXPECT_FALSE(UserPrefs().Get("IsOldUser", false));
 
   RunThroughStartUp({"--app-version", "1.1"});
-  EXPECT_THAT(RunLog(), HasSubstr(R"("min_app_version":"1.0","all_app_versions":"1.0, 1.1")"));
+  EXPECT_THAT(LastUploaded("session_start"),
+              HasSubstr(R"("min_app_version":"1.0","all_app_versions":"1.0, 1.1")"));
   EXPECT_EQ(UserPrefs().Get("app-session", 0), 3);
   EXPECT_TRUE(UserPrefs().Get("IsOldUser", false));
   EXPECT_THAT(UserPrefs().Get("appAllVersions", Texts()), ElementsAre("0", "1.0", "1.1"));

@@ -8,6 +8,10 @@ namespace VezodOdod::Ravo {
 namespace {
 
 constexpr float UploadTimeoutSeconds = 10;
+// Of the names of a batch's events, in a log line.
+constexpr size_t MostLoggedNames = 1000;
+// The service answers a batch with a word or two.
+constexpr int64_t LargestReply = 64 << 10;
 constexpr bool AppPanel = false, SharedPanel = true;
 
 std::string StatusName(int status) {
@@ -195,10 +199,18 @@ Task<> EventService::SendEventToMixPanel(Json::List records) {
        .method = "POST",
        .headers = {{"Accept", "text/plain"}, {"Content-Type", "application/json"}},
        .body = Json(records).Dump(),
-       .timeoutSeconds = UploadTimeoutSeconds});
+       .timeoutSeconds = UploadTimeoutSeconds,
+       .sizeLimit = LargestReply});
   if (reply.Ok() || reply.failure == HttpFailure::ProtocolError) {
-    Log::Info("[EventService] Status: {} | Response: {} | JsonString: {}", StatusName(reply.status),
-              Trim(reply.body), WithoutTokens(std::move(records)));
+    std::vector<std::string> names;
+    for (const Json& record : records) names.push_back(record["event"].Or(std::string()));
+    Log::Info("[EventService] Status: {} | Response: {} | Events: {} | JsonString: {}",
+              StatusName(reply.status), Excerpt(Trim(reply.body)),
+              Excerpt(Join(names, ", "), MostLoggedNames),
+              Excerpt(WithoutTokens(std::move(records))));
+  } else if (reply.failure == HttpFailure::WrongContent) {
+    // The batch has arrived; only the answer is too long to be read.
+    Log::Warning("[EventService] Status: {} | {}", StatusName(reply.status), reply.error);
   } else {
     Log::Write(Log::Level::Exception, "[EventService] " + reply.error);
   }

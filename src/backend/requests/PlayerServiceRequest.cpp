@@ -4,12 +4,16 @@
 
 #include "backend/requests/AppSecrets.h"
 #include "engine/net/Http.h"
+#include "engine/tasks/Worker.h"
 
 namespace VezodOdod::PlayerService {
 namespace {
 
 constexpr std::string_view CookieKey = "service-cookie";
 constexpr int LostConnection = 400, TimedOut = 408;
+// The largest envelope read, and the largest read on the main thread.
+constexpr int64_t LargestReply = 4 << 20;
+constexpr size_t LargestReadInFrame = 64 << 10;
 constexpr std::string_view TransportFailures[] = {
     "NameResolutionFailure", "ConnectFailure",          "SecureChannelFailure", "TrustFailure",
     "SendFailure",           "ReceiveFailure",          "ConnectionClosed",     "KeepAliveFailure",
@@ -67,8 +71,9 @@ void PlayerServiceRequest::SetCookiePrefs(const std::string& cookie) {
   OnCookiesUpdated(cookie);
 }
 
-Task<Json> PlayerServiceRequest::Exchange(std::string method, std::string url, Json body,
-                                          Cookie cookie, int timeOut) {
+Task<PlayerServiceRequest::Envelope> PlayerServiceRequest::Exchange(std::string method,
+                                                                    std::string url, Json body,
+                                                                    Cookie cookie, int timeOut) {
   if (_sendLogs) Log::Info("Request {} to {}", method, url);
   HttpResponse reply = co_await Http::Fetch(
       {.url = _baseUrl + url,
@@ -76,7 +81,8 @@ Task<Json> PlayerServiceRequest::Exchange(std::string method, std::string url, J
        .headers = {{"Content-Type", "application/json"}, {"Cookie", CookiePrefs()}},
        .body = body.IsNull() ? "" : body.Dump(),
        .timeoutSeconds = static_cast<float>(timeOut ? timeOut : _defaultTimeOut) / 1000,
-       .clientIdentity = _certificate});
+       .clientIdentity = _certificate,
+       .sizeLimit = LargestReply});
 
   std::string path = PathOf(_baseUrl + url);
   if (!reply.Ok()) {
@@ -86,7 +92,10 @@ Task<Json> PlayerServiceRequest::Exchange(std::string method, std::string url, J
     throw PlayerRequestException(DescribeFailure(reply), path);
   }
   if (reply.body.empty()) throw DecodeError(fmt::format("The reply of {} is empty", path));
-  Json envelope = ReadEnvelope(reply.body);
+  bool large = reply.body.size() > LargestReadInFrame;
+  Json envelope =
+      !large ? ReadEnvelope(reply.body)
+             : co_await RunOnWorker([body = std::move(reply.body)] { return ReadEnvelope(body); });
   if (_sendLogs) Log::Info("Received {} | Method : {}", reply.url, method);
 
   if (auto error = ForgivingReader().Read<Response<Json>>(envelope).Error) {
@@ -95,7 +104,7 @@ Task<Json> PlayerServiceRequest::Exchange(std::string method, std::string url, J
   if (cookie == Cookie::Save && !envelope.IsNull()) {
     SetCookiePrefs(reply.Header("Set-Cookie").value_or(""));
   }
-  co_return envelope;
+  co_return Envelope{std::move(envelope), large};
 }
 
 }  // namespace VezodOdod::PlayerService

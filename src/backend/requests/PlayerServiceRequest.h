@@ -5,6 +5,7 @@
 
 #include "backend/requests/Response.h"
 #include "engine/describe/ForgivingReader.h"
+#include "engine/tasks/Worker.h"
 
 namespace VezodOdod::PlayerService {
 
@@ -15,7 +16,8 @@ using Reply = Task<Response<T>>;
 enum class Cookie { Ignore, Save };
 
 // The one HTTP client of the player service. Every call carries the stored session cookie and is
-// tried once. Bodies and replies are never logged.
+// tried once. Bodies and replies are never logged. A reply longer than a few mebibytes is refused
+// unread, and one of more than some kilobytes is read off the frame.
 class PlayerServiceRequest : public Owner {
  public:
   // An empty certificate stands for the one named at launch, if any; an unreadable one throws.
@@ -29,10 +31,14 @@ class PlayerServiceRequest : public Owner {
   template <class T>
   Reply<T> SendAsync(std::string method, std::string url, Json body = {},
                      Cookie cookie = Cookie::Ignore, int timeOut = 0) {
-    Json envelope = co_await Exchange(method, url, body, cookie, timeOut);
-    auto response = ForgivingReader().Read<Response<T>>(envelope);
-    response.IsEmpty = envelope.IsNull();
-    co_return response;
+    Envelope envelope = co_await Exchange(method, url, body, cookie, timeOut);
+    auto read = [json = std::move(envelope.json)] {
+      auto response = ForgivingReader().Read<Response<T>>(json);
+      response.IsEmpty = json.IsNull();
+      return response;
+    };
+    // A large reply is read off the frame.
+    co_return envelope.large ? co_await RunOnWorker(std::move(read)) : read();
   }
 
   // The session cookie, which lies in the secret store.
@@ -41,8 +47,13 @@ class PlayerServiceRequest : public Owner {
   Event<const std::string&> OnCookiesUpdated;
 
  private:
-  // The envelope, or null when the reply is something else.
-  Task<Json> Exchange(std::string method, std::string url, Json body, Cookie cookie, int timeOut);
+  struct Envelope {
+    // Null when the reply is something else.
+    Json json;
+    bool large = false;
+  };
+  Task<Envelope> Exchange(std::string method, std::string url, Json body, Cookie cookie,
+                          int timeOut);
 
   std::string _baseUrl;
   Bytes _certificate;

@@ -18,11 +18,22 @@ constexpr double Mebibyte = 1 << 20;
 // The share of the progress bar that the transfer takes; extraction has the rest.
 constexpr float TransferShare = 0.9f;
 constexpr const char* ProbeRange = "bytes=0-2048";
+// Covers and the like.
+constexpr int64_t LargestRemoteFile = 8 << 20;
+// A server that sends more than the probe's range is not read on.
+constexpr int64_t ProbeBodyBytes = 64 << 10;
 
 // A locale, or a file's key, that is one plain name.
 bool IsPlainName(const std::string& name) {
   static const std::regex plain(R"([A-Za-z0-9_.-]*)");
   return std::regex_match(name, plain) && name != "." && name != "..";
+}
+
+// 0 for a file that is not there.
+int64_t FileSizeOf(const Path& file) {
+  std::error_code error;
+  auto size = std::filesystem::file_size(file, error);
+  return error ? 0 : static_cast<int64_t>(size);
 }
 
 void RemoveQuietly(const Path& path) {
@@ -224,27 +235,53 @@ Task<> AssetsManager::Run(Job job) {
   for (int attempt = 0; attempt < Attempts && outcome == Outcome::Failed; ++attempt) {
     outcome = co_await Transfer(url, zip, job);
   }
-  if (outcome == Outcome::Completed && !HasSpaceForBook(1)) {
+  if (outcome == Outcome::NoSpace) {
+    Finish(job);
+    co_return job.handlers.onFail(job.book, Error::NOT_ENOUGH_DISK_SPACE);
+  }
+  if (outcome == Outcome::Cancelled) {
+    Finish(job);
+    co_return job.handlers.onCancel(job.book);
+  }
+  if (outcome != Outcome::Completed) {
+    if (outcome == Outcome::Refused) ForgetArchive(book, zip);
+    Finish(job);
+    co_return job.handlers.onFail(job.book, Error::INVALID_CONNECTION);
+  }
+
+  // What the archive says it unpacks to must fit, on the disk and in what a book may be.
+  int64_t mostBytes =
+      std::min(MostBytesOf(book.ZipSize), MostInflation * static_cast<int64_t>(FileSizeOf(zip)));
+  auto [inflated, refusal] =
+      co_await RunOnWorker([zip, mostBytes]() -> std::pair<int64_t, std::string> {
+        try {
+          return {InflatedSize(zip, mostBytes), ""};
+        } catch (const std::exception& error) {
+          return {-1, error.what()};
+        }
+      });
+  if (!refusal.empty()) {
+    Log::Warning("[Asset Download] {}: {}", zip.string(), refusal);
+    ForgetArchive(book, zip);
+    Finish(job);
+    co_return job.handlers.onFail(job.book, Error::INVALID_CONNECTION);
+  }
+  downloadingBookSize = static_cast<float>(static_cast<double>(inflated) / Mebibyte);
+  if (!HasSpaceForBook(1)) {
     RemoveQuietly(folder);
     RemoveQuietly(tmp);
     OnEnoughSpace(job, true);
     co_return;
   }
-  if (outcome == Outcome::NoSpace) {
-    Finish(job);
-    co_return job.handlers.onFail(job.book, Error::NOT_ENOUGH_DISK_SPACE);
-  }
-  if (outcome != Outcome::Completed) {
-    Finish(job);
-    if (outcome == Outcome::Cancelled) co_return job.handlers.onCancel(job.book);
-    co_return job.handlers.onFail(job.book, Error::INVALID_CONNECTION);
-  }
 
   auto stop = std::make_shared<std::atomic<bool>>(false);
   auto percent = std::make_shared<std::atomic<int>>(0);
-  Task<bool> worker = RunOnWorker([zip, tmp, stop, percent]() -> bool {
+  Task<bool> worker = RunOnWorker([zip, tmp, stop, percent, mostBytes]() -> bool {
     try {
-      Extract(zip, tmp, *stop, *percent);
+      Extract(zip, tmp, *stop, *percent, mostBytes);
+      if (std::string problem = ReadBack && !*stop ? ReadBack(tmp) : ""; !problem.empty()) {
+        throw DecodeError("the book does not read: " + problem);
+      }
       return true;
     } catch (const std::exception& error) {
       Log::Warning("[Asset Download] {}: {}", zip.string(), error.what());
@@ -269,9 +306,7 @@ Task<> AssetsManager::Run(Job job) {
   }
   if (!extracted) {
     // A damaged archive would fail again at every try: the next one fetches it afresh.
-    RemoveQuietly(zip);
-    _prefs->DeleteKey(ArchiveKey(book));
-    _prefs->Save();
+    ForgetArchive(book, zip);
     Finish(job);
     co_return job.handlers.onFail(job.book, Error::INVALID_CONNECTION);
   }
@@ -286,13 +321,20 @@ Task<> AssetsManager::Run(Job job) {
   job.handlers.onSuccess(job.book);
 }
 
+void AssetsManager::ForgetArchive(const BookData& book, const Path& zip) {
+  RemoveQuietly(zip);
+  _prefs->DeleteKey(ArchiveKey(book));
+  SaveBookProgress(book.ProjectID, book.LocaleBook, 0);
+}
+
 void AssetsManager::Finish(const Job& job) {
   SetDownloadsInProgress(std::max(0, _downloadsInProgress - 1));
   if (_downloadingBookData == job.book) _downloadingBookData = nullptr;
 }
 
 Task<AssetsManager::Outcome> AssetsManager::Transfer(std::string url, Path file, Job job) {
-  HttpResponse probe = co_await Http::Fetch({.url = url, .headers = {{"Range", ProbeRange}}});
+  HttpResponse probe = co_await Http::Fetch(
+      {.url = url, .headers = {{"Range", ProbeRange}}, .sizeLimit = ProbeBodyBytes});
   if (!probe.Ok()) {
     Log::Warning("[Asset Download] {}: {}", url, probe.error);
     co_return Outcome::Failed;
@@ -305,6 +347,10 @@ Task<AssetsManager::Outcome> AssetsManager::Transfer(std::string url, Path file,
     std::from_chars(range.data() + slash + 1, range.data() + range.size(), total);
   }
   if (total < 1) co_return Outcome::Failed;
+  if (total > MostBytesOf(job.book->ZipSize)) {
+    Log::Warning("[Asset Download] {} would be {} bytes, more than a book may be", url, total);
+    co_return Outcome::Refused;
+  }
   downloadingBookSize = static_cast<float>(total / Mebibyte);
   if (!HasSpaceForBook(DELTA_RESERVED_SIZE)) {
     OnEnoughSpace(job, false);
@@ -321,7 +367,8 @@ Task<AssetsManager::Outcome> AssetsManager::Transfer(std::string url, Path file,
     int64_t last = index + ChunkBytes - 1;
     Log::Debug("[Asset Download] {} bytes {}-{} of {}", url, index, last, total);
     HttpCall call({.url = fmt::format("{}?index={}", url, index),
-                   .headers = {{"Range", fmt::format("bytes={}-{}", index, last)}}});
+                   .headers = {{"Range", fmt::format("bytes={}-{}", index, last)}},
+                   .sizeLimit = std::min(ChunkBytes, total - index)});
     while (!call.IsDone()) {
       if (*job.cancel) co_return Outcome::Cancelled;
       float p = call.Progress();
@@ -376,20 +423,62 @@ Task<> AssetsManager::PauseAllLater(Ref<BooksDownloadManager> manager) {
   if (manager) manager->PauseAll(false);
 }
 
-void AssetsManager::Extract(const Path& zipFile, const Path& folder, const std::atomic<bool>& stop,
-                            std::atomic<int>& percent) {
+int64_t AssetsManager::MostBytesOf(int64_t catalogueSize) {
+  if (catalogueSize <= 0) return MostBookBytes;
+  auto allowed = static_cast<double>(catalogueSize) * (1 + CatalogueMargin) + CatalogueSlackBytes;
+  return std::min(MostBookBytes, static_cast<int64_t>(allowed));
+}
+
+namespace {
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Archive OpenArchive(const Path& zipFile) {
   int error = 0;
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-      zip_open(zipFile.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), zip_discard);
+  Archive archive(zip_open(zipFile.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), zip_discard);
   if (!archive) throw std::runtime_error(fmt::format("not a zip archive ({})", error));
+  return archive;
+}
+
+zip_stat_t StatOf(zip_t* archive, zip_int64_t index) {
+  zip_stat_t stat;
+  constexpr zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+  if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & needed) != needed) {
+    throw std::runtime_error("an entry cannot be read");
+  }
+  return stat;
+}
+
+}  // namespace
+
+int64_t AssetsManager::InflatedSize(const Path& zipFile, int64_t mostBytes) {
+  Archive archive = OpenArchive(zipFile);
+  zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  if (count > MostBookEntries) {
+    throw std::runtime_error(fmt::format("{} entries are more than a book has", count));
+  }
+  int64_t total = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_uint64_t size = StatOf(archive.get(), i).size;
+    if (size > static_cast<zip_uint64_t>(mostBytes - total)) {
+      throw std::runtime_error(
+          fmt::format("it unpacks to more than the {} bytes that it may", mostBytes));
+    }
+    total += static_cast<int64_t>(size);
+  }
+  return total;
+}
+
+void AssetsManager::Extract(const Path& zipFile, const Path& folder, const std::atomic<bool>& stop,
+                            std::atomic<int>& percent, int64_t mostBytes) {
+  Archive archive = OpenArchive(zipFile);
   RemoveQuietly(folder);
   std::filesystem::create_directories(folder);
   zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  if (count > MostBookEntries) throw std::runtime_error("it holds more entries than a book has");
+  int64_t written = 0;
   for (zip_int64_t i = 0; i < count && !stop; ++i) {
-    zip_stat_t stat;
-    if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
-      throw std::runtime_error("an entry cannot be read");
-    }
+    zip_stat_t stat = StatOf(archive.get(), i);
     std::string name = stat.name;
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
@@ -410,7 +499,20 @@ void AssetsManager::Extract(const Path& zipFile, const Path& folder, const std::
     std::ofstream out(*target, std::ios::binary | std::ios::trunc);
     char buffer[1 << 16];
     zip_int64_t read;
-    while ((read = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) out.write(buffer, read);
+    // Counted before they are written, so that a lying entry leaves no more than it said.
+    int64_t left = static_cast<int64_t>(stat.size);
+    while ((read = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
+      if (read > left) {
+        throw std::runtime_error("the entry '" + name + "' is longer than its header says");
+      }
+      if (read > mostBytes - written) {
+        throw std::runtime_error(
+            fmt::format("it unpacks to more than the {} bytes that it may", mostBytes));
+      }
+      left -= read;
+      written += read;
+      out.write(buffer, read);
+    }
     if (read < 0 || !out.flush()) throw std::runtime_error("the entry '" + name + "' is damaged");
     percent = static_cast<int>((i + 1) * 100 / count);
   }
@@ -435,7 +537,7 @@ void AssetsManager::Load(const std::string& url, const std::string& file,
 
 Task<> AssetsManager::Fetch(std::string address, Path cached, std::string file, std::string version,
                             Callback<std::optional<Bytes>> done) {
-  HttpResponse reply = co_await Http::Fetch({.url = address});
+  HttpResponse reply = co_await Http::Fetch({.url = address, .sizeLimit = LargestRemoteFile});
   if (!reply.Ok() || reply.body.empty()) {
     Log::Info("Load data: {} \terror: {}", address, reply.error);
     co_return done(std::nullopt);

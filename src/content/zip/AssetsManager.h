@@ -29,6 +29,17 @@ class AssetsManager : public Component {
   // A transfer is tried this many times in all.
   static constexpr int Attempts = 4;
 
+  // What a book's archive may hold and unpack to. Past any of these it is refused whole, and
+  // nothing of it stays on the device.
+  static constexpr int64_t MostBookBytes = int64_t{1} << 30;
+  static constexpr int64_t MostBookEntries = 10'000;
+  // Of the bytes unpacked to the archive's own size: pictures and sounds hardly shrink.
+  static constexpr int64_t MostInflation = 100;
+  // Over the size that the catalogue gives for a book: the archive and what it unpacks to may pass
+  // it by half of it and a mebibyte.
+  static constexpr double CatalogueMargin = 0.5;
+  static constexpr int64_t CatalogueSlackBytes = 1 << 20;
+
   struct Handlers {
     Callback<BookRef, float> onProgress;
     Callback<BookRef> onSuccess;
@@ -79,9 +90,21 @@ class AssetsManager : public Component {
   // The address to fetch a catalogue location from: http or https, or a name in the service's
   // content folder. Empty for anything else.
   static std::string AddressOf(const std::string& location);
-  // Extracts every entry, or throws; refuses entries that would land outside `folder`.
+  // The bytes that a book may take on the device, unpacked or as an archive: the catalogue's
+  // size (0 for none) with its margin, under the absolute cap.
+  static int64_t MostBytesOf(int64_t catalogueSize);
+  // The bytes that the archive says it unpacks to, or throws when it holds more entries, or says
+  // it unpacks to more bytes, than `mostBytes` and the ratio allow.
+  static int64_t InflatedSize(const Path& zipFile, int64_t mostBytes);
+  // Extracts every entry, or throws; refuses entries that would land outside `folder`. The bytes
+  // are counted as they are written, whatever the compression, and it stops at once when an entry
+  // writes more than its header said, or all of them more than `mostBytes`.
   static void Extract(const Path& zipFile, const Path& folder, const std::atomic<bool>& stop,
-                      std::atomic<int>& percent);
+                      std::atomic<int>& percent, int64_t mostBytes = MostBookBytes);
+  // How a book that has come is read back before it counts as downloaded: empty when it reads, else
+  // what is wrong with it. It runs on a worker. The book player sets it; without it, a book that
+  // unpacks counts.
+  static inline std::string (*ReadBack)(const Path& folder) = nullptr;
 
   Path DataPath;
   Path streamingPath, cachePath;
@@ -90,7 +113,7 @@ class AssetsManager : public Component {
   BookRef downloadingBook() const { return _downloadingBookData; }
 
  private:
-  enum class Outcome { Completed, Failed, Cancelled, NoSpace };
+  enum class Outcome { Completed, Failed, Refused, Cancelled, NoSpace };
   struct Job {
     BookRef book;
     Handlers handlers;
@@ -118,6 +141,9 @@ class AssetsManager : public Component {
   std::string ArchiveKey(const BookData& book) const;
   std::string ProgressKey(int id, const std::string& locale) const;
   void Finish(const Job& job);
+  // Deletes an archive that will never unpack, with its key, so that the next try fetches it
+  // afresh.
+  void ForgetArchive(const BookData& book, const Path& zip);
 
   std::shared_ptr<Prefs::Data> _prefs;
   ServerGameMultiContainerData* shippedProjects() const {

@@ -1,5 +1,6 @@
 #include "content/zip/BookData.h"
 
+#include <charconv>
 #include <chrono>
 
 #include "content/zip/AssetsManager.h"
@@ -29,6 +30,8 @@ BookData::BookData(const Project& project, const std::string& locale)
     Title = project.Name;
     LocaleBook = zip->Locale;
     ZipPath = zip->Location;
+    std::from_chars(zip->Size.data(), zip->Size.data() + zip->Size.size(), ZipSize);
+    ZipSize = std::max<int64_t>(ZipSize, 0);
     Version = VersionOf(zip->UpdatedAt, GetLocaleForSavingPrefs());
     if (const LegacyAsset* cover = Choose(project.Covers, locale)) {
       ImagesVersion = VersionOf(cover->UpdatedAt, GetLocaleForSavingPrefs());

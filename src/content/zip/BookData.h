@@ -27,6 +27,8 @@ class BookData : public Owner {
 
   int ProjectID = 0;
   std::string Title, LocaleBook, ZipPath, Version, ImagesVersion, CoverPath, CoverSaveLocation;
+  // The archive's size in bytes as the catalogue gives it; 0 when it gives none.
+  int64_t ZipSize = 0;
 
   // Reads the disk first: a book that is there is `Loaded`, one that is not is `Open`.
   BookState State();

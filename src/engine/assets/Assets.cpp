@@ -37,6 +37,10 @@ struct Store {
   std::vector<ListedCatalog> catalogs;
   // The packs that need no download, by file name. They stay when their catalog is replaced.
   std::map<std::string, Path> heldFiles;
+  // By name, the packs that came with the app, also once their catalog has been removed.
+  std::map<std::string, std::shared_ptr<const PackInfo>> shipped;
+  // By file name: versions that did not load, for which the shipped ones stand.
+  std::set<std::string> refused;
   Path cacheFolder;
   std::map<std::string, std::shared_ptr<const PackInfo>> packs;
   std::multimap<std::string, AssetLocation, std::less<>> byLastSegment, byAlias;
@@ -55,8 +59,18 @@ void RebuildIndex() {
   store.packs.clear();
   store.byLastSegment.clear();
   store.byAlias.clear();
+  std::set<std::string> refusedNames;
   for (const ListedCatalog& catalog : store.catalogs) {
-    for (const auto& pack : catalog.packs) store.packs[pack->name] = pack;
+    for (const auto& pack : catalog.packs) {
+      if (store.refused.contains(pack->file)) {
+        refusedNames.insert(pack->name);
+      } else {
+        store.packs[pack->name] = pack;
+      }
+    }
+  }
+  for (const std::string& name : refusedNames) {
+    if (!store.packs.contains(name)) store.packs[name] = store.shipped.at(name);
   }
   for (const auto& [packName, pack] : store.packs) {
     for (const auto& [kind, names] : pack->entries) {
@@ -112,6 +126,7 @@ void ForgetDamaged(const PackInfo& pack) {
   lastOpened = nullptr;
   store.openFiles.erase(pack.file);
   if (store.heldFiles.contains(pack.file) || store.cacheFolder.empty()) return;
+  if (Assets::Refuse(pack)) return;
   std::error_code ignored;
   if (std::filesystem::remove(store.cacheFolder / pack.file, ignored)) {
     Log::Warning("The pack '{}' is damaged, and will be fetched again", pack.name);
@@ -219,6 +234,7 @@ void Assets::AddCatalog(const std::string& id, const Catalog& catalog, const Pat
     if (!folder.empty() && (pack.shipped || holds == Holds::AllPacks)) {
       store.heldFiles[pack.file] = folder / pack.file;
     }
+    if (!folder.empty() && pack.shipped) store.shipped[pack.name] = listed.packs.back();
   }
   std::erase_if(store.catalogs, [&](const ListedCatalog& each) { return each.id == id; });
   store.catalogs.push_back(std::move(listed));
@@ -237,6 +253,23 @@ void Assets::AddFolder(const Path& folder, std::string_view version, Holds holds
 
 void Assets::SetCacheFolder(const Path& folder) { store.cacheFolder = folder; }
 const Path& Assets::CacheFolder() { return store.cacheFolder; }
+
+bool Assets::Refuse(const PackInfo& pack) {
+  auto shipped = store.shipped.find(pack.name);
+  if (shipped == store.shipped.end() || shipped->second->file == pack.file) return false;
+  lastOpened = nullptr;
+  store.openFiles.erase(pack.file);
+  std::error_code ignored;
+  if (!store.cacheFolder.empty()) std::filesystem::remove(store.cacheFolder / pack.file, ignored);
+  if (store.refused.insert(pack.file).second) {
+    Log::Warning("The pack '{}' does not load; the one that came with the app stands in",
+                 pack.name);
+  }
+  RebuildIndex();
+  return true;
+}
+
+bool Assets::IsRefused(const PackInfo& pack) { return store.refused.contains(pack.file); }
 
 std::vector<std::shared_ptr<const PackInfo>> Assets::Packs() {
   std::vector<std::shared_ptr<const PackInfo>> packs;

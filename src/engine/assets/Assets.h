@@ -101,6 +101,12 @@ class Assets {
   static void SetCacheFolder(const Path& folder);
   static const Path& CacheFolder();
 
+  // A pack that does not load as it should, though its catalog vouches for it. When the app came
+  // with another version of it, that one stands for its name from now on, whatever catalogs are
+  // added, and the refused file is deleted; otherwise nothing changes. Tells whether one stands in.
+  static bool Refuse(const PackInfo& pack);
+  static bool IsRefused(const PackInfo& pack);
+
   static std::vector<std::shared_ptr<const PackInfo>> Packs();
   // None when the pack has yet to be downloaded.
   static std::optional<Path> FileOf(const PackInfo& pack);

@@ -121,6 +121,14 @@ std::string EncodeUtf8(std::u32string_view text) {
   return result;
 }
 
+std::string Excerpt(std::string_view text, size_t length) {
+  if (text.size() <= length) return std::string(text);
+  size_t cut = length;
+  // Continuation bytes of UTF-8 are 10xxxxxx.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+  return fmt::format("{}… ({} bytes)", text.substr(0, cut), text.size());
+}
+
 std::string PercentEncode(std::string_view text) {
   std::string result;
   for (char c : text) {

@@ -28,6 +28,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+// For a log line: the text itself when it is short, else its first `length` bytes, cut where a
+// character begins, and its whole length: "[{"event":… (51200 bytes)".
+std::string Excerpt(std::string_view text, size_t length = 200);
+
 // Escapes all but letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);
 

@@ -5,11 +5,13 @@
 #include "engine/scene/Application.h"
 #include "engine/tasks/Phase.h"
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/Worker.h"
 
 namespace engine::Delivery {
 namespace {
 
-constexpr int64_t LargestCatalog = 64 << 20;
+// A catalog of a few hundred packs takes less than a mebibyte.
+constexpr int64_t LargestCatalog = 8 << 20;
 
 struct AddedCatalog {
   std::string id;
@@ -60,11 +62,19 @@ Task<RemoteCatalog> LoadCatalog(std::string address, CancellationToken token) {
   HttpResponse reply = co_await Http::Fetch(
       {.url = Resolve({Location::Kind::Catalog, address}), .sizeLimit = LargestCatalog}, token);
   ThrowIfFailed(reply, "the catalog");
-  Catalog catalog = Catalog::Parse(reply.body);
+  // Off the frame: a large one would stall it.
+  Catalog catalog =
+      co_await RunOnWorker([body = std::move(reply.body)] { return Catalog::Parse(body); });
   for (const PackInfo& pack : catalog.packs) {
-    if (pack.shipped && !Assets::FileOf(pack)) {
+    if (pack.shipped && !Assets::FileOf(pack) && !Assets::IsRefused(pack)) {
       Task<> fetch = FetchPack(pack, AddressIn(FolderOf(address), pack));
-      co_await Cancellable(fetch, token);
+      try {
+        co_await Cancellable(fetch, token);
+      } catch (const Error& error) {
+        // The shipped version stands in for one that does not load.
+        if (!Assets::IsRefused(pack)) throw;
+        Log::Warning("{}", error.what());
+      }
     }
   }
   co_return RemoteCatalog{address, std::move(catalog)};

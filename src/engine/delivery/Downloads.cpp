@@ -56,6 +56,16 @@ void DeleteCached(
   }
 }
 
+// A new version of a shipped pack that does not load gives way to the shipped one.
+Task<> FetchOrFallBack(const PackInfo& pack) {
+  try {
+    co_await FetchPack(pack, AddressOf(pack));
+  } catch (const Error& error) {
+    if (!Assets::IsRefused(pack)) throw;
+    Log::Warning("{}", error.what());
+  }
+}
+
 }  // namespace
 
 bool IsKnown(std::string_view key) { return !PacksNamedBy(key).empty(); }
@@ -81,7 +91,7 @@ Task<> Download::Run(std::shared_ptr<Plan> plan, std::string key, std::string ki
   // Dependencies come first, so a pack that is there can be used.
   for (; !plan->missing.empty(); plan->missing.pop_back()) {
     const PackInfo& pack = *plan->missing.back();
-    if (!Assets::FileOf(pack)) co_await FetchPack(pack, AddressOf(pack));
+    if (!Assets::FileOf(pack)) co_await FetchOrFallBack(pack);
   }
 }
 

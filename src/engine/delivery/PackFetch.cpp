@@ -6,6 +6,7 @@
 #include "engine/delivery/Catalogs.h"
 #include "engine/device/Device.h"
 #include "engine/tasks/Phase.h"
+#include "engine/tasks/Worker.h"
 
 namespace engine::Delivery {
 namespace {
@@ -32,6 +33,28 @@ const FrameStep forget(Phase::Shutdown, [] { state = {}; });
   throw Error(fmt::format("Cannot download {}: {}{}", what, cause, detail));
 }
 
+// A pack lies here until it has been read back.
+constexpr std::string_view UncheckedSuffix = ".unchecked";
+
+void RemoveUnchecked(const Path& folder) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    if (entry.path().string().ends_with(UncheckedSuffix)) remove(entry, ignored);
+  }
+}
+
+// Opens the pack as the app would, and reads every entry that the catalog lists, each checked
+// against its own hash. Empty when it loads, else why not. Runs on a worker.
+std::string ReadBack(const Path& file, const PackInfo& pack) try {
+  Pack opened(file);
+  for (const auto& [kind, names] : pack.entries) {
+    for (const std::string& name : names) opened.Read(kind, name);
+  }
+  return {};
+} catch (const std::exception& error) {
+  return error.what();
+}
+
 // The place for the pack in the cache.
 Path MakeRoom(const PackInfo& pack, std::string_view what) {
   const Path& folder = Assets::CacheFolder();
@@ -40,7 +63,10 @@ Path MakeRoom(const PackInfo& pack, std::string_view what) {
     Fail(HttpFailure::WrongContent, what, "The catalog gives it an unsafe name or no SHA-256");
   }
   if (folder.empty()) Fail(HttpFailure::WriteFailure, what, "There is no cache folder");
-  if (!std::exchange(state.cacheWasSwept, true)) FileReplacement::RemoveLeftovers(folder);
+  if (!std::exchange(state.cacheWasSwept, true)) {
+    FileReplacement::RemoveLeftovers(folder);
+    RemoveUnchecked(folder);
+  }
   try {
     std::error_code ignored;
     create_directories(folder, ignored);
@@ -53,15 +79,35 @@ Path MakeRoom(const PackInfo& pack, std::string_view what) {
 
 Task<> Run(PackInfo pack, std::string address) {
   std::string what = fmt::format("the pack '{}'", pack.name);
-  auto call = std::make_unique<HttpCall>(HttpRequest{.url = address,
-                                                     .saveTo = MakeRoom(pack, what),
-                                                     .sizeLimit = pack.size,
-                                                     .sha256 = pack.sha256});
+  Path place = MakeRoom(pack, what);
+  Path unchecked = place.string() + std::string(UncheckedSuffix);
+  auto call = std::make_unique<HttpCall>(HttpRequest{
+      .url = address, .saveTo = unchecked, .sizeLimit = pack.size, .sha256 = pack.sha256});
   Task<> completion = call->Completion();
   state.fetches[pack.file].call = std::move(call);
+  // Until the pack is in place or refused, whoever asks for it joins this.
+  std::shared_ptr<void> forget(nullptr, [file = pack.file](void*) { state.fetches.erase(file); });
   co_await completion;
-  call = std::move(state.fetches.extract(pack.file).mapped().call);
-  ThrowIfFailed(call->Response(), what);
+  ThrowIfFailed(state.fetches.at(pack.file).call->Response(), what);
+
+  // A pack whose catalog vouches for it may still be no pack at all.
+  std::string problem =
+      co_await RunOnWorker([unchecked, pack] { return ReadBack(unchecked, pack); });
+  std::error_code error;
+  if (!problem.empty()) {
+    std::filesystem::remove(unchecked, error);
+    Assets::Refuse(pack);
+    // To the child it is as if it had not come: the tile offers it again, with the connection's
+    // popup.
+    throw Error(fmt::format("Cannot download {}: Failed to receive data. It does not load: {}",
+                            what, problem));
+  }
+  std::filesystem::rename(unchecked, place, error);
+  if (error) {
+    std::string cause = error.message();
+    std::filesystem::remove(unchecked, error);
+    Fail(HttpFailure::WriteFailure, what, cause);
+  }
 }
 
 }  // namespace

@@ -34,8 +34,11 @@ struct HttpRequest {
 
   // Where the body goes instead of into memory. The file is replaced only by a whole, good body.
   Path saveTo;
-  // A body that is longer, or has another hash, is `WrongContent`.
+  // A body that is longer, or has another hash, is `WrongContent`; so is one whose announced length
+  // is longer, before any of it is read. Without a limit, a body kept in memory may be as long as
+  // `DefaultSizeLimit`. Error replies are held to it too.
   std::optional<int64_t> sizeLimit;
+  static constexpr int64_t DefaultSizeLimit = 32 << 20;
   std::string sha256;
   // Lets `url` be a "file://" address, with its path percent-encoded.
   bool allowLocalFile = false;

@@ -59,8 +59,7 @@ Transfer::Transfer(CURLM* multi, std::shared_ptr<Exchange> exchange)
   Set(CURLOPT_HEADERDATA, this);
   Set(
       CURLOPT_HEADERFUNCTION, +[](char* data, size_t, size_t size, void* self) {
-        static_cast<Transfer*>(self)->TakeHeader({data, size});
-        return size;
+        return static_cast<Transfer*>(self)->TakeHeader({data, size}) ? size : 0;
       });
   Set(CURLOPT_WRITEDATA, this);
   Set(
@@ -142,24 +141,39 @@ void Transfer::SetTls() {
   }
 }
 
-void Transfer::TakeHeader(std::string_view line) {
+int64_t Transfer::SizeLimit() const {
+  if (_request.sizeLimit) return *_request.sizeLimit;
+  return _file ? std::numeric_limits<int64_t>::max() : HttpRequest::DefaultSizeLimit;
+}
+
+bool Transfer::TakeHeader(std::string_view line) {
   // Each redirect begins anew.
   if (line.starts_with("HTTP/")) {
     _response.headers.clear();
   } else if (size_t colon = line.find(':'); colon != line.npos) {
-    _response.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+    std::string_view name = line.substr(0, colon), value = Trim(line.substr(colon + 1));
+    _response.headers.emplace_back(name, value);
+    long status = Get<long>(CURLINFO_RESPONSE_CODE);
+    bool redirect = status >= 300 && status < 400;
+    auto length = ParseNumber<int64_t>(value);
+    if (!redirect && EqualsIgnoringCase(name, "Content-Length") && length > SizeLimit()) {
+      Fail(HttpFailure::WrongContent, "The content is longer than expected");
+      return false;
+    }
   }
+  return true;
 }
 
 bool Transfer::TakeBody(std::string_view bytes) try {
+  int64_t received = _exchange->receivedBytes + std::ssize(bytes);
+  if (received > SizeLimit()) {
+    Fail(HttpFailure::WrongContent, "The content is longer than expected");
+    return false;
+  }
+  _exchange->receivedBytes = received;
   if (Get<long>(CURLINFO_RESPONSE_CODE) >= FirstErrorStatus) {
     _response.body += bytes;
     return true;
-  }
-  int64_t received = _exchange->receivedBytes + std::ssize(bytes);
-  if (received > _request.sizeLimit.value_or(received)) {
-    Fail(HttpFailure::WrongContent, "The content is longer than expected");
-    return false;
   }
   if (!_request.sha256.empty()) EVP_DigestUpdate(_hash.get(), bytes.data(), bytes.size());
   if (_file) {
@@ -168,7 +182,6 @@ bool Transfer::TakeBody(std::string_view bytes) try {
     _response.body += bytes;
   }
   _exchange->expectedBytes = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
-  _exchange->receivedBytes = received;
   return true;
 } catch (const std::exception& error) {
   Fail(HttpFailure::WriteFailure, error.what());

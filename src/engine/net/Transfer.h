@@ -39,7 +39,9 @@ class Transfer {
   void SetRoute();
   void SetMessage();
   void SetTls();
-  void TakeHeader(std::string_view line);
+  // False to stop the transfer.
+  bool TakeHeader(std::string_view line);
+  int64_t SizeLimit() const;
   bool TakeBody(std::string_view bytes);
   void CheckAndKeepBody();
   // The first failure counts.

@@ -57,12 +57,19 @@ class ServicePoint : public DisposableWithCts, public IInitializable {
   }
 
  private:
+  // Without the server's catalog the app plays on with what it ships and has downloaded.
   Task<> StartContentCatalogServiceAsync() {
     co_await Until([this] { return _user.UserData().IsAuthorized(); });
-    Log::Info("bundle change link");
-    co_await _catalog.ChangeLinkAsync();
-    Log::Info("bundle update catalog");
-    co_await _catalog.UpdateCatalogAsync(Token());
+    try {
+      Log::Info("bundle change link");
+      co_await _catalog.ChangeLinkAsync();
+      Log::Info("bundle update catalog");
+      co_await _catalog.UpdateCatalogAsync(Token());
+    } catch (const Cancelled&) {
+      throw;
+    } catch (const std::exception& error) {
+      co_return Log::Warning("[ContentPoint] The content stays as it was: {}", error.what());
+    }
     _catalog.Initialized = true;
   }
 

@@ -75,4 +75,12 @@ TEST(AnglesTest, EulerAnglesReadBackBetweenZeroAndThreeSixty) {
   }
 }
 
+TEST(StringsTest, AnExcerptKeepsAShortTextAndCutsALongOneWhereACharacterBegins) {
+  EXPECT_EQ(Excerpt("short", 5), "short");
+  EXPECT_EQ(Excerpt("abcdef", 3), "abc… (6 bytes)");
+  EXPECT_EQ(Excerpt("abcé", 3), "abc… (5 bytes)");
+  // "é" takes two bytes, and is not cut in half.
+  EXPECT_EQ(Excerpt("abéc", 3), "ab… (5 bytes)");
+}
+
 }  // namespace

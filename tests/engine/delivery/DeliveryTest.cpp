@@ -159,6 +159,63 @@ TEST_F(DeliveryTest, ANewCatalogKeepsTheShippedPacksOrBringsTheirNewVersions) {
   EXPECT_EQ(Text("title"), "two");
 }
 
+TEST_F(DeliveryTest, ABrokenPackIsKeptOutAndTheShippedOneStandsInForIt) {
+  // Bytes that the catalog vouches for, but no pack.
+  int published = 0;
+  auto publishBroken = [&](PackInfo pack) {
+    std::string garbage = "not a pack at all";
+    pack.size = std::ssize(garbage);
+    pack.sha256 = Sha256(AsBytes(garbage));
+    pack.file = fmt::format("{}-broken{}.pack", pack.name, ++published);
+    pack.entries = packs[pack.name].entries;
+    server.On("/new/" + pack.file, {.body = garbage});
+    packs[pack.name] = pack;
+    Catalog catalog;
+    for (const auto& [name, each] : packs) catalog.packs.push_back(each);
+    server.On("/new/catalog_1.json", {.body = ToJson(catalog).Dump()});
+  };
+  auto update = [&] {
+    auto remote = Await(Delivery::LoadCatalog(server.Address("/new/catalog_1.json")));
+    for (const std::string& id : Delivery::CatalogIds()) Delivery::RemoveCatalog(id);
+    Delivery::AddCatalog(remote);
+    Step();
+  };
+  // Fetched with the catalog, since it is marked as shipped.
+  publishBroken({.name = "menu", .shipped = true});
+  update();
+  EXPECT_EQ(Text("title"), "one");
+  EXPECT_THAT(Cached(), IsEmpty());
+
+  // Or fetched when asked for.
+  publishBroken({.name = "menu"});
+  update();
+  Download("menu");
+  EXPECT_EQ(Text("title"), "one");
+  EXPECT_THAT(Cached(), IsEmpty());
+
+  // Or damaged on the device once it has been fetched whole.
+  Publish({.name = "menu", .shipped = true}, {Entry("file", "title", "two")});
+  server.ServeFolder("/new", site);
+  update();
+  EXPECT_EQ(Text("title"), "two");
+  Path cached = Device::PackFolder() / packs["menu"].file;
+  std::string bytes = ReadTextFile(cached);
+  bytes.back() ^= 1;
+  ReplaceFile(cached, AsBytes(bytes));
+  Step();
+  EXPECT_THROW(Text("title"), DamagedPack);
+  EXPECT_EQ(Text("title"), "one");
+  EXPECT_THAT(Cached(), IsEmpty());
+
+  // Without a shipped one, the download fails and leaves nothing.
+  publishBroken(packs["animals"]);
+  update();
+  EXPECT_THAT([&] { Download("animals"); },
+              ThrowsMessage<Delivery::Error>(
+                  HasSubstr("'animals': Failed to receive data. It does not load")));
+  EXPECT_THAT(Cached(), IsEmpty());
+}
+
 TEST_F(DeliveryTest, TheRewriteSendsPacksElsewhereWhileItsOwnerLives) {
   std::optional<Owner> owner(std::in_place);
   Delivery::SetAddressRewrite(&*owner, [](const Delivery::Location& location) {

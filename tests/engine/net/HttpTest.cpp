@@ -76,6 +76,26 @@ TEST_F(HttpTest, NamesEachFailureAndKeepsTheOldFile) {
   EXPECT_EQ(Fetch({.url = local, .allowLocalFile = true}).body, "new content");
 }
 
+TEST_F(HttpTest, RefusesAReplyPastItsLimitBeforeReadingIt) {
+  // Nothing of the bodies is sent: a refusal that read them would wait for ever.
+  const std::string big(1 << 20, 'x');
+  server.On("/big", {.body = big, .holdAfter = 0});
+  server.On("/huge", {.body = std::string(HttpRequest::DefaultSizeLimit + 1, 'x'), .holdAfter = 0});
+  server.On("/error", {.status = 500, .body = big, .holdAfter = 1000});
+  const std::pair<HttpRequest, size_t> cases[] = {
+      {{.url = server.Address("/big"), .sizeLimit = 1000}, 0},
+      {{.url = server.Address("/huge")}, 0},
+      {{.url = server.Address("/error"), .sizeLimit = 1000}, 1000},
+  };
+  for (const auto& [request, kept] : cases) {
+    SCOPED_TRACE(request.url);
+    HttpCall call(request);
+    Await(call.Completion(), 10);
+    EXPECT_EQ(NameOf(call.Response().failure), "WrongContent");
+    EXPECT_LE(call.Response().body.size(), kept);
+  }
+}
+
 TEST_F(HttpTest, ReportsProgressAndHoldsTheClockMeanwhile) {
   server.On("/slow", {.body = std::string(1000, 'x'), .holdAfter = 250});
   HttpCall call({.url = server.Address("/slow")});

@@ -2,10 +2,12 @@
 
 #include "bookplayer/Player.h"
 #include "bookplayer/host/PlayerStoreBinding.h"
+#include "bookplayer/resources/BookReadBack.h"
 #include "content/zip/AssetsManager.h"
 #include "core/storage/Prefs.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
+#include "engine/tasks/Worker.h"
 #include "shell/books/language/LocaleManager.h"
 #include "shell/books/player/ScenesManagerBrio.h"
 #include "shell/books/popups/PopupManager.h"
@@ -16,6 +18,16 @@ namespace Vezododod::ZoltGame::Legacy {
 
 using BookPlayer::Player;
 using BookPlayer::PlayerStoreBinding;
+using BookPlayer::ReadBackBook;
+using BookPlayer::ReadBackDepth;
+
+namespace {
+
+// A book that has come counts as downloaded only once the player could read it.
+[[maybe_unused]] const bool readsBooksBack =
+    (AssetsManager::ReadBack = [](const Path& folder) { return ReadBackBook(folder); }, true);
+
+}  // namespace
 
 void PlayerManager::OnEnable() {
   if (auto scenes = ScenesManagerBrio::Instance) {
@@ -94,16 +106,27 @@ Task<> PlayerManager::LoadWhenReady(BookRef book) {
   Save();
   AssetsManager& assets = *AssetsManager::instance;
   Path folder = assets.GetBookPath(*book);
-  if (folder.empty() || !exists(folder) || !assets.IsBookDownloaded(*book, false)) {
+  bool downloaded = !folder.empty() && exists(folder) && assets.IsBookDownloaded(*book, false);
+  if (!downloaded) {
     folder = assets.GetBookStreamingPath(*book);
     book->SetDownloadedVersion(book->Version);
   }
+  // A book damaged on the device goes no further than this, and a copy that was downloaded is
+  // deleted, so that its tile offers it again.
+  std::string problem =
+      co_await RunOnWorker([folder] { return ReadBackBook(folder, ReadBackDepth::Listing); });
+  if (!problem.empty()) {
+    Log::Warning("[PlayerManager] {} cannot be read: {}", book->ToString(), problem);
+    if (downloaded && AssetsManager::instance) AssetsManager::instance->DeleteBook(*book);
+    co_return Quit();
+  }
+  if (!Player::instance) co_return;
   auto fail = [this](BookPlayer::RedactorPlayerError error) {
-    Log::Info("Player load book error: {}", EnumName(error));
+    Log::Warning("Player load book error: {}", EnumName(error));
     Quit();
   };
-  player.Load(std::to_string(book->ProjectID), folder.string(),
-              {this, [book] { book->SetIsReadBook(); }}, {this, fail});
+  Player::instance->Load(std::to_string(book->ProjectID), folder.string(),
+                         {this, [book] { book->SetIsReadBook(); }}, {this, fail});
 }
 
 void PlayerManager::OnStartPlayerSceneChange() {
