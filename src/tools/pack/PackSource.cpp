@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "tools/media/SourceError.h"
+#include "tools/media/TextMaps.h"
 
 namespace tools {
 namespace {
@@ -14,10 +15,6 @@ constexpr std::string_view IllustrationPrefix = "picture:";
 constexpr std::string_view DocumentKinds[] = {SceneDocument::Kind, Template::Kind,
                                               ConfigAsset::Kind};
 constexpr size_t HashDigitsInFileName = 16;
-
-Json ReadYaml(const Path& file) {
-  return InSource(file, 1, [&] { return Json::ParseYaml(ReadTextFile(file)); });
-}
 
 std::vector<Path> FilesBelow(const Path& folder) {
   std::vector<Path> files;
@@ -33,7 +30,7 @@ std::vector<Path> FilesBelow(const Path& folder) {
 
 PackSource::PackSource(const Path& folder, const MediaSettings& media)
     : _media(media),
-      _palette(ReadYaml(media.paletteFile)),
+      _palette(ReadSourceYaml(media.paletteFile)),
       _knownIllustrations(IllustrationNames(media)) {
   _info.name = folder.filename();
   _info.labels = {_info.name};
@@ -58,7 +55,7 @@ void PackSource::ReadFile(const Path& file, const std::string& name) {
   for (std::string_view kind : DocumentKinds) {
     std::string ending = fmt::format(".{}.yaml", kind);
     if (!name.ends_with(ending)) continue;
-    Json data = InSource(file, 1, [&] { return Expand(ReadYaml(file)); });
+    Json data = InSource(file, 1, [&] { return Expand(ReadSourceYaml(file)); });
     std::string text = data.Dump();
     _entries.push_back({without(ending), std::string(kind), {}, Bytes(text.begin(), text.end())});
     _documents.push_back({file, std::string(kind), without(ending), std::move(data)});
@@ -69,13 +66,13 @@ void PackSource::ReadFile(const Path& file, const std::string& name) {
     _entries.push_back({without(ShaderEnding), "shader", {}, engine::ReadFile(file)});
   } else {
     // Whatever it is for, a YAML file that does not parse is a mistake.
-    if (name.ends_with(".yaml")) ReadYaml(file);
+    if (name.ends_with(".yaml")) ReadSourceYaml(file);
     _entries.push_back({name, std::string(FileAsset::Kind), {}, engine::ReadFile(file)});
   }
 }
 
 void PackSource::ReadSettings(const Path& file) {
-  Json settings = ReadYaml(file);
+  Json settings = ReadSourceYaml(file);
   settings.AllowOnly({"shipped", "labels", "aliases", "sceneNumbers"});
   _info.shipped = settings["shipped"].Or(false);
   for (const Json& label : settings["labels"].Items()) _info.labels.push_back(label.AsText());
