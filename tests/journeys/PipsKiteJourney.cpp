@@ -23,7 +23,7 @@ TEST_F(PipsKiteJourney, TurnsItsPagesByHandAndStandsTheThirdOneUp) {
     Rect screen = RectOf("/Player");
     float y = screen.height / 2;
     // Taken near its edge and pulled across, the right page turns over.
-    float edge = screen.width * (std::string(shape) == "1560x720" ? 0.74f : 0.9f);
+    float edge = screen.width * (std::string(shape) == "1560x720" ? 0.74f : 0.82f);
     Play({fmt::format("drag {},{} {},{} 0.5", edge, y, screen.width * 0.3f, y), "wait 1.5"});
     EXPECT_TRUE(Sees("Previous")) << shape;
 
