@@ -39,10 +39,10 @@ class Unreached(Exception):
 
 
 class App:
-    def __init__(self, zolt, data, size, log):
+    def __init__(self, zolt, data, size, log, options=()):
         self.data = data
         command = [str(zolt), "--headless", "--drive", "--seed", "1", "--data-dir", str(data),
-                   "--size", f"{size[0]}x{size[1]}"]
+                   "--size", f"{size[0]}x{size[1]}", *options]
         self._log = open(log, "ab")
         self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                          stderr=self._log, cwd=ROOT)
