@@ -39,10 +39,10 @@ class Unreached(Exception):
 
 
 class App:
-    def __init__(self, zolt, data, size, log):
+    def __init__(self, zolt, data, size, log, options=()):
         self.data = data
         command = [str(zolt), "--headless", "--drive", "--seed", "1", "--data-dir", str(data),
-                   "--size", f"{size[0]}x{size[1]}"]
+                   "--size", f"{size[0]}x{size[1]}", *options]
         self._log = open(log, "ab")
         self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                          stderr=self._log, cwd=ROOT)
@@ -310,7 +310,9 @@ def book_3d(tour):
             raise Unreached("the 3D book was not fetched")
         app.do("wait 0.5")
     app.do(tap_at(third), "until scene Plova_Player", "until gone LoadingScreen",
-           "until visible Next", "wait 1.5")
+           "until visible ReadToMe", "wait 1")
+    tour.capture("3D book: its cover")
+    app.do("tap ReadToMe", "until visible Next", "wait 1.5")
     tour.capture("3D book: on its table")
     # The cover turns first; the second page stands up from the book.
     app.do("tap Next", "wait 1.5", "tap Next", "until visible Pip", "wait 1.5")
@@ -346,7 +348,7 @@ def visits():
         ("Shelves", ["Dinosaur shelf"], shelf("Dinosaurs", "DinosaursShelf", "Dinosaur shelf")),
         ("Shelves", ["Farm shelf"], shelf("Farm", "FarmShelf", "Farm shelf")),
         ("Books", ["Flat book: its cover", "Flat book: a page"], flat_book),
-        ("Books", ["3D book: on its table", "3D book: the pop-up page"], book_3d),
+        ("Books", ["3D book: its cover", "3D book: on its table", "3D book: the pop-up page"], book_3d),
         ("Parents", ["Parents' gate", "Parents: settings", "Parents: downloads",
                      "Parents: account", "Parents: sign-up form"], parents),
     ]

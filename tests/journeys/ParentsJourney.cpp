@@ -144,12 +144,12 @@ TEST_F(ParentsJourney, ARowOfBooksFetchesEveryBookOfTheShelfAndDeletesThemAllWhe
   StartAtMenu({"--size", "1024x768"});
   OpenSettings();
   Play({"tap DownloadsTab", "wait 0.5", "drag 500,600 500,200 0.5", "wait 1"});
-  EXPECT_EQ(TextOf("Farm/DownloadView/Size"), "2.3");
+  EXPECT_EQ(TextOf("Farm/DownloadView/Size"), "2.5");
   Play({"tap Farm/DownloadView/Download", "until visible Farm/DownloadView/Done", "wait 0.6",
         "tap Trash", "wait 0.6"});
   EXPECT_TRUE(exists(DataFolder() / "files/105-en") && exists(DataFolder() / "files/106-en"));
   EXPECT_FALSE(Sees("Dinosaurs/Name"));
-  EXPECT_EQ(TextOf("Farm/DeleteView/Size"), "2.3");
+  EXPECT_EQ(TextOf("Farm/DeleteView/Size"), "2.5");
   Play({"tap Farm/DeleteView", "tap DeleteMode/Delete", "until visible DeleteDownloads/Panel/Yes",
         "wait 0.6", "tap DeleteDownloads/Panel/Yes", "until gone DeleteDownloads/Panel/Yes",
         "wait 0.5", "drag 500,600 500,200 0.5", "wait 1"});

@@ -10,16 +10,20 @@ namespace {
 
 using PipsKiteJourney = Journey;
 
-// The 3D book lies open on its table; a finger turns its pages by their outer halves.
+// Its cover offers to read to the child, as every book's does; then the book lies open on its
+// table, reading each page aloud, and a finger turns its pages by their outer halves.
 TEST_F(PipsKiteJourney, TurnsItsPagesByHandAndStandsTheThirdOneUp) {
   for (const char* shape : {"1560x720", "1024x768"}) {
     Launch({"--size", shape, "--book", BuildFolder() / "books/120-en"});
-    Play({"until visible Next", "wait 1.5"});
+    Play({"until visible ReadToMe", "wait 0.5"});
+    TakeOutputs("sounds");
+    Play({"tap ReadToMe", "until visible Next", "wait 1.5"});
+    EXPECT_THAT(Join(TakeOutputs("sounds"), " "), HasSubstr("speech"));
     EXPECT_FALSE(Sees("Previous"));
     Rect screen = RectOf("/Player");
     float y = screen.height / 2;
     // Taken near its edge and pulled across, the right page turns over.
-    float edge = screen.width * (std::string(shape) == "1560x720" ? 0.74f : 0.9f);
+    float edge = screen.width * (std::string(shape) == "1560x720" ? 0.74f : 0.82f);
     Play({fmt::format("drag {},{} {},{} 0.5", edge, y, screen.width * 0.3f, y), "wait 1.5"});
     EXPECT_TRUE(Sees("Previous")) << shape;
 
@@ -39,7 +43,8 @@ TEST_F(PipsKiteJourney, TurnsItsPagesByHandAndStandsTheThirdOneUp) {
 
 TEST_F(PipsKiteJourney, OpensInGerman) {
   Launch({"--size", "1024x768", "--book", BuildFolder() / "books/120-de"});
-  Play({"until visible Next", "wait 1.5", "tap Next", "wait 1", "tap Next", "until visible Pip"});
+  Play({"until visible ReadMyself", "tap ReadMyself", "until visible Next", "wait 1.5", "tap Next",
+        "wait 1", "tap Next", "until visible Pip"});
   EXPECT_THAT(LogText(), testing::Not(HasSubstr("FailedToLoad")));
 }
 
@@ -70,7 +75,8 @@ TEST_F(PipsKiteOnTheShelf, IsFetchedFromTheBookcaseOfTalesAndOpensOnItsTable) {
     Do("wait 0.5");
   }
   ASSERT_TRUE(std::filesystem::exists(DataFolder() / "files/120-en"));
-  Play({"wait 0.5", tap(tiles[2]), "until scene Plova_Player", "until visible Next", "wait 1.5"});
+  Play({"wait 0.5", tap(tiles[2]), "until scene Plova_Player", "until visible ReadToMe",
+        "until gone LoadingScreen", "wait 1", "tap ReadToMe", "until visible Next", "wait 1.5"});
   EXPECT_TRUE(Sees("FlipBook(Clone)"));
   Play({"back", "until scene TalesShelf"});
 }

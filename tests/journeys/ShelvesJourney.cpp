@@ -127,9 +127,9 @@ TEST_F(ShelvesJourney, ADinosaurMetInItsBookComesOutOfItsEggOnTheShelf) {
   Play({"tap Slot103", "until gone Slot104/SlotBook(Clone)/Badge/Download",
         "until gone Slot104/SlotBook(Clone)/Badge/Progress", "wait 0.5"});
   Play({"tap Slot103", "until scene Plova_Player", "until visible ReadMyself", "wait 1.5",
-        "tap ReadMyself", "until visible Next", "wait 1.5", "tap Next",
-        "until visible hatching-chick", "wait 1", "tap hatching-chick", "wait 0.5", "back",
-        "until scene DinosaursShelf", "until gone LoadingScreen", "wait 0.5"});
+        "tap ReadMyself", "until visible Next", "wait 1.5", "tap Next", "until visible t-rex",
+        "wait 1", "tap t-rex", "wait 0.5", "back", "until scene DinosaursShelf",
+        "until gone LoadingScreen", "wait 0.5"});
   EXPECT_TRUE(Sees("Found/Ovi/Dino"));
   EXPECT_TRUE(Sees("Found/Ovi/Twinkle"));
   EXPECT_FALSE(Sees("Found/Ovi/Egg"));

@@ -45,12 +45,26 @@ void CameraControl::OnDisable() {
 
 void CameraControl::SetCameraView(CameraView view) {
   if (view == _cameraView) return;
-  if (view == CameraView::Top) MoveCamera(TopView);
+  float aspect = float(Screen::Width()) / std::max(float(Screen::Height()), 1.f);
+  if (view == CameraView::Top) {
+    _topView = TopViewFor(aspect);
+    MoveCamera(_topView);
+  }
   if (view == CameraView::Front) {
-    _frontView = FrontView(float(Screen::Width()) / std::max(float(Screen::Height()), 1.f));
+    _frontView = FrontView(aspect);
     MoveCamera(_frontView);
   }
   _cameraView = view;
+}
+
+CameraControl::ViewPose CameraControl::TopViewFor(float aspect) {
+  // Of the height above the book: at least this, and on a narrow screen as much more as keeps the
+  // book's width at about three quarters of the screen's.
+  constexpr float LeastRise = 1, WidthFit = 1.7f;
+  ViewPose pose = TopView;
+  float rise = std::max(LeastRise, WidthFit / std::max(aspect, 0.1f));
+  pose.position.y = pose.lookAt.y + (TopView.position.y - TopView.lookAt.y) * rise;
+  return pose;
 }
 
 CameraControl::ViewPose CameraControl::FrontView(float aspect) {

@@ -40,6 +40,9 @@ class CameraControl : public Component {
     float swayAngle, weight;
   };
   static constexpr ViewPose TopView{{0, 71.7f, -2.9f}, {0, 1.7f, -2.9f}, 0, 0};
+  // The top view of a screen of that shape: further up on a narrow one, where the book would fill
+  // the width and reach under the display's corner buttons.
+  static ViewPose TopViewFor(float aspect);
   // The front view of a screen of 16:9 or wider, and of one of 4:3. The page's words lie flat on
   // the book and shrink with the angle at which the camera meets it. On a narrow screen the book
   // already fills the width, so the camera cannot come nearer, but there is height to spare for a
@@ -68,7 +71,7 @@ class CameraControl : public Component {
   Vec3 targetAcc{0}, currentAcc{0};
   float accCurAngle = 0, accTargetAngle = 0, accelerationValue = 0;
   CameraView _cameraView = CameraView::None;
-  ViewPose _frontView = WideFrontView;
+  ViewPose _frontView = WideFrontView, _topView = TopView;
   Vec2 rotDragPosition;
   Vec3 pressCameraTargetRotation{0};
   bool isRotDrag = false, isRotDraging = false;

@@ -6,9 +6,11 @@ namespace BookPlayer::FlipBook {
 namespace {
 
 constexpr float Pi = 3.14159265f, DegreesPerRadian = 57.29578f;
-// The boards stand a little beyond the pages.
-constexpr float BoardOuter = Cover::SPINE_HALF + Cover::PAGE_WIDTH * 1.035f;
-constexpr float BoardHalfHeight = Cover::PAGE_HEIGHT * Cover::COVER_SCALE / 2;
+// The boards stand beyond the pages by more than the page block is high, so that the cover's edge
+// shows round a thick block too, which stands nearer the camera.
+constexpr float BoardMargin = 0.18f;
+constexpr float BoardOuter = Cover::SPINE_HALF + Cover::PAGE_WIDTH + BoardMargin;
+constexpr float BoardHalfHeight = Cover::PAGE_HEIGHT / 2 + BoardMargin;
 constexpr float PageHalfHeight = Cover::PAGE_HEIGHT / 2;
 constexpr float PageOuter = Cover::SPINE_HALF + Cover::PAGE_WIDTH;
 // What lifts a page above its block and the sheet above the pages, against flicker.
@@ -236,6 +238,9 @@ void Cover::BuildHalves() {
                   {sign * SPINE_HALF, top, PageHalfHeight}},
                  {{edge, 0}, {edge, 0}, {edge, 1}, {edge, 1}},
                  Gutter});
+    // Darkening only towards the spine, it reads as the page's curve and not as a block.
+    std::vector<Vertex>& bent = page.Vertices();
+    for (size_t i : {bent.size() - 4, bent.size() - 1}) bent[i].color = White;
     (left ? leftPageBounds : rightPageBounds) = Bounds::FromCenter(
         {sign * (SPINE_HALF + PAGE_WIDTH / 2), top, 0}, {PAGE_WIDTH, 0, PAGE_HEIGHT});
     outside.WriteTo(*(left ? _leftCover : _rightCover).mesh);

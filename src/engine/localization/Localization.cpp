@@ -59,6 +59,12 @@ std::vector<Language> Localization::Languages() {
   return languages;
 }
 
+std::vector<Language> Localization::AllLanguages() {
+  std::vector<Language> languages(std::begin(AppLanguages), std::end(AppLanguages));
+  languages.insert(languages.end(), std::begin(FurtherLanguages), std::end(FurtherLanguages));
+  return languages;
+}
+
 std::optional<Language> Localization::FindLanguage(std::string_view language) {
   language = language.substr(0, language.find_first_of("-_. "));
   for (const Language& each : Languages()) {

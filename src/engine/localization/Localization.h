@@ -36,6 +36,8 @@ class Localization {
   // English, Russian, German, Spanish, Italian, Portuguese, French, Dutch and Swedish; then Arabic,
   // Hebrew, Japanese and Korean, each if a term has a text in it.
   static std::vector<Language> Languages();
+  // All that `Languages` may hold, whether a term has a text in it or not.
+  static std::vector<Language> AllLanguages();
   static std::optional<Language> FindLanguage(std::string_view language);
   static bool HasLanguage(std::string_view language) { return FindLanguage(language).has_value(); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "shell/park/ParkMenu.h"
 
 void CustomInfinityScrollSnap::OnDestroy() {
@@ -81,6 +82,8 @@ void CustomInfinityScrollSnap::OnDrag(PointerEvent& event) {
 void CustomInfinityScrollSnap::OnEndDrag(PointerEvent&) { _held = false; }
 
 void CustomInfinityScrollSnap::OnFrame() {
+  // A drag whose end never came, since the strip was switched off or covered in the meantime.
+  if (_held && !Input::IsPointerDown()) _held = false;
   if (_held || _moveScroll.IsRunning()) return;
   if (std::abs(_velocity) / SlowestCoast >= 1) {
     SetPosition(_position - _velocity * Time::Delta() / (_childSize * PixelsPerUnit) * _step);
@@ -88,6 +91,11 @@ void CustomInfinityScrollSnap::OnFrame() {
     return;
   }
   _velocity = 0;
+  // Whatever stopped it between two rides, a snap that was cut short or a drag that never ended,
+  // the strip comes to rest on one once nothing else moves it.
+  float page = _position / _step;
+  bool still = std::exchange(_positionLastFrame, _position) == _position;
+  if (still && std::abs(page - std::nearbyint(page)) > OnPage) CanMoveToClosest = true;
   ScrollMoveToClosest(_velocity > 0, true, Ease::InOutSine);
 }
 

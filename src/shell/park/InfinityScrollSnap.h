@@ -55,6 +55,8 @@ class CustomInfinityScrollSnap : public Component,
 
   static constexpr float SnapSeconds = 0.8f;
   static constexpr float SlowestCoast = 100;
+  // Of a page, near enough to count as resting on it.
+  static constexpr float OnPage = 0.001f;
   // Of the park's camera at 768 pixels high, near enough for coasting.
   static constexpr float PixelsPerUnit = 76.8f;
 
@@ -67,6 +69,7 @@ class CustomInfinityScrollSnap : public Component,
   int _currentPage = 0, _lastPage = 0, _totalPages = 0;
   float _velocity = 0;
   bool _held = false;
+  float _positionLastFrame = 0;
   Vec3 _lastWorldPoint;
   Task<> _moveScroll;
 

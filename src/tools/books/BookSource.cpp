@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Strings.h"
+#include "tools/media/TextMaps.h"
 
 namespace tools {
 
@@ -104,7 +105,7 @@ BookSource::BookSource(const std::vector<Path>& folders) {
 }
 
 Json BookSource::Read(const Path& file) {
-  Json document = InSource(file, 1, [&] { return Json::ParseYaml(ReadTextFile(file)); });
+  Json document = ReadSourceYaml(file);
   _files.push_back(file);
   return Shifted(document, _files.size() * LinesPerFile);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "tools/media/SourceError.h"
+#include "tools/media/TextMaps.h"
 
 namespace tools {
 namespace {
@@ -15,10 +16,6 @@ constexpr std::string_view DocumentKinds[] = {SceneDocument::Kind, Template::Kin
                                               ConfigAsset::Kind};
 constexpr size_t HashDigitsInFileName = 16;
 constexpr std::string_view GatherKey = "gather", JoinsKey = "gathered";
-
-Json ReadYaml(const Path& file) {
-  return InSource(file, 1, [&] { return Json::ParseYaml(ReadTextFile(file)); });
-}
 
 std::vector<Path> FilesBelow(const Path& folder) {
   std::vector<Path> files;
@@ -35,7 +32,7 @@ std::vector<Path> FilesBelow(const Path& folder) {
 PackSource::PackSource(const Path& folder, const std::vector<Path>& lent,
                        const MediaSettings& media)
     : _media(media),
-      _palette(ReadYaml(media.paletteFile)),
+      _palette(ReadSourceYaml(media.paletteFile)),
       _knownIllustrations(IllustrationNames(media)) {
   _info.name = folder.filename();
   _info.labels = {_info.name};
@@ -87,7 +84,7 @@ void PackSource::ReadFile(const Path& file, const std::string& name) {
   for (std::string_view kind : DocumentKinds) {
     std::string ending = fmt::format(".{}.yaml", kind);
     if (!name.ends_with(ending)) continue;
-    Json data = InSource(file, 1, [&] { return Expand(ReadYaml(file)); });
+    Json data = InSource(file, 1, [&] { return Expand(ReadSourceYaml(file)); });
     _documents.push_back({file, std::string(kind), without(ending), std::move(data)});
     return;
   }
@@ -96,7 +93,7 @@ void PackSource::ReadFile(const Path& file, const std::string& name) {
     AddEntry({without(ShaderEnding), "shader", {}, engine::ReadFile(file)}, file);
   } else {
     // Whatever it is for, a YAML file that does not parse is a mistake.
-    if (name.ends_with(".yaml")) ReadYaml(file);
+    if (name.ends_with(".yaml")) ReadSourceYaml(file);
     AddEntry({name, std::string(FileAsset::Kind), {}, engine::ReadFile(file)}, file);
   }
 }
@@ -196,7 +193,7 @@ Json::List PackSource::Gathered(const Json& directive) {
 }
 
 void PackSource::ReadSettings(const Path& file) {
-  Json settings = ReadYaml(file);
+  Json settings = ReadSourceYaml(file);
   settings.AllowOnly({"shipped", "labels", "aliases", "sceneNumbers", "tags"});
   for (const Json& tag : settings["tags"].Items()) _tags.push_back(tag.AsText());
   _info.shipped = settings["shipped"].Or(false);

@@ -100,6 +100,20 @@ TEST_F(FlipBookTest, AStandingPageBringsTheCameraToTheFrontInASecond) {
   EXPECT_EQ(Book().cameraControl->GetCameraView(), IFlipBook::CameraView::Front);
 }
 
+// From above, a narrow screen sees the book from higher up, so that it keeps clear of the corner
+// buttons, which a screen of 16:9 or wider leaves it clear of anyway.
+TEST_F(FlipBookTest, OnANarrowScreenTheBookIsSeenFromHigherUp) {
+  auto height = [&](Vec2Int screen) {
+    Screen::Resize(screen);
+    OpenBook({"read_page"});
+    float y = Book().cameraControl->cameraWrapper->Position().y;
+    Close();
+    return y;
+  };
+  EXPECT_NEAR(height({1560, 720}), 71.7f, 0.01f);
+  EXPECT_GT(height({1024, 768}), 71.7f * 1.2f);
+}
+
 // The words lie on the page, so a view that meets the book at a shallow angle flattens them. A
 // screen narrower than 16:9 has height to spare, and its camera looks down more steeply.
 TEST_F(FlipBookTest, InFrontANarrowScreenLooksDownOnTheBookMoreSteeply) {

@@ -1,3 +1,4 @@
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/jumblo/JumbloTest.h"
 #include "games/jumblo/puzzles/Attachments.h"
 #include "games/jumblo/puzzles/PuzzleController.h"
@@ -27,6 +28,11 @@ constexpr std::string_view Scene = R"(
   children:
     - {name: Apply, active: false, components: [RectTransform: {size: 100}]}
     - {name: Next, active: false, components: [RectTransform: {size: 100}]}
+- name: Tutorial
+  components:
+    - Animator: {machine: {parameters: {down: trigger, up: trigger, press: trigger}, states: {Up: {}}}}
+    - PuzzleTurtorial: {fingerSprite: Picture, fingerAnimator: ., attachmentPos: /Robot/Wardrobe/Cell1, headPosition: [2, 2.6]}
+  children: [{name: Picture, components: [SpriteRenderer: {color: "#ffffff00"}]}]
 - name: Robot
   components:
     - PuzzleController: {spawnPoints: Spawns, targetPoints: Targets, targetAnimator: Figure, stackObjects: Figure, attachmentsController: Wardrobe}
@@ -134,6 +140,24 @@ TEST_F(PuzzlesTest, ASecondHatSendsTheFirstBackToItsCell) {
   EXPECT_EQ(crown.Object().Parent(), crown.Cell());
   EXPECT_FALSE(crown.IsPasted);
   EXPECT_TRUE(crown.Cell()->IsActive());
+}
+
+TEST_F(PuzzlesTest, TheHandShowsAThingToWearOnlyUntilTheFigureWearsOne) {
+  Assemble();
+  // As the apply button calls it when it shows.
+  for (const Ref<Component>& part : Get("Tutorial").GetComponents<Component>()) {
+    const TypeInfo& type = Types::Of(*part);
+    if (type.IsCalled("PuzzleTurtorial")) type.FindOperation("TutorialAttachment")->call(*part, {});
+  }
+  auto& hand = Get<SpriteRenderer>("Tutorial/Picture");
+  RunFor(2.5f);
+  EXPECT_GT(hand.GetColor().a, 0.5f);
+  Get<DragAttachments>("Crown").BeginChoose(true);
+  // It ends the turn that it has begun.
+  RunFor(3.5f);
+  EXPECT_EQ(hand.GetColor().a, 0);
+  RunFor(3);
+  EXPECT_EQ(hand.GetColor().a, 0);
 }
 
 TEST_F(PuzzlesTest, ApplyingStoresThePassAndOffersTheNextButtonAfterSixSeconds) {

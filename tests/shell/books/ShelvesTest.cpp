@@ -11,6 +11,8 @@
 #include "server/TestServer.h"
 #include "shell/books/LoadingOverlays.h"
 #include "shell/books/ShellWidgets.h"
+#include "shell/books/language/LanguageViews.h"
+#include "shell/books/language/LocaleManager.h"
 #include "shell/books/player/BookEditorAPIHandler.h"
 #include "shell/books/player/PlayerManager.h"
 #include "shell/books/player/ScenesManagerBrio.h"
@@ -216,6 +218,45 @@ TEST_F(ShelvesTest, KeepsRowsShelvesAndSignsTogetherInEveryLanguage) {
       EXPECT_EQ(signs[top], named ? std::string(named->name) : "") << "sign " << top;
     }
   }
+  Localization::SetLanguage("English");
+}
+
+// The flag of the bookcase chooses the app's language, as the parents' settings do, and the case
+// then puts the books of that language first.
+TEST_F(ShelvesTest, TheBookcasesLanguageIsTheAppsAndOrdersItsBooks) {
+  using namespace Vezododod::ZoltGame::Legacy;
+  SceneObject::Create("Locale")->AddComponent<LocaleManager>();
+  Ref<SceneObject> rows = SceneObject::Create("Languages");
+  Ref<LanguagePopup> popup = rows->AddComponent<LanguagePopup>();
+  for (const char* code : {"en", "de"})
+    popup->languages.push_back({code, SceneObject::Create(code, rows)});
+  StoreData store;
+  store.StoreCollections.emplace_back().ID = 7;
+  for (int id = 1; id <= 3; ++id) {
+    store.Projects.push_back(
+        Book(id, id == 3 ? std::vector<std::string>{"de"} : std::vector<std::string>{"en"}));
+    store.StoreCollections[0].Projects.push_back(Book(id, {}));
+  }
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  auto first = [] {
+    auto& items = Get("/Store").GetComponent<FairyTailsBookStore>()->ProductsList;
+    return items.empty() ? std::string() : items.front()->GetBookData()->LocaleBook;
+  };
+  auto sign = [] {
+    return Get("/Case/Tops").Children()[0].Find("Sign/Label")->GetComponent<Text>()->GetText();
+  };
+  ASSERT_EQ(first(), "en");
+  EXPECT_EQ(sign(), "German");
+
+  popup->SelectLanguage("de");
+  Step();
+  EXPECT_EQ(Localization::CurrentLanguageCode(), "de");
+  EXPECT_EQ(first(), "de");
+  EXPECT_EQ(Get("/Store").GetComponent<FairyTailsBookStore>()->ProductsList.size(), 3u);
+  EXPECT_THAT(Names(Get("/Case/Tops")), ElementsAre("Labelled+Sig", "Top"));
+  EXPECT_EQ(sign(), "English");
+  EXPECT_TRUE(Get("/Languages/de").IsActive());
+  EXPECT_FALSE(Get("/Languages/en").IsActive());
   Localization::SetLanguage("English");
 }
 

@@ -83,6 +83,34 @@ TEST_F(ParkTest, FoldsPagesIntoTheRing) {
                                          std::vector<float>{-22.5f, -12.5f, -2.5f, 7.5f, 17.5f}));
 }
 
+TEST_F(ParkTest, AStripLeftBetweenTwoRidesComesToRestOnTheNearer) {
+  LoadYaml(R"(
+- name: Strip
+  components: [CustomInfinityScrollSnap: {screensContainer: Pages, childSize: 10}]
+  children:
+    - {name: Pages, children: [name: A, name: B, name: C, name: D, name: E]}
+)");
+  auto& strip = Get<CustomInfinityScrollSnap>("Strip");
+  strip.InitScroll(0);
+  // As a snap that was cut short leaves it, with no drag to start another.
+  strip.SetPosition(strip.Step() * 1.4f);
+  RunFor(1);
+  EXPECT_NEAR(strip.Position(), strip.Step(), 1e-5f);
+  EXPECT_EQ(strip.CurrentPage(), 1);
+
+  // A drag whose end is never told, since the strip was switched off under the finger.
+  OpenParkWithoutNewContent();
+  RunFor(0.5f);
+  Press({700, 400});
+  MoveFinger({600, 400});
+  MoveFinger({500, 400});
+  Get("Park").SetActive(false);
+  Release({500, 400});
+  Get("Park").SetActive(true);
+  RunFor(4);
+  EXPECT_TRUE(Centred());
+}
+
 TEST_F(ParkTest, ASwipeSnapsToOneRideAndReportsItOnce) {
   OpenParkWithoutNewContent();
   RunFor(0.5f);

@@ -173,6 +173,15 @@ TEST_F(BookCompilerTest, NamesTheFileAndLineOfAMistake) {
   for (auto [node, mistake] : cases) {
     EXPECT_THAT(Build(fmt::format("- nodes:\n  - {}\n", node)), ElementsAre(HasSubstr(mistake)));
   }
+  const std::pair<const char*, const char*> texts[] = {
+      {"{en: A cat, a dog.}", "book.yaml:7: 'a dog.' is no language"},
+      {"{en: A cat., dee: Katze.}", "book.yaml:7: 'dee' is no language"},
+      {"{en: A cat., de: [Katze]}", "book.yaml:7: the 'de' text is not a string"},
+  };
+  for (auto [text, mistake] : texts) {
+    EXPECT_THAT(Build(fmt::format("- background: dot\n\n  text: {}\n", text)),
+                ElementsAre(HasSubstr(mistake)));
+  }
 }
 
 }  // namespace

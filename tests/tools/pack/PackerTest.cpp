@@ -90,6 +90,21 @@ TEST_F(PackerTest, RefusesUndeclaredLayersAndTagsAndNumbersOutOfTheirRange) {
   EXPECT_THAT(Build(), IsEmpty());
 }
 
+TEST_F(PackerTest, RefusesATextMapWithAKeyThatIsNoLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{en: Hello, friend!}", "'friend!' is no language: a text that holds a comma wants quotes"},
+      {"{en: Hello, dee: Hallo}", "'dee' is no language; did you mean 'de'?"},
+      {"{en: [Hello]}", "the 'en' text is not a string"},
+  };
+  for (auto [texts, message] : cases) {
+    Write("farm/farm.terms.yaml", fmt::format("bye: {{en: Bye}}\nhello: {}\n", texts));
+    EXPECT_THAT(Build(),
+                ElementsAre(HasSubstr(fmt::format("farm/farm.terms.yaml:2: {}", message))));
+  }
+  Write("farm/farm.terms.yaml", "hello: {en: \"Hello, friend!\", de: Hallo}\n");
+  EXPECT_THAT(Build(), IsEmpty());
+}
+
 TEST_F(PackerTest, FindsDependenciesAndReplacesOnlyThePackThatChanged) {
   Write("farm/Yard.scene.yaml", "[{template: Tractor}]");
   Write("shed/Tractor.template.yaml", "name: Red");

@@ -3,11 +3,13 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
+#include "games/jumblo/puzzles/Attachments.h"
 
 namespace Jumblo {
 
 // The hand that shows the puzzles game: a piece onto the figure, a thing to wear onto its head, and
-// then the apply and the next buttons.
+// then the apply and the next buttons. It shows a thing to wear only until the figure wears one,
+// since the cell that it points at may be empty from then on.
 class PuzzleTurtorial : public Component {
  public:
   static inline Ref<PuzzleTurtorial> instance;
@@ -34,6 +36,7 @@ class PuzzleTurtorial : public Component {
       Loop(Tweens::Sequence()
                .AppendCall(this,
                            [this] {
+                             if (SomethingWorn()) return HideFinger();
                              Place(attachmentPos->Position());
                              fingerAnimator->SetTrigger("down");
                            })
@@ -69,6 +72,10 @@ class PuzzleTurtorial : public Component {
   void Later(float seconds, std::function<void()> step) {
     HideFinger();
     _callFinger = Tweens::DelayedCall(seconds, this, std::move(step));
+  }
+  static bool SomethingWorn() {
+    return std::ranges::any_of(FindComponents<DragAttachments>(),
+                               [](const Ref<DragAttachments>& each) { return each->IsPasted; });
   }
   void Place(Vec3 world) { fingerSprite->Object().SetPosition({Vec2(world), 0}); }
   void Loop(Sequence sequence) { _fingerTween = sequence.Loops(Forever); }

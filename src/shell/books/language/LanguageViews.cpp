@@ -1,5 +1,6 @@
 #include "shell/books/language/LanguageViews.h"
 
+#include "core/app/UserPreferences.h"
 #include "engine/localization/Localization.h"
 #include "shell/books/language/LocaleManager.h"
 
@@ -20,9 +21,11 @@ void LanguageFlag::LanguageChange(const std::string& languageCode) {
   if (found != languages.end() && img) img->SetSprite(found->spr);
 }
 
+// The bookcase's choice is the app's too, as the parents' one is, so that the two never disagree.
 void LanguagePopup::SelectLanguage(const std::string& code) {
   if (!LocaleManager::instance) return;
   LocaleManager::instance->SetLanguageCode(code);
+  VelmoCore::Utils::UserPrefs::UserPreferences::SetLanguage(code);
   std::string current = LocaleManager::instance->LanguageCode();
   for (const Row& row : languages) {
     if (row.img) row.img->SetActive(row.code == current);

@@ -48,6 +48,25 @@ bool BaseStore::MarkIfNew(const Ref<SceneObject>& holder, BaseBook& item, int id
   return isNew;
 }
 
+void FairyTailsBookStore::OnCreate() {
+  Localization::LanguageChanged().Add(this, &FairyTailsBookStore::Rebuild);
+}
+
+void FairyTailsBookStore::OnDestroy() { Localization::LanguageChanged().RemoveAllOf(this); }
+
+void FairyTailsBookStore::Rebuild() {
+  GameManagerBrio* manager = GameManagerBrio::Instance.Get();
+  if (!_isCreateBooks || !manager || !manager->GetData()) return;
+  for (const Ref<SceneObject>& container :
+       {booksGridLayout, shelvesContainer, shelvesContainerTop}) {
+    if (!container) continue;
+    while (!container->Children().empty()) container->Children()[0].DestroyNow();
+  }
+  ProductsList.clear();
+  _isCreateBooks = false;
+  CreateGames(*manager->GetData());
+}
+
 void FairyTailsBookStore::OnFirstFrame() {
   if (Legacy::PlayerManager::instance) Legacy::PlayerManager::instance->IsTales = true;
 }

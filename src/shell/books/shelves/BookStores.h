@@ -44,8 +44,12 @@ class FairyTailsBookStore : public BaseStore {
   static constexpr int CountOfBooksToFillShelf = 4;
 
  private:
+  void OnCreate() override;
+  void OnDestroy() override;
   void OnFirstFrame() override;
   void CreateGames(const Data& data) override;
+  // Lays the case out anew, for a language that the app has just taken.
+  void Rebuild();
   void AddShelf(const Ref<SceneObject>& top, const std::string& label = {});
   void AddEmptySlot();
   int GridChildren() const;

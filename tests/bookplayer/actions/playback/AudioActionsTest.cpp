@@ -115,6 +115,29 @@ TEST_F(KaraokeTest, CompletesOnceAndOnlyOneReadsAtATime) {
   EXPECT_EQ(Fired(), "");
 }
 
+// A child who reads alone hears no word of the narration that each page starts.
+TEST_F(KaraokeTest, WithItsTagOffTheNarrationIsNotHeardUntilTheTagComesOn) {
+  AddSound("words", 3);
+  std::string book = Narrated("word");
+  Open(book.insert(book.find("highlight_type"), "tag: narration, "));
+  player->audioManager->Set("narration", false);
+  auto loudest = [](const AudioCapture& capture) {
+    float peak = 0;
+    for (Vec2 frame : capture.frames) peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
+    return peak;
+  };
+  {
+    AudioCapture capture;
+    Invoke(2);
+    RunFor(1);
+    EXPECT_EQ(loudest(capture), 0);
+  }
+  AudioCapture capture;
+  player->audioManager->Set("narration", true);
+  RunFor(0.5f);
+  EXPECT_GT(loudest(capture), 0.1f);
+}
+
 TEST_F(KaraokeTest, APausedPageHoldsTheWordsAndTheEnd) {
   AddSound("words", 1);
   Open(Narrated("word"));
