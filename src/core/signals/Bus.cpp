@@ -63,6 +63,24 @@ SignalsHub& Bus::Hub() {
   return hub;
 }
 
+ChannelsHub& Bus::Channels() {
+  static ChannelsHub hub;
+  return hub;
+}
+
+BaseChannel& ChannelsHub::Get(const std::type_info& channelType, Factory make) {
+  auto found = _channels.find(channelType);
+  if (found == _channels.end()) found = _channels.emplace(channelType, make()).first;
+  return *found->second;
+}
+
+BaseChannel* ChannelsHub::GetChannelByHash(std::string_view hash) const {
+  for (const auto& [type, channel] : _channels) {
+    if (channel->Hash() == hash) return channel.get();
+  }
+  return nullptr;
+}
+
 bool Bus::Add(const std::type_info& type, BaseChannel& (*get)()) {
   ClassNames::AddOuterClass(type);
   KnownChannels::Entries().push_back({&type, get});
