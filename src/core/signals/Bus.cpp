@@ -49,7 +49,7 @@ Task<> AsyncSignal<>::Dispatch() const {
   for (size_t index = 0; index < _tasks.size(); ++index) co_await _tasks[index];
 }
 
-BaseChannel& Bus::GetChannelByHash(std::string_view name) {
+BaseChannel& Bus::GetChannel(std::string_view name) {
   return KnownChannels::Find("channel", name).get();
 }
 

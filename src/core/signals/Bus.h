@@ -81,7 +81,7 @@ class Bus {
   }
 
   // By the `Hash`, or a tail of it. They throw `EmptyReference` unless exactly one class fits.
-  static BaseChannel& GetChannelByHash(std::string_view name);
+  static BaseChannel& GetChannel(std::string_view name);
   static ISignal& GetSignal(std::string_view name);
 
   static SignalsHub& Hub();
