@@ -52,10 +52,6 @@ namespace VezodOdod::Utils::ReleaseConfiguration {
 
 // Keeps the screen awake and fixes the frame rate.
 class ReleaseAppConfiguration : public Component {
- public:
-  // Android has no audio session to set up.
-  static void SetAudioSession() {}
-
  private:
   void OnFirstFrame() override {
     Device::KeepsScreenAwake() = true;

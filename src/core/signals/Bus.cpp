@@ -49,7 +49,7 @@ Task<> AsyncSignal<>::Dispatch() const {
   for (size_t index = 0; index < _tasks.size(); ++index) co_await _tasks[index];
 }
 
-BaseChannel& Bus::GetChannelByHash(std::string_view name) {
+BaseChannel& Bus::GetChannel(std::string_view name) {
   return KnownChannels::Find("channel", name).get();
 }
 
@@ -61,6 +61,24 @@ ISignal& Bus::GetSignal(std::string_view name) {
 SignalsHub& Bus::Hub() {
   static SignalsHub hub;
   return hub;
+}
+
+ChannelsHub& Bus::Channels() {
+  static ChannelsHub hub;
+  return hub;
+}
+
+BaseChannel& ChannelsHub::Get(const std::type_info& channelType, Factory make) {
+  auto found = _channels.find(channelType);
+  if (found == _channels.end()) found = _channels.emplace(channelType, make()).first;
+  return *found->second;
+}
+
+BaseChannel* ChannelsHub::GetChannelByHash(std::string_view hash) const {
+  for (const auto& [type, channel] : _channels) {
+    if (channel->Hash() == hash) return channel.get();
+  }
+  return nullptr;
 }
 
 bool Bus::Add(const std::type_info& type, BaseChannel& (*get)()) {

@@ -7,9 +7,13 @@
 //   Bus::GetChannel<MiniGamesChannel>().GetSignal<MiniGamesChannel::EffectEndedSignal>().Dispatch(3);
 //
 // A channel only scopes names: all of them draw on one hub, so `Bus::GetSignal<T>()` is the same.
+// `Bus::Channels()` keeps the one instance of each channel class.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "core/signals/Signals.h"
@@ -54,14 +58,12 @@ class AsyncSignal<void> : public ABaseSignal, public BusSignal {
 };
 
 class BaseChannel;
+class ChannelsHub;
 
 class Bus {
  public:
   template <std::derived_from<BaseChannel> T>
-  static T& GetChannel() {
-    Declare<T>();
-    return Channel<T>();
-  }
+  static T& GetChannel();
 
   template <std::derived_from<BusSignal> T>
   static T& GetSignal() {
@@ -79,29 +81,19 @@ class Bus {
   }
 
   // By the `Hash`, or a tail of it. They throw `EmptyReference` unless exactly one class fits.
-  static BaseChannel& GetChannelByHash(std::string_view name);
+  static BaseChannel& GetChannel(std::string_view name);
   static ISignal& GetSignal(std::string_view name);
 
   static SignalsHub& Hub();
+  // The channels asked for so far.
+  static ChannelsHub& Channels();
 
  private:
-  template <class T>
-  static T& Channel() {
-    static T channel;
-    return channel;
-  }
-
   static bool Add(const std::type_info& type, BaseChannel& (*get)());
   static bool Add(const std::type_info& type, SignalsHub::Factory make);
 
   template <class T>
-  static bool Add() {
-    if constexpr (std::derived_from<T, BusSignal>) {
-      return Add(typeid(T), SignalsHub::Make<T>);
-    } else {
-      return Add(typeid(T), []() -> BaseChannel& { return Channel<T>(); });
-    }
-  }
+  static bool Add();
 
   template <class T>
   static inline const bool Declared = Add<T>();
@@ -140,6 +132,41 @@ class BaseChannel : public IChannel {
  private:
   mutable std::string _hash;
 };
+
+// Keeps one instance of each channel class, made on first request.
+class ChannelsHub {
+ public:
+  using Factory = std::unique_ptr<BaseChannel> (*)();
+
+  template <std::derived_from<BaseChannel> T>
+  T& Get() {
+    return static_cast<T&>(
+        Get(typeid(T), []() -> std::unique_ptr<BaseChannel> { return std::make_unique<T>(); }));
+  }
+  BaseChannel& Get(const std::type_info& channelType, Factory make);
+
+  // The first channel asked for so far whose `Hash` is exactly `hash`, or none.
+  BaseChannel* GetChannelByHash(std::string_view hash) const;
+
+ private:
+  std::unordered_map<std::type_index, std::unique_ptr<BaseChannel>> _channels;
+};
+
+template <std::derived_from<BaseChannel> T>
+T& Bus::GetChannel() {
+  Declare<T>();
+  static T& channel = Channels().Get<T>();
+  return channel;
+}
+
+template <class T>
+bool Bus::Add() {
+  if constexpr (std::derived_from<T, BusSignal>) {
+    return Add(typeid(T), SignalsHub::Make<T>);
+  } else {
+    return Add(typeid(T), []() -> BaseChannel& { return Channels().Get<T>(); });
+  }
+}
 
 }  // namespace VezodOdod::SimpleIoC::Modules::Signals
 

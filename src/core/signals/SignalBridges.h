@@ -28,9 +28,7 @@ class SignalBridge : public Component {
   }
 
  private:
-  ISignal& NamedSignal() const {
-    return Bus::GetChannelByHash(_channelDesc).GetSignal(_signalDesc);
-  }
+  ISignal& NamedSignal() const { return Bus::GetChannel(_channelDesc).GetSignal(_signalDesc); }
 
   std::string _channelDesc, _signalDesc;
 

@@ -16,8 +16,6 @@ class AlternativeIcons : public ConfigAsset {
 
   // Loaded at the first call and kept for the run; none when the asset is missing or is another.
   static std::shared_ptr<AlternativeIcons> Instance();
-  // Android keeps the icon that the app was installed with.
-  static void ChangeIcon(AlternativeIconsNames) {}
 
   const std::vector<AlternativeIconsNames>& Icons() const { return icons; }
 

@@ -95,6 +95,17 @@ TEST_F(SignalsTest, HashesReachSignalsWithoutPayloadOfTheirOwnFamily) {
   EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(SignalsTest, AChannelIsOnePerClassAndItsHashFindsItOnceAskedFor) {
+  auto& channels = Bus::Channels();
+  EXPECT_EQ(channels.GetChannelByHash("Crystals.OtherChannel"), nullptr);
+  auto& other = Bus::GetChannel<Crystals::OtherChannel>();
+  EXPECT_EQ(&Bus::GetChannel<Crystals::OtherChannel>(), &other);
+  EXPECT_EQ(&channels.Get<Crystals::OtherChannel>(), &other);
+  EXPECT_NE(static_cast<BaseChannel*>(&Bus::GetChannel<CaveChannel>()), &other);
+  EXPECT_EQ(channels.GetChannelByHash("Crystals.OtherChannel"), &other);
+  EXPECT_EQ(channels.GetChannelByHash("OtherChannel"), nullptr) << "only the whole hash";
+}
+
 TEST_F(SignalsTest, AnAsyncSignalAwaitsItsTasksInTurn) {
   auto& lit = Bus::GetSignal<CaveChannel::LitSignal>();
   EXPECT_TRUE(lit.Dispatch().Succeeded());
