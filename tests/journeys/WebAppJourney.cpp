@@ -369,6 +369,19 @@ TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
   EXPECT_THAT(LogText(), Not(HasSubstr("Start open placement : mainScreenStart")));
 }
 
+// Offline the backend cannot tell whether the other app's entry is on, so it stays off, and a
+// launch from it goes on to the menu's own start.
+TEST_F(WebAppJourney, OfflineALaunchFromTheOtherAppsEntryStartsTheMenuAsUsual) {
+  StartAtMenu();
+  Download("Sizes");
+  Quit();
+  size_t before = LogText().size();
+  StartAtMenu(
+      {"--server", TestServer::DeadAddress(), "--shortcut", "com.quick_actions.cross_promo"});
+  EXPECT_TRUE(AwaitLog("Start open placement : mainScreenStart", before, 20));
+  Open("Sizes", "SizesMenu");
+}
+
 }  // namespace
 
 namespace {
