@@ -3,8 +3,7 @@
 
 #include "analytics/StoredRows.h"
 #include "engine/base/io/Files.h"
-#include "server/TestServer.h"
-#include "service/Server.h"
+#include "journeys/FrontedService.h"
 #include "support/EngineTest.h"
 #include "support/ThroughTheMenu.h"
 
@@ -220,16 +219,12 @@ TEST_F(ShelvesJourney, WithNoServerATapTellsOfTheConnectionAndLeavesTheBookToFet
 // A server that answers but cannot tell who the child is: the shelves show the books that the app
 // knows. Once it can, the fresh catalogue comes, here one without the last German tale.
 TEST_F(ShelvesJourney, WhileTheServerCannotTellWhoTheChildIsTheShelvesShowTheBooksTheAppKnows) {
-  TemporaryFolder scratch;
-  service::Server backend({.dataDir = scratch / "service",
-                           .filesDir = BuildFolder() / "content",
-                           .siteDir = BuildFolder() / "site"});
-  backend.Start();
-  TestServer front;
+  FrontedService service;
+  TestServer& front = service.front;
   std::atomic<bool> healed = false;
   front.Handle("*", [&](const TestServer::Request& request) -> TestServer::Reply {
     if (request.path == "/v1/user/whoami" && !healed) return {.status = 500};
-    TestServer::Reply reply = TestServer::Forward(backend.Address(), request);
+    TestServer::Reply reply = service.Forward(request);
     if (request.path == "/v1/store/state") {
       Json envelope = Json::Parse(reply.body);
       Json store = envelope["Data"], projects = Json::List{};
@@ -250,18 +245,16 @@ TEST_F(ShelvesJourney, WhileTheServerCannotTellWhoTheChildIsTheShelvesShowTheBoo
   Play({"tap BookTile(Clone)", "until scene Plova_Player", "until visible Title", "wait 1", "back",
         "until scene TalesShelf", "until gone LoadingScreen", "back", "until scene Menu"});
   AwaitMenu();
-  Open("Farm", "FarmShelf");
-  Play({"until gone LoadingScreen", "wait 1"});
-  EXPECT_TRUE(Sees("Slot105/FarmBook(Clone)"));
-  EXPECT_TRUE(Sees("Slot106/FarmBook(Clone)"));
-  Play({"back", "until scene Menu"});
-  AwaitMenu();
-  Open("Dinosaurs", "DinosaursShelf");
-  Play({"until gone LoadingScreen", "wait 1"});
-  EXPECT_TRUE(Sees("Slot103/SlotBook(Clone)"));
-  EXPECT_TRUE(Sees("Slot104/SlotBook(Clone)"));
-  Play({"back", "until scene Menu"});
-  AwaitMenu();
+  for (auto [platform, scene, books] :
+       {std::tuple("Farm", "FarmShelf",
+                   std::vector{"Slot105/FarmBook(Clone)", "Slot106/FarmBook(Clone)"}),
+        {"Dinosaurs", "DinosaursShelf", {"Slot103/SlotBook(Clone)", "Slot104/SlotBook(Clone)"}}}) {
+    Open(platform, scene);
+    Play({"until gone LoadingScreen", "wait 1"});
+    for (const char* book : books) EXPECT_TRUE(Sees(book)) << book;
+    Play({"back", "until scene Menu"});
+    AwaitMenu();
+  }
   EXPECT_THAT(front.Requests("/v1/store/state"), testing::IsEmpty());
 
   healed = true;

@@ -352,6 +352,7 @@ class SmallScrollTest : public DressingTest {
     - DressingHeroesDataContainer: {data: [{heroName: Cat}]}
     - DressingEvents: {heroesDataContainer: .}
     - ScenesManagerDressing
+- {template: AudioProviders, components: [SoundDataProvider: {library: DressingSounds}]}
 - {template: DressedCat, name: Cat, position: [-3.5, -4.4], scale: 1.3}
 - name: Room
   components:
