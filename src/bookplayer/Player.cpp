@@ -16,6 +16,7 @@
 #include "bookplayer/resources/MaterialPool.h"
 #include "bookplayer/resources/RenderOrderManager.h"
 #include "core/extensions/NDebug.h"
+#include "engine/device/Device.h"
 #include "shell/services/Placements.h"
 #include "ui/tween/TweenUI.h"
 
@@ -32,7 +33,8 @@ void Player::OnCreate() {
   sceneSwitch->player = this;
   renderOrderManager = Object().GetOrAddComponent<RenderOrderManager>();
   screenOrientationManager = Object().GetOrAddComponent<ScreenOrientationManager>();
-  qualityManager = std::make_unique<QualityManager>();
+  qualityManager = std::make_unique<QualityManager>(QualityManager::EngineShaderLevel,
+                                                    Device::Info().graphicsDevice);
 }
 
 Task<> Player::ShowActivityPlacementAsync() {

@@ -1,19 +1,18 @@
 #include "bookplayer/PlayerMisc.h"
 
 #include "bookplayer/model/BookData.h"
-#include "bookplayer/resources/Download.h"
 #include "core/storage/DiskUtils.h"
 #include "engine/render/Image.h"
 #include "formats/BOR.h"
 
 namespace BookPlayer {
 
-bool PlayerMisc::GetARColoringImage(const std::string& projectPath,
-                                    const std::string& outFilePath) {
+bool PlayerMisc::GetARColoringImage(const std::string& projectPath, const std::string& outFilePath,
+                                    size_t sizeLimit) {
   Path folder(projectPath);
   try {
-    Hashtable book = TableOf(
-        formats::BOR::Decode(DecompressLzf(ReadFile(folder / "out.datalzf"), Download::SizeLimit)));
+    Hashtable book =
+        TableOf(formats::BOR::Decode(DecompressLzf(ReadFile(folder / "out.datalzf"), sizeLimit)));
     for (const Value& entry : ListOf(book["files"])) {
       std::string name = entry.Or<std::string>("");
       if (!name.ends_with("-ar-paint.png")) continue;

@@ -87,11 +87,14 @@ TEST_F(IdentificationTest, StartsAnewWhenTheAccountDropsTheDevice) {
 TEST_F(IdentificationTest, RetriesAfterFiveSecondsWhenTheServerSaysNothingOfTheSession) {
   Start();
   int64_t id = Me().MainID();
-  for (TestServer::Reply fault :
-       {TestServer::Reply{.status = 500}, {.body = "{cut}", .cutAfter = 2}, Refusal(1220)}) {
+  for (TestServer::Reply fault : {TestServer::Reply{.status = 500},
+                                  {.body = "{cut}", .cutAfter = 2},
+                                  Refusal(1220),
+                                  {.body = "<html>Sign in to the hotel's network</html>"}}) {
     Intercept("/v1/user/whoami", fault, 2);
     Start();
     EXPECT_FALSE(Me().IsAuthorized());
+    EXPECT_TRUE(Account().HasFailedToIdentify());
     double firstRetry = Time::Now();
     RunUntil([] { return Account().DataUpdated(); });
     EXPECT_GE(Time::Now() - firstRetry, 5);

@@ -7,22 +7,25 @@
 namespace BookPlayer {
 namespace {
 
+// The book lies in a folder of its own, so that a name may lead out of it to a real picture.
 class PlayerMiscTest : public EngineTest {
  protected:
   void WriteBook(formats::ArrayList files, bool compressed = true) {
     Bytes data = formats::BOR::Encode(formats::Hashtable{{"files", files}});
     if (compressed) {
-      ReplaceFile(_folder / "out.datalzf", CompressLzf(data));
+      ReplaceFile(Book() / "out.datalzf", CompressLzf(data));
     } else {
-      ReplaceFile(_folder / "out.data", data);
+      ReplaceFile(Book() / "out.data", data);
     }
   }
-  void WritePicture(const std::string& name, Color32 pixel) {
-    ReplaceFile(_folder / name, Image({2, 2}, pixel).EncodePng());
+  // A name is in the book's folder.
+  void WritePicture(const Path& path, Color32 pixel) {
+    ReplaceFile(Book() / path, Image({2, 2}, pixel).EncodePng());
   }
-  bool Extract() {
-    return PlayerMisc::GetARColoringImage(_folder.Location().string(), Out().string());
+  bool Extract(size_t sizeLimit = Download::SizeLimit) {
+    return PlayerMisc::GetARColoringImage(Book().string(), Out().string(), sizeLimit);
   }
+  Path Book() const { return _folder / "book"; }
   Path Out() const { return _folder / "grey.png"; }
 
   TemporaryFolder _folder;
@@ -50,7 +53,16 @@ TEST_F(PlayerMiscTest, AnswersFalseWhenNothingIsWritten) {
               WritePicture("cat-ar-paint.png", {1, 2, 3, 4});
               WriteBook({"bad-ar-paint.png", "cat-ar-paint.png"});
             }},
-           {"a name outside the folder", [&] { WriteBook({"../cat-ar-paint.png"}); }},
+           {"a name that leads out of the folder",
+            [&] {
+              WritePicture(_folder / "cat-ar-paint.png", {1, 2, 3, 4});
+              WriteBook({"../cat-ar-paint.png"});
+            }},
+           {"an absolute name",
+            [&] {
+              WritePicture(_folder / "cat-ar-paint.png", {1, 2, 3, 4});
+              WriteBook({(_folder / "cat-ar-paint.png").string()});
+            }},
            {"a place that cannot be written",
             [&] {
               WritePicture("cat-ar-paint.png", {1, 2, 3, 4});
@@ -59,10 +71,22 @@ TEST_F(PlayerMiscTest, AnswersFalseWhenNothingIsWritten) {
             }},
        }) {
     std::filesystem::remove_all(_folder.Location());
-    std::filesystem::create_directories(_folder.Location());
+    std::filesystem::create_directories(Book());
     book.make();
     EXPECT_FALSE(Extract()) << book.what;
+    EXPECT_FALSE(std::filesystem::is_regular_file(Out())) << book.what;
   }
+}
+
+TEST_F(PlayerMiscTest, RefusesBookDataThatInflatesPastTheLimit) {
+  WritePicture("cat-ar-paint.png", {1, 2, 3, 4});
+  formats::ArrayList files(std::vector<formats::Value>(200, std::string("padding.png")));
+  files.Add(std::string("cat-ar-paint.png"));
+  WriteBook(files);
+  size_t inflated = formats::BOR::Encode(formats::Hashtable{{"files", files}}).size();
+  EXPECT_FALSE(Extract(inflated - 1));
+  EXPECT_FALSE(std::filesystem::exists(Out()));
+  EXPECT_TRUE(Extract(inflated));
 }
 
 }  // namespace

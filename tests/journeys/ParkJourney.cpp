@@ -1,3 +1,4 @@
+#include "analytics/StoredRows.h"
 #include "support/ThroughTheMenu.h"
 
 namespace {
@@ -33,6 +34,13 @@ TEST_F(ParkJourney, RidesOpenGamesAndTheParkLeadsHome) {
   Play({"wait 1", "tap DayNight", "wait 1"});
   Play({"tap Home", "until scene Menu"});
   EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+  // Of all those swipes along the rides, the first is recorded.
+  Quit();
+  int scrolls = 0;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) {
+    scrolls += Summary(row).starts_with("indoor_scroll");
+  }
+  EXPECT_EQ(scrolls, 1);
 }
 
 // A ride whose pack is still on the server says so, and its first tap shows the download going.

@@ -1,7 +1,9 @@
+#include <atomic>
 #include <filesystem>
 
 #include "analytics/StoredRows.h"
 #include "engine/base/io/Files.h"
+#include "journeys/FrontedService.h"
 #include "support/EngineTest.h"
 #include "support/ThroughTheMenu.h"
 
@@ -18,6 +20,15 @@ class ShelvesJourney : public ThroughTheMenu {
   std::string Tile(int index, const std::string& part = {}) {
     std::string tile = fmt::format("Books/BookTile(Clone)#{}", index);
     return part.empty() ? tile : tile + "/" + part;
+  }
+
+  int CountTiles() {
+    int tiles = 0;
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      if (object["path"].AsText().ends_with("/Books/BookTile(Clone)")) ++tiles;
+    }
+    return tiles;
   }
 };
 
@@ -177,13 +188,8 @@ TEST_F(ShelvesJourney, OfflineTheShelfKeepsItsBooksAndTheFetchedOneOpens) {
   StartAtMenu({"--size", "1024x768", "--server", "http://127.0.0.1:9"});
   Open("Tales", "TalesShelf");
   Play({"until gone LoadingScreen", "wait 1"});
-  Json look = Do("look");
-  int tiles = 0;
-  for (const Json& object : look["objects"].Items()) {
-    if (object["path"].AsText().ends_with("/Books/BookTile(Clone)")) ++tiles;
-  }
   // All were fetched with the first, and all stay readable.
-  EXPECT_EQ(tiles, 10);
+  EXPECT_EQ(CountTiles(), 10);
   EXPECT_FALSE(Sees("Download"));
   Rect books = RectOf("Content/Books");
   Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
@@ -208,6 +214,57 @@ TEST_F(ShelvesJourney, WithNoServerATapTellsOfTheConnectionAndLeavesTheBookToFet
         "until gone Languages/Panel/German", "wait 1"});
   EXPECT_EQ(Do("look")["scene"].AsText(), "TalesShelf");
   Play({"back", "until scene Menu"});
+}
+
+// A server that answers but cannot tell who the child is: the shelves show the books that the app
+// knows. Once it can, the fresh catalogue comes, here one without the last German tale.
+TEST_F(ShelvesJourney, WhileTheServerCannotTellWhoTheChildIsTheShelvesShowTheBooksTheAppKnows) {
+  FrontedService service;
+  TestServer& front = service.front;
+  std::atomic<bool> healed = false;
+  front.Handle("*", [&](const TestServer::Request& request) -> TestServer::Reply {
+    if (request.path == "/v1/user/whoami" && !healed) return {.status = 500};
+    TestServer::Reply reply = service.Forward(request);
+    if (request.path == "/v1/store/state") {
+      Json envelope = Json::Parse(reply.body);
+      Json store = envelope["Data"], projects = Json::List{};
+      for (const Json& project : store["Projects"].Items()) {
+        if (project["ID"].AsInt() != 112) projects.Add(project);
+      }
+      store.Set("Projects", projects);
+      reply.body = envelope.Set("Data", store).Dump();
+    }
+    return reply;
+  });
+
+  StartAtMenu({"--size", "1024x768", "--server", front.Address()});
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1"});
+  EXPECT_EQ(CountTiles(), 10);
+  // The shipped tale opens.
+  Play({"tap BookTile(Clone)", "until scene Plova_Player", "until visible Title", "wait 1", "back",
+        "until scene TalesShelf", "until gone LoadingScreen", "back", "until scene Menu"});
+  AwaitMenu();
+  for (auto [platform, scene, books] :
+       {std::tuple("Farm", "FarmShelf",
+                   std::vector{"Slot105/FarmBook(Clone)", "Slot106/FarmBook(Clone)"}),
+        {"Dinosaurs", "DinosaursShelf", {"Slot103/SlotBook(Clone)", "Slot104/SlotBook(Clone)"}}}) {
+    Open(platform, scene);
+    Play({"until gone LoadingScreen", "wait 1"});
+    for (const char* book : books) EXPECT_TRUE(Sees(book)) << book;
+    Play({"back", "until scene Menu"});
+    AwaitMenu();
+  }
+  EXPECT_THAT(front.Requests("/v1/store/state"), testing::IsEmpty());
+
+  healed = true;
+  for (int wait = 0; wait < 20 && front.Requests("/v1/store/state").empty(); ++wait) {
+    Do("wait 1");
+  }
+  Do("wait 1");
+  Open("Tales", "TalesShelf");
+  Play({"until gone LoadingScreen", "wait 1"});
+  EXPECT_EQ(CountTiles(), 9);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <regex>
 
 #include "engine/render/Image.h"
-#include "server/TestServer.h"
-#include "service/Server.h"
+#include "journeys/FrontedService.h"
 #include "support/EngineTest.h"
 #include "support/Journey.h"
 #include "support/ThroughTheMenu.h"
@@ -293,17 +292,12 @@ TEST_F(WebAppJourney, AParentCreatesTheChildsAccountThroughTheWebApp) {
 }
 
 TEST_F(WebAppJourney, ATokenThatTheServerRefusesLeavesTheParentInTheSettings) {
-  TemporaryFolder scratch;
-  service::Server backend({.dataDir = scratch / "service",
-                           .filesDir = BuildFolder() / "content",
-                           .siteDir = BuildFolder() / "site"});
-  backend.Start();
   // Once the page has given the child's account its address, the app's sign-in with that account's
   // token is refused, as it would be for a token that has been withdrawn.
-  TestServer front;
+  FrontedService service;
   std::atomic<bool> refusing = false;
   std::string refusedToken;
-  front.Handle("*", [&](const TestServer::Request& request) -> TestServer::Reply {
+  service.front.Handle("*", [&](const TestServer::Request& request) -> TestServer::Reply {
     if (request.path == "/v1/account/silentLogin" && refusing &&
         Json::Parse(request.body)["VJWT"].Or("") == refusedToken) {
       return TestServer::Reply{
@@ -312,12 +306,12 @@ TEST_F(WebAppJourney, ATokenThatTheServerRefusesLeavesTheParentInTheSettings) {
     }
     if (request.path == "/v1/account/silentLogin" && refusedToken.empty())
       refusedToken = Json::Parse(request.body)["VJWT"].Or("");
-    TestServer::Reply reply = TestServer::Forward(backend.Address(), request);
+    TestServer::Reply reply = service.Forward(request);
     if (request.path == "/v1/account/updateAccountEmailAuth") refusing = true;
     return reply;
   });
 
-  StartAtMenu({"--size", "1024x768", "--server", front.Address()});
+  StartAtMenu({"--size", "1024x768", "--server", service.front.Address()});
   Play({"tap Settings"});
   PassTheGate();
   Play({"until visible SettingsTab", "wait 0.5", "tap CreateAccount"});
@@ -367,6 +361,19 @@ TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
   // The backend has not switched the other entry on.
   EXPECT_TRUE(AwaitLog("[Shortcut] Removed com.quick_actions.cross_promo"));
   EXPECT_THAT(LogText(), Not(HasSubstr("Start open placement : mainScreenStart")));
+}
+
+// Offline the backend cannot tell whether the other app's entry is on, so it stays off, and a
+// launch from it goes on to the menu's own start.
+TEST_F(WebAppJourney, OfflineALaunchFromTheOtherAppsEntryStartsTheMenuAsUsual) {
+  StartAtMenu();
+  Download("Sizes");
+  Quit();
+  size_t before = LogText().size();
+  StartAtMenu(
+      {"--server", TestServer::DeadAddress(), "--shortcut", "com.quick_actions.cross_promo"});
+  EXPECT_TRUE(AwaitLog("Start open placement : mainScreenStart", before, 20));
+  Open("Sizes", "SizesMenu");
 }
 
 }  // namespace

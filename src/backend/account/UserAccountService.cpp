@@ -44,6 +44,9 @@ Task<> UserAccountService::InitAsync() {
     sessionIsDead = IsError(error);
   } catch (const PlayerService::ConnectionException& error) {
     Warn(error);
+  } catch (const DecodeError& error) {
+    // Not the service's answer, as from a portal that stands in front of it.
+    Warn(error);
   }
   if (sessionIsDead) {
     try {
@@ -55,6 +58,7 @@ Task<> UserAccountService::InitAsync() {
       Warn(error);
     }
   }
+  _hasFailedToIdentify = true;
   co_await Seconds(RetrySeconds);
   InitAsync();
 }

@@ -91,6 +91,9 @@ class UserAccountService : public Owner {
   std::string GetCurrentUserId() const { return std::to_string(_tokenHolder->CurrentID()); }
   // Whether an account has been entered in this run, devices and all.
   bool DataUpdated() const { return _dataUpdated; }
+  // Whether an attempt of `InitAsync` has failed in this run, so that the attempts now go on in the
+  // background. Whoever waits for the user can make do meanwhile.
+  bool HasFailedToIdentify() const { return _hasFailedToIdentify; }
   Ravo::KeychainDevices& KeychainDevices() const { return *_keychainDevices; }
 
   Event<> UserLogout;
@@ -118,6 +121,7 @@ class UserAccountService : public Owner {
   // signing up yet another.
   std::string _unenteredToken;
   bool _dataUpdated = false;
+  bool _hasFailedToIdentify = false;
   int _deadSessionsInARow = 0;
   VelmoCore::Utils::RectSaver::RectsPositionSaver _rectsPositionSaver;
 };

@@ -3,6 +3,7 @@
 #include "bookplayer/Player.h"
 #include "bookplayer/actions/BookActions.h"
 #include "bookplayer/model/Scene.h"
+#include "bookplayer/resources/RenderOrderManager.h"
 
 namespace BookPlayer {
 namespace {
@@ -16,6 +17,30 @@ void BasePopup::PopupComplete() {
       [](const CustomCompleteAction& action) { return action.isActive; });
   if (waiting) return waiting->Complete();
   scene->player->HidePopup({}, true);
+}
+
+std::unique_ptr<RenderOrder> BasePopup::MakeRenderOrder(int order, Callback<int> onUpdate) {
+  auto entry = std::make_unique<RenderOrder>(order, onUpdate);
+  _renderOrders.push_back(entry.get());
+  if (IsActiveAndEnabled()) OnEnable();
+  return entry;
+}
+
+void BasePopup::OnEnable() {
+  Ref<RenderOrderManager> manager =
+      scene && scene->player ? scene->player->renderOrderManager : nullptr;
+  if (!manager) return;
+  for (const Ref<RenderOrder>& entry : _renderOrders) {
+    manager->UnRegister(entry);
+    manager->Register(entry);
+  }
+}
+
+void BasePopup::OnDisable() {
+  Ref<RenderOrderManager> manager =
+      scene && scene->player ? scene->player->renderOrderManager : nullptr;
+  if (!manager) return;
+  for (const Ref<RenderOrder>& entry : _renderOrders) manager->UnRegister(entry);
 }
 
 std::string BasePopup::GetAudioKey(const Value& value) const {

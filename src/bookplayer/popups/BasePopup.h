@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "bookplayer/model/BaseBehaviour.h"
 #include "bookplayer/model/Kinds.h"
+#include "bookplayer/resources/RenderOrder.h"
 
 namespace BookPlayer {
 
@@ -24,7 +27,17 @@ class BasePopup : public Component {
 
   Ref<Scene> scene;
 
+ protected:
+  // A place of the popup's own in the book's drawing order, `order` steps deep, held with the
+  // player's manager while the popup is enabled; `onUpdate` is told the number that it gets.
+  std::unique_ptr<RenderOrder> MakeRenderOrder(int order, Callback<int> onUpdate);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  std::vector<Ref<RenderOrder>> _renderOrders;
+
   ENGINE_COMPONENT(BasePopup, Component);
 };
 

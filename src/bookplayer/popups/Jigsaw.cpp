@@ -22,6 +22,8 @@ const PopupKind<JigsawPopup> kind("jigsaw");
 constexpr float TraySize = 160, TrayY = -110, TrayDropBelow = -390, GrowSeconds = 0.2f;
 constexpr Vec2 PlayArea(630, 380);
 constexpr const char* MoveBack = "move-back";
+// In steps of the book's render order: the picture behind the play area, the tray in front.
+constexpr int PictureOrder = 5, TrayOrder = 10;
 
 // Hands a drag on a tray piece to the tray, nearest first, so that the tray scrolls.
 template <class Handler>
@@ -176,8 +178,15 @@ void Jigsaw::FillTray() {
   if (move > 0) panelScrollRect->AddScroll(move, 0);
 }
 
+// The two share a number; the board, made later, is drawn over the tray.
 void Jigsaw::SetSortingOrder(int sortingOrder) {
-  if (jigsawCanvas) jigsawCanvas->SetOrder(sortingOrder);
+  for (const Ref<Canvas>& canvas : {trayCanvas, jigsawCanvas}) {
+    if (canvas) canvas->SetOrder(sortingOrder);
+  }
+}
+
+void Jigsaw::SetPictureSortingOrder(int sortingOrder) {
+  if (pictureCanvas) pictureCanvas->SetOrder(sortingOrder);
 }
 
 // The tray spans the window while it plays; a row of pieces much shorter than that narrows it,
@@ -381,6 +390,14 @@ void JigsawPopup::Initialize() {
   sound("pick_audio", pickAudio);
   sound("match_audio", matchAudio);
   sound("rotation_audio", rotationAudio);
+  renderOrder5 = MakeRenderOrder(PictureOrder, {this, [this](int order) {
+                                                  if (Ref<Jigsaw> board = Board())
+                                                    board->SetPictureSortingOrder(order);
+                                                }});
+  renderOrder10 = MakeRenderOrder(TrayOrder, {this, [this](int order) {
+                                                if (Ref<Jigsaw> board = Board())
+                                                  board->SetSortingOrder(order);
+                                              }});
   assets.Register<Bytes>(scene, "jigsaw/" + jigsawType + "/data",
                          {this, [this](std::shared_ptr<Bytes> bytes) {
                             data = nullptr;
@@ -426,8 +443,8 @@ void JigsawPopup::StopPlaying() {
   if (Ref<Jigsaw> board = Board()) board->Object().SetActive(false);
 }
 
-void JigsawPopup::UpdateRenderOrder(int sortingOrder) {
-  if (Ref<Jigsaw> board = Board()) board->SetSortingOrder(sortingOrder);
-}
+// The board's canvases take their numbers from the popup's own places in the drawing order, which
+// keep the picture behind the tray and the play area; the scene's number would be a second one.
+void JigsawPopup::UpdateRenderOrder(int sortingOrder) {}
 
 }  // namespace BookPlayer

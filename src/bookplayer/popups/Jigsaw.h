@@ -32,12 +32,14 @@ class Jigsaw : public Component {
   void FillTray();
   // Centres a side of the pieces laid around the picture.
   static void AlignLine(std::vector<Ref<JigsawPiece>>& line, bool horizontal);
+  // Of the play area and the tray, which are drawn over the picture behind them.
   void SetSortingOrder(int sortingOrder);
+  void SetPictureSortingOrder(int sortingOrder);
 
   Ref<Player> player;
   Ref<RectTransform> board, panelContent;
   Ref<RawImage> image;
-  Ref<Canvas> jigsawCanvas;
+  Ref<Canvas> jigsawCanvas, pictureCanvas, trayCanvas;
   std::shared_ptr<AudioClip> pickAudio, matchAudio, rotationAudio;
   // The tray's scroll list, whose content is `panelContent`, and its row of pieces, which glides
   // into place once the child has begun to move them.
@@ -59,7 +61,7 @@ class Jigsaw : public Component {
 
   ENGINE_COMPONENT(Jigsaw, Component,
                    Fields(board, panelContent, panelScrollRect, panelHorizontalLayout, image,
-                          jigsawCanvas));
+                          jigsawCanvas, pictureCanvas, trayCanvas));
 };
 
 // One piece: a quad of the atlas that shows its part of the picture.
@@ -110,6 +112,8 @@ class JigsawPopup : public BasePopup {
   std::vector<std::shared_ptr<Texture>> atlases;
   std::vector<std::shared_ptr<Material>> atlasMaterials;
   std::shared_ptr<AudioClip> pickAudio, matchAudio, rotationAudio;
+  // The picture's place in the book's drawing order, and the tray's.
+  std::unique_ptr<RenderOrder> renderOrder5, renderOrder10;
 
  private:
   Ref<Jigsaw> Board() const;

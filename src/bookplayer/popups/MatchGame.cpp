@@ -16,6 +16,8 @@ namespace {
 const PopupKind<MatchGamePopup> kind("match_game");
 
 constexpr float PreviewSeconds = 2, HideSeconds = 0.5f, WrongPairSeconds = 0.5f;
+// In steps of the book's render order.
+constexpr int CardsOrder = 30;
 
 void Clamped(const std::shared_ptr<Texture>& texture) {
   if (texture) texture->SetRepeats(false);
@@ -42,6 +44,12 @@ void MatchGamePopup::Initialize() {
   sound(data["victory_audio"], victoryAudio);
   sound(data["match_audio"], matchAudio);
   sound(data["rotation_audio"], rotationAudio);
+  renderOrder30 = MakeRenderOrder(
+      CardsOrder, {this, [this](int order) {
+                     if (auto board = scene->player->popupCanvas->GetBoard<MatchGame>()) {
+                       board->SetSortingOrder(order);
+                     }
+                   }});
   assets.Register<Texture>(scene, data.Get("image", ""),
                            {this, [this](std::shared_ptr<Texture> t) { backgroundTexture = t; }});
   picture(data["card_backside"], backside);
@@ -93,7 +101,7 @@ void MatchGamePopup::StopPlaying() {
 
 void MatchGamePopup::UpdateRenderOrder(int sortingOrder) {
   if (Ref<MatchGame> board = scene->player->popupCanvas->GetBoard<MatchGame>()) {
-    board->SetSortingOrder(sortingOrder);
+    board->SetBackgroundSortingOrder(sortingOrder);
   }
 }
 
@@ -249,6 +257,10 @@ void MatchGame::GameComplete() {
 
 void MatchGame::SetSortingOrder(int sortingOrder) {
   if (board) board->SetOrder(sortingOrder);
+}
+
+void MatchGame::SetBackgroundSortingOrder(int sortingOrder) {
+  if (backgroundCanvas) backgroundCanvas->SetOrder(sortingOrder);
 }
 
 // --- A card ---

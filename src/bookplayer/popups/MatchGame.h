@@ -34,6 +34,8 @@ class MatchGamePopup : public BasePopup {
   std::shared_ptr<AudioClip> victoryAudio, matchAudio, rotationAudio;
   std::shared_ptr<Texture> backgroundTexture, backside;
   std::vector<std::shared_ptr<Card>> cards;
+  // The cards' place in the book's drawing order, over the game's background.
+  std::unique_ptr<RenderOrder> renderOrder30;
 
  private:
   ENGINE_COMPONENT(MatchGamePopup, BasePopup);
@@ -48,11 +50,13 @@ class MatchGame : public Component {
   void FlipCard(MatchCard& card);
   void CheckWinCondition(const MatchCard& card);
   void GameComplete();
+  // Of the cards, and of the background under them.
   void SetSortingOrder(int sortingOrder);
+  void SetBackgroundSortingOrder(int sortingOrder);
 
   Ref<Player> player;
   Ref<RawImage> background;
-  Ref<Canvas> board;
+  Ref<Canvas> board, backgroundCanvas;
   int columns = 1, rows = 1, padding = 1;
   float cardWidth = 0, cardHeight = 0;
   MatchGamePopup::WinCondition winCondition = MatchGamePopup::WinCondition::All;
@@ -72,7 +76,7 @@ class MatchGame : public Component {
 
   std::vector<Ref<AudioSource>> _sources;
 
-  ENGINE_COMPONENT(MatchGame, Component, Fields(background, board));
+  ENGINE_COMPONENT(MatchGame, Component, Fields(background, board, backgroundCanvas));
 };
 
 // One card of the grid. It turns about its upright axis and lifts towards the child as it turns.

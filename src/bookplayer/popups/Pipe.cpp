@@ -16,6 +16,10 @@ namespace {
 const PopupKind<PipePopup> kind("pipe");
 
 constexpr float ShuffleDelay = 1.5f, ShuffleSpread = 0.5f, TapsAfter = 0.75f;
+// In steps of the book's render order.
+constexpr int BoardOrder = 5;
+// The window's size, which no puzzle exceeds.
+constexpr int MostWidth = 1024, MostHeight = 768;
 
 // A quarter turn about the view axis, from where the tile stands now.
 Tween Turn(SceneObject& tile, float to, float seconds) {
@@ -46,7 +50,8 @@ void Pipe::Create(std::shared_ptr<Texture> image, int columns, int rows, int wid
     Log::Warning("A pipe puzzle of {} by {} tiles has none", columns, rows);
     return;
   }
-  if (width > 1024 || height > 768) width = 1024, height = 768;
+  if (width > MostWidth || height > MostHeight) width = MostWidth, height = MostHeight;
+  board->SetSize(Vec2(float(width), float(height)));
   int cellW = width / columns, cellH = height / rows;
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) {
@@ -151,6 +156,11 @@ void PipePopup::Initialize() {
   sound("victory_audio", victoryAudio);
   sound("match_audio", matchAudio);
   sound("rotation_audio", rotationAudio);
+  renderOrder5 = MakeRenderOrder(BoardOrder, {this, [this](int order) {
+                                                if (Ref<Pipe> board = Board()) {
+                                                  board->SetSortingOrder(order);
+                                                }
+                                              }});
   assets.Register<Texture>(scene, scene->data.Get("image", ""),
                            {this, [this](std::shared_ptr<Texture> texture) {
                               if (texture) texture->SetRepeats(false);

@@ -72,6 +72,8 @@ class PipePopup : public BasePopup {
 
   std::shared_ptr<Texture> image;
   std::shared_ptr<AudioClip> victoryAudio, matchAudio, rotationAudio;
+  // The board's place in the book's drawing order.
+  std::unique_ptr<RenderOrder> renderOrder5;
 
  private:
   Ref<Pipe> Board() const;

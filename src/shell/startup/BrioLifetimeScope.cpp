@@ -15,8 +15,9 @@ using VezodOdod::Ravo::User::UserService;
 using namespace VezodOdod::Ravo;
 
 // Publishes the store's catalogue: the last one known at once, and the server's when the user has
-// been identified. A refresh that fails is not tried again in this run; it is announced, so that
-// whoever waits for the fresh one makes do with the last one known.
+// been identified. A refresh that fails is not tried again in this run. Either that or a first
+// failure to identify the user is announced, so that whoever waits for the fresh catalogue makes do
+// with the last one known; a user identified later still brings the fresh one.
 class BrioLauncher : public Owner, public IAsyncStartable {
  public:
   BrioLauncher(StoreDataService& store, InternetChecker& checker, UserService& user)
@@ -24,7 +25,14 @@ class BrioLauncher : public Owner, public IAsyncStartable {
 
   Task<> StartAsync(CancellationToken cancellation) override {
     _store.Init();
-    co_await Until([this] { return _user.UserData().IsAuthorized(); }, cancellation);
+    auto identified = [this] { return _user.UserData().IsAuthorized(); };
+    co_await Until([&] { return identified() || _user.UserAccountService().HasFailedToIdentify(); },
+                   cancellation);
+    if (!identified()) {
+      Log::Warning("[BrioLauncher] The user is not identified yet; the shelves use what is known");
+      Signals::Get<OnStoreStateRefreshFailedSignal>().Dispatch();
+      co_await Until(identified, cancellation);
+    }
     if (!co_await _checker.CheckConnectionAsync()) co_await _checker.AwaitConnectionAsync();
     try {
       co_await _store.UpdateData();

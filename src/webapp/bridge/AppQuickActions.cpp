@@ -5,6 +5,7 @@
 #include "core/platform/MailConfiguration.h"
 #include "engine/device/Links.h"
 #include "engine/localization/Localization.h"
+#include "webapp/bridge/ExtraViews.h"
 
 namespace webapp {
 namespace {
@@ -51,14 +52,21 @@ class FeedbackQuickAction : public IQuickActionItem {
 
 class CrossPromoQuickAction : public Owner, public IQuickActionItem {
  public:
-  CrossPromoQuickAction(EventService* events, GameCustomDataService* customData)
-      : _events(events), _customData(customData) {}
+  CrossPromoQuickAction(EventService* events, GameCustomDataService* customData,
+                        IInternetChecker* checker)
+      : _events(events), _customData(customData), _checker(checker) {}
 
   bool IsInitialized() const override { return _initialized; }
+  // The backend's data waits for a connection, and the entry is not worth waiting for: offline it
+  // stays off for this run.
   Task<> InitializeAsync(CancellationToken token) override {
-    if (_customData) {
-      _data = co_await _customData->GetCustomDataAsync<QuickActionCrossPromoData>(
-          "quick_action_cross_promo");
+    if (_customData && _checker && co_await _checker->IsInternetAvailable(false)) {
+      Task<std::optional<QuickActionCrossPromoData>> read =
+          _customData->GetCustomDataAsync<QuickActionCrossPromoData>("quick_action_cross_promo");
+      co_await Until([&] { return read.IsDone(); }, token);
+      _data = read.Result();
+    } else if (_customData) {
+      QuickActionsLogger::Log(GetQuickActionId(), "No connection: the entry stays off");
     }
     _initialized = true;
   }
@@ -86,6 +94,7 @@ class CrossPromoQuickAction : public Owner, public IQuickActionItem {
  private:
   EventService* _events;
   GameCustomDataService* _customData;
+  IInternetChecker* _checker;
   std::optional<QuickActionCrossPromoData> _data;
   bool _initialized = false;
 };
@@ -94,9 +103,9 @@ class CrossPromoQuickAction : public Owner, public IQuickActionItem {
 
 void RegisterAppQuickActions(QuickActionsManager& manager, EventService* events,
                              std::shared_ptr<const MailConfiguration> mail,
-                             GameCustomDataService* customData) {
+                             GameCustomDataService* customData, IInternetChecker* checker) {
   manager.RegisterAction(std::make_shared<FeedbackQuickAction>(events, std::move(mail)));
-  manager.RegisterAction(std::make_shared<CrossPromoQuickAction>(events, customData));
+  manager.RegisterAction(std::make_shared<CrossPromoQuickAction>(events, customData, checker));
   manager.SetProviderInitialized();
 }
 

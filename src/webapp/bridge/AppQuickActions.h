@@ -21,9 +21,13 @@ struct QuickActionCrossPromoData {
   ENGINE_RECORD(QuickActionCrossPromoData, Fields((Enabled, "enabled"), (BundleId, "bundleId")));
 };
 
-// Registers both with the manager. Each may be missing.
+class IInternetChecker;
+
+// Registers both with the manager. Each may be missing; without a checker the backend's entry stays
+// off.
 void RegisterAppQuickActions(QuickActionsManager& manager, VezodOdod::Ravo::EventService* events,
                              std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> mail,
-                             VezodOdod::Ravo::GameCustomDataService* customData);
+                             VezodOdod::Ravo::GameCustomDataService* customData,
+                             IInternetChecker* checker);
 
 }  // namespace webapp

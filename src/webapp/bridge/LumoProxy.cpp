@@ -27,11 +27,15 @@ Task<> LumoProxy::ShowPlacementAuthAsync(CancellationToken token, std::string co
 }
 
 Task<bool> LumoProxy::TryListenActions() {
-  for (double start = Time::RealNow(); !ListenRequest; co_await NextFrame()) {
-    if (Time::RealNow() - start > ListenSeconds) {
-      Log::Warning("[QuickActions] No launcher entries are known yet");
-      co_return false;
+  if (!ListenRequest) {
+    for (double start = Time::RealNow(); !ListenRequest; co_await NextFrame()) {
+      if (Time::RealNow() - start > ListenSeconds) {
+        Log::Warning("[QuickActions] No launcher entries are known yet");
+        co_return false;
+      }
     }
+    QuickActionsLogger::Log(
+        "Trying to call TryListenActions before initialization of QuickActionsManager");
   }
   co_return co_await ListenRequest();
 }

@@ -5,6 +5,7 @@
 
 #include "shell/services/Placements.h"
 #include "webapp/bridge/LumoService.h"
+#include "webapp/bridge/QuickActions.h"
 
 namespace webapp {
 
@@ -31,7 +32,7 @@ class LumoProxy : public Owner, public IPlacementHost {
 
   // Fills in what performs the launcher's entries.
   std::function<Task<bool>()> ListenRequest;
-  static constexpr float ListenSeconds = 5;
+  static constexpr float ListenSeconds = QuickActionsManager::ListenSeconds;
 
  private:
   LumoService& _service;

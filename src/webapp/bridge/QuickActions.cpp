@@ -5,8 +5,10 @@
 
 namespace webapp {
 
-void QuickActionsLog(const std::string& message) { Log::Info("[QuickActions] {}", message); }
-void QuickActionsLog(const std::string& actionId, const std::string& message) {
+void QuickActionsLogger::Log(const std::string& message) {
+  Log::Info("[QuickActions] {}", message);
+}
+void QuickActionsLogger::Log(const std::string& actionId, const std::string& message) {
   Log::Info("[QuickActions] [{}]: {}", actionId, message);
 }
 
@@ -27,63 +29,93 @@ void QuickActionsService::RemoveItem(const std::string& itemId) {
   Log::Info("[Shortcut] Removed {}", itemId);
 }
 
+void QuickActionSubscription::Initialize() {
+  Update();
+  _action->OnStateUpdate.Add(this, &QuickActionSubscription::Update);
+  // Labels follow the language.
+  Localization::LanguageChanged().Add(this, &QuickActionSubscription::Update);
+}
+
+void QuickActionSubscription::Dispose() {
+  _action->OnStateUpdate.RemoveAllOf(this);
+  Localization::LanguageChanged().RemoveAllOf(this);
+}
+
+void QuickActionSubscription::Update() { _manager->UpdateAction(*_action); }
+
 void QuickActionsManager::RegisterAction(std::shared_ptr<IQuickActionItem> item) {
-  _items[item->GetQuickActionId()] = item;
+  std::string id = item->GetQuickActionId();
+  if (auto old = _subscriptions.find(id); old != _subscriptions.end()) old->second->Dispose();
+  _items[id] = item;
+  _subscriptions[id] = std::make_unique<QuickActionSubscription>(*this, item);
   InitializeItemAsync(item);
 }
 
 Task<> QuickActionsManager::InitializeItemAsync(std::shared_ptr<IQuickActionItem> item) {
   co_await item->InitializeAsync(_cts.Token());
   if (_cts.Token().IsCancelled()) co_return;
-  UpdateAction(*item);
-  // Labels follow the language.
-  Localization::LanguageChanged().Add(this, [this, id = item->GetQuickActionId()] {
-    if (auto found = _items.find(id); found != _items.end()) UpdateAction(*found->second);
-  });
+  // Unless a later item of the same id has taken this one's place.
+  auto found = _items.find(item->GetQuickActionId());
+  if (found != _items.end() && found->second == item) {
+    _subscriptions.at(found->first)->Initialize();
+  }
 }
 
 void QuickActionsManager::UpdateAction(const IQuickActionItem& item) {
-  QuickActionsLog(item.GetQuickActionId(), "Call action update");
+  QuickActionsLogger::Log(item.GetQuickActionId(), "Call action update");
   if (item.GetQuickActionState() == EQuickActionState::Disabled) {
     _service.RemoveItem(item.GetQuickActionId());
-    QuickActionsLog(item.GetQuickActionId(), "Call item remove");
+    QuickActionsLogger::Log(item.GetQuickActionId(), "Call item remove");
   } else {
     _service.SetItem(item);
-    QuickActionsLog(item.GetQuickActionId(), "Call item setup");
+    QuickActionsLogger::Log(item.GetQuickActionId(), "Call item setup");
   }
 }
 
 Task<bool> QuickActionsManager::Listen() {
+  // The app's start waits for the answer, so it is given within a bound.
+  double deadline = Time::RealNow() + ListenSeconds;
+  auto late = [deadline] { return Time::RealNow() >= deadline; };
   if (!_providerInitialized) {
-    QuickActionsLog("Wait for initialization of provider");
-    co_await Until([this] { return _providerInitialized; }, _cts.Token());
+    QuickActionsLogger::Log("Wait for initialization of provider");
+    co_await Until([&] { return _providerInitialized || late(); }, _cts.Token());
+    if (!_providerInitialized) {
+      QuickActionsLogger::Log("The provider was not initialized in time");
+      co_return false;
+    }
   }
   std::optional<std::string> id = _service.GetCurrentItem();
   if (!id) {
-    QuickActionsLog("Try to listen item: No item now");
+    QuickActionsLogger::Log("Try to listen item: No item now");
     co_return false;
   }
   auto found = _items.find(*id);
   if (found == _items.end()) {
-    QuickActionsLog(*id, "Action not found when listen");
+    QuickActionsLogger::Log(*id, "Action not found when listen");
     co_return false;
   }
   std::shared_ptr<IQuickActionItem> item = found->second;
   if (!item->IsInitialized()) {
-    QuickActionsLog(*id, "Wait for initialization when listen");
-    co_await Until([item] { return item->IsInitialized(); }, _cts.Token());
+    QuickActionsLogger::Log(*id, "Wait for initialization when listen");
+    co_await Until([&] { return item->IsInitialized() || late(); }, _cts.Token());
+    if (!item->IsInitialized()) {
+      QuickActionsLogger::Log(*id, "Quick Action was not initialized in time. Skip perform");
+      co_return false;
+    }
   }
   if (item->GetQuickActionState() == EQuickActionState::Disabled) {
-    QuickActionsLog(*id, "Quick Action was disabled. Skip perform");
+    QuickActionsLogger::Log(*id, "Quick Action was disabled. Skip perform");
     co_return false;
   }
-  QuickActionsLog(*id, "Call item listen");
+  QuickActionsLogger::Log(*id, "Call item listen");
   co_await item->PerformActionAsync(_cts.Token());
   co_return true;
 }
 
 void QuickActionsManager::Dispose() {
   _cts.Cancel();
+  for (auto& [id, subscription] : _subscriptions) subscription->Dispose();
+  _subscriptions.clear();
   _items.clear();
 }
 

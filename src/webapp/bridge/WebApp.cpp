@@ -39,7 +39,7 @@ void WebApp::Initialize() {
   _viewService.SetInternetChecker(&_internetChecker);
   _account.Initialize();
   _service.Initialize();
-  RegisterAppQuickActions(_quickActions, _services.events, _mail, _customData);
+  RegisterAppQuickActions(_quickActions, _services.events, _mail, _customData, &_internetChecker);
   _proxy.ListenRequest = [this] { return _quickActions.Listen(); };
   _account.UserAuthorized.Add(this, [this] {
     Log::Info("Calls UserAuthorized event.");

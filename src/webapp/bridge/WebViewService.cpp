@@ -204,6 +204,7 @@ Task<> WebViewService::RotateAsync(bool vertical) {
   rotation.landscapeLeft = rotation.landscapeRight = !vertical;
   rotation.mode = Device::Rotation::Mode::Automatic;
   co_await Seconds(RotationSeconds);
+  OnScreenRotation();
   UpdateWebviewFrame();
   co_await Seconds(RotationAnswerSeconds);
   _messaging.RotationComplete();
@@ -259,7 +260,6 @@ Task<> WebViewService::HideWebViewAsync() {
 }
 
 void WebViewService::UpdateWebviewFrame() {
-  OnScreenRotation();
   if (_view) _view->SetFrame({0, 0, float(Screen::Width()), float(Screen::Height())});
 }
 

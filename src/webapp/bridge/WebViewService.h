@@ -115,6 +115,7 @@ class WebViewService : public Owner {
   std::function<void(const std::string&, Json::Map)> SendAnalyticsEvent;
   std::function<void()> LumoStartLoading;
   std::function<void(const std::vector<std::string>&)> checkInstalledAppsOnStartup;
+  // Once for each turn that a page asked for, as the view is fitted to the turned screen.
   Event<> OnScreenRotation;
 
   IWebView* View() const { return _view; }

@@ -161,5 +161,14 @@ TEST_F(JigsawTest, TheWhiteBackgroundModeDrawsThePictureWhite) {
   }
 }
 
+TEST_F(JigsawTest, TheTrayAndThePlayAreaAreDrawnOverThePicture) {
+  OpenJigsaw("");
+  auto& popup = dynamic_cast<JigsawPopup&>(*player->CurrentPopup->popup);
+  EXPECT_EQ(board->pictureCanvas->Order(), popup.renderOrder5->RendererSortingOrder());
+  EXPECT_EQ(board->jigsawCanvas->Order(), popup.renderOrder10->RendererSortingOrder());
+  EXPECT_EQ(board->trayCanvas->Order(), board->jigsawCanvas->Order());
+  EXPECT_GT(board->jigsawCanvas->Order(), board->pictureCanvas->Order());
+}
+
 }  // namespace
 }  // namespace BookPlayer

@@ -125,5 +125,13 @@ TEST_F(MatchGameTest, CardsWithoutASizeFillTheirCellLessThePadding) {
   EXPECT_EQ(board->cards[3]->Object().GetComponent<RectTransform>()->Size(), Vec2(537.6f));
 }
 
+TEST_F(MatchGameTest, TheCardsAreDrawnOverTheBackgroundAtThePopupsPlace) {
+  OpenGame("columns: 2, rows: 1, cards: [{image: sun}]");
+  auto& popup = dynamic_cast<MatchGamePopup&>(*player->CurrentPopup->popup);
+  EXPECT_EQ(board->board->Order(), popup.renderOrder30->RendererSortingOrder());
+  EXPECT_EQ(board->backgroundCanvas->Order(), player->CurrentPopup->RendererSortingOrder());
+  EXPECT_GT(board->board->Order(), board->backgroundCanvas->Order());
+}
+
 }  // namespace
 }  // namespace BookPlayer

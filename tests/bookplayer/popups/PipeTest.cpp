@@ -35,6 +35,7 @@ TEST_F(PipeTest, TurnedTilesLockUprightUntilThePictureIsWhole) {
   OpenPuzzle("columns: 3, rows: 2, width: 600, height: 400, empty_cells: [1, 3, 4, 6]");
   ASSERT_TRUE(board->Object().IsActive());
   ASSERT_EQ(board->pieces.size(), 6u);
+  EXPECT_EQ(board->board->Size(), Vec2(600, 400));
   EXPECT_EQ(board->pieces[4]->Object().GetComponent<RectTransform>()->AnchoredPosition(),
             Vec2(0, 100));
 
@@ -83,6 +84,7 @@ TEST_F(PipeTest, UprightMeansWithinTwoWholeDegreesAfterRounding) {
 
 TEST_F(PipeTest, APuzzleTooLargeIsLaidOutOnTheWholeWindowInWholeCells) {
   OpenPuzzle("columns: 3, rows: 2, width: 1025, height: 100");
+  EXPECT_EQ(board->board->Size(), Vec2(1024, 768));
   RectTransform& last = *board->pieces[5]->Object().GetComponent<RectTransform>();
   EXPECT_EQ(last.Size(), Vec2(341, 384));
   EXPECT_EQ(last.AnchoredPosition(), Vec2(170.5f + 341 * 2 - 512, 192 + 384 - 384));
@@ -96,6 +98,30 @@ TEST_F(PipeTest, AGridWithoutColumnsOrRowsIsAPlainPopup) {
     EXPECT_TRUE(board->pieces.empty());
     Close();
   }
+}
+
+TEST_F(PipeTest, TheBoardIsDrawnAtItsPopupsPlaceBehindThePopupsOwnScene) {
+  OpenPuzzle("columns: 2, rows: 1, width: 600, height: 400");
+  auto& popup = dynamic_cast<PipePopup&>(*player->CurrentPopup->popup);
+  ASSERT_TRUE(popup.renderOrder5);
+  int number = popup.renderOrder5->RendererSortingOrder();
+  EXPECT_GT(number, 0);
+  EXPECT_EQ(board->pipeCanvas->Order(), number);
+  EXPECT_LT(number, player->CurrentPopup->RendererSortingOrder());
+}
+
+TEST_F(PipeTest, TheWinIsToldOnlyOnceTheVictorySoundHasPlayed) {
+  AddSound("cheer", 3);
+  OpenPuzzle("columns: 1, rows: 1, width: 100, height: 100, victory_audio: cheer");
+  RunFor(2.3f);
+  PipePiece& piece = *board->pieces[0];
+  for (int turns = 0; turns < 4 && !piece.valid; ++turns) TapTile(piece);
+  ASSERT_TRUE(piece.valid);
+  RunFor(2);
+  EXPECT_EQ(Fired(), "");
+  RunFor(1);
+  Settle();
+  EXPECT_EQ(Fired(), "11.Complete 11.Close");
 }
 
 }  // namespace

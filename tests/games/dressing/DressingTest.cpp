@@ -1,8 +1,11 @@
 #include <set>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/touch/GestureTrigger.h"
 #include "engine/render/Texture.h"
 #include "engine/render/view/Camera.h"
@@ -13,6 +16,7 @@
 #include "games/dressing/hero/DressingHero.h"
 #include "games/dressing/scroll/DressingExtensions.h"
 #include "games/dressing/scroll/DressingScroll.h"
+#include "kit/audio/SoundPlayer.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -91,6 +95,33 @@ TEST_F(DressingTest, AHatDroppedOnTheHeadIsWornAndTheFormerHatRejoinsTheRing) {
   EXPECT_FALSE(Wears("Cat", ClothName::HatSanta));
   EXPECT_EQ(hats.CurrentObjects().size(), ring - 1);
   EXPECT_NE(std::ranges::find(hats.CurrentObjects(), santa), hats.CurrentObjects().end());
+}
+
+// The heroes' voices come from the game's sound library, in the app's language: a tap giggles, a
+// worn hat is cheered, and a cloth let go off the hero is puzzled over.
+TEST_F(DressingTest, TheHeroesVoicesSpeakTheAppsLanguage) {
+  for (const char* language : {"en", "ru"}) {
+    Localization::SetLanguage(language);
+    DressTheCat();
+    std::vector<std::string> heard;
+    Audio::Started().Add(this, [&](const AudioClip& clip) { heard.push_back(clip.Key()); });
+    auto& voice = Get<kit::SoundPlayer>("Cat/Voice");
+    Tap(OnScreen("Cat/Body/Costume"));
+    RunUntil([&] { return voice.IsPlaying(); }, 0.3f);
+    RunFor(0.5f);
+    auto& hats = Get<DressingScroll>("Hats");
+    Drag(OnScreen(hats.SelectedObject()->Object().Position()), AboveHead("Cat"), 1);
+    RunFor(0.6f);
+    auto& roomVoice = Get<kit::SoundPlayer>("DressingRoom(Clone)/Voice");
+    Drag(OnScreen(hats.SelectedObject()->Object().Position()), OnScreen("Cat/Body/Costume"), 1);
+    RunUntil([&] { return roomVoice.IsPlaying(); }, 0.3f);
+    RunFor(0.6f);
+    Audio::Started().RemoveAllOf(this);
+    EXPECT_THAT(heard, testing::IsSupersetOf({std::string("dressing/sounds/giggle"),
+                                              fmt::format("dressing/voice/{}/hooray", language),
+                                              std::string("dressing/sounds/hmm")}))
+        << language;
+  }
 }
 
 TEST_F(DressingTest, AClothLetGoOffTheHeroReturnsAndAHatOnTheBodyIsRefused) {
@@ -321,6 +352,7 @@ class SmallScrollTest : public DressingTest {
     - DressingHeroesDataContainer: {data: [{heroName: Cat}]}
     - DressingEvents: {heroesDataContainer: .}
     - ScenesManagerDressing
+- {template: AudioProviders, components: [SoundDataProvider: {library: DressingSounds}]}
 - {template: DressedCat, name: Cat, position: [-3.5, -4.4], scale: 1.3}
 - name: Room
   components:

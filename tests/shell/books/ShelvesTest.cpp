@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/net/Network.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Image.h"
 #include "server/TestServer.h"
 #include "shell/books/LoadingOverlays.h"
 #include "shell/books/ShellWidgets.h"
@@ -20,6 +21,7 @@
 #include "shell/books/popups/GameWindow.h"
 #include "shell/books/shelves/BookGlow.h"
 #include "shell/books/shelves/BookStores.h"
+#include "shell/books/shelves/CoversData.h"
 #include "shell/books/shelves/MergeStoreData.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/stickers/Stickers.h"
@@ -802,6 +804,56 @@ TEST_F(ShelvesTest, WithoutAConnectionTheDownloadAsksAgainAfterOkUntilThereIsOne
   alert.BtnOkClick();
   RunFor(3);
   EXPECT_FALSE(alert.IsShown()) << "it asked again with the connection back";
+}
+
+using CoversTest = EngineTest;
+
+// A cover is asked for by every tile that shows it before it has come; a broken one, of 10 pixels
+// or less on a side, is never handed out, and they wait on.
+TEST_F(CoversTest, EveryoneWaitingForACoverGetsItInTurnOnceAWholeOneHasCome) {
+  CoversData covers;
+  std::vector<std::string> given;
+  auto waiter = [&](std::string who) {
+    return CoversData::Waiting(this, [&given, who](std::shared_ptr<Texture> texture) {
+      given.push_back(fmt::format("{} {}", who, texture->Width()));
+    });
+  };
+  covers.LoadImage("https://covers/1.png", "1.png", "v1", waiter("first"));
+  covers.LoadImage("https://covers/1.png", "1.png", "v1", waiter("second"));
+  covers.Arrived("1.png", Image({8, 8}, Color32{1, 2, 3, 255}).EncodePng());
+  EXPECT_TRUE(given.empty());
+  EXPECT_FALSE(covers.GetTexture2D("1.png"));
+
+  covers.Arrived("1.png", Image({16, 12}, Color32{1, 2, 3, 255}).EncodePng());
+  EXPECT_THAT(given, ElementsAre("first 16", "second 16"));
+  std::shared_ptr<Texture> cached = covers.GetTexture2D("1.png");
+  ASSERT_TRUE(cached);
+  // A later copy of the same cover changes nothing, and a later tile gets the one cached at once.
+  covers.Arrived("1.png", Image({32, 32}, Color32{1, 2, 3, 255}).EncodePng());
+  EXPECT_EQ(covers.GetTexture2D("1.png"), cached);
+  covers.LoadImage("https://covers/1.png", "1.png", "v1", waiter("third"));
+  EXPECT_THAT(given, ElementsAre("first 16", "second 16", "third 16"));
+}
+
+TEST_F(CoversTest, AFrameAnimationGoesForwardsAndBackShowingEachEndTwice) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Canvas
+  components: [Canvas]
+  children:
+    - name: Star
+      components:
+        - Image
+        - ResourceImageAnimator: {path: twinkle/, imageName: star, fromIndex: 1, toIndex: 3, image: ., animationSpeed: 0.5, playOnEnable: true}
+)");
+  std::string shown;
+  RunFor(0.25f);
+  for (int frame = 0; frame < 8; ++frame) {
+    std::shared_ptr<Sprite> sprite = Get<UiImage>("Star").GetSprite();
+    shown += sprite ? sprite->Key().back() : '-';
+    RunFor(0.5f);
+  }
+  EXPECT_EQ(shown, "12332112");
 }
 
 TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {

@@ -1,7 +1,9 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Texture.h"
 #include "engine/render/shaders/Shader.h"
+#include "engine/render/view/Camera.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/ComponentExtensions.h"
 #include "ui/widgets/QuaternionExtensions.h"
@@ -90,6 +92,43 @@ TEST_F(WidgetsTest, EachShapeOfScreenGetsItsLayout) {
     EXPECT_EQ(Get("Phone").IsActive(), size.x != 2048);
     EXPECT_EQ(VezodOdod::Core::Utils::ScreenRatio::ScreenRatio().Type, ratio);
     EXPECT_EQ(GameUtils::GetAspectRatio(), game);
+  }
+}
+
+// It follows the main camera's view, which need not be the screen's shape.
+TEST_F(WidgetsTest, AStripIsLongerTheNarrowerTheMainCamerasView) {
+  for (auto [view, width] : {std::pair(Vec2Int(2520, 1080), 8900.f),
+                             {{1920, 1080}, 8900 + (21 / 9.f - 16 / 9.f) * 800},
+                             {{1024, 768}, 8900 + (21 / 9.f - 4 / 3.f) * 800}}) {
+    Screen::Resize({1560, 720});
+    LoadYaml(R"(
+      - {name: Camera, tag: MainCamera, components: [Camera]}
+      - name: Canvas
+        components: [Canvas]
+        children:
+          - {name: Strip, active: false, components: [RectTransform: {size: [10, 10]}, ResolutionRelatedRect]})");
+    Get<Camera>("Camera").SetTarget(Texture::CreateTarget(view));
+    Get("Strip").SetActive(true);
+    auto& strip = Get<RectTransform>("Strip");
+    EXPECT_NEAR(strip.SizeDelta().x, width, 0.1f) << view.x;
+    EXPECT_EQ(strip.SizeDelta().y, 0);
+    EXPECT_EQ(strip.Pivot(), Vec2(0, 0.5f));
+    EXPECT_EQ(strip.AnchoredPosition(), Vec2(0));
+  }
+}
+
+TEST_F(WidgetsTest, ASwingingBodyIsPushedBackOnlyPastThirtyDegreesEitherWay) {
+  for (auto [from, to] : {std::pair(29.f, 29.f),
+                          {30, 30},
+                          {31, 30},
+                          {180, 180},
+                          {329, 330},
+                          {330, 330},
+                          {331, 331}}) {
+    LoadYaml(R"([{name: Bell, components: [Body: {gravityScale: 0}, FixRotation]}])");
+    Get("Bell").SetLocalAngles({0, 0, from});
+    Step();
+    EXPECT_NEAR(Get("Bell").LocalAngles().z, to, 0.5f) << from;
   }
 }
 

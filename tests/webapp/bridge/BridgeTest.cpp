@@ -339,19 +339,42 @@ TEST_F(SubViewTest, AClosedTabIsToldOfAndItsCutOffLeavesALaterTabAlone) {
 }
 
 TEST_F(BridgeTest, ARotationAsksForThePairOfOrientationsResizesAndAnswers) {
-  page->Say("rotateScreen", "t1", Json::Map{{"vertical", true}});
-  EXPECT_TRUE(Device::ScreenRotation().portrait);
-  EXPECT_FALSE(Device::ScreenRotation().landscapeLeft);
   int resized = 0;
   app->ViewService().OnScreenRotation.Add(this, [&] { ++resized; });
-  RunFor(0.25f);
-  EXPECT_EQ(resized, 0);
-  RunFor(0.1f);
-  EXPECT_EQ(resized, 1);
-  RunFor(1.4f);
-  EXPECT_TRUE(page->received.empty() || page->received.back().eventName != "rotationComplete");
-  RunFor(0.1f);
-  EXPECT_EQ(Last("rotationComplete").reqId, "t1");
+  auto answers = [&] {
+    return std::ranges::count_if(page->received, [](const auto& message) {
+      return message.eventName == "rotationComplete";
+    });
+  };
+  for (bool vertical : {true, false}) {
+    page->Say("rotateScreen", vertical ? "up" : "across", Json::Map{{"vertical", vertical}});
+    const Device::Rotation& rotation = Device::ScreenRotation();
+    EXPECT_EQ(rotation.portrait, vertical);
+    EXPECT_EQ(rotation.portraitUpsideDown, vertical);
+    EXPECT_EQ(rotation.landscapeLeft, !vertical);
+    EXPECT_EQ(rotation.landscapeRight, !vertical);
+    EXPECT_EQ(rotation.mode, Device::Rotation::Mode::Automatic);
+    RunFor(0.25f);
+    EXPECT_EQ(resized, 0);
+    RunFor(0.1f);
+    EXPECT_EQ(resized, 1);
+    // The window's own resizes are no turns asked for.
+    Screen::Resized()();
+    EXPECT_EQ(resized, 1);
+    auto before = answers();
+    RunFor(1.4f);
+    EXPECT_EQ(answers(), before);
+    RunFor(0.1f);
+    EXPECT_EQ(Last("rotationComplete").reqId, vertical ? "up" : "across");
+    resized = 0;
+  }
+
+  // The same turn asked for twice is told and answered twice.
+  page->Say("rotateScreen", "a", Json::Map{{"vertical", false}});
+  page->Say("rotateScreen", "b", Json::Map{{"vertical", false}});
+  RunFor(2);
+  EXPECT_EQ(resized, 2);
+  EXPECT_EQ(answers(), 4);
 }
 
 }  // namespace

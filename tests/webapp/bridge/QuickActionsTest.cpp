@@ -1,4 +1,5 @@
 #include "engine/device/Phone.h"
+#include "engine/localization/Localization.h"
 #include "support/EngineTest.h"
 #include "webapp/bridge/QuickActions.h"
 
@@ -20,6 +21,22 @@ struct Entry : IQuickActionItem {
   std::string id;
   EQuickActionState state;
   int performed = 0;
+};
+
+// One whose data never comes, as the backend's does offline; it ends only when cancelled.
+struct NeverReady : Entry {
+  NeverReady() : Entry("never", EQuickActionState::Enabled) {}
+  bool IsInitialized() const override { return false; }
+  Task<> InitializeAsync(CancellationToken token) override {
+    try {
+      co_await Until([] { return false; }, token);
+    } catch (const Cancelled&) {
+      cancelled = true;
+      throw;
+    }
+  }
+
+  bool cancelled = false;
 };
 
 using QuickActionsTest = EngineTest;
@@ -48,6 +65,47 @@ TEST_F(QuickActionsTest, OnlyTheEntryThatOpenedTheAppIsPerformedAndOnlyOnce) {
   EXPECT_FALSE(Await(manager.Listen()));
   EXPECT_EQ(on->performed, 1);
   EXPECT_EQ(off->performed, 0);
+}
+
+TEST_F(QuickActionsTest, AnEntryThatIsNeverReadyIsGivenUpWithinTheBoundAndNotPerformed) {
+  QuickActionsManager manager;
+  auto never = std::make_shared<NeverReady>();
+  manager.RegisterAction(never);
+  manager.SetProviderInitialized();
+  Phone::LaunchShortcut() = "never";
+  double start = Time::RealNow();
+  Task<bool> listening = manager.Listen();
+  EXPECT_FALSE(Await(listening, 2 * QuickActionsManager::ListenSeconds));
+  EXPECT_TRUE(listening.IsDone());
+  EXPECT_GE(Time::RealNow() - start, QuickActionsManager::ListenSeconds);
+  EXPECT_EQ(never->performed, 0);
+  EXPECT_FALSE(Phone::Shortcuts().contains("never"));
+}
+
+TEST_F(QuickActionsTest, EntriesFollowTheirStateAndLanguageUntilTheManagerIsDisposed) {
+  QuickActionsManager manager;
+  auto entry = std::make_shared<Entry>("on", EQuickActionState::Enabled);
+  auto never = std::make_shared<NeverReady>();
+  manager.RegisterAction(entry);
+  manager.RegisterAction(never);
+  manager.SetProviderInitialized();
+  ASSERT_TRUE(Phone::Shortcuts().contains("on"));
+
+  entry->state = EQuickActionState::Disabled;
+  entry->OnStateUpdate();
+  EXPECT_FALSE(Phone::Shortcuts().contains("on"));
+  entry->state = EQuickActionState::Enabled;
+  Localization::LanguageChanged()();
+  EXPECT_TRUE(Phone::Shortcuts().contains("on"));
+
+  manager.Dispose();
+  Step();
+  Phone::Shortcuts().clear();
+  Localization::LanguageChanged()();
+  entry->OnStateUpdate();
+  EXPECT_TRUE(Phone::Shortcuts().empty());
+  // The initialisation that was still waiting has ended with the manager.
+  EXPECT_TRUE(never->cancelled);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/books/shelves/BookGlow.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vezododod::ZoltGame {
@@ -73,10 +74,13 @@ void BookGlow::StartParticles() {
   if (!particleTemplate) return;
   if (!particle) particle = Instantiate(particleTemplate, Ref<SceneObject>(&Object()));
   particle->SetActive(true);
+  for (const auto& system : particle->GetComponentsInChildren<ParticleSystem>()) system->Play();
 }
 
 void BookGlow::StopParticles() {
-  if (particle) particle->Destroy();
+  if (!particle) return;
+  for (const auto& system : particle->GetComponentsInChildren<ParticleSystem>()) system->Stop();
+  particle->Destroy();
   particle = nullptr;
   particleRenderers.clear();
 }

@@ -2,6 +2,7 @@
 #include "core/extensions/Extensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/view/Camera.h"
 #include "ui/widgets/LanguageCode.h"
 
 // Anchors its panels to the part of the screen that no notch covers.
@@ -20,7 +21,7 @@ class UISafeAreaResizer : public Component {
   ENGINE_COMPONENT(UISafeAreaResizer, Component, Fields(panels));
 };
 
-// A strip that starts at the left edge, and is longer the narrower the screen is.
+// A strip that starts at the left edge, and is longer the narrower the main camera's view is.
 class ResolutionRelatedRect : public Component {
   static constexpr float WidestAspect = 21 / 9.f;
   static constexpr Vec2 MiddleLeft{0, 0.5f};
@@ -30,7 +31,9 @@ class ResolutionRelatedRect : public Component {
     rect.SetAnchoredPosition({});
     rect.SetAnchors(MiddleLeft, MiddleLeft);
     rect.SetPivot(MiddleLeft);
-    rect.SetSizeDelta({(WidestAspect - Screen::Aspect()) * _widthOffset + _minWidth, 0});
+    Ref<Camera> camera = Camera::Main();
+    float aspect = camera ? camera->Aspect() : Screen::Aspect();
+    rect.SetSizeDelta({(WidestAspect - aspect) * _widthOffset + _minWidth, 0});
   }
 
   float _minWidth = 8900, _widthOffset = 800;
