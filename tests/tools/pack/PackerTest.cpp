@@ -177,6 +177,14 @@ TEST_F(PackerTest, NamesTheMistakesOfLendingAndGathering) {
     std::filesystem::remove_all(_sources / "boats");
     std::filesystem::remove_all(_sources / "cars");
   }
+
+  // Two games that lend a picture of one name: both files are named.
+  const char* picture = R"(<svg viewBox="0 0 8 8"><circle r="8"/></svg>)";
+  Write("cars/into/menu/ring/Cars.template.yaml", "{name: Platform.Cars, gathered: {ring: 20}}");
+  Write("boats/into/menu/islands/sea.svg", picture);
+  Write("cars/into/menu/islands/sea.svg", picture);
+  EXPECT_THAT(Build(), ElementsAre(AllOf(HasSubstr("cars/into/menu/islands/sea.svg:1: "),
+                                         HasSubstr("boats/into/menu/islands/sea.svg"))));
 }
 
 TEST_F(PackerTest, RefusesAPackNamedLikeOneThatItIsBuiltWith) {
