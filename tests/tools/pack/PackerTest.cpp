@@ -126,7 +126,8 @@ TEST_F(PackerTest, ListsTheComponentTypesThatNoSceneOrTemplateHolds) {
 
 TEST_F(PackerTest, GathersWhatOtherPacksLendInTheOrderOfTheirNumbers) {
   Write("menu/pack.yaml", "shipped: true");
-  Write("menu/Ring.template.yaml", "children: [{name: Hub}, {gather: ring}]");
+  // Nothing joins 'signs': it gathers nothing.
+  Write("menu/Ring.template.yaml", "children: [{name: Hub}, {gather: ring}, {gather: signs}]");
   Write("menu/Menu.scene.yaml",
         "[{template: Ring}, {gather: ring, as: {name: 'Sign.{name}', children: [name: "
         "'{template}']}}]");
@@ -159,7 +160,7 @@ TEST_F(PackerTest, NamesTheMistakesOfLendingAndGathering) {
       {"cars/into/menu/rides/Cars.template.yaml", "\n{name: CarsRide, gathered: {rides: 20}}",
        "cars/into/menu/rides/Cars.template.yaml:2: nothing in the pack 'menu' gathers 'rides'"},
       {"menu/Ring.template.yaml", "children: [{gather: rign}]",
-       "menu/Ring.template.yaml:1: no template of the pack 'menu' joins 'rign'"},
+       "cars/into/menu/ring/Cars.template.yaml:1: nothing in the pack 'menu' gathers 'ring'"},
       {"cars/into/menus/ring/Cars.template.yaml", "name: Platform.Cars",
        "cars/into/menus: it lends files to 'menus', which is no other pack here"},
       {"boats/into/menu/ring/Cars.template.yaml", "{name: Platform.Boats, gathered: {ring: 10}}",
