@@ -20,6 +20,8 @@ def files(name, title, games_type, ring, downloads, ride, new):
     pack = f"assets/{name}"
     scene = f"{title}Menu"
     joins = f"ring: {ring}" + (f", newSigns: {new}" if new is not None else "")
+    # A new game shines with a "new" sign on the ring and in the park alike.
+    is_new = ", isNewForCurrentVersion: true" if new is not None else ""
     names = ", ".join(f'{code}: "{title}"' for code in LANGUAGES)
     laid = {
         f"src/games/{name}/CMakeLists.txt":
@@ -66,9 +68,11 @@ gathered: {{{joins}}}
 components:
   - GamePlatform: {{game: {{labelReference: {name}, gamesType: {games_type}}}, sceneToLoad: {scene}}}
   - MenuContentView: {{gamesType: {games_type}}}
-  - NewContentGamePlatform: {{newContentData: {{gameType: {games_type}}}{", isNewForCurrentVersion: true" if new is not None else ""}}}
+  - NewContentGamePlatform: {{newContentData: {{gameType: {games_type}}}{is_new}}}
 overrides:
   Island/Stage/Scenery: {{children: [template: islands/{title}]}}
+  # What swims in the sea before it.
+  Sea/Swimmer: {{components: [SpriteRenderer: {{sprite: props/tropical-fish}}]}}
 ''',
         f"{pack}/into/menu/islands/{title}.template.yaml": f'''# {title}'s island: a sun over a meadow.
 name: {title}
@@ -104,7 +108,7 @@ components:
   - GamePlatformBrio:
       {{buttons: //Badge, game: {{labelReference: {name}, gamesType: {games_type}}}, sceneToLoad: {scene}, newContentGamePlatform: .,
        SceneLoadInvoked: [{{call: NewContentGamePlatform.OnEntered}}]}}
-  - NewContentGamePlatform: {{view: ., newContentData: {{gameType: {games_type}}}}}
+  - NewContentGamePlatform: {{view: ., newContentData: {{gameType: {games_type}}}{is_new}}}
   - NewContentItemView: {{markerTemplate: {{object: //New}}, objectsToEnable: [//Glitter]}}
   - AttractionScaleContoller: {{maxScaleMultiplier: 1.25}}
   - AttractionLayerController: {{attration: .}}
@@ -126,14 +130,16 @@ def main():
     options.add_argument("--downloads", type=int, required=True, help="its number on the downloads page")
     options.add_argument("--ride", type=int, help="its number in the park, if it has a ride")
     options.add_argument("--new", type=int, help="its number among the 'new' signs, if it is new")
+    options.add_argument("--root", type=Path, default=ROOT,
+                         help="the folder that holds src/ and assets/, by default this checkout")
     args = options.parse_args()
     laid = files(args.name, args.title, args.games_type, args.ring, args.downloads, args.ride, args.new)
-    taken = [path for path in laid if (ROOT / path).exists()]
+    taken = [path for path in laid if (args.root / path).exists()]
     if taken:
         sys.exit(f"new_game: {', '.join(taken)} is there already")
     for path, text in laid.items():
-        (ROOT / path).parent.mkdir(parents=True, exist_ok=True)
-        (ROOT / path).write_text(text)
+        (args.root / path).parent.mkdir(parents=True, exist_ok=True)
+        (args.root / path).write_text(text)
         print(path)
 
 

@@ -232,6 +232,27 @@ TEST_F(BehaviourTest, SequencedMoversTakeTheirPointsAsPlacesOrOffsets) {
   }
 }
 
+// Data may give -1 loops, which go on without end.
+TEST_F(BehaviourTest, SequencesOfMinusOneLoopsNeverEnd) {
+  const std::string cases[] = {
+      "SequencedMover: {moved: [call: NoteTime], sequenceData: {vector3values: [[1, 0], [0, 2]], "
+      "duration: 1, loopsCount: -1}}",
+      "BounceScaler: {onScaleComplete: [call: NoteTime], scaleData: {scales: [[2, 2], [1, 1]], "
+      "duration: 1, loopCount: -1}}"};
+  for (const std::string& data : cases) {
+    Load(data);
+    SceneObject& it = Get("It");
+    if (auto mover = it.GetComponent<kit::IMovementBehaviour>()) mover->Begin();
+    if (auto scaler = it.GetComponent<kit::ISmoothScalingBehaviour>()) scaler->SetScale();
+    auto pose = [&] { return it.LocalPosition() + it.LocalScale(); };
+    RunFor(10.5f);
+    Vec3 before = pose();
+    RunFor(0.25f);
+    EXPECT_NE(pose(), before) << data;
+    EXPECT_THAT(notes, testing::IsEmpty()) << data;
+  }
+}
+
 TEST_F(BehaviourTest, AnEndlessMoverWrapsAroundUntilItIsEnded) {
   Load(R"(DirectionMover: {movementData: {}},
           ObjectPositionRepeater: {repeatPositionData: {maxAxisDistance: [10, 0]}, onReplacedEvent: [call: NoteTime]})");

@@ -80,10 +80,11 @@ class SequenceData : public DurationlyVector3Array {
   Ease _easeType = Ease::Linear;
   LoopType _loopingType = LoopType::Restart;
   bool _isRelative = false;
+  // `Forever`, -1, loops until it is stopped.
   int _loopsCount = 1;
 
   ENGINE_TYPE(SequenceData, DurationlyVector3Array,
-              Fields(_easeType, _loopingType, _isRelative, (_loopsCount, AtLeast(0))));
+              Fields(_easeType, _loopingType, _isRelative, (_loopsCount, AtLeast(Forever))));
 };
 
 // Base of components that act on `selfTransform`, which is their own object unless data says so.

@@ -29,11 +29,12 @@ class ScaleData : public DurationData {
   std::vector<Vec2> _scales;
   Ease _easeType = Ease::Linear;
   LoopType loopType = LoopType::Restart;
+  // `Forever`, -1, loops until it is stopped.
   int _loopCount = 1;
   bool _isRelative = false;
 
   ENGINE_TYPE(ScaleData, DurationData,
-              Fields(_scales, _easeType, loopType, (_loopCount, AtLeast(0)), _isRelative));
+              Fields(_scales, _easeType, loopType, (_loopCount, AtLeast(Forever)), _isRelative));
 };
 
 // Goes through the data's scales, and writes a z scale of 0.

@@ -265,6 +265,18 @@ Entries CompileMedia(const Path& packDir, const std::vector<MediaFile>& files,
   std::ranges::sort(entries, {}, &PackEntry::name);
   if (auto twin = std::ranges::adjacent_find(entries, {}, &PackEntry::name);
       twin != entries.end()) {
+    // The files may lie in different folders, so name them: an entry is named for its file, or is
+    // one of the pictures in it ("islands/farm.svg" makes "islands/farm/barn").
+    std::vector<Path> makers;
+    for (const auto& [source, pathInPack] : files) {
+      std::string file = pathInPack.filename();
+      std::string stem = pathInPack.parent_path() / file.substr(0, file.find('.'));
+      if (twin->name == stem || twin->name.starts_with(stem + "/")) makers.push_back(source);
+    }
+    if (makers.size() > 1) {
+      throw SourceError(makers[1], 1,
+                        fmt::format("'{}' is made from {} too", twin->name, makers[0].string()));
+    }
     throw SourceError(packDir / twin->name, 1, "two sources have this name");
   }
   return entries;

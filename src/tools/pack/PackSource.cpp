@@ -163,9 +163,6 @@ Json::List PackSource::Gathered(const Json& directive) {
     members.push_back({joined->second.AsInt(), document.name,
                        document.data["name"].Or(Path(document.name).filename().string())});
   }
-  if (members.empty()) {
-    directive[GatherKey].Fail(fmt::format("no template of the pack '{}' joins '{}'", Name(), list));
-  }
   std::ranges::sort(members, {},
                     [](const Member& each) { return std::tie(each.place, each.templateName); });
 

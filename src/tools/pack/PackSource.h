@@ -24,7 +24,7 @@ struct Document {
 //
 // Another pack's folder may lend files to this one: those below its `into/<this pack>/` are read
 // as if they lay here, which is how a game puts its platform, its ride and its row into the
-// shipped packs of the menu, the park and the parents' area.
+// packs of the menu, the park and the parents' area.
 //
 // A template joins lists by number, and a document of the same pack gathers each list where it
 // stands, ordered by those numbers (then by name):
@@ -34,7 +34,8 @@ struct Document {
 //
 // In a list the gathered items take the place of the entry; elsewhere they make a list. `as`
 // gives each item, a text, list or map whose texts may say `{template}` (the template's name in the
-// pack) and `{name}` (its root's); it is `{template: "{template}"}` unless said.
+// pack) and `{name}` (its root's); it is `{template: "{template}"}` unless said. A list that
+// nothing joins is empty, as when no game is new, or the one game of a list is removed.
 class PackSource {
  public:
   // `lent` are the folders whose files join this pack.

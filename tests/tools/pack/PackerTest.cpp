@@ -141,7 +141,8 @@ TEST_F(PackerTest, ListsTheComponentTypesThatNoSceneOrTemplateHolds) {
 
 TEST_F(PackerTest, GathersWhatOtherPacksLendInTheOrderOfTheirNumbers) {
   Write("menu/pack.yaml", "shipped: true");
-  Write("menu/Ring.template.yaml", "children: [{name: Hub}, {gather: ring}]");
+  // Nothing joins 'signs': it gathers nothing.
+  Write("menu/Ring.template.yaml", "children: [{name: Hub}, {gather: ring}, {gather: signs}]");
   Write("menu/Menu.scene.yaml",
         "[{template: Ring}, {gather: ring, as: {name: 'Sign.{name}', children: [name: "
         "'{template}']}}]");
@@ -174,7 +175,7 @@ TEST_F(PackerTest, NamesTheMistakesOfLendingAndGathering) {
       {"cars/into/menu/rides/Cars.template.yaml", "\n{name: CarsRide, gathered: {rides: 20}}",
        "cars/into/menu/rides/Cars.template.yaml:2: nothing in the pack 'menu' gathers 'rides'"},
       {"menu/Ring.template.yaml", "children: [{gather: rign}]",
-       "menu/Ring.template.yaml:1: no template of the pack 'menu' joins 'rign'"},
+       "cars/into/menu/ring/Cars.template.yaml:1: nothing in the pack 'menu' gathers 'ring'"},
       {"cars/into/menus/ring/Cars.template.yaml", "name: Platform.Cars",
        "cars/into/menus: it lends files to 'menus', which is no other pack here"},
       {"boats/into/menu/ring/Cars.template.yaml", "{name: Platform.Boats, gathered: {ring: 10}}",
@@ -192,6 +193,14 @@ TEST_F(PackerTest, NamesTheMistakesOfLendingAndGathering) {
     std::filesystem::remove_all(_sources / "boats");
     std::filesystem::remove_all(_sources / "cars");
   }
+
+  // Two games that lend a picture of one name: both files are named.
+  const char* picture = R"(<svg viewBox="0 0 8 8"><circle r="8"/></svg>)";
+  Write("cars/into/menu/ring/Cars.template.yaml", "{name: Platform.Cars, gathered: {ring: 20}}");
+  Write("boats/into/menu/islands/sea.svg", picture);
+  Write("cars/into/menu/islands/sea.svg", picture);
+  EXPECT_THAT(Build(), ElementsAre(AllOf(HasSubstr("cars/into/menu/islands/sea.svg:1: "),
+                                         HasSubstr("boats/into/menu/islands/sea.svg"))));
 }
 
 TEST_F(PackerTest, RefusesAPackNamedLikeOneThatItIsBuiltWith) {
