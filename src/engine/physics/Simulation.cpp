@@ -8,13 +8,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Roster.h"
 #include "engine/tasks/Phase.h"
-#include "engine/tasks/Time.h"
 
 namespace engine {
 namespace {
 
 constexpr float StepSeconds = Time::PhysicsStepSeconds;
 constexpr int VelocityIterations = 8, PositionIterations = 3;
+// Enough for four times the speed that one step allows.
+constexpr int MaxSubsteps = 8;
 // A collider that shifts on its body by less than this keeps its fixtures.
 constexpr float ShiftTolerance = 2e-3f;
 
@@ -55,6 +56,22 @@ b2Fixture* AddFixture(b2Body& body, const Convex& piece, Collider& collider) {
   return body.CreateFixture(&definition);
 }
 
+// A point of an object's space, in the frame of its body in the solver, which is at `pose`.
+Vec2 InBodyFrame(const SceneObject& object, Vec2 point, Vec2 position, float angle) {
+  Vec2 world(TransformPoint(object.LocalToWorld(), Vec3(point, 0)));
+  return Vec2(FromEuler({0, 0, -angle}) * Vec3(world - position, 0));
+}
+
+// The way back, or none for an object scaled to nothing.
+std::optional<Vec2> InObjectSpace(const SceneObject& object, Vec2 point, Vec2 position,
+                                  float angle) {
+  Vec3 world = Vec3(position, 0) + FromEuler({0, 0, angle}) * Vec3(point, 0);
+  world.z = object.Position().z;
+  Vec2 local(TransformPoint(glm::inverse(object.LocalToWorld()), world));
+  if (!std::isfinite(local.x + local.y)) return std::nullopt;
+  return local;
+}
+
 bool IsClose(const Mat4& a, const Mat4& b) {
   return std::ranges::all_of(std::array{0, 1, 3}, [&](int column) {
     return distance(Vec2(a[column]), Vec2(b[column])) < ShiftTolerance;
@@ -78,6 +95,8 @@ Simulation::Simulation() {
   // A sleeping body would miss a floor that is moved from under it, and its contacts their stay.
   _world.SetAllowSleeping(false);
   _world.SetContactListener(this);
+  b2BodyDef ground;
+  _ground = _world.CreateBody(&ground);
 }
 
 void Simulation::GatherBodies() {
@@ -128,9 +147,11 @@ void Simulation::Step() {
   DropUnused();
 
   for (Body* body : bodies) Launch(*body, _hosts.at(body->InstanceId()));
+  MatchJoints();
   _world.SetGravity(ToNative(Physics::Gravity()));
-  _world.Step(StepSeconds, VelocityIterations, PositionIterations);
+  Advance();
   for (Body* body : bodies) Land(*body, *_hosts.at(body->InstanceId()).native);
+  ReadJoints();
 
   ContactList::Instance().FindTriggerOverlaps();
   ContactList::Instance().Report();
@@ -196,9 +217,114 @@ void Simulation::DropUnused() {
   }
   std::erase_if(_hosts, [&](const auto& entry) {
     bool used = entry.second.lastStep == _step;
-    if (!used) _world.DestroyBody(entry.second.native);
+    if (used) return false;
+    DropLinksOf(entry.second.native);
+    _world.DestroyBody(entry.second.native);
+    return true;
+  });
+}
+
+// The solver moves nothing farther than its cap in one step, so fast bodies need shorter steps.
+void Simulation::Advance() {
+  float fastest = 0;
+  for (b2Body* native = _world.GetBodyList(); native; native = native->GetNext()) {
+    fastest = std::max(fastest, native->GetLinearVelocity().Length());
+  }
+  // Half the cap leaves room for what the step itself adds.
+  int parts = Clamp(static_cast<int>(std::ceil(fastest * StepSeconds / (b2_maxTranslation / 2))), 1,
+                    MaxSubsteps);
+  _substepSeconds = StepSeconds / parts;
+  // Forces act through every part.
+  _world.SetAutoClearForces(false);
+  for (int part = 0; part < parts; ++part) {
+    _world.Step(_substepSeconds, VelocityIterations, PositionIterations);
+  }
+  _world.ClearForces();
+}
+
+b2Body* Simulation::NativeOf(const Ref<Body>& body) {
+  if (!body || !body->IsActiveAndEnabled()) return nullptr;
+  auto host = _hosts.find(body->InstanceId());
+  return host != _hosts.end() && host->second.lastStep == _step ? host->second.native : nullptr;
+}
+
+void Simulation::MatchJoints() {
+  Roster<Joint>::ForEachEnabled([&](Joint& joint) { MatchJoint(joint); });
+  std::erase_if(_links, [&](const auto& entry) {
+    bool used = entry.second.lastStep == _step;
+    if (!used) _world.DestroyJoint(entry.second.native);
     return !used;
   });
+}
+
+void Simulation::MatchJoint(Joint& joint) {
+  Ref<Body> body = joint.GetBody();
+  Ref<Body> connected = joint.PullsToWorld() ? nullptr : joint._connectedBody;
+  b2Body* own = NativeOf(body);
+  b2Body* other = connected ? NativeOf(connected) : _ground;
+  // It waits for both of its bodies.
+  if (!own || !other || own == other) return;
+
+  Link& link = _links[joint.InstanceId()];
+  if (link.native && (link.own != own || link.other != other || link.version != joint.Version())) {
+    _world.DestroyJoint(std::exchange(link.native, nullptr));
+  }
+  if (!link.native) {
+    Body::Pose pose = Body::PoseOf(body->Object());
+    Joint::Ends ends{own, other,
+                     InBodyFrame(body->Object(), joint._anchor, pose.position, pose.angle)};
+    b2Vec2 anchor = own->GetWorldPoint(ToNative(ends.ownAnchor));
+    std::optional<Body::Pose> far;
+    if (connected) far = Body::PoseOf(connected->Object());
+    if (auto given = joint._connectedAnchor) {
+      ends.otherAnchor =
+          far ? InBodyFrame(connected->Object(), *given, far->position, far->angle) : *given;
+    } else {
+      ends.otherAnchor = FromNative(other->GetLocalPoint(anchor));
+      auto back =
+          far ? InObjectSpace(connected->Object(), ends.otherAnchor, far->position, far->angle)
+              : FromNative(anchor);
+      joint._foundAnchor = back.value_or(joint._foundAnchor);
+    }
+    ends.angle = (other->GetAngle() - own->GetAngle()) * RadiansToDegrees;
+    link = {joint, joint.Build(_world, ends), own, other, joint.Version()};
+  }
+  link.lastStep = _step;
+  joint.Tune(*link.native);
+}
+
+void Simulation::DropLinksOf(const b2Body* native) {
+  std::erase_if(_links, [&](const auto& entry) {
+    const Link& link = entry.second;
+    bool attached = link.own == native || link.other == native;
+    if (attached) _world.DestroyJoint(link.native);
+    return attached;
+  });
+}
+
+void Simulation::ReadJoints() {
+  static std::vector<Ref<Joint>> broken;
+  broken.clear();
+  for (Link& link : _links | std::views::values) {
+    if (!link.joint) continue;
+    Joint& joint = *link.joint;
+    // The solver tells what acts on its second body, which is the own body of a target joint only.
+    float side = joint.PullsToWorld() ? 1 : -1;
+    joint._reactionForce = side * FromNative(link.native->GetReactionForce(1 / _substepSeconds));
+    joint._reactionTorque = side * link.native->GetReactionTorque(1 / _substepSeconds);
+    if (length(joint._reactionForce) > joint._breakForce ||
+        std::abs(joint._reactionTorque) > joint._breakTorque) {
+      broken.push_back(link.joint);
+    }
+  }
+  for (Ref<Joint>& joint : broken) {
+    if (auto link = _links.find(joint->InstanceId()); link != _links.end()) {
+      _world.DestroyJoint(link->second.native);
+      _links.erase(link);
+    }
+    joint->SetEnabled(false);
+    if (joint) joint->Broke();
+  }
 }
 
 // The mass is the body's own; its shape says only how that is spread.
