@@ -33,6 +33,15 @@ class ContactList {
 
   void EndAllOf(const AnyCollider& collider);
   bool AreTouching(const AnyCollider& one, const AnyCollider& other) const;
+  // Those that touch it as of the last step.
+  template <class Visit>
+  void ForEachTouching(const AnyCollider& collider, Visit visit) const {
+    for (const Pair& pair : _pairs) {
+      if (!pair.entered || !pair.first || !pair.second) continue;
+      if (pair.first == &collider) visit(*pair.second);
+      if (pair.second == &collider) visit(*pair.first);
+    }
+  }
 
  private:
   enum Moment { Enter, Stay, Exit };

@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/physics/effectors/Effectors.h"
 #include "engine/physics/joints/Joints.h"
 
 namespace engine {

@@ -329,7 +329,8 @@ void Simulation::ReadJoints() {
 
 // The mass is the body's own; its shape says only how that is spread.
 void Simulation::MatchMass(Body& body, Host& host) {
-  std::tuple source(body.Mass(), body._centerOfMass, body._type, body._freezeRotation);
+  std::tuple source(body.Mass(), body._centerOfMass, body._inertia, body._type,
+                    body._freezeRotation);
   bool changed = std::exchange(host.massSource, source) != source;
   if (!std::exchange(host.reshaped, false) && !changed) return;
 
@@ -350,7 +351,9 @@ void Simulation::MatchMass(Body& body, Host& host) {
   float share = dot(center, center);
   spread = std::max(spread, 1e-4f * (1 + share));
   float mass = std::max(Sane(body.Mass()), Body::LeastMass);
-  b2MassData whole{mass, ToNative(center), mass * (spread + share)};
+  body._shapeInertia = mass * spread;
+  float own = std::max(Sane(body.Inertia()), mass * 1e-4f * (1 + share));
+  b2MassData whole{mass, ToNative(center), own + mass * share};
   host.native->SetMassData(&whole);
 }
 

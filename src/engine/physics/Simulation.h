@@ -33,7 +33,7 @@ class Simulation : private b2ContactListener {
     int64_t lastStep = 0;
     bool reshaped = true;
     // What its mass was worked out from.
-    std::tuple<float, std::optional<Vec2>, BodyType, bool> massSource;
+    std::tuple<float, std::optional<Vec2>, std::optional<float>, BodyType, bool> massSource;
   };
   // A collider's fixtures.
   struct Solid {

@@ -59,6 +59,49 @@ TEST_F(BodyTest, ForcesImpulsesAndMovesFollowTheMass) {
   EXPECT_THAT(At("Puck"), IsNear(Vec3(5, 2, 0)));
 }
 
+// The mass, centre and inertia given stay whatever the solver would work out anew.
+TEST_F(BodyTest, AGivenMassStaysThroughChangesOfShapeTypeAndFreezes) {
+  LoadYaml(
+      "- {name: Boat, components: [{Body: {gravityScale: 0, angularDrag: 0}}, "
+      "{BoxCollider: {size: [2, 1]}}]}");
+  auto& boat = Get<Body>("Boat");
+  boat.SetMass(5);
+  boat.SetInertia(2);
+  auto& engine = *Get("Boat").AddComponent<ConstantForce>();
+  engine.SetForce({10, 0});
+  engine.SetTorque(4);
+  std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"turned and frozen", [&] { boat.SetFreezeRotation(true), boat.SetRotation(40); }},
+      {"frozen", [] {}},
+      {"free", [&] { boat.SetFreezeRotation(false); }},
+      {"kinematic", [&] { boat.SetType(BodyType::Kinematic); }},
+      {"dynamic", [&] { boat.SetType(BodyType::Dynamic); }},
+      {"resized", [&] { Get<BoxCollider>("Boat").SetSize({6, 3}); }},
+  };
+  for (auto& [name, change] : changes) {
+    change();
+    Step();
+    boat.SetVelocity({});
+    boat.SetAngularVelocity(0);
+    RunFor(1);
+    if (boat.Type() != BodyType::Dynamic) continue;
+    EXPECT_THAT(boat.Velocity(), IsNear(Vec2(2, 0), 0.01f)) << name;
+    float spin = boat.FreezesRotation() ? 0 : 2 * RadiansToDegrees;
+    EXPECT_NEAR(boat.AngularVelocity(), spin, 0.5f) << name;
+    if (boat.FreezesRotation()) EXPECT_NEAR(DeltaAngle(boat.Rotation(), 40), 0, 0.01f) << name;
+  }
+}
+
+// One step of the solver moves nothing farther than a cap, which fast bodies must not feel.
+TEST_F(BodyTest, FastBodiesKeepTheirSpeed) {
+  LoadYaml(
+      "- {name: Dart, components: [{Body: {gravityScale: 0, velocity: [120, -60]}}, "
+      "{CircleCollider: {radius: 0.1}}]}");
+  RunFor(1);
+  EXPECT_THAT(Get<Body>("Dart").Velocity(), IsNear(Vec2(120, -60), 0.01f));
+  EXPECT_THAT(Get("Dart").Position(), IsNear(Vec3(120, -60, 0), 2.1f));
+}
+
 TEST_F(BodyTest, MotionIsEvenFromFrameToFrameAndSurvivesBeingSteered) {
   LoadYaml(R"(
 - name: Car
