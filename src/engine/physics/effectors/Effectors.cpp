@@ -83,7 +83,7 @@ void PointPush::Act(Body& body, Collider&) {
 }
 
 void Buoyancy::Act(Body& body, Collider& collider) {
-  Ref<WaterSurface> surface = GetComponent<WaterSurface>();
+  Ref<WaterSurface> surface = Object().GetComponentInParent<WaterSurface>();
   float level = Object().Position().y + _surfaceLevel;
   auto heightAt = [&](float x) {
     return surface ? surface->HeightAt(x).value_or(-INFINITY) : level;

@@ -90,10 +90,12 @@ struct WaterSurface {
 
 // Floats what is inside: each is lifted by the weight of the fluid that it puts aside below the
 // surface, so that light bodies float at their own depth and heavy ones sink. The surface is that
-// of a `WaterSurface` beside it, or else a level above its object.
+// of a `WaterSurface` at or above its object, or else a level above its object.
 class Buoyancy : public Effector {
  public:
   void SetDensity(float density) { _density = density; }
+  // Rates a second, of the part inside.
+  void SetDrag(float drag, float angularDrag) { _drag = drag, _angularDrag = angularDrag; }
 
   // Of one convex piece below the line through two points of a surface, in the world.
   struct Submerged {
