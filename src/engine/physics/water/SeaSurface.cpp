@@ -140,12 +140,14 @@ void SeaSurface::OnPhysicsStep() {
 void SeaSurface::OnLateFrame() {
   if (!_built) Build();
   if (!_front || !_back) return;
-  Draw(*_back, *_backMesh, 0, _backDrawn);
-  Draw(*_front, *_frontMesh, _frontDrop, _frontDrawn);
+  Draw(*_back, *_backMesh, 0, _depth, _backDrawn);
+  // Only a band, since most of the screen is sea and the pixels cost.
+  Draw(*_front, *_frontMesh, _frontDrop, std::min(_frontDepth, _depth), _frontDrawn);
 }
 
 // Only what the camera sees, one column of three vertices at each point of the surface.
-void SeaSurface::Draw(SceneObject& side, Mesh& mesh, float drop, std::pair<int, int>& drawn) {
+void SeaSurface::Draw(SceneObject& side, Mesh& mesh, float drop, float depth,
+                      std::pair<int, int>& drawn) {
   int first = 0, last = static_cast<int>(_heights.size()) - 1;
   if (Ref<Camera> camera = Camera::Main(); camera && camera->IsOrthographic()) {
     float middle = camera->Object().Position().x;
@@ -162,15 +164,16 @@ void SeaSurface::Draw(SceneObject& side, Mesh& mesh, float drop, std::pair<int, 
   int columns = last - first + 1;
   positions.resize(columns * Rows);
   colors.resize(columns * Rows);
-  Color32 bottom = Color32::From(_bottomColor), top = Color32::From(_topColor),
-          line = Color32::From(_lineColor);
+  Color32 top = Color32::From(_topColor), line = Color32::From(_lineColor);
+  // A band fades out downwards over the water behind it.
+  Color32 bottom = depth < _depth ? Color32{top.r, top.g, top.b, 0} : Color32::From(_bottomColor);
   float origin = side.Position().x;
   for (int column = 0; column < columns; ++column) {
     float x = Left() + (first + column) * _spacing;
     float surface = _heights[first + column] + Swell(x) - drop;
     float local = x - origin;
     Vec3* at = &positions[column * Rows];
-    at[0] = {local, -_depth, 0};
+    at[0] = {local, depth < _depth ? surface - depth : -_depth, 0};
     at[1] = {local, surface - _lineWidth, 0};
     at[2] = {local, surface, 0};
     std::ranges::copy(std::array{bottom, top, line}, &colors[column * Rows]);

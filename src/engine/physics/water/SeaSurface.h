@@ -50,7 +50,7 @@ class SeaSurface : public Component, public WaterSurface {
   void OnTap(Gesture& gesture);
   float Left() const { return Object().Position().x - _width / 2; }
   float Swell(float x) const;
-  void Draw(SceneObject& side, Mesh& mesh, float drop, std::pair<int, int>& drawn);
+  void Draw(SceneObject& side, Mesh& mesh, float drop, float depth, std::pair<int, int>& drawn);
 
   float _width = 1000, _depth = 5;
   // Between the points of the surface, which move each on its own spring.
@@ -66,8 +66,8 @@ class SeaSurface : public Component, public WaterSurface {
 
   Color _topColor, _bottomColor, _lineColor;
   float _lineWidth = 0.12f;
-  // Front water is drawn this much lower and this transparent over what floats.
-  float _frontDrop = 0.18f, _frontAlpha = 0.55f;
+  // Front water is drawn this much lower and this transparent over what floats, to this depth.
+  float _frontDrop = 0.18f, _frontAlpha = 0.55f, _frontDepth = 1.5f;
   int _frontOrder = 20, _backOrder = -5;
   float _density = 1, _drag = 3, _angularDrag = 3;
   // Shown afresh where the sea splashes, as a particle burst that plays when it is activated.
@@ -86,8 +86,8 @@ class SeaSurface : public Component, public WaterSurface {
                    Fields(_width, _depth, _spacing, _stiffness, _damping, _waveSpeed, _tapWidth,
                           _tapSpeed, _swellHeight, _swellLength, _swellSpeed, _topColor,
                           _bottomColor, _lineColor, _lineWidth, _frontDrop, _frontAlpha,
-                          _frontOrder, _backOrder, _density, _drag, _angularDrag, _splash,
-                          Splashed),
+                          _frontDepth, _frontOrder, _backOrder, _density, _drag, _angularDrag,
+                          _splash, Splashed),
                    Operations(Splash));
 };
 
