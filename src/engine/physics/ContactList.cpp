@@ -21,7 +21,27 @@ bool MayReport(const Collider& a, const Collider& b) {
   if (a.GetBody() || b.GetBody()) return a.GetBody() != b.GetBody();
   return &a.Object() != &b.Object() && (a.HasMoved() || b.HasMoved());
 }
+Vec2 Velocity(const Collider& collider) {
+  return collider.GetBody() ? collider.GetBody()->Velocity() : Vec2();
+}
+
 bool MayReport(const Collider3D& a, const Collider3D& b) { return &a.Object() != &b.Object(); }
+
+// Moved by its velocity or by hand, so that the solver makes no contacts for it.
+bool IsSteered(const Collider& collider) {
+  Ref<Body> body = collider.GetBody();
+  return body ? body->Type() != BodyType::Dynamic : collider.HasMoved();
+}
+bool IsSteered(const Collider3D&) { return false; }
+bool MeetByShape(const Collider3D&, const Collider3D&) { return false; }
+
+// Steered shapes meet each other and what stands still; the solver finds the rest.
+bool MeetByShape(const Collider& a, const Collider& b) {
+  auto free = [](const Collider& c) {
+    return !c.GetBody() || c.GetBody()->Type() != BodyType::Dynamic;
+  };
+  return (IsSteered(a) || IsSteered(b)) && free(a) && free(b);
+}
 
 const FrameStep forget(Phase::Shutdown, [] { ContactList::Instance() = {}; });
 
@@ -51,7 +71,11 @@ void ContactList::FindOverlaps(Kind kind) {
   static std::vector<Entry> entries;
   entries.clear();
   ForEachPresent<Shape>({}, [](Shape& collider) { entries.push_back({&collider}); });
-  if (std::ranges::none_of(entries, &Shape::IsTrigger, &Entry::collider)) return;
+  if (std::ranges::none_of(entries, [](const Entry& entry) {
+        return entry.collider->IsTrigger() || IsSteered(*entry.collider);
+      })) {
+    return;
+  }
 
   for (Entry& entry : entries) entry.bounds = entry.collider->WorldBounds();
   std::erase_if(entries, [](const Entry& entry) { return std::isnan(entry.bounds.min.x); });
@@ -59,10 +83,17 @@ void ContactList::FindOverlaps(Kind kind) {
   for (auto a = entries.begin(); a != entries.end(); ++a) {
     for (auto b = a + 1; b != entries.end() && b->bounds.min.x <= a->bounds.max.x; ++b) {
       Shape &one = *a->collider, &other = *b->collider;
-      if (!one.IsTrigger() && !other.IsTrigger()) continue;
+      bool solid = !one.IsTrigger() && !other.IsTrigger();
+      if (solid && (kind != Kind::Trigger || !MeetByShape(one, other))) continue;
       if (a->bounds.min.y > b->bounds.max.y || b->bounds.min.y > a->bounds.max.y) continue;
-      if (MayReport(one, other) && one.CanMeet(other) && one.Overlaps(other)) {
-        Found({kind, one, other});
+      if (!MayReport(one, other) || !one.CanMeet(other)) continue;
+      if (!solid) {
+        if (one.Overlaps(other)) Found({kind, one, other});
+      } else if constexpr (std::is_same_v<Shape, Collider>) {
+        if (auto contact = one.ContactWith(other)) {
+          Found({Kind::Collision, one, other, contact->point, contact->normal,
+                 Velocity(other) - Velocity(one)});
+        }
       }
     }
   }

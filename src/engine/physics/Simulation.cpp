@@ -6,6 +6,7 @@
 
 #include "engine/physics/ContactList.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/colliders/NativeShape.h"
 #include "engine/render/Roster.h"
 #include "engine/tasks/Phase.h"
 
@@ -29,30 +30,10 @@ Collider& ColliderOf(b2Fixture& fixture) {
 }
 
 b2Fixture* AddFixture(b2Body& body, const Convex& piece, Collider& collider) {
-  b2CircleShape circle;
-  b2EdgeShape edge;
-  b2PolygonShape polygon;
+  NativeShape shape(piece);
   b2FixtureDef definition;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-  if (piece.count == 1) {
-    circle.m_p = ToNative(piece.points[0]);
-    circle.m_radius = piece.radius;
-    definition.shape = &circle;
-  } else if (piece.count == 2) {
-    edge.SetTwoSided(ToNative(piece.points[0]), ToNative(piece.points[1]));
-    edge.m_radius = std::max(edge.m_radius, piece.radius);
-    definition.shape = &edge;
-  } else {
-    // By hand, since `Set` aborts on a polygon that it finds too small.
-    polygon.m_count = piece.count;
-    for (int i = 0; i < piece.count; ++i) {
-      Vec2 side = Normalized(piece.points[(i + 1) % piece.count] - piece.points[i]);
-      polygon.m_vertices[i] = ToNative(piece.points[i]);
-      polygon.m_normals[i] = {side.y, -side.x};
-      polygon.m_centroid += ToNative(piece.points[i] / static_cast<float>(piece.count));
-    }
-    definition.shape = &polygon;
-  }
+  definition.shape = &shape.Get();
   return body.CreateFixture(&definition);
 }
 

@@ -85,6 +85,16 @@ bool Collider::Overlaps(const Collider& other) const {
                              [&](const Convex& piece) { return other.Overlaps(piece); });
 }
 
+std::optional<Contact> Collider::ContactWith(const Collider& other) const {
+  for (const Convex& own : WorldPieces()) {
+    for (const Convex& piece : other.WorldPieces()) {
+      if (!Overlap(own, piece)) continue;
+      if (auto contact = ContactBetween(own, piece)) return contact;
+    }
+  }
+  return std::nullopt;
+}
+
 Vec2 Collider::ClosestPoint(Vec2 point) const {
   Gap nearest{INFINITY, point};
   for (const Convex& piece : WorldPieces()) {

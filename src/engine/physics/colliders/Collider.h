@@ -39,6 +39,8 @@ class Collider : public AnyCollider {
   bool Overlaps(const Convex& area) const;
   bool Overlaps(const Collider& other) const;
   bool Contains(Vec2 point) const { return Overlaps(Convex::Circle(point, 0)); }
+  // Where it presses on the other, if they touch: the normal points out of the other.
+  std::optional<Contact> ContactWith(const Collider& other) const;
   // The point itself when it lies inside.
   Vec2 ClosestPoint(Vec2 point) const;
 
