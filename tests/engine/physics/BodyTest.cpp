@@ -102,6 +102,43 @@ TEST_F(BodyTest, FastBodiesKeepTheirSpeed) {
   EXPECT_THAT(Get("Dart").Position(), IsNear(Vec3(120, -60, 0), 2.1f));
 }
 
+// A tween of the body itself moves it in its steps and pushes what is in its way, also when the
+// body is taken out of the simulation for a while on the way.
+TEST_F(BodyTest, ATweenCarriesABodyThroughItsStepsAndItPushes) {
+  LoadAboveGround(R"(
+- {name: Pusher, position: [-3, 0.5], components: [{Body: {type: Kinematic}}, {BoxCollider: {size: [1, 1]}}]}
+- {name: Crate, position: [0, 0.5], components: [Body, {BoxCollider: {size: [1, 1]}}]}
+)");
+  auto& pusher = Get<Body>("Pusher");
+  Tweens::MoveBody(pusher, {3, 0.5f}, 2).Ease(Ease::Linear);
+  Tweens::RotateBody(pusher, 90, 2).Ease(Ease::Linear);
+  std::vector<float> steps;
+  for (int frame = 0; frame < 30; ++frame) {
+    float before = pusher.Position().x;
+    Step();
+    if (pusher.Position().x != before) steps.push_back(pusher.Position().x - before);
+  }
+  // Only frames with a step move it, always by one step's share.
+  for (float step : steps) ASSERT_NEAR(step, 0.06f, 1e-4f);
+  EXPECT_EQ(steps.size(), 25u);
+  RunFor(2);
+  EXPECT_THAT(Get("Pusher").Position(), IsNear(Vec3(3, 0.5f, 0), 1e-3f));
+  EXPECT_NEAR(pusher.Rotation(), 90, 0.01f);
+  EXPECT_GT(At("Crate").x, 3.4f);
+
+  // Out of the simulation it stays put and keeps its speed; back in, it goes on.
+  auto& crate = Get<Body>("Crate");
+  crate.SetVelocity({0, 5});
+  crate.SetEnabled(false);
+  float held = At("Crate").y;
+  RunFor(1);
+  EXPECT_THAT(crate.Velocity(), IsNear(Vec2(0, 5)));
+  EXPECT_EQ(At("Crate").y, held);
+  crate.SetEnabled(true);
+  RunFor(0.2f);
+  EXPECT_GT(At("Crate").y, held + 0.5f);
+}
+
 TEST_F(BodyTest, MotionIsEvenFromFrameToFrameAndSurvivesBeingSteered) {
   LoadYaml(R"(
 - name: Car
