@@ -4,6 +4,7 @@
 
 #include "engine/physics/ContactList.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/water/Clipping.h"
 
 namespace engine {
 namespace {
@@ -21,18 +22,21 @@ Vec2 Direction(float degrees) { return Turned({1, 0}, degrees); }
 
 bool IsMoved(const Body& body) { return body.Type() == BodyType::Dynamic; }
 
-// Area and centroid of a polygon of either winding.
-Buoyancy::Submerged Measure(std::span<const Vec2> points) {
-  float twice = 0;
-  Vec2 moment;
-  for (size_t i = 0; i < points.size(); ++i) {
-    Vec2 a = points[i], b = points[(i + 1) % points.size()];
-    float cross = a.x * b.y - a.y * b.x;
-    twice += cross;
-    moment += (a + b) * cross;
+// Of one convex piece, below the line through two points of a surface.
+AreaAndCentroid Below(const Convex& piece, Vec2 left, Vec2 right) {
+  static std::vector<Vec2> below;
+  std::array<Vec2, CircleSides> corners;
+  std::span<const Vec2> outline = piece.Points();
+  if (piece.count == 1) {
+    for (int i = 0; i < CircleSides; ++i) {
+      corners[i] = piece.points[0] + Direction(360.f * i / CircleSides) * piece.radius;
+    }
+    outline = corners;
+  } else if (piece.count == 2) {
+    return {};
   }
-  if (std::abs(twice) < 1e-9f) return {};
-  return {std::abs(twice) / 2, moment / (3 * twice)};
+  ClipBelow(outline, left, right, below);
+  return Measure(below);
 }
 
 float Area(const Convex& piece) {
@@ -94,38 +98,12 @@ void Buoyancy::Act(Body& body, Collider& collider) {
     Bounds around = piece.Around();
     Vec2 left(around.min.x, heightAt(around.min.x)), right(around.max.x, heightAt(around.max.x));
     if (!std::isfinite(left.y + right.y)) continue;
-    Submerged part = Below(piece, left, right);
+    AreaAndCentroid part = Below(piece, left, right);
     if (part.area <= 0) continue;
     inside += part.area;
-    body.AddForceAt(-Physics::Gravity() * (_density * part.area), part.center);
+    body.AddForceAt(-Physics::Gravity() * (_density * part.area), part.centroid);
   }
   if (inside > 0) Slow(body, inside / whole, _drag, _angularDrag);
-}
-
-// Keeps the part of the piece on the lower side of the line, one edge at a time.
-Buoyancy::Submerged Buoyancy::Below(const Convex& piece, Vec2 left, Vec2 right) {
-  std::array<Vec2, std::max(Convex::MaxPoints, CircleSides) + 2> kept;
-  std::array<Vec2, std::max(Convex::MaxPoints, CircleSides)> corners;
-  int count = 0;
-  if (piece.count == 1) {
-    for (int i = 0; i < CircleSides; ++i) {
-      corners[count++] = piece.points[0] + Direction(360.f * i / CircleSides) * piece.radius;
-    }
-  } else if (piece.count > 2) {
-    for (Vec2 point : piece.Points()) corners[count++] = point;
-  }
-  Vec2 along = right - left;
-  if (along.x <= 0) along = {1, 0};
-  // Positive above the line.
-  auto height = [&](Vec2 p) { return along.x * (p.y - left.y) - along.y * (p.x - left.x); };
-  int keptCount = 0;
-  for (int i = 0; i < count; ++i) {
-    Vec2 a = corners[i], b = corners[(i + 1) % count];
-    float ha = height(a), hb = height(b);
-    if (ha <= 0) kept[keptCount++] = a;
-    if ((ha < 0) != (hb < 0) && ha != hb) kept[keptCount++] = a + (b - a) * (ha / (ha - hb));
-  }
-  return Measure(std::span(kept).first(keptCount));
 }
 
 }  // namespace engine

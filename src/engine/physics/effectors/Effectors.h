@@ -97,13 +97,6 @@ class Buoyancy : public Effector {
   // Rates a second, of the part inside.
   void SetDrag(float drag, float angularDrag) { _drag = drag, _angularDrag = angularDrag; }
 
-  // Of one convex piece below the line through two points of a surface, in the world.
-  struct Submerged {
-    float area = 0;
-    Vec2 center;
-  };
-  static Submerged Below(const Convex& piece, Vec2 left, Vec2 right);
-
  private:
   void Act(Body& body, Collider& collider) override;
 

@@ -12,8 +12,6 @@ namespace {
 constexpr float StepSeconds = Time::PhysicsStepSeconds;
 // How far above its resting surface the sea's triggers reach, for the crests of waves.
 constexpr float Headroom = 2;
-// Below this, the sea stands still until it is stirred again.
-constexpr float Stillness = 1e-4f;
 // Drawn beyond the camera's view, so that nothing is seen to appear.
 constexpr float DrawnMargin = 1;
 constexpr int Rows = 3;
@@ -29,10 +27,7 @@ void SeaSurface::Build() {
   _built = true;
   _spacing = std::max(_spacing, 0.01f);
   _width = std::max(_width, _spacing);
-  size_t count = static_cast<size_t>(std::ceil(_width / _spacing)) + 1;
-  _heights.assign(count, 0);
-  _speeds.assign(count, 0);
-  _flow.assign(count, 0);
+  _ripples.Resize(static_cast<size_t>(std::ceil(_width / _spacing)) + 1, _spacing);
   _back = Side("Backwater", _backOrder, 1);
   _front = Side("Frontwater", _frontOrder, _frontAlpha);
   if (!_front->GetComponent<Buoyancy>()) _front->AddComponent<Buoyancy>();
@@ -61,11 +56,8 @@ Ref<SceneObject> SeaSurface::Side(const char* name, int order, float alpha) {
 }
 
 std::optional<float> SeaSurface::HeightAt(float x) const {
-  if (_heights.size() < 2) return std::nullopt;
-  float at = (x - Left()) / _spacing;
-  if (!(at >= 0 && at <= _heights.size() - 1)) return std::nullopt;
-  size_t i = std::min(static_cast<size_t>(at), _heights.size() - 2);
-  return Level() + Lerp(_heights[i], _heights[i + 1], at - i) + Swell(x);
+  std::optional<float> height = _ripples.HeightAt(x - Left());
+  return height ? std::optional(Level() + *height + Swell(x)) : std::nullopt;
 }
 
 float SeaSurface::Swell(float x) const {
@@ -76,14 +68,7 @@ float SeaSurface::Swell(float x) const {
 
 void SeaSurface::Wave(float x, float width, float speed) {
   if (!_built) Build();
-  width = std::max(std::abs(width), _spacing);
-  int from = static_cast<int>(std::floor((x - width - Left()) / _spacing));
-  int to = static_cast<int>(std::ceil((x + width - Left()) / _spacing));
-  for (int i = std::max(from, 0); i <= std::min<int>(to, _speeds.size() - 1); ++i) {
-    float away = std::abs(Left() + i * _spacing - x) / width;
-    // Most in the middle, and nothing at the edges.
-    if (away < 1) _speeds[i] += speed * 0.5f * (1 + std::cos(Pi * away));
-  }
+  _ripples.Push(x - Left(), width, speed);
   _moved = true;
 }
 
@@ -106,35 +91,13 @@ void SeaSurface::OnTap(Gesture& gesture) {
   Splash(gesture.WorldPoint(Object().Position().z).x);
 }
 
-// Each point is held to rest by a damped spring and pulled by its neighbours, which carries
-// waves along at `_waveSpeed`; the ends reflect them.
 void SeaSurface::OnPhysicsStep() {
   if (!_built) Build();
   _seconds += StepSeconds;
-  if (_swellHeight != 0) _moved = true;
-  if (!_moved) return;
-
-  size_t count = _heights.size();
-  float speed = std::min(_waveSpeed, 0.9f * _spacing / StepSeconds);
-  float pull = speed * speed / (_spacing * _spacing);
-  for (size_t i = 0; i < count; ++i) {
-    float left = _heights[i > 0 ? i - 1 : i], right = _heights[i + 1 < count ? i + 1 : i];
-    _flow[i] = pull * (left + right - 2 * _heights[i]);
-  }
-  float most = 0;
-  for (size_t i = 0; i < count; ++i) {
-    _speeds[i] += (_flow[i] - _stiffness * _heights[i] - _damping * _speeds[i]) * StepSeconds;
-    if (!std::isfinite(_speeds[i])) _speeds[i] = 0;
-    _heights[i] += _speeds[i] * StepSeconds;
-    most = std::max({most, std::abs(_speeds[i]), std::abs(_heights[i])});
-  }
-  if (most < Stillness && _swellHeight == 0) {
-    std::ranges::fill(_heights, 0.f);
-    std::ranges::fill(_speeds, 0.f);
-    _moved = false;
-    // One more drawing, of the calm.
-    _frontDrawn = _backDrawn = {-1, -1};
-  }
+  bool moved = _ripples.Step(StepSeconds, {_stiffness, _damping, _waveSpeed});
+  _moved = moved || _swellHeight != 0;
+  // One more drawing, of the calm.
+  if (moved && !_ripples.IsMoving()) _frontDrawn = _backDrawn = {-1, -1};
 }
 
 void SeaSurface::OnLateFrame() {
@@ -148,7 +111,7 @@ void SeaSurface::OnLateFrame() {
 // Only what the camera sees, one column of three vertices at each point of the surface.
 void SeaSurface::Draw(SceneObject& side, Mesh& mesh, float drop, float depth,
                       std::pair<int, int>& drawn) {
-  int first = 0, last = static_cast<int>(_heights.size()) - 1;
+  int first = 0, last = static_cast<int>(_ripples.Count()) - 1;
   if (Ref<Camera> camera = Camera::Main(); camera && camera->IsOrthographic()) {
     float middle = camera->Object().Position().x;
     float half = camera->OrthographicSize() * camera->Aspect() + DrawnMargin;
@@ -170,7 +133,7 @@ void SeaSurface::Draw(SceneObject& side, Mesh& mesh, float drop, float depth,
   float origin = side.Position().x;
   for (int column = 0; column < columns; ++column) {
     float x = Left() + (first + column) * _spacing;
-    float surface = _heights[first + column] + Swell(x) - drop;
+    float surface = _ripples.Height(first + column) + Swell(x) - drop;
     float local = x - origin;
     Vec3* at = &positions[column * Rows];
     at[0] = {local, depth < _depth ? surface - depth : -_depth, 0};

@@ -18,6 +18,7 @@
 
 #include "engine/physics/effectors/Effectors.h"
 #include "engine/physics/touch/Gestures.h"
+#include "engine/physics/water/Ripples.h"
 
 namespace engine {
 
@@ -73,7 +74,7 @@ class SeaSurface : public Component, public WaterSurface {
   // Shown afresh where the sea splashes, as a particle burst that plays when it is activated.
   Ref<SceneObject> _splash;
 
-  std::vector<float> _heights, _speeds, _flow;
+  Ripples _ripples;
   Ref<SceneObject> _front, _back;
   std::shared_ptr<Mesh> _frontMesh, _backMesh;
   bool _built = false;
