@@ -1,5 +1,7 @@
 #include "engine/physics/Recorder.h"
 #include "engine/physics/water/SeaSurface.h"
+#include "engine/physics/water/WaterPool.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/view/Camera.h"
 
 namespace {
@@ -66,6 +68,39 @@ TEST_F(SeaTest, WhatFallsInFloatsAtItsOwnDepthAlsoInTheNextScene) {
   LoadYaml(Sea);
   RunFor(8);
   EXPECT_NEAR(At("Boat").y, -1, 0.05f);
+}
+
+// A pool of mud three units deep, of twice the density of what falls in.
+TEST_F(SeaTest, APoolRipplesWhereABodyFallsInAndCalmsDown) {
+  LoadYaml(R"(
+- name: Mud
+  position: [10, -3]
+  components:
+    - WaterPool: {top: [0, 0], bottom: [0, -3], left: [-4, -1.5], right: [4, -1.5], segmentsPerUnit: 2}
+    - Buoyancy: {density: 2, drag: 10, angularDrag: 10}
+- {name: Crate, position: [10, 1], components: [Body, {BoxCollider: {size: [1, 1]}}]}
+)");
+  auto& pool = Get<WaterPool>("Mud");
+  std::span<const Vertex> vertices = pool.FrontMesh()->Vertices();
+  ASSERT_EQ(pool.SurfaceCount(), 17);
+  ASSERT_EQ(vertices.size(), 34u);
+  EXPECT_THAT(vertices[0].position, IsNear(Vec3(-4, -3, 0)));
+  EXPECT_THAT(vertices[33].position, IsNear(Vec3(4, 0, 0)));
+  EXPECT_THAT(Get<BoxCollider>("Mud").Size(), IsNear(Vec2(8, 3.5f)));
+  EXPECT_FALSE(pool.HeightAt(14.1f));
+
+  // It falls in, is slowed, and is held with half of itself under the surface.
+  bool rippled = false;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    Step();
+    rippled |= std::abs(*pool.HeightAt(10) + 3) > 0.01f;
+    ASSERT_GT(Get("Crate").Position().y, -5.5f);
+  }
+  EXPECT_TRUE(rippled);
+  EXPECT_NEAR(Get("Crate").Position().y, -3, 0.05f);
+  RunFor(5);
+  for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.HeightAt(x), -3) << x;
+  EXPECT_EQ(pool.FrontMesh()->Vertices()[25].position.y, 0);
 }
 
 }  // namespace
