@@ -65,6 +65,7 @@ Body::Pose Body::PoseOf(const SceneObject& object) {
 }
 
 void Body::FollowObject() {
+  if (Object().TransformVersion() == _shownVersion) return;
   Pose now = PoseOf(Object());
   if (now == _shown || !std::isfinite(now.position.x + now.position.y + now.angle)) return;
   // Each on its own, since the object may lag behind the body in the others.
@@ -90,6 +91,7 @@ void Body::Show(Pose pose) {
     object.SetRotation(FromEuler({0, 0, turn}) * object.Rotation());
   }
   _shown = PoseOf(object);
+  _shownVersion = object.TransformVersion();
 }
 
 void Body::Place(Pose pose) {

@@ -108,8 +108,9 @@ class Body : public Component {
   float _angularVelocity = 0;
 
   Pose _pose, _poseBefore;
-  // The object's pose when the body last read or wrote it.
+  // The object's pose when the body last read or wrote it, and the version of its transform then.
   Pose _shown;
+  uint32_t _shownVersion = 0;
   // The last frame in which it was moved from outside.
   int64_t _steeredFrame = -1;
   Vec2 _centerOfShape;

@@ -112,6 +112,7 @@ void ContactList::Report() {
   }
   _pairs.swap(_found);
   _found.clear();
+  FindListeners();
 
   for (Pair& pair : _pairs) {
     if (BothArePresent(pair)) {
@@ -123,6 +124,7 @@ void ContactList::Report() {
     }
     if (!BothArePresent(pair)) End(pair);
   }
+  _listeners.clear();
 }
 
 void ContactList::EndAllOf(const AnyCollider& collider) {
@@ -138,6 +140,35 @@ bool ContactList::AreTouching(const AnyCollider& one, const AnyCollider& other) 
   });
 }
 
+void ContactList::FindListeners() {
+  _listeners.clear();
+  auto add = [&](const Ref<AnyCollider>& collider) {
+    if (!collider) return;
+    _listeners.push_back({&collider->Object(), 0});
+    if (auto* plane = dynamic_cast<Collider*>(collider.Get()); plane && plane->GetBody()) {
+      _listeners.push_back({&plane->GetBody()->Object(), 0});
+    }
+  };
+  for (const Pair& pair : _pairs) add(pair.first), add(pair.second);
+  std::ranges::sort(_listeners);
+  _listeners.erase(std::ranges::unique(_listeners).begin(), _listeners.end());
+  for (auto& [object, kinds] : _listeners) {
+    ForEachComponent(*object, [&](Component& component) {
+      if (dynamic_cast<TriggerHandler*>(&component)) kinds |= 1 << int(Kind::Trigger);
+      if (dynamic_cast<CollisionHandler*>(&component)) kinds |= 1 << int(Kind::Collision);
+      if (dynamic_cast<Trigger3DHandler*>(&component)) kinds |= 1 << int(Kind::Trigger3D);
+    });
+  }
+}
+
+bool ContactList::MayHear(const SceneObject& object, Kind kind) const {
+  auto found = std::ranges::lower_bound(_listeners, &object, {},
+                                        &std::pair<const SceneObject*, uint8_t>::first);
+  // One that came after the report began is asked anyway.
+  if (found == _listeners.end() || found->first != &object) return true;
+  return found->second & (1 << int(kind));
+}
+
 void ContactList::End(Pair& pair) {
   if (&pair == _beingReported || !std::exchange(pair.entered, false)) return;
   Tell(pair, Exit);
@@ -145,7 +176,7 @@ void ContactList::End(Pair& pair) {
 }
 
 // Tells the first of the pair about the second.
-void ContactList::Tell(const Pair& pair, Moment moment) {
+void ContactList::Tell(const Pair& pair, Moment moment) const {
   constexpr const char* Place = "a contact handler";
   // A scene that is going away has no use for exits.
   if (!pair.first || !pair.second || !pair.first->Object().GetScene().IsLoaded()) return;
@@ -162,6 +193,7 @@ void ContactList::Tell(const Pair& pair, Moment moment) {
   auto& other = static_cast<Collider&>(*pair.second);
   Ref<SceneObject> bodyObject = own.GetBody() ? &own.GetBody()->Object() : nullptr;
   for (Ref<SceneObject> listener : {object, bodyObject == object ? nullptr : bodyObject}) {
+    if (!listener || !MayHear(*listener, pair.kind)) continue;
     if (pair.kind == Kind::Trigger) {
       using Handler = TriggerHandler;
       std::array methods{&Handler::OnTriggerEnter, &Handler::OnTriggerStay,

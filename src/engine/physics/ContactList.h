@@ -48,11 +48,17 @@ class ContactList {
 
   template <class Shape>
   void FindOverlaps(Kind kind);
+  // Which objects of this step's pairs have a component that hears contacts of each kind, so that
+  // the others are not searched. As of the start of the report.
+  void FindListeners();
+  bool MayHear(const SceneObject& object, Kind kind) const;
   void End(Pair& pair);
-  static void Tell(const Pair& pair, Moment moment);
+  void Tell(const Pair& pair, Moment moment) const;
 
   // Handlers may end pairs, but only `Report` adds or removes any.
   std::vector<Pair> _pairs, _found;
+  // Only while a report runs.
+  std::vector<std::pair<const SceneObject*, uint8_t>> _listeners;
   // Its exit waits until both sides have heard the enter or stay.
   const Pair* _beingReported = nullptr;
 };

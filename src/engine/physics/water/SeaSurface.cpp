@@ -112,7 +112,10 @@ void SeaSurface::OnLateFrame() {
 void SeaSurface::Draw(SceneObject& side, Mesh& mesh, float drop, float depth,
                       std::pair<int, int>& drawn) {
   int first = 0, last = static_cast<int>(_ripples.Count()) - 1;
-  if (Ref<Camera> camera = Camera::Main(); camera && camera->IsOrthographic()) {
+  Ref<Camera> camera = Camera::Main();
+  // Nobody would see it.
+  if (!camera) return;
+  if (camera->IsOrthographic()) {
     float middle = camera->Object().Position().x;
     float half = camera->OrthographicSize() * camera->Aspect() + DrawnMargin;
     first = std::max(first, static_cast<int>(std::floor((middle - half - Left()) / _spacing)));
