@@ -33,6 +33,7 @@ class AnyCollider : public Component {
 
   // Where it stands among the colliders under a finger, if not where its object is drawn.
   const std::optional<SortingPlace>& PickPlace() const { return _pick; }
+  void SetPickPlace(std::optional<SortingPlace> place) { _pick = place; }
 
  protected:
   AnyCollider() = default;

@@ -52,6 +52,8 @@ Ref<SceneObject> SeaSurface::Side(const char* name, int order, float alpha) {
   trigger->SetTrigger(true);
   trigger->SetSize({_width, _depth + Headroom});
   trigger->SetOffset({0, (Headroom - _depth) / 2});
+  // Behind what floats, so that a finger takes hold of that rather than of the water.
+  trigger->SetPickPlace(SortingPlace{renderer->GetSortingLayer(), _backOrder - 1});
   return side;
 }
 
