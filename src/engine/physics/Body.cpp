@@ -85,7 +85,7 @@ void Body::FollowObject() {
 
 void Body::Show(Pose pose) {
   SceneObject& object = Object();
-  Pose now = PoseOf(object);
+  Pose now = object.TransformVersion() == _shownVersion ? _shown : PoseOf(object);
   if (now.position != pose.position) object.SetPosition({pose.position, object.Position().z});
   if (float turn = DeltaAngle(now.angle, pose.angle); std::abs(turn) > RoundingNoise) {
     object.SetRotation(FromEuler({0, 0, turn}) * object.Rotation());

@@ -45,6 +45,23 @@ bool MeetByShape(const Collider& a, const Collider& b) {
 
 const FrameStep forget(Phase::Shutdown, [] { ContactList::Instance() = {}; });
 
+// What a component hears depends on its class alone, and a search of its bases costs, so each
+// class is searched once.
+uint8_t KindsHeardBy(Component& component) {
+  using Kind = ContactList::Kind;
+  static std::vector<std::pair<const std::type_info*, uint8_t>> known;
+  const std::type_info* type = &typeid(component);
+  for (const auto& [each, kinds] : known) {
+    if (each == type) return kinds;
+  }
+  uint8_t kinds = 0;
+  if (dynamic_cast<TriggerHandler*>(&component)) kinds |= 1 << int(Kind::Trigger);
+  if (dynamic_cast<CollisionHandler*>(&component)) kinds |= 1 << int(Kind::Collision);
+  if (dynamic_cast<Trigger3DHandler*>(&component)) kinds |= 1 << int(Kind::Trigger3D);
+  known.push_back({type, kinds});
+  return kinds;
+}
+
 }  // namespace
 
 ContactList& ContactList::Instance() {
@@ -53,7 +70,9 @@ ContactList& ContactList::Instance() {
 }
 
 void ContactList::Found(const Pair& pair) {
-  _found.push_back(pair.first->InstanceId() < pair.second->InstanceId() ? pair : pair.Reversed());
+  Pair& found = _found.emplace_back(
+      pair.first->InstanceId() < pair.second->InstanceId() ? pair : pair.Reversed());
+  found.key = {found.first.Lifetime().Id(), found.second.Lifetime().Id(), found.kind};
 }
 
 void ContactList::FindTriggerOverlaps() {
@@ -112,7 +131,7 @@ void ContactList::Report() {
   }
   _pairs.swap(_found);
   _found.clear();
-  FindListeners();
+  ++_report;
 
   for (Pair& pair : _pairs) {
     if (BothArePresent(pair)) {
@@ -124,10 +143,11 @@ void ContactList::Report() {
     }
     if (!BothArePresent(pair)) End(pair);
   }
-  _listeners.clear();
 }
 
 void ContactList::EndAllOf(const AnyCollider& collider) {
+  // Who hears may have changed since the last report.
+  ++_report;
   for (Pair& pair : _pairs) {
     if (pair.first == &collider || pair.second == &collider) End(pair);
   }
@@ -140,33 +160,19 @@ bool ContactList::AreTouching(const AnyCollider& one, const AnyCollider& other) 
   });
 }
 
-void ContactList::FindListeners() {
-  _listeners.clear();
-  auto add = [&](const Ref<AnyCollider>& collider) {
-    if (!collider) return;
-    _listeners.push_back({&collider->Object(), 0});
-    if (auto* plane = dynamic_cast<Collider*>(collider.Get()); plane && plane->GetBody()) {
-      _listeners.push_back({&plane->GetBody()->Object(), 0});
-    }
-  };
-  for (const Pair& pair : _pairs) add(pair.first), add(pair.second);
-  std::ranges::sort(_listeners);
-  _listeners.erase(std::ranges::unique(_listeners).begin(), _listeners.end());
-  for (auto& [object, kinds] : _listeners) {
-    ForEachComponent(*object, [&](Component& component) {
-      if (dynamic_cast<TriggerHandler*>(&component)) kinds |= 1 << int(Kind::Trigger);
-      if (dynamic_cast<CollisionHandler*>(&component)) kinds |= 1 << int(Kind::Collision);
-      if (dynamic_cast<Trigger3DHandler*>(&component)) kinds |= 1 << int(Kind::Trigger3D);
-    });
+bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const {
+  auto& hearing = collider._hearing;
+  if (std::exchange(hearing.report, _report) != _report) {
+    auto kinds = [](const SceneObject& object) {
+      uint8_t found = 0;
+      ForEachComponent(object, [&](Component& component) { found |= KindsHeardBy(component); });
+      return found;
+    };
+    hearing.own = kinds(collider.Object());
+    auto* plane = dynamic_cast<const Collider*>(&collider);
+    hearing.body = plane && plane->GetBody() ? kinds(plane->GetBody()->Object()) : 0;
   }
-}
-
-bool ContactList::MayHear(const SceneObject& object, Kind kind) const {
-  auto found = std::ranges::lower_bound(_listeners, &object, {},
-                                        &std::pair<const SceneObject*, uint8_t>::first);
-  // One that came after the report began is asked anyway.
-  if (found == _listeners.end() || found->first != &object) return true;
-  return found->second & (1 << int(kind));
+  return (ofBody ? hearing.body : hearing.own) & (1 << int(kind));
 }
 
 void ContactList::End(Pair& pair) {
@@ -193,7 +199,7 @@ void ContactList::Tell(const Pair& pair, Moment moment) const {
   auto& other = static_cast<Collider&>(*pair.second);
   Ref<SceneObject> bodyObject = own.GetBody() ? &own.GetBody()->Object() : nullptr;
   for (Ref<SceneObject> listener : {object, bodyObject == object ? nullptr : bodyObject}) {
-    if (!listener || !MayHear(*listener, pair.kind)) continue;
+    if (!listener || !MayHear(own, listener != object, pair.kind)) continue;
     if (pair.kind == Kind::Trigger) {
       using Handler = TriggerHandler;
       std::array methods{&Handler::OnTriggerEnter, &Handler::OnTriggerStay,

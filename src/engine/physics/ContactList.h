@@ -20,7 +20,10 @@ class ContactList {
     // Between its enter and its exit.
     bool entered = false;
 
-    auto Key() const { return std::tuple(first.Lifetime().Id(), second.Lifetime().Id(), kind); }
+    // Set when it is found, since pairs are sorted by it.
+    std::tuple<uint64_t, uint64_t, Kind> key;
+
+    const auto& Key() const { return key; }
     Pair Reversed() const { return {kind, second, first, point, -normal, -relativeVelocity}; }
   };
 
@@ -48,17 +51,16 @@ class ContactList {
 
   template <class Shape>
   void FindOverlaps(Kind kind);
-  // Which objects of this step's pairs have a component that hears contacts of each kind, so that
-  // the others are not searched. As of the start of the report.
-  void FindListeners();
-  bool MayHear(const SceneObject& object, Kind kind) const;
+  // Whether the collider's object, or its body's, has a component that hears contacts of that
+  // kind, so that the others are not searched. Found once in each report.
+  bool MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const;
   void End(Pair& pair);
   void Tell(const Pair& pair, Moment moment) const;
 
   // Handlers may end pairs, but only `Report` adds or removes any.
   std::vector<Pair> _pairs, _found;
-  // Only while a report runs.
-  std::vector<std::pair<const SceneObject*, uint8_t>> _listeners;
+  // Counts the reports, so that what each found can be told from what an earlier one did.
+  uint64_t _report = 0;
   // Its exit waits until both sides have heard the enter or stay.
   const Pair* _beingReported = nullptr;
 };

@@ -40,10 +40,18 @@ class AnyCollider : public Component {
   void OnDisable() override;
 
  private:
+  friend class ContactList;
+
   bool _trigger = false;
   LayerMask _touches;
   std::optional<SortingPlace> _pick;
   std::vector<Ref<AnyCollider>> _ignored;
+  // Which kinds of contact the components of its object, and of its body's, hear: worked out once
+  // in each report.
+  mutable struct {
+    uint64_t report = 0;
+    uint8_t own = 0, body = 0;
+  } _hearing;
 
   ENGINE_COMPONENT(AnyCollider, Component, Fields(_trigger, _touches, _pick),
                    Operations(SetTrigger));
