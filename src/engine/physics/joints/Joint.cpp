@@ -24,16 +24,4 @@ void Joint::Prepare(b2JointDef& definition, const Ends& ends) const {
   definition.collideConnected = _collideConnected;
 }
 
-void Joint::LinearSpring(b2Joint& native, float frequency, float ratio, float& stiffness,
-                         float& damping) {
-  b2LinearStiffness(stiffness, damping, std::max(frequency, 0.f), std::max(ratio, 0.f),
-                    native.GetBodyA(), native.GetBodyB());
-}
-
-void Joint::AngularSpring(b2Joint& native, float frequency, float ratio, float& stiffness,
-                          float& damping) {
-  b2AngularStiffness(stiffness, damping, std::max(frequency, 0.f), std::max(ratio, 0.f),
-                     native.GetBodyA(), native.GetBodyB());
-}
-
 }  // namespace engine

@@ -85,13 +85,17 @@ class Joint : public Component {
   }
   uint32_t Version() const { return _version; }
 
-  // Springs of the solver are stiffness and damping: these give them for a frequency.
-  static void LinearSpring(b2Joint& native, float frequency, float ratio, float& stiffness,
-                           float& damping);
-  static void AngularSpring(b2Joint& native, float frequency, float ratio, float& stiffness,
-                            float& damping);
   // The bodies and whether they collide.
   void Prepare(b2JointDef& definition, const Ends& ends) const;
+  // A definition of the solver's, between the two ends at their anchors.
+  template <class Definition>
+  Definition Between(const Ends& ends) const {
+    Definition definition;
+    Prepare(definition, ends);
+    definition.localAnchorA = {ends.ownAnchor.x, ends.ownAnchor.y};
+    definition.localAnchorB = {ends.otherAnchor.x, ends.otherAnchor.y};
+    return definition;
+  }
 
  private:
   Ref<Body> _connectedBody;
