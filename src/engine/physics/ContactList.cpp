@@ -27,20 +27,19 @@ Vec2 Velocity(const Collider& collider) {
 
 bool MayReport(const Collider3D& a, const Collider3D& b) { return &a.Object() != &b.Object(); }
 
-// Moved by its velocity or by hand, so that the solver makes no contacts for it.
-bool IsSteered(const Collider& collider) {
+// How the solver sees a collider: as moved by forces, as moved by its velocity or by hand (for
+// which it makes no contacts), or as standing still.
+enum class Role { Pushed, Steered, Still };
+Role RoleOf(const Collider& collider) {
   Ref<Body> body = collider.GetBody();
-  return body ? body->Type() != BodyType::Dynamic : collider.HasMoved();
+  if (body) return body->Type() == BodyType::Dynamic ? Role::Pushed : Role::Steered;
+  return collider.HasMoved() ? Role::Steered : Role::Still;
 }
-bool IsSteered(const Collider3D&) { return false; }
-bool MeetByShape(const Collider3D&, const Collider3D&) { return false; }
+Role RoleOf(const Collider3D&) { return Role::Still; }
 
 // Steered shapes meet each other and what stands still; the solver finds the rest.
-bool MeetByShape(const Collider& a, const Collider& b) {
-  auto free = [](const Collider& c) {
-    return !c.GetBody() || c.GetBody()->Type() != BodyType::Dynamic;
-  };
-  return (IsSteered(a) || IsSteered(b)) && free(a) && free(b);
+bool MeetByShape(Role a, Role b) {
+  return (a == Role::Steered || b == Role::Steered) && a != Role::Pushed && b != Role::Pushed;
 }
 
 const FrameStep forget(Phase::Shutdown, [] { ContactList::Instance() = {}; });
@@ -85,13 +84,15 @@ template <class Shape>
 void ContactList::FindOverlaps(Kind kind) {
   struct Entry {
     Shape* collider;
+    Role role;
     Bounds bounds;
   };
   static std::vector<Entry> entries;
   entries.clear();
-  ForEachPresent<Shape>({}, [](Shape& collider) { entries.push_back({&collider}); });
+  ForEachPresent<Shape>({},
+                        [](Shape& collider) { entries.push_back({&collider, RoleOf(collider)}); });
   if (std::ranges::none_of(entries, [](const Entry& entry) {
-        return entry.collider->IsTrigger() || IsSteered(*entry.collider);
+        return entry.collider->IsTrigger() || entry.role == Role::Steered;
       })) {
     return;
   }
@@ -103,7 +104,7 @@ void ContactList::FindOverlaps(Kind kind) {
     for (auto b = a + 1; b != entries.end() && b->bounds.min.x <= a->bounds.max.x; ++b) {
       Shape &one = *a->collider, &other = *b->collider;
       bool solid = !one.IsTrigger() && !other.IsTrigger();
-      if (solid && (kind != Kind::Trigger || !MeetByShape(one, other))) continue;
+      if (solid && (kind != Kind::Trigger || !MeetByShape(a->role, b->role))) continue;
       if (a->bounds.min.y > b->bounds.max.y || b->bounds.min.y > a->bounds.max.y) continue;
       if (!MayReport(one, other) || !one.CanMeet(other)) continue;
       if (!solid) {
