@@ -117,6 +117,10 @@ struct ParticleSettings {
   float gravity = 0;
   // How fast it loses speed, by the second: 1 leaves about a third.
   float drag = 0;
+  // A particle that touches a collider of the plane on these layers, other than its own object's,
+  // ends there, and the system raises `Collided` with that collider's object.
+  bool collides = false;
+  LayerMask collidesWith;
   // The top speed of a swaying from side to side.
   float flutter = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Roster.h"
 #include "engine/tasks/Phase.h"
 #include "engine/tasks/Time.h"
@@ -182,11 +183,30 @@ void ParticleSystem::Move(const Frame& frame, float delta) {
     }
     particle.position += motion * (Factor(speedOverLife, particle.Progress()) * delta);
     particle.rotation += particle.spin * delta;
+    if (collides && particle.remainingLife > 0) Collide(particle);
     if (follower && particle.remainingLife <= 0) {
       follower->EmitAt(WorldPositionOf(particle), follower->burst);
     }
   }
   std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLife <= 0; });
+  for (Ref<SceneObject>& hit : _hits) {
+    if (hit) Collided(*hit);
+  }
+  _hits.clear();
+}
+
+void ParticleSystem::Collide(Particle& particle) {
+  Vec3 at = WorldPositionOf(particle);
+  Collider* hit = nullptr;
+  ForEachPresent<Collider>(collidesWith, [&](Collider& collider) {
+    if (!hit && !collider.IsTrigger() && &collider.Object() != &Object() &&
+        collider.Contains(Vec2(at))) {
+      hit = &collider;
+    }
+  });
+  if (!hit) return;
+  particle.remainingLife = 0;
+  _hits.push_back(hit->Object());
 }
 
 void ParticleSystem::EmitByTime(const Frame& frame, float delta) {

@@ -73,6 +73,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
 
   // It has ended, as for `whenDone`.
   Event<> Finished;
+  // A particle has hit what is on this object; see `collides`.
+  Event<SceneObject&> Collided;
 
   Bounds WorldBounds() const override;
   void Draw(Batcher& batcher) override;
@@ -110,11 +112,14 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   // A place in the shape, and the direction of flight from there.
   Ray PickStart();
   void FinishIfDone();
+  void Collide(Particle& particle);
 
   // It bursts wherever one of these particles dies.
   Ref<ParticleSystem> _onDeath;
 
   std::vector<Particle> _particles;
+  // What particles hit in this frame, told once they have moved.
+  std::vector<Ref<SceneObject>> _hits;
   RandomStream _random{0};
   bool _playing = false, _paused = false;
   // It has played, and has yet to tell of its end.
@@ -131,8 +136,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
                           burst, bursts, maxParticles, shape, shapeOffset, box, radius, fromShell,
                           direction, spread, space, scalesParticles, life, speed, size, rotation,
                           spin, tumble, color, colorOverLife, alphaOverLife, sizeOverLife,
-                          speedOverLife, velocity, force, gravity, drag, flutter, mesh, sprites,
-                          flipBook, alignToMotion, _onDeath, Finished),
+                          speedOverLife, velocity, force, gravity, drag, collides, collidesWith,
+                          flutter, mesh, sprites, flipBook, alignToMotion, _onDeath, Finished),
                    Operations(Play, Pause, Stop, Clear, StopAndClear, Emit, SetEmitting, SetRate,
                               SetColor));
 };

@@ -65,6 +65,7 @@ Body::Pose Body::PoseOf(const SceneObject& object) {
 }
 
 void Body::FollowObject() {
+  if (Object().TransformVersion() == _shownVersion) return;
   Pose now = PoseOf(Object());
   if (now == _shown || !std::isfinite(now.position.x + now.position.y + now.angle)) return;
   // Each on its own, since the object may lag behind the body in the others.
@@ -84,12 +85,13 @@ void Body::FollowObject() {
 
 void Body::Show(Pose pose) {
   SceneObject& object = Object();
-  Pose now = PoseOf(object);
+  Pose now = object.TransformVersion() == _shownVersion ? _shown : PoseOf(object);
   if (now.position != pose.position) object.SetPosition({pose.position, object.Position().z});
   if (float turn = DeltaAngle(now.angle, pose.angle); std::abs(turn) > RoundingNoise) {
     object.SetRotation(FromEuler({0, 0, turn}) * object.Rotation());
   }
   _shown = PoseOf(object);
+  _shownVersion = object.TransformVersion();
 }
 
 void Body::Place(Pose pose) {

@@ -28,6 +28,10 @@ class Body : public Component {
   void SetMass(float mass) { _mass = mass; }
   // From the object's position, turning with it but not scaled. By default, that of its shape.
   void SetCenterOfMass(std::optional<Vec2> center) { _centerOfMass = center; }
+  // About the centre of mass. By default, as though the mass were spread evenly over its shape.
+  // Given or not, the mass, centre and inertia stay through changes of shape, type and freezes.
+  float Inertia() const { return _inertia.value_or(_shapeInertia); }
+  void SetInertia(std::optional<float> inertia) { _inertia = inertia; }
   float GravityScale() const { return _gravityScale; }
   void SetGravityScale(float scale) { _gravityScale = scale; }
   float LinearDrag() const { return _linearDrag; }
@@ -94,6 +98,7 @@ class Body : public Component {
   BodyType _type = BodyType::Dynamic;
   float _mass = 1;
   std::optional<Vec2> _centerOfMass;
+  std::optional<float> _inertia;
   float _gravityScale = 1;
   float _linearDrag = 0, _angularDrag = 0.05f;
   bool _freezeRotation = false, _freezeX = false, _freezeY = false;
@@ -103,11 +108,13 @@ class Body : public Component {
   float _angularVelocity = 0;
 
   Pose _pose, _poseBefore;
-  // The object's pose when the body last read or wrote it.
+  // The object's pose when the body last read or wrote it, and the version of its transform then.
   Pose _shown;
+  uint32_t _shownVersion = 0;
   // The last frame in which it was moved from outside.
   int64_t _steeredFrame = -1;
   Vec2 _centerOfShape;
+  float _shapeInertia = 0;
   // What the next step is to do.
   struct Orders {
     Vec2 force;
@@ -117,11 +124,11 @@ class Body : public Component {
   } _next;
 
   ENGINE_COMPONENT(Body, Component,
-                   Fields(_type, _mass, _centerOfMass, _gravityScale, _linearDrag, _angularDrag,
-                          _freezeRotation, _freezeX, _freezeY, _continuous, _interpolate, _velocity,
-                          _angularVelocity),
-                   Operations(SetType, SetGravityScale, SetVelocity, SetAngularVelocity, AddImpulse,
-                              SetFreezeRotation));
+                   Fields(_type, _mass, _centerOfMass, _inertia, _gravityScale, _linearDrag,
+                          _angularDrag, _freezeRotation, _freezeX, _freezeY, _continuous,
+                          _interpolate, _velocity, _angularVelocity),
+                   Operations(SetType, SetMass, SetGravityScale, SetVelocity, SetAngularVelocity,
+                              AddImpulse, SetFreezeRotation));
 };
 
 }  // namespace engine

@@ -21,9 +21,45 @@ bool MayReport(const Collider& a, const Collider& b) {
   if (a.GetBody() || b.GetBody()) return a.GetBody() != b.GetBody();
   return &a.Object() != &b.Object() && (a.HasMoved() || b.HasMoved());
 }
+Vec2 Velocity(const Collider& collider) {
+  return collider.GetBody() ? collider.GetBody()->Velocity() : Vec2();
+}
+
 bool MayReport(const Collider3D& a, const Collider3D& b) { return &a.Object() != &b.Object(); }
 
+// How the solver sees a collider: as moved by forces, as moved by its velocity or by hand (for
+// which it makes no contacts), or as standing still.
+enum class Role { Pushed, Steered, Still };
+Role RoleOf(const Collider& collider) {
+  Ref<Body> body = collider.GetBody();
+  if (body) return body->Type() == BodyType::Dynamic ? Role::Pushed : Role::Steered;
+  return collider.HasMoved() ? Role::Steered : Role::Still;
+}
+Role RoleOf(const Collider3D&) { return Role::Still; }
+
+// Steered shapes meet each other and what stands still; the solver finds the rest.
+bool MeetByShape(Role a, Role b) {
+  return (a == Role::Steered || b == Role::Steered) && a != Role::Pushed && b != Role::Pushed;
+}
+
 const FrameStep forget(Phase::Shutdown, [] { ContactList::Instance() = {}; });
+
+// What a component hears depends on its class alone, and a search of its bases costs, so each
+// class is searched once.
+uint8_t KindsHeardBy(Component& component) {
+  using Kind = ContactList::Kind;
+  static std::vector<std::pair<const std::type_info*, uint8_t>> known;
+  const std::type_info* type = &typeid(component);
+  for (const auto& [each, kinds] : known) {
+    if (each == type) return kinds;
+  }
+  uint8_t kinds = 0;
+  if (dynamic_cast<TriggerHandler*>(&component)) kinds |= 1 << int(Kind::Trigger);
+  if (dynamic_cast<CollisionHandler*>(&component)) kinds |= 1 << int(Kind::Collision);
+  if (dynamic_cast<Trigger3DHandler*>(&component)) kinds |= 1 << int(Kind::Trigger3D);
+  known.push_back({type, kinds});
+  return kinds;
+}
 
 }  // namespace
 
@@ -33,7 +69,9 @@ ContactList& ContactList::Instance() {
 }
 
 void ContactList::Found(const Pair& pair) {
-  _found.push_back(pair.first->InstanceId() < pair.second->InstanceId() ? pair : pair.Reversed());
+  Pair& found = _found.emplace_back(
+      pair.first->InstanceId() < pair.second->InstanceId() ? pair : pair.Reversed());
+  found.key = {found.first.Lifetime().Id(), found.second.Lifetime().Id(), found.kind};
 }
 
 void ContactList::FindTriggerOverlaps() {
@@ -46,12 +84,18 @@ template <class Shape>
 void ContactList::FindOverlaps(Kind kind) {
   struct Entry {
     Shape* collider;
+    Role role;
     Bounds bounds;
   };
   static std::vector<Entry> entries;
   entries.clear();
-  ForEachPresent<Shape>({}, [](Shape& collider) { entries.push_back({&collider}); });
-  if (std::ranges::none_of(entries, &Shape::IsTrigger, &Entry::collider)) return;
+  ForEachPresent<Shape>({},
+                        [](Shape& collider) { entries.push_back({&collider, RoleOf(collider)}); });
+  if (std::ranges::none_of(entries, [](const Entry& entry) {
+        return entry.collider->IsTrigger() || entry.role == Role::Steered;
+      })) {
+    return;
+  }
 
   for (Entry& entry : entries) entry.bounds = entry.collider->WorldBounds();
   std::erase_if(entries, [](const Entry& entry) { return std::isnan(entry.bounds.min.x); });
@@ -59,10 +103,17 @@ void ContactList::FindOverlaps(Kind kind) {
   for (auto a = entries.begin(); a != entries.end(); ++a) {
     for (auto b = a + 1; b != entries.end() && b->bounds.min.x <= a->bounds.max.x; ++b) {
       Shape &one = *a->collider, &other = *b->collider;
-      if (!one.IsTrigger() && !other.IsTrigger()) continue;
+      bool solid = !one.IsTrigger() && !other.IsTrigger();
+      if (solid && (kind != Kind::Trigger || !MeetByShape(a->role, b->role))) continue;
       if (a->bounds.min.y > b->bounds.max.y || b->bounds.min.y > a->bounds.max.y) continue;
-      if (MayReport(one, other) && one.CanMeet(other) && one.Overlaps(other)) {
-        Found({kind, one, other});
+      if (!MayReport(one, other) || !one.CanMeet(other)) continue;
+      if (!solid) {
+        if (one.Overlaps(other)) Found({kind, one, other});
+      } else if constexpr (std::is_same_v<Shape, Collider>) {
+        if (auto contact = one.ContactWith(other)) {
+          Found({Kind::Collision, one, other, contact->point, contact->normal,
+                 Velocity(other) - Velocity(one)});
+        }
       }
     }
   }
@@ -81,6 +132,7 @@ void ContactList::Report() {
   }
   _pairs.swap(_found);
   _found.clear();
+  ++_report;
 
   for (Pair& pair : _pairs) {
     if (BothArePresent(pair)) {
@@ -95,6 +147,8 @@ void ContactList::Report() {
 }
 
 void ContactList::EndAllOf(const AnyCollider& collider) {
+  // Who hears may have changed since the last report.
+  ++_report;
   for (Pair& pair : _pairs) {
     if (pair.first == &collider || pair.second == &collider) End(pair);
   }
@@ -107,6 +161,21 @@ bool ContactList::AreTouching(const AnyCollider& one, const AnyCollider& other) 
   });
 }
 
+bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const {
+  auto& hearing = collider._hearing;
+  if (std::exchange(hearing.report, _report) != _report) {
+    auto kinds = [](const SceneObject& object) {
+      uint8_t found = 0;
+      ForEachComponent(object, [&](Component& component) { found |= KindsHeardBy(component); });
+      return found;
+    };
+    hearing.own = kinds(collider.Object());
+    auto* plane = dynamic_cast<const Collider*>(&collider);
+    hearing.body = plane && plane->GetBody() ? kinds(plane->GetBody()->Object()) : 0;
+  }
+  return (ofBody ? hearing.body : hearing.own) & (1 << int(kind));
+}
+
 void ContactList::End(Pair& pair) {
   if (&pair == _beingReported || !std::exchange(pair.entered, false)) return;
   Tell(pair, Exit);
@@ -114,7 +183,7 @@ void ContactList::End(Pair& pair) {
 }
 
 // Tells the first of the pair about the second.
-void ContactList::Tell(const Pair& pair, Moment moment) {
+void ContactList::Tell(const Pair& pair, Moment moment) const {
   constexpr const char* Place = "a contact handler";
   // A scene that is going away has no use for exits.
   if (!pair.first || !pair.second || !pair.first->Object().GetScene().IsLoaded()) return;
@@ -131,6 +200,7 @@ void ContactList::Tell(const Pair& pair, Moment moment) {
   auto& other = static_cast<Collider&>(*pair.second);
   Ref<SceneObject> bodyObject = own.GetBody() ? &own.GetBody()->Object() : nullptr;
   for (Ref<SceneObject> listener : {object, bodyObject == object ? nullptr : bodyObject}) {
+    if (!listener || !MayHear(own, listener != object, pair.kind)) continue;
     if (pair.kind == Kind::Trigger) {
       using Handler = TriggerHandler;
       std::array methods{&Handler::OnTriggerEnter, &Handler::OnTriggerStay,

@@ -20,7 +20,10 @@ class ContactList {
     // Between its enter and its exit.
     bool entered = false;
 
-    auto Key() const { return std::tuple(first.Lifetime().Id(), second.Lifetime().Id(), kind); }
+    // Set when it is found, since pairs are sorted by it.
+    std::tuple<uint64_t, uint64_t, Kind> key;
+
+    const auto& Key() const { return key; }
     Pair Reversed() const { return {kind, second, first, point, -normal, -relativeVelocity}; }
   };
 
@@ -33,17 +36,31 @@ class ContactList {
 
   void EndAllOf(const AnyCollider& collider);
   bool AreTouching(const AnyCollider& one, const AnyCollider& other) const;
+  // Those that touch it as of the last step.
+  template <class Visit>
+  void ForEachTouching(const AnyCollider& collider, Visit visit) const {
+    for (const Pair& pair : _pairs) {
+      if (!pair.entered || !pair.first || !pair.second) continue;
+      if (pair.first == &collider) visit(*pair.second);
+      if (pair.second == &collider) visit(*pair.first);
+    }
+  }
 
  private:
   enum Moment { Enter, Stay, Exit };
 
   template <class Shape>
   void FindOverlaps(Kind kind);
+  // Whether the collider's object, or its body's, has a component that hears contacts of that
+  // kind, so that the others are not searched. Found once in each report.
+  bool MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const;
   void End(Pair& pair);
-  static void Tell(const Pair& pair, Moment moment);
+  void Tell(const Pair& pair, Moment moment) const;
 
   // Handlers may end pairs, but only `Report` adds or removes any.
   std::vector<Pair> _pairs, _found;
+  // Counts the reports, so that what each found can be told from what an earlier one did.
+  uint64_t _report = 0;
   // Its exit waits until both sides have heard the enter or stay.
   const Pair* _beingReported = nullptr;
 };

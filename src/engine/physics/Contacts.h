@@ -25,7 +25,8 @@ struct Collision {
   Vec2 relativeVelocity;
 };
 
-// Neither is a trigger, and one is on a dynamic body.
+// Neither is a trigger. Shapes that no force moves, those of kinematic bodies and those that tweens
+// or code move, meet each other and what stands still as well, by their shapes after the step.
 struct CollisionHandler {
   virtual void OnCollisionEnter(const Collision& collision) {}
   virtual void OnCollisionStay(const Collision& collision) {}

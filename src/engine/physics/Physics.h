@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/physics/Body.h"
+#include "engine/physics/BodyTweens.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/physics/effectors/Effectors.h"
+#include "engine/physics/joints/Joints.h"
 
 namespace engine {
 

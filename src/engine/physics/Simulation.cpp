@@ -6,15 +6,17 @@
 
 #include "engine/physics/ContactList.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/colliders/NativeShape.h"
 #include "engine/render/Roster.h"
 #include "engine/tasks/Phase.h"
-#include "engine/tasks/Time.h"
 
 namespace engine {
 namespace {
 
 constexpr float StepSeconds = Time::PhysicsStepSeconds;
 constexpr int VelocityIterations = 8, PositionIterations = 3;
+// Enough for four times the speed that one step allows.
+constexpr int MaxSubsteps = 8;
 // A collider that shifts on its body by less than this keeps its fixtures.
 constexpr float ShiftTolerance = 2e-3f;
 
@@ -28,31 +30,27 @@ Collider& ColliderOf(b2Fixture& fixture) {
 }
 
 b2Fixture* AddFixture(b2Body& body, const Convex& piece, Collider& collider) {
-  b2CircleShape circle;
-  b2EdgeShape edge;
-  b2PolygonShape polygon;
+  NativeShape shape(piece);
   b2FixtureDef definition;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-  if (piece.count == 1) {
-    circle.m_p = ToNative(piece.points[0]);
-    circle.m_radius = piece.radius;
-    definition.shape = &circle;
-  } else if (piece.count == 2) {
-    edge.SetTwoSided(ToNative(piece.points[0]), ToNative(piece.points[1]));
-    edge.m_radius = std::max(edge.m_radius, piece.radius);
-    definition.shape = &edge;
-  } else {
-    // By hand, since `Set` aborts on a polygon that it finds too small.
-    polygon.m_count = piece.count;
-    for (int i = 0; i < piece.count; ++i) {
-      Vec2 side = Normalized(piece.points[(i + 1) % piece.count] - piece.points[i]);
-      polygon.m_vertices[i] = ToNative(piece.points[i]);
-      polygon.m_normals[i] = {side.y, -side.x};
-      polygon.m_centroid += ToNative(piece.points[i] / static_cast<float>(piece.count));
-    }
-    definition.shape = &polygon;
-  }
+  definition.shape = &shape.Get();
   return body.CreateFixture(&definition);
+}
+
+// A point of an object's space, in the frame of its body in the solver, which is at `pose`.
+Vec2 InBodyFrame(const SceneObject& object, Vec2 point, Vec2 position, float angle) {
+  Vec2 world(TransformPoint(object.LocalToWorld(), Vec3(point, 0)));
+  return Vec2(FromEuler({0, 0, -angle}) * Vec3(world - position, 0));
+}
+
+// The way back, or none for an object scaled to nothing.
+std::optional<Vec2> InObjectSpace(const SceneObject& object, Vec2 point, Vec2 position,
+                                  float angle) {
+  Vec3 world = Vec3(position, 0) + FromEuler({0, 0, angle}) * Vec3(point, 0);
+  world.z = object.Position().z;
+  Vec2 local(TransformPoint(glm::inverse(object.LocalToWorld()), world));
+  if (!std::isfinite(local.x + local.y)) return std::nullopt;
+  return local;
 }
 
 bool IsClose(const Mat4& a, const Mat4& b) {
@@ -78,6 +76,8 @@ Simulation::Simulation() {
   // A sleeping body would miss a floor that is moved from under it, and its contacts their stay.
   _world.SetAllowSleeping(false);
   _world.SetContactListener(this);
+  b2BodyDef ground;
+  _ground = _world.CreateBody(&ground);
 }
 
 void Simulation::GatherBodies() {
@@ -128,9 +128,11 @@ void Simulation::Step() {
   DropUnused();
 
   for (Body* body : bodies) Launch(*body, _hosts.at(body->InstanceId()));
+  MatchJoints();
   _world.SetGravity(ToNative(Physics::Gravity()));
-  _world.Step(StepSeconds, VelocityIterations, PositionIterations);
+  Advance();
   for (Body* body : bodies) Land(*body, *_hosts.at(body->InstanceId()).native);
+  ReadJoints();
 
   ContactList::Instance().FindTriggerOverlaps();
   ContactList::Instance().Report();
@@ -196,14 +198,120 @@ void Simulation::DropUnused() {
   }
   std::erase_if(_hosts, [&](const auto& entry) {
     bool used = entry.second.lastStep == _step;
-    if (!used) _world.DestroyBody(entry.second.native);
+    if (used) return false;
+    DropLinksOf(entry.second.native);
+    _world.DestroyBody(entry.second.native);
+    return true;
+  });
+}
+
+// The solver moves nothing farther than its cap in one step, so fast bodies need shorter steps.
+void Simulation::Advance() {
+  float fastest = 0;
+  for (b2Body* native = _world.GetBodyList(); native; native = native->GetNext()) {
+    fastest = std::max(fastest, native->GetLinearVelocity().Length());
+  }
+  // Half the cap leaves room for what the step itself adds.
+  int parts = Clamp(static_cast<int>(std::ceil(fastest * StepSeconds / (b2_maxTranslation / 2))), 1,
+                    MaxSubsteps);
+  _substepSeconds = StepSeconds / parts;
+  // Forces act through every part.
+  _world.SetAutoClearForces(false);
+  for (int part = 0; part < parts; ++part) {
+    _world.Step(_substepSeconds, VelocityIterations, PositionIterations);
+  }
+  _world.ClearForces();
+}
+
+b2Body* Simulation::NativeOf(const Ref<Body>& body) {
+  if (!body || !body->IsActiveAndEnabled()) return nullptr;
+  auto host = _hosts.find(body->InstanceId());
+  return host != _hosts.end() && host->second.lastStep == _step ? host->second.native : nullptr;
+}
+
+void Simulation::MatchJoints() {
+  Roster<Joint>::ForEachEnabled([&](Joint& joint) { MatchJoint(joint); });
+  std::erase_if(_links, [&](const auto& entry) {
+    bool used = entry.second.lastStep == _step;
+    if (!used) _world.DestroyJoint(entry.second.native);
     return !used;
   });
 }
 
+void Simulation::MatchJoint(Joint& joint) {
+  Ref<Body> body = joint.GetBody();
+  Ref<Body> connected = joint.PullsToWorld() ? nullptr : joint._connectedBody;
+  b2Body* own = NativeOf(body);
+  b2Body* other = connected ? NativeOf(connected) : _ground;
+  // It waits for both of its bodies.
+  if (!own || !other || own == other) return;
+
+  Link& link = _links[joint.InstanceId()];
+  if (link.native && (link.own != own || link.other != other || link.version != joint.Version())) {
+    _world.DestroyJoint(std::exchange(link.native, nullptr));
+  }
+  if (!link.native) {
+    Body::Pose pose = Body::PoseOf(body->Object());
+    Joint::Ends ends{own, other,
+                     InBodyFrame(body->Object(), joint._anchor, pose.position, pose.angle)};
+    b2Vec2 anchor = own->GetWorldPoint(ToNative(ends.ownAnchor));
+    std::optional<Body::Pose> far;
+    if (connected) far = Body::PoseOf(connected->Object());
+    if (auto given = joint._connectedAnchor) {
+      ends.otherAnchor =
+          far ? InBodyFrame(connected->Object(), *given, far->position, far->angle) : *given;
+    } else {
+      ends.otherAnchor = FromNative(other->GetLocalPoint(anchor));
+      auto back =
+          far ? InObjectSpace(connected->Object(), ends.otherAnchor, far->position, far->angle)
+              : FromNative(anchor);
+      joint._foundAnchor = back.value_or(joint._foundAnchor);
+    }
+    ends.angle = (other->GetAngle() - own->GetAngle()) * RadiansToDegrees;
+    link = {joint, joint.Build(_world, ends), own, other, joint.Version()};
+  }
+  link.lastStep = _step;
+  joint.Tune(*link.native);
+}
+
+void Simulation::DropLinksOf(const b2Body* native) {
+  std::erase_if(_links, [&](const auto& entry) {
+    const Link& link = entry.second;
+    bool attached = link.own == native || link.other == native;
+    if (attached) _world.DestroyJoint(link.native);
+    return attached;
+  });
+}
+
+void Simulation::ReadJoints() {
+  static std::vector<Ref<Joint>> broken;
+  broken.clear();
+  for (Link& link : _links | std::views::values) {
+    if (!link.joint) continue;
+    Joint& joint = *link.joint;
+    // The solver tells what acts on its second body, which is the own body of a target joint only.
+    float side = joint.PullsToWorld() ? 1 : -1;
+    joint._reactionForce = side * FromNative(link.native->GetReactionForce(1 / _substepSeconds));
+    joint._reactionTorque = side * link.native->GetReactionTorque(1 / _substepSeconds);
+    if (length(joint._reactionForce) > joint._breakForce ||
+        std::abs(joint._reactionTorque) > joint._breakTorque) {
+      broken.push_back(link.joint);
+    }
+  }
+  for (Ref<Joint>& joint : broken) {
+    if (auto link = _links.find(joint->InstanceId()); link != _links.end()) {
+      _world.DestroyJoint(link->second.native);
+      _links.erase(link);
+    }
+    joint->SetEnabled(false);
+    if (joint) joint->Broke();
+  }
+}
+
 // The mass is the body's own; its shape says only how that is spread.
 void Simulation::MatchMass(Body& body, Host& host) {
-  std::tuple source(body.Mass(), body._centerOfMass, body._type, body._freezeRotation);
+  std::tuple source(body.Mass(), body._centerOfMass, body._inertia, body._type,
+                    body._freezeRotation);
   bool changed = std::exchange(host.massSource, source) != source;
   if (!std::exchange(host.reshaped, false) && !changed) return;
 
@@ -224,7 +332,9 @@ void Simulation::MatchMass(Body& body, Host& host) {
   float share = dot(center, center);
   spread = std::max(spread, 1e-4f * (1 + share));
   float mass = std::max(Sane(body.Mass()), Body::LeastMass);
-  b2MassData whole{mass, ToNative(center), mass * (spread + share)};
+  body._shapeInertia = mass * spread;
+  float own = std::max(Sane(body.Inertia()), mass * 1e-4f * (1 + share));
+  b2MassData whole{mass, ToNative(center), own + mass * share};
   host.native->SetMassData(&whole);
 }
 

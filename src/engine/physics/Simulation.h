@@ -7,6 +7,8 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/physics/joints/Joint.h"
+#include "engine/tasks/Time.h"
 
 namespace engine {
 
@@ -31,7 +33,7 @@ class Simulation : private b2ContactListener {
     int64_t lastStep = 0;
     bool reshaped = true;
     // What its mass was worked out from.
-    std::tuple<float, std::optional<Vec2>, BodyType, bool> massSource;
+    std::tuple<float, std::optional<Vec2>, std::optional<float>, BodyType, bool> massSource;
   };
   // A collider's fixtures.
   struct Solid {
@@ -43,11 +45,26 @@ class Simulation : private b2ContactListener {
     Mat4 matrix;
   };
 
+  // A joint's counterpart in the solver, and what it was built between.
+  struct Link {
+    Ref<Joint> joint;
+    b2Joint* native = nullptr;
+    b2Body *own = nullptr, *other = nullptr;
+    uint32_t version = 0;
+    int64_t lastStep = 0;
+  };
+
   void GatherBodies();
   Host& HostOf(const Component& owner, Body::Pose pose);
   void MatchCollider(Collider& collider);
   void DropFixtures(Solid& solid);
   void DropUnused();
+  b2Body* NativeOf(const Ref<Body>& body);
+  void MatchJoints();
+  void MatchJoint(Joint& joint);
+  void DropLinksOf(const b2Body* native);
+  void ReadJoints();
+  void Advance();
   static void MatchMass(Body& body, Host& host);
   static void Launch(Body& body, Host& host);
   static void Land(Body& body, b2Body& native);
@@ -58,9 +75,14 @@ class Simulation : private b2ContactListener {
   // By the ids of their components.
   std::map<uint64_t, Host> _hosts;
   std::map<uint64_t, Solid> _solids;
+  std::map<uint64_t, Link> _links;
+  // What joints connect to when they have no connected body.
+  b2Body* _ground = nullptr;
   // Parents first, since moving one moves its children. Valid until game code runs.
   std::vector<std::pair<int, Body*>> _bodies;
   int64_t _step = 0;
+  // Of the solver's last step, which may be a part of ours.
+  float _substepSeconds = Time::PhysicsStepSeconds;
   double _secondsSinceStep = 0;
 };
 

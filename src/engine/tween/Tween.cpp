@@ -40,12 +40,15 @@ void Stop(TweenState& tween, bool complete) {
   tween.End(Status::Killed);
 }
 
+template <bool InSteps>
 void Update() {
   ForEachActive([](TweenState& tween) {
+    if (tween.inSteps != InSteps) return;
     if (tween.IsOrphan()) {
       tween.End(Status::Killed);
     } else if (tween.status == Status::Playing) {
-      tween.Advance(tween.realTime ? Time::RealDelta() : Time::Delta());
+      float frame = tween.realTime ? Time::RealDelta() : Time::Delta();
+      tween.Advance(InSteps ? Time::PhysicsStepSeconds : frame);
     }
   });
   std::erase_if(playing, [](const auto& tween) {
@@ -54,7 +57,9 @@ void Update() {
   });
 }
 
-const FrameStep update(Phase::Tweens, Update);
+const FrameStep update(Phase::Tweens, Update<false>);
+// Before the step of the world.
+const FrameStep step(Phase::Physics, Update<true>, -10);
 const FrameStep forget(Phase::Shutdown, [] { playing.clear(); });
 
 Task<> ThrowUnlessCompleted(Task<bool> ended) {
@@ -99,6 +104,11 @@ Tween Tween::From() const {
 
 Tween Tween::RealTime(bool realTime) const {
   if (_state) _state->realTime = realTime;
+  return *this;
+}
+
+Tween Tween::InPhysicsSteps() const {
+  if (_state) _state->inSteps = true;
   return *this;
 }
 

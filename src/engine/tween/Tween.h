@@ -41,6 +41,8 @@ class Tween {
   Tween From() const;
   // Ignores the time scale.
   Tween RealTime(bool realTime = true) const;
+  // Advances by a physics step just before each, as what moves bodies must.
+  Tween InPhysicsSteps() const;
   // For killing by id or by target.
   Tween Id(std::string id) const;
   Tween Target(Ref<const Owner> target) const;

@@ -40,6 +40,8 @@ class TweenState {
   Ease ease = Ease::OutQuad;
   std::function<float(float)> curve;
   bool relative = false, realTime = false;
+  // It advances with the physics steps, before each, rather than in frames.
+  bool inSteps = false;
   std::array<Callback<>, 5> callbacks;
 
   Status status = Status::Playing;

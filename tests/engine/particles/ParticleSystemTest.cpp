@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 
 #include "support/RenderTest.h"
 
@@ -37,6 +38,29 @@ TEST_F(ParticleSystemTest, CountsBirthsAndDeaths) {
     system.Play();
     RunFor(2.5f);
     EXPECT_EQ(system.ParticleCount(), count) << fields;
+  }
+}
+
+// Sparks fly up at a shelf: those that reach it end there and say what they hit; the rest fly on.
+TEST_F(ParticleSystemTest, ParticlesThatHitAColliderEndThereAndTellOfIt) {
+  for (bool collides : {false, true}) {
+    ParticleSystem& system =
+        Load(fmt::format("life: 9, speed: 2, spread: 0, collides: {}", collides));
+    // Neither its own collider nor a trigger on the way stops them.
+    system.Object().AddComponent<CircleCollider>()->SetRadius(0.5f);
+    auto mist = SceneObject::Create("Mist");
+    mist->SetPosition({0, 1, 0});
+    mist->AddComponent<BoxCollider>()->SetTrigger(true);
+    auto shelf = SceneObject::Create("Shelf");
+    shelf->SetPosition({0, 2, 0});
+    shelf->AddComponent<BoxCollider>()->SetSize({1, 0.5f});
+    std::vector<std::string> hits;
+    system.Collided.Add(&system, [&](SceneObject& object) { hits.push_back(object.Name()); });
+    system.Emit(2);
+    Step(60);
+    EXPECT_EQ(system.ParticleCount(), collides ? 0 : 2) << collides;
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(hits, collides ? Names({"Shelf", "Shelf"}) : Names()) << collides;
   }
 }
 

@@ -59,6 +59,86 @@ TEST_F(BodyTest, ForcesImpulsesAndMovesFollowTheMass) {
   EXPECT_THAT(At("Puck"), IsNear(Vec3(5, 2, 0)));
 }
 
+// The mass, centre and inertia given stay whatever the solver would work out anew.
+TEST_F(BodyTest, AGivenMassStaysThroughChangesOfShapeTypeAndFreezes) {
+  LoadYaml(
+      "- {name: Boat, components: [{Body: {gravityScale: 0, angularDrag: 0}}, "
+      "{BoxCollider: {size: [2, 1]}}]}");
+  auto& boat = Get<Body>("Boat");
+  boat.SetMass(5);
+  boat.SetInertia(2);
+  auto& engine = *Get("Boat").AddComponent<ConstantForce>();
+  engine.SetForce({10, 0});
+  engine.SetTorque(4);
+  std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"turned and frozen", [&] { boat.SetFreezeRotation(true), boat.SetRotation(40); }},
+      {"frozen", [] {}},
+      {"free", [&] { boat.SetFreezeRotation(false); }},
+      {"kinematic", [&] { boat.SetType(BodyType::Kinematic); }},
+      {"dynamic", [&] { boat.SetType(BodyType::Dynamic); }},
+      {"resized", [&] { Get<BoxCollider>("Boat").SetSize({6, 3}); }},
+  };
+  for (auto& [name, change] : changes) {
+    change();
+    Step();
+    boat.SetVelocity({});
+    boat.SetAngularVelocity(0);
+    RunFor(1);
+    if (boat.Type() != BodyType::Dynamic) continue;
+    EXPECT_THAT(boat.Velocity(), IsNear(Vec2(2, 0), 0.01f)) << name;
+    float spin = boat.FreezesRotation() ? 0 : 2 * RadiansToDegrees;
+    EXPECT_NEAR(boat.AngularVelocity(), spin, 0.5f) << name;
+    if (boat.FreezesRotation()) EXPECT_NEAR(DeltaAngle(boat.Rotation(), 40), 0, 0.01f) << name;
+  }
+}
+
+// One step of the solver moves nothing farther than a cap, which fast bodies must not feel.
+TEST_F(BodyTest, FastBodiesKeepTheirSpeed) {
+  LoadYaml(
+      "- {name: Dart, components: [{Body: {gravityScale: 0, velocity: [120, -60]}}, "
+      "{CircleCollider: {radius: 0.1}}]}");
+  RunFor(1);
+  EXPECT_THAT(Get<Body>("Dart").Velocity(), IsNear(Vec2(120, -60), 0.01f));
+  EXPECT_THAT(Get("Dart").Position(), IsNear(Vec3(120, -60, 0), 2.1f));
+}
+
+// A tween of the body itself moves it in its steps and pushes what is in its way, also when the
+// body is taken out of the simulation for a while on the way.
+TEST_F(BodyTest, ATweenCarriesABodyThroughItsStepsAndItPushes) {
+  LoadAboveGround(R"(
+- {name: Pusher, position: [-3, 0.5], components: [{Body: {type: Kinematic}}, {BoxCollider: {size: [1, 1]}}]}
+- {name: Crate, position: [0, 0.5], components: [Body, {BoxCollider: {size: [1, 1]}}]}
+)");
+  auto& pusher = Get<Body>("Pusher");
+  Tweens::MoveBody(pusher, {3, 0.5f}, 2).Ease(Ease::Linear);
+  Tweens::RotateBody(pusher, 90, 2).Ease(Ease::Linear);
+  std::vector<float> steps;
+  for (int frame = 0; frame < 30; ++frame) {
+    float before = pusher.Position().x;
+    Step();
+    if (pusher.Position().x != before) steps.push_back(pusher.Position().x - before);
+  }
+  // Only frames with a step move it, always by one step's share.
+  for (float step : steps) ASSERT_NEAR(step, 0.06f, 1e-4f);
+  EXPECT_EQ(steps.size(), 25u);
+  RunFor(2);
+  EXPECT_THAT(Get("Pusher").Position(), IsNear(Vec3(3, 0.5f, 0), 1e-3f));
+  EXPECT_NEAR(pusher.Rotation(), 90, 0.01f);
+  EXPECT_GT(At("Crate").x, 3.4f);
+
+  // Out of the simulation it stays put and keeps its speed; back in, it goes on.
+  auto& crate = Get<Body>("Crate");
+  crate.SetVelocity({0, 5});
+  crate.SetEnabled(false);
+  float held = At("Crate").y;
+  RunFor(1);
+  EXPECT_THAT(crate.Velocity(), IsNear(Vec2(0, 5)));
+  EXPECT_EQ(At("Crate").y, held);
+  crate.SetEnabled(true);
+  RunFor(0.2f);
+  EXPECT_GT(At("Crate").y, held + 0.5f);
+}
+
 TEST_F(BodyTest, MotionIsEvenFromFrameToFrameAndSurvivesBeingSteered) {
   LoadYaml(R"(
 - name: Car

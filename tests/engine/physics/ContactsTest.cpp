@@ -39,6 +39,32 @@ TEST_F(ContactsTest, TweenedTriggersReportOncePerPairAndSceneryNever) {
   EXPECT_THAT(scenery.Take(), IsEmpty());
 }
 
+// The solver makes no contacts for shapes that no force moves, which the pieces of a puzzle need.
+TEST_F(ContactsTest, ShapesMovedByHandOrByVelocityPressOnWhatTheyMeet) {
+  LoadYaml(R"(
+- {name: Wall, position: [3, 0], components: [{BoxCollider: {size: [1, 10]}}]}
+- {name: Floor, position: [0, -3], components: [{EdgeCollider: {points: [[-10, 0], [10, 0]]}}]}
+- {name: Piece, components: [{BoxCollider: {size: [1, 1]}}]}
+- name: Cart
+  position: [-5, -2]
+  components: [{Body: {type: Kinematic, velocity: [0, -2]}}, {CircleCollider: {radius: 0.5}}]
+)");
+  Recorder& piece = Recorder::On(Get("Piece"));
+  Recorder& cart = Recorder::On(Get("Cart"));
+  Tweens::MoveX(Get("Piece"), 2.7f, 1).Ease(Ease::Linear);
+  RunFor(1.2f);
+  EXPECT_THAT(piece.Take(), ElementsAre("hit Wall"));
+  EXPECT_THAT(piece.firstCollision.normal, IsNear(Vec2(-1, 0), 0.01f));
+  EXPECT_NEAR(piece.firstCollision.point.x, 2.5f, 0.2f);
+  EXPECT_THAT(cart.Take(), ElementsAre("hit Floor", "left Floor"));
+  EXPECT_THAT(cart.firstCollision.normal, IsNear(Vec2(0, 1), 0.01f));
+  EXPECT_THAT(cart.firstCollision.relativeVelocity, IsNear(Vec2(0, 2), 0.01f));
+
+  Get("Piece").SetPosition({});
+  RunFor(0.1f);
+  EXPECT_THAT(piece.Take(), ElementsAre("left Wall"));
+}
+
 TEST_F(ContactsTest, WhateverTakesAColliderAwayEndsItsContacts) {
   SceneObject& ball = Get("Ball");
   Collider& collider = Get<Collider>("Ball");

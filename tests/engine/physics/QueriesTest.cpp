@@ -25,6 +25,35 @@ TEST_F(QueriesTest, PiecesFillExactlyAConcaveOutline) {
   }
 }
 
+// A cup drawn two units wide, as a sprite: its walls and floor are shown and its inside is clear.
+TEST_F(QueriesTest, AFittedOutlineFollowsWhatASpriteShows) {
+  Image cup({64, 64});
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (x < 16 || x >= 48 || y < 16) cup.Pixels()[y * 64 + x] = {200, 80, 40, 255};
+    }
+  }
+  auto sprite = Sprite::Create(Texture::Create(cup), {.pixelsPerUnit = 32});
+  for (bool concave : {false, true}) {
+    auto object = SceneObject::Create("Cup");
+    object->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+    auto collider = object->AddComponent<PolygonCollider>();
+    collider->SetConcave(concave);
+    struct Case {
+      Vec2 point;
+      bool inside;
+    };
+    for (auto [point, inside] : std::vector<Case>{{{-0.8f, 0.8f}, true},
+                                                  {{0.8f, 0.8f}, true},
+                                                  {{0, -0.8f}, true},
+                                                  {{0, 0.5f}, !concave},
+                                                  {{0, -0.4f}, !concave},
+                                                  {{0, 1.1f}, false}}) {
+      EXPECT_EQ(collider->Contains(point), inside) << concave << " " << point.x << "," << point.y;
+    }
+  }
+}
+
 TEST_F(QueriesTest, APointSeesWhatWasJustMovedResizedOrSwitched) {
   LoadYaml(R"(
 - name: Tray

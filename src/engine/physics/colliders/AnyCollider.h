@@ -33,16 +33,25 @@ class AnyCollider : public Component {
 
   // Where it stands among the colliders under a finger, if not where its object is drawn.
   const std::optional<SortingPlace>& PickPlace() const { return _pick; }
+  void SetPickPlace(std::optional<SortingPlace> place) { _pick = place; }
 
  protected:
   AnyCollider() = default;
   void OnDisable() override;
 
  private:
+  friend class ContactList;
+
   bool _trigger = false;
   LayerMask _touches;
   std::optional<SortingPlace> _pick;
   std::vector<Ref<AnyCollider>> _ignored;
+  // Which kinds of contact the components of its object, and of its body's, hear: worked out once
+  // in each report.
+  mutable struct {
+    uint64_t report = 0;
+    uint8_t own = 0, body = 0;
+  } _hearing;
 
   ENGINE_COMPONENT(AnyCollider, Component, Fields(_trigger, _touches, _pick),
                    Operations(SetTrigger));

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/physics/Body.h"
+#include "engine/physics/colliders/Trace.h"
 #include "engine/render/Roster.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 
@@ -85,6 +86,16 @@ bool Collider::Overlaps(const Collider& other) const {
                              [&](const Convex& piece) { return other.Overlaps(piece); });
 }
 
+std::optional<Contact> Collider::ContactWith(const Collider& other) const {
+  for (const Convex& own : WorldPieces()) {
+    for (const Convex& piece : other.WorldPieces()) {
+      if (!Overlap(own, piece)) continue;
+      if (auto contact = ContactBetween(own, piece)) return contact;
+    }
+  }
+  return std::nullopt;
+}
+
 Vec2 Collider::ClosestPoint(Vec2 point) const {
   Gap nearest{INFINITY, point};
   for (const Convex& piece : WorldPieces()) {
@@ -119,7 +130,13 @@ void EdgeCollider::AddPieces(std::vector<Convex>& pieces) const {
 void PolygonCollider::AddPieces(std::vector<Convex>& pieces) const {
   if (!FitsSprite()) {
     SplitIntoConvex(_points, pieces);
-  } else if (const SpriteRenderer* sprite = FittedSprite()) {
+  } else if (const SpriteRenderer* sprite = FittedSprite(); sprite && _concave) {
+    std::vector<Vec2> outline = TraceOutline(*sprite->GetSprite());
+    Vec2 scale = sprite->Size() / sprite->GetSprite()->Size() *
+                 Vec2(sprite->FlipX() ? -1 : 1, sprite->FlipY() ? -1 : 1);
+    for (Vec2& point : outline) point *= scale;
+    SplitIntoConvex(outline, pieces);
+  } else if (sprite) {
     SplitIntoConvex(sprite->LocalOutline(), pieces);
   } else {
     pieces.push_back(Convex::Box({}, FittedRect().Size()));

@@ -39,6 +39,8 @@ class Collider : public AnyCollider {
   bool Overlaps(const Convex& area) const;
   bool Overlaps(const Collider& other) const;
   bool Contains(Vec2 point) const { return Overlaps(Convex::Circle(point, 0)); }
+  // Where it presses on the other, if they touch: the normal points out of the other.
+  std::optional<Contact> ContactWith(const Collider& other) const;
   // The point itself when it lies inside.
   Vec2 ClosestPoint(Vec2 point) const;
 
@@ -140,7 +142,8 @@ class EdgeCollider : public Collider {
 };
 
 // Fills an outline, which may be concave and of either winding, and any further ones beside it.
-// Fitted, it is the convex outline of what the sprite shows.
+// Fitted, it is the convex outline of what the sprite shows, or with `concave` the outline traced
+// from the sprite's alpha.
 class PolygonCollider : public Collider {
  public:
   // Empty while it fits the sprite.
@@ -149,6 +152,7 @@ class PolygonCollider : public Collider {
   void SetMoreOutlines(std::vector<std::vector<Vec2>> outlines) {
     Reshape(_moreOutlines, std::move(outlines));
   }
+  void SetConcave(bool concave) { Reshape(_concave, concave); }
 
  private:
   bool FitsSprite() const override { return _points.empty(); }
@@ -156,8 +160,9 @@ class PolygonCollider : public Collider {
 
   std::vector<Vec2> _points;
   std::vector<std::vector<Vec2>> _moreOutlines;
+  bool _concave = false;
 
-  ENGINE_COMPONENT(PolygonCollider, Collider, Fields(_points, _moreOutlines));
+  ENGINE_COMPONENT(PolygonCollider, Collider, Fields(_points, _moreOutlines, _concave));
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/physics/colliders/NativeShape.h"
+
 namespace engine {
 namespace {
 
@@ -124,6 +126,51 @@ Gap GapBetween(const Convex& first, const Convex& second) {
   Vec2 normal = Normalized(onFirst - onSecond);
   return {output.distance - first.radius - second.radius,
           origin + onSecond + normal * second.radius, normal};
+}
+
+std::optional<Contact> ContactBetween(const Convex& first, const Convex& second) {
+  if (!first.Around().Intersects(second.Around())) return std::nullopt;
+  // Two lines have no inside, and press on each other only where they cross.
+  if (first.count == 2 && second.count == 2) {
+    Gap gap = GapBetween(first, second);
+    if (gap.distance > Hair) return std::nullopt;
+    return Contact{gap.point, {}};
+  }
+  // The solver's own tests, which also find the way out of pieces that overlap deeply. Each takes
+  // an edge before a polygon, and either before a circle.
+  auto rank = [](const Convex& piece) { return std::array{0, 1, 3, 2}[std::min(piece.count, 3)]; };
+  bool firstIsA = rank(first) >= rank(second);
+  const Convex& a = firstIsA ? first : second;
+  const Convex& b = firstIsA ? second : first;
+  Vec2 origin = first.points[0];
+  NativeShape shapeA(a, origin), shapeB(b, origin);
+  b2Transform identity;
+  identity.SetIdentity();
+  b2Manifold manifold;
+  switch (rank(a) * 4 + rank(b)) {
+    case 1 * 4 + 1:
+      b2CollideCircles(&manifold, &shapeA.circle, identity, &shapeB.circle, identity);
+      break;
+    case 2 * 4 + 1:
+      b2CollidePolygonAndCircle(&manifold, &shapeA.polygon, identity, &shapeB.circle, identity);
+      break;
+    case 2 * 4 + 2:
+      b2CollidePolygons(&manifold, &shapeA.polygon, identity, &shapeB.polygon, identity);
+      break;
+    case 3 * 4 + 1:
+      b2CollideEdgeAndCircle(&manifold, &shapeA.edge, identity, &shapeB.circle, identity);
+      break;
+    default:
+      b2CollideEdgeAndPolygon(&manifold, &shapeA.edge, identity, &shapeB.polygon, identity);
+  }
+  if (manifold.pointCount == 0) return std::nullopt;
+  b2WorldManifold world;
+  world.Initialize(&manifold, identity, shapeA.Get().m_radius, identity, shapeB.Get().m_radius);
+  Vec2 point(world.points[0].x, world.points[0].y);
+  if (manifold.pointCount == 2) point = (point + Vec2(world.points[1].x, world.points[1].y)) / 2.f;
+  // The solver's normal points from its first shape to its second.
+  Vec2 normal(world.normal.x, world.normal.y);
+  return Contact{origin + point, firstIsA ? -normal : normal};
 }
 
 bool Overlap(const Convex& first, const Convex& second) {

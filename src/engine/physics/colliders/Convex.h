@@ -41,6 +41,13 @@ struct Gap {
 };
 
 Gap GapBetween(const Convex& first, const Convex& second);
+
+// Where two pieces that overlap or touch press on each other: a point between them, and the
+// direction out of the second towards the first.
+struct Contact {
+  Vec2 point, normal;
+};
+std::optional<Contact> ContactBetween(const Convex& first, const Convex& second);
 bool Overlap(const Convex& first, const Convex& second);
 // How far a circle travels along a unit vector before it meets the piece: zero if it starts there.
 std::optional<Gap> Sweep(Vec2 center, float radius, Vec2 direction, float maxDistance,

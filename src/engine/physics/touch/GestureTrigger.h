@@ -19,14 +19,16 @@ class GestureTrigger : public Component, public GestureHandler {
 };
 
 // Lets one finger at a time carry its object, by the point where it took hold. A cancelled drag
-// ends like any other; disabling this lets go without an event.
+// ends like any other; disabling this lets go without an event. With a `TargetJoint` beside it,
+// the finger pulls through the joint, which is switched on for the drag alone: the object then
+// swings from where it was held and pushes what is in its way.
 class GestureDrag : public Component, public GestureHandler {
  public:
   Event<const Gesture&> DragStarted, Dragged, DragEnded;
 
   bool IsDragging() const { return _finger.has_value(); }
   // Lets go without an event.
-  void StopDrag() { _finger.reset(); }
+  void StopDrag();
 
  private:
   void OnGesture(GestureType type, const Gesture& gesture) override;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// The outline of what a sprite shows, concave where the picture is, traced from its alpha on a
+// grid of about `cells` across and simplified to within a cell. In units around the pivot, as
+// `Sprite::Outline`; empty for a sprite that shows nothing.
+std::vector<Vec2> TraceOutline(const Sprite& sprite, int cells = 40);
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/physics/effectors/Effectors.h"
+
+#include <algorithm>
+
+#include "engine/physics/ContactList.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/water/Clipping.h"
+
+namespace engine {
+namespace {
+
+// A round piece is lifted as this many-sided polygon.
+constexpr int CircleSides = 16;
+
+Vec2 Turned(Vec2 v, float degrees) {
+  float radians = degrees * DegreesToRadians;
+  float c = std::cos(radians), s = std::sin(radians);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+Vec2 Direction(float degrees) { return Turned({1, 0}, degrees); }
+
+bool IsMoved(const Body& body) { return body.Type() == BodyType::Dynamic; }
+
+// Of one convex piece, below the line through two points of a surface.
+AreaAndCentroid Below(const Convex& piece, Vec2 left, Vec2 right) {
+  static std::vector<Vec2> below;
+  std::array<Vec2, CircleSides> corners;
+  std::span<const Vec2> outline = piece.Points();
+  if (piece.count == 1) {
+    for (int i = 0; i < CircleSides; ++i) {
+      corners[i] = piece.points[0] + Direction(360.f * i / CircleSides) * piece.radius;
+    }
+    outline = corners;
+  } else if (piece.count == 2) {
+    return {};
+  }
+  ClipBelow(outline, left, right, below);
+  return Measure(below);
+}
+
+float Area(const Convex& piece) {
+  if (piece.count == 1) return Pi * piece.radius * piece.radius;
+  return piece.count > 2 ? Measure(piece.Points()).area : 0;
+}
+
+}  // namespace
+
+void ConstantForce::OnPhysicsStep() {
+  Ref<Body> body = GetComponent<Body>();
+  if (!body || !body->IsActiveAndEnabled() || !IsMoved(*body)) return;
+  body->AddForce(_force + Turned(_relativeForce, body->Rotation()));
+  body->AddTorque(_torque);
+}
+
+void Effector::OnPhysicsStep() {
+  Ref<Collider> trigger = GetComponent<Collider>();
+  if (!trigger || !trigger->IsPresent()) return;
+  ContactList::Instance().ForEachTouching(*trigger, [&](AnyCollider& other) {
+    auto* collider = dynamic_cast<Collider*>(&other);
+    Ref<Body> body = collider ? collider->GetBody() : nullptr;
+    if (body && body->IsActiveAndEnabled() && IsMoved(*body) && !collider->IsTrigger()) {
+      Act(*body, *collider);
+    }
+  });
+}
+
+void Effector::Slow(Body& body, float share, float drag, float angularDrag) {
+  share = Clamp01(share);
+  body.AddForce(-body.Velocity() * (std::max(drag, 0.f) * body.Mass() * share));
+  body.AddTorque(-body.AngularVelocity() * DegreesToRadians * std::max(angularDrag, 0.f) *
+                 body.Inertia() * share);
+}
+
+void AreaPush::Act(Body& body, Collider&) {
+  float angle = _angle;
+  if (_axes == Axes::Area) angle += Object().Angles().z;
+  if (_axes == Axes::Body) angle += body.Rotation();
+  body.AddForce(Direction(angle) * _magnitude);
+  Slow(body, 1, _drag, _angularDrag);
+}
+
+void PointPush::Act(Body& body, Collider&) {
+  Vec2 away = Normalized(body.WorldCenterOfMass() - Vec2(Object().Position()));
+  body.AddForce(away * _magnitude);
+  Slow(body, 1, _drag, _angularDrag);
+}
+
+void Buoyancy::Act(Body& body, Collider& collider) {
+  Ref<WaterSurface> surface = Object().GetComponentInParent<WaterSurface>();
+  float level = Object().Position().y + _surfaceLevel;
+  auto heightAt = [&](float x) {
+    return surface ? surface->HeightAt(x).value_or(-INFINITY) : level;
+  };
+  float whole = 0, inside = 0;
+  for (const Convex& piece : collider.WorldPieces()) {
+    whole += Area(piece);
+    Bounds around = piece.Around();
+    Vec2 left(around.min.x, heightAt(around.min.x)), right(around.max.x, heightAt(around.max.x));
+    if (!std::isfinite(left.y + right.y)) continue;
+    AreaAndCentroid part = Below(piece, left, right);
+    if (part.area <= 0) continue;
+    inside += part.area;
+    body.AddForceAt(-Physics::Gravity() * (_density * part.area), part.centroid);
+  }
+  if (inside > 0) Slow(body, inside / whole, _drag, _angularDrag);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+// A row of points across a surface, evenly spaced, each held at rest by a damped spring and pulled
+// by its neighbours, which carries waves along; the ends reflect them. Heights are above rest.
+class Ripples {
+ public:
+  struct Springs {
+    // A second squared, and a second.
+    float stiffness = 30, damping = 1.2f;
+    // Units a second.
+    float waveSpeed = 6;
+  };
+
+  void Resize(size_t count, float spacing);
+  size_t Count() const { return _heights.size(); }
+  float Spacing() const { return _spacing; }
+  float Height(size_t i) const { return _heights[i]; }
+  // Between points, from the first at zero; none beyond the ends.
+  std::optional<float> HeightAt(float along) const;
+
+  // Gives the points from `along - width` to `along + width` a speed, most in the middle.
+  void Push(float along, float width, float speed);
+  // Whether anything still moves. When everything is all but still it comes to rest exactly.
+  bool Step(float seconds, const Springs& springs);
+  bool IsMoving() const { return _moving; }
+
+ private:
+  std::vector<float> _heights, _speeds, _flow;
+  float _spacing = 1;
+  bool _moving = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/physics/water/WaterPool.h"
+
+#include <algorithm>
+
+#include "engine/physics/ContactList.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/tasks/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr float StepSeconds = Time::PhysicsStepSeconds;
+// Slower bodies glide in without a ripple.
+constexpr float LeastRippleSpeed = 1;
+
+}  // namespace
+
+Vec2 WaterPool::HandlePosition(Handle handle) const {
+  return std::array{_top, _bottom, _left, _right}[static_cast<int>(handle)];
+}
+
+void WaterPool::SetHandle(Handle handle, Vec2 position) {
+  std::array<Vec2*, 4> handles{&_top, &_bottom, &_left, &_right};
+  *handles[static_cast<int>(handle)] = position;
+  _stale = true;
+}
+
+void WaterPool::Rebuild() {
+  _stale = false;
+  float middle = (_left.x + _right.x) / 2, level = (_top.y + _bottom.y) / 2;
+  _top.x = _bottom.x = middle;
+  _left.y = _right.y = level;
+
+  _previousSurfaceCount = _surfaceCount;
+  _segmentsPerUnit = std::max(_segmentsPerUnit, 0.01f);
+  _surfaceCount = std::max(2, static_cast<int>(std::lround(Width() * _segmentsPerUnit)) + 1);
+  _ripples.Resize(_surfaceCount, Width() / (_surfaceCount - 1));
+
+  Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+  if (!renderer) renderer = Object().AddComponent<MeshRenderer>();
+  if (!renderer->GetMesh()) renderer->SetMesh(Mesh::Create());
+  _mesh = renderer->GetMesh();
+  std::vector<Vec3> positions(2 * _surfaceCount);
+  std::vector<Vec2> uvs(positions.size());
+  std::vector<Color32> colors(positions.size());
+  std::vector<int> triangles;
+  float left = std::min(_left.x, _right.x);
+  for (int i = 0; i < _surfaceCount; ++i) {
+    float share = static_cast<float>(i) / (_surfaceCount - 1);
+    positions[i] = {left + share * Width(), std::min(_top.y, _bottom.y), 0};
+    positions[_surfaceCount + i] = {positions[i].x, std::max(_top.y, _bottom.y), 0};
+    uvs[i] = {share, 0};
+    uvs[_surfaceCount + i] = {share, 1};
+    colors[i] = Color32::From(_bottomColor);
+    colors[_surfaceCount + i] = Color32::From(_topColor);
+    if (i + 1 < _surfaceCount) {
+      int below = i, above = _surfaceCount + i;
+      triangles.insert(triangles.end(), {below, below + 1, above, above, below + 1, above + 1});
+    }
+  }
+  _mesh->SetPositions(positions);
+  _mesh->SetUvs(uvs);
+  _mesh->SetColors(colors);
+  _mesh->SetTriangles(triangles);
+
+  Ref<BoxCollider> trigger = GetComponent<BoxCollider>();
+  if (!trigger) trigger = Object().AddComponent<BoxCollider>();
+  trigger->SetTrigger(true);
+  trigger->SetSize({Width(), Height() + _colliderExtraHeight});
+  trigger->SetOffset(
+      {_bottom.x, std::min(_top.y, _bottom.y) + (Height() + _colliderExtraHeight) / 2});
+  _written = false;
+}
+
+std::optional<float> WaterPool::HeightAt(float x) const {
+  const Mat4& toWorld = Object().LocalToWorld();
+  Vec2 local(TransformPoint(glm::inverse(toWorld), {x, Object().Position().y, 0}));
+  std::optional<float> ripple = _ripples.HeightAt(local.x - std::min(_left.x, _right.x));
+  if (!ripple || !std::isfinite(local.x)) return std::nullopt;
+  return TransformPoint(toWorld, {local.x, std::max(_top.y, _bottom.y) + *ripple, 0}).y;
+}
+
+void WaterPool::Ripple(float x, float width, float speed) {
+  Vec3 local = TransformPoint(glm::inverse(Object().LocalToWorld()), {x, 0, 0});
+  float scale = std::abs(Object().WorldScale().x);
+  if (!(scale > 0)) return;
+  _ripples.Push(local.x - std::min(_left.x, _right.x), width / scale, speed);
+  _sinceRipple = 0;
+}
+
+void WaterPool::OnPhysicsStep() {
+  if (_stale) Rebuild();
+  if (!_springs) return;
+  RippleUnderBodies();
+  _sinceRipple += StepSeconds;
+  if (_sinceRipple < _settleSeconds) {
+    if (_ripples.Step(StepSeconds, {_stiffness, _damping, _waveSpeed})) _written = false;
+  } else if (_ripples.IsMoving()) {
+    _ripples.Resize(_surfaceCount, _ripples.Spacing());
+    _written = false;
+  }
+}
+
+// Where a body crosses the surface on its way in or out, the surface goes with it a little.
+void WaterPool::RippleUnderBodies() {
+  Ref<BoxCollider> trigger = GetComponent<BoxCollider>();
+  if (!trigger) return;
+  ContactList::Instance().ForEachTouching(*trigger, [&](AnyCollider& other) {
+    auto* collider = dynamic_cast<Collider*>(&other);
+    Ref<Body> body = collider ? collider->GetBody() : nullptr;
+    if (!body || collider->IsTrigger() || body->Type() != BodyType::Dynamic) return;
+    float speed = body->Velocity().y;
+    if (std::abs(speed) < LeastRippleSpeed) return;
+    Bounds bounds = collider->WorldBounds();
+    float middle = (bounds.min.x + bounds.max.x) / 2;
+    std::optional<float> surface = HeightAt(middle);
+    if (!surface || bounds.min.y > *surface || bounds.max.y < *surface) return;
+    Ripple(middle, (bounds.max.x - bounds.min.x) / 2, speed * _rippleScale);
+  });
+}
+
+void WaterPool::OnLateFrame() {
+  if (_stale) Rebuild();
+  if (_springs && !_written) WriteSurface();
+}
+
+void WaterPool::WriteSurface() {
+  static std::vector<Vec3> positions;
+  std::span<const Vertex> vertices = _mesh->Vertices();
+  if (vertices.size() != static_cast<size_t>(2 * _surfaceCount)) return;
+  positions.resize(vertices.size());
+  float top = std::max(_top.y, _bottom.y);
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    positions[i] = vertices[i].position;
+    if (i >= static_cast<size_t>(_surfaceCount))
+      positions[i].y = top + _ripples.Height(i - _surfaceCount);
+  }
+  _mesh->SetPositions(positions);
+  _written = true;
+}
+
+}  // namespace engine

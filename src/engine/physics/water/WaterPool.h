@@ -1,0 +1,84 @@
+// A pool of water or mud, between four handles in its object's space. It draws itself as one mesh
+// from its bottom up to its surface, keeps a trigger over itself, and gives its surface springs
+// that sag where a body drops in or climbs out and recover; five seconds after the last such
+// ripple the surface is calm again. With a `Buoyancy` beside it, what enters floats or sinks by
+// its density.
+//
+//   - name: Mud
+//     position: [14, -2]
+//     components:
+//       - WaterPool: {top: [0, 0], bottom: [0, -1.5], left: [-3, -0.75], right: [3, -0.75]}
+//       - Buoyancy: {density: 1.6, drag: 5, angularDrag: 5}
+//
+// Code that moves the surface itself switches `springs` off and writes the mesh: vertices 0 to
+// N-1 are the bottom row and N to 2N-1 the surface, each from left to right.
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/effectors/Effectors.h"
+#include "engine/physics/water/Ripples.h"
+
+namespace engine {
+
+class Mesh;
+
+class WaterPool : public Component, public WaterSurface {
+ public:
+  enum class Handle { Top, Bottom, Left, Right };
+
+  // In the object's space. The top and bottom stay at the middle of the width, the left and right
+  // at the middle of the height.
+  Vec2 HandlePosition(Handle handle) const;
+  void SetHandle(Handle handle, Vec2 position);
+  float Width() const { return std::abs(_right.x - _left.x); }
+  float Height() const { return std::abs(_top.y - _bottom.y); }
+  float SegmentsPerUnit() const { return _segmentsPerUnit; }
+  // Added above the surface to the trigger's height, for waves and splashes.
+  float ColliderExtraHeight() const { return _colliderExtraHeight; }
+
+  // Builds the mesh and the trigger anew for the handles as they are.
+  void Rebuild();
+  const std::shared_ptr<Mesh>& FrontMesh() const { return _mesh; }
+  // The points along the surface, now and before the last rebuild.
+  int SurfaceCount() const { return _surfaceCount; }
+  int PreviousSurfaceCount() const { return _previousSurfaceCount; }
+
+  // In the world; none beyond its sides.
+  std::optional<float> HeightAt(float x) const override;
+  // Gives the surface a vertical speed from `x` to `width` on either side, in the world.
+  void Ripple(float x, float width, float speed);
+
+  void OnFieldsChanged() override { _stale = true; }
+
+ private:
+  void OnCreate() override { Rebuild(); }
+  void OnPhysicsStep() override;
+  void OnLateFrame() override;
+
+  void RippleUnderBodies();
+  void WriteSurface();
+
+  Vec2 _top{0, 0.5f}, _bottom{0, -0.5f}, _left{-2, 0}, _right{2, 0};
+  float _segmentsPerUnit = 4, _colliderExtraHeight = 0.5f;
+  bool _springs = true;
+  float _stiffness = 40, _damping = 5, _waveSpeed = 4;
+  // How much of a body's vertical speed the surface takes up, and for how long after the last
+  // ripple it keeps moving.
+  float _rippleScale = 0.3f, _settleSeconds = 5;
+  Color _topColor, _bottomColor;
+
+  std::shared_ptr<Mesh> _mesh;
+  Ripples _ripples;
+  int _surfaceCount = 0, _previousSurfaceCount = 0;
+  float _sinceRipple = 0;
+  bool _stale = true, _written = false;
+
+  ENGINE_COMPONENT(WaterPool, Component,
+                   Fields(_top, _bottom, _left, _right, _segmentsPerUnit, _colliderExtraHeight,
+                          _springs, _stiffness, _damping, _waveSpeed, _rippleScale, _settleSeconds,
+                          _topColor, _bottomColor),
+                   Operations(Rebuild));
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/physics/Recorder.h"
+#include "engine/physics/water/SeaSurface.h"
+#include "engine/physics/water/WaterPool.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/view/Camera.h"
+
+namespace {
+
+class SeaTest : public EngineTest {
+ protected:
+  static Vec2 At(std::string_view name) { return Vec2(Get(name).Position()); }
+  static float Height(float x) { return *Get<SeaSurface>("Sea").HeightAt(x); }
+};
+
+constexpr const char* Sea = R"(
+- {name: Camera, position: [0, 0, -10], components: [Camera, ColliderRaycaster]}
+- name: Sea
+  position: [0, -1]
+  components: [{SeaSurface: {width: 1200, depth: 4}}]
+)";
+
+TEST_F(SeaTest, WavesRunOutFromWhereTheSeaIsStirredAndCalmDown) {
+  LoadYaml(Sea);
+  auto& sea = Get<SeaSurface>("Sea");
+  EXPECT_FLOAT_EQ(Height(590), -1);
+  EXPECT_FALSE(sea.HeightAt(601));
+  EXPECT_TRUE(Get("Sea/Frontwater").GetComponent<Buoyancy>());
+  EXPECT_TRUE(Get<BoxCollider>("Sea/Backwater").IsTrigger());
+
+  sea.Wave(0, 0.5f, 3);
+  RunFor(0.1f);
+  EXPECT_GT(Height(0), -0.9f);
+  EXPECT_FLOAT_EQ(Height(4), -1);
+  RunFor(0.6f);
+  EXPECT_GT(std::abs(Height(4) + 1), 0.005f);
+  EXPECT_FLOAT_EQ(Height(-20), -1);
+
+  RunFor(12);
+  for (float x : {-4.f, 0.f, 4.f}) EXPECT_NEAR(Height(x), -1, 1e-3f) << x;
+
+  // A tap splashes where it lands.
+  std::vector<Vec3> splashes;
+  sea.Splashed.Add(&sea, [&](Vec3 place) { splashes.push_back(place); });
+  Tap(Camera::Main()->WorldToScreen({2, -3, 0}));
+  RunFor(0.2f);
+  ASSERT_EQ(splashes.size(), 1u);
+  EXPECT_NEAR(splashes[0].x, 2, 0.05f);
+  EXPECT_LT(Height(2), -1.02f);
+}
+
+TEST_F(SeaTest, WhatFallsInFloatsAtItsOwnDepthAlsoInTheNextScene) {
+  LoadYaml(Sea + std::string(R"(
+- {name: Boat, position: [0, 2], components: [{Body: {mass: 1.5}}, {BoxCollider: {size: [3, 1]}}]}
+- {name: Anchor, position: [4, 2], components: [{Body: {mass: 3}}, {BoxCollider: {size: [1, 1]}}]}
+)"));
+  Get("Boat").KeepAcrossScenes();
+  RunFor(8);
+  // Half a unit deep, and level.
+  EXPECT_NEAR(At("Boat").y, -1, 0.05f);
+  EXPECT_NEAR(DeltaAngle(Get("Boat").Angles().z, 0), 0, 1);
+  EXPECT_LT(At("Anchor").y, -6);
+
+  // The surface rises and falls under it, and it goes with it.
+  Get<SeaSurface>("Sea").Wave(0, 3, 2);
+  RunFor(0.3f);
+  EXPECT_GT(At("Boat").y, -0.95f);
+
+  LoadYaml(Sea);
+  RunFor(8);
+  EXPECT_NEAR(At("Boat").y, -1, 0.05f);
+}
+
+// A pool of mud three units deep, of twice the density of what falls in.
+TEST_F(SeaTest, APoolRipplesWhereABodyFallsInAndCalmsDown) {
+  LoadYaml(R"(
+- name: Mud
+  position: [10, -3]
+  components:
+    - WaterPool: {top: [0, 0], bottom: [0, -3], left: [-4, -1.5], right: [4, -1.5], segmentsPerUnit: 2}
+    - Buoyancy: {density: 2, drag: 10, angularDrag: 10}
+- {name: Crate, position: [10, 1], components: [Body, {BoxCollider: {size: [1, 1]}}]}
+)");
+  auto& pool = Get<WaterPool>("Mud");
+  std::span<const Vertex> vertices = pool.FrontMesh()->Vertices();
+  ASSERT_EQ(pool.SurfaceCount(), 17);
+  ASSERT_EQ(vertices.size(), 34u);
+  EXPECT_THAT(vertices[0].position, IsNear(Vec3(-4, -3, 0)));
+  EXPECT_THAT(vertices[33].position, IsNear(Vec3(4, 0, 0)));
+  EXPECT_THAT(Get<BoxCollider>("Mud").Size(), IsNear(Vec2(8, 3.5f)));
+  EXPECT_FALSE(pool.HeightAt(14.1f));
+
+  // It falls in, is slowed, and is held with half of itself under the surface.
+  bool rippled = false;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    Step();
+    rippled |= std::abs(*pool.HeightAt(10) + 3) > 0.01f;
+    ASSERT_GT(Get("Crate").Position().y, -5.5f);
+  }
+  EXPECT_TRUE(rippled);
+  EXPECT_NEAR(Get("Crate").Position().y, -3, 0.05f);
+  RunFor(5);
+  for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.HeightAt(x), -3) << x;
+  EXPECT_EQ(pool.FrontMesh()->Vertices()[25].position.y, 0);
+}
+
+}  // namespace
