@@ -27,6 +27,8 @@ struct Call {
   const Site& site;
   // Scheme, host and port, as the caller knows them.
   std::string origin;
+  // The folder served under the content path.
+  Path files;
   // What the "*" of the endpoint's path matched.
   std::string argument;
   Json body;

@@ -146,7 +146,7 @@ std::string_view Router::Route(const Request& request, Response& response) {
 
 std::string_view Router::CallEndpoint(const Endpoint& endpoint, const Request& request,
                                       Response& response) {
-  Call call{_database, _accounts, _site, Origin(request)};
+  Call call{_database, _accounts, _site, Origin(request), _files};
   call.session = SessionOf(request);
   if (endpoint.path.ends_with('*')) call.argument = request.path.substr(endpoint.path.size() - 1);
 

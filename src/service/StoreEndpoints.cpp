@@ -11,24 +11,37 @@ namespace {
 std::string ContentAddress(const Call& call) { return call.origin + std::string(ContentPath); }
 
 // The site cannot know the service's address, so its locations may be names in the content folder.
-Json ResolveLocations(Json value, const std::string& contentAddress) {
+// Such a file is given its size too, unless the site gives one, so that the app can hold a download
+// to it.
+Json ResolveLocations(Json value, const Call& call) {
   if (value.IsList()) {
     Json::List items = value.Items();
-    for (Json& item : items) item = ResolveLocations(std::move(item), contentAddress);
+    for (Json& item : items) item = ResolveLocations(std::move(item), call);
     return items;
   }
   if (!value.IsMap()) return value;
   Json::Map members = value.Members();
+  std::optional<std::string> size;
   for (auto& [name, member] : members) {
     bool isFile =
         name == "Location" && member.IsText() && !engine::Contains(member.AsText(), "://");
-    member = isFile ? Json(contentAddress + "/" + member.AsText())
-                    : ResolveLocations(std::move(member), contentAddress);
+    if (!isFile) {
+      member = ResolveLocations(std::move(member), call);
+      continue;
+    }
+    std::error_code error;
+    std::optional<Path> file = engine::PathInside(call.files, member.AsText());
+    if (uintmax_t bytes = file ? file_size(*file, error) : 0; file && !error) {
+      size = std::to_string(bytes);
+    }
+    member = ContentAddress(call) + "/" + member.AsText();
   }
+  auto given = [](const auto& member) { return member.first == "Size"; };
+  if (size && std::ranges::none_of(members, given)) members.emplace_back("Size", *size);
   return members;
 }
 
-Json State(Call& call) { return ResolveLocations(call.site.store, ContentAddress(call)); }
+Json State(Call& call) { return ResolveLocations(call.site.store, call); }
 
 // One folder holds every version, since a catalog has its version in its name.
 Json ContentAssets(Call& call) {

@@ -99,34 +99,55 @@ TEST_F(HostileServerJourney, ABookThatWouldFillTheDiskIsRefusedWithThePopupAndLe
         "until visible Title"});
 }
 
-// Not the server's doing: a book on the device that has lost a page since it came.
+// Not the server's doing: a book on the device that has lost a page, or whose page has turned to
+// garbage, since it came.
 TEST_F(HostileServerJourney, ABookDamagedOnTheDeviceIsRefusedAtOnceAndOfferedAgain) {
-  StartAtMenu({"--size", "1024x768"});
-  Open("Tales", "TalesShelf");
-  Play({"until gone LoadingScreen", "wait 1", "tap Download", "until gone Download",
-        "until gone Badge/Progress", "wait 0.5"});
-  Quit();
-  Path book = DataFolder() / "files/102-en";
-  for (const auto& entry : std::filesystem::directory_iterator(book)) {
-    if (entry.path().extension() == ".jpg") {
-      remove(entry.path());
-      break;
+  struct Case {
+    const char* what;
+    void (*damage)(const Path& picture);
+    const char* refusal;
+  } cases[] = {
+      {"a lost picture", [](const Path& picture) { remove(picture); }, "it has no file"},
+      {"a picture turned to garbage",
+       [](const Path& picture) { ReplaceFile(picture, AsBytes(std::string(5000, 'g'))); },
+       "is damaged: The picture is not"},
+  };
+  size_t refusals = 0;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    StartAtMenu({"--size", "1024x768"});
+    Open("Tales", "TalesShelf");
+    Play({"until gone LoadingScreen", "wait 1", "tap Download", "until gone Download",
+          "until gone Badge/Progress", "wait 0.5"});
+    Quit();
+    Path book = DataFolder() / "files/102-en";
+    for (const auto& entry : std::filesystem::directory_iterator(book)) {
+      if (entry.path().extension() == ".jpg") {
+        each.damage(entry.path());
+        break;
+      }
     }
+    StartAtMenu({"--size", "1024x768"});
+    Open("Tales", "TalesShelf");
+    Play({"until gone LoadingScreen", "wait 1"});
+    Rect books = RectOf("Content/Books");
+    Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
+          "until scene Plova_Player", "until scene TalesShelf", "until gone LoadingScreen",
+          "wait 1"});
+    EXPECT_TRUE(Sees("Download"));
+    EXPECT_FALSE(exists(book));
+    EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+    Quit();
+    // Once, with why.
+    std::string log = LogText();
+    EXPECT_THAT(log, HasSubstr(each.refusal));
+    size_t count = 0;
+    for (size_t at = log.find("cannot be read"); at != log.npos;
+         at = log.find("cannot be read", at + 1)) {
+      ++count;
+    }
+    EXPECT_EQ(count, ++refusals);
   }
-  StartAtMenu({"--size", "1024x768"});
-  Open("Tales", "TalesShelf");
-  Play({"until gone LoadingScreen", "wait 1"});
-  Rect books = RectOf("Content/Books");
-  Play({fmt::format("tap {:.0f},{:.0f}", books.x + 160 + 30 + 80, books.y + 95),
-        "until scene Plova_Player", "until scene TalesShelf", "until gone LoadingScreen",
-        "wait 1"});
-  EXPECT_TRUE(Sees("Download"));
-  EXPECT_FALSE(exists(book));
-  EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
-  std::string log = LogText();
-  size_t refused = log.find("cannot be read: it has no file");
-  ASSERT_NE(refused, std::string::npos);
-  EXPECT_EQ(log.find("cannot be read", refused + 1), std::string::npos);
 }
 
 TEST_F(HostileServerJourney, WithAnEmptyCatalogueTheShippedGamesPlayAndOneWarningIsLogged) {

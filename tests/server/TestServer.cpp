@@ -83,6 +83,18 @@ class TestServer::Running {
     if (reply.hold) AwaitRelease(releases);
     out.status = reply.status == 200 && !in.ranges.empty() ? 206 : reply.status;
     out.headers.insert(reply.headers.begin(), reply.headers.end());
+    if (reply.chunked) {
+      out.set_chunked_content_provider(
+          "application/octet-stream", [body = reply.body](size_t offset, httplib::DataSink& sink) {
+            constexpr size_t piece = 64 << 10;
+            if (offset >= body.size()) {
+              sink.done();
+              return true;
+            }
+            return sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+          });
+      return;
+    }
     if (!reply.cutAfter && !reply.holdAfter) {
       out.body = reply.body;
       return;

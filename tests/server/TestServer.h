@@ -34,6 +34,8 @@ class TestServer {
     std::optional<size_t> cutAfter, holdAfter;
     // Not even the status is sent until `Release`.
     bool hold = false;
+    // Sent in pieces, with no length announced.
+    bool chunked = false;
   };
 
   // Runs on one of the server's threads, but never two at a time.

@@ -17,11 +17,19 @@ TEST_F(SiteTest, PointsTheAppAtItsOwnContentFolder) {
   Write("site/store.yaml", R"(
     Key: zolt
     Projects:
-      - Assets: [{Location: books/ball.zip}, {Location: "https://books.example/cat.zip"}])");
+      - Assets: [{Location: books/ball.zip}, {Location: "https://books.example/cat.zip"},
+                 {Location: books/dog.zip, Size: "99"}, {Location: books/missing.zip}])");
+  Write("files/books/ball.zip", "12345");
+  Write("files/books/dog.zip", "123");
   Restart();
   Json assets = device.Data("store/state")["Projects"].Items().at(0)["Assets"];
   EXPECT_EQ(assets.Items().at(0)["Location"], server.Address() + "/content/books/ball.zip");
   EXPECT_EQ(assets.Items().at(1)["Location"], "https://books.example/cat.zip");
+  // Its own files are given their sizes, unless the site gives one.
+  EXPECT_EQ(assets.Items().at(0)["Size"], "5");
+  EXPECT_FALSE(assets.Items().at(1).Find("Size"));
+  EXPECT_EQ(assets.Items().at(2)["Size"], "99");
+  EXPECT_FALSE(assets.Items().at(3).Find("Size"));
   Json content =
       device.Data("store/contentAssets", Json::Map{{"storeKey", "zolt"}, {"version", "1.2"}});
   EXPECT_EQ(content["GoogleContent"]["Location"], server.Address() + "/content");

@@ -34,11 +34,15 @@ Hashtable DataOf(const Path& folder) {
 }
 
 // Throws for a file that the player could not use.
-void Decode(const Path& file) {
+void Decode(const Path& file, ReadBackDepth depth) {
   Bytes bytes = ReadFile(file);
   switch (KindOf(file.filename().string())) {
     case Kind::Picture:
-      Image::Decode(bytes);
+      if (depth == ReadBackDepth::Whole) {
+        Image::Decode(bytes);
+      } else {
+        Image::ReadHeader(bytes);
+      }
       break;
     case Kind::Sound:
       SoundFileReader{bytes};
@@ -75,7 +79,7 @@ std::string ReadBackBook(const Path& folder, ReadBackDepth depth) try {
       if (name.ends_with(".bundle")) {
         if (!formats::BOR::Decode(ReadFile(*file)).Is<Hashtable>()) throw DecodeError("no table");
       } else {
-        Decode(*file);
+        Decode(*file, depth);
       }
     } catch (const std::exception& error) {
       return fmt::format("its file '{}' is damaged: {}", name, error.what());

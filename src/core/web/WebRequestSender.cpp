@@ -2,8 +2,25 @@
 
 #include "core/extensions/Extensions.h"
 #include "engine/net/Http.h"
+#include "engine/tasks/Worker.h"
 
 namespace VelmoCore::Utils {
+namespace {
+
+// These replies are JSON of some kilobytes: a longer one is refused unread, unless the request sets
+// its own limit, and one of more than the second is read off the frame.
+constexpr int64_t LargestReply = 4 << 20;
+constexpr size_t LargestReadInFrame = 64 << 10;
+
+Json ParseOrNull(const std::string& body) {
+  try {
+    return Json::Parse(body);
+  } catch (const DecodeError&) {
+    return Json();
+  }
+}
+
+}  // namespace
 
 std::string RequestData::ToJsonText() const {
   int64_t id = Extensions::DateTimeExtension::UnixTime(Time::Calendar());
@@ -11,13 +28,11 @@ std::string RequestData::ToJsonText() const {
 }
 
 Task<Json> WebRequestSender::Send(HttpRequest request) {
+  if (!request.sizeLimit) request.sizeLimit = LargestReply;
   HttpResponse reply = co_await Http::Fetch(std::move(request));
   if (!reply.Ok()) throw WebRequestError(std::move(reply));
-  try {
-    co_return Json::Parse(reply.body);
-  } catch (const DecodeError&) {
-    co_return Json();
-  }
+  if (reply.body.size() <= LargestReadInFrame) co_return ParseOrNull(reply.body);
+  co_return co_await RunOnWorker([body = std::move(reply.body)] { return ParseOrNull(body); });
 }
 
 }  // namespace VelmoCore::Utils

@@ -20,6 +20,7 @@ using KindAndName = std::pair<std::string, std::string>;
 // Filled before `main`, and kept.
 struct Kinds {
   std::map<std::string, std::shared_ptr<Asset> (*)(const AssetSource&), std::less<>> loaders;
+  std::map<std::string, AssetLoader::Check, std::less<>> checks;
   std::map<KindAndName, std::function<std::shared_ptr<Asset>()>> builtIns;
 };
 
@@ -147,9 +148,10 @@ const FrameStep forget(Phase::Shutdown, [] {
 
 }  // namespace
 
-AssetLoader::AssetLoader(std::string_view kind,
-                         std::shared_ptr<Asset> (*load)(const AssetSource&)) {
+AssetLoader::AssetLoader(std::string_view kind, std::shared_ptr<Asset> (*load)(const AssetSource&),
+                         Check check) {
   TheKinds().loaders.emplace(kind, load);
+  if (check) TheKinds().checks.emplace(kind, check);
 }
 
 BuiltInAsset::BuiltInAsset(std::string_view kind, std::string_view name,
@@ -270,6 +272,28 @@ bool Assets::Refuse(const PackInfo& pack) {
 }
 
 bool Assets::IsRefused(const PackInfo& pack) { return store.refused.contains(pack.file); }
+
+void Assets::ReadBack(const Pack& file, const std::shared_ptr<const PackInfo>& pack) {
+  // The file is the caller's, and is not closed by this borrowed handle.
+  std::shared_ptr<const Pack> borrowed(&file, [](const Pack*) {});
+  for (const auto& [kind, names] : pack->entries) {
+    auto check = TheKinds().checks.find(kind);
+    for (const std::string& name : names) {
+      AssetSource source{{pack, kind, name}, borrowed};
+      if (check == TheKinds().checks.end()) {
+        source.Read();
+        continue;
+      }
+      try {
+        check->second(source);
+      } catch (const DamagedPack&) {
+        throw;
+      } catch (const std::exception& error) {
+        throw DecodeError(fmt::format("The {} '{}' does not load: {}", kind, name, error.what()));
+      }
+    }
+  }
+}
 
 std::vector<std::shared_ptr<const PackInfo>> Assets::Packs() {
   std::vector<std::shared_ptr<const PackInfo>> packs;

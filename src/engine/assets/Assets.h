@@ -37,9 +37,15 @@ struct AssetSource : AssetLocation {
 // Says how one kind of pack entry becomes an asset. Define one at namespace scope:
 //
 //   const AssetLoader loader(Sprite::Kind, LoadSprite);
+//
+// `check`, if given, reads an entry as `load` would and throws `DecodeError` where `load` would
+// fail, without making the asset and on any thread: a downloaded pack is so read back before it is
+// let in. Without it, only the entry's bytes are read.
 class AssetLoader {
  public:
-  AssetLoader(std::string_view kind, std::shared_ptr<Asset> (*load)(const AssetSource&));
+  using Check = void (*)(const AssetSource&);
+  AssetLoader(std::string_view kind, std::shared_ptr<Asset> (*load)(const AssetSource&),
+              Check check = nullptr);
 };
 
 // An asset that code makes on first use and data can name. Define one at namespace scope.
@@ -106,6 +112,9 @@ class Assets {
   // added, and the refused file is deleted; otherwise nothing changes. Tells whether one stands in.
   static bool Refuse(const PackInfo& pack);
   static bool IsRefused(const PackInfo& pack);
+  // Reads every entry that the catalog lists for the pack as its loader would, or throws. Usable on
+  // any thread.
+  static void ReadBack(const Pack& file, const std::shared_ptr<const PackInfo>& pack);
 
   static std::vector<std::shared_ptr<const PackInfo>> Packs();
   // None when the pack has yet to be downloaded.

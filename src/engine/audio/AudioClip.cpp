@@ -16,7 +16,8 @@ std::shared_ptr<Asset> LoadClip(const AssetSource& source) {
   return AudioClip::FromFile(source.name, source.Read());
 }
 
-const AssetLoader loader(AudioClip::Kind, LoadClip);
+const AssetLoader loader(AudioClip::Kind, LoadClip,
+                         [](const AssetSource& source) { LoadClip(source); });
 
 }  // namespace
 

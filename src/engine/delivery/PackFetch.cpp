@@ -43,13 +43,11 @@ void RemoveUnchecked(const Path& folder) {
   }
 }
 
-// Opens the pack as the app would, and reads every entry that the catalog lists, each checked
-// against its own hash. Empty when it loads, else why not. Runs on a worker.
+// Opens the pack as the app would, and reads every entry that the catalog lists as its loader
+// would, each checked against its own hash first: hashes that match say only that the bytes came
+// as they were sent. Empty when it loads, else why not. Runs on a worker.
 std::string ReadBack(const Path& file, const PackInfo& pack) try {
-  Pack opened(file);
-  for (const auto& [kind, names] : pack.entries) {
-    for (const std::string& name : names) opened.Read(kind, name);
-  }
+  Assets::ReadBack(Pack(file), std::make_shared<const PackInfo>(pack));
   return {};
 } catch (const std::exception& error) {
   return error.what();

@@ -62,17 +62,26 @@ struct Slicer {
   }
 };
 
-const AssetLoader loader(Sprite::Kind, [](const AssetSource& source) -> std::shared_ptr<Asset> {
-  const Json& meta = source.Meta();
-  SpriteLayout layout{.rect = FromJson<Rect>(meta.At("rect")),
-                      .pivot = FromJson<Vec2>(meta.At("pivot")),
-                      .pixelsPerUnit = meta.At("pixelsPerUnit").AsFloat(),
-                      .border = meta.Find("border") ? FromJson<Vec4>(meta["border"]) : Vec4(),
-                      .opaque = meta["opaque"].Or(false),
-                      .hull = FromJson<std::vector<Vec2>>(meta["hull"])};
-  std::string textureKey = source.pack->name + "/" + meta.At("texture").AsText();
-  return Sprite::Create(Assets::Load<Texture>(textureKey), std::move(layout));
-});
+SpriteLayout LayoutOf(const Json& meta) {
+  return {.rect = FromJson<Rect>(meta.At("rect")),
+          .pivot = FromJson<Vec2>(meta.At("pivot")),
+          .pixelsPerUnit = meta.At("pixelsPerUnit").AsFloat(),
+          .border = meta.Find("border") ? FromJson<Vec4>(meta["border"]) : Vec4(),
+          .opaque = meta["opaque"].Or(false),
+          .hull = FromJson<std::vector<Vec2>>(meta["hull"])};
+}
+
+const AssetLoader loader(
+    Sprite::Kind,
+    [](const AssetSource& source) -> std::shared_ptr<Asset> {
+      std::string textureKey = source.pack->name + "/" + source.Meta().At("texture").AsText();
+      return Sprite::Create(Assets::Load<Texture>(textureKey), LayoutOf(source.Meta()));
+    },
+    // Its texture lies in its own pack.
+    [](const AssetSource& source) {
+      LayoutOf(source.Meta());
+      source.file->Meta(std::string(Texture::Kind), source.Meta().At("texture").AsText());
+    });
 
 const BuiltInAsset white(Sprite::Kind, "white", [] {
   return Sprite::Create(Texture::Create(Image({4, 4}, {})), {.pixelsPerUnit = 4, .opaque = true});

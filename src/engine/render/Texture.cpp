@@ -20,13 +20,22 @@ void Decompress(ByteView compressed, std::span<Color32> pixels) {
   }
 }
 
-const AssetLoader loader(Texture::Kind, [](const AssetSource& source) -> std::shared_ptr<Asset> {
-  const Json& meta = source.Meta();
-  auto texture =
-      Texture::FromCompressed({meta.At("width").AsInt(), meta.At("height").AsInt()}, source.Read());
-  texture->SetRepeats(meta["repeat"].Or(false));
-  return texture;
-});
+const AssetLoader loader(
+    Texture::Kind,
+    [](const AssetSource& source) -> std::shared_ptr<Asset> {
+      const Json& meta = source.Meta();
+      auto texture = Texture::FromCompressed({meta.At("width").AsInt(), meta.At("height").AsInt()},
+                                             source.Read());
+      texture->SetRepeats(meta["repeat"].Or(false));
+      return texture;
+    },
+    [](const AssetSource& source) {
+      // The pixels are unpacked only when the texture is first drawn: here they are unpacked once.
+      Vec2Int size{source.Meta().At("width").AsInt(), source.Meta().At("height").AsInt()};
+      CheckSize(size);
+      std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y);
+      Decompress(source.Read(), pixels);
+    });
 
 }  // namespace
 

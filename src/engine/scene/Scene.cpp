@@ -11,13 +11,16 @@
 namespace engine {
 namespace {
 
-const AssetLoader loader(SceneDocument::Kind, [](const AssetSource& source) {
-  auto document = std::make_shared<SceneDocument>();
-  document->objects = Json::Parse(AsText(source.Read()));
-  document->pack = source.pack->name;
-  document->index = source.Meta()["index"].Or(-1);
-  return std::shared_ptr<Asset>(document);
-});
+const AssetLoader loader(
+    SceneDocument::Kind,
+    [](const AssetSource& source) {
+      auto document = std::make_shared<SceneDocument>();
+      document->objects = Json::Parse(AsText(source.Read()));
+      document->pack = source.pack->name;
+      document->index = source.Meta()["index"].Or(-1);
+      return std::shared_ptr<Asset>(document);
+    },
+    [](const AssetSource& source) { Json::Parse(AsText(source.Read())); });
 
 template <class Function>
 void ForEachActive(SceneObject& object, Function& function) {

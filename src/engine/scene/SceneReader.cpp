@@ -14,9 +14,11 @@ constexpr std::string_view TemplatePrefix = "template:";
 constexpr int DeepestTemplateNesting = 32;
 
 const AssetLoader loader(
-    ConfigAsset::Kind, [](const AssetSource& source) -> std::shared_ptr<Asset> {
+    ConfigAsset::Kind,
+    [](const AssetSource& source) -> std::shared_ptr<Asset> {
       return SceneReader(source.pack->name).ReadConfig(Json::Parse(AsText(source.Read())));
-    });
+    },
+    [](const AssetSource& source) { Json::Parse(AsText(source.Read())); });
 
 // Runs `function`, and moves any failure in it to `place`, which refers to another file.
 template <class Function>

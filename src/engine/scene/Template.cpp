@@ -6,10 +6,13 @@
 namespace engine {
 namespace {
 
-const AssetLoader loader(Template::Kind, [](const AssetSource& source) -> std::shared_ptr<Asset> {
-  return std::make_shared<Template>(Json::Parse(AsText(source.Read())), source.pack->name,
-                                    source.name.substr(source.name.rfind('/') + 1));
-});
+const AssetLoader loader(
+    Template::Kind,
+    [](const AssetSource& source) -> std::shared_ptr<Asset> {
+      return std::make_shared<Template>(Json::Parse(AsText(source.Read())), source.pack->name,
+                                        source.name.substr(source.name.rfind('/') + 1));
+    },
+    [](const AssetSource& source) { Json::Parse(AsText(source.Read())); });
 
 }  // namespace
 

@@ -47,6 +47,14 @@ TEST_F(WebTest, PostsTheEnvelopeAndReadsWhatItCanOfTheReply) {
   EXPECT_THROW(Post({.status = 404, .body = "{}"}), WebRequestError);
 }
 
+TEST_F(WebTest, ReadsALargeReplyAndRefusesOneLargerThanJsonShouldBe) {
+  auto reply = [](size_t size) {
+    return TestServer::Reply{.body = R"({"id":7,"padding":")" + std::string(size, 'x') + R"("})"};
+  };
+  EXPECT_EQ(Post(reply(1 << 20))->Id, 7);
+  EXPECT_THROW(Post(reply(8 << 20)), WebRequestError);
+}
+
 TEST_F(WebTest, ACachedDocumentKeepsLargeIntegersAndADamagedOneCountsAsMissing) {
   LocalLoaders::CacheJsonLoader cache("Advertising");
   std::vector<std::string> loaded;

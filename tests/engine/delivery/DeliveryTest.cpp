@@ -216,6 +216,41 @@ TEST_F(DeliveryTest, ABrokenPackIsKeptOutAndTheShippedOneStandsInForIt) {
   EXPECT_THAT(Cached(), IsEmpty());
 }
 
+// A whole pack, every entry as its hash says, made by a server that lies: it is read as it would
+// be loaded before it counts.
+TEST_F(DeliveryTest, APackWhoseEntriesMatchTheirHashesButDoNotLoadIsKeptOut) {
+  auto texture = [](Json meta, std::string_view pixels) {
+    PackEntry entry = Entry("texture", "art/atlas", pixels);
+    entry.meta = std::move(meta);
+    return entry;
+  };
+  PackEntry lostTexture = Entry("sprite", "art/cloud", "");
+  lostTexture.meta = Json::Parse(
+      R"({"rect":[0,0,4,4],"pivot":[0.5,0.5],"pixelsPerUnit":100,"texture":"art/atlas"})");
+  struct Case {
+    const char* what;
+    PackEntry entry;
+  } cases[] = {
+      {"a scene that is not data", Entry("scene", "Menu", "- name: [Barn")},
+      {"a template cut short", Entry("template", "Tractor", R"({"name":"Trac)")},
+      {"a configuration that is not data", Entry("asset", "Settings", "garbage")},
+      {"a sound that is no sound", Entry("sound", "moo", std::string(2048, 'g'))},
+      {"a texture with too few pixels",
+       texture(Json::Parse(R"({"width":64,"height":64})"), std::string(100, 'g'))},
+      {"a sprite without its texture", lostTexture},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Publish({.name = "menu", .shipped = true}, {Entry("file", "title", "two"), each.entry});
+    auto remote = Await(Delivery::LoadCatalog(server.Address("/content/catalog_1.json")));
+    for (const std::string& id : Delivery::CatalogIds()) Delivery::RemoveCatalog(id);
+    Delivery::AddCatalog(remote);
+    Step();
+    EXPECT_EQ(Text("title"), "one");
+    EXPECT_THAT(Cached(), IsEmpty());
+  }
+}
+
 TEST_F(DeliveryTest, TheRewriteSendsPacksElsewhereWhileItsOwnerLives) {
   std::optional<Owner> owner(std::in_place);
   Delivery::SetAddressRewrite(&*owner, [](const Delivery::Location& location) {

@@ -82,10 +82,13 @@ TEST_F(HttpTest, RefusesAReplyPastItsLimitBeforeReadingIt) {
   server.On("/big", {.body = big, .holdAfter = 0});
   server.On("/huge", {.body = std::string(HttpRequest::DefaultSizeLimit + 1, 'x'), .holdAfter = 0});
   server.On("/error", {.status = 500, .body = big, .holdAfter = 1000});
+  server.On("/chunked", {.body = big, .chunked = true});
   const std::pair<HttpRequest, size_t> cases[] = {
       {{.url = server.Address("/big"), .sizeLimit = 1000}, 0},
       {{.url = server.Address("/huge")}, 0},
       {{.url = server.Address("/error"), .sizeLimit = 1000}, 1000},
+      // Without a length, it is refused once it passes the limit.
+      {{.url = server.Address("/chunked"), .sizeLimit = 1000}, 0},
   };
   for (const auto& [request, kept] : cases) {
     SCOPED_TRACE(request.url);

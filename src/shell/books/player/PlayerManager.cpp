@@ -112,9 +112,11 @@ Task<> PlayerManager::LoadWhenReady(BookRef book) {
     book->SetDownloadedVersion(book->Version);
   }
   // A book damaged on the device goes no further than this, and a copy that was downloaded is
-  // deleted, so that its tile offers it again.
+  // deleted, so that its tile offers it again. A downloaded one has its files' headers read too,
+  // since a picture that is no longer one would otherwise leave its page blank.
+  ReadBackDepth depth = downloaded ? ReadBackDepth::Headers : ReadBackDepth::Listing;
   std::string problem =
-      co_await RunOnWorker([folder] { return ReadBackBook(folder, ReadBackDepth::Listing); });
+      co_await RunOnWorker([folder, depth] { return ReadBackBook(folder, depth); });
   if (!problem.empty()) {
     Log::Warning("[PlayerManager] {} cannot be read: {}", book->ToString(), problem);
     if (downloaded && AssetsManager::instance) AssetsManager::instance->DeleteBook(*book);
