@@ -140,15 +140,29 @@ TEST_F(JumbloJourney, CategoriesPutsVegetablesInThePotAndFruitInTheBowl) {
 
 TEST_F(JumbloJourney, AnimalsBringsEveryAnimalOfTheFarmHome) {
   OpenGame("Animals", "AnimalsMenu", "Farm", "Animals");
-  Do("wait 3");
-  for (int round = 0; round < 3; ++round) {
-    std::vector<std::string> waiting = Waiting({"Up", "Middle", "Down"});
-    ASSERT_EQ(waiting.size(), 3u) << "round " << round;
-    for (const std::string& animal : waiting) DragTo(animal, NameOf(animal) + "Home");
-    Do("wait 0.6");
+  const std::vector<std::string> flyers{"BirdHome", "ButterflyHome", "BeeHome"};
+  for (int game = 0; game < 2; ++game) {
+    Do("wait 3");
+    std::vector<std::string> home;
+    for (int round = 0; round < 3; ++round) {
+      std::vector<std::string> waiting = Waiting({"Up", "Middle", "Down"});
+      ASSERT_EQ(waiting.size(), 3u) << "game " << game << ", round " << round;
+      for (const std::string& animal : waiting) DragTo(animal, NameOf(animal) + "Home");
+      home.insert(home.end(), waiting.begin(), waiting.end());
+      Do("wait 0.6");
+    }
+    Play({"until visible Restart", "wait 2"});
+    // The flyers leave no bare outline behind, and the way to play again covers no animal.
+    for (const std::string& outline : flyers) EXPECT_FALSE(Sees(outline)) << outline;
+    Rect restart = RectOf("Restart");
+    for (const std::string& animal : home) {
+      if (Sees(animal)) EXPECT_FALSE(RectOf(animal).Overlaps(restart)) << animal;
+    }
+    if (game == 1) break;
+    Play({"tap Restart", "until gone Restart", "wait 0.5"});
+    for (const std::string& outline : flyers) EXPECT_TRUE(Sees(outline)) << outline;
   }
   // Leaving in the middle of the finale.
-  Play({"until visible Restart"});
   LeaveBy({"back"});
 }
 

@@ -45,10 +45,10 @@ class CameraControl : public Component {
   static ViewPose TopViewFor(float aspect);
   // The front view of a screen of 16:9 or wider, and of one of 4:3. The page's words lie flat on
   // the book and shrink with the angle at which the camera meets it. On a narrow screen the book
-  // already fills the width, so the camera cannot come nearer, but there is height to spare for a
-  // steeper look.
+  // would fill the width and reach under the page arrows, so the camera stands further back, and
+  // there is height to spare for a steeper look.
   static constexpr ViewPose WideFrontView{{0, 35.4f, -69.2f}, {0, 11.2f, -2.4f}, 20, 1};
-  static constexpr ViewPose NarrowFrontView{{0, 52, -58}, {0, 9, -2}, 20, 1};
+  static constexpr ViewPose NarrowFrontView{{0, 65, -75}, {0, 9, -2}, 20, 1};
   static constexpr float NarrowAspect = 4.f / 3, WideAspect = 16.f / 9;
   // Between the two front views, by the screen's shape.
   static ViewPose FrontView(float aspect);

@@ -174,6 +174,11 @@ void SceneWriter::WriteText(Hashtable table, const Json& node, Place place) {
     // A child would cover the text, were it not a hair further away.
     constexpr float Behind = 0.01f;
     Vec2 size = set.size + Vec2(1.6f, 0.4f) * em;
+    // A panel straight on the page has to stay on it, or its first or last line is cut off.
+    float y = table.Get("position", Vec3(0)).y;
+    if (place.depth == 1 && std::abs(y) + size.y / 2 > PageHeight / 2) {
+      text.Fail("these words run off the page; shorten them");
+    }
     BookMedia::Drawn panel =
         _media.AddDrawing("panel", PanelDrawing(size, _values.ColorOf(*color)));
     Append(table, "nodes",

@@ -136,6 +136,25 @@ TEST_F(FlipBookTest, InFrontANarrowScreenLooksDownOnTheBookMoreSteeply) {
   EXPECT_LT(between, tablet);
 }
 
+// Seen from the front, the book's near corners keep out of the screen's lower corners, where the
+// page arrows are, on every shape of screen.
+TEST_F(FlipBookTest, InFrontTheBooksNearCornersKeepClearOfThePageArrows) {
+  constexpr float Arrow = 130;  // a corner button and its margin, in pixels
+  for (Vec2Int screen : {Vec2Int(1024, 768), Vec2Int(1280, 720), Vec2Int(1560, 720)}) {
+    Screen::Resize(screen);
+    OpenBook({"scene3d"});
+    RunFor(1.2f);
+    for (float side : {-1.f, 1.f}) {
+      Vec3 corner = Cover().Object().TransformPoint({side * 3.4f, 0, -2.45f});
+      Vec3 seen = Book().cameraControl->rayCamera->WorldToScreen(corner);
+      bool beside = seen.x > Arrow && seen.x < screen.x - Arrow;
+      EXPECT_TRUE(beside || seen.y > Arrow)
+          << screen.x << "x" << screen.y << ": " << seen.x << ", " << seen.y;
+    }
+    Close();
+  }
+}
+
 // The book's camera follows a page's own camera while a "Camera" step moves it, and only then.
 TEST_F(FlipBookTest, APagesCameraStepTakesTheBooksCameraAlong) {
   Open(R"({type: 3d, scenes: [{id: 1, type: scene3d, camera: false,

@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/physics/touch/GestureTrigger.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "games/dressing/cloth/DraggableCloth.h"
 #include "games/dressing/flow/DressingEvents.h"
@@ -292,6 +293,27 @@ TEST_F(DressingTest, ThePhotoComesOnlyAfterAClothAndShowsTheWornClothesAt900By78
   EXPECT_TRUE(Get("PhotoStudio/Cat").IsActiveSelf());
   EXPECT_FALSE(Get("PhotoStudio/Panda").IsActiveSelf());
   EXPECT_TRUE(Get("PhotoStudio/Cat/Body/Costume/HeroCostumes/Santa").IsActiveSelf());
+}
+
+TEST_F(DressingTest, NoPoseOfThePhotoFoldsTheArmsOverTheCostume) {
+  DressTheCat();
+  Tap(OnScreen(Get<DressingScroll>("Costumes").SelectedObject()->Object().Position()));
+  RunFor(0.7f);
+  Get<Button>("Photo").Clicked();
+  RunFor(0.4f);
+  auto& cat = Get<Animator>("PhotoStudio/Cat");
+  for (int pose = 0; pose < 4; ++pose) {
+    cat.SetInt("RandomBodyIndex", pose);
+    cat.SetTrigger("BodyEmotion");
+    RunFor(1.2f);
+    // The costume's front, where its badges and stars are, is the middle third of the body.
+    Bounds body = Get<SpriteRenderer>("PhotoStudio/Cat/Body/BodyBottom").WorldBounds();
+    float third = (body.max.x - body.min.x) / 3;
+    Bounds left = Get<SpriteRenderer>("PhotoStudio/Cat/Body/ArmL").WorldBounds();
+    Bounds right = Get<SpriteRenderer>("PhotoStudio/Cat/Body/ArmR").WorldBounds();
+    EXPECT_LT(left.max.x, body.min.x + third) << "pose " << pose;
+    EXPECT_GT(right.min.x, body.max.x - third) << "pose " << pose;
+  }
 }
 
 TEST_F(DressingTest, TheHintMovesOnOnceItsKindIsWornAndWaitsWhileAClothMoves) {

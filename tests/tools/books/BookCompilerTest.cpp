@@ -177,6 +177,10 @@ TEST_F(BookCompilerTest, NamesTheFileAndLineOfAMistake) {
       {"{en: A cat, a dog.}", "book.yaml:7: 'a dog.' is no language"},
       {"{en: A cat., dee: Katze.}", "book.yaml:7: 'dee' is no language"},
       {"{en: A cat., de: [Katze]}", "book.yaml:7: the 'de' text is not a string"},
+      {"{en: A cat sat on the mat and looked at the dog who looked back at the cat and then at the "
+       "mat and then the two of them sat on the mat together all day long until night came and "
+       "they slept., de: Katze.}",
+       "book.yaml:7: these words run off the page"},
   };
   for (auto [text, mistake] : texts) {
     EXPECT_THAT(Build(fmt::format("- background: dot\n\n  text: {}\n", text)),

@@ -51,6 +51,7 @@ void DragAnimal::ShowAnimalPreview(Callback<> onComplete) {
   Object().SetLocalScale(Vec3(1));
   Object().SetLocalPosition(_targetPosition);
   Object().SetActive(true);
+  if (_home) _home->SetActive(true);
   Sorting().SetOrder(_initialSortOrder);
   PlayFromRandomPoint("Play");
   if (_moveOutAnimal) _moveOutAnimal->TweenMoveTransport();
@@ -91,6 +92,7 @@ void DragAnimal::PasteObject() {
   Motion(Tweens::LocalMove(Object(), _targetPosition, TimeTween)).OnComplete(this, [this] {
     Sorting().SetOrder(_initialSortOrder);
     if (_moveOutAnimal) _moveOutAnimal->TweenMoveTransport();
+    if (_moveOutAnimal && _home) _home->SetActive(false);
     if (_animator) {
       _animator->Rebind();
       PlayFromRandomPoint("Play");

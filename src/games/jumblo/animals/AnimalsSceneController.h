@@ -52,6 +52,8 @@ class DragAnimal : public DraggablePiece {
   float _onChooseScaleFactor = 1;
   bool _isFly = false;
   bool _isChangePosition = false;
+  // The outline of its place, which a flying one leaves bare once it takes off from home.
+  Ref<SceneObject> _home;
 
   Vec3 _targetPosition, _startAngle, _startScale, _onChooseScale, _biggerScale, _startPosition;
   Ref<AudioSource> _playSource;
@@ -63,7 +65,8 @@ class DragAnimal : public DraggablePiece {
   Ref<AnimalsSceneController> _controller;
 
   ENGINE_COMPONENT(DragAnimal, DraggablePiece,
-                   Fields(_side, _animalsClips, _onChooseScaleFactor, _isFly, _isChangePosition));
+                   Fields(_side, _animalsClips, _onChooseScaleFactor, _isFly, _isChangePosition,
+                          _home));
 };
 
 struct StackAnimals {
