@@ -101,12 +101,19 @@ class CrossPromoQuickAction : public Owner, public IQuickActionItem {
 
 }  // namespace
 
-void RegisterAppQuickActions(QuickActionsManager& manager, EventService* events,
-                             std::shared_ptr<const MailConfiguration> mail,
-                             GameCustomDataService* customData, IInternetChecker* checker) {
-  manager.RegisterAction(std::make_shared<FeedbackQuickAction>(events, std::move(mail)));
-  manager.RegisterAction(std::make_shared<CrossPromoQuickAction>(events, customData, checker));
-  manager.SetProviderInitialized();
+AppQuickActionsProvider::AppQuickActionsProvider(EventService* events,
+                                                 std::shared_ptr<const MailConfiguration> mail,
+                                                 GameCustomDataService* customData,
+                                                 IInternetChecker* checker)
+    : _feedbackQuickAction(std::make_shared<FeedbackQuickAction>(events, std::move(mail))),
+      _crossPromoQuickAction(std::make_shared<CrossPromoQuickAction>(events, customData, checker)) {
+}
+
+Task<> AppQuickActionsProvider::InitializeInternal(IQuickActionsBuilder* builder,
+                                                   CancellationToken) {
+  builder->RegisterAction(_feedbackQuickAction);
+  builder->RegisterAction(_crossPromoQuickAction);
+  return {};
 }
 
 }  // namespace webapp
