@@ -23,14 +23,15 @@ struct QuickActionCrossPromoData {
 
 class IInternetChecker;
 
-// Registers both with the manager. Each service may be missing; without a checker the backend's
-// entry stays off.
-class AppQuickActionsProvider : public QuickActionsProviderBase {
+// Registers both with the manager. They are the Android entries, as the app is Android wherever it
+// asks for the platform. Each service may be missing; without a checker the backend's entry stays
+// off.
+class QuickActionsProviderAndroid : public QuickActionsProviderBase {
  public:
-  AppQuickActionsProvider(VezodOdod::Ravo::EventService* events,
-                          std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> mail,
-                          VezodOdod::Ravo::GameCustomDataService* customData,
-                          IInternetChecker* checker);
+  QuickActionsProviderAndroid(VezodOdod::Ravo::EventService* events,
+                              std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> mail,
+                              VezodOdod::Ravo::GameCustomDataService* customData,
+                              IInternetChecker* checker);
 
  protected:
   Task<> InitializeInternal(IQuickActionsBuilder* builder, CancellationToken token) override;

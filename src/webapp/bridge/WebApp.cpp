@@ -39,8 +39,8 @@ void WebApp::Initialize() {
   _viewService.SetInternetChecker(&_internetChecker);
   _account.Initialize();
   _service.Initialize();
-  _quickActionsProvider = std::make_unique<AppQuickActionsProvider>(_services.events, _mail,
-                                                                    _customData, &_internetChecker);
+  _quickActionsProvider = std::make_unique<QuickActionsProviderAndroid>(
+      _services.events, _mail, _customData, &_internetChecker);
   _quickActions = std::make_unique<QuickActionsManager>(*_quickActionsProvider);
   _quickActions->Initialize();
   _account.UserAuthorized.Add(this, [this] {
