@@ -53,6 +53,8 @@ class AssetsManager : public Component {
   void Initialize();
   void ResetDataPath();
   bool IsInit() const { return _isInit; }
+  // While `Initialize` runs.
+  bool IsStartInit() const { return _isStartInit; }
 
   int DownloadsInProgress() const { return _downloadsInProgress; }
   void SetDownloadsInProgress(int count);
@@ -130,12 +132,18 @@ class AssetsManager : public Component {
     if (_prefs) _prefs->Save();
   }
 
-  Task<> Run(Job job);
-  Task<Outcome> Transfer(std::string url, Path file, Job job);
+  // The whole download of one book: the archive, its extraction and the book's keys.
+  Task<> DownloadZip(Job job);
+  // One try at the archive: the probe, then the missing ranges appended to `file`.
+  Task<Outcome> DownloadRoutine(std::string url, Path file, Job job);
+  // Unpacks the archive into the book's "-tmp" folder on a worker, reporting its progress.
+  Task<Outcome> UnzipRoutine(Path zip, Path folder, Job job, int64_t mostBytes);
+  // Clears the book's folder and its extraction, both of which are made afresh.
+  static void PrepareBookFolder(const Path& folder);
   bool HasSpaceForBook(float delta) const;
   void OnEnoughSpace(Job& job, bool afterTransfer);
   static Task<> AwaitWork(Task<bool> work);
-  static Task<> PauseAllLater(Ref<BooksDownloadManager> manager);
+  static Task<> PauseAllDownloading(Ref<BooksDownloadManager> manager);
   Task<> Fetch(std::string address, Path cached, std::string file, std::string version,
                Callback<std::optional<Bytes>> done);
   std::string ArchiveKey(const BookData& book) const;
