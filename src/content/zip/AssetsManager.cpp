@@ -546,20 +546,40 @@ void AssetsManager::Load(const std::string& url, const std::string& file,
   }
   std::string address = AddressOf(url);
   if (address.empty()) return onComplete(std::nullopt);
-  StartRoutine(Fetch(address, *cached, file, version, onComplete));
+  auto save = [this, cached = *cached, file, version, onComplete](std::optional<Bytes> bytes) {
+    if (!bytes || bytes->empty()) return onComplete(std::nullopt);
+    ReplaceFile(cached, *bytes);
+    _prefs->Set(file, version);
+    onComplete(std::move(bytes));
+  };
+  LoadRemote(address, {this, save}, {this, [onComplete] { onComplete(std::nullopt); }});
 }
 
-Task<> AssetsManager::Fetch(std::string address, Path cached, std::string file, std::string version,
-                            Callback<std::optional<Bytes>> done) {
-  HttpResponse reply = co_await Http::Fetch({.url = address, .sizeLimit = LargestRemoteFile});
-  if (!reply.Ok() || reply.body.empty()) {
-    Log::Info("Load data: {} \terror: {}", address, reply.error);
-    co_return done(std::nullopt);
+void AssetsManager::LoadRemote(const std::string& path, Callback<std::optional<Bytes>> onComplete,
+                               Callback<std::string> onFail) {
+  StartRoutine(LoadRemoteRoutine(path, std::move(onComplete), std::move(onFail)));
+}
+
+Task<> AssetsManager::LoadRemoteRoutine(std::string path, Callback<std::optional<Bytes>> onComplete,
+                                        Callback<std::string> onFail) {
+  if (path.starts_with('/')) {
+    std::optional<Bytes> bytes;
+    try {
+      bytes = ReadFile(path);
+    } catch (const std::exception& error) {
+      Log::Info("Load data: {} \terror: {}", path, error.what());
+    }
+    co_return onComplete(std::move(bytes));
   }
-  Bytes bytes(reply.body.begin(), reply.body.end());
-  ReplaceFile(cached, bytes);
-  _prefs->Set(file, version);
-  done(std::move(bytes));
+  while (_activeLoadingCount >= MostRemoteLoads) co_await NextFrame();
+  ++_activeLoadingCount;
+  HttpResponse reply = co_await Http::Fetch({.url = path, .sizeLimit = LargestRemoteFile});
+  --_activeLoadingCount;
+  if (!reply.Ok()) {
+    Log::Info("Load data: {} \terror: {}", path, reply.error);
+    co_return onFail(reply.error);
+  }
+  onComplete(Bytes(reply.body.begin(), reply.body.end()));
 }
 
 }  // namespace Vezododod::ZoltGame

@@ -89,6 +89,13 @@ class AssetsManager : public Component {
   void Load(const std::string& url, const std::string& file, const std::string& version,
             Callback<std::optional<Bytes>> onComplete, bool forceReload = false,
             bool ignoreStreamingPath = false);
+  // A file by its path, handed over whole. A path from the root is a file on the device, read at
+  // once; a network one waits while `MostRemoteLoads` are under way. A network load that fails goes
+  // to `onFail` alone; a device file that cannot be read reaches `onComplete` as nothing.
+  void LoadRemote(const std::string& path, Callback<std::optional<Bytes>> onComplete,
+                  Callback<std::string> onFail = {});
+  static constexpr int MostRemoteLoads = 6;
+  int activeLoadingCount() const { return _activeLoadingCount; }
   // The address to fetch a catalogue location from: http or https, or a name in the service's
   // content folder. Empty for anything else.
   static std::string AddressOf(const std::string& location);
@@ -144,8 +151,8 @@ class AssetsManager : public Component {
   void OnEnoughSpace(Job& job, bool afterTransfer);
   static Task<> AwaitWork(Task<bool> work);
   static Task<> PauseAllDownloading(Ref<BooksDownloadManager> manager);
-  Task<> Fetch(std::string address, Path cached, std::string file, std::string version,
-               Callback<std::optional<Bytes>> done);
+  Task<> LoadRemoteRoutine(std::string path, Callback<std::optional<Bytes>> onComplete,
+                           Callback<std::string> onFail);
   std::string ArchiveKey(const BookData& book) const;
   std::string ProgressKey(int id, const std::string& locale) const;
   void Finish(const Job& job);
@@ -159,6 +166,7 @@ class AssetsManager : public Component {
   }
   std::shared_ptr<ServerGameMultiContainerData> _serverGameMultiContainerData;
   int _downloadsInProgress = 0;
+  int _activeLoadingCount = 0;
   BookRef _downloadingBookData;
   bool _isInit = false, _isStartInit = false;
   std::map<std::string, float> unZipProgressMap;
