@@ -203,10 +203,10 @@ void AssetsManager::DownloadBook(BookRef book, Handlers handlers, CancelAction& 
   }
   Job job{book, std::move(handlers), std::make_shared<std::atomic<bool>>(false)};
   cancelCallback = [cancel = job.cancel] { *cancel = true; };
-  StartRoutine(Run(std::move(job)));
+  StartRoutine(DownloadZip(std::move(job)));
 }
 
-Task<> AssetsManager::Run(Job job) {
+Task<> AssetsManager::DownloadZip(Job job) {
   BookData& book = *job.book;
   Path folder = GetBookPath(book);
   std::string url = AddressOf(book.ZipPath);
@@ -227,13 +227,12 @@ Task<> AssetsManager::Run(Job job) {
   if (exists(zip) && _prefs->Get(ArchiveKey(book), "") != book.Version) RemoveQuietly(zip);
   _prefs->Set(ArchiveKey(book), book.Version);
   _prefs->Save();
-  RemoveQuietly(folder);
-  RemoveQuietly(tmp);
+  PrepareBookFolder(folder);
   book.SetIsLowQuality(false);
 
   Outcome outcome = Outcome::Failed;
   for (int attempt = 0; attempt < Attempts && outcome == Outcome::Failed; ++attempt) {
-    outcome = co_await Transfer(url, zip, job);
+    outcome = co_await DownloadRoutine(url, zip, job);
   }
   if (outcome == Outcome::NoSpace) {
     Finish(job);
@@ -268,12 +267,36 @@ Task<> AssetsManager::Run(Job job) {
   }
   downloadingBookSize = static_cast<float>(static_cast<double>(inflated) / Mebibyte);
   if (!HasSpaceForBook(1)) {
-    RemoveQuietly(folder);
-    RemoveQuietly(tmp);
+    PrepareBookFolder(folder);
     OnEnoughSpace(job, true);
     co_return;
   }
 
+  Outcome unzipped = co_await UnzipRoutine(zip, folder, job, mostBytes);
+  if (unzipped == Outcome::Cancelled) {
+    Finish(job);
+    co_return job.handlers.onCancel(job.book);
+  }
+  if (unzipped != Outcome::Completed) {
+    // A damaged archive would fail again at every try: the next one fetches it afresh.
+    ForgetArchive(book, zip);
+    Finish(job);
+    co_return job.handlers.onFail(job.book, Error::INVALID_CONNECTION);
+  }
+  RemoveQuietly(zip);
+  Log::Info("Source {}, Destination {}", tmp.string(), folder.string());
+  std::filesystem::rename(tmp, folder);
+  _prefs->DeleteKey(ArchiveKey(book));
+  SaveBookProgress(book.ProjectID, book.LocaleBook, 1);
+  // Only a book that is on the device is stamped with its version.
+  book.SetDownloadedVersion(book.Version);
+  Finish(job);
+  job.handlers.onSuccess(job.book);
+}
+
+Task<AssetsManager::Outcome> AssetsManager::UnzipRoutine(Path zip, Path folder, Job job,
+                                                         int64_t mostBytes) {
+  Path tmp = folder.string() + "-tmp";
   auto stop = std::make_shared<std::atomic<bool>>(false);
   auto percent = std::make_shared<std::atomic<int>>(0);
   Task<bool> worker = RunOnWorker([zip, tmp, stop, percent, mostBytes]() -> bool {
@@ -301,24 +324,14 @@ Task<> AssetsManager::Run(Job job) {
   _unzips.erase(folder);
   if (*stop) {
     RemoveQuietly(tmp);
-    Finish(job);
-    co_return job.handlers.onCancel(job.book);
+    co_return Outcome::Cancelled;
   }
-  if (!extracted) {
-    // A damaged archive would fail again at every try: the next one fetches it afresh.
-    ForgetArchive(book, zip);
-    Finish(job);
-    co_return job.handlers.onFail(job.book, Error::INVALID_CONNECTION);
-  }
-  RemoveQuietly(zip);
-  Log::Info("Source {}, Destination {}", tmp.string(), folder.string());
-  std::filesystem::rename(tmp, folder);
-  _prefs->DeleteKey(ArchiveKey(book));
-  SaveBookProgress(book.ProjectID, book.LocaleBook, 1);
-  // Only a book that is on the device is stamped with its version.
-  book.SetDownloadedVersion(book.Version);
-  Finish(job);
-  job.handlers.onSuccess(job.book);
+  co_return extracted ? Outcome::Completed : Outcome::Failed;
+}
+
+void AssetsManager::PrepareBookFolder(const Path& folder) {
+  RemoveQuietly(folder);
+  RemoveQuietly(folder.string() + "-tmp");
 }
 
 void AssetsManager::ForgetArchive(const BookData& book, const Path& zip) {
@@ -332,7 +345,7 @@ void AssetsManager::Finish(const Job& job) {
   if (_downloadingBookData == job.book) _downloadingBookData = nullptr;
 }
 
-Task<AssetsManager::Outcome> AssetsManager::Transfer(std::string url, Path file, Job job) {
+Task<AssetsManager::Outcome> AssetsManager::DownloadRoutine(std::string url, Path file, Job job) {
   HttpResponse probe = co_await Http::Fetch(
       {.url = url, .headers = {{"Range", ProbeRange}}, .sizeLimit = ProbeBodyBytes});
   if (!probe.Ok()) {
@@ -413,12 +426,13 @@ void AssetsManager::OnEnoughSpace(Job& job, bool afterTransfer) {
     Finish(job);
     job.handlers.onCancel(job.book);
   }
-  if (BooksDownloadManager::instance) StartRoutine(PauseAllLater(BooksDownloadManager::instance));
+  if (BooksDownloadManager::instance)
+    StartRoutine(PauseAllDownloading(BooksDownloadManager::instance));
 }
 
 Task<> AssetsManager::AwaitWork(Task<bool> work) { co_await work; }
 
-Task<> AssetsManager::PauseAllLater(Ref<BooksDownloadManager> manager) {
+Task<> AssetsManager::PauseAllDownloading(Ref<BooksDownloadManager> manager) {
   co_await NextPhysicsStep();
   if (manager) manager->PauseAll(false);
 }
@@ -532,20 +546,40 @@ void AssetsManager::Load(const std::string& url, const std::string& file,
   }
   std::string address = AddressOf(url);
   if (address.empty()) return onComplete(std::nullopt);
-  StartRoutine(Fetch(address, *cached, file, version, onComplete));
+  auto save = [this, cached = *cached, file, version, onComplete](std::optional<Bytes> bytes) {
+    if (!bytes || bytes->empty()) return onComplete(std::nullopt);
+    ReplaceFile(cached, *bytes);
+    _prefs->Set(file, version);
+    onComplete(std::move(bytes));
+  };
+  LoadRemote(address, {this, save}, {this, [onComplete] { onComplete(std::nullopt); }});
 }
 
-Task<> AssetsManager::Fetch(std::string address, Path cached, std::string file, std::string version,
-                            Callback<std::optional<Bytes>> done) {
-  HttpResponse reply = co_await Http::Fetch({.url = address, .sizeLimit = LargestRemoteFile});
-  if (!reply.Ok() || reply.body.empty()) {
-    Log::Info("Load data: {} \terror: {}", address, reply.error);
-    co_return done(std::nullopt);
+void AssetsManager::LoadRemote(const std::string& path, Callback<std::optional<Bytes>> onComplete,
+                               Callback<std::string> onFail) {
+  StartRoutine(LoadRemoteRoutine(path, std::move(onComplete), std::move(onFail)));
+}
+
+Task<> AssetsManager::LoadRemoteRoutine(std::string path, Callback<std::optional<Bytes>> onComplete,
+                                        Callback<std::string> onFail) {
+  if (path.starts_with('/')) {
+    std::optional<Bytes> bytes;
+    try {
+      bytes = ReadFile(path);
+    } catch (const std::exception& error) {
+      Log::Info("Load data: {} \terror: {}", path, error.what());
+    }
+    co_return onComplete(std::move(bytes));
   }
-  Bytes bytes(reply.body.begin(), reply.body.end());
-  ReplaceFile(cached, bytes);
-  _prefs->Set(file, version);
-  done(std::move(bytes));
+  while (_activeLoadingCount >= MostRemoteLoads) co_await NextFrame();
+  ++_activeLoadingCount;
+  HttpResponse reply = co_await Http::Fetch({.url = path, .sizeLimit = LargestRemoteFile});
+  --_activeLoadingCount;
+  if (!reply.Ok()) {
+    Log::Info("Load data: {} \terror: {}", path, reply.error);
+    co_return onFail(reply.error);
+  }
+  onComplete(Bytes(reply.body.begin(), reply.body.end()));
 }
 
 }  // namespace Vezododod::ZoltGame

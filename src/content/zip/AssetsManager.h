@@ -53,6 +53,8 @@ class AssetsManager : public Component {
   void Initialize();
   void ResetDataPath();
   bool IsInit() const { return _isInit; }
+  // While `Initialize` runs.
+  bool IsStartInit() const { return _isStartInit; }
 
   int DownloadsInProgress() const { return _downloadsInProgress; }
   void SetDownloadsInProgress(int count);
@@ -87,6 +89,13 @@ class AssetsManager : public Component {
   void Load(const std::string& url, const std::string& file, const std::string& version,
             Callback<std::optional<Bytes>> onComplete, bool forceReload = false,
             bool ignoreStreamingPath = false);
+  // A file by its path, handed over whole. A path from the root is a file on the device, read at
+  // once; a network one waits while `MostRemoteLoads` are under way. A network load that fails goes
+  // to `onFail` alone; a device file that cannot be read reaches `onComplete` as nothing.
+  void LoadRemote(const std::string& path, Callback<std::optional<Bytes>> onComplete,
+                  Callback<std::string> onFail = {});
+  static constexpr int MostRemoteLoads = 6;
+  int activeLoadingCount() const { return _activeLoadingCount; }
   // The address to fetch a catalogue location from: http or https, or a name in the service's
   // content folder. Empty for anything else.
   static std::string AddressOf(const std::string& location);
@@ -130,14 +139,20 @@ class AssetsManager : public Component {
     if (_prefs) _prefs->Save();
   }
 
-  Task<> Run(Job job);
-  Task<Outcome> Transfer(std::string url, Path file, Job job);
+  // The whole download of one book: the archive, its extraction and the book's keys.
+  Task<> DownloadZip(Job job);
+  // One try at the archive: the probe, then the missing ranges appended to `file`.
+  Task<Outcome> DownloadRoutine(std::string url, Path file, Job job);
+  // Unpacks the archive into the book's "-tmp" folder on a worker, reporting its progress.
+  Task<Outcome> UnzipRoutine(Path zip, Path folder, Job job, int64_t mostBytes);
+  // Clears the book's folder and its extraction, both of which are made afresh.
+  static void PrepareBookFolder(const Path& folder);
   bool HasSpaceForBook(float delta) const;
   void OnEnoughSpace(Job& job, bool afterTransfer);
   static Task<> AwaitWork(Task<bool> work);
-  static Task<> PauseAllLater(Ref<BooksDownloadManager> manager);
-  Task<> Fetch(std::string address, Path cached, std::string file, std::string version,
-               Callback<std::optional<Bytes>> done);
+  static Task<> PauseAllDownloading(Ref<BooksDownloadManager> manager);
+  Task<> LoadRemoteRoutine(std::string path, Callback<std::optional<Bytes>> onComplete,
+                           Callback<std::string> onFail);
   std::string ArchiveKey(const BookData& book) const;
   std::string ProgressKey(int id, const std::string& locale) const;
   void Finish(const Job& job);
@@ -151,6 +166,7 @@ class AssetsManager : public Component {
   }
   std::shared_ptr<ServerGameMultiContainerData> _serverGameMultiContainerData;
   int _downloadsInProgress = 0;
+  int _activeLoadingCount = 0;
   BookRef _downloadingBookData;
   bool _isInit = false, _isStartInit = false;
   std::map<std::string, float> unZipProgressMap;

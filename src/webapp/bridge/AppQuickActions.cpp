@@ -18,9 +18,9 @@ std::string TermOr(std::string_view term, std::string_view fallback) {
   return text.empty() || text == term ? std::string(fallback) : text;
 }
 
-class FeedbackQuickAction : public IQuickActionItem {
+class FeedbackQuickActionAndroid : public IQuickActionItem {
  public:
-  FeedbackQuickAction(EventService* events, std::shared_ptr<const MailConfiguration> mail)
+  FeedbackQuickActionAndroid(EventService* events, std::shared_ptr<const MailConfiguration> mail)
       : _events(events), _mail(std::move(mail)) {}
 
   bool IsInitialized() const override { return _initialized; }
@@ -50,10 +50,10 @@ class FeedbackQuickAction : public IQuickActionItem {
   bool _initialized = false;
 };
 
-class CrossPromoQuickAction : public Owner, public IQuickActionItem {
+class CrossPromoQuickActionAndroid : public Owner, public IQuickActionItem {
  public:
-  CrossPromoQuickAction(EventService* events, GameCustomDataService* customData,
-                        IInternetChecker* checker)
+  CrossPromoQuickActionAndroid(EventService* events, GameCustomDataService* customData,
+                               IInternetChecker* checker)
       : _events(events), _customData(customData), _checker(checker) {}
 
   bool IsInitialized() const override { return _initialized; }
@@ -101,12 +101,18 @@ class CrossPromoQuickAction : public Owner, public IQuickActionItem {
 
 }  // namespace
 
-void RegisterAppQuickActions(QuickActionsManager& manager, EventService* events,
-                             std::shared_ptr<const MailConfiguration> mail,
-                             GameCustomDataService* customData, IInternetChecker* checker) {
-  manager.RegisterAction(std::make_shared<FeedbackQuickAction>(events, std::move(mail)));
-  manager.RegisterAction(std::make_shared<CrossPromoQuickAction>(events, customData, checker));
-  manager.SetProviderInitialized();
+QuickActionsProviderAndroid::QuickActionsProviderAndroid(
+    EventService* events, std::shared_ptr<const MailConfiguration> mail,
+    GameCustomDataService* customData, IInternetChecker* checker)
+    : _feedbackQuickAction(std::make_shared<FeedbackQuickActionAndroid>(events, std::move(mail))),
+      _crossPromoQuickAction(
+          std::make_shared<CrossPromoQuickActionAndroid>(events, customData, checker)) {}
+
+Task<> QuickActionsProviderAndroid::InitializeInternal(IQuickActionsBuilder* builder,
+                                                       CancellationToken) {
+  builder->RegisterAction(_feedbackQuickAction);
+  builder->RegisterAction(_crossPromoQuickAction);
+  return {};
 }
 
 }  // namespace webapp

@@ -23,11 +23,21 @@ struct QuickActionCrossPromoData {
 
 class IInternetChecker;
 
-// Registers both with the manager. Each may be missing; without a checker the backend's entry stays
+// Registers both with the manager. They are the Android entries, as the app is Android wherever it
+// asks for the platform. Each service may be missing; without a checker the backend's entry stays
 // off.
-void RegisterAppQuickActions(QuickActionsManager& manager, VezodOdod::Ravo::EventService* events,
-                             std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> mail,
-                             VezodOdod::Ravo::GameCustomDataService* customData,
-                             IInternetChecker* checker);
+class QuickActionsProviderAndroid : public QuickActionsProviderBase {
+ public:
+  QuickActionsProviderAndroid(VezodOdod::Ravo::EventService* events,
+                              std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> mail,
+                              VezodOdod::Ravo::GameCustomDataService* customData,
+                              IInternetChecker* checker);
+
+ protected:
+  Task<> InitializeInternal(IQuickActionsBuilder* builder, CancellationToken token) override;
+
+ private:
+  std::shared_ptr<IQuickActionItem> _feedbackQuickAction, _crossPromoQuickAction;
+};
 
 }  // namespace webapp

@@ -26,19 +26,7 @@ Task<> LumoProxy::ShowPlacementAuthAsync(CancellationToken token, std::string co
   co_await _service.ShowOnPlacementAsync(PlacementNames::AuthButtonTap, token, contentId);
 }
 
-Task<bool> LumoProxy::TryListenActions() {
-  if (!ListenRequest) {
-    for (double start = Time::RealNow(); !ListenRequest; co_await NextFrame()) {
-      if (Time::RealNow() - start > ListenSeconds) {
-        Log::Warning("[QuickActions] No launcher entries are known yet");
-        co_return false;
-      }
-    }
-    QuickActionsLogger::Log(
-        "Trying to call TryListenActions before initialization of QuickActionsManager");
-  }
-  co_return co_await ListenRequest();
-}
+Task<bool> LumoProxy::TryListenActions() { return QuickActionsAPI::TryListenActions(); }
 
 std::vector<int> LumoProxy::GetRandomIndexes(const std::string& className, int elementsCount,
                                              int outputCount) {

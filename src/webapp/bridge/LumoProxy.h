@@ -30,10 +30,6 @@ class LumoProxy : public Owner, public IPlacementHost {
   std::vector<int> GetRandomIndexes(const std::string& className, int elementsCount,
                                     int outputCount);
 
-  // Fills in what performs the launcher's entries.
-  std::function<Task<bool>()> ListenRequest;
-  static constexpr float ListenSeconds = QuickActionsManager::ListenSeconds;
-
  private:
   LumoService& _service;
   std::string _currentIsland = "MainMenu";

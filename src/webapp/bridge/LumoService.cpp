@@ -18,6 +18,7 @@
 #include "engine/device/Links.h"
 #include "engine/localization/Localization.h"
 #include "shell/services/screens/UIController.h"
+#include "webapp/bridge/QuickActions.h"
 
 namespace webapp {
 
@@ -214,7 +215,8 @@ void LumoService::UpdateDebugCountry(const std::string& country) {
 
 void LumoService::HandleAppFocus(bool hasFocus) {
   if (!hasFocus) return OnOutOfFocus();
-  if (ListenActions) ListenActions();
+  // The launcher entry that brought the app back, if any.
+  if (QuickActionsAPI::ListenRequest) QuickActionsAPI::TryListenActions();
   OnFocus();
   if (_messages) _messages->AppFocus();
   ShowOnPlacementAsync(PlacementNames::AppFocus, Token());

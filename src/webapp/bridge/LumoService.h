@@ -104,8 +104,6 @@ class LumoService : public DisposableWithCts {
   Event<const std::string&> PlaySound;
   Event<bool> adsEnabled;
   bool LumoEnabled = true;
-  // Performs the launcher entry that brought the app back, if any.
-  std::function<void()> ListenActions;
 
   // Where the store's page of an app lies; its id follows, percent-encoded.
   static constexpr const char* StorePrefix = "market://details?id=";

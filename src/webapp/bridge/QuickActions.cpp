@@ -29,6 +29,12 @@ void QuickActionsService::RemoveItem(const std::string& itemId) {
   Log::Info("[Shortcut] Removed {}", itemId);
 }
 
+Task<> QuickActionsProviderBase::Initialize(IQuickActionsBuilder* builder,
+                                            CancellationToken token) {
+  co_await InitializeInternal(builder, token);
+  if (!token.IsCancelled()) _isInitialized = true;
+}
+
 void QuickActionSubscription::Initialize() {
   Update();
   _action->OnStateUpdate.Add(this, &QuickActionSubscription::Update);
@@ -42,6 +48,12 @@ void QuickActionSubscription::Dispose() {
 }
 
 void QuickActionSubscription::Update() { _manager->UpdateAction(*_action); }
+
+void QuickActionsManager::Initialize() {
+  QuickActionsAPI::ListenRequest = [this] { return Listen(); };
+  _listening = true;
+  _provider->Initialize(this, _cts.Token());
+}
 
 void QuickActionsManager::RegisterAction(std::shared_ptr<IQuickActionItem> item) {
   std::string id = item->GetQuickActionId();
@@ -76,10 +88,10 @@ Task<bool> QuickActionsManager::Listen() {
   // The app's start waits for the answer, so it is given within a bound.
   double deadline = Time::RealNow() + ListenSeconds;
   auto late = [deadline] { return Time::RealNow() >= deadline; };
-  if (!_providerInitialized) {
+  if (!_provider->IsInitialized()) {
     QuickActionsLogger::Log("Wait for initialization of provider");
-    co_await Until([&] { return _providerInitialized || late(); }, _cts.Token());
-    if (!_providerInitialized) {
+    co_await Until([&] { return _provider->IsInitialized() || late(); }, _cts.Token());
+    if (!_provider->IsInitialized()) {
       QuickActionsLogger::Log("The provider was not initialized in time");
       co_return false;
     }
@@ -113,10 +125,30 @@ Task<bool> QuickActionsManager::Listen() {
 }
 
 void QuickActionsManager::Dispose() {
+  if (std::exchange(_listening, false)) {
+    QuickActionsAPI::ListenRequest = {};
+    _provider->Dispose();
+  }
   _cts.Cancel();
   for (auto& [id, subscription] : _subscriptions) subscription->Dispose();
   _subscriptions.clear();
   _items.clear();
+}
+
+std::function<Task<bool>()> QuickActionsAPI::ListenRequest;
+
+Task<bool> QuickActionsAPI::TryListenActions() {
+  if (!ListenRequest) {
+    for (double start = Time::RealNow(); !ListenRequest; co_await NextFrame()) {
+      if (Time::RealNow() - start > QuickActionsManager::ListenSeconds) {
+        Log::Warning("[QuickActions] No launcher entries are known yet");
+        co_return false;
+      }
+    }
+    QuickActionsLogger::Log(
+        "Trying to call TryListenActions before initialization of QuickActionsManager");
+  }
+  co_return co_await ListenRequest();
 }
 
 }  // namespace webapp

@@ -41,6 +41,31 @@ class QuickActionsService {
 
 class QuickActionsManager;
 
+// Takes the app's items.
+class IQuickActionsBuilder {
+ public:
+  virtual ~IQuickActionsBuilder() = default;
+  // An item of an id already registered takes that one's place.
+  virtual void RegisterAction(std::shared_ptr<IQuickActionItem> item) = 0;
+};
+
+// Registers the app's items with the manager, once.
+class QuickActionsProviderBase {
+ public:
+  virtual ~QuickActionsProviderBase() = default;
+
+  // Set once `InitializeInternal` has ended without the token being cancelled.
+  bool IsInitialized() const { return _isInitialized; }
+  Task<> Initialize(IQuickActionsBuilder* builder, CancellationToken token);
+  virtual void Dispose() {}
+
+ protected:
+  virtual Task<> InitializeInternal(IQuickActionsBuilder* builder, CancellationToken token) = 0;
+
+ private:
+  bool _isInitialized = false;
+};
+
 // Keeps the launcher's entry of one initialised item in step with its state and the language.
 class QuickActionSubscription : public Owner {
  public:
@@ -57,14 +82,18 @@ class QuickActionSubscription : public Owner {
   std::shared_ptr<IQuickActionItem> _action;
 };
 
-class QuickActionsManager : public Owner {
+// Performs the launcher's entries for `QuickActionsAPI` once `Initialize` has run, with the items
+// of its provider.
+class QuickActionsManager : public Owner, public IQuickActionsBuilder {
  public:
   // The longest that the app's start waits for the entry it was opened with to be ready.
   static constexpr float ListenSeconds = 5;
 
-  void RegisterAction(std::shared_ptr<IQuickActionItem> item);
-  // Done once the provider has registered its items.
-  void SetProviderInitialized() { _providerInitialized = true; }
+  explicit QuickActionsManager(QuickActionsProviderBase& provider) : _provider(&provider) {}
+  ~QuickActionsManager() override { Dispose(); }
+
+  void Initialize();
+  void RegisterAction(std::shared_ptr<IQuickActionItem> item) override;
   // Whether an entry was performed. An entry that is not ready within `ListenSeconds` is not.
   Task<bool> Listen();
   void Dispose();
@@ -76,10 +105,19 @@ class QuickActionsManager : public Owner {
   void UpdateAction(const IQuickActionItem& item);
 
   QuickActionsService _service;
+  QuickActionsProviderBase* _provider;
   std::map<std::string, std::shared_ptr<IQuickActionItem>> _items;
   std::map<std::string, std::unique_ptr<QuickActionSubscription>> _subscriptions;
-  bool _providerInitialized = false;
   CancellationSource _cts;
+  bool _listening = false;
+};
+
+// How the app asks for the entry that it was opened or brought back with to be performed.
+struct QuickActionsAPI {
+  // Set by the manager while it is initialised.
+  static std::function<Task<bool>()> ListenRequest;
+  // Whether an entry was performed. Waits for a manager, but not beyond `ListenSeconds`.
+  static Task<bool> TryListenActions();
 };
 
 struct QuickActionsLogger {

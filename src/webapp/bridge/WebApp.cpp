@@ -39,13 +39,14 @@ void WebApp::Initialize() {
   _viewService.SetInternetChecker(&_internetChecker);
   _account.Initialize();
   _service.Initialize();
-  RegisterAppQuickActions(_quickActions, _services.events, _mail, _customData, &_internetChecker);
-  _proxy.ListenRequest = [this] { return _quickActions.Listen(); };
+  _quickActionsProvider = std::make_unique<QuickActionsProviderAndroid>(
+      _services.events, _mail, _customData, &_internetChecker);
+  _quickActions = std::make_unique<QuickActionsManager>(*_quickActionsProvider);
+  _quickActions->Initialize();
   _account.UserAuthorized.Add(this, [this] {
     Log::Info("Calls UserAuthorized event.");
     _proxy.UserAuthorized()();
   });
-  _service.ListenActions = [this] { _proxy.TryListenActions(); };
   Placements::SetHost(_proxy);
   // An activity's start and end are placements, while the network can be reached.
   auto online = [] { return Network::CurrentReachability() != Network::Reachability::None; };
@@ -61,7 +62,7 @@ void WebApp::Dispose() {
   Placements::SetHost({});
   Signals::Get<ActivityPlacementSignal>().RemoveListenersOf(this);
   Signals::Get<ActivityExitPlacementSignal>().RemoveListenersOf(this);
-  _quickActions.Dispose();
+  if (_quickActions) _quickActions->Dispose();
   _service.Dispose();
 }
 

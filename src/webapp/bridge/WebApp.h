@@ -30,7 +30,7 @@ class WebApp : public Owner, public IInitializable {
   WebViewService& ViewService() { return _viewService; }
   LumoService& Service() { return _service; }
   LumoProxy& Proxy() { return _proxy; }
-  QuickActionsManager& QuickActions() { return _quickActions; }
+  QuickActionsManager& QuickActions() { return *_quickActions; }
 
  private:
   std::shared_ptr<const WebViewConfig> _config;
@@ -41,7 +41,9 @@ class WebApp : public Owner, public IInitializable {
   LumoAccountService _account;
   LumoService _service;
   LumoProxy _proxy;
-  QuickActionsManager _quickActions;
+  // Made by `Initialize`.
+  std::unique_ptr<QuickActionsProviderBase> _quickActionsProvider;
+  std::unique_ptr<QuickActionsManager> _quickActions;
   std::shared_ptr<const VelmoCore::Utils::Mail::MailConfiguration> _mail;
   VezodOdod::Ravo::GameCustomDataService* _customData;
   LumoServices _services;

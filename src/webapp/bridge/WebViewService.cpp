@@ -76,7 +76,8 @@ void WebViewService::Initialize() {
   _messaging.CancelBrowser.Add(this, [this] { PlacementBlockers.clear(); });
   _messaging.CreateSubWebView.Add(this, &WebViewService::CreateSubWebView);
   _messaging.CloseSubView.Add(this, &WebViewService::DestroyViewSafe);
-  _messaging.RotateScreen.Add(this, [this](bool vertical) { RotateAsync(vertical); });
+  _screenRotationController = std::make_unique<ScreenRotationController>(_messaging);
+  _screenRotationController->OnScreenRotation.Add(this, &WebViewService::OnScreenRotateByLumo);
   _messaging.ShareText.Add(this, &WebViewService::ShareViaNative);
   Screen::Resized().Add(this, &WebViewService::UpdateWebviewFrame);
   if (_keyValueStorage.IsExists(WebViewSavedData)) {
@@ -198,17 +199,7 @@ void WebViewService::DestroyViewSafe() {
   }
 }
 
-Task<> WebViewService::RotateAsync(bool vertical) {
-  Device::Rotation& rotation = Device::ScreenRotation();
-  rotation.portrait = rotation.portraitUpsideDown = vertical;
-  rotation.landscapeLeft = rotation.landscapeRight = !vertical;
-  rotation.mode = Device::Rotation::Mode::Automatic;
-  co_await Seconds(RotationSeconds);
-  OnScreenRotation();
-  UpdateWebviewFrame();
-  co_await Seconds(RotationAnswerSeconds);
-  _messaging.RotationComplete();
-}
+void WebViewService::OnScreenRotateByLumo() { UpdateWebviewFrame(); }
 
 void WebViewService::SetInternetChecker(IInternetChecker* checker) {
   _internetChecker = checker;

@@ -7,6 +7,7 @@
 #include "core/storage/KeyValueStorage.h"
 #include "webapp/bridge/ExtraViews.h"
 #include "webapp/bridge/Messaging.h"
+#include "webapp/bridge/ScreenRotationController.h"
 
 namespace webapp {
 
@@ -115,8 +116,8 @@ class WebViewService : public Owner {
   std::function<void(const std::string&, Json::Map)> SendAnalyticsEvent;
   std::function<void()> LumoStartLoading;
   std::function<void(const std::vector<std::string>&)> checkInstalledAppsOnStartup;
-  // Once for each turn that a page asked for, as the view is fitted to the turned screen.
-  Event<> OnScreenRotation;
+  // Turns the screen when a page asks; made by `Initialize`.
+  ScreenRotationController& ScreenRotation() { return *_screenRotationController; }
 
   IWebView* View() const { return _view; }
   // The text of UTF-16 code units, as the page sends what it shares; a lone half of a pair
@@ -134,7 +135,6 @@ class WebViewService : public Owner {
   static constexpr float AskEverySeconds = 0.5f;
   // After the user has closed a tab, the server is asked for this long yet; in milliseconds.
   static constexpr int LargeTimeOutForNotePasRequesting = 300'000;
-  static constexpr float RotationSeconds = 0.3f, RotationAnswerSeconds = 1.5f;
 
   static constexpr const char* WebViewSavedData = "webview_saved_data";
   static constexpr float ReloadSeconds = 6;
@@ -156,7 +156,8 @@ class WebViewService : public Owner {
   Task<> OnSafeBrowserCloseAsync(int tab);
   Task<> LargeTimeOutRequestClosing(int tab);
   void DestroyViewSafe();
-  Task<> RotateAsync(bool vertical);
+  // Fits the view to the screen that a page had turned.
+  void OnScreenRotateByLumo();
   Task<> ReloadAfterLossAsync();
 
   const WebViewConfig& _config;
@@ -172,6 +173,7 @@ class WebViewService : public Owner {
   IInternetChecker* _internetChecker = nullptr;
   std::unique_ptr<StripeWebViewService> _stripe;
   std::unique_ptr<StickersService> _stickers;
+  std::unique_ptr<ScreenRotationController> _screenRotationController;
   bool _useSafeBrowsing = false;
   // Counts the tabs, so that the cut-off of a closed one leaves a later one alone.
   int _tabs = 0;

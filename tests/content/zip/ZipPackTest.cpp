@@ -357,6 +357,53 @@ TEST_F(ZipPackTest, FetchesOnlyFromTheWeb) {
   EXPECT_FALSE(*got);
 }
 
+TEST_F(ZipPackTest, RemoteFilesAreLoadedSixAtATime) {
+  server.On("/covers/*", {.body = "cover", .hold = true});
+  int loaded = 0;
+  for (int i = 0; i < 8; ++i) {
+    assets->LoadRemote(server.Address(fmt::format("/covers/{}.png", i)),
+                       {this, [&loaded](std::optional<Bytes> bytes) {
+                          loaded += bytes && AsText(*bytes) == "cover";
+                        }});
+  }
+  EXPECT_EQ(assets->activeLoadingCount(), AssetsManager::MostRemoteLoads);
+  ASSERT_TRUE(RunUntil([&] { return server.Requests("/covers/*").size() == 6; }));
+  for (int frame = 0; frame < 5; ++frame) Step();
+  EXPECT_EQ(server.Requests("/covers/*").size(), 6) << "more than six were under way";
+  EXPECT_TRUE(RunUntil([&] { return server.Release(), loaded == 8; }));
+  EXPECT_EQ(assets->activeLoadingCount(), 0);
+}
+
+TEST_F(ZipPackTest, ARemoteFileThatCannotBeHadFailsOrComesAsNothing) {
+  Path here = Device::CacheFolder() / "here.txt";
+  ReplaceFile(here, AsBytes(std::string("here")));
+  struct Case {
+    std::string path;
+    std::optional<std::string> completed;
+    bool failed;
+  } cases[] = {
+      {here.string(), "here", false},
+      {(Device::CacheFolder() / "missing.txt").string(), std::nullopt, false},
+      {TestServer::DeadAddress() + "/cover.png", std::nullopt, true},
+  };
+  for (const Case& each : cases) {
+    std::optional<std::optional<std::string>> completed;
+    bool failed = false;
+    assets->LoadRemote(each.path,
+                       {this,
+                        [&completed](std::optional<Bytes> bytes) {
+                          completed =
+                              bytes ? std::optional(std::string(AsText(*bytes))) : std::nullopt;
+                        }},
+                       {this, [&failed] { failed = true; }});
+    RunUntil([&] { return completed || failed; });
+    EXPECT_EQ(failed, each.failed) << each.path;
+    EXPECT_EQ(completed.has_value(), !each.failed) << each.path;
+    if (completed) EXPECT_EQ(*completed, each.completed) << each.path;
+  }
+  EXPECT_EQ(assets->activeLoadingCount(), 0);
+}
+
 TEST_F(ZipPackTest, AsksForRoomOfTwiceAndMoreTheArchive) {
   std::string zip = ReadTextFile(BuildFolder() / "content/books/102-en.zip");
   Serve(zip);

@@ -340,7 +340,7 @@ TEST_F(SubViewTest, AClosedTabIsToldOfAndItsCutOffLeavesALaterTabAlone) {
 
 TEST_F(BridgeTest, ARotationAsksForThePairOfOrientationsResizesAndAnswers) {
   int resized = 0;
-  app->ViewService().OnScreenRotation.Add(this, [&] { ++resized; });
+  app->ViewService().ScreenRotation().OnScreenRotation.Add(this, [&] { ++resized; });
   auto answers = [&] {
     return std::ranges::count_if(page->received, [](const auto& message) {
       return message.eventName == "rotationComplete";

@@ -39,16 +39,30 @@ struct NeverReady : Entry {
   bool cancelled = false;
 };
 
+// Registers its items when the manager is initialised.
+struct Provider : QuickActionsProviderBase {
+  explicit Provider(std::vector<std::shared_ptr<IQuickActionItem>> items)
+      : items(std::move(items)) {}
+  Task<> InitializeInternal(IQuickActionsBuilder* builder, CancellationToken) override {
+    for (auto& item : items) builder->RegisterAction(item);
+    return {};
+  }
+  void Dispose() override { ++disposed; }
+
+  std::vector<std::shared_ptr<IQuickActionItem>> items;
+  int disposed = 0;
+};
+
 using QuickActionsTest = EngineTest;
 
 TEST_F(QuickActionsTest, OnlyTheEntryThatOpenedTheAppIsPerformedAndOnlyOnce) {
-  QuickActionsManager manager;
   auto on = std::make_shared<Entry>("on", EQuickActionState::Enabled);
   auto off = std::make_shared<Entry>("off", EQuickActionState::Disabled);
   Phone::Shortcuts()["off"] = {.shortLabel = "left from an earlier run"};
-  manager.RegisterAction(on);
-  manager.RegisterAction(off);
-  manager.SetProviderInitialized();
+  Provider provider({on, off});
+  QuickActionsManager manager(provider);
+  manager.Initialize();
+  EXPECT_TRUE(provider.IsInitialized());
   EXPECT_EQ(Phone::Shortcuts().size(), 1);
   EXPECT_EQ(Phone::Shortcuts().at("on").rank, 2);
 
@@ -59,19 +73,33 @@ TEST_F(QuickActionsTest, OnlyTheEntryThatOpenedTheAppIsPerformedAndOnlyOnce) {
   for (const Case& c :
        {Case{std::nullopt, false}, Case{"gone", false}, Case{"off", false}, Case{"on", true}}) {
     Phone::LaunchShortcut() = c.launchedWith;
-    EXPECT_EQ(Await(manager.Listen()), c.performed) << c.launchedWith.value_or("none");
+    EXPECT_EQ(Await(QuickActionsAPI::TryListenActions()), c.performed)
+        << c.launchedWith.value_or("none");
   }
   // The entry is read once.
-  EXPECT_FALSE(Await(manager.Listen()));
+  EXPECT_FALSE(Await(QuickActionsAPI::TryListenActions()));
   EXPECT_EQ(on->performed, 1);
   EXPECT_EQ(off->performed, 0);
 }
 
+TEST_F(QuickActionsTest, AnAppThatAsksBeforeTheManagerIsUpIsAnsweredOnceItIs) {
+  auto on = std::make_shared<Entry>("on", EQuickActionState::Enabled);
+  Provider provider({on});
+  QuickActionsManager manager(provider);
+  Phone::LaunchShortcut() = "on";
+  Task<bool> asking = QuickActionsAPI::TryListenActions();
+  Step();
+  EXPECT_FALSE(asking.IsDone());
+  manager.Initialize();
+  EXPECT_TRUE(Await(asking));
+  EXPECT_EQ(on->performed, 1);
+}
+
 TEST_F(QuickActionsTest, AnEntryThatIsNeverReadyIsGivenUpWithinTheBoundAndNotPerformed) {
-  QuickActionsManager manager;
   auto never = std::make_shared<NeverReady>();
-  manager.RegisterAction(never);
-  manager.SetProviderInitialized();
+  Provider provider({never});
+  QuickActionsManager manager(provider);
+  manager.Initialize();
   Phone::LaunchShortcut() = "never";
   double start = Time::RealNow();
   Task<bool> listening = manager.Listen();
@@ -83,12 +111,11 @@ TEST_F(QuickActionsTest, AnEntryThatIsNeverReadyIsGivenUpWithinTheBoundAndNotPer
 }
 
 TEST_F(QuickActionsTest, EntriesFollowTheirStateAndLanguageUntilTheManagerIsDisposed) {
-  QuickActionsManager manager;
   auto entry = std::make_shared<Entry>("on", EQuickActionState::Enabled);
   auto never = std::make_shared<NeverReady>();
-  manager.RegisterAction(entry);
-  manager.RegisterAction(never);
-  manager.SetProviderInitialized();
+  Provider provider({entry, never});
+  QuickActionsManager manager(provider);
+  manager.Initialize();
   ASSERT_TRUE(Phone::Shortcuts().contains("on"));
 
   entry->state = EQuickActionState::Disabled;
@@ -100,6 +127,8 @@ TEST_F(QuickActionsTest, EntriesFollowTheirStateAndLanguageUntilTheManagerIsDisp
 
   manager.Dispose();
   Step();
+  EXPECT_EQ(provider.disposed, 1);
+  EXPECT_FALSE(QuickActionsAPI::ListenRequest) << "the disposed manager still listens";
   Phone::Shortcuts().clear();
   Localization::LanguageChanged()();
   entry->OnStateUpdate();
