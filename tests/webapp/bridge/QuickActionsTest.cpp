@@ -67,19 +67,28 @@ TEST_F(QuickActionsTest, OnlyTheEntryThatOpenedTheAppIsPerformedAndOnlyOnce) {
   EXPECT_EQ(off->performed, 0);
 }
 
+// Whether the entry or the provider that registers it is the one never ready.
 TEST_F(QuickActionsTest, AnEntryThatIsNeverReadyIsGivenUpWithinTheBoundAndNotPerformed) {
-  QuickActionsManager manager;
-  auto never = std::make_shared<NeverReady>();
-  manager.RegisterAction(never);
-  manager.SetProviderInitialized();
-  Phone::LaunchShortcut() = "never";
-  double start = Time::RealNow();
-  Task<bool> listening = manager.Listen();
-  EXPECT_FALSE(Await(listening, 2 * QuickActionsManager::ListenSeconds));
-  EXPECT_TRUE(listening.IsDone());
-  EXPECT_GE(Time::RealNow() - start, QuickActionsManager::ListenSeconds);
-  EXPECT_EQ(never->performed, 0);
-  EXPECT_FALSE(Phone::Shortcuts().contains("never"));
+  for (bool providerReady : {true, false}) {
+    QuickActionsManager manager;
+    auto never = std::make_shared<NeverReady>();
+    auto ready = std::make_shared<Entry>("never", EQuickActionState::Enabled);
+    if (providerReady) {
+      manager.RegisterAction(never);
+      manager.SetProviderInitialized();
+    } else {
+      manager.RegisterAction(ready);
+    }
+    Phone::LaunchShortcut() = "never";
+    double start = Time::RealNow();
+    Task<bool> listening = manager.Listen();
+    EXPECT_FALSE(Await(listening, 2 * QuickActionsManager::ListenSeconds)) << providerReady;
+    EXPECT_TRUE(listening.IsDone()) << providerReady;
+    EXPECT_GE(Time::RealNow() - start, QuickActionsManager::ListenSeconds) << providerReady;
+    EXPECT_EQ(never->performed + ready->performed, 0) << providerReady;
+    if (providerReady) EXPECT_FALSE(Phone::Shortcuts().contains("never"));
+    manager.Dispose();
+  }
 }
 
 TEST_F(QuickActionsTest, EntriesFollowTheirStateAndLanguageUntilTheManagerIsDisposed) {
