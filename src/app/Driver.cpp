@@ -84,7 +84,10 @@ class Driver::Words {
 };
 
 Driver::Recorder::Recorder() {
-  Audio::Started().Add(this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
+  Audio::Started().Add(this, [this](const AudioClip& clip) {
+    sounds.push_back(clip.Name());
+    soundKeys.push_back(clip.Key());
+  });
   Links::Opened().Add(this, [this](const std::string& address) { opened.push_back(address); });
   Application::LogWritten().Add(this, [this](const Log::Line& line) {
     if (line.level == Log::Level::Exception) errors.push_back(line.text);
@@ -202,6 +205,7 @@ Json Driver::Shot(Words& words) {
 
 Json Driver::Outputs(Words&) {
   return Json::Map{{"sounds", std::exchange(_outputs.sounds, {})},
+                   {"sound_keys", std::exchange(_outputs.soundKeys, {})},
                    {"opened", std::exchange(_outputs.opened, {})},
                    {"errors", std::exchange(_outputs.errors, {})}};
 }

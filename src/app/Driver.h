@@ -24,7 +24,7 @@ class Driver {
 
   struct Recorder : engine::Owner {
     Recorder();
-    Json::List sounds, opened, errors;
+    Json::List sounds, soundKeys, opened, errors;
   };
 
   Json Obey(const std::string& line);

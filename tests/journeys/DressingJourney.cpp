@@ -43,4 +43,23 @@ TEST_F(DressingJourney, AChildPicksTheCatPutsOnAHatAndAGownAndGoesHome) {
   EXPECT_THAT(LogText(), testing::HasSubstr("has not been found for unloading!"));
 }
 
+// The heroes speak the language chosen in the parents' area: a tapped cat giggles, and cheers a hat
+// put on in Russian.
+TEST_F(DressingJourney, TheHeroesCheerInTheLanguageChosenInTheSettings) {
+  StartAtMenu({"--size", "1024x768"});
+  Play({"tap Settings"});
+  PassTheGate();
+  Play({"until visible SettingsTab", "tap Russian", "wait 0.5", "back", "until gone SettingsTab",
+        "wait 0.5"});
+  Open("Dressing", "Dressing");
+  Play(
+      {"tap Choose.Cat", "until visible Hats/Clothes/Santa", "until gone LoadingScreen", "wait 1"});
+  TakeOutputs("sound_keys");
+  Play({"tap Cat/Body/Head", "wait 0.8"});
+  Vec2 top = AboveHead("Cat");
+  Play({fmt::format("drag Hats/Clothes/Santa {:.0f},{:.0f} 1", top.x, top.y), "wait 1"});
+  EXPECT_THAT(TakeOutputs("sound_keys"),
+              testing::IsSupersetOf({"dressing/sounds/giggle", "dressing/voice/ru/hooray"}));
+}
+
 }  // namespace

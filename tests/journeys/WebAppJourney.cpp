@@ -364,7 +364,7 @@ TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
 }
 
 // Offline the backend cannot tell whether the other app's entry is on, so it stays off, and a
-// launch from it goes on to the menu's own start.
+// launch from it goes on to the menu's own start, without waiting out the bound on the entry.
 TEST_F(WebAppJourney, OfflineALaunchFromTheOtherAppsEntryStartsTheMenuAsUsual) {
   StartAtMenu();
   Download("Sizes");
@@ -373,6 +373,9 @@ TEST_F(WebAppJourney, OfflineALaunchFromTheOtherAppsEntryStartsTheMenuAsUsual) {
   StartAtMenu(
       {"--server", TestServer::DeadAddress(), "--shortcut", "com.quick_actions.cross_promo"});
   EXPECT_TRUE(AwaitLog("Start open placement : mainScreenStart", before, 20));
+  EXPECT_THAT(
+      LogText().substr(before),
+      HasSubstr("[com.quick_actions.cross_promo]: Quick Action was disabled. Skip perform"));
   Open("Sizes", "SizesMenu");
 }
 

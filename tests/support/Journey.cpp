@@ -90,7 +90,7 @@ Rect Journey::RectOf(std::string_view target) {
 
 std::vector<std::string> Journey::TakeOutputs(const std::string& list) {
   Json outputs = Do("outputs");
-  for (const char* name : {"sounds", "opened", "errors"}) {
+  for (const char* name : {"sounds", "sound_keys", "opened", "errors"}) {
     for (const Json& item : outputs[name].Items()) _outputs[name].push_back(item.AsText());
   }
   return std::exchange(_outputs[list], {});

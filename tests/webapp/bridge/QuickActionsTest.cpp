@@ -43,13 +43,14 @@ struct NeverReady : Entry {
 struct Provider : QuickActionsProviderBase {
   explicit Provider(std::vector<std::shared_ptr<IQuickActionItem>> items)
       : items(std::move(items)) {}
-  Task<> InitializeInternal(IQuickActionsBuilder* builder, CancellationToken) override {
+  Task<> InitializeInternal(IQuickActionsBuilder* builder, CancellationToken token) override {
     for (auto& item : items) builder->RegisterAction(item);
-    return {};
+    if (stuck) co_await Until([] { return false; }, token);
   }
   void Dispose() override { ++disposed; }
 
   std::vector<std::shared_ptr<IQuickActionItem>> items;
+  bool stuck = false;  // Never ends its initialisation.
   int disposed = 0;
 };
 
@@ -95,19 +96,25 @@ TEST_F(QuickActionsTest, AnAppThatAsksBeforeTheManagerIsUpIsAnsweredOnceItIs) {
   EXPECT_EQ(on->performed, 1);
 }
 
+// Whether the entry or the provider that registers it is the one never ready.
 TEST_F(QuickActionsTest, AnEntryThatIsNeverReadyIsGivenUpWithinTheBoundAndNotPerformed) {
-  auto never = std::make_shared<NeverReady>();
-  Provider provider({never});
-  QuickActionsManager manager(provider);
-  manager.Initialize();
-  Phone::LaunchShortcut() = "never";
-  double start = Time::RealNow();
-  Task<bool> listening = manager.Listen();
-  EXPECT_FALSE(Await(listening, 2 * QuickActionsManager::ListenSeconds));
-  EXPECT_TRUE(listening.IsDone());
-  EXPECT_GE(Time::RealNow() - start, QuickActionsManager::ListenSeconds);
-  EXPECT_EQ(never->performed, 0);
-  EXPECT_FALSE(Phone::Shortcuts().contains("never"));
+  for (bool providerReady : {true, false}) {
+    auto never = std::make_shared<NeverReady>();
+    auto ready = std::make_shared<Entry>("never", EQuickActionState::Enabled);
+    Provider provider({providerReady ? std::shared_ptr<IQuickActionItem>(never) : ready});
+    provider.stuck = !providerReady;
+    QuickActionsManager manager(provider);
+    manager.Initialize();
+    Phone::LaunchShortcut() = "never";
+    double start = Time::RealNow();
+    Task<bool> listening = manager.Listen();
+    EXPECT_FALSE(Await(listening, 2 * QuickActionsManager::ListenSeconds)) << providerReady;
+    EXPECT_TRUE(listening.IsDone()) << providerReady;
+    EXPECT_GE(Time::RealNow() - start, QuickActionsManager::ListenSeconds) << providerReady;
+    EXPECT_EQ(never->performed + ready->performed, 0) << providerReady;
+    if (providerReady) EXPECT_FALSE(Phone::Shortcuts().contains("never"));
+    manager.Dispose();
+  }
 }
 
 TEST_F(QuickActionsTest, EntriesFollowTheirStateAndLanguageUntilTheManagerIsDisposed) {
