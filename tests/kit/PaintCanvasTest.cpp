@@ -96,3 +96,57 @@ TEST_F(PaintCanvasTest, AStickerGoesOnlyWhereTheCanvasIsHit) {
 }
 
 }  // namespace
+
+class PaintingBoardTest : public EngineTest {
+ protected:
+  PaintingBoardTest() {
+    UseBuiltContent();
+    LoadScene("paint/PaintingBoard");
+  }
+  static kit::RidadUduzu& Canvas() { return Get<kit::RidadUduzu>("Canvas"); }
+  static Vec2 On(std::string_view path) {
+    return Camera::Main()->WorldToScreen(Get(path).Position());
+  }
+  static Vec2 Across(float share) {
+    return Camera::Main()->WorldToScreen(Get("Canvas").Position() + Vec3(share * 4, share, 0));
+  }
+  static std::vector<Color32> Page() {
+    auto pixels = Canvas().GetPaintTexture()->Pixels().Pixels();
+    return {pixels.begin(), pixels.end()};
+  }
+};
+
+TEST_F(PaintingBoardTest, EveryModeButtonPaintsAndTheClearsRestoreThePage) {
+  const std::vector<Color32> page = Page();
+  const std::pair<const char*, kit::DrawMode> buttons[] = {
+      {"Pencil", kit::DrawMode::Pencil},   {"Brush", kit::DrawMode::Brush},
+      {"Spray", kit::DrawMode::Spray},     {"Scatter", kit::DrawMode::Scatter},
+      {"Rail", kit::DrawMode::Rail},       {"Sand", kit::DrawMode::Sand},
+      {"Pattern", kit::DrawMode::Pattern}, {"Rainbow", kit::DrawMode::Rainbow},
+      {"Paster", kit::DrawMode::Paster},
+  };
+  for (const auto& [name, mode] : buttons) {
+    Tap(On(name));
+    EXPECT_EQ(Canvas().GetDrawMode(), mode) << name;
+    EXPECT_NE(Get(name).LocalRotation(), Quat(1, 0, 0, 0)) << name;
+    EXPECT_EQ(Get("Pencil").LocalRotation() == Quat(1, 0, 0, 0), mode != kit::DrawMode::Pencil)
+        << name;
+    const std::vector<Color32> before = Page();
+    Drag(Across(-0.3f), Across(0.3f));
+    EXPECT_NE(Page(), before) << name;
+  }
+  // The magic wand leaves the mode as it was; a colour in the sticker mode leaves the sticker.
+  Tap(On("ScatterPro"));
+  EXPECT_EQ(Canvas().GetDrawMode(), kit::DrawMode::Paster);
+  Color paint = Canvas().GetColor();
+  Tap(On("Colour2"));
+  EXPECT_EQ(Canvas().GetColor(), paint);
+  EXPECT_FLOAT_EQ(Get("Colour2").LocalPosition().y, -0.8f);
+
+  Tap(On("Sponge"));
+  Step();
+  EXPECT_NE(Page(), page);
+  Tap(On("Broom"));
+  Step();
+  EXPECT_EQ(Page(), page);
+}
