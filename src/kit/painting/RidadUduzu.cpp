@@ -75,6 +75,12 @@ PixelsData RidadUduzu::Read(const TexturePtr& texture) {
   return PixelsData::From(texture->Pixels());
 }
 
+std::vector<PixelsData> RidadUduzu::ReadAll(const std::vector<TexturePtr>& textures) {
+  std::vector<PixelsData> all;
+  for (const auto& texture : textures) all.push_back(Read(texture));
+  return all;
+}
+
 void RidadUduzu::OnCreate() {
   if (!_paintTexture) return;
   CreatePaint();
@@ -187,7 +193,8 @@ void RidadUduzu::SetAudio(ClipPtr clip) {
   _audio->SetLoop(true);
 }
 
-void RidadUduzu::Effects(TemplatePtr particle, ClipPtr clip) {
+void RidadUduzu::Select(DrawMode mode, TemplatePtr particle, ClipPtr clip) {
+  _pixels.SetMode(mode);
   SetParticle(std::move(particle));
   SetAudio(std::move(clip));
 }
@@ -195,8 +202,7 @@ void RidadUduzu::Effects(TemplatePtr particle, ClipPtr clip) {
 void RidadUduzu::UsePencil(int brushSize) { UsePencil(GetColor(), brushSize); }
 
 void RidadUduzu::UsePencil(Color colour, int brushSize, TemplatePtr particle, ClipPtr clip) {
-  _pixels.SetMode(DrawMode::Pencil);
-  Effects(std::move(particle), std::move(clip));
+  Select(DrawMode::Pencil, std::move(particle), std::move(clip));
   _pixels.UsePencil(Color32::From(colour), brushSize);
   SetParticleColour();
 }
@@ -205,8 +211,7 @@ void RidadUduzu::UseBrush(const TexturePtr& brush) { UseBrush(brush, GetColor())
 
 void RidadUduzu::UseBrush(const TexturePtr& brush, Color colour, TemplatePtr particle,
                           ClipPtr clip) {
-  _pixels.SetMode(DrawMode::Brush);
-  Effects(std::move(particle), std::move(clip));
+  Select(DrawMode::Brush, std::move(particle), std::move(clip));
   _pixels.UseBrush(Read(brush), Color32::From(colour));
   SetParticleColour();
 }
@@ -215,22 +220,19 @@ void RidadUduzu::UseSpray(const TexturePtr& brush) { UseSpray(brush, GetColor())
 
 void RidadUduzu::UseSpray(const TexturePtr& brush, Color colour, TemplatePtr particle,
                           ClipPtr clip) {
-  _pixels.SetMode(DrawMode::Spray);
-  Effects(std::move(particle), std::move(clip));
+  Select(DrawMode::Spray, std::move(particle), std::move(clip));
   _pixels.UseSpray(Read(brush), Color32::From(colour));
   SetParticleColour();
 }
 
 void RidadUduzu::UseRainbow(const TexturePtr& brush, TemplatePtr particle, ClipPtr clip) {
-  _pixels.SetMode(DrawMode::Rainbow);
-  Effects(std::move(particle), std::move(clip));
+  Select(DrawMode::Rainbow, std::move(particle), std::move(clip));
   _pixels.UseRainbow(Read(brush));
   SetParticleColour();
 }
 
 void RidadUduzu::UseRainbow(int brushSize, TemplatePtr particle, ClipPtr clip) {
-  _pixels.SetMode(DrawMode::Rainbow);
-  Effects(std::move(particle), std::move(clip));
+  Select(DrawMode::Rainbow, std::move(particle), std::move(clip));
   _pixels.UseRainbow(brushSize);
   SetParticleColour();
 }
@@ -241,37 +243,29 @@ void RidadUduzu::UseScatter(const TexturePtr& brush, TemplatePtr particle, ClipP
 
 void RidadUduzu::UseScatter(const TexturePtr& brush, Color colour, TemplatePtr particle,
                             ClipPtr clip) {
-  _pixels.SetMode(DrawMode::Scatter);
-  Effects(std::move(particle), std::move(clip));
+  Select(DrawMode::Scatter, std::move(particle), std::move(clip));
   _pixels.UseScatter(Read(brush), Color32::From(colour));
   SetParticleColour();
 }
 
 void RidadUduzu::UseScatter(const TexturePtr& brush, const std::vector<Color>& colours,
                             TemplatePtr particle, ClipPtr clip) {
-  _pixels.SetMode(DrawMode::Scatter);
-  Effects(std::move(particle), std::move(clip));
+  Select(DrawMode::Scatter, std::move(particle), std::move(clip));
   _pixels.UseScatter(Read(brush), Bytes(colours));
 }
 
 void RidadUduzu::UseScatterPro(const std::vector<TexturePtr>& brushes, Color colour, float rotate,
                                float scale, TemplatePtr particle, ClipPtr clip) {
-  _pixels.SetMode(DrawMode::ScatterPro);
-  Effects(std::move(particle), std::move(clip));
-  std::vector<PixelsData> set;
-  for (const auto& brush : brushes) set.push_back(Read(brush));
-  _pixels.UseScatterPro(std::move(set), Color32::From(colour), rotate, scale);
+  Select(DrawMode::ScatterPro, std::move(particle), std::move(clip));
+  _pixels.UseScatterPro(ReadAll(brushes), Color32::From(colour), rotate, scale);
   SetParticleColour();
 }
 
 void RidadUduzu::UseScatterPro(const std::vector<TexturePtr>& brushes,
                                const std::vector<Color>& colours, float rotate, float scale,
                                TemplatePtr particle, ClipPtr clip) {
-  _pixels.SetMode(DrawMode::ScatterPro);
-  Effects(std::move(particle), std::move(clip));
-  std::vector<PixelsData> set;
-  for (const auto& brush : brushes) set.push_back(Read(brush));
-  _pixels.UseScatterPro(std::move(set), Bytes(colours), rotate, scale);
+  Select(DrawMode::ScatterPro, std::move(particle), std::move(clip));
+  _pixels.UseScatterPro(ReadAll(brushes), Bytes(colours), rotate, scale);
   SetParticleColour();
 }
 
@@ -282,12 +276,11 @@ void RidadUduzu::UsePattern(DrawMode mode, const TexturePtr& pattern, int brushS
 
 void RidadUduzu::UsePattern(DrawMode mode, std::shared_ptr<const Image> pattern, int brushSize,
                             std::optional<Color> colour, TemplatePtr particle, ClipPtr clip) {
-  _pixels.SetMode(mode);
   std::optional<Color32> bytes;
   if (colour) bytes = Color32::From(*colour);
   // The new colour is the paint colour before the effect takes its start colour from it.
   if (bytes) _pixels.UsePattern(mode, nullptr, brushSize, bytes);
-  Effects(std::move(particle), std::move(clip));
+  Select(mode, std::move(particle), std::move(clip));
   _pixels.UsePattern(mode, std::move(pattern), brushSize, bytes);
 }
 

@@ -83,6 +83,9 @@ class RidadUduzu : public Component {
  private:
   void OnCreate() override;
   void OnDisable() override { StopEffects(); }
+  void OnPause(bool paused) override {
+    if (paused) StopEffects();
+  }
   void OnFrame() override;
 
   void CreatePaint();
@@ -93,9 +96,11 @@ class RidadUduzu : public Component {
   void TouchPaint();
   void StartEffects(Vec2 screen);
   void StopEffects();
-  void Effects(TemplatePtr particle, ClipPtr clip);
+  // Sets the mode, then its particle effect and sound.
+  void Select(DrawMode mode, TemplatePtr particle, ClipPtr clip);
   void SetParticleColour();
   static PixelsData Read(const TexturePtr& texture);
+  static std::vector<PixelsData> ReadAll(const std::vector<TexturePtr>& textures);
 
   Color _paintColor{1, 0, 0, 1};
   Color _clearColor{1, 0, 0, 1};
