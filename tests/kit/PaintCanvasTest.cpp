@@ -93,6 +93,16 @@ TEST_F(PaintCanvasTest, AStickerGoesOnlyWhereTheCanvasIsHit) {
   Step();
   EXPECT_EQ(Painted(), 4);
   EXPECT_EQ(_texture->Pixels().At(200, 100), (Color32{255, 0, 0, 255}));
+
+  // Sand from a grain of red 100 paints the new colour at half its brightness.
+  Canvas().UseSand(Texture::Create(Image({2, 2}, {100, 0, 0, 255})), 4, Color{0, 0, 1, 1});
+  EXPECT_EQ(Canvas().GetDrawMode(), kit::DrawMode::Sand);
+  Canvas().UsePattern(Canvas().PreReadTex(_texture), 4);
+  EXPECT_EQ(Canvas().GetDrawMode(), kit::DrawMode::Pattern);
+  Canvas().UseSand(Canvas().PreReadTex(Texture::Create(Image({2, 2}, {100, 0, 0, 255}))), 4);
+  Press(Over(300.5f, 50.5f));
+  Release(Over(300.5f, 50.5f));
+  EXPECT_EQ(_texture->Pixels().At(300, 50), (Color32{0, 0, 127, 255}));
 }
 
 }  // namespace

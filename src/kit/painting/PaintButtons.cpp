@@ -38,7 +38,7 @@ void RUBrush::Choose() {
     case DrawMode::Rail:
     case DrawMode::Sand:
     case DrawMode::Pattern:
-      return _canvas->UsePattern(_DrawMode, m_Pixels, PatternBrushSize);
+      return _canvas->UseWipe(_DrawMode, m_Pixels, PatternBrushSize);
     case DrawMode::Paster:
       return _canvas->UsePaster(_Brush, true);
     case DrawMode::Rainbow:

@@ -269,13 +269,13 @@ void RidadUduzu::UseScatterPro(const std::vector<TexturePtr>& brushes,
   SetParticleColour();
 }
 
-void RidadUduzu::UsePattern(DrawMode mode, const TexturePtr& pattern, int brushSize,
-                            std::optional<Color> colour, TemplatePtr particle, ClipPtr clip) {
-  UsePattern(mode, PreReadTex(pattern), brushSize, colour, std::move(particle), std::move(clip));
+void RidadUduzu::UseWipe(DrawMode mode, const TexturePtr& pattern, int brushSize,
+                         std::optional<Color> colour, TemplatePtr particle, ClipPtr clip) {
+  UseWipe(mode, PreReadTex(pattern), brushSize, colour, std::move(particle), std::move(clip));
 }
 
-void RidadUduzu::UsePattern(DrawMode mode, std::shared_ptr<const Image> pattern, int brushSize,
-                            std::optional<Color> colour, TemplatePtr particle, ClipPtr clip) {
+void RidadUduzu::UseWipe(DrawMode mode, std::shared_ptr<const Image> pattern, int brushSize,
+                         std::optional<Color> colour, TemplatePtr particle, ClipPtr clip) {
   std::optional<Color32> bytes;
   if (colour) bytes = Color32::From(*colour);
   // The new colour is the paint colour before the effect takes its start colour from it.

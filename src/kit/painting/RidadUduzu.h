@@ -67,10 +67,28 @@ class RidadUduzu : public Component {
   void UseScatterPro(const std::vector<TexturePtr>& brushes, const std::vector<Color>& colours,
                      float rotate, float scale, TemplatePtr particle = {}, ClipPtr clip = {});
   // `Rail`, `Sand` or `Pattern`, from a picture tiled over the canvas or from `PreReadTex`.
-  void UsePattern(DrawMode mode, const TexturePtr& pattern, int brushSize,
-                  std::optional<Color> colour = {}, TemplatePtr particle = {}, ClipPtr clip = {});
-  void UsePattern(DrawMode mode, std::shared_ptr<const Image> pattern, int brushSize,
-                  std::optional<Color> colour = {}, TemplatePtr particle = {}, ClipPtr clip = {});
+  void UseWipe(DrawMode mode, const TexturePtr& pattern, int brushSize,
+               std::optional<Color> colour = {}, TemplatePtr particle = {}, ClipPtr clip = {});
+  void UseWipe(DrawMode mode, std::shared_ptr<const Image> pattern, int brushSize,
+               std::optional<Color> colour = {}, TemplatePtr particle = {}, ClipPtr clip = {});
+  // The paint colour, as strong as the pattern's alpha.
+  template <class Pattern>
+  void UseRail(Pattern pattern, int brushSize, std::optional<Color> colour = {},
+               TemplatePtr particle = {}, ClipPtr clip = {}) {
+    UseWipe(DrawMode::Rail, pattern, brushSize, colour, std::move(particle), std::move(clip));
+  }
+  // The paint colour, lighter or darker by the pattern's red.
+  template <class Pattern>
+  void UseSand(Pattern pattern, int brushSize, std::optional<Color> colour = {},
+               TemplatePtr particle = {}, ClipPtr clip = {}) {
+    UseWipe(DrawMode::Sand, pattern, brushSize, colour, std::move(particle), std::move(clip));
+  }
+  // The pattern's own colours.
+  template <class Pattern>
+  void UsePattern(Pattern pattern, int brushSize, std::optional<Color> colour = {},
+                  TemplatePtr particle = {}, ClipPtr clip = {}) {
+    UseWipe(DrawMode::Pattern, pattern, brushSize, colour, std::move(particle), std::move(clip));
+  }
   void UsePaster(const TexturePtr& sticker, bool autoPaster = true);
   // Stamps the sticker where `world` lies on the canvas, seen from the main camera; nothing when
   // something else stands in front of it there.
