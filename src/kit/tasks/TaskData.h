@@ -200,14 +200,16 @@ class TaskDataCollectionShuffled : public TaskDataCollection {
 inline namespace SignalChannels {
 
 // Every task handler's reports, heard app-wide before each handler's own events.
-struct TBGChannel : SimpleIoC::Modules::Signals::BaseChannel {
-  struct TaskActionInitialized : SimpleIoC::Modules::Signals::ASignal<Ref<BaseGameplayData>> {};
-  struct TaskActionDone : SimpleIoC::Modules::Signals::ASignal<Ref<ITaskPurposeData>> {};
-  struct TaskActionFail : SimpleIoC::Modules::Signals::ASignal<Ref<ITaskPurposeData>> {};
-  struct TaskActionCompleted : SimpleIoC::Modules::Signals::ASignal<Ref<BaseGameplayData>> {};
-  struct TaskActionQueueCompleted : SimpleIoC::Modules::Signals::ASignal<> {};
+struct TBGChannel : VezodOdod::SimpleIoC::Modules::Signals::BaseChannel {
+  struct TaskActionInitialized
+      : VezodOdod::SimpleIoC::Modules::Signals::ASignal<Ref<BaseGameplayData>> {};
+  struct TaskActionDone : VezodOdod::SimpleIoC::Modules::Signals::ASignal<Ref<ITaskPurposeData>> {};
+  struct TaskActionFail : VezodOdod::SimpleIoC::Modules::Signals::ASignal<Ref<ITaskPurposeData>> {};
+  struct TaskActionCompleted
+      : VezodOdod::SimpleIoC::Modules::Signals::ASignal<Ref<BaseGameplayData>> {};
+  struct TaskActionQueueCompleted : VezodOdod::SimpleIoC::Modules::Signals::ASignal<> {};
 };
-static_assert(SimpleIoC::Modules::Signals::Bus::Declare<
+static_assert(VezodOdod::SimpleIoC::Modules::Signals::Bus::Declare<
               TBGChannel, TBGChannel::TaskActionInitialized, TBGChannel::TaskActionDone,
               TBGChannel::TaskActionFail, TBGChannel::TaskActionCompleted,
               TBGChannel::TaskActionQueueCompleted>());

@@ -4,7 +4,7 @@ namespace VezodOdod::TaskBasedGameplayFramework::inline CoreModule {
 
 template <class Signal, class... Args>
 static void Dispatch(Args... args) {
-  SimpleIoC::Modules::Signals::Bus::GetSignal<Signal>().Dispatch(args...);
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<Signal>().Dispatch(args...);
 }
 
 void TaskHandler::Initialize() {
