@@ -119,10 +119,20 @@ class ColoringPlayTest : public EngineTest {
   }
   void Open() {
     LoadScene("ColoringByCode");
-    RunUntil([] { return Picture() && !Zones().empty(); });
+    RunUntil([] { return FindIn("Tile1"); });
+    RunFor(0.5f);  // until the menu is handed over
+    Get<Button>("Tile1").Clicked();
+    RunUntil([] { return FindIn("Picture") && Picture() && !Zones().empty(); });
+  }
+  static bool FindIn(std::string_view name) {
+    try {
+      return Get(name).IsActive();
+    } catch (const std::exception&) {
+      return false;
+    }
   }
   static SceneObject* Picture() {
-    for (SceneObject& picture : Get("/Picture").Children()) return &picture;
+    for (SceneObject& picture : Get("Picture").Children()) return &picture;
     return nullptr;
   }
   static std::vector<Ref<ColoringZone>>& Zones() {
@@ -132,7 +142,7 @@ class ColoringPlayTest : public EngineTest {
   static std::string PaintOf(const ColoringZone& zone) { return zone.ZoneExerciseText().GetText(); }
   static Button& ButtonShowing(const std::string& value) {
     for (int paint = 1; paint <= 7; ++paint) {
-      std::string path = fmt::format("/Canvas/Paints/Paint{}", paint);
+      std::string path = fmt::format("Paints/Paint{}", paint);
       if (Get<Text>(path + "/Number").GetText() == value) return Get<Button>(path);
     }
     throw std::runtime_error("No paint shows " + value);
@@ -152,7 +162,7 @@ TEST_F(ColoringPlayTest, ThePaintOfAZoneFillsItOnceAndTheLastZoneCompletesThePic
   ASSERT_EQ(zones.size(), 9u);
   std::set<std::string> shown;
   for (int paint = 1; paint <= 7; ++paint) {
-    shown.insert(Get<Text>(fmt::format("/Canvas/Paints/Paint{}/Number", paint)).GetText());
+    shown.insert(Get<Text>(fmt::format("Paints/Paint{}/Number", paint)).GetText());
   }
   // Seven consecutive values.
   std::vector<int> values;
@@ -176,15 +186,16 @@ TEST_F(ColoringPlayTest, ThePaintOfAZoneFillsItOnceAndTheLastZoneCompletesThePic
   EXPECT_EQ(Zones().size(), 8u);
 
   for (size_t zone = 1; zone < zones.size(); ++zone) {
-    EXPECT_FALSE(Get("/Party").IsActive());
+    EXPECT_FALSE(Get("Party").IsActive());
     ButtonShowing(PaintOf(*zones[zone])).Clicked();
     Tap(*zones[zone]);
     EXPECT_TRUE(Painted(*zones[zone]));
   }
-  EXPECT_TRUE(Get("/Party").IsActive());
+  EXPECT_TRUE(Get("Party").IsActive());
+  EXPECT_TRUE(Get("Finished").IsActive());
   // Every paint's button is retired.
   for (int paint = 1; paint <= 7; ++paint) {
-    EXPECT_TRUE(Get(fmt::format("/Canvas/Paints/Paint{}/Done", paint)).IsActive()) << paint;
+    EXPECT_TRUE(Get(fmt::format("Paints/Paint{}/Done", paint)).IsActive()) << paint;
   }
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
 }
