@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/storage/AutoPrefs.h"
+#include "games/coloring/menu/ContentScenes.h"
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/model/ColoringGameplayData.h"
 #include "games/coloring/play/ColoringPlay.h"
@@ -198,6 +199,20 @@ TEST_F(ColoringPlayTest, ThePaintOfAZoneFillsItOnceAndTheLastZoneCompletesThePic
     EXPECT_TRUE(Get(fmt::format("Paints/Paint{}/Done", paint)).IsActive()) << paint;
   }
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
+  Open();
+  RunFor(0.5f);
+  using VezodOdod::SimpleIoC::Modules::Signals::Bus;
+  Bus::GetSignal<LoadChannel::LoadContentSignal>().Dispatch(TemplateKey{"NoSuchScreen"});
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  EXPECT_THAT(LogText(), testing::HasSubstr("'NoSuchScreen' could not be loaded"));
+  // And the menu still takes requests.
+  Get<Button>("Tile1").Clicked();
+  RunUntil([] { return FindIn("Picture"); });
+  TakeCaughtErrors();
 }
 
 }  // namespace

@@ -78,10 +78,7 @@ Task<> LoadContentScene::LoadAsync(TemplateKey reference, CancellationToken toke
     // A screen that cannot be made must not leave an empty scene that refuses every later request.
     Log::Error("[LoadContentScene] '{}' could not be loaded: {}", reference.key, error.what());
     _isLoading->SetState(false);
-    if (_previousReference.key.empty() || _previousReference.key == reference.key) co_return;
-    TemplateKey fallback = std::exchange(_previousReference, {});
-    _currentAssetReference = {};
-    Load(fallback);
+    if (_fallbackReference.key != reference.key) Load(_fallbackReference);
   }
 }
 

@@ -70,10 +70,13 @@ class LoadContentScene : public Component {
   Event<Ref<SceneObject>> _completeLoading;
   Delivery::InstanceHandle _operationHandle;
   TemplateKey _previousReference, _currentAssetReference;
+  // Where a screen that cannot be made leads instead.
+  TemplateKey _fallbackReference;
   std::optional<CancellationSource> _cancelLoading;
 
   ENGINE_COMPONENT(LoadContentScene, Component,
-                   Fields(_taskWaiter, _isLoading, _beginLoading, _completeLoading),
+                   Fields(_taskWaiter, _isLoading, _beginLoading, _completeLoading,
+                          _fallbackReference),
                    Operations(Load, LoadPrevious, CancelLoading));
 };
 
