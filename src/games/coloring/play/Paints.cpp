@@ -30,8 +30,17 @@ void DeactivationVisualization::ToggleButton(bool toggle) {
 
 void ColoringUIPaintButtonsConfigurator::SetValue(Ref<tasks::BaseGameplayData> data) {
   auto& paints = dynamic_cast<ColoringGameplayData&>(*data).ColorButtonValueTypes();
-  for (size_t paint = 0; paint < paints.size(); ++paint) {
-    _coloringPaintConfigurables.at(paint)->ConfigureColoringObject(paints[paint]);
+  if (paints.size() > _coloringPaintConfigurables.size()) {
+    throw std::out_of_range(
+        fmt::format("{} paints for {} buttons", paints.size(), _coloringPaintConfigurables.size()));
+  }
+  for (size_t paint = 0; paint < _coloringPaintConfigurables.size(); ++paint) {
+    // A button that the picture has no paint for is put away, rather than offering an empty paint.
+    auto& button = dynamic_cast<Component&>(*_coloringPaintConfigurables[paint]);
+    button.Object().SetActive(paint < paints.size());
+    if (paint < paints.size()) {
+      _coloringPaintConfigurables[paint]->ConfigureColoringObject(paints[paint]);
+    }
   }
 }
 
@@ -56,6 +65,13 @@ void PaintZoneDeactivation::ZonePainted() {
       button->ToggleButton(false);
       return _disableButton();
     }
+  }
+}
+
+void SelectNextButton::Setup() {
+  _currentPaintButtons.clear();
+  for (const Ref<Button>& button : _paintButtons) {
+    if (button->Object().IsActive()) _currentPaintButtons.push_back(button);
   }
 }
 

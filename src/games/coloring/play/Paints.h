@@ -69,7 +69,7 @@ class ColoringButtonText : public ColoringUIPaintButton {
   ENGINE_COMPONENT(ColoringButtonText, ColoringUIPaintButton, Fields(_deactivationVisualization));
 };
 
-// Shows a picture's paints on the buttons, in screen order.
+// Shows a picture's paints on the buttons, in screen order, and puts the other buttons away.
 class ColoringUIPaintButtonsConfigurator : public Component {
  public:
   void SetValue(Ref<tasks::BaseGameplayData> data);
@@ -104,7 +104,8 @@ class PaintZoneDeactivation : public Component {
 // Presses the next paint button, wrapping, when the one pressed last retires.
 class SelectNextButton : public Component {
  public:
-  void Setup() { _currentPaintButtons = _paintButtons; }
+  // The buttons that are shown.
+  void Setup();
   void PaintButtonSelected(Ref<SceneObject> button) { _pressedInstanceId = button->InstanceId(); }
   void NextScaleButton();
 
