@@ -81,6 +81,23 @@ void TaskVisualizationHandler::Listen(bool listen) {
        &TaskVisualizationHandler::TaskQueueCompleted);
 }
 
+void SingleTaskVisualizationHandler::Listen(bool listen) {
+  if (!_taskHandler) return;
+  TaskHandler& handler = *_taskHandler;
+  auto wire = [&](auto& event, auto method) {
+    if (listen) {
+      event.Add(this, method);
+    } else {
+      event.Remove(this, method);
+    }
+  };
+  wire(handler.TaskInitialized, &SingleTaskVisualizationHandler::Initialize);
+  wire(handler.ActionDone, &SingleTaskVisualizationHandler::TaskDone);
+  wire(handler.ActionFail, &SingleTaskVisualizationHandler::TaskFail);
+  wire(handler.TaskCompleted, &SingleTaskVisualizationHandler::TaskCompleted);
+  wire(handler.TaskQueueCompleted, &SingleTaskVisualizationHandler::TaskQueueCompleted);
+}
+
 Task<> TaskVisualizationHandler::Done(Ref<ITaskPurposeData> data) {
   std::optional<TaskActionCollection> visualizers =
       _taskActionVisualizerProvider->GetActionVisualizers(data);

@@ -153,4 +153,14 @@ class TaskVisualizationHandler : public Component {
                    Operations(KillCurrentProcess));
 };
 
+// The same, for the reports of one handler only, heard on its own events.
+class SingleTaskVisualizationHandler : public TaskVisualizationHandler {
+ private:
+  void Listen(bool listen) override;
+
+  Ref<TaskHandler> _taskHandler;
+
+  ENGINE_COMPONENT(SingleTaskVisualizationHandler, TaskVisualizationHandler, Fields(_taskHandler));
+};
+
 }  // namespace VezodOdod::TaskBasedGameplayFramework::inline CoreModule

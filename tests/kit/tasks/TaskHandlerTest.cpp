@@ -1,3 +1,4 @@
+#include "kit/tasks/Feedback.h"
 #include "kit/tasks/PurposeOrder.h"
 #include "kit/tasks/TaskHandler.h"
 #include "support/EngineTest.h"
@@ -75,6 +76,24 @@ class Player : public Component, public IActionsObserver {
   Ref<ITaskAction> _action;
 
   ENGINE_COMPONENT(Player, Component);
+};
+
+// The feedback's side: every report plays on one answer object, and what the feedback handler
+// tells is written down.
+class Stage : public Component, public ITaskActionVisualizerProvider {
+ public:
+  std::optional<TaskActionCollection> GetActionVisualizers(Ref<ITaskPurposeData>) override {
+    return TaskActionCollection{{_answer}};
+  }
+  void Done() { Player::notes.push_back("told done"); }
+  void Completed(Ref<BaseGameplayData> data) {
+    Player::notes.push_back("told completed, now " + dynamic_cast<LabelledData&>(*data).label);
+  }
+
+ private:
+  Ref<TaskActionVisualizer> _answer;
+
+  ENGINE_COMPONENT(Stage, Component, Fields(_answer), Operations(Done, Completed));
 };
 
 namespace {
@@ -235,6 +254,44 @@ TEST_F(TaskHandlerTest, OnlyTheColouringHandlerStopsHearingItsTaskWhenDisabled) 
     player().Answer({1});
     EXPECT_EQ(std::ranges::count(notes, "done"), hears) << type;
   }
+}
+
+TEST_F(TaskHandlerTest, ATaskIsToldDoneOnlyOnceTheFeedbackOfItsLastActionHasPlayed) {
+  notes.clear();
+  LoadYaml(fmt::format(R"(
+- name: Answer
+  components:
+    - TaskActionVisualizer: {{correctActionVisualizer: .}}
+    - SequentialPlaybackAsync: {{visualizers: [.]}}
+    - WaiterAsync: {{durationData: {{type: DurationData, duration: 1}}}}
+- name: It
+  components:
+    - Player
+    - Stage: {{answer: /Answer}}
+    - TaskHandler: {{actionsObserver: ., taskDataCollection: {{type: TaskDataCollection, taskDatas: [{}, {}, {}]}}}}
+    - SingleTaskVisualizationHandler:
+        taskHandler: .
+        taskActionVisualizerProvider: .
+        actionDone: [call: Stage.Done]
+        taskCompleted: [call: Stage.Completed]
+)",
+                       TaskYaml("A", {1}), TaskYaml("B", {2}), TaskYaml("C", {3})));
+  handler().Initialize();
+  player().Answer({1});
+  RunFor(0.9f);
+  EXPECT_THAT(notes, testing::Not(testing::Contains("told done")));
+  EXPECT_THAT(notes, testing::Not(testing::Contains("told completed, now B")));
+  RunFor(0.2f);
+  EXPECT_THAT(notes, testing::IsSupersetOf({"told done", "told completed, now B"}));
+
+  // Stopped mid-way, the feedback tells nothing, nor does the task's end wait on.
+  notes.clear();
+  player().Answer({2});
+  RunFor(0.5f);
+  Get<SingleTaskVisualizationHandler>("It").KillCurrentProcess();
+  RunFor(1);
+  EXPECT_THAT(notes, testing::Not(testing::Contains("told done")));
+  EXPECT_THAT(notes, testing::Not(testing::Contains("told completed, now C")));
 }
 
 TEST_F(TaskHandlerTest, ADestroyedHandlerNoLongerHearsTheSharedTask) {
