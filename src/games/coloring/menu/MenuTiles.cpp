@@ -1,0 +1,76 @@
+#include "games/coloring/menu/MenuTiles.h"
+
+#include "core/storage/AutoPrefs.h"
+
+namespace Coloring {
+
+void ColoringMenuItemVisualization::SetState() {
+  if (_prefsFilter && _prefsFilter->IsPermitted()) {
+    SetColoredSpriteRotation();
+    StartRoutine(SetColoredSprite());
+  } else {
+    SetDefaultSpriteRotation();
+    StartRoutine(SetDefaultSprite());
+  }
+}
+
+void ColoringMenuItemVisualization::SetSpriteRotation(float angle) {
+  if (!_spriteRenderer) return;
+  SceneObject& tile = _spriteRenderer->Object();
+  Vec3 euler = tile.LocalAngles();
+  tile.SetLocalAngles({euler.x, euler.y, euler.z + angle});
+}
+
+Task<> ColoringMenuItemVisualization::SetSprite(bool colored) {
+  Delivery::AssetHandle<Sprite> load =
+      (colored ? _coloredSpriteLoadOperation : _defaultSpriteLoadOperation) =
+          Delivery::LoadAsset(colored ? _coloredSpriteReference : _defaultSpriteReference);
+  std::shared_ptr<Sprite> sprite = co_await load.Completion();
+  if (_spriteRenderer && sprite) _spriteRenderer->SetSprite(sprite);
+}
+
+void ColoringMenuItemVisualization::OnDestroy() {
+  _defaultSpriteLoadOperation.Release();
+  _coloredSpriteLoadOperation.Release();
+}
+
+Task<> ColoringMenuItemsVisualizationContainer::LoadAndSet() {
+  for (const Ref<ColoringMenuItemVisualization>& tile : _menuItems) {
+    _loadOperation.push_back(Delivery::LoadAsset(tile->ColoredSpriteReference()));
+    _loadOperation.push_back(Delivery::LoadAsset(tile->DefaultSpriteReference()));
+  }
+  std::vector<Delivery::AssetHandle<Sprite>> loads = _loadOperation;
+  for (const Delivery::AssetHandle<Sprite>& load : loads) co_await load.Completion();
+  for (const Ref<ColoringMenuItemVisualization>& tile : _menuItems) tile->SetState();
+  _loadComplete();
+}
+
+void ColoringMenuItemsVisualizationContainer::OnDestroy() {
+  for (const Delivery::AssetHandle<Sprite>& load : _loadOperation) load.Release();
+}
+
+void ScrollPositionHolder::Setup() {
+  _scrollRect->SetHorizontalNormalizedPosition(
+      static_cast<float>(AutoPrefsProxy::Instance->GetPrefData<double>(_prefsKey.SelectedKey())));
+}
+
+void ScrollPositionHolder::SaveFloatNumber() {
+  AutoPrefsProxy::Instance->SavePrefData(_prefsKey.SelectedKey(),
+                                         static_cast<double>(_scrollRect->NormalizedPosition().x));
+}
+
+void TweenScrollRect::Scroll() {
+  _scrollTween.Kill();
+  Ref<ScrollView> view = _scrollRect;
+  float start = view->NormalizedPosition().x;
+  float end = _scrollData->isRelative ? start + _scrollData->targetNormalizedPosition
+                                      : _scrollData->targetNormalizedPosition;
+  _scrollTween = Tweens::Value<float>(
+                     &*view, start, end, _scrollData->duration,
+                     [view](float position) { view->SetHorizontalNormalizedPosition(position); })
+                     .Delay(_scrollData->delay)
+                     .Ease(_scrollData->easeType)
+                     .Loops(_scrollData->loopCount, _scrollData->loopType);
+}
+
+}  // namespace Coloring

@@ -1,0 +1,62 @@
+#include "games/coloring/model/Exercises.h"
+
+#include <charconv>
+
+#include "kit/utils/ArrayExtension.h"
+
+namespace Coloring {
+
+void Exercise::TrySwap() {
+  if (Random::Range(0, 2) > 0) std::swap(first, second);
+}
+
+void ExerciseData::GenerateData() {
+  ClearData();
+  for (int result = _minNumber; result <= _maxNumber; ++result) {
+    _exercisesDictionary[result] = ExercisesOf(result);
+  }
+}
+
+const Exercise* ExerciseData::GetExercise(int number) {
+  auto found = _exercisesDictionary.find(number);
+  if (found == _exercisesDictionary.end() || found->second.empty()) return nullptr;
+  std::vector<Exercise>& exercises = kit::ArrayExtension::Shuffle(found->second);
+  if (std::ranges::all_of(exercises, &Exercise::isUsed)) {
+    for (Exercise& exercise : exercises) exercise.isUsed = false;
+  }
+  Exercise& drawn = *std::ranges::find(exercises, false, &Exercise::isUsed);
+  drawn.isUsed = true;
+  if (_canSwapExerciseNumbers) drawn.TrySwap();
+  return &drawn;
+}
+
+std::vector<Exercise> ExerciseAdditionData::ExercisesOf(int result) const {
+  std::vector<Exercise> exercises;
+  for (int first = 0; first < result; ++first) exercises.push_back({first, result - first});
+  return exercises;
+}
+
+std::vector<Exercise> ExerciseSubtractionData::ExercisesOf(int result) const {
+  std::vector<Exercise> exercises;
+  for (int second = 0; second <= MaxNumber(); ++second) {
+    exercises.push_back({result + second, second});
+  }
+  return exercises;
+}
+
+std::string ExerciseStrategy::GenerateSolutionText(const std::string& solution) {
+  int number = 0;
+  std::from_chars(solution.data(), solution.data() + solution.size(), number);
+  const Exercise* exercise = _exerciseData->GetExercise(number);
+  if (!exercise) {
+    throw std::out_of_range(fmt::format("There is no exercise that comes to '{}'", solution));
+  }
+  return fmt::format("{}{}{}", exercise->first, _exerciseData->Sign(), exercise->second);
+}
+
+std::string ExerciseRandomStrategy::GenerateSolutionText(const std::string& solution) {
+  return Random::Range(0, 2) == 0 ? _secondExerciseStrategy->GenerateSolutionText(solution)
+                                  : _firstExerciseStrategy->GenerateSolutionText(solution);
+}
+
+}  // namespace Coloring

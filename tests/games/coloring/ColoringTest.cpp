@@ -1,0 +1,218 @@
+#include <set>
+
+#include "core/storage/AutoPrefs.h"
+#include "games/coloring/menu/ContentScenes.h"
+#include "games/coloring/model/Collections.h"
+#include "games/coloring/model/ColoringGameplayData.h"
+#include "games/coloring/play/ColoringPlay.h"
+#include "support/EngineTest.h"
+
+using namespace Coloring;
+using testing::ElementsAre;
+
+// Holds what a test reads from data.
+class ColoringData : public Component {
+ public:
+  std::shared_ptr<ExerciseData> exercises;
+  std::shared_ptr<PaintColorButtonStartValueOccurenceData> starts;
+  std::shared_ptr<ColoringStrategyCollection> modes;
+
+ private:
+  ENGINE_COMPONENT(ColoringData, Component, Fields(exercises, starts, modes));
+};
+
+namespace {
+
+class ColoringTest : public EngineTest {
+ protected:
+  // The preferences live on their own object, which outlives every scene.
+  void Load(std::string_view data) {
+    LoadYaml(
+        fmt::format("- {{name: Prefs, components: [AutoPrefsProxy: {{password: p, salt: s}}]}}\n"
+                    "- {{name: It, components: [ColoringData: {{{}}}]}}",
+                    data));
+    Get("Prefs").KeepAcrossScenes();
+  }
+  static ColoringData& It() { return Get<ColoringData>("It"); }
+  static std::string Twenty() {
+    std::string values;
+    for (int value = 1; value <= 20; ++value) values += fmt::format("\"{}\", ", value);
+    return "{type: PaintColorButtonValuesData, colorValues: [" + values + "]}";
+  }
+};
+
+TEST_F(ColoringTest, ExercisesComeRoundOnceEachBeforeAnyRepeats) {
+  struct Case {
+    std::string data;
+    int result, count;
+    std::string first;  // the pairs' first numbers, sorted
+  };
+  const Case cases[] = {
+      {"{type: ExerciseAdditionData, maxNumber: 10, sign: '+'}", 1, 1, "0"},
+      {"{type: ExerciseAdditionData, maxNumber: 10, sign: '+'}", 5, 5, "01234"},
+      {"{type: ExerciseSubtractionData, maxNumber: 10, sign: '-'}", 3, 11,
+       "3 4 5 6 7 8 9 10 11 12 13"},
+  };
+  for (const Case& each : cases) {
+    Load("exercises: " + each.data);
+    ExerciseData& data = *It().exercises;
+    for (int round = 0; round < 2; ++round) {
+      std::vector<int> firsts;
+      for (int draw = 0; draw < each.count; ++draw) {
+        const Exercise& exercise = *data.GetExercise(each.result);
+        EXPECT_EQ(data.Sign() == "+" ? exercise.first + exercise.second
+                                     : exercise.first - exercise.second,
+                  each.result);
+        firsts.push_back(exercise.first);
+      }
+      std::ranges::sort(firsts);
+      std::vector<std::string> texts;
+      for (int number : firsts) texts.push_back(std::to_string(number));
+      EXPECT_EQ(Join(texts, data.Sign() == "+" ? "" : " "), each.first)
+          << each.data << " round " << round;
+    }
+    EXPECT_EQ(data.GetExercise(each.result + 40), nullptr);
+  }
+}
+
+TEST_F(ColoringTest, PicturesStartTheirPaintsAtEachPlaceOnceARound) {
+  Load("starts: {type: PaintColorButtonStartValueOccurenceData, valuesData: " + Twenty() + "}");
+  PaintColorButtonStartValueOccurenceData& starts = *It().starts;
+  ASSERT_EQ(starts.ValueOccurrences().size(), 11u);
+  for (int round = 0; round < 3; ++round) {
+    std::set<int> used;
+    for (int start = 0; start < 11; ++start) {
+      starts.SelectValue();
+      used.insert(starts.SelectedValueIndex());
+    }
+    EXPECT_EQ(used.size(), 11u) << "round " << round;
+    EXPECT_EQ(*used.rbegin(), 10);
+  }
+
+  Load(
+      "starts: {type: PaintColorButtonStartValueOccurenceData, "
+      "valuesData: {type: PaintColorButtonValuesData, colorValues: [a, b, c, d, e, f, g, h, i]}}");
+  It().starts->SelectValue();
+  EXPECT_TRUE(It().starts->ValueOccurrences().empty());
+  EXPECT_EQ(It().starts->SelectedValueIndex(), 0);
+}
+
+TEST_F(ColoringTest, AStoredModeThatIsNotThereIsPlayedAsTheFirst) {
+  Load(
+      "modes: {type: ColoringStrategyCollection, gameStrategyPatterns: "
+      "[{exerciseStrategy: {type: ExerciseCharactersStrategy}}, "
+      "{exerciseStrategy: {type: ExerciseCharactersStrategy}}]}");
+  ColoringStrategyCollection& modes = *It().modes;
+  for (auto [stored, played] : {std::pair{0, 0}, {1, 1}, {2, 0}, {7, 0}, {-1, 0}}) {
+    AutoPrefsProxy::Instance->SavePrefData(modes.StrategyIdKey(), stored);
+    EXPECT_EQ(&modes.SelectedStrategy(), &modes.GameStrategyPatterns()[played]) << stored;
+  }
+  EXPECT_THAT(LogText(), testing::HasSubstr("The stored mode 7 is not one of the 2"));
+}
+
+// The game as it is shipped, played through its components as taps reach them.
+class ColoringPlayTest : public EngineTest {
+ protected:
+  ColoringPlayTest() {
+    UseBuiltContent();
+    LoadYaml("[{name: Prefs, components: [AutoPrefsProxy: {password: p, salt: s}]}]");
+    Get("Prefs").KeepAcrossScenes();
+  }
+  void Open() {
+    LoadScene("ColoringByCode");
+    RunUntil([] { return FindIn("Tile1"); });
+    RunFor(0.5f);  // until the menu is handed over
+    Get<Button>("Tile1").Clicked();
+    RunUntil([] { return FindIn("Picture") && Picture() && !Zones().empty(); });
+  }
+  static bool FindIn(std::string_view name) {
+    try {
+      return Get(name).IsActive();
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  static SceneObject* Picture() {
+    for (SceneObject& picture : Get("Picture").Children()) return &picture;
+    return nullptr;
+  }
+  static std::vector<Ref<ColoringZone>>& Zones() {
+    return Picture()->GetComponent<ColoringZonesContainer>()->ColoringZones();
+  }
+  // The paint button that shows this text.
+  static std::string PaintOf(const ColoringZone& zone) { return zone.ZoneExerciseText().GetText(); }
+  static Button& ButtonShowing(const std::string& value) {
+    for (int paint = 1; paint <= 7; ++paint) {
+      std::string path = fmt::format("Paints/Paint{}", paint);
+      if (Get<Text>(path + "/Number").GetText() == value) return Get<Button>(path);
+    }
+    throw std::runtime_error("No paint shows " + value);
+  }
+  void Tap(ColoringZone& zone) {
+    zone.Object().GetComponent<tasks::TaskActionInvoker>()->DoAction();
+    RunFor(0.5f);
+  }
+  static bool Painted(const ColoringZone& zone) {
+    return zone.Object().GetComponent<SpriteRenderer>()->GetColor() == zone.ZoneColor();
+  }
+};
+
+TEST_F(ColoringPlayTest, ThePaintOfAZoneFillsItOnceAndTheLastZoneCompletesThePicture) {
+  Open();
+  std::vector<Ref<ColoringZone>> zones = Zones();
+  ASSERT_EQ(zones.size(), 9u);
+  std::set<std::string> shown;
+  for (int paint = 1; paint <= 7; ++paint) {
+    shown.insert(Get<Text>(fmt::format("Paints/Paint{}/Number", paint)).GetText());
+  }
+  // Seven consecutive values.
+  std::vector<int> values;
+  for (const std::string& value : shown) values.push_back(std::stoi(value));
+  std::ranges::sort(values);
+  EXPECT_EQ(values.back() - values.front(), 6);
+
+  ColoringZone& first = *zones[0];
+  Tap(first);  // before any paint
+  std::string other =
+      PaintOf(*zones[0]) == PaintOf(*zones[1]) ? PaintOf(*zones[2]) : PaintOf(*zones[1]);
+  ButtonShowing(other).Clicked();
+  Tap(first);
+  EXPECT_FALSE(Painted(first));
+  ButtonShowing(PaintOf(first)).Clicked();
+  Tap(first);
+  EXPECT_TRUE(Painted(first));
+  RunFor(0.6f);  // its number fades in a second
+  EXPECT_FLOAT_EQ(first.ZoneExerciseText().Alpha(), 0);
+  Tap(first);  // painted already: it counts for nothing
+  EXPECT_EQ(Zones().size(), 8u);
+
+  for (size_t zone = 1; zone < zones.size(); ++zone) {
+    EXPECT_FALSE(Get("Party").IsActive());
+    ButtonShowing(PaintOf(*zones[zone])).Clicked();
+    Tap(*zones[zone]);
+    EXPECT_TRUE(Painted(*zones[zone]));
+  }
+  EXPECT_TRUE(Get("Party").IsActive());
+  EXPECT_TRUE(Get("Finished").IsActive());
+  // Every paint's button is retired.
+  for (int paint = 1; paint <= 7; ++paint) {
+    EXPECT_TRUE(Get(fmt::format("Paints/Paint{}/Done", paint)).IsActive()) << paint;
+  }
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
+  Open();
+  RunFor(0.5f);
+  using VezodOdod::SimpleIoC::Modules::Signals::Bus;
+  Bus::GetSignal<LoadChannel::LoadContentSignal>().Dispatch(TemplateKey{"NoSuchScreen"});
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  EXPECT_THAT(LogText(), testing::HasSubstr("'NoSuchScreen' could not be loaded"));
+  // And the menu still takes requests.
+  Get<Button>("Tile1").Clicked();
+  RunUntil([] { return FindIn("Picture"); });
+  TakeCaughtErrors();
+}
+
+}  // namespace
