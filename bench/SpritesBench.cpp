@@ -3,12 +3,14 @@
 
 #include "Allocations.h"
 #include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Surface.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/text/WorldText.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -40,6 +42,20 @@ struct Stage {
     loop.Finish();
   }
 
+  // Runs the benchmark's frames, each after `move`, and counts the heap allocations in them.
+  template <class Move>
+  void Measure(benchmark::State& state, Move move) {
+    RunFrame();
+    int64_t inFrames = 0;
+    for (auto _ : state) {
+      move();
+      int64_t before = HeapAllocations();
+      RunFrame();
+      inFrames += HeapAllocations() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(inFrames);
+  }
+
   Window window{{.size = ScreenSize, .headless = true}};
   Graphics graphics{window};
   FrameLoop loop;
@@ -61,18 +77,12 @@ void SceneSprites(benchmark::State& state) {
   std::vector<SceneObject*> objects;
   for (Vec2 place : Scatter(SpriteCount, SpritePixels))
     objects.push_back(&stage.Add(sprite, place));
-  stage.RunFrame();
 
   Vec3 step(1.5f, 0.5f, 0);
-  int64_t inFrames = 0;
-  for (auto _ : state) {
+  stage.Measure(state, [&] {
     step = -step;
     for (SceneObject* object : objects) object->SetLocalPosition(object->LocalPosition() + step);
-    int64_t before = HeapAllocations();
-    stage.RunFrame();
-    inFrames += HeapAllocations() - before;
-  }
-  state.counters["allocations"] = static_cast<double>(inFrames);
+  });
 }
 
 // The same quads, texture format and shader, standing still in one buffer and drawn in one call,
@@ -141,9 +151,48 @@ void LayeredScene(benchmark::State& state) {
   }
   auto prop = sprite(Vec2Int(PropPixels), {.hull = octagon});
   for (Vec2 place : Scatter(40, 0)) stage.Add(prop, place).SetAngles({0, 0, place.x});
+  stage.Measure(state, [] {});
+}
 
-  stage.RunFrame();
-  for (auto _ : state) stage.RunFrame();
+// What a busy game adds to its sprites: labels that move with their toys, and sparkles that are
+// born and die all the time.
+void TextAndParticles(benchmark::State& state) {
+  constexpr int Labels = 200, Systems = 10, ParticlesEach = 200;
+  constexpr float LabelPixels = 20, SparklePixels = 12, SparkleSeconds = 2;
+  Stage stage;
+  std::vector<SceneObject*> labels;
+  for (int i = 0; Vec2 place : Scatter(Labels, 40)) {
+    Ref<SceneObject> object = SceneObject::Create("Label");
+    object->SetPosition({place, 0});
+    Ref<WorldText> text = object->AddComponent<WorldText>();
+    text->SetText(fmt::format("Star {}", i++));
+    text->SetFontSize(LabelPixels);
+    text->SetOutline(0.1f, Color::Black);
+    labels.push_back(&*object);
+  }
+  auto sparkle =
+      Sprite::Create(Texture::Create(Image(Vec2Int(16), HalfTransparent)), {.pixelsPerUnit = 16});
+  for (Vec2 place : Scatter(Systems, 100)) {
+    Ref<SceneObject> object = SceneObject::Create("Sparkles");
+    object->SetPosition({place, 0});
+    ParticleSettings& settings = object->AddComponent<ParticleSystem>()->Settings();
+    settings.sprites = {sparkle};
+    settings.rate = ParticlesEach / SparkleSeconds;
+    settings.life = SparkleSeconds;
+    settings.prewarm = true;
+    settings.maxParticles = ParticlesEach;
+    settings.speed = {20, 60};
+    settings.size = SparklePixels;
+    settings.spin = {-90, 90};
+    settings.gravity = 10;
+    settings.alphaOverLife = Curve::Linear(1, 0);
+  }
+
+  Vec3 step(1.5f, 0.5f, 0);
+  stage.Measure(state, [&] {
+    step = -step;
+    for (SceneObject* object : labels) object->SetLocalPosition(object->LocalPosition() + step);
+  });
 }
 
 void TimeWholeFrames(benchmark::internal::Benchmark* run) {
@@ -155,5 +204,6 @@ BENCHMARK(BareSprites<0>)->Name("Sprites/bare")->Apply(TimeWholeFrames);
 // As many vertices as the engine puts in one call.
 BENCHMARK(BareSprites<1020>)->Name("Sprites/bare_short_calls")->Apply(TimeWholeFrames);
 BENCHMARK(LayeredScene)->Name("Sprites/layers")->Apply(TimeWholeFrames);
+BENCHMARK(TextAndParticles)->Name("Sprites/text_and_particles")->Apply(TimeWholeFrames);
 
 }  // namespace
