@@ -4,6 +4,7 @@
 #include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Surface.h"
@@ -70,62 +71,129 @@ std::vector<Vec2> Scatter(int count, float margin) {
   return places;
 }
 
-void SceneSprites(benchmark::State& state) {
-  Stage stage;
-  auto sprite = Sprite::Create(Texture::Create(Image(Vec2Int(SpritePixels), HalfTransparent)),
-                               {.pixelsPerUnit = 1});
-  std::vector<SceneObject*> objects;
-  for (Vec2 place : Scatter(SpriteCount, SpritePixels))
-    objects.push_back(&stage.Add(sprite, place));
+// 5,000 sprites, scattered, that all move every frame.
+struct MovingSprites {
+  explicit MovingSprites(Stage& stage) {
+    auto sprite = Sprite::Create(Texture::Create(Image(Vec2Int(SpritePixels), HalfTransparent)),
+                                 {.pixelsPerUnit = 1});
+    for (Vec2 place : Scatter(SpriteCount, SpritePixels))
+      objects.push_back(&stage.Add(sprite, place));
+  }
 
-  Vec3 step(1.5f, 0.5f, 0);
-  stage.Measure(state, [&] {
+  void Move() {
     step = -step;
     for (SceneObject* object : objects) object->SetLocalPosition(object->LocalPosition() + step);
-  });
+  }
+
+  std::vector<SceneObject*> objects;
+  Vec3 step{1.5f, 0.5f, 0};
+};
+
+void SceneSprites(benchmark::State& state) {
+  Stage stage;
+  MovingSprites sprites(stage);
+  stage.Measure(state, [&] { sprites.Move(); });
 }
+
+// Only the engine's part of that: culling, sorting and writing the draw list, with no device.
+void SceneFrameBuilding(benchmark::State& state) {
+  Stage stage;
+  MovingSprites sprites(stage);
+  FrameBuilder builder;
+  builder.BuildFrame();
+  int64_t inFrames = 0;
+  for (auto _ : state) {
+    sprites.Move();
+    int64_t before = HeapAllocations();
+    benchmark::DoNotOptimize(builder.BuildFrame().vertices.data());
+    inFrames += HeapAllocations() - before;
+  }
+  state.counters["allocations"] = static_cast<double>(inFrames);
+}
+
+// The texture and the default program of the engine, set up by hand, for quads in pixels.
+struct BareStage {
+  BareStage() {
+    std::vector pixels(SpritePixels * SpritePixels, HalfTransparent.Premultiplied());
+    texture.Write({}, texture.Size(), pixels);
+    for (const auto& uniform : program.Numbers()) {
+      if (uniform.name == "_MainTexTiling") glUniform4f(uniform.location, 1, 1, 0, 0);
+      if (uniform.name == "worldToClip") {
+        glUniformMatrix4fv(uniform.location, 1, false,
+                           &View::Overlay(ScreenSize).WorldToClip()[0].x);
+      }
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  // Position, then texture coordinates.
+  void Send(const std::vector<Vec4>& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vec4), vertices.data(), GL_STATIC_DRAW);
+    for (size_t attribute : {0, 1}) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribPointer(attribute, 2, GL_FLOAT, false, sizeof(Vec4),
+                            reinterpret_cast<void*>(attribute * sizeof(Vec2)));
+    }
+  }
+
+  Window window{{.size = ScreenSize, .headless = true}};
+  gpu::Surface texture{Vec2Int(SpritePixels)};
+  gpu::Program program{Material(), false, false};
+  gpu::GlBuffer buffer;
+};
 
 // The same quads, texture format and shader, standing still in one buffer and drawn in one call,
 // or in calls of at most `PerCall` vertices. Mesa's rasteriser cuts a long call at an odd
 // triangle and so loses its fast path for rectangles; the engine draws in short calls for that.
 template <size_t PerCall>
 void BareSprites(benchmark::State& state) {
-  Window window({.size = ScreenSize, .headless = true});
-  gpu::Surface texture{Vec2Int(SpritePixels)};
-  std::vector pixels(SpritePixels * SpritePixels, HalfTransparent.Premultiplied());
-  texture.Write({}, texture.Size(), pixels);
-
-  gpu::Program program(Material(), false, false);
-  for (const auto& uniform : program.Numbers()) {
-    if (uniform.name == "_MainTexTiling") glUniform4f(uniform.location, 1, 1, 0, 0);
-    if (uniform.name == "worldToClip") {
-      glUniformMatrix4fv(uniform.location, 1, false, &View::Overlay(ScreenSize).WorldToClip()[0].x);
-    }
-  }
-
-  // Position, then texture coordinates.
+  BareStage stage;
   std::vector<Vec4> vertices;
   for (Vec2 place : Scatter(SpriteCount, SpritePixels)) {
     for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
       vertices.emplace_back(place + (uv - 0.5f) * float{SpritePixels}, uv);
     }
   }
-  gpu::GlBuffer buffer;
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vec4), vertices.data(), GL_STATIC_DRAW);
-  for (size_t attribute : {0, 1}) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 2, GL_FLOAT, false, sizeof(Vec4),
-                          reinterpret_cast<void*>(attribute * sizeof(Vec2)));
-  }
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  stage.Send(vertices);
 
   auto draw = [&] {
     glClear(GL_COLOR_BUFFER_BIT);
     size_t perCall = PerCall ? PerCall : vertices.size();
     for (size_t first = 0; first < vertices.size(); first += perCall)
       glDrawArrays(GL_TRIANGLES, first, std::min(perCall, vertices.size() - first));
+    glFinish();
+  };
+  draw();
+  for (auto _ : state) draw();
+}
+
+// The same quads as four vertices each, drawn by index in calls as short as the engine's.
+void BareIndexedSprites(benchmark::State& state) {
+  BareStage stage;
+  std::vector<Vec4> vertices;
+  std::vector<uint32_t> indices;
+  for (Vec2 place : Scatter(SpriteCount, SpritePixels)) {
+    auto first = static_cast<uint32_t>(vertices.size());
+    for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      vertices.emplace_back(place + (uv - 0.5f) * float{SpritePixels}, uv);
+    }
+    for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+  }
+  stage.Send(vertices);
+  gpu::GlBuffer indexBuffer;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+               GL_STATIC_DRAW);
+
+  constexpr size_t PerCall = 1020;
+  auto draw = [&] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (size_t first = 0; first < indices.size(); first += PerCall) {
+      glDrawElements(GL_TRIANGLES, std::min(PerCall, indices.size() - first), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    }
     glFinish();
   };
   draw();
@@ -200,9 +268,11 @@ void TimeWholeFrames(benchmark::internal::Benchmark* run) {
 }
 
 BENCHMARK(SceneSprites)->Name("Sprites/scene")->Apply(TimeWholeFrames);
+BENCHMARK(SceneFrameBuilding)->Name("Sprites/scene_frame_building")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareSprites<0>)->Name("Sprites/bare")->Apply(TimeWholeFrames);
 // As many vertices as the engine puts in one call.
 BENCHMARK(BareSprites<1020>)->Name("Sprites/bare_short_calls")->Apply(TimeWholeFrames);
+BENCHMARK(BareIndexedSprites)->Name("Sprites/bare_indexed")->Apply(TimeWholeFrames);
 BENCHMARK(LayeredScene)->Name("Sprites/layers")->Apply(TimeWholeFrames);
 BENCHMARK(TextAndParticles)->Name("Sprites/text_and_particles")->Apply(TimeWholeFrames);
 
