@@ -4,10 +4,11 @@ namespace engine {
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   Vec3 half = Extents();
-  Vec3 reach = glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y +
-               glm::abs(Vec3(matrix[2])) * half.z;
-  Vec3 center = TransformPoint(matrix, Center());
-  return {center - reach, center + reach};
+  Lanes reach = ToLanes(glm::abs(Vec3(matrix[0]))) * half.x +
+                ToLanes(glm::abs(Vec3(matrix[1]))) * half.y +
+                ToLanes(glm::abs(Vec3(matrix[2]))) * half.z;
+  Lanes center = ToLanes(PointTransform(matrix)(Center()));
+  return {FromLanes(center - reach), FromLanes(center + reach)};
 }
 
 float Repeat(float value, float length) {

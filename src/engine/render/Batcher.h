@@ -76,7 +76,12 @@ class Batcher {
   uint32_t AddVertices(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
                        Color32 tint);
   DrawList::Call& CallFor(const Paint& paint, const Mat4& matrix);
-  void AddIndices(std::initializer_list<uint32_t> indices);
+  // All of the state but the reduction, which depends on the matrix.
+  DrawList::State StateFor(const Paint& paint) const;
+  template <size_t Count>
+  void AddIndices(const uint32_t (&indices)[Count]);
+  // To be called whenever clips or masks change, or calls are added otherwise than by `CallFor`.
+  void Forget();
   void PadToPairs();
 
   DrawList& _list;
@@ -88,6 +93,10 @@ class Batcher {
   float _cutoff = 0;
   // Calls before this one take no more triangles.
   size_t _firstOpenCall = 0;
+  // The paint that `_lastState` is for, and whether the last call has that state.
+  std::optional<Paint> _lastPaint;
+  DrawList::State _lastState;
+  bool _lastIsReducible = false, _lastCallFits = false;
 };
 
 }  // namespace engine
