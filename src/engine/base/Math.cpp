@@ -4,9 +4,8 @@ namespace engine {
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   Vec3 half = Extents();
-  Lanes reach = ToLanes(glm::abs(Vec3(matrix[0]))) * half.x +
-                ToLanes(glm::abs(Vec3(matrix[1]))) * half.y +
-                ToLanes(glm::abs(Vec3(matrix[2]))) * half.z;
+  auto column = [&](int i) { return __builtin_elementwise_abs(ToLanes(Vec3(matrix[i]))); };
+  Lanes reach = column(0) * half.x + column(1) * half.y + column(2) * half.z;
   Lanes center = ToLanes(PointTransform(matrix)(Center()));
   return {FromLanes(center - reach), FromLanes(center + reach)};
 }

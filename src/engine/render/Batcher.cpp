@@ -72,11 +72,13 @@ uint32_t Batcher::AddVertices(const Paint& paint, const Mat4& matrix,
   constexpr Color32 White;
   bool tinted = false;
   size_t first = _list.vertices.size();
+  _list.vertices.resize(first + vertices.size());
+  Vertex* added = _list.vertices.data() + first;
   PointTransform transform(matrix);
   for (const Vertex& vertex : vertices) {
     Color32 color = vertex.color == White ? tint : vertex.color * tint;
     tinted |= color != White;
-    _list.vertices.push_back({transform(vertex.position), vertex.uv, color, vertex.uv2});
+    *added++ = {transform(vertex.position), vertex.uv, color, vertex.uv2};
   }
   CallFor(paint, matrix).tinted |= tinted;
   return first;
