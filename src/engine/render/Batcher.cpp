@@ -24,7 +24,7 @@ uint8_t ReductionFor(Vec2 texelsPerUnit, Vec2 pixelsPerUnit) {
 
 template <size_t Count>
 [[gnu::always_inline]] inline void Batcher::AddIndices(const uint32_t (&indices)[Count]) {
-  for (uint32_t index : indices) _list.indices.push_back(index);
+  std::ranges::copy(indices, _list.indices.Grow(Count));
   _list.calls.back().indexCount += Count;
 }
 
@@ -72,8 +72,7 @@ uint32_t Batcher::AddVertices(const Paint& paint, const Mat4& matrix,
   constexpr Color32 White;
   bool tinted = false;
   size_t first = _list.vertices.size();
-  _list.vertices.resize(first + vertices.size());
-  Vertex* added = _list.vertices.data() + first;
+  Vertex* added = _list.vertices.Grow(vertices.size());
   PointTransform transform(matrix);
   for (const Vertex& vertex : vertices) {
     Color32 color = vertex.color == White ? tint : vertex.color * tint;

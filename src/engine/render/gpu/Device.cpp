@@ -84,7 +84,7 @@ const ShaderValue* ValueOf(std::string_view name, const Material& material) {
 }
 
 template <class Item>
-void Fill(GLenum role, const std::vector<Item>& items) {
+void Fill(GLenum role, const PlainList<Item>& items) {
   glBufferData(role, items.size() * sizeof(Item), items.data(), GL_STREAM_DRAW);
 }
 
