@@ -51,8 +51,13 @@ void Batcher::AddPolygon(const Paint& paint, const Mat4& matrix, std::span<const
                          Color32 tint) {
   if (vertices.size() < 3) return;
   uint32_t first = AddVertices(paint, matrix, vertices, tint);
-  for (uint32_t i = first + 1; i + 1 < first + vertices.size(); ++i) {
-    AddIndices<3>({first, i, i + 1});
+  // Most are quads, whose two triangles are written at once.
+  if (vertices.size() == 4) {
+    AddIndices<6>({first, first + 1, first + 2, first, first + 2, first + 3});
+  } else {
+    for (uint32_t i = first + 1; i + 1 < first + vertices.size(); ++i) {
+      AddIndices<3>({first, i, i + 1});
+    }
   }
   PadToPairs();
 }
@@ -135,11 +140,9 @@ void Batcher::Forget() {
   _lastCallFits = false;
 }
 
-// A software rasteriser fills upright rectangles much faster, but looks for them only in calls
-// whose triangles come in pairs.
-void Batcher::PadToPairs() {
+void Batcher::PadLastPair() {
   uint32_t last = _list.indices.back();
-  if (_list.calls.back().indexCount % 6 != 0) AddIndices<3>({last, last, last});
+  AddIndices<3>({last, last, last});
 }
 
 void Batcher::PushClip(const Mat4& matrix, const Rect& area) {

@@ -82,7 +82,12 @@ class Batcher {
   void AddIndices(const uint32_t (&indices)[Count]);
   // To be called whenever clips or masks change, or calls are added otherwise than by `CallFor`.
   void Forget();
-  void PadToPairs();
+  // A software rasteriser fills upright rectangles much faster, but looks for them only in calls
+  // whose triangles come in pairs.
+  void PadToPairs() {
+    if (_list.calls.back().indexCount % 6 != 0) PadLastPair();
+  }
+  void PadLastPair();
 
   DrawList& _list;
   View _view;
