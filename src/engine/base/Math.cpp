@@ -76,7 +76,8 @@ Vec3 ToEuler(Quat rotation) {
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
-  glm::mat3 axes = glm::mat3_cast(rotation);
+  // Most objects are not turned, and the identity gives the same bits much faster.
+  glm::mat3 axes = rotation == Quat(1, 0, 0, 0) ? glm::mat3(1) : glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
           Vec4(position, 1)};
 }
