@@ -194,7 +194,7 @@ void Batcher::EndMask() {
   Forget();
 }
 
-void Batcher::EndOpen(size_t masksToKeep) {
+void Batcher::EndAllOpen(size_t masksToKeep) {
   if (!_clips.empty()) Forget();
   _clips.clear();
   while (_masks.size() > masksToKeep) EndMask();

@@ -63,7 +63,9 @@ class Batcher {
   void BeginPass(const View& view, const Texture* target, std::optional<Color> background);
   void EndPass();
   // Ends all clips, and all masks but the outermost few.
-  void EndOpen(size_t masksToKeep);
+  void EndOpen(size_t masksToKeep) {
+    if (!_clips.empty() || _masks.size() > masksToKeep) EndAllOpen(masksToKeep);
+  }
 
  private:
   struct Mask {
@@ -88,6 +90,7 @@ class Batcher {
     if (_list.calls.back().indexCount % 6 != 0) PadLastPair();
   }
   void PadLastPair();
+  void EndAllOpen(size_t masksToKeep);
 
   DrawList& _list;
   View _view;

@@ -30,18 +30,20 @@ class PlainList {
 
   // Room for so many more at the end, to be written before the list is read.
   T* Grow(size_t count) {
-    if (_size + count > _capacity) {
-      _capacity = std::max(2 * _capacity, _size + count);
-      auto larger = std::make_unique_for_overwrite<T[]>(_capacity);
-      std::copy_n(_values.get(), _size, larger.get());
-      _values = std::move(larger);
-    }
+    if (_size + count > _capacity) Reserve(std::max(2 * _capacity, _size + count));
     T* at = _values.get() + _size;
     _size += count;
     return at;
   }
 
  private:
+  [[gnu::noinline]] void Reserve(size_t capacity) {
+    auto larger = std::make_unique_for_overwrite<T[]>(capacity);
+    std::copy_n(_values.get(), _size, larger.get());
+    _values = std::move(larger);
+    _capacity = capacity;
+  }
+
   std::unique_ptr<T[]> _values;
   size_t _size = 0, _capacity = 0;
 };
