@@ -3,12 +3,15 @@
 
 #include "Allocations.h"
 #include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Surface.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/text/WorldText.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -40,6 +43,20 @@ struct Stage {
     loop.Finish();
   }
 
+  // Runs the benchmark's frames, each after `move`, and counts the heap allocations in them.
+  template <class Move>
+  void Measure(benchmark::State& state, Move move) {
+    RunFrame();
+    int64_t inFrames = 0;
+    for (auto _ : state) {
+      move();
+      int64_t before = HeapAllocations();
+      RunFrame();
+      inFrames += HeapAllocations() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(inFrames);
+  }
+
   Window window{{.size = ScreenSize, .headless = true}};
   Graphics graphics{window};
   FrameLoop loop;
@@ -54,68 +71,129 @@ std::vector<Vec2> Scatter(int count, float margin) {
   return places;
 }
 
-void SceneSprites(benchmark::State& state) {
-  Stage stage;
-  auto sprite = Sprite::Create(Texture::Create(Image(Vec2Int(SpritePixels), HalfTransparent)),
-                               {.pixelsPerUnit = 1});
-  std::vector<SceneObject*> objects;
-  for (Vec2 place : Scatter(SpriteCount, SpritePixels))
-    objects.push_back(&stage.Add(sprite, place));
-  stage.RunFrame();
+// 5,000 sprites, scattered, that all move every frame.
+struct MovingSprites {
+  explicit MovingSprites(Stage& stage) {
+    auto sprite = Sprite::Create(Texture::Create(Image(Vec2Int(SpritePixels), HalfTransparent)),
+                                 {.pixelsPerUnit = 1});
+    for (Vec2 place : Scatter(SpriteCount, SpritePixels))
+      objects.push_back(&stage.Add(sprite, place));
+  }
 
-  Vec3 step(1.5f, 0.5f, 0);
-  int64_t inFrames = 0;
-  for (auto _ : state) {
+  void Move() {
     step = -step;
     for (SceneObject* object : objects) object->SetLocalPosition(object->LocalPosition() + step);
+  }
+
+  std::vector<SceneObject*> objects;
+  Vec3 step{1.5f, 0.5f, 0};
+};
+
+void SceneSprites(benchmark::State& state) {
+  Stage stage;
+  MovingSprites sprites(stage);
+  stage.Measure(state, [&] { sprites.Move(); });
+}
+
+// Only the engine's part of that: culling, sorting and writing the draw list, with no device.
+void SceneFrameBuilding(benchmark::State& state) {
+  Stage stage;
+  MovingSprites sprites(stage);
+  FrameBuilder builder;
+  builder.BuildFrame();
+  int64_t inFrames = 0;
+  for (auto _ : state) {
+    sprites.Move();
     int64_t before = HeapAllocations();
-    stage.RunFrame();
+    benchmark::DoNotOptimize(builder.BuildFrame().vertices.data());
     inFrames += HeapAllocations() - before;
   }
   state.counters["allocations"] = static_cast<double>(inFrames);
 }
+
+// The texture and the default program of the engine, set up by hand, for quads in pixels.
+struct BareStage {
+  BareStage() {
+    std::vector pixels(SpritePixels * SpritePixels, HalfTransparent.Premultiplied());
+    texture.Write({}, texture.Size(), pixels);
+    for (const auto& uniform : program.Numbers()) {
+      if (uniform.name == "_MainTexTiling") glUniform4f(uniform.location, 1, 1, 0, 0);
+      if (uniform.name == "worldToClip") {
+        glUniformMatrix4fv(uniform.location, 1, false,
+                           &View::Overlay(ScreenSize).WorldToClip()[0].x);
+      }
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  // Position, then texture coordinates.
+  void Send(const std::vector<Vec4>& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vec4), vertices.data(), GL_STATIC_DRAW);
+    for (size_t attribute : {0, 1}) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribPointer(attribute, 2, GL_FLOAT, false, sizeof(Vec4),
+                            reinterpret_cast<void*>(attribute * sizeof(Vec2)));
+    }
+  }
+
+  Window window{{.size = ScreenSize, .headless = true}};
+  gpu::Surface texture{Vec2Int(SpritePixels)};
+  gpu::Program program{Material(), false, false};
+  gpu::GlBuffer buffer;
+};
 
 // The same quads, texture format and shader, standing still in one buffer and drawn in one call,
 // or in calls of at most `PerCall` vertices. Mesa's rasteriser cuts a long call at an odd
 // triangle and so loses its fast path for rectangles; the engine draws in short calls for that.
 template <size_t PerCall>
 void BareSprites(benchmark::State& state) {
-  Window window({.size = ScreenSize, .headless = true});
-  gpu::Surface texture{Vec2Int(SpritePixels)};
-  std::vector pixels(SpritePixels * SpritePixels, HalfTransparent.Premultiplied());
-  texture.Write({}, texture.Size(), pixels);
-
-  gpu::Program program(Material(), false, false);
-  for (const auto& uniform : program.Numbers()) {
-    if (uniform.name == "_MainTexTiling") glUniform4f(uniform.location, 1, 1, 0, 0);
-    if (uniform.name == "worldToClip") {
-      glUniformMatrix4fv(uniform.location, 1, false, &View::Overlay(ScreenSize).WorldToClip()[0].x);
-    }
-  }
-
-  // Position, then texture coordinates.
+  BareStage stage;
   std::vector<Vec4> vertices;
   for (Vec2 place : Scatter(SpriteCount, SpritePixels)) {
     for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
       vertices.emplace_back(place + (uv - 0.5f) * float{SpritePixels}, uv);
     }
   }
-  gpu::GlBuffer buffer;
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vec4), vertices.data(), GL_STATIC_DRAW);
-  for (size_t attribute : {0, 1}) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 2, GL_FLOAT, false, sizeof(Vec4),
-                          reinterpret_cast<void*>(attribute * sizeof(Vec2)));
-  }
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  stage.Send(vertices);
 
   auto draw = [&] {
     glClear(GL_COLOR_BUFFER_BIT);
     size_t perCall = PerCall ? PerCall : vertices.size();
     for (size_t first = 0; first < vertices.size(); first += perCall)
       glDrawArrays(GL_TRIANGLES, first, std::min(perCall, vertices.size() - first));
+    glFinish();
+  };
+  draw();
+  for (auto _ : state) draw();
+}
+
+// The same quads as four vertices each, drawn by index in calls as short as the engine's.
+void BareIndexedSprites(benchmark::State& state) {
+  BareStage stage;
+  std::vector<Vec4> vertices;
+  std::vector<uint32_t> indices;
+  for (Vec2 place : Scatter(SpriteCount, SpritePixels)) {
+    auto first = static_cast<uint32_t>(vertices.size());
+    for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      vertices.emplace_back(place + (uv - 0.5f) * float{SpritePixels}, uv);
+    }
+    for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+  }
+  stage.Send(vertices);
+  gpu::GlBuffer indexBuffer;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+               GL_STATIC_DRAW);
+
+  constexpr size_t PerCall = 1020;
+  auto draw = [&] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (size_t first = 0; first < indices.size(); first += PerCall) {
+      glDrawElements(GL_TRIANGLES, std::min(PerCall, indices.size() - first), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    }
     glFinish();
   };
   draw();
@@ -141,9 +219,48 @@ void LayeredScene(benchmark::State& state) {
   }
   auto prop = sprite(Vec2Int(PropPixels), {.hull = octagon});
   for (Vec2 place : Scatter(40, 0)) stage.Add(prop, place).SetAngles({0, 0, place.x});
+  stage.Measure(state, [] {});
+}
 
-  stage.RunFrame();
-  for (auto _ : state) stage.RunFrame();
+// What a busy game adds to its sprites: labels that move with their toys, and sparkles that are
+// born and die all the time.
+void TextAndParticles(benchmark::State& state) {
+  constexpr int Labels = 200, Systems = 10, ParticlesEach = 200;
+  constexpr float LabelPixels = 20, SparklePixels = 12, SparkleSeconds = 2;
+  Stage stage;
+  std::vector<SceneObject*> labels;
+  for (int i = 0; Vec2 place : Scatter(Labels, 40)) {
+    Ref<SceneObject> object = SceneObject::Create("Label");
+    object->SetPosition({place, 0});
+    Ref<WorldText> text = object->AddComponent<WorldText>();
+    text->SetText(fmt::format("Star {}", i++));
+    text->SetFontSize(LabelPixels);
+    text->SetOutline(0.1f, Color::Black);
+    labels.push_back(&*object);
+  }
+  auto sparkle =
+      Sprite::Create(Texture::Create(Image(Vec2Int(16), HalfTransparent)), {.pixelsPerUnit = 16});
+  for (Vec2 place : Scatter(Systems, 100)) {
+    Ref<SceneObject> object = SceneObject::Create("Sparkles");
+    object->SetPosition({place, 0});
+    ParticleSettings& settings = object->AddComponent<ParticleSystem>()->Settings();
+    settings.sprites = {sparkle};
+    settings.rate = ParticlesEach / SparkleSeconds;
+    settings.life = SparkleSeconds;
+    settings.prewarm = true;
+    settings.maxParticles = ParticlesEach;
+    settings.speed = {20, 60};
+    settings.size = SparklePixels;
+    settings.spin = {-90, 90};
+    settings.gravity = 10;
+    settings.alphaOverLife = Curve::Linear(1, 0);
+  }
+
+  Vec3 step(1.5f, 0.5f, 0);
+  stage.Measure(state, [&] {
+    step = -step;
+    for (SceneObject* object : labels) object->SetLocalPosition(object->LocalPosition() + step);
+  });
 }
 
 void TimeWholeFrames(benchmark::internal::Benchmark* run) {
@@ -151,9 +268,12 @@ void TimeWholeFrames(benchmark::internal::Benchmark* run) {
 }
 
 BENCHMARK(SceneSprites)->Name("Sprites/scene")->Apply(TimeWholeFrames);
+BENCHMARK(SceneFrameBuilding)->Name("Sprites/scene_frame_building")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareSprites<0>)->Name("Sprites/bare")->Apply(TimeWholeFrames);
 // As many vertices as the engine puts in one call.
 BENCHMARK(BareSprites<1020>)->Name("Sprites/bare_short_calls")->Apply(TimeWholeFrames);
+BENCHMARK(BareIndexedSprites)->Name("Sprites/bare_indexed")->Apply(TimeWholeFrames);
 BENCHMARK(LayeredScene)->Name("Sprites/layers")->Apply(TimeWholeFrames);
+BENCHMARK(TextAndParticles)->Name("Sprites/text_and_particles")->Apply(TimeWholeFrames);
 
 }  // namespace

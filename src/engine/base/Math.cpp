@@ -4,10 +4,10 @@ namespace engine {
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   Vec3 half = Extents();
-  Vec3 reach = glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y +
-               glm::abs(Vec3(matrix[2])) * half.z;
-  Vec3 center = TransformPoint(matrix, Center());
-  return {center - reach, center + reach};
+  auto column = [&](int i) { return __builtin_elementwise_abs(ToLanes(Vec3(matrix[i]))); };
+  Lanes reach = column(0) * half.x + column(1) * half.y + column(2) * half.z;
+  Lanes center = ToLanes(PointTransform(matrix)(Center()));
+  return {FromLanes(center - reach), FromLanes(center + reach)};
 }
 
 float Repeat(float value, float length) {
@@ -76,7 +76,8 @@ Vec3 ToEuler(Quat rotation) {
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
-  glm::mat3 axes = glm::mat3_cast(rotation);
+  // Most objects are not turned, and the identity gives the same bits much faster.
+  glm::mat3 axes = rotation == Quat(1, 0, 0, 0) ? glm::mat3(1) : glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
           Vec4(position, 1)};
 }

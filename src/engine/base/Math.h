@@ -144,4 +144,22 @@ Vec3 ToEuler(Quat rotation);
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return matrix * Vec4(point, 1); }
 
+// Three numbers in one register, so that the processor does a sum for all of them at once. Each
+// lane gets the result that the same sum written out for it would give.
+using Lanes = float __attribute__((vector_size(16)));
+inline Lanes ToLanes(Vec3 v) { return Lanes{v.x, v.y, v.z, 0}; }
+inline Vec3 FromLanes(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
+
+// `TransformPoint` to the last bit, (x m[0] + y m[1]) + (z m[2] + m[3]), for many points.
+class PointTransform {
+ public:
+  explicit PointTransform(const Mat4& m)
+      : _x(ToLanes(m[0])), _y(ToLanes(m[1])), _z(ToLanes(m[2])), _w(ToLanes(m[3])) {}
+
+  Vec3 operator()(Vec3 p) const { return FromLanes((_x * p.x + _y * p.y) + (_z * p.z + _w)); }
+
+ private:
+  Lanes _x, _y, _z, _w;
+};
+
 }  // namespace engine

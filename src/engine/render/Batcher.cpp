@@ -22,6 +22,12 @@ uint8_t ReductionFor(Vec2 texelsPerUnit, Vec2 pixelsPerUnit) {
 
 }  // namespace
 
+template <size_t Count>
+[[gnu::always_inline]] inline void Batcher::AddIndices(const uint32_t (&indices)[Count]) {
+  std::ranges::copy(indices, _list.indices.Grow(Count));
+  _list.calls.back().indexCount += Count;
+}
+
 void Batcher::AddQuad(const Paint& paint, const Mat4& matrix, const Rect& area, const Rect& uv,
                       Color32 color) {
   Vec2 min = area.Min(), max = area.Max(), uvMin = uv.Min(), uvMax = uv.Max();
@@ -37,7 +43,7 @@ void Batcher::AddQuads(const Paint& paint, const Mat4& matrix, std::span<const V
   if (vertices.size() < 4) return;
   uint32_t first = AddVertices(paint, matrix, vertices, tint);
   for (uint32_t i = first; i + 3 < first + vertices.size(); i += 4) {
-    AddIndices({i, i + 1, i + 2, i, i + 2, i + 3});
+    AddIndices<6>({i, i + 1, i + 2, i, i + 2, i + 3});
   }
 }
 
@@ -45,7 +51,14 @@ void Batcher::AddPolygon(const Paint& paint, const Mat4& matrix, std::span<const
                          Color32 tint) {
   if (vertices.size() < 3) return;
   uint32_t first = AddVertices(paint, matrix, vertices, tint);
-  for (uint32_t i = first + 1; i + 1 < first + vertices.size(); ++i) AddIndices({first, i, i + 1});
+  // Most are quads, whose two triangles are written at once.
+  if (vertices.size() == 4) {
+    AddIndices<6>({first, first + 1, first + 2, first, first + 2, first + 3});
+  } else {
+    for (uint32_t i = first + 1; i + 1 < first + vertices.size(); ++i) {
+      AddIndices<3>({first, i, i + 1});
+    }
+  }
   PadToPairs();
 }
 
@@ -54,7 +67,7 @@ void Batcher::AddTriangles(const Paint& paint, const Mat4& matrix, std::span<con
   if (indices.size() < 3) return;
   uint32_t first = AddVertices(paint, matrix, vertices, tint);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    AddIndices({first + indices[i], first + indices[i + 1], first + indices[i + 2]});
+    AddIndices<3>({first + indices[i], first + indices[i + 1], first + indices[i + 2]});
   }
   PadToPairs();
 }
@@ -64,17 +77,41 @@ uint32_t Batcher::AddVertices(const Paint& paint, const Mat4& matrix,
   constexpr Color32 White;
   bool tinted = false;
   size_t first = _list.vertices.size();
-  for (Vertex vertex : vertices) {
-    vertex.position = TransformPoint(matrix, vertex.position);
-    vertex.color = vertex.color == White ? tint : vertex.color * tint;
-    tinted |= vertex.color != White;
-    _list.vertices.push_back(vertex);
+  Vertex* added = _list.vertices.Grow(vertices.size());
+  PointTransform transform(matrix);
+  for (const Vertex& vertex : vertices) {
+    Color32 color = vertex.color == White ? tint : vertex.color * tint;
+    tinted |= color != White;
+    *added++ = {transform(vertex.position), vertex.uv, color, vertex.uv2};
   }
   CallFor(paint, matrix).tinted |= tinted;
   return first;
 }
 
 DrawList::Call& Batcher::CallFor(const Paint& paint, const Mat4& matrix) {
+  // Neighbours mostly share their paint, and so all of their state but the reduction.
+  if (!_lastPaint || _lastPaint->texture != paint.texture ||
+      _lastPaint->material != paint.material || _lastPaint->opaque != paint.opaque) {
+    _lastPaint = paint;
+    _lastState = StateFor(paint);
+    _lastIsReducible = _lastState.texture && _lastState.texture->IsReducible();
+    _lastCallFits = false;
+  }
+  uint8_t reduction = paint.texelsPerUnit.x > 0 && _lastIsReducible
+                          ? ReductionFor(paint.texelsPerUnit, _view.PixelsPerUnit(matrix))
+                          : 0;
+  if (_lastCallFits && _list.calls.back().state.reduction == reduction) return _list.calls.back();
+
+  DrawList::State state = _lastState;
+  state.reduction = reduction;
+  if (_list.calls.size() == _firstOpenCall || _list.calls.back().state != state) {
+    _list.calls.push_back({state, static_cast<uint32_t>(_list.indices.size())});
+  }
+  _lastCallFits = true;
+  return _list.calls.back();
+}
+
+DrawList::State Batcher::StateFor(const Paint& paint) const {
   DrawList::State state{.material = paint.material, .texture = paint.texture};
   if (const Material* material = paint.material) {
     if (!state.texture) state.texture = material->MainTexture().get();
@@ -86,9 +123,6 @@ DrawList::Call& Batcher::CallFor(const Paint& paint, const Mat4& matrix) {
   } else if (paint.opaque) {
     state.blend = BlendMode::Opaque;
   }
-  if (paint.texelsPerUnit.x > 0 && state.texture && state.texture->IsReducible()) {
-    state.reduction = ReductionFor(paint.texelsPerUnit, _view.PixelsPerUnit(matrix));
-  }
   if (!_clips.empty()) state.clip = _clips.back();
   if (!_masks.empty()) {
     state.stencil = _stencil;
@@ -98,23 +132,17 @@ DrawList::Call& Batcher::CallFor(const Paint& paint, const Mat4& matrix) {
       state.cutoff = _cutoff;
     }
   }
-
-  if (_list.calls.size() == _firstOpenCall || _list.calls.back().state != state) {
-    _list.calls.push_back({state, static_cast<uint32_t>(_list.indices.size())});
-  }
-  return _list.calls.back();
+  return state;
 }
 
-void Batcher::AddIndices(std::initializer_list<uint32_t> indices) {
-  for (uint32_t index : indices) _list.indices.push_back(index);
-  _list.calls.back().indexCount += indices.size();
+void Batcher::Forget() {
+  _lastPaint.reset();
+  _lastCallFits = false;
 }
 
-// A software rasteriser fills upright rectangles much faster, but looks for them only in calls
-// whose triangles come in pairs.
-void Batcher::PadToPairs() {
+void Batcher::PadLastPair() {
   uint32_t last = _list.indices.back();
-  if (_list.calls.back().indexCount % 6 != 0) AddIndices({last, last, last});
+  AddIndices<3>({last, last, last});
 }
 
 void Batcher::PushClip(const Mat4& matrix, const Rect& area) {
@@ -122,10 +150,13 @@ void Batcher::PushClip(const Mat4& matrix, const Rect& area) {
   Rect outer = _clips.empty() ? Rect::FromCorners({}, _view.Size()) : _clips.back();
   Rect clip = outer.Intersection(Rect::FromCorners(round(exact.Min()), round(exact.Max())));
   _clips.push_back(clip.width > 0 && clip.height > 0 ? clip : Rect());
+  Forget();
 }
 
 void Batcher::PopClip() {
-  if (!_clips.empty()) _clips.pop_back();
+  if (_clips.empty()) return;
+  _clips.pop_back();
+  Forget();
 }
 
 // Pixels that the open masks let through hold `_stencil.reference`. A shape raises those of them
@@ -137,12 +168,16 @@ void Batcher::BeginMask(float cutoff) {
   SetMaskCutoff(cutoff);
 }
 
-void Batcher::SetMaskCutoff(float cutoff) { _cutoff = std::max(cutoff, SmallestCutoff); }
+void Batcher::SetMaskCutoff(float cutoff) {
+  _cutoff = std::max(cutoff, SmallestCutoff);
+  Forget();
+}
 
 void Batcher::ApplyMask(bool inside) {
   if (_masks.empty()) return;
   _masks.back().endCall = _firstOpenCall = _list.calls.size();
   _stencil = {_stencil.reference + inside, StencilTest::Equal};
+  Forget();
 }
 
 void Batcher::EndMask() {
@@ -156,15 +191,18 @@ void Batcher::EndMask() {
   }
   _firstOpenCall = _list.calls.size();
   _stencil = mask.outer;
+  Forget();
 }
 
-void Batcher::EndOpen(size_t masksToKeep) {
+void Batcher::EndAllOpen(size_t masksToKeep) {
+  if (!_clips.empty()) Forget();
   _clips.clear();
   while (_masks.size() > masksToKeep) EndMask();
 }
 
 void Batcher::BeginPass(const View& view, const Texture* target, std::optional<Color> background) {
   _view = view;
+  Forget();
   _firstOpenCall = _list.calls.size();
   _list.passes.push_back({target, view.Size(), view.WorldToClip(), background, _firstOpenCall});
 }

@@ -63,7 +63,9 @@ class Batcher {
   void BeginPass(const View& view, const Texture* target, std::optional<Color> background);
   void EndPass();
   // Ends all clips, and all masks but the outermost few.
-  void EndOpen(size_t masksToKeep);
+  void EndOpen(size_t masksToKeep) {
+    if (!_clips.empty() || _masks.size() > masksToKeep) EndAllOpen(masksToKeep);
+  }
 
  private:
   struct Mask {
@@ -76,8 +78,19 @@ class Batcher {
   uint32_t AddVertices(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
                        Color32 tint);
   DrawList::Call& CallFor(const Paint& paint, const Mat4& matrix);
-  void AddIndices(std::initializer_list<uint32_t> indices);
-  void PadToPairs();
+  // All of the state but the reduction, which depends on the matrix.
+  DrawList::State StateFor(const Paint& paint) const;
+  template <size_t Count>
+  void AddIndices(const uint32_t (&indices)[Count]);
+  // To be called whenever clips or masks change, or calls are added otherwise than by `CallFor`.
+  void Forget();
+  // A software rasteriser fills upright rectangles much faster, but looks for them only in calls
+  // whose triangles come in pairs.
+  void PadToPairs() {
+    if (_list.calls.back().indexCount % 6 != 0) PadLastPair();
+  }
+  void PadLastPair();
+  void EndAllOpen(size_t masksToKeep);
 
   DrawList& _list;
   View _view;
@@ -88,6 +101,10 @@ class Batcher {
   float _cutoff = 0;
   // Calls before this one take no more triangles.
   size_t _firstOpenCall = 0;
+  // The paint that `_lastState` is for, and whether the last call has that state.
+  std::optional<Paint> _lastPaint;
+  DrawList::State _lastState;
+  bool _lastIsReducible = false, _lastCallFits = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawState.h"
+#include "engine/render/PlainList.h"
 #include "engine/render/Vertex.h"
 
 namespace engine {
@@ -57,8 +58,8 @@ struct DrawList {
   }
 
   // In world space.
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
+  PlainList<Vertex> vertices;
+  PlainList<uint32_t> indices;
   std::vector<Call> calls;
   std::vector<Pass> passes;
 };

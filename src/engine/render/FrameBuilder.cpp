@@ -5,14 +5,7 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {
-
-bool BelongsIn(const View& view, const Renderer& renderer) {
-  const Camera* camera = view.GetCamera();
-  return camera ? !renderer.IsOverlay() && renderer.IsFor(*camera) : renderer.IsOverlay();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const DrawList& FrameBuilder::BuildFrame() {
   Begin();
@@ -40,6 +33,14 @@ const DrawList& FrameBuilder::BuildCamera(const Camera& camera) {
 
 void FrameBuilder::Begin() {
   _list.Clear();
+  // Each pass looks only at the renderers that it may draw.
+  _renderers.clear();
+  _overlays.clear();
+  Roster<Renderer>::ForEachEnabled([&](Renderer& renderer) {
+    Guarded("WorldBounds", &renderer, [&] {
+      if (!renderer.IsBlank()) (renderer.IsOverlay() ? _overlays : _renderers).push_back(&renderer);
+    });
+  });
   _groups.clear();
   Roster<SortingGroup>::ForEachEnabled(
       [&](const SortingGroup& group) { _groups.push_back({&group.Object(), &group}); });
@@ -71,15 +72,15 @@ void FrameBuilder::Gather(const View& view) {
   };
 
   _entries.clear();
-  Roster<Renderer>::ForEachEnabled([&](Renderer& renderer) {
-    Guarded("WorldBounds", &renderer, [&] {
-      if (!BelongsIn(view, renderer) || renderer.IsBlank()) return;
-      if (!view.Sees(renderer.WorldBounds())) return;
-      const Material* material = renderer.SharedMaterial().get();
-      add(renderer, GroupAtOrAbove(&renderer.Object()),
-          material ? material->Queue() : Material::DefaultQueue, &renderer, NoGroup);
+  for (Renderer* renderer : camera ? _renderers : _overlays) {
+    Guarded("WorldBounds", renderer, [&] {
+      if (camera && !renderer->IsFor(*camera)) return;
+      if (!view.Sees(renderer->WorldBounds())) return;
+      const Material* material = renderer->SharedMaterial().get();
+      add(*renderer, GroupAtOrAbove(&renderer->Object()),
+          material ? material->Queue() : Material::DefaultQueue, renderer, NoGroup);
     });
-  });
+  }
   for (int index = 0; const Group& group : _groups) {
     add(*group.component, GroupAtOrAbove(group.object->Parent().Get()), Material::DefaultQueue,
         nullptr, index++);
@@ -89,7 +90,8 @@ void FrameBuilder::Gather(const View& view) {
 
   _masks.clear();
   Roster<SpriteMask>::ForEachEnabled([&](SpriteMask& mask) {
-    if (BelongsIn(view, mask) && mask.GetSprite() && view.Sees(mask.WorldBounds())) {
+    bool belongs = camera ? !mask.IsOverlay() && mask.IsFor(*camera) : mask.IsOverlay();
+    if (belongs && mask.GetSprite() && view.Sees(mask.WorldBounds())) {
       _masks.push_back({GroupAtOrAbove(&mask.Object()), &mask});
     }
   });

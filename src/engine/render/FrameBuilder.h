@@ -58,6 +58,8 @@ class FrameBuilder {
   DrawList _list;
   Batcher _batcher{_list};
   std::vector<const Camera*> _cameras;
+  // Those that have something to show, by whether they are drawn by cameras or after them.
+  std::vector<Renderer*> _renderers, _overlays;
   // By the address of their objects.
   std::vector<Group> _groups;
   std::vector<Entry> _entries;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -29,7 +30,10 @@ struct Color32 {
     auto times = [](unsigned x, unsigned y) { return static_cast<uint8_t>((x * y + 127) / 255); };
     return {times(r, o.r), times(g, o.g), times(b, o.b), times(a, o.a)};
   }
-  bool operator==(const Color32&) const = default;
+  // All four channels at once.
+  constexpr bool operator==(const Color32& o) const {
+    return std::bit_cast<uint32_t>(*this) == std::bit_cast<uint32_t>(o);
+  }
 };
 
 // A picture in memory, with straight alpha and rows from the bottom. Usable on any thread.

@@ -84,7 +84,7 @@ const ShaderValue* ValueOf(std::string_view name, const Material& material) {
 }
 
 template <class Item>
-void Fill(GLenum role, const std::vector<Item>& items) {
+void Fill(GLenum role, const PlainList<Item>& items) {
   glBufferData(role, items.size() * sizeof(Item), items.data(), GL_STREAM_DRAW);
 }
 
@@ -189,7 +189,8 @@ void Device::UploadWholeTextures(const DrawList& list) {
   std::vector<const Texture*> textures;
   for (const DrawList::Call& call : list.calls) {
     const Program* program = ProgramFor(call);
-    for (const auto& sampler : program ? program->Samplers() : std::vector<Program::Uniform>()) {
+    if (!program) continue;
+    for (const auto& sampler : program->Samplers()) {
       auto [texture, reduction] = TextureFor(sampler, call.state);
       auto resident = _residents.find(texture->InstanceId());
       bool isNew = resident == _residents.end() || resident->second.NeedsWhole(*texture, reduction);

@@ -36,11 +36,13 @@ Bounds SpriteShape::WorldBounds() const {
 
 void SpriteShape::Draw(Batcher& batcher) {
   if (!_sprite) return;
-  Mat4 matrix = Object().LocalToWorld();
+  SpriteStyle style{_color, SharedMaterial().get(), _drawMode, _borderScale};
+  const Mat4& world = Object().LocalToWorld();
+  if (!_flipX && !_flipY) return _sprite->Draw(batcher, world, _sprite->Area(Size()), style);
+  Mat4 matrix = world;
   matrix[0] *= Mirror().x;
   matrix[1] *= Mirror().y;
-  _sprite->Draw(batcher, matrix, _sprite->Area(Size()),
-                {_color, SharedMaterial().get(), _drawMode, _borderScale});
+  _sprite->Draw(batcher, matrix, _sprite->Area(Size()), style);
 }
 
 }  // namespace engine
