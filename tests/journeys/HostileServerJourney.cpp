@@ -111,6 +111,12 @@ TEST_F(HostileServerJourney, ABookDamagedOnTheDeviceIsRefusedAtOnceAndOfferedAga
       {"a picture turned to garbage",
        [](const Path& picture) { ReplaceFile(picture, AsBytes(std::string(5000, 'g'))); },
        "is damaged: The picture is not"},
+      {"a picture cut short, its header whole",
+       [](const Path& picture) {
+         Bytes bytes = ReadFile(picture);
+         ReplaceFile(picture, ByteView(bytes).first(bytes.size() / 2));
+       },
+       "is damaged: The picture is cut short"},
   };
   size_t refusals = 0;
   for (const Case& each : cases) {

@@ -42,6 +42,7 @@ void Decode(const Path& file, ReadBackDepth depth) {
         Image::Decode(bytes);
       } else {
         Image::ReadHeader(bytes);
+        if (!Image::EndsWhole(bytes)) throw DecodeError("The picture is cut short");
       }
       break;
     case Kind::Sound:

@@ -14,7 +14,7 @@ enum class ReadBackDepth {
   // The data, and that every file it lists is there.
   Listing,
   // And every picture's and sound's header read, the rest decoded: quick enough for every opening,
-  // and a file that is no longer a picture or a sound is found.
+  // and a file that is no longer a picture or a sound, or a picture cut short, is found.
   Headers,
   // Every file decoded as well: some tenths of a second for a book of pictures.
   Whole,

@@ -25,6 +25,8 @@ using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
 namespace {
 
 constexpr const char* SizeProbeRange = "bytes=0-2048";
+// The probe reads only the headers: a server that sends more than its range is refused early.
+constexpr int64_t SizeProbeBodyBytes = 64 << 10;
 constexpr double Mebibyte = 1 << 20;
 
 const Vezododod::ZoltGame::Language* CurrentLanguageData() {
@@ -249,8 +251,8 @@ void SettingsLegacyGameItem::CalculateSizeValue(int id, const std::string& local
 Task<> SettingsLegacyGameItem::GetDownloadSize(BookRef book) {
   std::string askedFor = _currentLanguageOfBooks;
   std::string address = AssetsManager::AddressOf(book->ZipPath);
-  HttpResponse reply =
-      co_await Http::Fetch({.url = address, .headers = {{"Range", SizeProbeRange}}});
+  HttpResponse reply = co_await Http::Fetch(
+      {.url = address, .headers = {{"Range", SizeProbeRange}}, .sizeLimit = SizeProbeBodyBytes});
   float size = 0;
   if (!reply.Ok()) {
     Log::Warning("{}: {}", address, reply.error);

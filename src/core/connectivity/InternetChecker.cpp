@@ -14,9 +14,13 @@ bool HasStatus(const HttpResponse& reply, int expectedStatus) {
   return reply.Ok() && reply.status == expectedStatus;
 }
 
+// A probe wants a status, not a body: a captive portal's page longer than this is refused unread.
+constexpr int64_t LargestProbeReply = 64 << 10;
+
 HttpRequest ProbeRequest(std::string path, int timeOut) {
   return {.url = Application::Launch().server + path,
-          .timeoutSeconds = static_cast<float>(timeOut)};
+          .timeoutSeconds = static_cast<float>(timeOut),
+          .sizeLimit = LargestProbeReply};
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ using formats::ArrayList;
 using formats::Hashtable;
 using formats::Value;
 
+// As for the covers that the shelves download: a longer reply is refused and nothing is saved.
+constexpr int64_t LargestCover = 8 << 20;
+
 // Numbers pass through single precision, but for 32-bit integers.
 Value ToTree(const Json& data) {
   if (data.IsBool()) return data.AsBool();
@@ -104,7 +107,7 @@ Task<> TextureDownloader::LoadTexture(std::string urlToDownload, Path pathToSave
   if (!co_await _internetChecker.CheckConnectionAsync()) co_return Log::Info("error network");
   if (std::error_code ignored; exists(pathToSave, ignored)) co_return;
 
-  HttpResponse reply = co_await Http::Fetch({.url = urlToDownload});
+  HttpResponse reply = co_await Http::Fetch({.url = urlToDownload, .sizeLimit = LargestCover});
   if (!reply.Ok()) SendError(fmt::format("url - {}\n error: {}", urlToDownload, reply.error));
   SaveTexture(reply.Ok() ? AsBytes(reply.body) : ByteView(), pathToSave);
 }

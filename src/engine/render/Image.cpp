@@ -199,6 +199,19 @@ Image::Header Image::ReadHeader(ByteView encoded) {
   return header;
 }
 
+bool Image::EndsWhole(ByteView encoded) {
+  // Some writers add a few bytes after the end.
+  constexpr size_t Trailing = 256;
+  ByteView last = encoded.last(std::min(encoded.size(), Trailing));
+  auto hasNearEnd = [&](std::string_view mark) { return AsText(last).find(mark) != mark.npos; };
+  if (Starts(encoded, AsText(PngSignature))) return hasNearEnd("IEND\xae\x42\x60\x82");
+  if (Starts(encoded, "\xff\xd8\xff")) return hasNearEnd("\xff\xd9");
+  if (Starts(encoded, "RIFF") && encoded.size() >= 8) {
+    return encoded.size() >= 8 + ByteReader(encoded.subspan(4)).Read<uint32_t>();
+  }
+  return false;
+}
+
 Bytes Image::EncodePng() const {
   return Encode(*this,
                 [](SDL_Surface* from, SDL_RWops* to) { return IMG_SavePNG_RW(from, to, 0); });

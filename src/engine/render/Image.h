@@ -56,6 +56,10 @@ class Image {
   static Image Decode(ByteView encoded);
   // The same without decoding the pixels, which may still turn out damaged.
   static Header ReadHeader(ByteView encoded);
+  // Whether a whole file of one of those formats ends as it should: a PNG with its end chunk, a
+  // JPEG with its end marker, each a little before the end at most, and a WebP as long as its first
+  // bytes say. Cheap, it finds most files cut short, though not one that is damaged in between.
+  static bool EndsWhole(ByteView encoded);
   Bytes EncodePng() const;
   Bytes EncodeJpeg(int quality = 90) const;
 

@@ -8,6 +8,12 @@
 #include "ui/screens/WebPages.h"
 
 namespace UI::ReadyToPlayPopup {
+namespace {
+
+// The check wants no body; a portal's page longer than this is refused unread.
+constexpr int64_t LargestCheckReply = 64 << 10;
+
+}  // namespace
 
 bool InternetChecker::IsNetworkReachable() const {
   return Network::CurrentReachability() != Network::Reachability::None;
@@ -19,7 +25,8 @@ bool InternetChecker::IsLocalAreaNetwork() const {
 
 Task<bool> InternetChecker::CheckConnectionAsync() const {
   HttpResponse reply = co_await Http::Fetch({.url = VelmoCore::UI::WebPages::AddressOf(_checkUrl),
-                                             .timeoutSeconds = static_cast<float>(TimeOut)});
+                                             .timeoutSeconds = static_cast<float>(TimeOut),
+                                             .sizeLimit = LargestCheckReply});
   co_return reply.Ok() && reply.status == 204;
 }
 

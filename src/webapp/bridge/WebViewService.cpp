@@ -14,6 +14,8 @@ namespace {
 
 // Above every screen of the app.
 constexpr int ViewOrder = 30000;
+// The check's answer is a word or two of text; a longer one is refused unread.
+constexpr int64_t LargestAuthCheckReply = 64 << 10;
 
 // The names of the answers that a check of the server may give, as the log tells them.
 std::string StatusName(int status) {
@@ -167,10 +169,11 @@ Task<> WebViewService::PeriodicallyAskServerAsync(std::string url, int tab) {
 }
 
 Task<> WebViewService::SendNotepadAuthCheckRequestAsync(std::string url) {
-  HttpResponse response = co_await Http::Fetch({.url = url, .headers = {{"Accept", "text/plain"}}});
+  HttpResponse response = co_await Http::Fetch(
+      {.url = url, .headers = {{"Accept", "text/plain"}}, .sizeLimit = LargestAuthCheckReply});
   if (!response.Ok() && response.status == 0) {
     Log::Warning("auth check failed: {}", response.error);
-  } else if (response.status == 200) {
+  } else if (response.Ok() && response.status == 200) {
     Log::Info("auth check response ok");
     _useSafeBrowsing = false;
   } else {

@@ -117,4 +117,37 @@ TEST_F(SettingsBookRowTest, ARowOfBooksWhoseProbesAllFailedShowsNoSize) {
   EXPECT_EQ(Get<Text>("Row/Size").GetText(), "");
 }
 
+// A server that ignores the range and sends on past what a probe reads is not believed.
+TEST_F(SettingsBookRowTest, AProbeAnsweredWithMoreThanAProbeReadsLearnsNoSize) {
+  const std::map<int, std::pair<int, float>> books = {{3, {(64 << 10) + 1, 0.f}},
+                                                      {4, {64 << 10, 5.f}}};
+  for (const auto& [id, reply] : books) {
+    server.Handle(fmt::format("/books/{}-en.zip", id), [bytes = reply.first](const auto&) {
+      return TestServer::Reply{.body = std::string(bytes, 'z'),
+                               .headers = {{"Content-Range", "bytes 0-2048/5242880"}},
+                               .chunked = true};
+    });
+  }
+  LoadYaml(R"(
+- name: Services
+  components: [Vezododod.ZoltGame.AssetsManager, BooksDownloadManager, GameManagerBrio]
+- name: Row
+  active: false
+  components:
+    - SettingsGameBookStoreByProjects: {serverGameMultiContainerData: [3, 4]}
+    - SettingsLegacyGameItem: {sizeText: Size}
+  children:
+    - {name: Size, components: [Text]}
+)");
+  AssetsManager::instance->Initialize();
+  VezodOdod::PlayerService::StoreData store;
+  for (int id : {3, 4}) store.Projects.push_back(Book(id));
+  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  for (int id : {3, 4}) UserPreferences::Instance()->SetBookSizeToCache(id, "", -1);
+  Get("Row").SetActive(true);
+  auto size = [](int id) { return UserPreferences::Instance()->GetCachedBookSize(id, ""); };
+  ASSERT_TRUE(RunUntil([&] { return size(3) >= 0 && size(4) >= 0; }));
+  for (const auto& [id, reply] : books) EXPECT_FLOAT_EQ(size(id), reply.second) << reply.first;
+}
+
 }  // namespace

@@ -72,4 +72,14 @@ TEST_F(InternetCheckerTest, ServicesShareOneWaitAndSendNothingWithoutANetwork) {
   EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+// A server that answers the probe with more than a page is taken for one that lies.
+TEST_F(InternetCheckerTest, AnAnswerLongerThanAProbeWantsIsNoConnection) {
+  ServiceChecker checker(30, 5);
+  Network::SetReachability(Network::Reachability::CarrierData);
+  for (auto [bytes, connected] : {std::pair{(64 << 10) + 1, false}, {64 << 10, true}}) {
+    server.On("/", {.status = 200, .body = std::string(bytes, 'x')});
+    EXPECT_EQ(Await(checker.CheckConnectionAsync()), connected) << bytes;
+  }
+}
+
 }  // namespace

@@ -84,6 +84,16 @@ TEST_F(WebTest, TheLinkReplacerMovesOnlyPacksThatStartWithItsPrefix) {
   EXPECT_EQ(replacer.ReplaceInternalId({Catalog, "{content}/a"}), "{content}/a");
 }
 
+TEST_F(WebTest, ACoverLongerThanACoverCanBeIsNotSaved) {
+  Path folder = Device::DataFolder();
+  LocalLoaders::TextureDownloader downloader;
+  for (auto [bytes, saved] : {std::pair{(8 << 20) + 1, false}, {8 << 20, true}}) {
+    server.On("/cover.png", {.body = std::string(bytes, 'p')});
+    Await(downloader.LoadTexture(server.Address("/cover.png"), folder / "cover.png"));
+    EXPECT_EQ(exists(folder / "cover.png"), saved) << bytes;
+  }
+}
+
 TEST_F(WebTest, PicturesAreFetchedOnceAndOnlyGoodOnesIntoTheDataFolder) {
   server.On("/good.png", {.body = std::string(AsText(Image({3, 2}).EncodePng()))});
   server.On("/bad.png", {.status = 404, .body = "Not found"});

@@ -73,6 +73,22 @@ TEST(ImageTest, ReadsTheSizeAndAPossibleAlphaFromTheHeaderAlone) {
   }
 }
 
+TEST(ImageTest, TellsAWholeFileFromOneCutShort) {
+  const Bytes webp = FromBase64("UklGRhoAAABXRUJQVlA4TA0AAAAvAAAAEAcQERGIiP4HAA==");
+  for (const Bytes& whole : {TwoBands().EncodePng(), TwoBands().EncodeJpeg(), webp}) {
+    EXPECT_TRUE(Image::EndsWhole(whole)) << whole.size();
+    Bytes trailed = whole;
+    trailed.resize(whole.size() + 16);
+    EXPECT_TRUE(Image::EndsWhole(trailed)) << whole.size();
+    for (size_t cut : {1u, 2u, 8u}) {
+      ByteView shorter = ByteView(whole).first(whole.size() - cut);
+      EXPECT_NO_THROW(Image::ReadHeader(shorter));
+      EXPECT_FALSE(Image::EndsWhole(shorter)) << whole.size() << " less " << cut;
+    }
+  }
+  EXPECT_FALSE(Image::EndsWhole(AsBytes("BM not a picture")));
+}
+
 TEST(ImageTest, ShrinkingCountsEveryPixelButNoHiddenColour) {
   Image image({8, 8}, {0, 255, 0, 0});
   for (int y = 0; y < 8; ++y) image.At(0, y) = {255, 0, 0, 255};

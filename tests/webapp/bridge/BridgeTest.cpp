@@ -322,6 +322,16 @@ TEST_F(SubViewTest, TheServerIsAskedUntilItSaysYesThenTheTabCloses) {
   EXPECT_THAT(LogText(), HasSubstr("auth check response ok"));
 }
 
+// A yes that runs on past what a check's answer can be is no yes: the tab stays open.
+TEST_F(SubViewTest, AYesLongerThanAnAnswerShouldBeIsRefused) {
+  server.Handle("/notepad/*", [this](const TestServer::Request&) {
+    return TestServer::Reply{.body = std::string((64 << 10) + (++asked < 3 ? 1 : 0), 'y')};
+  });
+  page->Say("openSubView", "r1", Json::Map{{"url", "https://sign.in/"}});
+  RunUntil([&] { return closes == 1; }, 10);
+  EXPECT_EQ(asked, 3);
+}
+
 TEST_F(SubViewTest, AClosedTabIsToldOfAndItsCutOffLeavesALaterTabAlone) {
   answerOkAt = 1000;
   page->Say("openSubView", "s1", Json::Map{{"url", "https://sign.in/"}});
