@@ -111,6 +111,8 @@ class Body : public Component {
   // The object's pose when the body last read or wrote it, and the version of its transform then.
   Pose _shown;
   uint32_t _shownVersion = 0;
+  // What `Show` was last asked for, which it need not do again while the transform stays.
+  Pose _shownFor;
   // The last frame in which it was moved from outside.
   int64_t _steeredFrame = -1;
   Vec2 _centerOfShape;
