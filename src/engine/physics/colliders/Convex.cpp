@@ -173,8 +173,29 @@ std::optional<Contact> ContactBetween(const Convex& first, const Convex& second)
   return Contact{origin + point, firstIsA ? -normal : normal};
 }
 
+namespace {
+
+// Whether a point lies within a piece of three or more corners, of either winding.
+bool Surrounds(const Convex& piece, Vec2 point) {
+  if (piece.count < 3) return false;
+  bool left = false, right = false;
+  for (int i = 0; i < piece.count; ++i) {
+    Vec2 from = piece.points[i], to = piece.points[(i + 1) % piece.count];
+    float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    left |= side > 0;
+    right |= side < 0;
+  }
+  return left != right;
+}
+
+}  // namespace
+
 bool Overlap(const Convex& first, const Convex& second) {
-  return first.Around().Intersects(second.Around()) && GapBetween(first, second).distance < Hair;
+  if (!first.Around().Intersects(second.Around())) return false;
+  // A point of one inside the other settles it without measuring the gap, as it mostly does for
+  // what is deep in water or in a wide area.
+  if (Surrounds(first, second.points[0]) || Surrounds(second, first.points[0])) return true;
+  return GapBetween(first, second).distance < Hair;
 }
 
 std::optional<Gap> Sweep(Vec2 center, float radius, Vec2 direction, float maxDistance,
