@@ -130,15 +130,15 @@ void ContactList::Report() {
   for (size_t i = 0; i < order.size(); ++i) {
     if (i == 0 || order[i].first != order[i - 1].first) _sorted.push_back(_found[~order[i].second]);
   }
-  _found.swap(_sorted);
+  _found.clear();
 
   // Both are sorted, so a walk through them matches the old pairs with the new. The exits come
   // first, since their handlers may end other pairs.
   auto match = [&](auto visit) {
-    auto found = _found.begin();
+    auto found = _sorted.begin();
     for (Pair& old : _pairs) {
-      while (found != _found.end() && found->Key() < old.Key()) ++found;
-      visit(old, found != _found.end() && found->Key() == old.Key() ? &*found : nullptr);
+      while (found != _sorted.end() && found->Key() < old.Key()) ++found;
+      visit(old, found != _sorted.end() && found->Key() == old.Key() ? &*found : nullptr);
     }
   };
   match([&](Pair& old, Pair* found) {
@@ -147,8 +147,9 @@ void ContactList::Report() {
   match([](Pair& old, Pair* found) {
     if (found) found->entered = old.entered;
   });
-  _pairs.swap(_found);
-  _found.clear();
+  // Each list keeps its storage, which grows only with the most pairs ever found.
+  _pairs.swap(_sorted);
+  _sorted.clear();
   ++_report;
 
   for (Pair& pair : _pairs) {

@@ -61,7 +61,7 @@ class ContactList {
 
   // Handlers may end pairs, but only `Report` adds or removes any.
   std::vector<Pair> _pairs, _found;
-  // Where the found are put in order.
+  // The found in order, each pair once, until they become the pairs.
   std::vector<Pair> _sorted;
   // Counts the reports, so that what each found can be told from what an earlier one did.
   uint64_t _report = 0;
