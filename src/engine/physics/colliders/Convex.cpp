@@ -175,17 +175,20 @@ std::optional<Contact> ContactBetween(const Convex& first, const Convex& second)
 
 namespace {
 
-// Whether a point lies within a piece of three or more corners, of either winding.
+// Whether a point lies within a piece of three or more corners that has an area, of either winding.
 bool Surrounds(const Convex& piece, Vec2 point) {
   if (piece.count < 3) return false;
-  bool left = false, right = false;
+  auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  float area = 0;
+  for (int i = 0; i < piece.count; ++i) {
+    area += cross(piece.points[i], piece.points[(i + 1) % piece.count]);
+  }
+  if (std::abs(area) <= Speck) return false;
   for (int i = 0; i < piece.count; ++i) {
     Vec2 from = piece.points[i], to = piece.points[(i + 1) % piece.count];
-    float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-    left |= side > 0;
-    right |= side < 0;
+    if (cross(to - from, point - from) * area < 0) return false;
   }
-  return left != right;
+  return true;
 }
 
 }  // namespace
