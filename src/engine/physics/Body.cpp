@@ -85,9 +85,8 @@ void Body::FollowObject() {
 
 void Body::Show(Pose pose) {
   SceneObject& object = Object();
-  bool unmoved = object.TransformVersion() == _shownVersion;
-  if (unmoved && pose == _shownFor) return;
-  Pose now = unmoved ? _shown : PoseOf(object);
+  if (object.TransformVersion() == _shownVersion && pose == _shownFor) return;
+  Pose now = ObjectPose();
   if (now.position != pose.position) object.SetPosition({pose.position, object.Position().z});
   if (float turn = DeltaAngle(now.angle, pose.angle); std::abs(turn) > RoundingNoise) {
     object.SetRotation(FromEuler({0, 0, turn}) * object.Rotation());

@@ -87,6 +87,10 @@ class Body : public Component {
   void OnDisable() override;
 
   static Pose PoseOf(const SceneObject& object);
+  // Its object's, known without working it out again while the object stays where it was shown.
+  Pose ObjectPose() {
+    return Object().TransformVersion() == _shownVersion ? _shown : PoseOf(Object());
+  }
   // Takes over whatever others have done to the object since `Show`.
   void FollowObject();
   void Show(Pose pose);
