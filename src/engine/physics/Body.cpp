@@ -85,13 +85,15 @@ void Body::FollowObject() {
 
 void Body::Show(Pose pose) {
   SceneObject& object = Object();
-  Pose now = object.TransformVersion() == _shownVersion ? _shown : PoseOf(object);
+  if (object.TransformVersion() == _shownVersion && pose == _shownFor) return;
+  Pose now = ObjectPose();
   if (now.position != pose.position) object.SetPosition({pose.position, object.Position().z});
   if (float turn = DeltaAngle(now.angle, pose.angle); std::abs(turn) > RoundingNoise) {
     object.SetRotation(FromEuler({0, 0, turn}) * object.Rotation());
   }
   _shown = PoseOf(object);
   _shownVersion = object.TransformVersion();
+  _shownFor = pose;
 }
 
 void Body::Place(Pose pose) {

@@ -87,6 +87,10 @@ class Body : public Component {
   void OnDisable() override;
 
   static Pose PoseOf(const SceneObject& object);
+  // Its object's, known without working it out again while the object stays where it was shown.
+  Pose ObjectPose() {
+    return Object().TransformVersion() == _shownVersion ? _shown : PoseOf(Object());
+  }
   // Takes over whatever others have done to the object since `Show`.
   void FollowObject();
   void Show(Pose pose);
@@ -111,6 +115,8 @@ class Body : public Component {
   // The object's pose when the body last read or wrote it, and the version of its transform then.
   Pose _shown;
   uint32_t _shownVersion = 0;
+  // What `Show` was last asked for, which it need not do again while the transform stays.
+  Pose _shownFor;
   // The last frame in which it was moved from outside.
   int64_t _steeredFrame = -1;
   Vec2 _centerOfShape;

@@ -71,7 +71,8 @@ ContactList& ContactList::Instance() {
 void ContactList::Found(const Pair& pair) {
   Pair& found = _found.emplace_back(
       pair.first->InstanceId() < pair.second->InstanceId() ? pair : pair.Reversed());
-  found.key = {found.first.Lifetime().Id(), found.second.Lifetime().Id(), found.kind};
+  found.key = {found.first.Lifetime().Id(),
+               found.second.Lifetime().Id() << 2 | static_cast<uint64_t>(found.kind)};
 }
 
 void ContactList::FindTriggerOverlaps() {
@@ -120,18 +121,35 @@ void ContactList::FindOverlaps(Kind kind) {
 }
 
 void ContactList::Report() {
-  std::ranges::sort(_found, {}, &Pair::Key);
-  _found.erase(std::ranges::unique(_found, {}, &Pair::Key).begin(), _found.end());
-
-  for (Pair& old : _pairs) {
-    if (!std::ranges::binary_search(_found, old.Key(), {}, &Pair::Key)) End(old);
+  // Sorted by their keys alone, which are small to move, keeping the last found of each pair.
+  static std::vector<std::pair<Pair::Id, uint32_t>> order;
+  order.clear();
+  for (uint32_t i = 0; i < _found.size(); ++i) order.push_back({_found[i].Key(), ~i});
+  std::ranges::sort(order);
+  _sorted.clear();
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i == 0 || order[i].first != order[i - 1].first) _sorted.push_back(_found[~order[i].second]);
   }
-  for (Pair& pair : _found) {
-    auto old = std::ranges::lower_bound(_pairs, pair.Key(), {}, &Pair::Key);
-    pair.entered = old != _pairs.end() && old->Key() == pair.Key() && old->entered;
-  }
-  _pairs.swap(_found);
   _found.clear();
+
+  // Both are sorted, so a walk through them matches the old pairs with the new. The exits come
+  // first, since their handlers may end other pairs.
+  auto match = [&](auto visit) {
+    auto found = _sorted.begin();
+    for (Pair& old : _pairs) {
+      while (found != _sorted.end() && found->Key() < old.Key()) ++found;
+      visit(old, found != _sorted.end() && found->Key() == old.Key() ? &*found : nullptr);
+    }
+  };
+  match([&](Pair& old, Pair* found) {
+    if (!found) End(old);
+  });
+  match([](Pair& old, Pair* found) {
+    if (found) found->entered = old.entered;
+  });
+  // Each list keeps its storage, which grows only with the most pairs ever found.
+  _pairs.swap(_sorted);
+  _sorted.clear();
   ++_report;
 
   for (Pair& pair : _pairs) {
@@ -185,8 +203,14 @@ void ContactList::End(Pair& pair) {
 // Tells the first of the pair about the second.
 void ContactList::Tell(const Pair& pair, Moment moment) const {
   constexpr const char* Place = "a contact handler";
+  if (!pair.first || !pair.second) return;
+  // Most colliders have no one who hears, which is cheaper to know than anything else here.
+  bool flat = pair.kind != Kind::Trigger3D;
+  if (flat && !MayHear(*pair.first, false, pair.kind) && !MayHear(*pair.first, true, pair.kind)) {
+    return;
+  }
   // A scene that is going away has no use for exits.
-  if (!pair.first || !pair.second || !pair.first->Object().GetScene().IsLoaded()) return;
+  if (!pair.first->Object().GetScene().IsLoaded()) return;
   Ref<SceneObject> object = pair.first->Object();
 
   if (pair.kind == Kind::Trigger3D) {

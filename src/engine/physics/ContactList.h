@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/colliders/AnyCollider.h"
@@ -20,8 +20,10 @@ class ContactList {
     // Between its enter and its exit.
     bool entered = false;
 
-    // Set when it is found, since pairs are sorted by it.
-    std::tuple<uint64_t, uint64_t, Kind> key;
+    // Set when it is found, since pairs are sorted by it: the first's id, then the second's with
+    // the kind in its lowest bits. Ids are counted from one and never come near the top bits.
+    using Id = std::pair<uint64_t, uint64_t>;
+    Id key;
 
     const auto& Key() const { return key; }
     Pair Reversed() const { return {kind, second, first, point, -normal, -relativeVelocity}; }
@@ -59,6 +61,8 @@ class ContactList {
 
   // Handlers may end pairs, but only `Report` adds or removes any.
   std::vector<Pair> _pairs, _found;
+  // The found in order, each pair once, until they become the pairs.
+  std::vector<Pair> _sorted;
   // Counts the reports, so that what each found can be told from what an earlier one did.
   uint64_t _report = 0;
   // Its exit waits until both sides have heard the enter or stay.

@@ -157,7 +157,7 @@ void Simulation::MatchCollider(Collider& collider) {
   Ref<Body> body = collider.GetBody();
   if (body && !body->IsActiveAndEnabled()) return;
   // Measured against the body's object, which may be ahead of the body or behind it.
-  Body::Pose pose = Body::PoseOf(body ? body->Object() : collider.Object());
+  Body::Pose pose = body ? body->ObjectPose() : Body::PoseOf(collider.Object());
   Host& host = body ? _hosts.at(body->InstanceId()) : HostOf(collider, pose);
 
   Mat4 matrix = collider.Object().LocalToWorld();

@@ -26,6 +26,32 @@ TEST_F(QueriesTest, PiecesFillExactlyAConcaveOutline) {
 }
 
 // A cup drawn two units wide, as a sprite: its walls and floor are shown and its inside is clear.
+TEST_F(QueriesTest, PiecesOverlapWhenOneHoldsAPointOfTheOtherOrTheyTouch) {
+  Convex turned = Convex::Box({0, 0}, {4, 4}, 45);
+  Convex triangle{{Vec2(0, 0), Vec2(4, 0), Vec2(0, 4)}, 3};
+  Convex backwards{{Vec2(0, 4), Vec2(4, 0), Vec2(0, 0)}, 3};
+  Convex flat{{Vec2(0, 0), Vec2(1, 1), Vec2(2, 2)}, 3};
+  struct Case {
+    const char* what;
+    Convex first, second;
+    bool overlap;
+  } cases[] = {
+      {"a ball deep in a wide box", Convex::Box({0, 0}, {1000, 7}), Convex::Circle({3, 1}, 0.4f),
+       true},
+      {"a box deep in a ball", Convex::Circle({0, 0}, 5), Convex::Box({1, 0}, {1, 1}), true},
+      {"a ball in a turned box's corner of its bounds", turned, Convex::Circle({2.5f, 2.5f}, 0.3f),
+       false},
+      {"a ball beyond a triangle's long side", triangle, Convex::Circle({3, 3}, 0.5f), false},
+      {"the same of the other winding", backwards, Convex::Circle({3, 3}, 0.5f), false},
+      {"a ball that reaches over that side", backwards, Convex::Circle({2.5f, 2.5f}, 0.8f), true},
+      {"a ball beside a flat piece", flat, Convex::Circle({1.5f, 0.5f}, 0.2f), false},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Overlap(each.first, each.second), each.overlap) << each.what;
+    EXPECT_EQ(Overlap(each.second, each.first), each.overlap) << each.what;
+  }
+}
+
 TEST_F(QueriesTest, AFittedOutlineFollowsWhatASpriteShows) {
   Image cup({64, 64});
   for (int y = 0; y < 64; ++y) {

@@ -173,8 +173,32 @@ std::optional<Contact> ContactBetween(const Convex& first, const Convex& second)
   return Contact{origin + point, firstIsA ? -normal : normal};
 }
 
+namespace {
+
+// Whether a point lies within a piece of three or more corners that has an area, of either winding.
+bool Surrounds(const Convex& piece, Vec2 point) {
+  if (piece.count < 3) return false;
+  auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  float area = 0;
+  for (int i = 0; i < piece.count; ++i) {
+    area += cross(piece.points[i], piece.points[(i + 1) % piece.count]);
+  }
+  if (std::abs(area) <= Speck) return false;
+  for (int i = 0; i < piece.count; ++i) {
+    Vec2 from = piece.points[i], to = piece.points[(i + 1) % piece.count];
+    if (cross(to - from, point - from) * area < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Overlap(const Convex& first, const Convex& second) {
-  return first.Around().Intersects(second.Around()) && GapBetween(first, second).distance < Hair;
+  if (!first.Around().Intersects(second.Around())) return false;
+  // A point of one inside the other settles it without measuring the gap, as it mostly does for
+  // what is deep in water or in a wide area.
+  if (Surrounds(first, second.points[0]) || Surrounds(second, first.points[0])) return true;
+  return GapBetween(first, second).distance < Hair;
 }
 
 std::optional<Gap> Sweep(Vec2 center, float radius, Vec2 direction, float maxDistance,
