@@ -144,6 +144,25 @@ TEST_F(JointsTest, PiecesHoldTheirPlacesReconnectAndBreak) {
   EXPECT_LT(At("Bottom").y, 0);
 }
 
+// A joint whose other body is gone holds nothing, as when that body is switched off: it does not
+// take the world in its place and hang its own body in the air.
+TEST_F(JointsTest, AJointLetsGoWhenItsConnectedBodyIsDestroyed) {
+  LoadYaml(R"(
+- {name: Stand, position: [0, 6], components: [{Body: {type: Static}}]}
+- name: Lamp
+  position: [0, 5]
+  components: [{Body: {mass: 2}}, {CircleCollider: {radius: 0.3}}, {SpringJoint: {connectedBody: /Stand, frequency: 0}}]
+)");
+  auto& joint = Get<SpringJoint>("Lamp");
+  RunFor(0.5f);
+  EXPECT_THAT(At("Lamp"), IsNear(Vec2(0, 5), 0.05f));
+  EXPECT_GT(length(joint.ReactionForce()), 10);
+  Get("Stand").DestroyNow();
+  RunFor(1);
+  EXPECT_LT(At("Lamp").y, 2);
+  EXPECT_EQ(length(joint.ReactionForce()), 0.f);
+}
+
 TEST_F(JointsTest, AKeptBodyKeepsItsJointsAcrossASceneLoad) {
   LoadYaml(R"(
 - name: Balloon
