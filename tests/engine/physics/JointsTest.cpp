@@ -1,4 +1,5 @@
 #include "engine/physics/Recorder.h"
+#include "engine/physics/touch/GestureTrigger.h"
 
 namespace {
 
@@ -161,6 +162,31 @@ TEST_F(JointsTest, AJointLetsGoWhenItsConnectedBodyIsDestroyed) {
   RunFor(1);
   EXPECT_LT(At("Lamp").y, 2);
   EXPECT_EQ(length(joint.ReactionForce()), 0.f);
+}
+
+// The signs of the hill fixture act on both wheels of the truck, not on the first one only.
+TEST_F(JointsTest, TheTrucksSignsBrakeAndStiffenBothWheels) {
+  UseBuiltContent();
+  LoadScene("Hill");
+  RunFor(1);
+  auto tap = [&](std::string_view sign) { Get<GestureTrigger>(sign).Tapped(Gesture{}); };
+  auto joints = Get("Truck").GetComponents<WheelJoint>();
+  ASSERT_EQ(joints.size(), 2u);
+
+  tap("Stiff");
+  tap("Brake");
+  RunFor(1.5f);
+  for (const Ref<WheelJoint>& joint : joints) {
+    EXPECT_EQ(joint->Frequency(), 12);
+    EXPECT_EQ(joint->MotorSpeed(), 0);
+    EXPECT_NEAR(joint->ConnectedBody()->AngularVelocity(), Get<Body>("Truck").AngularVelocity(), 5);
+  }
+  tap("Soft");
+  tap("Go");
+  for (const Ref<WheelJoint>& joint : joints) {
+    EXPECT_EQ(joint->Frequency(), 1.5f);
+    EXPECT_LT(joint->MotorSpeed(), 0);
+  }
 }
 
 TEST_F(JointsTest, AKeptBodyKeepsItsJointsAcrossASceneLoad) {
