@@ -164,11 +164,15 @@ TEST_F(JointsTest, AJointLetsGoWhenItsConnectedBodyIsDestroyed) {
   EXPECT_EQ(length(joint.ReactionForce()), 0.f);
 }
 
-// The signs of the hill fixture act on both wheels of the truck, not on the first one only.
-TEST_F(JointsTest, TheTrucksSignsBrakeAndStiffenBothWheels) {
+// The truck of the hill fixture climbs over the hill without tipping and sinks into the mud, and
+// its signs act on both of its wheels, not on the first one only.
+TEST_F(JointsTest, TheTruckClimbsIntoTheMudAndItsSignsActOnBothWheels) {
   UseBuiltContent();
   LoadScene("Hill");
-  RunFor(1);
+  RunFor(14);
+  EXPECT_GT(At("Truck").x, 4);
+  EXPECT_LT(At("Truck").y, -2.5f);
+  EXPECT_LT(std::abs(DeltaAngle(Get("Truck").Angles().z, 0)), 30);
   auto tap = [&](std::string_view sign) { Get<GestureTrigger>(sign).Tapped(Gesture{}); };
   auto joints = Get("Truck").GetComponents<WheelJoint>();
   ASSERT_EQ(joints.size(), 2u);
