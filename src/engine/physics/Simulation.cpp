@@ -242,9 +242,15 @@ void Simulation::MatchJoint(Joint& joint) {
   Ref<Body> body = joint.GetBody();
   Ref<Body> connected = joint.PullsToWorld() ? nullptr : joint._connectedBody;
   b2Body* own = NativeOf(body);
-  b2Body* other = connected ? NativeOf(connected) : _ground;
+  // A connected body that was destroyed leaves the joint holding nothing, not holding to the world.
+  bool lost = !connected && !joint.PullsToWorld() && joint._connectedBody.Lifetime().Id() != 0;
+  b2Body* other = connected ? NativeOf(connected) : lost ? nullptr : _ground;
   // It waits for both of its bodies.
-  if (!own || !other || own == other) return;
+  if (!own || !other || own == other) {
+    joint._reactionForce = {};
+    joint._reactionTorque = 0;
+    return;
+  }
 
   Link& link = _links[joint.InstanceId()];
   if (link.native && (link.own != own || link.other != other || link.version != joint.Version())) {

@@ -45,6 +45,20 @@ TEST_F(EffectorsTest, FloatingBodiesSettleAtTheirOwnDepthAndHeavyOnesSink) {
   EXPECT_NEAR(At("Toy0").y, 0.5f, 0.05f);
 }
 
+// Water lifts only what lies within its sides: a long plank that reaches into a narrow well
+// stays on the floor, however deep the well.
+TEST_F(EffectorsTest, WaterLiftsOnlyWhatLiesWithinItsSides) {
+  LoadYaml(R"(
+- {name: Floor, components: [{EdgeCollider: {points: [[-30, 0], [30, 0]]}}]}
+- name: Well
+  position: [0, 2]
+  components: [{BoxCollider: {trigger: true, size: [1, 4]}}, {Buoyancy: {surfaceLevel: 2}}]
+- {name: Plank, position: [0, 0.25], components: [{Body: {mass: 1}}, {BoxCollider: {size: [8, 0.5]}}]}
+)");
+  RunFor(3);
+  EXPECT_NEAR(At("Plank").y, 0.25f, 0.02f);
+}
+
 TEST_F(EffectorsTest, AnAreaPushSendsABallUpARampWhileItIsOn) {
   LoadYaml(R"(
 - name: Ramp

@@ -1,4 +1,5 @@
 #include "engine/physics/Recorder.h"
+#include "engine/physics/touch/GestureTrigger.h"
 
 namespace {
 
@@ -142,6 +143,54 @@ TEST_F(JointsTest, PiecesHoldTheirPlacesReconnectAndBreak) {
   EXPECT_EQ(breaks, 1);
   EXPECT_FALSE(fixed.IsEnabled());
   EXPECT_LT(At("Bottom").y, 0);
+}
+
+// A joint whose other body is gone holds nothing, as when that body is switched off: it does not
+// take the world in its place and hang its own body in the air.
+TEST_F(JointsTest, AJointLetsGoWhenItsConnectedBodyIsDestroyed) {
+  LoadYaml(R"(
+- {name: Stand, position: [0, 6], components: [{Body: {type: Static}}]}
+- name: Lamp
+  position: [0, 5]
+  components: [{Body: {mass: 2}}, {CircleCollider: {radius: 0.3}}, {SpringJoint: {connectedBody: /Stand, frequency: 0}}]
+)");
+  auto& joint = Get<SpringJoint>("Lamp");
+  RunFor(0.5f);
+  EXPECT_THAT(At("Lamp"), IsNear(Vec2(0, 5), 0.05f));
+  EXPECT_GT(length(joint.ReactionForce()), 10);
+  Get("Stand").DestroyNow();
+  RunFor(1);
+  EXPECT_LT(At("Lamp").y, 2);
+  EXPECT_EQ(length(joint.ReactionForce()), 0.f);
+}
+
+// The truck of the hill fixture climbs over the hill without tipping and sinks into the mud, and
+// its signs act on both of its wheels, not on the first one only.
+TEST_F(JointsTest, TheTruckClimbsIntoTheMudAndItsSignsActOnBothWheels) {
+  UseBuiltContent();
+  LoadScene("Hill");
+  RunFor(14);
+  EXPECT_GT(At("Truck").x, 4);
+  EXPECT_LT(At("Truck").y, -2.5f);
+  EXPECT_LT(std::abs(DeltaAngle(Get("Truck").Angles().z, 0)), 30);
+  auto tap = [&](std::string_view sign) { Get<GestureTrigger>(sign).Tapped(Gesture{}); };
+  auto joints = Get("Truck").GetComponents<WheelJoint>();
+  ASSERT_EQ(joints.size(), 2u);
+
+  tap("Stiff");
+  tap("Brake");
+  RunFor(1.5f);
+  for (const Ref<WheelJoint>& joint : joints) {
+    EXPECT_EQ(joint->Frequency(), 12);
+    EXPECT_EQ(joint->MotorSpeed(), 0);
+    EXPECT_NEAR(joint->ConnectedBody()->AngularVelocity(), Get<Body>("Truck").AngularVelocity(), 5);
+  }
+  tap("Soft");
+  tap("Go");
+  for (const Ref<WheelJoint>& joint : joints) {
+    EXPECT_EQ(joint->Frequency(), 1.5f);
+    EXPECT_LT(joint->MotorSpeed(), 0);
+  }
 }
 
 TEST_F(JointsTest, AKeptBodyKeepsItsJointsAcrossASceneLoad) {

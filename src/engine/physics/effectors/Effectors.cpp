@@ -92,11 +92,16 @@ void Buoyancy::Act(Body& body, Collider& collider) {
   auto heightAt = [&](float x) {
     return surface ? surface->HeightAt(x).value_or(-INFINITY) : level;
   };
+  // Only what lies within the water's sides is lifted.
+  Ref<Collider> trigger = GetComponent<Collider>();
+  Bounds water = trigger ? trigger->WorldBounds() : Bounds{};
   float whole = 0, inside = 0;
   for (const Convex& piece : collider.WorldPieces()) {
     whole += Area(piece);
     Bounds around = piece.Around();
-    Vec2 left(around.min.x, heightAt(around.min.x)), right(around.max.x, heightAt(around.max.x));
+    float from = std::max(around.min.x, water.min.x), to = std::min(around.max.x, water.max.x);
+    if (from >= to) continue;
+    Vec2 left(from, heightAt(from)), right(to, heightAt(to));
     if (!std::isfinite(left.y + right.y)) continue;
     AreaAndCentroid part = Below(piece, left, right);
     if (part.area <= 0) continue;
