@@ -82,6 +82,7 @@ void WebMessagingService::Handle(const WebViewMessage& message) {
     GetData();
     _firstDataRequestDone = true;
   } else if (name == "ready") {
+    ++_readies;
     Ready();
   } else if (name == "openBrowser") {
     if (message.reqId == "empty" || message.reqId == _placementGuid) OpenBrowser();
@@ -264,9 +265,9 @@ Task<bool> WebMessagingService::OpenPageByPlacementAsync(std::string placement,
                                                          Callback<> openCallback) {
   Log::Info("[Lumo] Start open placement : {}", placement);
   _placementGuid = Device::NewGuid();
-  Send({"openPageByPlacement", Lumo, _placementGuid,
-        Json::Map{{"placement", placement},
-                  {"contentId", contentId ? Json(*contentId) : Json(nullptr)}}});
+  WebViewMessage request{"openPageByPlacement", Lumo, _placementGuid,
+                         Json::Map{{"placement", placement},
+                                   {"contentId", contentId ? Json(*contentId) : Json(nullptr)}}};
 
   auto opening = std::make_shared<Opening>();
   opening->name = placement;
@@ -282,6 +283,16 @@ Task<bool> WebMessagingService::OpenPageByPlacementAsync(std::string placement,
 
   std::string reqId = _placementGuid;
   _openings.insert(reqId);
+  // A page whose script has not run yet fails the request and would never answer it, so it is
+  // asked again once it says that it is ready, for as long as the placement waits: once it has
+  // ended, what the page says of it no longer counts.
+  while (!opening->result.IsDone()) {
+    int readies = _readies;
+    Task<IWebView::ScriptResult> sent = Send(request);
+    co_await Until([&] { return sent.IsDone() || opening->result.IsDone(); });
+    if (opening->result.IsDone() || (co_await sent).ok) break;
+    co_await Until([&] { return _readies != readies || opening->result.IsDone(); });
+  }
   bool result = co_await opening->result.GetTask();
   _openings.erase(reqId);
   Log::Info("[Lumo] Placement {} finished with result: {}", placement, result ? "True" : "False");

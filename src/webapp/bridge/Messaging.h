@@ -105,6 +105,8 @@ class WebMessagingService : public Owner {
   std::string _cachedVJWT, _placementGuid;
   std::set<std::string> _openings;
   bool _firstDataRequestDone = false;
+  // How many times the page has said that it is ready, and so takes messages.
+  int _readies = 0;
 };
 
 }  // namespace webapp

@@ -116,6 +116,22 @@ TEST_F(BridgeTest, APlacementOpensOnlyWhenThePageAsksAndEndsWhenItCloses) {
   EXPECT_FALSE(page->shown);
 }
 
+// The menu may ask for its start while the page is still loading, before it can take a message.
+TEST_F(BridgeTest, APlacementAskedBeforeThePageIsReadyIsAskedAgainOnceItIs) {
+  page->running = false;
+  Task<bool> start = app->Service().ShowOnPlacementAsync("mainScreenStart", {});
+  RunFor(1);
+  EXPECT_TRUE(page->received.empty());
+  page->running = true;
+  page->Say("getData", "r1");
+  page->Say("ready", "r2");
+  Step();
+  WebViewMessage asked = Last("openPageByPlacement");
+  page->Say("cancelBrowser", asked.reqId);
+  EXPECT_FALSE(Await(start, 1));
+  EXPECT_THAT(page->TakeNames(), ElementsAre("data", "openPageByPlacement"));
+}
+
 TEST_F(BridgeTest, APlacementEndsWithItsTokenOrWhenThePageIsLost) {
   CancellationSource cancel;
   Task<bool> waiting = app->Service().ShowOnPlacementAsync("appFocus", cancel.Token());

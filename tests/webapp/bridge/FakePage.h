@@ -15,6 +15,7 @@ class FakePage : public webapp::IWebView {
   void Load(const std::string& url, const std::string&) override { loads.push_back(url); }
   Task<ScriptResult> Evaluate(const std::string& script) override {
     scripts.push_back(script);
+    if (!running) return Completed(ScriptResult{false, "eventFn is not defined"});
     received.push_back(Decode(script));
     return Completed(ScriptResult{true, ""});
   }
@@ -61,6 +62,8 @@ class FakePage : public webapp::IWebView {
   Rect frameSet;
   Color background = Color::White;
   bool clickThrough = false, shown = false;
+  // Whether the page's own script has run, so that it takes what it is sent.
+  bool running = true;
   // Of the last show or hide.
   Transition transition;
   std::vector<std::string> loads, scripts;
