@@ -1,3 +1,5 @@
+#include <map>
+
 #include "analytics/StoredRows.h"
 #include "support/ThroughTheMenu.h"
 
@@ -143,6 +145,10 @@ TEST_F(JumbloJourney, AnimalsBringsEveryAnimalOfTheFarmHome) {
   const std::vector<std::string> flyers{"BirdHome", "ButterflyHome", "BeeHome"};
   for (int game = 0; game < 2; ++game) {
     Do("wait 3");
+    // A flyer rests on its place only until it takes off and crosses the sky again and again, so
+    // the way to play again is to keep clear of where it rests.
+    std::map<std::string, Rect> rests;
+    for (const std::string& outline : flyers) rests[outline] = RectOf(outline);
     std::vector<std::string> home;
     for (int round = 0; round < 3; ++round) {
       std::vector<std::string> waiting = Waiting({"Up", "Middle", "Down"});
@@ -156,7 +162,12 @@ TEST_F(JumbloJourney, AnimalsBringsEveryAnimalOfTheFarmHome) {
     for (const std::string& outline : flyers) EXPECT_FALSE(Sees(outline)) << outline;
     Rect restart = RectOf("Restart");
     for (const std::string& animal : home) {
-      if (Sees(animal)) EXPECT_FALSE(RectOf(animal).Overlaps(restart)) << animal;
+      auto rest = rests.find(NameOf(animal) + "Home");
+      if (rest != rests.end()) {
+        EXPECT_FALSE(rest->second.Overlaps(restart)) << animal;
+      } else if (Sees(animal)) {
+        EXPECT_FALSE(RectOf(animal).Overlaps(restart)) << animal;
+      }
     }
     if (game == 1) break;
     Play({"tap Restart", "until gone Restart", "wait 0.5"});
