@@ -1,7 +1,9 @@
 #include <set>
 
 #include "core/storage/AutoPrefs.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "games/coloring/menu/ContentScenes.h"
+#include "games/coloring/menu/Progress.h"
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/model/ColoringGameplayData.h"
 #include "games/coloring/play/ColoringPlay.h"
@@ -199,6 +201,55 @@ TEST_F(ColoringPlayTest, ThePaintOfAZoneFillsItOnceAndTheLastZoneCompletesThePic
     EXPECT_TRUE(Get(fmt::format("Paints/Paint{}/Done", paint)).IsActive()) << paint;
   }
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, WhileAScreenLoadsItsTilesTakeNoTapsAndASignWaits) {
+  auto tilesOn = [] { return Get<CanvasGroup>("Row/Content").IsInteractable(); };
+  auto waiting = [] { return Get("Screens/Wait/Sign").IsActive(); };
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  EXPECT_TRUE(waiting());
+  EXPECT_FALSE(tilesOn());
+  RunFor(0.5f);
+  EXPECT_FALSE(waiting());
+  EXPECT_TRUE(tilesOn());
+  // And again on the way back from a picture.
+  Get<Button>("Tile1").Clicked();
+  RunUntil([&] { return FindIn("Picture") && !waiting(); });
+  EXPECT_FALSE(Get<kit::DefaultFilter>("Screens").IsPermitted());
+  Get<Button>("Home").Clicked();
+  RunUntil([] { return FindIn("Tile1"); });
+  EXPECT_TRUE(waiting());
+  EXPECT_FALSE(tilesOn());
+  RunFor(0.5f);
+  EXPECT_TRUE(tilesOn());
+  TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, HomeMidLoadEndsTheLoad) {
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  int cancels = 0;
+  using VezodOdod::SimpleIoC::Modules::Signals::Bus;
+  Bus::GetSignal<LoadChannel::CancelLoading>().AddListener(&Get("Prefs"), [&] { ++cancels; });
+  Get<Button>("Home").Clicked();
+  EXPECT_EQ(cancels, 1);
+  // A cancelled load hands nothing over.
+  Bus::GetSignal<LoadChannel::CancelLoading>().Dispatch();
+  RunFor(0.5f);
+  EXPECT_TRUE(Get<kit::DefaultFilter>("Screens").IsPermitted());
+  TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, EveryModeIsNamedByItsPlaceItsExerciseAndItsValues) {
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Mode1"); });
+  using Names = std::vector<StrategyName>;
+  EXPECT_EQ(Get<ColoringSelectStrategy>("Mode3").StrategyNames(),
+            (Names{{"0: ExerciseCharactersStrategy - Numbers", 0},
+                   {"1: ExerciseStrategy - Numbers", 1},
+                   {"2: ExerciseStrategy - Numbers", 2},
+                   {"3: ExerciseRandomStrategy - Numbers", 3}}));
 }
 
 TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
