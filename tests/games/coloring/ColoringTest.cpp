@@ -120,11 +120,11 @@ class ColoringPlayTest : public EngineTest {
     LoadYaml("[{name: Prefs, components: [AutoPrefsProxy: {password: p, salt: s}]}]");
     Get("Prefs").KeepAcrossScenes();
   }
-  void Open() {
+  void Open(std::string_view tile = "Tile1") {
     LoadScene("ColoringByCode");
     RunUntil([] { return FindIn("Tile1"); });
     RunFor(0.5f);  // until the menu is handed over
-    Get<Button>("Tile1").Clicked();
+    Get<Button>(tile).Clicked();
     RunUntil([] { return FindIn("Picture") && Picture() && !Zones().empty(); });
   }
   static bool FindIn(std::string_view name) {
@@ -144,7 +144,7 @@ class ColoringPlayTest : public EngineTest {
   // The paint button that shows this text.
   static std::string PaintOf(const ColoringZone& zone) { return zone.ZoneExerciseText().GetText(); }
   static Button& ButtonShowing(const std::string& value) {
-    for (int paint = 1; paint <= 7; ++paint) {
+    for (int paint = 1; paint <= 10; ++paint) {
       std::string path = fmt::format("Paints/Paint{}", paint);
       if (Get<Text>(path + "/Number").GetText() == value) return Get<Button>(path);
     }
@@ -199,6 +199,31 @@ TEST_F(ColoringPlayTest, ThePaintOfAZoneFillsItOnceAndTheLastZoneCompletesThePic
   // Every paint's button is retired.
   for (int paint = 1; paint <= 7; ++paint) {
     EXPECT_TRUE(Get(fmt::format("Paints/Paint{}/Done", paint)).IsActive()) << paint;
+  }
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, APictureShowsOneButtonForEachOfItsPaintsInACentredRow) {
+  struct Case {
+    std::string_view tile;
+    int paints;
+  };
+  for (Case c : {Case{"Tile1", 7}, {"Tile4", 9}}) {
+    Open(c.tile);
+    std::vector<int> values;
+    for (int paint = 1; paint <= 10; ++paint) {
+      std::string path = fmt::format("Paints/Paint{}", paint);
+      EXPECT_EQ(Get(path).IsActive(), paint <= c.paints) << c.tile << paint;
+      if (paint <= c.paints) values.push_back(std::stoi(Get<Text>(path + "/Number").GetText()));
+    }
+    // Consecutive values, each once.
+    std::ranges::sort(values);
+    EXPECT_EQ(values.back() - values.front(), c.paints - 1) << c.tile;
+    EXPECT_EQ(std::ranges::adjacent_find(values), values.end()) << c.tile;
+    float first = Get(fmt::format("Paints/Paint{}", 1)).Position().x;
+    float last = Get(fmt::format("Paints/Paint{}", c.paints)).Position().x;
+    EXPECT_GT(last - first, 0) << c.tile;
+    EXPECT_NEAR((first + last) / 2, Get("Paints").Position().x, 0.5f) << c.tile;
   }
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
 }
