@@ -1,7 +1,9 @@
 #include <set>
 
 #include "core/storage/AutoPrefs.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "games/coloring/menu/ContentScenes.h"
+#include "games/coloring/menu/Progress.h"
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/model/ColoringGameplayData.h"
 #include "games/coloring/play/ColoringPlay.h"
@@ -118,11 +120,11 @@ class ColoringPlayTest : public EngineTest {
     LoadYaml("[{name: Prefs, components: [AutoPrefsProxy: {password: p, salt: s}]}]");
     Get("Prefs").KeepAcrossScenes();
   }
-  void Open() {
+  void Open(std::string_view tile = "Tile1") {
     LoadScene("ColoringByCode");
     RunUntil([] { return FindIn("Tile1"); });
     RunFor(0.5f);  // until the menu is handed over
-    Get<Button>("Tile1").Clicked();
+    Get<Button>(tile).Clicked();
     RunUntil([] { return FindIn("Picture") && Picture() && !Zones().empty(); });
   }
   static bool FindIn(std::string_view name) {
@@ -142,7 +144,7 @@ class ColoringPlayTest : public EngineTest {
   // The paint button that shows this text.
   static std::string PaintOf(const ColoringZone& zone) { return zone.ZoneExerciseText().GetText(); }
   static Button& ButtonShowing(const std::string& value) {
-    for (int paint = 1; paint <= 7; ++paint) {
+    for (int paint = 1; paint <= 10; ++paint) {
       std::string path = fmt::format("Paints/Paint{}", paint);
       if (Get<Text>(path + "/Number").GetText() == value) return Get<Button>(path);
     }
@@ -199,6 +201,80 @@ TEST_F(ColoringPlayTest, ThePaintOfAZoneFillsItOnceAndTheLastZoneCompletesThePic
     EXPECT_TRUE(Get(fmt::format("Paints/Paint{}/Done", paint)).IsActive()) << paint;
   }
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, APictureShowsOneButtonForEachOfItsPaintsInACentredRow) {
+  struct Case {
+    std::string_view tile;
+    int paints;
+  };
+  for (Case c : {Case{"Tile1", 7}, {"Tile4", 9}}) {
+    Open(c.tile);
+    std::vector<int> values;
+    for (int paint = 1; paint <= 10; ++paint) {
+      std::string path = fmt::format("Paints/Paint{}", paint);
+      EXPECT_EQ(Get(path).IsActive(), paint <= c.paints) << c.tile << paint;
+      if (paint <= c.paints) values.push_back(std::stoi(Get<Text>(path + "/Number").GetText()));
+    }
+    // Consecutive values, each once.
+    std::ranges::sort(values);
+    EXPECT_EQ(values.back() - values.front(), c.paints - 1) << c.tile;
+    EXPECT_EQ(std::ranges::adjacent_find(values), values.end()) << c.tile;
+    float first = Get(fmt::format("Paints/Paint{}", 1)).Position().x;
+    float last = Get(fmt::format("Paints/Paint{}", c.paints)).Position().x;
+    EXPECT_GT(last - first, 0) << c.tile;
+    EXPECT_NEAR((first + last) / 2, Get("Paints").Position().x, 0.5f) << c.tile;
+  }
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, WhileAScreenLoadsItsTilesTakeNoTapsAndASignWaits) {
+  auto tilesOn = [] { return Get<CanvasGroup>("Row/Content").IsInteractable(); };
+  auto waiting = [] { return Get("Screens/Wait/Sign").IsActive(); };
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  EXPECT_TRUE(waiting());
+  EXPECT_FALSE(tilesOn());
+  RunFor(0.5f);
+  EXPECT_FALSE(waiting());
+  EXPECT_TRUE(tilesOn());
+  // And again on the way back from a picture.
+  Get<Button>("Tile1").Clicked();
+  RunUntil([&] { return FindIn("Picture") && !waiting(); });
+  EXPECT_FALSE(Get<kit::DefaultFilter>("Screens").IsPermitted());
+  Get<Button>("Home").Clicked();
+  RunUntil([] { return FindIn("Tile1"); });
+  EXPECT_TRUE(waiting());
+  EXPECT_FALSE(tilesOn());
+  RunFor(0.5f);
+  EXPECT_TRUE(tilesOn());
+  TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, HomeMidLoadEndsTheLoad) {
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  int cancels = 0;
+  using VezodOdod::SimpleIoC::Modules::Signals::Bus;
+  Bus::GetSignal<LoadChannel::CancelLoading>().AddListener(&Get("Prefs"), [&] { ++cancels; });
+  Get<Button>("Home").Clicked();
+  EXPECT_EQ(cancels, 1);
+  // A cancelled load hands nothing over.
+  Bus::GetSignal<LoadChannel::CancelLoading>().Dispatch();
+  RunFor(0.5f);
+  EXPECT_TRUE(Get<kit::DefaultFilter>("Screens").IsPermitted());
+  TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, EveryModeIsNamedByItsPlaceItsExerciseAndItsValues) {
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Mode1"); });
+  using Names = std::vector<StrategyName>;
+  EXPECT_EQ(Get<ColoringSelectStrategy>("Mode3").StrategyNames(),
+            (Names{{"0: ExerciseCharactersStrategy - Numbers", 0},
+                   {"1: ExerciseStrategy - Numbers", 1},
+                   {"2: ExerciseStrategy - Numbers", 2},
+                   {"3: ExerciseRandomStrategy - Numbers", 3}}));
 }
 
 TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {

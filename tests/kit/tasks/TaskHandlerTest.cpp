@@ -294,6 +294,35 @@ TEST_F(TaskHandlerTest, ATaskIsToldDoneOnlyOnceTheFeedbackOfItsLastActionHasPlay
   EXPECT_THAT(notes, testing::Not(testing::Contains("told completed, now C")));
 }
 
+// Answers for another player while its own object is being destroyed, as the parting words of
+// an old screen may reach a task that the next screen's handler already holds.
+class Parting : public Component {
+ public:
+  Ref<Player> next;
+
+ private:
+  void OnDestroy() override {
+    if (next) next->Answer({1});
+  }
+
+  ENGINE_COMPONENT(Parting, Component);
+};
+
+TEST_F(TaskHandlerTest, ADyingHandlerNoLongerHearsTheSharedTask) {
+  // The engine drops the listeners of a destroyed handler only once every destroy hook of its
+  // objects has run; until then, only letting go of the task keeps its reports away.
+  Load({TaskYaml("A", {1}), TaskYaml("B", {2})});
+  handler().Initialize();
+  SceneObject& next = *Instantiate(&Get("It"), {});
+  auto& nextHandler = *next.GetComponent<TaskHandler>();
+  next.GetComponent<Player>()->Listen(nextHandler);
+  nextHandler.Initialize();
+  Get("It").AddComponent<Parting>()->next = next.GetComponent<Player>();
+  notes.clear();
+  Get("It").DestroyNow();
+  EXPECT_EQ(std::ranges::count(notes, "done"), 1);
+}
+
 TEST_F(TaskHandlerTest, ADestroyedHandlerNoLongerHearsTheSharedTask) {
   Load({TaskYaml("A", {1}), TaskYaml("B", {2})});
   handler().Initialize();

@@ -29,6 +29,29 @@ Task<> LoadStatusTaskHolder::UntilLoaded() {
   co_await Until([this] { return _isLoaded; });
 }
 
+void TaskAwaitVisualization::OnEnable() {
+  Bus::GetSignal<LoadChannel::AssetsLoadWaitSignal>().AddListener(
+      this, &TaskAwaitVisualization::WaitTasks);
+}
+
+void TaskAwaitVisualization::OnDisable() {
+  Bus::GetSignal<LoadChannel::AssetsLoadWaitSignal>().RemoveListener(
+      this, &TaskAwaitVisualization::WaitTasks);
+}
+
+void TaskAwaitVisualization::WaitTasks() {
+  if (_isLoading->IsPermitted()) return Log::Warning("[LoadContentScene] Loading is in progress!");
+  _isLoading->SetState(true);
+  _beginLoading();
+  StartRoutine(WaitTasksAsync());
+}
+
+Task<> TaskAwaitVisualization::WaitTasksAsync() {
+  co_await _taskWaiter->WaitCompletion();
+  _completeLoading();
+  _isLoading->SetState(false);
+}
+
 void LoadContentScene::OnEnable() {
   Bus::GetSignal<LoadChannel::LoadContentSignal>().AddListener(this, &LoadContentScene::Load);
   Bus::GetSignal<LoadChannel::LoadPreviousContentSceneSignal>().AddListener(

@@ -14,7 +14,18 @@ struct LoadChannel : VezodOdod::SimpleIoC::Modules::Signals::BaseChannel {
   struct LoadPreviousContentSceneSignal : VezodOdod::SimpleIoC::Modules::Signals::ASignal<> {};
   struct AddTaskToWait : VezodOdod::SimpleIoC::Modules::Signals::ASignal<Task<>> {};
   struct CancelLoading : VezodOdod::SimpleIoC::Modules::Signals::ASignal<> {};
+  struct AssetsLoadWaitSignal : VezodOdod::SimpleIoC::Modules::Signals::ASignal<> {};
+  struct CompleteLoading : VezodOdod::SimpleIoC::Modules::Signals::ASignal<> {};
 };
+
+// Switches the menu's tiles off (false) and on again (true); only scenes send and hear it.
+struct MenuChannel : VezodOdod::SimpleIoC::Modules::Signals::BaseChannel {
+  struct ToggleButtonCollider : VezodOdod::SimpleIoC::Modules::Signals::ASignal<bool> {};
+};
+
+static_assert(VezodOdod::SimpleIoC::Modules::Signals::Bus::Declare<
+              LoadChannel, LoadChannel::CompleteLoading, LoadChannel::CancelLoading, MenuChannel,
+              MenuChannel::ToggleButtonCollider>());
 
 struct ITaskWaiter {
   virtual ~ITaskWaiter() = default;
@@ -49,6 +60,26 @@ class LoadStatusTaskHolder : public Component {
   bool _isLoaded = false;
 
   ENGINE_COMPONENT(LoadStatusTaskHolder, Component, Operations(AddTask, SetLoadStatus));
+};
+
+// Shows a wait sign while the waits of a new screen run: raises its begin event, awaits them, then
+// raises its complete event. A second request meanwhile is refused with a warning.
+class TaskAwaitVisualization : public Component {
+ public:
+  void WaitTasks();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Task<> WaitTasksAsync();
+
+  Ref<kit::DefaultFilter> _isLoading;
+  Ref<ITaskWaiter> _taskWaiter;
+  Event<> _beginLoading, _completeLoading;
+
+  ENGINE_COMPONENT(TaskAwaitVisualization, Component,
+                   Fields(_isLoading, _taskWaiter, _beginLoading, _completeLoading),
+                   Operations(WaitTasks));
 };
 
 class LoadContentScene : public Component {

@@ -75,6 +75,21 @@ void ColoringSelectStrategy::DoAction() {
   Prefs().SavePrefData(_strategyCollection->StrategyIdKey(), _selectedStrategy);
 }
 
+void ColoringSelectStrategy::SetStrategyNames() {
+  _strategyNames.clear();
+  if (!_strategyCollection) return;
+  const std::vector<ColoringStrategyData>& patterns = _strategyCollection->GameStrategyPatterns();
+  for (size_t index = 0; index < patterns.size(); ++index) {
+    const ColoringStrategyData& pattern = patterns[index];
+    auto* strategy = dynamic_cast<const Owner*>(pattern.exerciseStrategy.get());
+    const auto& starts = pattern.paintColorButtonStartValueOccurenceData;
+    _strategyNames.push_back(
+        {fmt::format("{}: {} - {}", index, strategy ? Types::Of(*strategy).name : "",
+                     starts ? starts->ValuesData().Name() : ""),
+         static_cast<int>(index)});
+  }
+}
+
 void ActivateStrategyButton::SelectButton() {
   int stored = Prefs().GetPrefData<int>(_strategyIdKey.SelectedKey());
   for (size_t button = 0; button < _coloringSelectStrategies.size(); ++button) {

@@ -140,19 +140,34 @@ class FreePaintFilter : public Component, public kit::IFilterBehaviour {
                    Fields(_coloringCollectionHolder, _selectedCollection, _freePaints));
 };
 
+// One mode as a person picking it reads it: "1: ExerciseStrategy - Numbers".
+struct StrategyName {
+  std::string label;
+  int value = 0;
+
+  bool operator==(const StrategyName&) const = default;
+  ENGINE_RECORD(StrategyName, Fields(label, value));
+};
+
 // A mode button: a tap stores its mode.
 class ColoringSelectStrategy : public Component, public kit::IAction {
  public:
   void DoAction() override;
   int SelectedStrategy() const { return _selectedStrategy; }
+  const std::vector<StrategyName>& StrategyNames() const { return _strategyNames; }
+  // Names every mode of the collection anew: its place, its kind of exercise and its values.
+  void SetStrategyNames();
 
  private:
+  void OnCreate() override { SetStrategyNames(); }
+
   kit::Config<ColoringStrategyCollection> _strategyCollection;
   int _selectedStrategy = 0;
+  std::vector<StrategyName> _strategyNames;
 
   ENGINE_COMPONENT(ColoringSelectStrategy, Component,
                    Fields(_strategyCollection, (_selectedStrategy, AtLeast(0))),
-                   Operations(DoAction));
+                   Operations(DoAction, SetStrategyNames));
 };
 
 // Raises the button of the stored mode. It raises only; a tap lowers the others first.
