@@ -1,0 +1,108 @@
+#include "games/coloring/book/PaintPage.h"
+
+#include "engine/device/Device.h"
+
+namespace ColoringBook {
+
+namespace PageFiles {
+
+namespace {
+
+std::optional<Path> Inside(const std::string& page, std::string_view ending) {
+  return PathInside(Device::DataFolder() / "coloringbook", page + std::string(ending));
+}
+
+// `over` laid on `under`, both with plain alpha.
+Color32 Over(Color32 under, Color32 over) {
+  auto mix = [&](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a * (255 - over.a) + b * over.a + 127) / 255);
+  };
+  return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b),
+          static_cast<uint8_t>(under.a + (255 - under.a) * over.a / 255)};
+}
+
+}  // namespace
+
+std::optional<Path> Work(const std::string& page) { return Inside(page, ".png"); }
+std::optional<Path> Icon(const std::string& page) { return Inside(page, ".icon.png"); }
+
+std::optional<Image> Read(const std::optional<Path>& path, Vec2Int size) {
+  std::error_code missing;
+  if (!path || !std::filesystem::exists(*path, missing)) return {};
+  try {
+    Image image = Image::Decode(ReadFile(*path));
+    if (image.Size() == size) return image;
+    Log::Warning("[ColoringBook] '{}' is {}x{}, not {}x{}", path->string(), image.Width(),
+                 image.Height(), size.x, size.y);
+  } catch (const std::exception& error) {
+    Log::Warning("[ColoringBook] '{}' cannot be read: {}", path->string(), error.what());
+  }
+  return {};
+}
+
+Image MakeIcon(const Image& canvas, const Image& lines) {
+  Image icon(IconSize, {255, 255, 255, 255});
+  Image small = canvas.IsEmpty() ? Image() : canvas.Resized(IconSize);
+  Image outline = lines.IsEmpty() ? Image() : lines.Resized(IconSize);
+  for (int y = 0; y < IconSize.y; ++y) {
+    for (int x = 0; x < IconSize.x; ++x) {
+      Color32& pixel = icon.At(x, y);
+      if (!small.IsEmpty()) pixel = Over(pixel, small.At(x, y));
+      if (!outline.IsEmpty()) pixel = Over(pixel, outline.At(x, y));
+    }
+  }
+  return icon;
+}
+
+}  // namespace PageFiles
+
+void PageTile::OnCreate() {
+  if (!_picture) return;
+  if (auto icon = PageFiles::Read(PageFiles::Icon(_page), PageFiles::IconSize)) {
+    _picture->SetSprite(Sprite::Create(Texture::Create(std::move(*icon))));
+  }
+}
+
+void PageCanvas::Open(const std::string& page) {
+  if (!_canvas || !_paper) return;
+  _page = page;
+  auto left = PageFiles::Read(PageFiles::Work(page), _paper->Size());
+  _canvas->SetPaintTexture(Texture::Create(left ? std::move(*left) : _paper->Pixels()));
+  std::string mask = "texture:" + page + "/mask";
+  if (Assets::Exists<Texture>(mask)) _canvas->SetOutAreaFromTex(Assets::Load<Texture>(mask));
+  if (_lines && Assets::Exists<Sprite>(page + "/lines")) {
+    _lines->SetSprite(Assets::Load<Sprite>(page + "/lines"));
+  }
+}
+
+void PageCanvas::Save() const {
+  if (!_canvas || _page.empty() || !_canvas->GetPaintTexture()) return;
+  auto work = PageFiles::Work(_page), icon = PageFiles::Icon(_page);
+  if (!work || !icon) return;
+  const Image& canvas = _canvas->Pixels().Canvas();
+  Image lines;
+  if (_lines && _lines->GetSprite()) {
+    const Sprite& sprite = *_lines->GetSprite();
+    const Rect& rect = sprite.PixelRect();
+    lines = sprite.GetTexture()->Pixels();
+    if (rect.width > 0 && rect.height > 0) {
+      lines = lines.Cropped({static_cast<int>(rect.x), static_cast<int>(rect.y)},
+                            {static_cast<int>(rect.width), static_cast<int>(rect.height)});
+    }
+  }
+  try {
+    ReplaceFile(*work, canvas.EncodePng());
+    ReplaceFile(*icon, PageFiles::MakeIcon(canvas, lines).EncodePng());
+  } catch (const std::exception& error) {
+    Log::Warning("[ColoringBook] the page '{}' could not be kept: {}", _page, error.what());
+  }
+}
+
+void PageCanvas::OnFrame() {
+  if (_chosen) return;
+  _chosen = true;
+  if (_tool) _tool->Choose();
+  if (_colour) _colour->Choose();
+}
+
+}  // namespace ColoringBook

@@ -1,0 +1,77 @@
+// The colouring book's pages: a tile in the menu chooses one and shows what was painted on it, and
+// the painting scene lays it on the canvas, outlined above it, as it was left.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "kit/painting/PaintButtons.h"
+#include "kit/painting/RidadUduzu.h"
+
+namespace ColoringBook {
+
+using VezodOdod::CoreFramework::RidadUduzu;
+using VezodOdod::CoreFramework::RUBrush;
+using VezodOdod::CoreFramework::RUColor;
+
+// What is kept of a page once it has been painted, below the data folder: the whole canvas, to go
+// on painting it, and a small picture of it, for its tile.
+namespace PageFiles {
+inline constexpr Vec2Int IconSize{440, 330};
+std::optional<Path> Work(const std::string& page);
+std::optional<Path> Icon(const std::string& page);
+// The picture kept at `path`, if there is one of that size that can be read.
+std::optional<Image> Read(const std::optional<Path>& path, Vec2Int size);
+// The canvas over white paper with the lines over it, shrunk to `IconSize`.
+Image MakeIcon(const Image& canvas, const Image& lines);
+}  // namespace PageFiles
+
+// Tapped, it makes its page the one that the painting scene opens. It shows the page as it was
+// last left, or its own picture while there is none.
+class PageTile : public Component {
+ public:
+  void Choose() { Chosen = _page; }
+
+  // The chosen page's folder in the pack, such as "pages/cat".
+  static inline std::string Chosen = "pages/cat";
+
+ private:
+  void OnCreate() override;
+
+  std::string _page;
+  Ref<SpriteRenderer> _picture;
+
+  ENGINE_COMPONENT(PageTile, Component, Fields(_page, _picture), Operations(Choose));
+};
+
+// Lays the chosen page on the canvas: a copy of the white paper or of the page as it was left,
+// since the canvas paints into its texture, with the outside of the drawing shut by the page's
+// mask, and the page's lines above. Once every button has found the canvas, its first tool and
+// colour are chosen. Leaving, or the app going to the background, keeps the page.
+class PageCanvas : public Component {
+ public:
+  void Open(const std::string& page);
+  void Save() const;
+
+ private:
+  void OnCreate() override { Open(PageTile::Chosen); }
+  void OnFrame() override;
+  void OnPause(bool paused) override {
+    if (paused) Save();
+  }
+  void OnDestroy() override { Save(); }
+
+  Ref<RidadUduzu> _canvas;
+  Ref<SpriteRenderer> _lines;
+  std::shared_ptr<Texture> _paper;
+  Ref<RUBrush> _tool;
+  Ref<RUColor> _colour;
+  std::string _page;
+  bool _chosen = false;
+
+  ENGINE_COMPONENT(PageCanvas, Component, Fields(_canvas, _lines, _paper, _tool, _colour));
+};
+
+}  // namespace ColoringBook

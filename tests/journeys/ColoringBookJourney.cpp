@@ -1,0 +1,107 @@
+#include "engine/render/Image.h"
+#include "support/ThroughTheMenu.h"
+
+namespace {
+
+// At 1280x720 the page lies from (323, 65) to (957, 540) on the screen.
+constexpr Rect PageOnScreen{323, 65, 634, 475};
+
+class ColoringBookJourney : public ThroughTheMenu {
+ protected:
+  Path Kept(const std::string& name) { return DataFolder() / "files/coloringbook/pages" / name; }
+
+  void OpenCat() {
+    Play({"tap Cat", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5"});
+  }
+
+  // Whether green paint shows in a small square around a place from 0 to 1 across the picture,
+  // from its top left.
+  static bool GreenAround(const Image& picture, Vec2 place) {
+    int cx = static_cast<int>(place.x * picture.Width());
+    int cy = static_cast<int>((1 - place.y) * picture.Height());
+    int green = 0;
+    for (int y = cy - 4; y <= cy + 4; ++y) {
+      for (int x = cx - 4; x <= cx + 4; ++x) {
+        Color32 c = picture.At(x, y);
+        if (c.g > c.r + 60 && c.g > c.b + 30) ++green;
+      }
+    }
+    return green > 10;
+  }
+
+  // A point of the screen as a place across the page.
+  static Vec2 OnPage(Vec2 screen) {
+    return {(screen.x - PageOnScreen.x) / PageOnScreen.width,
+            (screen.y - PageOnScreen.y) / PageOnScreen.height};
+  }
+};
+
+TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Coloring", "ColoringMenu");
+  for (const char* page : {"Cat", "Fish", "Lion", "Turtle"}) EXPECT_TRUE(Sees(page)) << page;
+
+  OpenCat();
+  // Across the cat, then across the page's corner, outside it.
+  Play({"tap Colour3", "drag 510,300 710,380 0.5", "drag 340,80 420,130 0.4", "wait 0.3"});
+  EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("brush"));
+  Play({"back", "until scene ColoringMenu", "until gone LoadingScreen"});
+
+  Image icon = Image::Decode(ReadFile(Kept("cat.icon.png")));
+  EXPECT_EQ(icon.Size(), Vec2Int(440, 330));
+  EXPECT_TRUE(GreenAround(icon, OnPage({610, 340})));
+  EXPECT_FALSE(GreenAround(icon, OnPage({380, 105})));
+  // Outside the drawing the canvas stays clear, whatever the finger did there.
+  Image work = Image::Decode(ReadFile(Kept("cat.png")));
+  EXPECT_EQ(work.Size(), Vec2Int(880, 660));
+  EXPECT_EQ(work.At(60, 620).a, 0);
+  EXPECT_FALSE(std::filesystem::exists(Kept("fish.icon.png")));
+
+  OpenCat();
+  Image shot = Image::Decode(Screenshot());
+  EXPECT_TRUE(GreenAround(shot, {610.f / 1280, 340.f / 720}));
+  Play({"tap Home", "until scene ColoringMenu", "until gone LoadingScreen", "wait 0.5"});
+  GoHome();
+  EXPECT_EQ(SceneName(), "Menu");
+}
+
+// Each tool, in a colour of its own, paints a band across the turtle's shell or, for stickers,
+// stamps at a tap.
+TEST_F(ColoringBookJourney, EachToolPaintsWhereTheFingerGoes) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Coloring", "ColoringMenu");
+  Play({"tap Turtle", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5"});
+  const char* tools[] = {"Brush",      "Pencil",   "Crayon",  "Spray",
+                         "MagicStick", "Patterns", "Stickers"};
+  for (int i = 0; i < 7; ++i) {
+    int y = 290 + 20 * i;
+    Image before = Image::Decode(Screenshot());
+    Play({fmt::format("tap {}", tools[i]), fmt::format("tap Colour{}", i)});
+    if (std::string_view(tools[i]) == "Stickers") {
+      Play({fmt::format("tap 650,{}", y), "wait 0.3"});
+    } else {
+      Play({fmt::format("drag 540,{0} 760,{0} 0.6", y), "wait 0.3"});
+    }
+    Image after = Image::Decode(Screenshot());
+    int changed = 0;
+    for (int x = 540; x <= 760; ++x) {
+      for (int dy = -6; dy <= 6; ++dy) {
+        int row = after.Height() - 1 - (y + dy);
+        if (before.At(x, row) != after.At(x, row)) ++changed;
+      }
+    }
+    EXPECT_GT(changed, 100) << tools[i];
+  }
+}
+
+TEST_F(ColoringBookJourney, ADamagedKeptPageLeavesTheTileAndThePageAsTheyCame) {
+  StartAtMenu({"--size", "1280x720"});
+  for (const char* name : {"cat.icon.png", "cat.png"})
+    ReplaceFile(Kept(name), AsBytes("not a picture"));
+  Open("Coloring", "ColoringMenu");
+  OpenCat();
+  EXPECT_FALSE(GreenAround(Image::Decode(Screenshot()), {610.f / 1280, 340.f / 720}));
+  EXPECT_THAT(LogText(), testing::HasSubstr("cannot be read"));
+}
+
+}  // namespace
