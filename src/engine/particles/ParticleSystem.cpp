@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/particles/CanvasParticles.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Roster.h"
 #include "engine/tasks/Phase.h"
@@ -311,12 +312,16 @@ Bounds ParticleSystem::WorldBounds() const {
   return bounds.Transformed(SpaceToWorld());
 }
 
-void ParticleSystem::Draw(Batcher& batcher) {
+bool ParticleSystem::IsFor(const Camera& camera) const {
+  return !IfEnabled(GetComponent<CanvasParticles>().Get()) && Renderer::IsFor(camera);
+}
+
+void ParticleSystem::DrawParticles(Batcher& batcher, Color shade) {
   const Material* material = SharedMaterial().get();
   Mat4 toWorld = SpaceToWorld();
   for (const Particle& particle : _particles) {
     float progress = particle.Progress();
-    Color tint = particle.color * colorOverLife.Evaluate(progress);
+    Color tint = particle.color * colorOverLife.Evaluate(progress) * shade;
     tint.a *= Factor(alphaOverLife, progress);
     if (tint.a <= 0) continue;
 

@@ -77,7 +77,11 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   Event<SceneObject&> Collided;
 
   Bounds WorldBounds() const override;
-  void Draw(Batcher& batcher) override;
+  void Draw(Batcher& batcher) override { DrawParticles(batcher, Color::White); }
+  // Each particle's colour multiplied by `tint`.
+  void DrawParticles(Batcher& batcher, Color tint);
+  // No camera draws it while a canvas does; see `CanvasParticles`.
+  bool IsFor(const Camera& camera) const override;
   bool IsBlank() const override { return _particles.empty(); }
   void CheckData() override;
 

@@ -1,3 +1,4 @@
+#include "engine/particles/CanvasParticles.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 
@@ -167,6 +168,34 @@ TEST_F(ParticleDrawingTest, TurnsAboutAnAxisOfAnyLengthWithoutStretching) {
     Image frame = Frame();
     EXPECT_THAT(frame.At(640 + 80, 360), IsColor(Color::White)) << axis.z;
     EXPECT_THAT(frame.At(640 + 64, 360), IsColor(Color::Black)) << axis.z;
+  }
+}
+
+TEST_F(ParticleDrawingTest, ACanvasDrawsItsParticlesInItsPixelsAndOrder) {
+  // A yellow spark of 40 pixels at the screen's centre, between a grey ground and a white bar
+  // over the right half of the spark; in the world it would lie far off the screen.
+  const Color Grey = Color::FromBytes(128, 128, 128);
+  for (bool byCanvas : {true, false}) {
+    LoadYaml(fmt::format(R"(
+- {{name: Camera, position: [0, 0, -10], components: [Camera: {{size: 5, background: "#000000"}}]}}
+- name: Canvas
+  components: [Canvas]
+  children:
+  - components: [Image: {{color: "#808080"}}]
+  - name: Spark
+    components:
+    - RectTransform: {{anchor: [0.5, 0.5], size: 40}}
+    - ParticleSystem: {{autoPlay: false, space: Local, life: 9, size: 40, color: ["#ffff00"]}}
+    - CanvasParticles: {{enabled: {}}}
+  - components: [RectTransform: {{anchor: [0.5, 0.5], size: [20, 40], position: [10, 0]}}, Image]
+)",
+                         byCanvas));
+    Get<ParticleSystem>("Spark").Emit(1);
+    Step();
+    Image frame = Frame();
+    EXPECT_THAT(frame.At(630, 360), IsColor(byCanvas ? Color{1, 1, 0} : Grey)) << byCanvas;
+    EXPECT_THAT(frame.At(650, 360), IsColor(Color::White)) << byCanvas;
+    EXPECT_THAT(frame.At(670, 360), IsColor(Grey)) << byCanvas;
   }
 }
 

@@ -881,10 +881,16 @@ TEST_F(ShelvesTest, AGlowTakesItsImagesColourUnlessGivenOneAndNoneForClear) {
   glow.SetParticleSortingOrder(7);
   auto sparkles = Get("/Glow").GetComponentsInChildren<ParticleSystem>();
   ASSERT_EQ(sparkles.size(), 2u);
-  for (const auto& each : sparkles) EXPECT_EQ(each->Order(), 7);
+  for (const auto& each : sparkles) {
+    EXPECT_EQ(each->Order(), 7);
+    EXPECT_TRUE(each->IsPlaying());
+  }
   glow.StopAll();
   glow.SetParticleSortingOrder(3);
   EXPECT_FALSE(Get("/Glow").Find("Light")->IsActiveSelf());
+  Step();
+  EXPECT_THAT(Get("/Glow").GetComponentsInChildren<ParticleSystem>(Search::All),
+              testing::IsEmpty());
 }
 
 }  // namespace
