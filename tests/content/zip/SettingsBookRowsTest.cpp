@@ -1,5 +1,7 @@
 #include "content/zip/SettingsBookRows.h"
 
+#include <fmt/ranges.h>
+
 #include "content/zip/AssetsManager.h"
 #include "content/zip/BooksDownloadManager.h"
 #include "content/zip/GameManagerBrio.h"
@@ -46,6 +48,26 @@ class SettingsBookRowTest : public EngineTest {
     return project;
   }
 
+  // The downloads row of these books, not yet shown, with the store that lists them.
+  void LoadRow(const std::vector<int>& ids) {
+    LoadYaml(fmt::format(R"(
+- name: Services
+  components: [Vezododod.ZoltGame.AssetsManager, BooksDownloadManager, GameManagerBrio]
+- name: Row
+  active: false
+  components:
+    - SettingsGameBookStoreByProjects: {{serverGameMultiContainerData: [{}]}}
+    - SettingsLegacyGameItem: {{sizeText: Size}}
+  children:
+    - {{name: Size, components: [Text]}}
+)",
+                         fmt::join(ids, ", ")));
+    AssetsManager::instance->Initialize();
+    VezodOdod::PlayerService::StoreData store;
+    for (int id : ids) store.Projects.push_back(Book(id));
+    GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  }
+
   TestServer server;
 };
 
@@ -59,21 +81,7 @@ TEST_F(SettingsBookRowTest, ProbesEachBookOnceAndAsksAgainOnlyForTheOnesThatFail
   });
   server.Handle("/books/3-en.zip",
                 [](const TestServer::Request&) { return TestServer::Reply{.status = 500}; });
-  LoadYaml(R"(
-- name: Services
-  components: [Vezododod.ZoltGame.AssetsManager, BooksDownloadManager, GameManagerBrio]
-- name: Row
-  active: false
-  components:
-    - SettingsGameBookStoreByProjects: {serverGameMultiContainerData: [1, 2, 3]}
-    - SettingsLegacyGameItem: {sizeText: Size}
-  children:
-    - {name: Size, components: [Text]}
-)");
-  AssetsManager::instance->Initialize();
-  VezodOdod::PlayerService::StoreData store;
-  for (int id : {1, 2, 3}) store.Projects.push_back(Book(id));
-  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  LoadRow({1, 2, 3});
   Get("Row").SetActive(true);
   // A failed probe counts as nothing; its book's size stays unknown.
   auto answered = [] { return UserPreferences::Instance()->GetCachedBookSize(3, "") == 0; };
@@ -128,21 +136,7 @@ TEST_F(SettingsBookRowTest, AProbeAnsweredWithMoreThanAProbeReadsLearnsNoSize) {
                                .chunked = true};
     });
   }
-  LoadYaml(R"(
-- name: Services
-  components: [Vezododod.ZoltGame.AssetsManager, BooksDownloadManager, GameManagerBrio]
-- name: Row
-  active: false
-  components:
-    - SettingsGameBookStoreByProjects: {serverGameMultiContainerData: [3, 4]}
-    - SettingsLegacyGameItem: {sizeText: Size}
-  children:
-    - {name: Size, components: [Text]}
-)");
-  AssetsManager::instance->Initialize();
-  VezodOdod::PlayerService::StoreData store;
-  for (int id : {3, 4}) store.Projects.push_back(Book(id));
-  GameManagerBrio::Instance->OnComponentsInitialized(store, false);
+  LoadRow({3, 4});
   for (int id : {3, 4}) UserPreferences::Instance()->SetBookSizeToCache(id, "", -1);
   Get("Row").SetActive(true);
   auto size = [](int id) { return UserPreferences::Instance()->GetCachedBookSize(id, ""); };

@@ -54,17 +54,23 @@ class ParkTest : public EngineTest {
     local.tm_hour = hour, local.tm_min = minute, local.tm_isdst = -1;
     Time::SetCalendar(std::chrono::system_clock::from_time_t(std::mktime(&local)));
   }
-};
 
-TEST_F(ParkTest, FoldsPagesIntoTheRing) {
-  LoadYaml(R"(
+  // A strip of five pages, ten apart, turned to the first.
+  CustomInfinityScrollSnap& LoadStrip() {
+    LoadYaml(R"(
 - name: Strip
   components: [CustomInfinityScrollSnap: {screensContainer: Pages, childSize: 10}]
   children:
     - {name: Pages, children: [name: A, name: B, name: C, name: D, name: E]}
 )");
-  auto& strip = Get<CustomInfinityScrollSnap>("Strip");
-  strip.InitScroll(0);
+    auto& strip = Get<CustomInfinityScrollSnap>("Strip");
+    strip.InitScroll(0);
+    return strip;
+  }
+};
+
+TEST_F(ParkTest, FoldsPagesIntoTheRing) {
+  auto& strip = LoadStrip();
   const std::pair<int, int> cases[] = {{-1, 4}, {-5, 0}, {-6, 4}, {7, 2}, {3, 3}, {0, 0}};
   for (auto [page, folded] : cases) EXPECT_EQ(strip.GetRelativePage(page), folded) << page;
 
@@ -84,14 +90,7 @@ TEST_F(ParkTest, FoldsPagesIntoTheRing) {
 }
 
 TEST_F(ParkTest, AStripLeftBetweenTwoRidesComesToRestOnTheNearer) {
-  LoadYaml(R"(
-- name: Strip
-  components: [CustomInfinityScrollSnap: {screensContainer: Pages, childSize: 10}]
-  children:
-    - {name: Pages, children: [name: A, name: B, name: C, name: D, name: E]}
-)");
-  auto& strip = Get<CustomInfinityScrollSnap>("Strip");
-  strip.InitScroll(0);
+  auto& strip = LoadStrip();
   // As a snap that was cut short leaves it, with no drag to start another.
   strip.SetPosition(strip.Step() * 1.4f);
   RunFor(1);
