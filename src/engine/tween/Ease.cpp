@@ -37,6 +37,7 @@ constexpr float (*Families[])(float t, bool halved) = {
       return t * t * ((overshoot + 1) * t - overshoot);
     },
     [](float t, bool) { return 1 - BounceOut(1 - t); },
+    [](float t, bool) { return t * t; },
 };
 
 }  // namespace

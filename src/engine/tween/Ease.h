@@ -35,6 +35,10 @@ enum class Ease {
   InBounce,
   OutBounce,
   InOutBounce,
+  // A flash with no extra flickers: it gathers speed like a quadratic and ends exactly.
+  InFlash,
+  OutFlash,
+  InOutFlash,
 };
 
 // Maps progress from 0 to 1 onto the curve, exactly at both ends.

@@ -23,7 +23,8 @@ TEST(EaseTest, CurvesPassThroughKnownPoints) {
       {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutCubic, 0.25f, 0.0625f},
       {Ease::InBack, 0.5f, -0.0877f},     {Ease::InOutBack, 0.25f, -0.0997f},
       {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutElastic, 0.5f, 1.015625f},
-      {Ease::InSine, 0.5f, 0.2929f},      {Ease::OutExpo, 0.1f, 0.5f}};
+      {Ease::InSine, 0.5f, 0.2929f},      {Ease::OutExpo, 0.1f, 0.5f},
+      {Ease::InFlash, 0.5f, 0.25f},       {Ease::InOutFlash, 0.75f, 0.875f}};
   for (auto [ease, t, value] : cases) EXPECT_NEAR(Evaluate(ease, t), value, 1e-3) << EnumName(ease);
 }
 
