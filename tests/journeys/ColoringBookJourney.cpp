@@ -43,7 +43,8 @@ TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
 
   OpenCat();
   // Across the cat, then across the page's corner, outside it.
-  Play({"tap Colour3", "drag 510,300 710,380 0.5", "drag 340,80 420,130 0.4", "wait 0.3"});
+  Play({"tap spring", "wait 0.4", "drag 510,300 710,380 0.5", "drag 340,80 420,130 0.4",
+        "wait 0.3"});
   EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("brush"));
   Play({"back", "until scene ColoringMenu", "until gone LoadingScreen"});
 
@@ -73,10 +74,13 @@ TEST_F(ColoringBookJourney, EachToolPaintsWhereTheFingerGoes) {
   Play({"tap Turtle", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5"});
   const char* tools[] = {"Brush",      "Pencil",   "Crayon",  "Spray",
                          "MagicStick", "Patterns", "Stickers"};
+  // Each lies near enough to the middle of the palette to be in view once the one before it is.
+  const char* colours[] = {"spring",    "lemon", "turquoise", "spring",
+                           "marascino", "lemon", "spring"};
   for (int i = 0; i < 7; ++i) {
     int y = 290 + 20 * i;
     Image before = Image::Decode(Screenshot());
-    Play({fmt::format("tap {}", tools[i]), fmt::format("tap Colour{}", i)});
+    Play({fmt::format("tap {}", tools[i]), fmt::format("tap {}", colours[i]), "wait 0.4"});
     if (std::string_view(tools[i]) == "Stickers") {
       Play({fmt::format("tap 650,{}", y), "wait 0.3"});
     } else {
