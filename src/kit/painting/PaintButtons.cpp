@@ -23,6 +23,8 @@ void RUBrush::OnFirstFrame() {
 void RUBrush::Choose() {
   Object().SetLocalAngles({0, 0, 30});
   for (const Ref<RUBrush>& each : Siblings<RUBrush>()) each->Reset(_DrawMode);
+  // A button that another control drives may be disabled, and so have had no first frame.
+  if (!_canvas) RUBrush::OnFirstFrame();
   if (!_canvas) return;
   switch (_DrawMode) {
     case DrawMode::Pencil:

@@ -101,7 +101,7 @@ void PageCanvas::Save() const {
 void PageCanvas::OnFrame() {
   if (_chosen) return;
   _chosen = true;
-  if (_tool) _tool->Choose();
+  if (_tool) _tool->Choose(false);
   if (_colour) _colour->Choose();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "games/coloring/book/Tools.h"
 #include "kit/painting/PaintButtons.h"
 #include "kit/painting/RidadUduzu.h"
 
@@ -66,7 +67,7 @@ class PageCanvas : public Component {
   Ref<RidadUduzu> _canvas;
   Ref<SpriteRenderer> _lines;
   std::shared_ptr<Texture> _paper;
-  Ref<RUBrush> _tool;
+  Ref<PaletteTool> _tool;
   Ref<RUColor> _colour;
   std::string _page;
   bool _chosen = false;

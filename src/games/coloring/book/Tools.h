@@ -1,0 +1,106 @@
+// The colouring book's tool bar: one tool is chosen at a time, it stands a little raised, it gives
+// the canvas its mode, and the palette that goes with it slides in.
+#pragma once
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/pointers/PointerEvent.h"
+#include "kit/painting/PaintButtons.h"
+
+namespace ColoringBook {
+
+using VezodOdod::CoreFramework::RUBrush;
+
+enum class ToolTypes { Brush, Pencil, Crayon, Spray, MagicStick, Stickers, Patterns, Default };
+
+// Says which tools a palette serves.
+class TypeOfTools : public Component {
+ public:
+  bool Serves(ToolTypes type) const;
+
+ private:
+  std::vector<ToolTypes> toolTypes;
+
+  ENGINE_COMPONENT(TypeOfTools, Component, Fields(toolTypes));
+};
+
+// What slides: out to `startPosition`, and back to `endPosition`.
+struct AnimationPanel {
+  Ref<RectTransform> rectTransform;
+  Vec2 startPosition, endPosition;
+
+  ENGINE_RECORD(AnimationPanel, Fields(rectTransform, startPosition, endPosition));
+};
+
+// Swaps the palettes: the panels slide out, the palettes of the chosen tool take the place of the
+// others halfway, and the panels slide back in, when some palette serves that tool.
+class ScrollBarSelect : public Component {
+ public:
+  void ScrollMovement(ToolTypes type);
+
+ private:
+  void OnFirstFrame() override;
+
+  std::vector<Ref<TypeOfTools>> typeOfToolsPaint;
+  std::vector<AnimationPanel> panel;
+  float _duration = 0.2f;
+  Tween _panelTween;
+
+  ENGINE_COMPONENT(ScrollBarSelect, Component,
+                   Fields(typeOfToolsPaint, panel, (_duration, AtLeast(0))));
+};
+
+class PaletteToolsController;
+
+// A tool of the bar. Tapped when it is not the chosen one, it gives the canvas its mode (through
+// its `brush`, which listens to no taps itself), tells of the choice and brings its palette.
+class PaletteTool : public Component, public PointerClickHandler {
+ public:
+  void Choose(bool tapped);
+  void OnToggleChange(bool isChanged);
+  bool IsSelected() const { return isSelected; }
+  ToolTypes Type() const { return toolTypes; }
+  int toolId = 0;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnPointerClick(PointerEvent&) override {
+    if (!isSelected) Choose(true);
+  }
+
+  static constexpr float RaiseSeconds = 0.3f;
+
+  ToolTypes toolTypes = ToolTypes::Default;
+  Ref<RUBrush> brush;
+  Ref<SceneObject> selectedObject;
+  // How far the tool's face rises when it is chosen, in its own units.
+  float _endPosition = 0.25f;
+  bool isSelected = false;
+  Ref<AudioSource> tapSound;
+  Ref<SceneObject> _childObject;
+  float _startPosition = 0;
+  Ref<PaletteToolsController> parent;
+
+  ENGINE_COMPONENT(PaletteTool, Component,
+                   Fields(toolTypes, brush, selectedObject, _endPosition, isSelected, tapSound),
+                   Operations(OnToggleChange));
+};
+
+// The tools below it, numbered in their order.
+class PaletteToolsController : public Component {
+ public:
+  void ShowCurrentTool(int id, ToolTypes type);
+
+ private:
+  void OnCreate() override;
+
+  Ref<ScrollBarSelect> scrollBar;
+  std::vector<Ref<PaletteTool>> tools;
+
+  ENGINE_COMPONENT(PaletteToolsController, Component, Fields(scrollBar));
+};
+
+}  // namespace ColoringBook
