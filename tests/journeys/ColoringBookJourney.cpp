@@ -1,3 +1,4 @@
+#include "analytics/StoredRows.h"
 #include "engine/render/Image.h"
 #include "support/ThroughTheMenu.h"
 
@@ -98,6 +99,24 @@ TEST_F(ColoringBookJourney, EachToolPaintsWhereTheFingerGoes) {
     }
     EXPECT_GT(changed, 100) << tools[i];
   }
+}
+
+TEST_F(ColoringBookJourney, ThePageTheToolsAndThePaletteAreRecorded) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Coloring", "ColoringMenu");
+  OpenCat();
+  // The brush is chosen already, so only the pencil counts.
+  Play({"tap Brush", "tap Pencil", "wait 0.5", "drag lemon magenta 0.3", "wait 1.5"});
+  Quit();
+  std::vector<std::string> rows;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) rows.push_back(Summary(row));
+  EXPECT_THAT(rows, testing::Contains(testing::StartsWith(" indoor_taponminigame|Coloring")));
+  EXPECT_THAT(rows, testing::Contains(testing::EndsWith("|Cat")));
+  EXPECT_EQ(std::ranges::count_if(
+                rows, [](const std::string& row) { return row.starts_with("paintTool_click"); }),
+            1);
+  EXPECT_THAT(rows, testing::Contains(testing::EndsWith("|Pencil")));
+  EXPECT_THAT(rows, testing::Contains(testing::StartsWith("color_scroll")));
 }
 
 TEST_F(ColoringBookJourney, ADamagedKeptPageLeavesTheTileAndThePageAsTheyCame) {

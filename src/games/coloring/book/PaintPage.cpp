@@ -1,5 +1,6 @@
 #include "games/coloring/book/PaintPage.h"
 
+#include "analytics/AppTrackZolt.h"
 #include "engine/device/Device.h"
 
 namespace ColoringBook {
@@ -61,6 +62,13 @@ void PageTile::OnCreate() {
   if (auto icon = PageFiles::Read(PageFiles::Icon(_page), PageFiles::IconSize)) {
     _picture->SetSprite(Sprite::Create(Texture::Create(std::move(*icon))));
   }
+}
+
+void PageTile::Choose() {
+  Chosen = _page;
+  AppTrackZolt& tracker = AppTrackZolt::Current();
+  tracker.NameOfObject = Object().Name();
+  tracker.SendEventWithThreeParams(AppTrackZolt::TapOnMiniGameEvent);
 }
 
 void PageCanvas::Open(const std::string& page) {

@@ -33,7 +33,7 @@ Image MakeIcon(const Image& canvas, const Image& lines);
 // last left, or its own picture while there is none.
 class PageTile : public Component {
  public:
-  void Choose() { Chosen = _page; }
+  void Choose();
 
   // The chosen page's folder in the pack, such as "pages/cat".
   static inline std::string Chosen = "pages/cat";
