@@ -319,6 +319,8 @@ void RidadUduzu::StartEffects(Vec2 screen) {
     _particleSystem->SetRate(_particleStartRate * (Random::Value() + 0.1f));
   }
   if (_canAudio && _audio && _audio->Clip() && !_audio->IsPlaying()) _audio->Play();
+  _painting = true;
+  Painting();
 }
 
 void RidadUduzu::StopEffects() {
@@ -327,6 +329,7 @@ void RidadUduzu::StopEffects() {
     _particleSystem->SetRate(0);
   }
   if (_audio && _audio->IsPlaying()) _audio->Stop();
+  if (std::exchange(_painting, false)) Lifted();
 }
 
 void RidadUduzu::TouchPaint() {
@@ -346,6 +349,7 @@ void RidadUduzu::TouchPaint() {
       break;
     case TouchPhase::Began:
       if (!_pixels.Press(Map(touch.position, point), point)) return;
+      Touched();
       break;
     default:
       break;

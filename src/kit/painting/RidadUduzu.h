@@ -94,6 +94,10 @@ class RidadUduzu : public Component {
   // something else stands in front of it there.
   void Paster(Vec3 world, float delay = 0);
 
+  // For sounds and effects of a scene's own: while a finger paints, each frame that it does; when
+  // it stops; and when a touch lands on the canvas.
+  Event<> Painting, Lifted, Touched;
+
   const PaintPixels& Pixels() const { return _pixels; }
   const Ref<SceneObject>& ParticleObject() const { return _particle; }
   const Ref<AudioSource>& Audio() const { return _audio; }
@@ -132,10 +136,11 @@ class RidadUduzu : public Component {
   float _particleStartRate = 0;
   Ref<AudioSource> _audio;
   bool _paused = false;
+  bool _painting = false;
 
   ENGINE_COMPONENT(RidadUduzu, Component,
                    Fields(_paintColor, _clearColor, _paintTexture, _canParticle, _canAudio,
-                          _brushSize),
+                          _brushSize, Painting, Lifted, Touched),
                    Operations(Pause, Resume));
 };
 

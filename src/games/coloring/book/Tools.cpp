@@ -57,10 +57,11 @@ void PaletteTool::Choose(bool tapped) {
   }
   if (tapped) AppTrackZolt::Current().SendEventPaintToolClick(Object().Name());
   if (parent) parent->ShowCurrentTool(toolId, toolTypes);
-  if (tapped && tapSound) tapSound->Play();
+  if (tapped && SoundController::instance) SoundController::instance->OnDefaultTapSound();
 }
 
 void PaletteTool::OnToggleChange(bool isChanged) {
+  if (isChanged) player.ChangeToMySound();
   if (_childObject) {
     Tweens::Kill(_childObject);
     Tweens::LocalMoveY(_childObject, isChanged ? _startPosition + _endPosition : _startPosition,

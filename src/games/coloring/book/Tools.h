@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/pointers/PointerEvent.h"
+#include "games/coloring/book/Sounds.h"
 #include "kit/painting/PaintButtons.h"
 
 namespace ColoringBook {
@@ -79,13 +80,13 @@ class PaletteTool : public Component, public PointerClickHandler {
   // How far the tool's face rises when it is chosen, in its own units.
   float _endPosition = 0.25f;
   bool isSelected = false;
-  Ref<AudioSource> tapSound;
+  Sounding player;
   Ref<SceneObject> _childObject;
   float _startPosition = 0;
   Ref<PaletteToolsController> parent;
 
   ENGINE_COMPONENT(PaletteTool, Component,
-                   Fields(toolTypes, brush, selectedObject, _endPosition, isSelected, tapSound),
+                   Fields(toolTypes, brush, selectedObject, _endPosition, isSelected, player),
                    Operations(OnToggleChange));
 };
 

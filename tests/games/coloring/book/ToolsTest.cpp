@@ -20,17 +20,17 @@ class ToolsTest : public EngineTest {
 - {name: Camera, position: [0, 0, -10], components: [Camera]}
 - {name: Page, components: [RidadUduzu]}
 - name: Tools
-  components: [ColoringBook.PaletteToolsController: {scrollBar: /Canvas}, AudioSource: {clip: sounds/click}]
+  components: [ColoringBook.PaletteToolsController: {scrollBar: /Canvas}, AudioSource, ColoringBook.SoundController: {player: ., defaultTapSound: sounds/click}]
   children:
     - name: Pencil
       components:
         - RUBrush: {DrawMode: Pencil, enabled: false}
-        - ColoringBook.PaletteTool: {toolTypes: Pencil, brush: ., tapSound: /Tools}
+        - ColoringBook.PaletteTool: {toolTypes: Pencil, brush: .}
       children: [{name: Face}]
     - name: Patterns
       components:
         - RUBrush: {DrawMode: Pattern, enabled: false}
-        - ColoringBook.PaletteTool: {toolTypes: Patterns, brush: ., tapSound: /Tools}
+        - ColoringBook.PaletteTool: {toolTypes: Patterns, brush: .}
       children: [{name: Face}]
 - name: Canvas
   components:
