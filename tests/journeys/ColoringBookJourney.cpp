@@ -119,6 +119,33 @@ TEST_F(ColoringBookJourney, ThePageTheToolsAndThePaletteAreRecorded) {
   EXPECT_THAT(rows, testing::Contains(testing::StartsWith("color_scroll")));
 }
 
+TEST_F(ColoringBookJourney, TwoQuickPhotosSaveOnePictureAndALaterOneAnother) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Coloring", "ColoringMenu");
+  OpenCat();
+  TakeOutputs("sounds");
+  Play({"drag 510,300 710,380 0.5", "tap Photo", "tap Photo", "wait 0.5"});
+  EXPECT_EQ(std::ranges::count(TakeOutputs("sounds"), "shutter"), 1);
+  Path album = DataFolder() / "gallery/DCIM/Pictures";
+  auto pictures = [&] {
+    std::vector<Path> found(std::filesystem::directory_iterator(album), {});
+    return found;
+  };
+  ASSERT_EQ(pictures().size(), 1u);
+  EXPECT_THAT(
+      pictures()[0].filename().string(),
+      testing::MatchesRegex("Picture_[0-9]{2}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}[.]png"));
+  Image saved = Image::Decode(ReadFile(pictures()[0]));
+  EXPECT_EQ(saved.Size(), Vec2Int(880, 660));
+  // The picture goes after a while, and the camera is ready again.
+  Play({"wait 2.6"});
+  EXPECT_FALSE(Sees("Snapshot"));
+  Play({"tap Photo", "wait 0.5"});
+  EXPECT_EQ(pictures().size(), 2u);
+  Quit();
+  EXPECT_EQ(std::ranges::count(StoredEvents(DataFolder()), "photo"), 2);
+}
+
 TEST_F(ColoringBookJourney, ADamagedKeptPageLeavesTheTileAndThePageAsTheyCame) {
   StartAtMenu({"--size", "1280x720"});
   for (const char* name : {"cat.icon.png", "cat.png"})

@@ -41,12 +41,12 @@ std::optional<Image> Read(const std::optional<Path>& path, Vec2Int size) {
   return {};
 }
 
-Image MakeIcon(const Image& canvas, const Image& lines) {
-  Image icon(IconSize, {255, 255, 255, 255});
-  Image small = canvas.IsEmpty() ? Image() : canvas.Resized(IconSize);
-  Image outline = lines.IsEmpty() ? Image() : lines.Resized(IconSize);
-  for (int y = 0; y < IconSize.y; ++y) {
-    for (int x = 0; x < IconSize.x; ++x) {
+Image Compose(const Image& canvas, const Image& lines, Vec2Int size) {
+  Image icon(size, {255, 255, 255, 255});
+  Image small = canvas.IsEmpty() ? Image() : canvas.Size() == size ? canvas : canvas.Resized(size);
+  Image outline = lines.IsEmpty() ? Image() : lines.Size() == size ? lines : lines.Resized(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
       Color32& pixel = icon.At(x, y);
       if (!small.IsEmpty()) pixel = Over(pixel, small.At(x, y));
       if (!outline.IsEmpty()) pixel = Over(pixel, outline.At(x, y));
@@ -88,22 +88,31 @@ void PageCanvas::Save() const {
   auto work = PageFiles::Work(_page), icon = PageFiles::Icon(_page);
   if (!work || !icon) return;
   const Image& canvas = _canvas->Pixels().Canvas();
-  Image lines;
-  if (_lines && _lines->GetSprite()) {
-    const Sprite& sprite = *_lines->GetSprite();
-    const Rect& rect = sprite.PixelRect();
-    lines = sprite.GetTexture()->Pixels();
-    if (rect.width > 0 && rect.height > 0) {
-      lines = lines.Cropped({static_cast<int>(rect.x), static_cast<int>(rect.y)},
-                            {static_cast<int>(rect.width), static_cast<int>(rect.height)});
-    }
-  }
+  Image lines = Lines();
   try {
     ReplaceFile(*work, canvas.EncodePng());
     ReplaceFile(*icon, PageFiles::MakeIcon(canvas, lines).EncodePng());
   } catch (const std::exception& error) {
     Log::Warning("[ColoringBook] the page '{}' could not be kept: {}", _page, error.what());
   }
+}
+
+Image PageCanvas::Lines() const {
+  if (!_lines || !_lines->GetSprite()) return {};
+  const Sprite& sprite = *_lines->GetSprite();
+  const Rect& rect = sprite.PixelRect();
+  Image lines = sprite.GetTexture()->Pixels();
+  if (rect.width > 0 && rect.height > 0) {
+    lines = lines.Cropped({static_cast<int>(rect.x), static_cast<int>(rect.y)},
+                          {static_cast<int>(rect.width), static_cast<int>(rect.height)});
+  }
+  return lines;
+}
+
+std::shared_ptr<Texture> PageCanvas::FullPicture() const {
+  if (!_canvas || !_canvas->GetPaintTexture()) return {};
+  const Image& canvas = _canvas->Pixels().Canvas();
+  return Texture::Create(PageFiles::Compose(canvas, Lines(), canvas.Size()));
 }
 
 void PageCanvas::OnFrame() {

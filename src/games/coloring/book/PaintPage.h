@@ -25,8 +25,11 @@ std::optional<Path> Work(const std::string& page);
 std::optional<Path> Icon(const std::string& page);
 // The picture kept at `path`, if there is one of that size that can be read.
 std::optional<Image> Read(const std::optional<Path>& path, Vec2Int size);
-// The canvas over white paper with the lines over it, shrunk to `IconSize`.
-Image MakeIcon(const Image& canvas, const Image& lines);
+// The canvas over white paper with the lines over it, at `size`.
+Image Compose(const Image& canvas, const Image& lines, Vec2Int size);
+inline Image MakeIcon(const Image& canvas, const Image& lines) {
+  return Compose(canvas, lines, IconSize);
+}
 }  // namespace PageFiles
 
 // Tapped, it makes its page the one that the painting scene opens. It shows the page as it was
@@ -55,6 +58,8 @@ class PageCanvas : public Component {
  public:
   void Open(const std::string& page);
   void Save() const;
+  // The page as it looks: the paint over white paper, and the lines over it.
+  std::shared_ptr<Texture> FullPicture() const;
 
  private:
   void OnCreate() override { Open(PageTile::Chosen); }
@@ -63,6 +68,7 @@ class PageCanvas : public Component {
     if (paused) Save();
   }
   void OnDestroy() override { Save(); }
+  Image Lines() const;
 
   Ref<RidadUduzu> _canvas;
   Ref<SpriteRenderer> _lines;
