@@ -11,7 +11,10 @@ class ColoringBookJourney : public ThroughTheMenu {
  protected:
   Path Kept(const std::string& name) { return DataFolder() / "files/coloringbook/pages" / name; }
 
+  // The tiles grow in one after another, and take taps once grown.
+  void AwaitTiles() { Play({"wait 1.2"}); }
   void OpenCat() {
+    AwaitTiles();
     Play({"tap Cat", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5"});
   }
 
@@ -40,6 +43,10 @@ class ColoringBookJourney : public ThroughTheMenu {
 TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
   StartAtMenu({"--size", "1280x720"});
   Open("Coloring", "ColoringMenu");
+  // Still growing in, the cat's tile takes no tap.
+  Play({"tap 482,245", "wait 0.2"});
+  EXPECT_EQ(SceneName(), "ColoringMenu");
+  AwaitTiles();
   for (const char* page : {"Cat", "Fish", "Lion", "Turtle"}) EXPECT_TRUE(Sees(page)) << page;
 
   OpenCat();
@@ -72,6 +79,7 @@ TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
 TEST_F(ColoringBookJourney, EachToolPaintsWhereTheFingerGoes) {
   StartAtMenu({"--size", "1280x720"});
   Open("Coloring", "ColoringMenu");
+  AwaitTiles();
   Play({"tap Turtle", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5"});
   const char* tools[] = {"Brush",      "Pencil",   "Crayon",  "Spray",
                          "MagicStick", "Patterns", "Stickers"};

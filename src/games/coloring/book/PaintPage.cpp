@@ -2,6 +2,7 @@
 
 #include "analytics/AppTrackZolt.h"
 #include "engine/device/Device.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace ColoringBook {
 
@@ -69,6 +70,35 @@ void PageTile::Choose() {
   AppTrackZolt& tracker = AppTrackZolt::Current();
   tracker.NameOfObject = Object().Name();
   tracker.SendEventWithThreeParams(AppTrackZolt::TapOnMiniGameEvent);
+}
+
+void PageTile::OnButtonClick() {
+  Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
+  if (!CanTap || !scenes || !scenes->IsLoadingScreenHidden) return;
+  if (tapSound) tapSound->Play();
+  Choose();
+  scenes->LoadScene(_sceneForLoading.key);
+}
+
+void SectionOfPages::ShowChildTransforms() {
+  if (!pagesContainer) return;
+  std::vector<Ref<SceneObject>> tiles;
+  for (SceneObject& child : pagesContainer->Children()) tiles.push_back(child);
+  int count = std::ssize(tiles);
+  for (int i = 0; i < count; ++i) {
+    Ref<SceneObject> tile = tiles[i];
+    Ref<PageTile> page = tile->GetComponent<PageTile>();
+    Tweens::Kill(tile);
+    tile->SetLocalScale({0, 0, 0});
+    if (page) page->CanTap = false;
+    tile->SetActive(true);
+    Tweens::Scale(tile, {1, 1, 1}, GrowSeconds)
+        .Delay(_delay + static_cast<float>(i) / count * SpreadSeconds)
+        .Ease(Ease::OutBack)
+        .OnComplete(this, [page] {
+          if (page) page->CanTap = true;
+        });
+  }
 }
 
 void PageCanvas::Open(const std::string& page) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "games/coloring/book/Tools.h"
 #include "kit/painting/PaintButtons.h"
@@ -37,6 +38,9 @@ inline Image MakeIcon(const Image& canvas, const Image& lines) {
 class PageTile : public Component {
  public:
   void Choose();
+  // Chooses the page and opens it, once the tile has grown in.
+  void OnButtonClick();
+  bool CanTap = true;
 
   // The chosen page's folder in the pack, such as "pages/cat".
   static inline std::string Chosen = "pages/cat";
@@ -46,8 +50,30 @@ class PageTile : public Component {
 
   std::string _page;
   Ref<SpriteRenderer> _picture;
+  SceneKey _sceneForLoading;
+  Ref<AudioSource> tapSound;
 
-  ENGINE_COMPONENT(PageTile, Component, Fields(_page, _picture), Operations(Choose));
+  ENGINE_COMPONENT(PageTile, Component, Fields(_page, _picture, _sceneForLoading, tapSound),
+                   Operations(Choose, OnButtonClick));
+};
+
+// The tiles of a section grow in one after another when it is shown, and take taps only once grown.
+class SectionOfPages : public Component {
+ public:
+  void ShowChildTransforms();
+
+ private:
+  void OnFirstFrame() override { ShowChildTransforms(); }
+
+  static constexpr float GrowSeconds = 0.3f;
+  // The last tile starts this much later than the first.
+  static constexpr float SpreadSeconds = 0.5f;
+
+  Ref<SceneObject> pagesContainer;
+  float _delay = 0.5f;
+
+  ENGINE_COMPONENT(SectionOfPages, Component, Fields(pagesContainer, (_delay, AtLeast(0))),
+                   Operations(ShowChildTransforms));
 };
 
 // Lays the chosen page on the canvas: a copy of the white paper or of the page as it was left,
