@@ -83,15 +83,16 @@ TEST_F(ColoringBookJourney, EachToolPaintsWhereTheFingerGoes) {
   Play({"tap Turtle", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5"});
   const char* tools[] = {"Brush",      "Pencil",   "Crayon",  "Spray",
                          "MagicStick", "Patterns", "Stickers"};
-  // Each lies near enough to the middle of the palette to be in view once the one before it is.
-  // The magic stick, patterns and stickers bring their own colours, and the palette goes away.
-  const char* colours[] = {"spring", "lemon", "turquoise", "marascino", nullptr, nullptr, nullptr};
+  // Each colour lies near enough to the middle of the palette to be in view once the one before it
+  // is. The magic stick brings its own colours; patterns and stickers have columns of their own.
+  const char* choices[] = {"spring", "lemon", "turquoise", "marascino",
+                           nullptr,  "waves", "butterfly"};
   for (int i = 0; i < 7; ++i) {
     int y = 290 + 20 * i;
     Image before = Image::Decode(Screenshot());
     Play({fmt::format("tap {}", tools[i]), "wait 0.5"});
-    if (colours[i]) Play({fmt::format("tap {}", colours[i]), "wait 0.4"});
-    EXPECT_EQ(Sees("lemon"), colours[i] != nullptr) << tools[i];
+    if (choices[i]) Play({fmt::format("tap {}", choices[i]), "wait 0.4"});
+    EXPECT_EQ(Sees("lemon"), i < 4) << tools[i];
     if (std::string_view(tools[i]) == "Stickers") {
       Play({fmt::format("tap 650,{}", y), "wait 0.3"});
     } else {

@@ -29,18 +29,18 @@ void ArrangementObjects::OnArrangement() {
   }
 }
 
-void ColorOnSelect::InitObjects() {
+void PaletteSelector::InitObjects() {
   paintsObjects.clear();
   if (!paintingObjectsContainer) return;
-  for (const Ref<RectTransform>& item : paintingObjectsContainer->Items()) {
-    auto colour = item ? item->GetComponent<BrushColorToggleController>() : nullptr;
-    if (!colour) continue;
-    colour->colorId = std::ssize(paintsObjects);
-    paintsObjects.push_back(colour);
+  for (const Ref<RectTransform>& entry : paintingObjectsContainer->Items()) {
+    auto item = entry ? entry->GetComponent<PaletteItem>() : nullptr;
+    if (!item) continue;
+    item->SetId(std::ssize(paintsObjects));
+    paintsObjects.push_back(item);
   }
 }
 
-void ColorOnSelect::ShowCurrentColor(int id) {
+void PaletteSelector::ShowCurrent(int id) {
   _current = id;
   for (int i = 0; i < std::ssize(paintsObjects); ++i) {
     if (paintsObjects[i]) paintsObjects[i]->OnToggleChange(i == id);
@@ -96,26 +96,37 @@ void BrushColorToggleController::SetupColors(std::string_view text) {
   }
 }
 
-void BrushColorToggleController::OnCreate() {
+void PaletteItem::OnCreate() {
   if (std::exchange(isInit, true)) return;
   _rectTransform = RectTransform::Of(Object());
   startPosition = _rectTransform->AnchoredPosition().x;
   endPosition = startPosition - ChosenShift;
 }
 
-void BrushColorToggleController::OnToggleChange(bool isSelected) {
+void PaletteItem::OnToggleChange(bool isSelected) {
   if (selected) selected->SetActive(isSelected);
   Vec2 position = _rectTransform->AnchoredPosition();
   _rectTransform->SetAnchoredPosition({isSelected ? endPosition : startPosition, position.y});
   if (!isSelected) return;
   if (!_canvas) _canvas = FindComponent<RidadUduzu>();
-  if (_canvas) _canvas->SetColor(_Color);
+  if (_canvas) Configure(*_canvas);
 }
 
-void BrushColorToggleController::OnPointerClick(PointerEvent&) {
+void PaletteItem::OnPointerClick(PointerEvent&) {
   if (parentForSelect) parentForSelect->MoveToObjectByTransform(_rectTransform, CentreSeconds);
-  if (colorSelected) colorSelected->ShowCurrentColor(colorId);
+  if (_selector) _selector->ShowCurrent(_id);
   if (tapSound) tapSound->Play();
+}
+
+void ChangeLineTextureOnClickController::Configure(RidadUduzu& canvas) {
+  if (!m_Pixels) m_Pixels = canvas.PreReadTex(Texture);
+  canvas.UseWipe(VezodOdod::CoreFramework::DrawMode::Pattern, m_Pixels, PatternBrushSize);
+  canvas.SetColor({1, 1, 1, 1});
+}
+
+void ChangeStickerOnClick::Configure(RidadUduzu& canvas) {
+  canvas.SetColor({1, 1, 1, 1});
+  canvas.UsePaster(Texture, true);
 }
 
 void PaletteColors::OnCreate() {
@@ -125,7 +136,7 @@ void PaletteColors::OnCreate() {
   _template->Object().DestroyNow();
   if (!content) return;
   if (auto arrangement = content->GetComponent<ArrangementObjects>()) arrangement->OnArrangement();
-  if (auto colours = GetComponent<ColorOnSelect>()) colours->InitObjects();
+  if (auto colours = GetComponent<PaletteSelector>()) colours->InitObjects();
 }
 
 void Snaping::Init() {
@@ -168,8 +179,8 @@ void Snaping::OnEnable() {
 }
 
 void Snaping::SetSelectedObjectsInCenter(int id, ObjectType type) {
-  if (type != ObjectType::Color) return;
-  if (auto colours = GetComponent<ColorOnSelect>()) colours->ShowCurrentColor(id);
+  if (type == ObjectType::Default) return;
+  if (auto items = GetComponent<PaletteSelector>()) items->ShowCurrent(id);
 }
 
 void Snaping::UpdateId() {

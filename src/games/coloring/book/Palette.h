@@ -52,13 +52,14 @@ class ArrangementObjects : public Component {
                    Operations(OnArrangement));
 };
 
-class BrushColorToggleController;
+class PaletteItem;
 
-// The colours of a palette, numbered in their order; it marks the chosen one and paints with it.
-class ColorOnSelect : public Component {
+// The items of a palette, numbered in their order: it marks the chosen one, which gives the canvas
+// its colour, pattern or sticker.
+class PaletteSelector : public Component {
  public:
-  void ShowCurrentColor(int id);
-  const std::vector<Ref<BrushColorToggleController>>& Colours() const { return paintsObjects; }
+  void ShowCurrent(int id);
+  const std::vector<Ref<PaletteItem>>& Items() const { return paintsObjects; }
   int Current() const { return _current; }
   void InitObjects();
 
@@ -68,18 +69,71 @@ class ColorOnSelect : public Component {
   void OnCreate() override { InitObjects(); }
 
   Ref<ArrangementObjects> paintingObjectsContainer;
-  std::vector<Ref<BrushColorToggleController>> paintsObjects;
+  std::vector<Ref<PaletteItem>> paintsObjects;
   int _current = -1;
 
-  ENGINE_COMPONENT(ColorOnSelect, Component, Fields(paintingObjectsContainer, onChangePaints),
-                   Operations(ShowCurrentColor));
+  ENGINE_COMPONENT(PaletteSelector, Component, Fields(paintingObjectsContainer, onChangePaints),
+                   Operations(ShowCurrent));
+};
+
+class ColorOnSelect : public PaletteSelector {
+ public:
+  void ShowCurrentColor(int id) { ShowCurrent(id); }
+
+  ENGINE_COMPONENT(ColorOnSelect, PaletteSelector, Operations(ShowCurrentColor));
+};
+
+class SelectPatternOnClick : public PaletteSelector {
+ public:
+  void ShowCurrentObject(int id) { ShowCurrent(id); }
+
+  ENGINE_COMPONENT(SelectPatternOnClick, PaletteSelector, Operations(ShowCurrentObject));
+};
+
+class SelectStickerOnClick : public PaletteSelector {
+ public:
+  void ShowCurrentObject(int id) { ShowCurrent(id); }
+
+  ENGINE_COMPONENT(SelectStickerOnClick, PaletteSelector, Operations(ShowCurrentObject));
 };
 
 class Snaping;
 
-// One colour of the palette. Tapped, the list brings it to its centre; chosen, it sits a little to
-// the left with its marker shown, and the canvas paints in it.
-class BrushColorToggleController : public Component, public PointerClickHandler {
+// One item of a palette. Tapped, the list brings it to its centre; chosen, it sits a little to the
+// left with its marker shown, and gives the canvas what it holds.
+class PaletteItem : public Component, public PointerClickHandler {
+ public:
+  void OnToggleChange(bool isSelected);
+  int Id() const { return _id; }
+  void SetId(int id) { _id = id; }
+
+ protected:
+  virtual void Configure(RidadUduzu&) {}
+  void OnCreate() override;
+
+ private:
+  void OnPointerClick(PointerEvent&) override;
+
+  static constexpr float ChosenShift = 8;
+  static constexpr float CentreSeconds = 0.3f;
+
+  Ref<Snaping> parentForSelect;
+  Ref<RidadUduzu> _canvas;
+  Ref<SceneObject> selected;
+  Ref<PaletteSelector> _selector;
+  Ref<AudioSource> tapSound;
+  Ref<RectTransform> _rectTransform;
+  float startPosition = 0, endPosition = 0;
+  bool isInit = false;
+  int _id = 0;
+
+  ENGINE_COMPONENT(PaletteItem, Component,
+                   Fields(parentForSelect, _canvas, selected, _selector, tapSound),
+                   Operations(OnToggleChange));
+};
+
+// A colour, which the canvas then paints in.
+class BrushColorToggleController : public PaletteItem {
  public:
   struct Entry {
     std::string name;
@@ -91,34 +145,41 @@ class BrushColorToggleController : public Component, public PointerClickHandler 
   // Copies this toggle once for each colour of `text`, each copy put first under the parent, so
   // that the parent lists the colours last to first, then what it held before.
   void SetupColors(std::string_view text);
-  void OnToggleChange(bool isSelected);
 
   const std::string& ColorName() const { return _ColorName; }
   Color GetColor() const { return _Color; }
-  int colorId = 0;
 
  private:
-  void OnCreate() override;
-  void OnPointerClick(PointerEvent&) override;
+  void Configure(RidadUduzu& canvas) override { canvas.SetColor(_Color); }
 
-  static constexpr float ChosenShift = 8;
-  static constexpr float CentreSeconds = 0.3f;
-
-  Ref<Snaping> parentForSelect;
-  Ref<RidadUduzu> _canvas;
   std::string _ColorName;
   Color _Color{1, 1, 1, 1};
-  Ref<SceneObject> selected;
-  Ref<ColorOnSelect> colorSelected;
-  Ref<AudioSource> tapSound;
-  Ref<RectTransform> _rectTransform;
-  float startPosition = 0, endPosition = 0;
-  bool isInit = false;
 
-  ENGINE_COMPONENT(BrushColorToggleController, Component,
-                   Fields(parentForSelect, _canvas, _ColorName, _Color, selected, colorSelected,
-                          tapSound),
-                   Operations(OnToggleChange));
+  ENGINE_COMPONENT(BrushColorToggleController, PaletteItem, Fields(_ColorName, _Color));
+};
+
+// A pattern, which the canvas then paints in its own colours over a white line.
+class ChangeLineTextureOnClickController : public PaletteItem {
+ private:
+  void Configure(RidadUduzu& canvas) override;
+
+  static constexpr int PatternBrushSize = 20;
+
+  std::shared_ptr<Texture> Texture;
+  // The pattern tiled over the canvas, made at its first choice.
+  std::shared_ptr<const Image> m_Pixels;
+
+  ENGINE_COMPONENT(ChangeLineTextureOnClickController, PaletteItem, Fields(Texture));
+};
+
+// A sticker, which a touch then stamps.
+class ChangeStickerOnClick : public PaletteItem {
+ private:
+  void Configure(RidadUduzu& canvas) override;
+
+  std::shared_ptr<Texture> Texture;
+
+  ENGINE_COMPONENT(ChangeStickerOnClick, PaletteItem, Fields(Texture));
 };
 
 // Builds a palette from its text when the scene loads: the template toggle, the content's first

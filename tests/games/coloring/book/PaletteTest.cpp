@@ -39,7 +39,7 @@ class PaletteTest : public EngineTest {
       items += fmt::format(
           "                - {{name: C{0}, components: [RectTransform: {{size: 80}}, Image, "
           "ColoringBook.BrushColorToggleController: {{parentForSelect: /Canvas/List, "
-          "colorSelected: /Canvas/List, selected: Mark, Color: [{1}, 0, 0, 1]}}], "
+          "selector: /Canvas/List, selected: Mark, Color: [{1}, 0, 0, 1]}}], "
           "children: [{{name: Mark, active: false, components: [RectTransform]}}]}}\n",
           i, i / 10.f);
     }
@@ -84,8 +84,8 @@ class PaletteTest : public EngineTest {
   static void MoveContentTo(float y) { Content().SetAnchoredPosition({0, y}); }
   int Marked() const {
     int marked = -1, count = 0;
-    for (const auto& colour : Colours().Colours()) {
-      if (colour->Object().Child(0)->IsActive()) marked = colour->colorId, ++count;
+    for (const auto& colour : Colours().Items()) {
+      if (colour->Object().Child(0)->IsActive()) marked = colour->Id(), ++count;
     }
     return count == 1 ? marked : -count;
   }
