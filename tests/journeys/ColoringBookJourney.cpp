@@ -54,7 +54,7 @@ TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
   Play({"tap spring", "wait 0.4", "drag 510,300 710,380 0.5", "drag 340,80 420,130 0.4",
         "wait 0.3"});
   EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("brush"));
-  Play({"back", "until scene ColoringMenu", "until gone LoadingScreen"});
+  Play({"tap Crayon", "wait 0.5", "back", "until scene ColoringMenu", "until gone LoadingScreen"});
 
   Image icon = Image::Decode(ReadFile(Kept("cat.icon.png")));
   EXPECT_EQ(icon.Size(), Vec2Int(440, 330));
@@ -67,6 +67,8 @@ TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
   EXPECT_FALSE(std::filesystem::exists(Kept("fish.icon.png")));
 
   OpenCat();
+  // The crayon, chosen last, is chosen again: it stands raised.
+  EXPECT_LT(RectOf("Crayon/Face").y, RectOf("Brush/Face").y - 10);
   Image shot = Image::Decode(Screenshot());
   EXPECT_TRUE(GreenAround(shot, {610.f / 1280, 340.f / 720}));
   Play({"tap Home", "until scene ColoringMenu", "until gone LoadingScreen", "wait 0.5"});

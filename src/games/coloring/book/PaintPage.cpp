@@ -2,6 +2,7 @@
 
 #include "analytics/AppTrackZolt.h"
 #include "engine/device/Device.h"
+#include "engine/device/KeyValueStore.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace ColoringBook {
@@ -148,7 +149,14 @@ std::shared_ptr<Texture> PageCanvas::FullPicture() const {
 void PageCanvas::OnFrame() {
   if (_chosen) return;
   _chosen = true;
-  if (_tool) _tool->Choose(false);
+  Ref<PaletteTool> tool = _tool;
+  std::string last = _canvas ? KeyValueStore::GetString(_canvas->Object().Name()) : "";
+  if (tool && tool->Object().Parent() && !last.empty()) {
+    if (Ref<SceneObject> chosen = tool->Object().Parent()->Find(last)) {
+      if (auto kept = chosen->GetComponent<PaletteTool>()) tool = kept;
+    }
+  }
+  if (tool) tool->Choose(false);
   if (_colour) _colour->Choose();
 }
 

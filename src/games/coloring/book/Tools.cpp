@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AppTrackZolt.h"
+#include "engine/device/KeyValueStore.h"
 
 namespace ColoringBook {
 
@@ -54,6 +55,11 @@ void PaletteTool::Choose(bool tapped) {
     if (brush->Canvas() && (toolTypes == ToolTypes::Patterns || toolTypes == ToolTypes::Stickers)) {
       brush->Canvas()->SetColor({1, 1, 1, 1});
     }
+  }
+  // The canvas's name keeps the last tool chosen, with which the next page opens.
+  if (brush && brush->Canvas()) {
+    KeyValueStore::SetString(brush->Canvas()->Object().Name(), Object().Name());
+    KeyValueStore::Save();
   }
   if (tapped) AppTrackZolt::Current().SendEventPaintToolClick(Object().Name());
   if (parent) parent->ShowCurrentTool(toolId, toolTypes);
