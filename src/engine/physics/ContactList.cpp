@@ -61,6 +61,18 @@ uint8_t KindsHeardBy(Component& component) {
   return kinds;
 }
 
+// Like `Notify`, but asks only the components whose class hears that kind.
+template <class Handler, class Method, class... Args>
+void NotifyHearing(const SceneObject& object, ContactList::Kind kind, Method method,
+                   Args&&... args) {
+  ForEachComponent(object, [&](Component& component) {
+    if (!(KindsHeardBy(component) & 1 << int(kind))) return;
+    if (auto* handler = dynamic_cast<Handler*>(&component)) {
+      Guarded("a contact handler", &component, [&] { (handler->*method)(args...); });
+    }
+  });
+}
+
 }  // namespace
 
 ContactList& ContactList::Instance() {
@@ -157,7 +169,7 @@ void ContactList::Report() {
       Moment moment = std::exchange(pair.entered, true) ? Stay : Enter;
       _beingReported = &pair;
       Tell(pair, moment);
-      Tell(pair.Reversed(), moment);
+      Tell(pair, moment, true);
       _beingReported = nullptr;
     }
     if (!BothArePresent(pair)) End(pair);
@@ -197,31 +209,31 @@ bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) c
 void ContactList::End(Pair& pair) {
   if (&pair == _beingReported || !std::exchange(pair.entered, false)) return;
   Tell(pair, Exit);
-  Tell(pair.Reversed(), Exit);
+  Tell(pair, Exit, true);
 }
 
-// Tells the first of the pair about the second.
-void ContactList::Tell(const Pair& pair, Moment moment) const {
-  constexpr const char* Place = "a contact handler";
-  if (!pair.first || !pair.second) return;
+// Tells the first of the pair about the second, or the second about the first.
+void ContactList::Tell(const Pair& pair, Moment moment, bool reversed) const {
+  const Ref<AnyCollider>& first = reversed ? pair.second : pair.first;
+  const Ref<AnyCollider>& second = reversed ? pair.first : pair.second;
+  if (!first || !second) return;
   // Most colliders have no one who hears, which is cheaper to know than anything else here.
   bool flat = pair.kind != Kind::Trigger3D;
-  if (flat && !MayHear(*pair.first, false, pair.kind) && !MayHear(*pair.first, true, pair.kind)) {
-    return;
-  }
+  if (flat && !MayHear(*first, false, pair.kind) && !MayHear(*first, true, pair.kind)) return;
   // A scene that is going away has no use for exits.
-  if (!pair.first->Object().GetScene().IsLoaded()) return;
-  Ref<SceneObject> object = pair.first->Object();
+  if (!first->Object().GetScene().IsLoaded()) return;
+  Ref<SceneObject> object = first->Object();
 
   if (pair.kind == Kind::Trigger3D) {
     using Handler = Trigger3DHandler;
     std::array methods{&Handler::OnTriggerEnter3D, &Handler::OnTriggerStay3D,
                        &Handler::OnTriggerExit3D};
-    return Notify(object, Place, methods[moment], static_cast<Collider3D&>(*pair.second));
+    return NotifyHearing<Handler>(*object, pair.kind, methods[moment],
+                                  static_cast<Collider3D&>(*second));
   }
 
-  auto& own = static_cast<Collider&>(*pair.first);
-  auto& other = static_cast<Collider&>(*pair.second);
+  auto& own = static_cast<Collider&>(*first);
+  auto& other = static_cast<Collider&>(*second);
   Ref<SceneObject> bodyObject = own.GetBody() ? &own.GetBody()->Object() : nullptr;
   for (Ref<SceneObject> listener : {object, bodyObject == object ? nullptr : bodyObject}) {
     if (!listener || !MayHear(own, listener != object, pair.kind)) continue;
@@ -229,13 +241,15 @@ void ContactList::Tell(const Pair& pair, Moment moment) const {
       using Handler = TriggerHandler;
       std::array methods{&Handler::OnTriggerEnter, &Handler::OnTriggerStay,
                          &Handler::OnTriggerExit};
-      Notify(listener, Place, methods[moment], other);
+      NotifyHearing<Handler>(*listener, pair.kind, methods[moment], other);
     } else {
       using Handler = CollisionHandler;
+      float sign = reversed ? -1 : 1;
       std::array methods{&Handler::OnCollisionEnter, &Handler::OnCollisionStay,
                          &Handler::OnCollisionExit};
-      Notify(listener, Place, methods[moment],
-             Collision{own, other, pair.point, pair.normal, pair.relativeVelocity});
+      NotifyHearing<Handler>(
+          *listener, pair.kind, methods[moment],
+          Collision{own, other, pair.point, sign * pair.normal, sign * pair.relativeVelocity});
     }
   }
 }

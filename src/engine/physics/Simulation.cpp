@@ -88,9 +88,9 @@ void Simulation::GatherBodies() {
     _bodies.emplace_back(depth, &body);
     body.FollowObject();
   });
-  std::ranges::sort(_bodies, {}, [](const auto& entry) {
-    return std::pair(entry.first, entry.second->InstanceId());
-  });
+  auto order = [](const auto& entry) { return std::pair(entry.first, entry.second->InstanceId()); };
+  // Mostly already in order, since the roster keeps its members' order.
+  if (!std::ranges::is_sorted(_bodies, {}, order)) std::ranges::sort(_bodies, {}, order);
 }
 
 void Simulation::BeginFrame() {
