@@ -121,17 +121,18 @@ void Simulation::Step() {
   _secondsSinceStep -= StepSeconds;
   GatherBodies();
   auto bodies = _bodies | std::views::values;
-  for (Body* body : bodies) HostOf(*body, body->_pose);
+  _bodyHosts.clear();
+  for (Body* body : bodies) _bodyHosts.push_back(&HostOf(*body, body->_pose));
   if (!bodies.empty()) {
     Roster<Collider>::ForEachEnabled([&](Collider& collider) { MatchCollider(collider); });
   }
   DropUnused();
 
-  for (Body* body : bodies) Launch(*body, _hosts.at(body->InstanceId()));
+  for (size_t i = 0; i < _bodies.size(); ++i) Launch(*_bodies[i].second, *_bodyHosts[i]);
   MatchJoints();
   _world.SetGravity(ToNative(Physics::Gravity()));
   Advance();
-  for (Body* body : bodies) Land(*body, *_hosts.at(body->InstanceId()).native);
+  for (size_t i = 0; i < _bodies.size(); ++i) Land(*_bodies[i].second, *_bodyHosts[i]->native);
   ReadJoints();
 
   ContactList::Instance().FindTriggerOverlaps();

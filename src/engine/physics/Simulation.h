@@ -80,6 +80,8 @@ class Simulation : private b2ContactListener {
   b2Body* _ground = nullptr;
   // Parents first, since moving one moves its children. Valid until game code runs.
   std::vector<std::pair<int, Body*>> _bodies;
+  // Beside them in a step, since the map's entries stay where they are.
+  std::vector<Host*> _bodyHosts;
   int64_t _step = 0;
   // Of the solver's last step, which may be a part of ours.
   float _substepSeconds = Time::PhysicsStepSeconds;
