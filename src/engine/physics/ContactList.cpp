@@ -165,14 +165,17 @@ void ContactList::Report() {
   ++_report;
 
   for (Pair& pair : _pairs) {
-    if (BothArePresent(pair)) {
+    bool present = BothArePresent(pair);
+    if (present) {
       Moment moment = std::exchange(pair.entered, true) ? Stay : Enter;
       _beingReported = &pair;
-      Tell(pair, moment);
-      Tell(pair, moment, true);
+      bool told = Tell(pair, moment);
+      told |= Tell(pair, moment, true);
       _beingReported = nullptr;
+      // Only a handler can have taken either away.
+      if (told) present = BothArePresent(pair);
     }
-    if (!BothArePresent(pair)) End(pair);
+    if (!present) End(pair);
   }
 }
 
@@ -212,24 +215,27 @@ void ContactList::End(Pair& pair) {
   Tell(pair, Exit, true);
 }
 
-// Tells the first of the pair about the second, or the second about the first.
-void ContactList::Tell(const Pair& pair, Moment moment, bool reversed) const {
+// Tells the first of the pair about the second, or the second about the first. Whether it asked
+// anyone.
+bool ContactList::Tell(const Pair& pair, Moment moment, bool reversed) const {
   const Ref<AnyCollider>& first = reversed ? pair.second : pair.first;
   const Ref<AnyCollider>& second = reversed ? pair.first : pair.second;
-  if (!first || !second) return;
+  if (!first || !second) return false;
   // Most colliders have no one who hears, which is cheaper to know than anything else here.
   bool flat = pair.kind != Kind::Trigger3D;
-  if (flat && !MayHear(*first, false, pair.kind) && !MayHear(*first, true, pair.kind)) return;
+  if (flat && !MayHear(*first, false, pair.kind) && !MayHear(*first, true, pair.kind)) {
+    return false;
+  }
   // A scene that is going away has no use for exits.
-  if (!first->Object().GetScene().IsLoaded()) return;
+  if (!first->Object().GetScene().IsLoaded()) return false;
   Ref<SceneObject> object = first->Object();
 
   if (pair.kind == Kind::Trigger3D) {
     using Handler = Trigger3DHandler;
     std::array methods{&Handler::OnTriggerEnter3D, &Handler::OnTriggerStay3D,
                        &Handler::OnTriggerExit3D};
-    return NotifyHearing<Handler>(*object, pair.kind, methods[moment],
-                                  static_cast<Collider3D&>(*second));
+    NotifyHearing<Handler>(*object, pair.kind, methods[moment], static_cast<Collider3D&>(*second));
+    return true;
   }
 
   auto& own = static_cast<Collider&>(*first);
@@ -252,6 +258,7 @@ void ContactList::Tell(const Pair& pair, Moment moment, bool reversed) const {
           Collision{own, other, pair.point, sign * pair.normal, sign * pair.relativeVelocity});
     }
   }
+  return true;
 }
 
 }  // namespace engine

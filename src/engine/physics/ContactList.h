@@ -57,7 +57,7 @@ class ContactList {
   // kind, so that the others are not searched. Found once in each report.
   bool MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const;
   void End(Pair& pair);
-  void Tell(const Pair& pair, Moment moment, bool reversed = false) const;
+  bool Tell(const Pair& pair, Moment moment, bool reversed = false) const;
 
   // Handlers may end pairs, but only `Report` adds or removes any.
   std::vector<Pair> _pairs, _found;
