@@ -134,13 +134,26 @@ void ContactList::FindOverlaps(Kind kind) {
 
 void ContactList::Report() {
   // Sorted by their keys alone, which are small to move, keeping the last found of each pair.
-  static std::vector<std::pair<Pair::Id, uint32_t>> order;
-  order.clear();
-  for (uint32_t i = 0; i < _found.size(); ++i) order.push_back({_found[i].Key(), ~i});
-  std::ranges::sort(order);
+  // While both halves of every key fit in 32 bits, as they do for a long time, a key is one number.
   _sorted.clear();
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (i == 0 || order[i].first != order[i - 1].first) _sorted.push_back(_found[~order[i].second]);
+  auto sortFound = [&](auto& order, auto key) {
+    order.clear();
+    for (uint32_t i = 0; i < _found.size(); ++i) order.push_back({key(_found[i].Key()), ~i});
+    std::ranges::sort(order);
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (i == 0 || order[i].first != order[i - 1].first) {
+        _sorted.push_back(_found[~order[i].second]);
+      }
+    }
+  };
+  bool small = std::ranges::all_of(
+      _found, [](const Pair& pair) { return (pair.key.first | pair.key.second) >> 32 == 0; });
+  if (small) {
+    static std::vector<std::pair<uint64_t, uint32_t>> order;
+    sortFound(order, [](Pair::Id id) { return id.first << 32 | id.second; });
+  } else {
+    static std::vector<std::pair<Pair::Id, uint32_t>> order;
+    sortFound(order, [](Pair::Id id) { return id; });
   }
   _found.clear();
 
