@@ -175,7 +175,6 @@ void ContactList::Report() {
   // Each list keeps its storage, which grows only with the most pairs ever found.
   _pairs.swap(_sorted);
   _sorted.clear();
-  ++_report;
 
   for (Pair& pair : _pairs) {
     bool present = BothArePresent(pair);
@@ -193,8 +192,6 @@ void ContactList::Report() {
 }
 
 void ContactList::EndAllOf(const AnyCollider& collider) {
-  // Who hears may have changed since the last report.
-  ++_report;
   for (Pair& pair : _pairs) {
     if (pair.first == &collider || pair.second == &collider) End(pair);
   }
@@ -209,7 +206,8 @@ bool ContactList::AreTouching(const AnyCollider& one, const AnyCollider& other) 
 
 bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const {
   auto& hearing = collider._hearing;
-  if (std::exchange(hearing.report, _report) != _report) {
+  std::pair source(Component::Generation(), Body::Generation());
+  if (std::exchange(hearing.source, source) != source) {
     auto kinds = [](const SceneObject& object) {
       uint8_t found = 0;
       ForEachComponent(object, [&](Component& component) { found |= KindsHeardBy(component); });
