@@ -88,7 +88,9 @@ void Body::Show(Pose pose) {
   if (object.TransformVersion() == _shownVersion && pose == _shownFor) return;
   Pose now = ObjectPose(), shown = now;
   if (now.position != pose.position) {
-    object.SetPosition({pose.position, object.Position().z});
+    // Without a parent the depth is at hand, with no need to work out the world's matrix first.
+    float depth = object.Parent() ? object.Position().z : object.LocalPosition().z;
+    object.SetPosition({pose.position, depth});
     shown.position = pose.position;
   }
   if (float turn = DeltaAngle(now.angle, pose.angle); std::abs(turn) > RoundingNoise) {
