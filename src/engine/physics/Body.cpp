@@ -86,12 +86,19 @@ void Body::FollowObject() {
 void Body::Show(Pose pose) {
   SceneObject& object = Object();
   if (object.TransformVersion() == _shownVersion && pose == _shownFor) return;
-  Pose now = ObjectPose();
-  if (now.position != pose.position) object.SetPosition({pose.position, object.Position().z});
+  Pose now = ObjectPose(), shown = now;
+  if (now.position != pose.position) {
+    // Without a parent the depth is at hand, with no need to work out the world's matrix first.
+    float depth = object.Parent() ? object.Position().z : object.LocalPosition().z;
+    object.SetPosition({pose.position, depth});
+    shown.position = pose.position;
+  }
   if (float turn = DeltaAngle(now.angle, pose.angle); std::abs(turn) > RoundingNoise) {
     object.SetRotation(FromEuler({0, 0, turn}) * object.Rotation());
+    shown.angle = now.angle + turn;
   }
-  _shown = PoseOf(object);
+  // Without a parent, the object holds what it was given exactly; under one it may round.
+  _shown = object.Parent() ? PoseOf(object) : shown;
   _shownVersion = object.TransformVersion();
   _shownFor = pose;
 }

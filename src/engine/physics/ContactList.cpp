@@ -61,6 +61,18 @@ uint8_t KindsHeardBy(Component& component) {
   return kinds;
 }
 
+// Like `Notify`, but asks only the components whose class hears that kind.
+template <class Handler, class Method, class... Args>
+void NotifyHearing(const SceneObject& object, ContactList::Kind kind, Method method,
+                   Args&&... args) {
+  ForEachComponent(object, [&](Component& component) {
+    if (!(KindsHeardBy(component) & 1 << int(kind))) return;
+    if (auto* handler = dynamic_cast<Handler*>(&component)) {
+      Guarded("a contact handler", &component, [&] { (handler->*method)(args...); });
+    }
+  });
+}
+
 }  // namespace
 
 ContactList& ContactList::Instance() {
@@ -122,13 +134,26 @@ void ContactList::FindOverlaps(Kind kind) {
 
 void ContactList::Report() {
   // Sorted by their keys alone, which are small to move, keeping the last found of each pair.
-  static std::vector<std::pair<Pair::Id, uint32_t>> order;
-  order.clear();
-  for (uint32_t i = 0; i < _found.size(); ++i) order.push_back({_found[i].Key(), ~i});
-  std::ranges::sort(order);
+  // While both halves of every key fit in 32 bits, as they do for a long time, a key is one number.
   _sorted.clear();
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (i == 0 || order[i].first != order[i - 1].first) _sorted.push_back(_found[~order[i].second]);
+  auto sortFound = [&](auto& order, auto key) {
+    order.clear();
+    for (uint32_t i = 0; i < _found.size(); ++i) order.push_back({key(_found[i].Key()), ~i});
+    std::ranges::sort(order);
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (i == 0 || order[i].first != order[i - 1].first) {
+        _sorted.push_back(_found[~order[i].second]);
+      }
+    }
+  };
+  bool small = std::ranges::all_of(
+      _found, [](const Pair& pair) { return (pair.key.first | pair.key.second) >> 32 == 0; });
+  if (small) {
+    static std::vector<std::pair<uint64_t, uint32_t>> order;
+    sortFound(order, [](Pair::Id id) { return id.first << 32 | id.second; });
+  } else {
+    static std::vector<std::pair<Pair::Id, uint32_t>> order;
+    sortFound(order, [](Pair::Id id) { return id; });
   }
   _found.clear();
 
@@ -150,23 +175,23 @@ void ContactList::Report() {
   // Each list keeps its storage, which grows only with the most pairs ever found.
   _pairs.swap(_sorted);
   _sorted.clear();
-  ++_report;
 
   for (Pair& pair : _pairs) {
-    if (BothArePresent(pair)) {
+    bool present = BothArePresent(pair);
+    if (present) {
       Moment moment = std::exchange(pair.entered, true) ? Stay : Enter;
       _beingReported = &pair;
-      Tell(pair, moment);
-      Tell(pair.Reversed(), moment);
+      bool told = Tell(pair, moment);
+      told |= Tell(pair, moment, true);
       _beingReported = nullptr;
+      // Only a handler can have taken either away.
+      if (told) present = BothArePresent(pair);
     }
-    if (!BothArePresent(pair)) End(pair);
+    if (!present) End(pair);
   }
 }
 
 void ContactList::EndAllOf(const AnyCollider& collider) {
-  // Who hears may have changed since the last report.
-  ++_report;
   for (Pair& pair : _pairs) {
     if (pair.first == &collider || pair.second == &collider) End(pair);
   }
@@ -181,7 +206,8 @@ bool ContactList::AreTouching(const AnyCollider& one, const AnyCollider& other) 
 
 bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const {
   auto& hearing = collider._hearing;
-  if (std::exchange(hearing.report, _report) != _report) {
+  std::pair source(Component::Generation(), Body::Generation());
+  if (std::exchange(hearing.source, source) != source) {
     auto kinds = [](const SceneObject& object) {
       uint8_t found = 0;
       ForEachComponent(object, [&](Component& component) { found |= KindsHeardBy(component); });
@@ -197,31 +223,34 @@ bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) c
 void ContactList::End(Pair& pair) {
   if (&pair == _beingReported || !std::exchange(pair.entered, false)) return;
   Tell(pair, Exit);
-  Tell(pair.Reversed(), Exit);
+  Tell(pair, Exit, true);
 }
 
-// Tells the first of the pair about the second.
-void ContactList::Tell(const Pair& pair, Moment moment) const {
-  constexpr const char* Place = "a contact handler";
-  if (!pair.first || !pair.second) return;
+// Tells the first of the pair about the second, or the second about the first. Whether it asked
+// anyone.
+bool ContactList::Tell(const Pair& pair, Moment moment, bool reversed) const {
+  const Ref<AnyCollider>& first = reversed ? pair.second : pair.first;
+  const Ref<AnyCollider>& second = reversed ? pair.first : pair.second;
+  if (!first || !second) return false;
   // Most colliders have no one who hears, which is cheaper to know than anything else here.
   bool flat = pair.kind != Kind::Trigger3D;
-  if (flat && !MayHear(*pair.first, false, pair.kind) && !MayHear(*pair.first, true, pair.kind)) {
-    return;
+  if (flat && !MayHear(*first, false, pair.kind) && !MayHear(*first, true, pair.kind)) {
+    return false;
   }
   // A scene that is going away has no use for exits.
-  if (!pair.first->Object().GetScene().IsLoaded()) return;
-  Ref<SceneObject> object = pair.first->Object();
+  if (!first->Object().GetScene().IsLoaded()) return false;
+  Ref<SceneObject> object = first->Object();
 
   if (pair.kind == Kind::Trigger3D) {
     using Handler = Trigger3DHandler;
     std::array methods{&Handler::OnTriggerEnter3D, &Handler::OnTriggerStay3D,
                        &Handler::OnTriggerExit3D};
-    return Notify(object, Place, methods[moment], static_cast<Collider3D&>(*pair.second));
+    NotifyHearing<Handler>(*object, pair.kind, methods[moment], static_cast<Collider3D&>(*second));
+    return true;
   }
 
-  auto& own = static_cast<Collider&>(*pair.first);
-  auto& other = static_cast<Collider&>(*pair.second);
+  auto& own = static_cast<Collider&>(*first);
+  auto& other = static_cast<Collider&>(*second);
   Ref<SceneObject> bodyObject = own.GetBody() ? &own.GetBody()->Object() : nullptr;
   for (Ref<SceneObject> listener : {object, bodyObject == object ? nullptr : bodyObject}) {
     if (!listener || !MayHear(own, listener != object, pair.kind)) continue;
@@ -229,15 +258,18 @@ void ContactList::Tell(const Pair& pair, Moment moment) const {
       using Handler = TriggerHandler;
       std::array methods{&Handler::OnTriggerEnter, &Handler::OnTriggerStay,
                          &Handler::OnTriggerExit};
-      Notify(listener, Place, methods[moment], other);
+      NotifyHearing<Handler>(*listener, pair.kind, methods[moment], other);
     } else {
       using Handler = CollisionHandler;
+      float sign = reversed ? -1 : 1;
       std::array methods{&Handler::OnCollisionEnter, &Handler::OnCollisionStay,
                          &Handler::OnCollisionExit};
-      Notify(listener, Place, methods[moment],
-             Collision{own, other, pair.point, pair.normal, pair.relativeVelocity});
+      NotifyHearing<Handler>(
+          *listener, pair.kind, methods[moment],
+          Collision{own, other, pair.point, sign * pair.normal, sign * pair.relativeVelocity});
     }
   }
+  return true;
 }
 
 }  // namespace engine

@@ -54,17 +54,15 @@ class ContactList {
   template <class Shape>
   void FindOverlaps(Kind kind);
   // Whether the collider's object, or its body's, has a component that hears contacts of that
-  // kind, so that the others are not searched. Found once in each report.
+  // kind, so that the others are not searched. Kept until components or bodies come or go.
   bool MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const;
   void End(Pair& pair);
-  void Tell(const Pair& pair, Moment moment) const;
+  bool Tell(const Pair& pair, Moment moment, bool reversed = false) const;
 
   // Handlers may end pairs, but only `Report` adds or removes any.
   std::vector<Pair> _pairs, _found;
   // The found in order, each pair once, until they become the pairs.
   std::vector<Pair> _sorted;
-  // Counts the reports, so that what each found can be told from what an earlier one did.
-  uint64_t _report = 0;
   // Its exit waits until both sides have heard the enter or stay.
   const Pair* _beingReported = nullptr;
 };

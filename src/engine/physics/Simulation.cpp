@@ -88,9 +88,9 @@ void Simulation::GatherBodies() {
     _bodies.emplace_back(depth, &body);
     body.FollowObject();
   });
-  std::ranges::sort(_bodies, {}, [](const auto& entry) {
-    return std::pair(entry.first, entry.second->InstanceId());
-  });
+  auto order = [](const auto& entry) { return std::pair(entry.first, entry.second->InstanceId()); };
+  // Mostly already in order, since the roster keeps its members' order.
+  if (!std::ranges::is_sorted(_bodies, {}, order)) std::ranges::sort(_bodies, {}, order);
 }
 
 void Simulation::BeginFrame() {
@@ -121,17 +121,18 @@ void Simulation::Step() {
   _secondsSinceStep -= StepSeconds;
   GatherBodies();
   auto bodies = _bodies | std::views::values;
-  for (Body* body : bodies) HostOf(*body, body->_pose);
+  _bodyHosts.clear();
+  for (Body* body : bodies) _bodyHosts.push_back(&HostOf(*body, body->_pose));
   if (!bodies.empty()) {
     Roster<Collider>::ForEachEnabled([&](Collider& collider) { MatchCollider(collider); });
   }
   DropUnused();
 
-  for (Body* body : bodies) Launch(*body, _hosts.at(body->InstanceId()));
+  for (size_t i = 0; i < _bodies.size(); ++i) Launch(*_bodies[i].second, *_bodyHosts[i]);
   MatchJoints();
   _world.SetGravity(ToNative(Physics::Gravity()));
   Advance();
-  for (Body* body : bodies) Land(*body, *_hosts.at(body->InstanceId()).native);
+  for (size_t i = 0; i < _bodies.size(); ++i) Land(*_bodies[i].second, *_bodyHosts[i]->native);
   ReadJoints();
 
   ContactList::Instance().FindTriggerOverlaps();

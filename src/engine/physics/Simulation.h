@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Body.h"
@@ -72,14 +73,16 @@ class Simulation : private b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold* before) override;
 
   b2World _world{{0, 0}};
-  // By the ids of their components.
-  std::map<uint64_t, Host> _hosts;
-  std::map<uint64_t, Solid> _solids;
+  // By the ids of their components. Entries stay where they are while others come and go.
+  std::unordered_map<uint64_t, Host> _hosts;
+  std::unordered_map<uint64_t, Solid> _solids;
   std::map<uint64_t, Link> _links;
   // What joints connect to when they have no connected body.
   b2Body* _ground = nullptr;
   // Parents first, since moving one moves its children. Valid until game code runs.
   std::vector<std::pair<int, Body*>> _bodies;
+  // Beside them in a step, since the map's entries stay where they are.
+  std::vector<Host*> _bodyHosts;
   int64_t _step = 0;
   // Of the solver's last step, which may be a part of ours.
   float _substepSeconds = Time::PhysicsStepSeconds;

@@ -23,7 +23,7 @@ void StopAll(std::vector<Task<>>& tasks) {
 
 }  // namespace
 
-Component::~Component() = default;
+Component::~Component() { ++_generation; }
 
 std::string Component::LogName() const {
   return fmt::format("{} on {}", ShortName(typeid(*this)),

@@ -25,6 +25,9 @@ class Component : public LingeringOwner {
 
   // The object that carries this component, which is also its transform.
   SceneObject& Object() const { return *_object; }
+  // Changes whenever any object gains or loses a component, so that what depends on which
+  // components an object has can be kept until then.
+  static uint64_t Generation() { return _generation; }
   std::string LogName() const override;
 
   bool IsEnabled() const { return _enabled; }
@@ -91,7 +94,9 @@ class Component : public LingeringOwner {
   virtual void OnChildrenChanged() {}
 
  private:
+  static inline uint64_t _generation = 1;
   friend class Lifecycle;
+  friend class SceneObject;
   friend class ObjectCopier;
   friend class SceneReader;
 

@@ -194,6 +194,7 @@ void Lifecycle::Destroy(Component& component) {
   RunDestroyHook(component);
   if (!component.IsAlive()) return;
   std::erase(component._object->_components, &component);
+  ++Component::_generation;
   Bury(component);
 }
 

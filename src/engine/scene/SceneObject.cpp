@@ -195,6 +195,7 @@ Ref<Component> SceneObject::AddComponent(std::unique_ptr<Component> component) {
   if (!IsAlive()) EmptyReference::Throw(typeid(SceneObject));
   Ref<Component> added = component.get();
   _components.push_back(component.release());
+  ++Component::_generation;
   Lifecycle::Attach(*added, *this);
   return added;
 }

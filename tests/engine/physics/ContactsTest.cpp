@@ -94,6 +94,19 @@ TEST_F(ContactsTest, BothHearTheEnterBeforeAnExitThatAHandlerCauses) {
   EXPECT_THAT(_ball->Take(), ElementsAre("enter Fork", "exit Fork"));
 }
 
+// Who hears is remembered between steps, until components come or go.
+TEST_F(ContactsTest, AHandlerAddedDuringAContactHearsItFromTheNextStep) {
+  _ball->DestroyComponentNow();
+  Join();
+  EXPECT_THAT(_fork->Take(), ElementsAre("enter Ball"));
+  Recorder& late = Recorder::On(Get("Ball"));
+  RunFor(0.1f);
+  EXPECT_GT(late.stays, 0);
+  Get("Ball").SetPosition({4, 0, 0});
+  RunFor(0.1f);
+  EXPECT_THAT(late.Take(), ElementsAre("exit Fork"));
+}
+
 TEST_F(ContactsTest, LeavingTheSceneReportsNoExits) {
   struct Alarm : Component, TriggerHandler {
     void OnTriggerExit(Collider&) override { ADD_FAILURE(); }

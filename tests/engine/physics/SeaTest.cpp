@@ -71,7 +71,7 @@ TEST_F(SeaTest, WhatFallsInFloatsAtItsOwnDepthAlsoInTheNextScene) {
 }
 
 // A pool of mud three units deep, of twice the density of what falls in.
-TEST_F(SeaTest, APoolRipplesWhereABodyFallsInAndCalmsDown) {
+TEST_F(SeaTest, APoolRipplesWhereABodyFallsInGivesUnderItAndCalmsDown) {
   LoadYaml(R"(
 - name: Mud
   position: [10, -3]
@@ -100,7 +100,21 @@ TEST_F(SeaTest, APoolRipplesWhereABodyFallsInAndCalmsDown) {
   EXPECT_NEAR(Get("Crate").Position().y, -3, 0.05f);
   RunFor(5);
   for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.HeightAt(x), -3) << x;
-  EXPECT_EQ(pool.FrontMesh()->Vertices()[25].position.y, 0);
+  // The drawn surface gives under the crate by a share of how deep it lies, and only there; the
+  // crate floats as high as before for it.
+  auto drawn = [&](int i) { return pool.FrontMesh()->Vertices()[17 + i].position.y; };
+  EXPECT_NEAR(drawn(8), -0.15f, 0.02f);
+  EXPECT_LT(drawn(9), drawn(10));
+  for (int i : {0, 4, 12, 16}) EXPECT_EQ(drawn(i), 0) << i;
+  EXPECT_NEAR(Get("Crate").Position().y, -3, 0.05f);
+
+  // Lifted out, it leaves a dip that springs back and calms.
+  Get("Crate").SetPosition({20, 5, 0});
+  Step();
+  EXPECT_LT(*pool.HeightAt(10), -3.1f);
+  RunFor(6);
+  for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.HeightAt(x), -3) << x;
+  EXPECT_EQ(drawn(8), 0);
 }
 
 }  // namespace

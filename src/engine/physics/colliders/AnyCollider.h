@@ -46,10 +46,10 @@ class AnyCollider : public Component {
   LayerMask _touches;
   std::optional<SortingPlace> _pick;
   std::vector<Ref<AnyCollider>> _ignored;
-  // Which kinds of contact the components of its object, and of its body's, hear: worked out once
-  // in each report.
+  // Which kinds of contact the components of its object, and of its body's, hear: worked out again
+  // when components or bodies have come or gone.
   mutable struct {
-    uint64_t report = 0;
+    std::pair<uint64_t, uint64_t> source;
     uint8_t own = 0, body = 0;
   } _hearing;
 

@@ -56,10 +56,12 @@ void ConstantForce::OnPhysicsStep() {
 void Effector::OnPhysicsStep() {
   Ref<Collider> trigger = GetComponent<Collider>();
   if (!trigger || !trigger->IsPresent()) return;
+  bool prepared = false;
   ContactList::Instance().ForEachTouching(*trigger, [&](AnyCollider& other) {
     auto* collider = dynamic_cast<Collider*>(&other);
     Ref<Body> body = collider ? collider->GetBody() : nullptr;
     if (body && body->IsActiveAndEnabled() && IsMoved(*body) && !collider->IsTrigger()) {
+      if (!std::exchange(prepared, true)) Prepare(*trigger);
       Act(*body, *collider);
     }
   });
@@ -86,15 +88,19 @@ void PointPush::Act(Body& body, Collider&) {
   Slow(body, 1, _drag, _angularDrag);
 }
 
-void Buoyancy::Act(Body& body, Collider& collider) {
-  Ref<WaterSurface> surface = Object().GetComponentInParent<WaterSurface>();
-  float level = Object().Position().y + _surfaceLevel;
-  auto heightAt = [&](float x) {
-    return surface ? surface->HeightAt(x).value_or(-INFINITY) : level;
-  };
+void Buoyancy::Prepare(Collider& trigger) {
+  _surface = Object().GetComponentInParent<WaterSurface>();
+  _level = Object().Position().y + _surfaceLevel;
   // Only what lies within the water's sides is lifted.
-  Ref<Collider> trigger = GetComponent<Collider>();
-  Bounds water = trigger ? trigger->WorldBounds() : Bounds{};
+  _water = trigger.WorldBounds();
+}
+
+void Buoyancy::Act(Body& body, Collider& collider) {
+  WaterSurface* surface = _surface.Get();
+  auto heightAt = [&](float x) {
+    return surface ? surface->HeightAt(x).value_or(-INFINITY) : _level;
+  };
+  const Bounds& water = _water;
   float whole = 0, inside = 0;
   for (const Convex& piece : collider.WorldPieces()) {
     whole += Area(piece);

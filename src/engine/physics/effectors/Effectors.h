@@ -36,6 +36,8 @@ class ConstantForce : public Component {
 class Effector : public Component {
  protected:
   Effector() = default;
+  // Once in each step that something may be inside, before any `Act`.
+  virtual void Prepare(Collider& trigger) {}
   // Once for each collider of a dynamic body that is inside.
   virtual void Act(Body& body, Collider& collider) = 0;
   // Slows a body down in proportion to how much of it is inside.
@@ -98,6 +100,7 @@ class Buoyancy : public Effector {
   void SetDrag(float drag, float angularDrag) { _drag = drag, _angularDrag = angularDrag; }
 
  private:
+  void Prepare(Collider& trigger) override;
   void Act(Body& body, Collider& collider) override;
 
   // Above the object's position, when there is no surface beside it.
@@ -105,6 +108,10 @@ class Buoyancy : public Effector {
   // Mass a square unit.
   float _density = 1;
   float _drag = 1, _angularDrag = 1;
+  // Found once a step for all that is inside.
+  Ref<WaterSurface> _surface;
+  float _level = 0;
+  Bounds _water;
 
   ENGINE_COMPONENT(Buoyancy, Effector, Fields(_surfaceLevel, _density, _drag, _angularDrag),
                    Operations(SetDensity));

@@ -135,6 +135,10 @@ bool Runs(const Side& side, const std::vector<Side>& sides) {
 
 void ClipBelow(std::span<const Vec2> polygon, Vec2 left, Vec2 right, std::vector<Vec2>& kept) {
   static std::vector<Vec2> scratch;
+  // Each of the three cuts of a convex outline adds a corner at most. Both lists, which trade
+  // places, have room for that from the first, so that a later cut never finds either short.
+  kept.reserve(polygon.size() + 3);
+  scratch.reserve(polygon.size() + 3);
   kept.assign(polygon.begin(), polygon.end());
   Vec2 along = right - left;
   if (along.x <= 0) along = {1, 0};

@@ -15,6 +15,8 @@ void Ripples::Resize(size_t count, float spacing) {
   _heights.assign(std::max<size_t>(count, 2), 0);
   _speeds.assign(_heights.size(), 0);
   _flow.assign(_heights.size(), 0);
+  _held.assign(_heights.size(), 0);
+  _holding.assign(_heights.size(), 0);
   _moving = false;
 }
 
@@ -36,9 +38,29 @@ void Ripples::Push(float along, float width, float speed) {
   _moving |= std::isfinite(speed) && speed != 0;
 }
 
+void Ripples::Press(float along, float width, float depth) {
+  if (!(depth > 0) || !std::isfinite(along + width)) return;
+  width = std::max(std::abs(width), _spacing);
+  int from = static_cast<int>(std::floor((along - width) / _spacing));
+  int to = static_cast<int>(std::ceil((along + width) / _spacing));
+  for (int i = std::max(from, 0); i <= std::min<int>(to, _heights.size() - 1); ++i) {
+    float away = std::abs(i * _spacing - along) / width;
+    if (away >= 1) continue;
+    _holding[i] = std::min(_holding[i], -depth * 0.5f * (1 + std::cos(Pi * away)));
+    _moving = true;
+  }
+}
+
 bool Ripples::Step(float seconds, const Springs& springs) {
   if (!_moving) return false;
   size_t count = _heights.size();
+  bool holding = false;
+  for (size_t i = 0; i < count; ++i) {
+    if (_held[i] < 0 && _holding[i] == 0) _heights[i] = std::min(_heights[i], _held[i]);
+    holding |= _holding[i] < 0;
+  }
+  _held.swap(_holding);
+  std::ranges::fill(_holding, 0.f);
   // Faster waves would outrun a step and grow without end.
   float speed = std::min(springs.waveSpeed, 0.9f * _spacing / seconds);
   float pull = speed * speed / (_spacing * _spacing);
@@ -57,7 +79,7 @@ bool Ripples::Step(float seconds, const Springs& springs) {
   if (most < Stillness) {
     std::ranges::fill(_heights, 0.f);
     std::ranges::fill(_speeds, 0.f);
-    _moving = false;
+    _moving = holding;
   }
   return true;
 }

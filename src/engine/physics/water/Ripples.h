@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -22,17 +23,26 @@ class Ripples {
   size_t Count() const { return _heights.size(); }
   float Spacing() const { return _spacing; }
   float Height(size_t i) const { return _heights[i]; }
+  // As drawn: lower where something held it down in the last step.
+  float ShownHeight(size_t i) const { return std::min(_heights[i], _held[i]); }
   // Between points, from the first at zero; none beyond the ends.
   std::optional<float> HeightAt(float along) const;
 
   // Gives the points from `along - width` to `along + width` a speed, most in the middle.
   void Push(float along, float width, float speed);
+  // Holds the points from `along - width` to `along + width` down to `depth` below rest at most,
+  // most in the middle, until the next step, as something that lies in the surface does. Heights
+  // leave that out, so that what floats is not lifted less for its own dip; where it lets go, the
+  // springs take the surface up from there.
+  void Press(float along, float width, float depth);
   // Whether anything still moves. When everything is all but still it comes to rest exactly.
   bool Step(float seconds, const Springs& springs);
   bool IsMoving() const { return _moving; }
 
  private:
   std::vector<float> _heights, _speeds, _flow;
+  // Of the last step, and of the one being prepared.
+  std::vector<float> _held, _holding;
   float _spacing = 1;
   bool _moving = false;
 };

@@ -101,21 +101,32 @@ void WaterPool::OnPhysicsStep() {
   }
 }
 
-// Where a body crosses the surface on its way in or out, the surface goes with it a little.
+// The surface gives under what lies in it, and where a body crosses it on its way in or out it
+// goes with it a little.
 void WaterPool::RippleUnderBodies() {
   Ref<BoxCollider> trigger = GetComponent<BoxCollider>();
   if (!trigger) return;
+  const Mat4& toWorld = Object().LocalToWorld();
+  Mat4 toLocal = glm::inverse(toWorld);
+  float rest = TransformPoint(toWorld, {0, std::max(_top.y, _bottom.y), 0}).y;
+  Vec3 scale = glm::abs(Object().WorldScale());
   ContactList::Instance().ForEachTouching(*trigger, [&](AnyCollider& other) {
     auto* collider = dynamic_cast<Collider*>(&other);
     Ref<Body> body = collider ? collider->GetBody() : nullptr;
     if (!body || collider->IsTrigger() || body->Type() != BodyType::Dynamic) return;
+    Bounds bounds = collider->WorldBounds();
+    float middle = (bounds.min.x + bounds.max.x) / 2, halfWidth = (bounds.max.x - bounds.min.x) / 2;
+    if (bounds.min.y < rest && bounds.max.y > rest && scale.x > 0 && scale.y > 0) {
+      float along = TransformPoint(toLocal, {middle, rest, 0}).x - std::min(_left.x, _right.x);
+      float depth = std::min((rest - bounds.min.y) * _sag, Height() * scale.y);
+      _ripples.Press(along, halfWidth / scale.x, depth / scale.y);
+      _sinceRipple = 0;
+    }
     float speed = body->Velocity().y;
     if (std::abs(speed) < LeastRippleSpeed) return;
-    Bounds bounds = collider->WorldBounds();
-    float middle = (bounds.min.x + bounds.max.x) / 2;
     std::optional<float> surface = HeightAt(middle);
     if (!surface || bounds.min.y > *surface || bounds.max.y < *surface) return;
-    Ripple(middle, (bounds.max.x - bounds.min.x) / 2, speed * _rippleScale);
+    Ripple(middle, halfWidth, speed * _rippleScale);
   });
 }
 
@@ -133,7 +144,7 @@ void WaterPool::WriteSurface() {
   for (size_t i = 0; i < vertices.size(); ++i) {
     positions[i] = vertices[i].position;
     if (i >= static_cast<size_t>(_surfaceCount))
-      positions[i].y = top + _ripples.Height(i - _surfaceCount);
+      positions[i].y = top + _ripples.ShownHeight(i - _surfaceCount);
   }
   _mesh->SetPositions(positions);
   _written = true;

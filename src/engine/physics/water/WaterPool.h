@@ -1,8 +1,8 @@
 // A pool of water or mud, between four handles in its object's space. It draws itself as one mesh
 // from its bottom up to its surface, keeps a trigger over itself, and gives its surface springs
-// that sag where a body drops in or climbs out and recover; five seconds after the last such
-// ripple the surface is calm again. With a `Buoyancy` beside it, what enters floats or sinks by
-// its density.
+// that sag under what rests or moves in it and where a body drops in or climbs out, and recover;
+// five seconds after the last such ripple the surface is calm again. With a `Buoyancy` beside it,
+// what enters floats or sinks by its density.
 //
 //   - name: Mud
 //     position: [14, -2]
@@ -66,6 +66,8 @@ class WaterPool : public Component, public WaterSurface {
   // How much of a body's vertical speed the surface takes up, and for how long after the last
   // ripple it keeps moving.
   float _rippleScale = 0.3f, _settleSeconds = 5;
+  // How far the surface gives under a body that lies in it, as a share of how deep it lies.
+  float _sag = 0.3f;
   Color _topColor, _bottomColor;
 
   std::shared_ptr<Mesh> _mesh;
@@ -77,7 +79,7 @@ class WaterPool : public Component, public WaterSurface {
   ENGINE_COMPONENT(WaterPool, Component,
                    Fields(_top, _bottom, _left, _right, _segmentsPerUnit, _colliderExtraHeight,
                           _springs, _stiffness, _damping, _waveSpeed, _rippleScale, _settleSeconds,
-                          _topColor, _bottomColor),
+                          _sag, _topColor, _bottomColor),
                    Operations(Rebuild));
 };
 
