@@ -7,6 +7,8 @@
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/model/ColoringGameplayData.h"
 #include "games/coloring/play/ColoringPlay.h"
+#include "games/coloring/sounds/ColoringSounds.h"
+#include "kit/audio/AudioProviders.h"
 #include "support/EngineTest.h"
 
 using namespace Coloring;
@@ -289,6 +291,90 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   Get<Button>("Tile1").Clicked();
   RunUntil([] { return FindIn("Picture"); });
   TakeCaughtErrors();
+}
+
+// What the game says, in the order it is started, by clip name.
+class ColoringVoiceTest : public ColoringPlayTest {
+ protected:
+  ColoringVoiceTest() {
+    Audio::Started().Add(this, [this](const AudioClip& clip) {
+      static const std::set<std::string> others = {"coloring", "click", "chime", "pop", "success"};
+      if (!others.contains(clip.Name())) said.push_back(clip.Name());
+    });
+  }
+  static bool IsGreeting(const std::string& clip) { return clip.starts_with("hello"); }
+
+  std::vector<std::string> said;
+};
+
+TEST_F(ColoringVoiceTest, APictureIsNamedAtTheTapThenGreetsAndNamesTheMode) {
+  Open("Tile3");
+  RunFor(5);
+  ASSERT_EQ(said.size(), 3u) << Join(said, ", ");
+  EXPECT_EQ(said[0], "boat");
+  EXPECT_TRUE(IsGreeting(said[1])) << said[1];
+  EXPECT_EQ(said[2], "numbers");
+
+  said.clear();
+  std::string value = PaintOf(*Zones()[0]);
+  ButtonShowing(value).Clicked();
+  RunFor(0.5f);
+  EXPECT_THAT(said, ElementsAre("n" + value));
+}
+
+TEST_F(ColoringVoiceTest, AfterNextTheNameComesFirstAndLeavingCutsTheRestShort) {
+  Open("Tile3");
+  RunFor(5);
+  while (!Zones().empty()) {
+    ColoringZone& zone = *Zones()[0];
+    ButtonShowing(PaintOf(zone)).Clicked();
+    Tap(zone);
+  }
+  RunUntil([] { return FindIn("Finished/Next"); });
+  RunFor(1);
+  said.clear();
+  Get<Button>("Finished/Next").Clicked();
+  RunUntil([] { return FindIn("Picture") && Picture() && !Zones().empty(); });
+  RunFor(5);
+  ASSERT_EQ(said.size(), 3u) << Join(said, ", ");
+  EXPECT_EQ(said[0], "flower");
+  EXPECT_TRUE(IsGreeting(said[1])) << said[1];
+  EXPECT_EQ(said[2], "numbers");
+
+  // Leaving while the greeting is said: the mode is not named.
+  said.clear();
+  Get<Button>("Finished/Menu").Clicked();
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  Get<Button>("Tile2").Clicked();
+  RunUntil([this] { return std::ranges::any_of(said, IsGreeting); });
+  Get<Button>("ColoringPicture(Clone)/HomeButton/Home").Clicked();
+  RunFor(4);
+  EXPECT_TRUE(FindIn("Tile1"));
+  EXPECT_THAT(said, testing::Not(testing::Contains("numbers"))) << Join(said, ", ");
+}
+
+TEST_F(ColoringVoiceTest, EachLanguageSaysTheNamesFromItsOwnFolder) {
+  Open();
+  kit::ISoundDataProvider& sounds = Get<kit::SoundDataProvider>("AudioProviders");
+  for (std::string language : {"en", "ru", "sv"}) {
+    Ref<const kit::ISoundData> boat = sounds.Get(NamedSound("ColoringVoices", "boat"), language);
+    ASSERT_TRUE(boat) << language;
+    EXPECT_THAT(boat->GetAssetReference().key, testing::EndsWith("voice/" + language + "/boat"));
+    // Asked again, the same entry.
+    EXPECT_EQ(sounds.Get(NamedSound("ColoringVoices", "boat"), language), boat);
+  }
+}
+
+TEST(ColoringSoundsDataTest, APictureIsListedByTheReadableWordsOfItsName) {
+  const std::pair<std::string, std::string> cases[] = {{"SeaColoringTaskData", "Sea"},
+                                                       {"AppleTree", "Apple Tree"},
+                                                       {"IceCream", "Ice Cream"},
+                                                       {"TaskData", ""},
+                                                       {"Boat", "Boat"}};
+  for (const auto& [asset, readable] : cases) {
+    EXPECT_EQ(ColoringSoundsData::ReadableName(asset), readable) << asset;
+  }
 }
 
 }  // namespace
