@@ -117,6 +117,9 @@ TEST_F(ColoringTest, AStoredModeThatIsNotThereIsPlayedAsTheFirst) {
 // The game as it is shipped, played through its components as taps reach them.
 class ColoringPlayTest : public EngineTest {
  protected:
+  // The parents' gate has a picture of its own.
+  static constexpr std::string_view PicturePath = "ColoringPicture(Clone)/Picture";
+
   ColoringPlayTest() {
     UseBuiltContent();
     LoadYaml("[{name: Prefs, components: [AutoPrefsProxy: {password: p, salt: s}]}]");
@@ -127,7 +130,7 @@ class ColoringPlayTest : public EngineTest {
     RunUntil([] { return FindIn("Tile1"); });
     RunFor(0.5f);  // until the menu is handed over
     Get<Button>(tile).Clicked();
-    RunUntil([] { return FindIn("Picture") && Picture() && !Zones().empty(); });
+    RunUntil([] { return FindIn(PicturePath) && Picture() && !Zones().empty(); });
   }
   static bool FindIn(std::string_view name) {
     try {
@@ -137,7 +140,7 @@ class ColoringPlayTest : public EngineTest {
     }
   }
   static SceneObject* Picture() {
-    for (SceneObject& picture : Get("Picture").Children()) return &picture;
+    for (SceneObject& picture : Get(PicturePath).Children()) return &picture;
     return nullptr;
   }
   static std::vector<Ref<ColoringZone>>& Zones() {
@@ -242,7 +245,7 @@ TEST_F(ColoringPlayTest, WhileAScreenLoadsItsTilesTakeNoTapsAndASignWaits) {
   EXPECT_TRUE(tilesOn());
   // And again on the way back from a picture.
   Get<Button>("Tile1").Clicked();
-  RunUntil([&] { return FindIn("Picture") && !waiting(); });
+  RunUntil([&] { return FindIn(PicturePath) && !waiting(); });
   EXPECT_FALSE(Get<kit::DefaultFilter>("Screens").IsPermitted());
   Get<Button>("Home").Clicked();
   RunUntil([] { return FindIn("Tile1"); });
@@ -289,7 +292,7 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   EXPECT_THAT(LogText(), testing::HasSubstr("'NoSuchScreen' could not be loaded"));
   // And the menu still takes requests.
   Get<Button>("Tile1").Clicked();
-  RunUntil([] { return FindIn("Picture"); });
+  RunUntil([] { return FindIn(PicturePath); });
   TakeCaughtErrors();
 }
 
@@ -334,7 +337,7 @@ TEST_F(ColoringVoiceTest, AfterNextTheNameComesFirstAndLeavingCutsTheRestShort) 
   RunFor(1);
   said.clear();
   Get<Button>("Finished/Next").Clicked();
-  RunUntil([] { return FindIn("Picture") && Picture() && !Zones().empty(); });
+  RunUntil([] { return FindIn(PicturePath) && Picture() && !Zones().empty(); });
   RunFor(5);
   ASSERT_EQ(said.size(), 3u) << Join(said, ", ");
   EXPECT_EQ(said[0], "flower");
