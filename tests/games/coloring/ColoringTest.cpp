@@ -7,6 +7,7 @@
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/model/ColoringGameplayData.h"
 #include "games/coloring/play/ColoringPlay.h"
+#include "games/coloring/play/Hints.h"
 #include "games/coloring/sounds/ColoringSounds.h"
 #include "kit/audio/AudioProviders.h"
 #include "support/EngineTest.h"
@@ -294,6 +295,60 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   Get<Button>("Tile1").Clicked();
   RunUntil([] { return FindIn(PicturePath); });
   TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, AfterAWhileWithoutATouchTheChosenPaintsZoneBlinksUnderAHand) {
+  Open("Tile3");
+  RunFor(1);
+  ColoringZone& zone = *Zones()[0];
+  auto& blink = *zone.Object().GetComponent<ColoringZoneBlink>();
+  ButtonShowing(PaintOf(zone)).Clicked();
+  RunFor(4);
+  EXPECT_FALSE(blink.IsPlaying());
+  EXPECT_FALSE(Get("Hint/Hand").IsActive());
+  RunFor(1.5f);
+  EXPECT_TRUE(blink.IsPlaying());
+  ASSERT_TRUE(Get("Hint/Hand").IsActive());
+  Vec3 number = zone.ZoneExerciseTransform().Position();
+  EXPECT_THAT(Vec2(Get("Hint/Hand").Position()), IsNear(Vec2(number) + Vec2(0.2f, -0.7f), 1e-3f));
+
+  // A touch anywhere puts the hint away and whitens the zone again.
+  Press({20, 300});
+  Release({20, 300});
+  EXPECT_FALSE(blink.IsPlaying());
+  EXPECT_FALSE(Get("Hint/Hand").IsActive());
+  for (const Ref<SpriteRenderer>& sprite : zone.SpriteRenderers()) {
+    EXPECT_EQ(sprite->GetColor(), Color::White);
+  }
+}
+
+// A white zone blinks towards a paler shade of its colour, or, for a colour that is nearly white,
+// towards another.
+TEST_F(ColoringTest, AZoneBlinksTowardsAPalerShadeOfItsColour) {
+  struct Case {
+    std::string color;
+    float factor;
+    Color blink;
+  };
+  const Case cases[] = {{"[1, 0, 0, 1]", 0.5f, {1, 0.5f, 0.5f, 1}},
+                        {"[1, 0, 0, 1]", 1.5f, {1, 1, 1, 1}},
+                        {"[0, 0.4, 1, 1]", -1, {0, 0.4f, 1, 1}},
+                        {"[0.95, 0.95, 0.9, 1]", 0.5f, {0, 1, 0, 1}}};
+  for (const Case& each : cases) {
+    LoadYaml(fmt::format(R"(
+- name: Zone
+  components:
+    - ColoringZone: {{zoneColor: {}}}
+    - ColoringZoneBlink:
+        {{coloringZone: ., colorRange: {{min: [0.9, 0.9, 0.9, 1], max: [1, 1, 1, 1]}},
+         blinkAlternativeColor: [0, 1, 0, 1], interpolationFactor: {}}}
+)",
+                         each.color, each.factor));
+    Color blink = Get<ColoringZoneBlink>("Zone").GetBlinkColor();
+    EXPECT_THAT(Vec4(blink.r, blink.g, blink.b, blink.a),
+                IsNear(Vec4(each.blink.r, each.blink.g, each.blink.b, each.blink.a), 1e-4f))
+        << each.color << " " << each.factor;
+  }
 }
 
 // What the game says, in the order it is started, by clip name.
