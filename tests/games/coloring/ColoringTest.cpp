@@ -322,6 +322,24 @@ TEST_F(ColoringPlayTest, AfterAWhileWithoutATouchTheChosenPaintsZoneBlinksUnderA
   }
 }
 
+TEST_F(ColoringPlayTest, AModesTutorialHandComesUntilAPaintIsPressedInThatMode) {
+  auto hand = [] { return Get("Canvas/TutorialHand").IsActive(); };
+  Open("Tile3");
+  RunFor(1.5f);
+  EXPECT_TRUE(hand());
+  ButtonShowing(PaintOf(*Zones()[0])).Clicked();
+  EXPECT_FALSE(hand());
+  EXPECT_TRUE(AutoPrefsProxy::Instance->GetPrefData<bool>("coloring_tutorial_0"));
+
+  Open("Tile3");
+  RunFor(1.5f);
+  EXPECT_FALSE(hand());
+  AutoPrefsProxy::Instance->SavePrefData("selected_id_strategy", 1);
+  Open("Tile3");
+  RunFor(1.5f);
+  EXPECT_TRUE(hand());
+}
+
 // A white zone blinks towards a paler shade of its colour, or, for a colour that is nearly white,
 // towards another.
 TEST_F(ColoringTest, AZoneBlinksTowardsAPalerShadeOfItsColour) {

@@ -1,5 +1,6 @@
 #include "games/coloring/play/Hints.h"
 
+#include "core/storage/AutoPrefs.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 
@@ -66,6 +67,25 @@ void FingerGameplayPositionSetter::SetFingerPosition() {
   if (!zone) return;
   Vec3 number = zone->ZoneExerciseTransform().Position();
   _finger->SetPosition({number.x + _offset.x, number.y + _offset.y, 0});
+}
+
+void HintStrategyPrefsSetter::SetPrefsNameByKey() {
+  int strategy = AutoPrefsProxy::Instance->GetPrefData<int>(_strategyIdKey.SelectedKey());
+  _prefsFilter->CachePrefNameByString(fmt::format("{}_{}", _tutorialKey.SelectedKey(), strategy));
+}
+
+void FingerStrategyHint::SetNextPosition() {
+  _randomizer->SetMax(static_cast<int>(_transforms.size()));
+  SetPosition(_randomizer->GetIndex());
+}
+
+void FingerStrategyHint::SetPosition(int index) {
+  _finger->SetPosition(_transforms.at(index)->Position() + _offset);
+}
+
+void StartFingerHint::PaintButtonPressed(std::vector<int>) {
+  if (_tutorialStatus->IsPermitted() || !_activeStatus->IsPermitted()) return;
+  _tutorialComplete();
 }
 
 void SelectPaintButtonListener::OnEnable() {

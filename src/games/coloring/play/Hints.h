@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/render/view/Camera.h"
+#include "games/coloring/menu/Progress.h"
 #include "games/coloring/play/Paints.h"
 #include "kit/filters/Filters.h"
 #include "kit/transform/Motion.h"
+#include "kit/utils/Randomizers.h"
 
 namespace Coloring {
 
@@ -88,6 +90,54 @@ class FingerGameplayPositionSetter final : public Component {
   ENGINE_COMPONENT(FingerGameplayPositionSetter, Component,
                    Fields(_finger, _freeColoringZones, _offset),
                    Operations(PaintButtonPressed, SetFingerPosition));
+};
+
+// The first time in a mode, a hand points at the paints; the mode's mark is kept once the child
+// presses one.
+//
+// Names its filter after the tutorial key, "_" and the mode stored now ("coloring_tutorial_3").
+class HintStrategyPrefsSetter : public Component {
+ public:
+  void SetPrefsNameByKey();
+
+ private:
+  PrefsKeySelector _tutorialKey, _strategyIdKey;
+  Ref<PrefsFilter> _prefsFilter;
+
+  ENGINE_COMPONENT(HintStrategyPrefsSetter, Component,
+                   Fields(_tutorialKey, _strategyIdKey, _prefsFilter),
+                   Operations(SetPrefsNameByKey));
+};
+
+// Puts the hand by one of its places, drawn by its randomizer.
+class FingerStrategyHint final : public Component {
+ public:
+  void SetNextPosition();
+  void SetPosition(int index);
+
+ private:
+  Ref<SceneObject> _finger;
+  Ref<kit::IRandomizer> _randomizer;
+  std::vector<Ref<SceneObject>> _transforms;
+  Vec3 _offset{-0.3f, 0, 0};
+
+  ENGINE_COMPONENT(FingerStrategyHint, Component,
+                   Fields(_finger, _randomizer, _transforms, _offset),
+                   Operations(SetNextPosition, SetPosition));
+};
+
+// A paint pressed while the tutorial's hand shows, in a mode whose tutorial is not done, ends it.
+class StartFingerHint : public Component {
+ public:
+  void PaintButtonPressed(std::vector<int> identifiers);
+
+ private:
+  Ref<kit::IFilterBehaviour> _tutorialStatus, _activeStatus;
+  Event<> _tutorialComplete;
+
+  ENGINE_COMPONENT(StartFingerHint, Component,
+                   Fields(_tutorialStatus, _activeStatus, _tutorialComplete),
+                   Operations(PaintButtonPressed));
 };
 
 // Hands on the identifiers of each paint that is chosen.
