@@ -134,8 +134,8 @@ TEST_F(MenuJourney, LaterRunsOpenOnEachNewGameInTurnUntilItIsEntered) {
     if (run == 1) EXPECT_TRUE(Sees("Platform.Lullaby/Island/Stage/Glitter"));
     if (run == 4) Open("Dinosaurs", "DinosaursShelf");
   }
-  EXPECT_THAT(opened,
-              ElementsAre("Puzzles", "Lullaby", "Dressing", "Dinosaurs", "Lullaby", "Dressing"));
+  EXPECT_THAT(opened, ElementsAre("Puzzles", "Lullaby", "Dressing", "Dinosaurs", "ColoringByCode",
+                                  "Lullaby"));
   TurnTo("Dinosaurs");
   EXPECT_FALSE(Sees("Platform.Dinosaurs/Island/Stage/Glitter"));
 }

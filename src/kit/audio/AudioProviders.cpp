@@ -1,5 +1,7 @@
 #include "kit/audio/AudioProviders.h"
 
+#include "core/app/UserPreferences.h"
+
 namespace VezodOdod::CoreFramework {
 
 Ref<AudioSource> AudioSourceFactory::Create(Ref<SceneObject> object) {
@@ -61,6 +63,12 @@ Task<SharedClip> AudioClipProviderAsync::Get(Ref<ISoundIdentifier> soundIdentifi
     Log::Warning("[AudioClipProviderAsync] '{}' was not loaded. {}", load.Key(), load.Failure());
   }
   co_return load.Result();
+}
+
+void AudioLocalizationSetter::OnCreate() {
+  if (_audioProvider) {
+    _audioProvider->SetLocalization(VelmoCore::Utils::UserPrefs::UserPreferences::Language());
+  }
 }
 
 void AudioClipProviderAsync::Dispose(const SharedClip& clip) {

@@ -96,6 +96,16 @@ class AudioClipProviderAsync : public Component, public IAudioClipProviderAsync 
 };
 
 // Owns the sources that it makes, wherever they are moved, and destroys them when it is disabled.
+// Makes the clips that it provides speak the app's language.
+class AudioLocalizationSetter : public Component {
+ private:
+  void OnCreate() override;
+
+  Ref<AudioClipProviderAsync> _audioProvider;
+
+  ENGINE_COMPONENT(AudioLocalizationSetter, Component, Fields(_audioProvider));
+};
+
 class AudioSourceProvider : public Component, public IAudioSourceProvider {
  public:
   Ref<AudioSource> Get(const std::string& track) override;

@@ -10,6 +10,26 @@ SoundPlayList::SoundPlayList(std::string countryCode, const SoundPlayList& refer
   }
 }
 
+SoundPlayList SoundPlayList::InFolder(std::string countryCode, std::string_view folder) const {
+  std::string from = fmt::format("{}/{}/", folder, _localization);
+  std::string to = fmt::format("{}/{}/", folder, countryCode);
+  SoundPlayList list;
+  list._localization = std::move(countryCode);
+  list._groupId = _groupId;
+  for (const SoundData& sound : _soundMap) {
+    std::string key = sound.GetAssetReference().key;
+    // The folder is the key's first or a whole later one.
+    for (size_t at = key.find(from); at != std::string::npos; at = key.find(from, at + 1)) {
+      if (at == 0 || key[at - 1] == '/') {
+        key.replace(at, from.size(), to);
+        break;
+      }
+    }
+    list._soundMap.emplace_back(AssetKey<AudioClip>{key}, sound.GetGroupId(), sound.GetSoundId());
+  }
+  return list;
+}
+
 Ref<const ISoundData> SoundPlayList::GetSound(std::string_view soundId) const {
   auto found = std::ranges::find(_soundMap, soundId, &SoundData::GetSoundId);
   return found == _soundMap.end() ? nullptr : &*found;
@@ -18,7 +38,12 @@ Ref<const ISoundData> SoundPlayList::GetSound(std::string_view soundId) const {
 const SoundPlayList& SoundGroup::GetPlayList(std::string_view localization) const {
   if (_defaultPlayList.Localization() == localization) return _defaultPlayList;
   auto found = std::ranges::find(_localizedPlayLists, localization, &SoundPlayList::Localization);
-  return found == _localizedPlayLists.end() ? _defaultPlayList : *found;
+  if (found != _localizedPlayLists.end()) return *found;
+  if (_localizedFolder.empty()) return _defaultPlayList;
+  auto made = std::ranges::find(_folderPlayLists, localization, &SoundPlayList::Localization);
+  if (made != _folderPlayLists.end()) return *made;
+  return _folderPlayLists.emplace_back(
+      _defaultPlayList.InFolder(std::string(localization), _localizedFolder));
 }
 
 std::shared_ptr<SoundGroup> SoundLibrary::GetSoundGroup(std::string_view groupId) const {

@@ -41,6 +41,18 @@ void SequencedMoverAsync::ResetToDefault() {
   Tweens::LocalMove(_targetTransform, Vec3(_initPosition, 0), _sequenceData->Duration());
 }
 
+Task<> JumperAsync::Visualize(CancellationToken token) {
+  auto jump = _localJump ? Tweens::LocalJump : Tweens::Jump;
+  _jumpTween = jump(_targetTransform, Vec3(_jumpPosition, 0), _jumpData->Power(),
+                    _jumpData->GetJumpCount(), _jumpData->Duration())
+                   .Ease(_jumpData->GetEaseType())
+                   .OnComplete(this, [this] { _jumpCompleted(); });
+  try {
+    co_await Await(_jumpTween, token);
+  } catch (const Cancelled&) {
+  }
+}
+
 Task<> WaiterAsync::Visualize(CancellationToken token) {
   _visualizeBegin();
   co_await Seconds(_durationData->Duration(), token);

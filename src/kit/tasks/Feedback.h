@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "kit/tasks/TaskHandler.h"
-#include "kit/transform/Motion.h"
+#include "kit/transform/Jumpers.h"
 
 namespace VezodOdod::TaskBasedGameplayFramework::inline CoreModule {
 
@@ -75,6 +75,27 @@ class SequencedMoverAsync : public Component, public IVisualizer, public kit::IR
 
   ENGINE_COMPONENT(SequencedMoverAsync, Component, Fields(_sequenceData, _targetTransform),
                    Operations(SetCurrentPositionAsInit, ResetToDefault));
+};
+
+// Jumps its target to the point that it was given last. A jump that is cancelled or ended stops
+// where it is, says nothing, and ends the playback as a landing would.
+class JumperAsync : public Component, public IVisualizer, public kit::IPositionSetter {
+ public:
+  Task<> Visualize(CancellationToken token) override;
+  void SetPosition(Vec2 position) override { _jumpPosition = position; }
+  void EndJump() { _jumpTween.Kill(); }
+
+ private:
+  Ref<SceneObject> _targetTransform;
+  bool _localJump = false;
+  kit::Config<kit::JumpData> _jumpData;
+  Event<> _jumpCompleted;
+  Tween _jumpTween;
+  Vec2 _jumpPosition{};
+
+  ENGINE_COMPONENT(JumperAsync, Component,
+                   Fields(_targetTransform, _localJump, _jumpData, _jumpCompleted),
+                   Operations(SetPosition, EndJump));
 };
 
 // Waits a while of game time.

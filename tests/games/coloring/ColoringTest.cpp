@@ -7,6 +7,9 @@
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/model/ColoringGameplayData.h"
 #include "games/coloring/play/ColoringPlay.h"
+#include "games/coloring/play/Hints.h"
+#include "games/coloring/sounds/ColoringSounds.h"
+#include "kit/audio/AudioProviders.h"
 #include "support/EngineTest.h"
 
 using namespace Coloring;
@@ -115,6 +118,9 @@ TEST_F(ColoringTest, AStoredModeThatIsNotThereIsPlayedAsTheFirst) {
 // The game as it is shipped, played through its components as taps reach them.
 class ColoringPlayTest : public EngineTest {
  protected:
+  // The parents' gate has a picture of its own.
+  static constexpr std::string_view PicturePath = "ColoringPicture(Clone)/Picture";
+
   ColoringPlayTest() {
     UseBuiltContent();
     LoadYaml("[{name: Prefs, components: [AutoPrefsProxy: {password: p, salt: s}]}]");
@@ -125,7 +131,7 @@ class ColoringPlayTest : public EngineTest {
     RunUntil([] { return FindIn("Tile1"); });
     RunFor(0.5f);  // until the menu is handed over
     Get<Button>(tile).Clicked();
-    RunUntil([] { return FindIn("Picture") && Picture() && !Zones().empty(); });
+    RunUntil([] { return FindIn(PicturePath) && Picture() && !Zones().empty(); });
   }
   static bool FindIn(std::string_view name) {
     try {
@@ -135,7 +141,7 @@ class ColoringPlayTest : public EngineTest {
     }
   }
   static SceneObject* Picture() {
-    for (SceneObject& picture : Get("Picture").Children()) return &picture;
+    for (SceneObject& picture : Get(PicturePath).Children()) return &picture;
     return nullptr;
   }
   static std::vector<Ref<ColoringZone>>& Zones() {
@@ -240,7 +246,7 @@ TEST_F(ColoringPlayTest, WhileAScreenLoadsItsTilesTakeNoTapsAndASignWaits) {
   EXPECT_TRUE(tilesOn());
   // And again on the way back from a picture.
   Get<Button>("Tile1").Clicked();
-  RunUntil([&] { return FindIn("Picture") && !waiting(); });
+  RunUntil([&] { return FindIn(PicturePath) && !waiting(); });
   EXPECT_FALSE(Get<kit::DefaultFilter>("Screens").IsPermitted());
   Get<Button>("Home").Clicked();
   RunUntil([] { return FindIn("Tile1"); });
@@ -287,8 +293,164 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   EXPECT_THAT(LogText(), testing::HasSubstr("'NoSuchScreen' could not be loaded"));
   // And the menu still takes requests.
   Get<Button>("Tile1").Clicked();
-  RunUntil([] { return FindIn("Picture"); });
+  RunUntil([] { return FindIn(PicturePath); });
   TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, AfterAWhileWithoutATouchTheChosenPaintsZoneBlinksUnderAHand) {
+  Open("Tile3");
+  RunFor(1);
+  ColoringZone& zone = *Zones()[0];
+  auto& blink = *zone.Object().GetComponent<ColoringZoneBlink>();
+  ButtonShowing(PaintOf(zone)).Clicked();
+  RunFor(4);
+  EXPECT_FALSE(blink.IsPlaying());
+  EXPECT_FALSE(Get("Hint/Hand").IsActive());
+  RunFor(1.5f);
+  EXPECT_TRUE(blink.IsPlaying());
+  ASSERT_TRUE(Get("Hint/Hand").IsActive());
+  Vec3 number = zone.ZoneExerciseTransform().Position();
+  EXPECT_THAT(Vec2(Get("Hint/Hand").Position()), IsNear(Vec2(number) + Vec2(0.2f, -0.7f), 1e-3f));
+
+  // A touch anywhere puts the hint away and whitens the zone again.
+  Press({20, 300});
+  Release({20, 300});
+  EXPECT_FALSE(blink.IsPlaying());
+  EXPECT_FALSE(Get("Hint/Hand").IsActive());
+  for (const Ref<SpriteRenderer>& sprite : zone.SpriteRenderers()) {
+    EXPECT_EQ(sprite->GetColor(), Color::White);
+  }
+}
+
+TEST_F(ColoringPlayTest, AModesTutorialHandComesUntilAPaintIsPressedInThatMode) {
+  auto hand = [] { return Get("Canvas/TutorialHand").IsActive(); };
+  Open("Tile3");
+  RunFor(1.5f);
+  EXPECT_TRUE(hand());
+  ButtonShowing(PaintOf(*Zones()[0])).Clicked();
+  EXPECT_FALSE(hand());
+  EXPECT_TRUE(AutoPrefsProxy::Instance->GetPrefData<bool>("coloring_tutorial_0"));
+
+  Open("Tile3");
+  RunFor(1.5f);
+  EXPECT_FALSE(hand());
+  AutoPrefsProxy::Instance->SavePrefData("selected_id_strategy", 1);
+  Open("Tile3");
+  RunFor(1.5f);
+  EXPECT_TRUE(hand());
+}
+
+// A white zone blinks towards a paler shade of its colour, or, for a colour that is nearly white,
+// towards another.
+TEST_F(ColoringTest, AZoneBlinksTowardsAPalerShadeOfItsColour) {
+  struct Case {
+    std::string color;
+    float factor;
+    Color blink;
+  };
+  const Case cases[] = {{"[1, 0, 0, 1]", 0.5f, {1, 0.5f, 0.5f, 1}},
+                        {"[1, 0, 0, 1]", 1.5f, {1, 1, 1, 1}},
+                        {"[0, 0.4, 1, 1]", -1, {0, 0.4f, 1, 1}},
+                        {"[0.95, 0.95, 0.9, 1]", 0.5f, {0, 1, 0, 1}}};
+  for (const Case& each : cases) {
+    LoadYaml(fmt::format(R"(
+- name: Zone
+  components:
+    - ColoringZone: {{zoneColor: {}}}
+    - ColoringZoneBlink:
+        {{coloringZone: ., colorRange: {{min: [0.9, 0.9, 0.9, 1], max: [1, 1, 1, 1]}},
+         blinkAlternativeColor: [0, 1, 0, 1], interpolationFactor: {}}}
+)",
+                         each.color, each.factor));
+    Color blink = Get<ColoringZoneBlink>("Zone").GetBlinkColor();
+    EXPECT_THAT(Vec4(blink.r, blink.g, blink.b, blink.a),
+                IsNear(Vec4(each.blink.r, each.blink.g, each.blink.b, each.blink.a), 1e-4f))
+        << each.color << " " << each.factor;
+  }
+}
+
+// What the game says, in the order it is started, by clip name.
+class ColoringVoiceTest : public ColoringPlayTest {
+ protected:
+  ColoringVoiceTest() {
+    Audio::Started().Add(this, [this](const AudioClip& clip) {
+      static const std::set<std::string> others = {"coloring", "click", "chime", "pop", "success"};
+      if (!others.contains(clip.Name())) said.push_back(clip.Name());
+    });
+  }
+  static bool IsGreeting(const std::string& clip) { return clip.starts_with("hello"); }
+
+  std::vector<std::string> said;
+};
+
+TEST_F(ColoringVoiceTest, APictureIsNamedAtTheTapThenGreetsAndNamesTheMode) {
+  Open("Tile3");
+  RunFor(5);
+  ASSERT_EQ(said.size(), 3u) << Join(said, ", ");
+  EXPECT_EQ(said[0], "boat");
+  EXPECT_TRUE(IsGreeting(said[1])) << said[1];
+  EXPECT_EQ(said[2], "numbers");
+
+  said.clear();
+  std::string value = PaintOf(*Zones()[0]);
+  ButtonShowing(value).Clicked();
+  RunFor(0.5f);
+  EXPECT_THAT(said, ElementsAre("n" + value));
+}
+
+TEST_F(ColoringVoiceTest, AfterNextTheNameComesFirstAndLeavingCutsTheRestShort) {
+  Open("Tile3");
+  RunFor(5);
+  while (!Zones().empty()) {
+    ColoringZone& zone = *Zones()[0];
+    ButtonShowing(PaintOf(zone)).Clicked();
+    Tap(zone);
+  }
+  RunUntil([] { return FindIn("Finished/Next"); });
+  RunFor(1);
+  said.clear();
+  Get<Button>("Finished/Next").Clicked();
+  RunUntil([] { return FindIn(PicturePath) && Picture() && !Zones().empty(); });
+  RunFor(5);
+  ASSERT_EQ(said.size(), 3u) << Join(said, ", ");
+  EXPECT_EQ(said[0], "flower");
+  EXPECT_TRUE(IsGreeting(said[1])) << said[1];
+  EXPECT_EQ(said[2], "numbers");
+
+  // Leaving while the greeting is said: the mode is not named.
+  said.clear();
+  Get<Button>("Finished/Menu").Clicked();
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  Get<Button>("Tile2").Clicked();
+  RunUntil([this] { return std::ranges::any_of(said, IsGreeting); });
+  Get<Button>("ColoringPicture(Clone)/HomeButton/Home").Clicked();
+  RunFor(4);
+  EXPECT_TRUE(FindIn("Tile1"));
+  EXPECT_THAT(said, testing::Not(testing::Contains("numbers"))) << Join(said, ", ");
+}
+
+TEST_F(ColoringVoiceTest, EachLanguageSaysTheNamesFromItsOwnFolder) {
+  Open();
+  kit::ISoundDataProvider& sounds = Get<kit::SoundDataProvider>("AudioProviders");
+  for (std::string language : {"en", "ru", "sv"}) {
+    Ref<const kit::ISoundData> boat = sounds.Get(NamedSound("ColoringVoices", "boat"), language);
+    ASSERT_TRUE(boat) << language;
+    EXPECT_THAT(boat->GetAssetReference().key, testing::EndsWith("voice/" + language + "/boat"));
+    // Asked again, the same entry.
+    EXPECT_EQ(sounds.Get(NamedSound("ColoringVoices", "boat"), language), boat);
+  }
+}
+
+TEST(ColoringSoundsDataTest, APictureIsListedByTheReadableWordsOfItsName) {
+  const std::pair<std::string, std::string> cases[] = {{"SeaColoringTaskData", "Sea"},
+                                                       {"AppleTree", "Apple Tree"},
+                                                       {"IceCream", "Ice Cream"},
+                                                       {"TaskData", ""},
+                                                       {"Boat", "Boat"}};
+  for (const auto& [asset, readable] : cases) {
+    EXPECT_EQ(ColoringSoundsData::ReadableName(asset), readable) << asset;
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ class ColoringUIPaintButton : public Component, public IColoringPaintConfigurabl
  public:
   void ConfigureColoringObject(const PaintColorButtonValueType& value) override;
   void Select() const;
+  const PaintColorButtonValueType& Value() const { return _paintColorButtonValueType; }
 
  protected:
   Ref<Text> _uiText;

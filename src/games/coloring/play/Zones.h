@@ -14,6 +14,7 @@ class ColoringZone : public Component {
   SceneObject& ZoneExerciseTransform() const { return *_zoneExerciseTransform; }
   WorldText& ZoneExerciseText() const { return *_zoneExerciseText; }
   Color ZoneColor() const { return _zoneColor; }
+  const std::vector<Ref<SpriteRenderer>>& SpriteRenderers() const { return _spriteRenderers; }
   // Names the zone in every map and message of the play.
   int Id() const { return static_cast<int>(_zoneTransform->InstanceId()); }
 

@@ -1,7 +1,6 @@
 // The small pieces that give the game its frame and sound: canvases on the game's camera, a tune
 // for each sub-scene, players of sound items, a finger's sparkle, click sounds and the voice's
 // language.
-#include "core/app/UserPreferences.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
@@ -193,20 +192,3 @@ class DispatchClickSound : public Component {
 };
 
 }  // namespace Dressing
-
-namespace VezodOdod::Zolt::Dressing {
-
-// Makes the voice that it provides speak the app's language.
-class AudioLocalizationSetter : public Component {
- private:
-  void OnCreate() override {
-    if (_audioProvider)
-      _audioProvider->SetLocalization(VelmoCore::Utils::UserPrefs::UserPreferences::Language());
-  }
-
-  Ref<kit::AudioClipProviderAsync> _audioProvider;
-
-  ENGINE_COMPONENT(AudioLocalizationSetter, Component, Fields(_audioProvider));
-};
-
-}  // namespace VezodOdod::Zolt::Dressing
