@@ -25,8 +25,10 @@ class Config : public ConfigAsset {
   std::string NameGameUrl = "/shapes/names.xml";
 
   ENGINE_TYPE(Config, ConfigAsset,
-              Fields(CompanyUrl, PrivacyPolicyUrl, TermOfUseUrl, SupportMail, AndroidStoreUrl,
-                     IosStoreUrl, DownloadLevels, ColorGameUrl, SizeGameUrl, NameGameUrl));
+              Fields(CompanyUrl, PrivacyPolicyUrl, TermOfUseUrl, SupportMail,
+                     (AndroidStoreUrl, Formerly("AndroidShopUrl")),
+                     (IosStoreUrl, Formerly("IosShopUrl")), DownloadLevels, ColorGameUrl,
+                     SizeGameUrl, NameGameUrl));
 };
 
 }  // namespace Shapes
