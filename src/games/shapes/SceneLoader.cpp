@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "games/shapes/Kernel.h"
+#include "games/shapes/Popups.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
 using Game::ScenesScript::GlobalSceneManager;
@@ -27,6 +28,7 @@ bool SceneLoader::SwitchToScene(const std::string& sceneName) {
 void SceneLoader::OnFrame() {
   if (!Input::WasKeyPressed(Key::Back) || !_loading.empty()) return;
   if (!GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsLoadingScreenHidden) return;
+  if (PopupsContainer::Instance && PopupsContainer::Instance->HideTop()) return;
   if (_currentSceneName.find(Scenes::MainMenu) != std::string::npos) {
     BackToMenu::ToMenu();
   } else if (currentForm) {
