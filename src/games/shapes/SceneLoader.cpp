@@ -29,11 +29,12 @@ void SceneLoader::OnFrame() {
   if (!Input::WasKeyPressed(Key::Back) || !_loading.empty()) return;
   if (!GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsLoadingScreenHidden) return;
   if (PopupsContainer::Instance && PopupsContainer::Instance->HideTop()) return;
-  if (_currentSceneName.find(Scenes::MainMenu) != std::string::npos) {
+  // Before the menu has opened, as while the level files come, the key leads home too.
+  if (_currentSceneName.empty() || _currentSceneName.find(Scenes::MainMenu) != std::string::npos) {
     BackToMenu::ToMenu();
   } else if (currentForm) {
     currentForm->BackButton();
-  } else if (!_currentSceneName.empty()) {
+  } else {
     SwitchToScene(Scenes::MainMenu);
   }
 }
