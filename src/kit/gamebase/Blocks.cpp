@@ -68,14 +68,7 @@ bool BlockReader::ReadBlock() {
   _index = 0;
   _buffer.clear();
   std::string line = _reader->ReadLine();
-  if (line.empty()) return true;
-  size_t start = 0;
-  while (true) {
-    size_t end = line.find(_separator, start);
-    _buffer.push_back(line.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  if (!line.empty()) _buffer = Split(line, _separator);
   return true;
 }
 
@@ -90,18 +83,10 @@ bool BlockReader::TryReadString(std::string& value) {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-    text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-    text.remove_suffix(1);
-  return text;
-}
-
 // Invariant: "." as the decimal point, an optional sign and exponent, no grouping.
 template <class Value>
 bool ParseFloat(std::string_view text, Value& value) {
-  text = Trimmed(text);
+  text = Trim(text);
   if (text.starts_with('+')) text.remove_prefix(1);
   if (text.empty() || text.front() == '+') return false;
   Value parsed{};
@@ -113,29 +98,11 @@ bool ParseFloat(std::string_view text, Value& value) {
 
 }  // namespace
 
-bool BlockReader::EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::vector<std::string_view> BlockReader::SplitElements(std::string_view text) {
-  std::vector<std::string_view> elements;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find(ArraySeparator, start);
-    elements.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return elements;
-    start = end + 1;
-  }
-}
-
 bool BlockReader::TryRead(bool& value) {
   std::string text;
   value = false;
   if (!TryReadString(text)) return false;
-  std::string_view word = Trimmed(text);
+  std::string_view word = Trim(text);
   if (EqualsIgnoringCase(word, "true")) return value = true;
   return EqualsIgnoringCase(word, "false");
 }
@@ -186,7 +153,7 @@ bool BlockReader::TryRead(Vec3& value) {
 bool BlockReader::TryReadBitArray(std::vector<bool>& bits) {
   std::string text;
   if (!TryReadString(text)) return false;
-  auto elements = SplitElements(text);
+  auto elements = Split(text, ArraySeparator);
   for (size_t i = 0; i < std::min(bits.size(), elements.size()); ++i) {
     uint8_t bit = 0;
     if (ParseInteger(elements[i], bit)) bits[i] = bit != 0;

@@ -249,8 +249,6 @@ class BlockReader {
     if (ParseInteger(text, number)) return static_cast<Enum>(number);
     return std::nullopt;
   }
-  static bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-  static std::vector<std::string_view> SplitElements(std::string_view text);
 
   char _separator;
   TextReader* _reader;
@@ -303,7 +301,7 @@ template <class Value>
 bool BlockReader::TryRead(std::span<Value> items) {
   std::string text;
   if (!TryReadString(text)) return false;
-  auto elements = SplitElements(text);
+  auto elements = Split(text, ArraySeparator);
   for (size_t i = 0; i < std::min(items.size(), elements.size()); ++i) {
     ParseElement(elements[i], items[i]);
   }
@@ -316,7 +314,7 @@ bool BlockReader::TryRead(std::vector<Value>& items) {
   std::string text;
   if (!TryReadString(text)) return false;
   items.clear();
-  for (std::string_view element : SplitElements(text)) {
+  for (const std::string& element : Split(text, ArraySeparator)) {
     Value value{};
     if (ParseElement(element, value)) items.push_back(std::move(value));
   }

@@ -7,18 +7,8 @@
 
 namespace GameBase {
 
-namespace {
-
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-}  // namespace
-
 void Localization::SetLanguage(const std::string& language) {
-  if (language.empty() || Lower(language) == Lower(_language)) return;
+  if (language.empty() || EqualsIgnoringCase(language, _language)) return;
   if (!Load(language)) return;
   _language = language;
   LanguageChanged(*this);
@@ -36,7 +26,7 @@ int Localization::LanguageIndex(const std::string& header, const std::string& la
   int index = 0;
   for (size_t start = 0;; ++index) {
     size_t end = header.find(Separator, start);
-    if (Lower(header.substr(start, end - start)) == Lower(language)) return index;
+    if (EqualsIgnoringCase(header.substr(start, end - start), language)) return index;
     if (end == std::string::npos) return -1;
     start = end + 1;
   }
@@ -54,7 +44,7 @@ bool Localization::Load(TextReader& reader, const std::string& language) {
     std::string_view trimmed = std::string_view(line).substr(start);
     std::string id, text;
     if (!TryGetId(trimmed, id) || !TryGetText(trimmed, index, text)) continue;
-    _items[Lower(id)] = std::move(text);
+    _items[ToLower(id)] = std::move(text);
   }
   return true;
 }
@@ -92,12 +82,12 @@ std::string Localization::Get(const std::string& id) const {
 }
 
 bool Localization::TryGetText(const std::string& id, std::string& text) const {
-  auto found = _items.find(Lower(id));
+  auto found = _items.find(ToLower(id));
   if (found == _items.end()) return false;
   text = found->second;
   return true;
 }
 
-bool Localization::Contains(const std::string& id) const { return _items.contains(Lower(id)); }
+bool Localization::Contains(const std::string& id) const { return _items.contains(ToLower(id)); }
 
 }  // namespace GameBase

@@ -6,12 +6,7 @@
 namespace GameBase::SceneObjectEx {
 
 bool NameMatches(std::string_view name, std::string_view wanted, bool ignoreCase) {
-  if (!ignoreCase) return name == wanted;
-  return name.size() == wanted.size() &&
-         std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
+  return ignoreCase ? EqualsIgnoringCase(name, wanted) : name == wanted;
 }
 
 SceneObject* FindRecursive(SceneObject* object, const Test& test) {
