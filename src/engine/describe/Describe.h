@@ -6,7 +6,8 @@
 //   ENGINE_RECORD(Pool, Fields(tag, (sizeCount, "size")));              // a plain struct
 //
 // A field is any member with a `Codec`. In brackets it may be given another name in data, the range
-// of numbers that it holds, or both: `(sizeCount, "size")`, `(_seconds, AtLeast(0))`. An
+// of numbers that it holds, or both: `(sizeCount, "size")`, `(_seconds, AtLeast(0))`; or a name
+// it had before, which older data still loads by: `(_storeUrl, Formerly("shopUrl"))`. An
 // operation is a method, not overloaded, with at most one parameter. Those of the base are
 // inherited. A derived record is described with ENGINE_TYPE.
 #pragma once
@@ -28,6 +29,12 @@ class TypeBuilder {
     // In this compiler's ABI a pointer to a data member is its offset.
     Value T::* inWhole = member;
     info.AddField(name, ValueTypeOf<Value>, std::bit_cast<ptrdiff_t>(inWhole), range);
+  }
+  // Also read under an older name.
+  template <class Value, class Declaring>
+  void Field(std::string_view name, Value Declaring::* member, Formerly former) {
+    Field(name, member);
+    info.AddFormerName(former.name);
   }
   // Named otherwise in data.
   template <class Value, class Declaring>

@@ -75,6 +75,10 @@ void TypeInfo::AddField(std::string_view fieldName, const ValueType& type, ptrdi
   fields.push_back({std::string(WithoutUnderscore(fieldName)), &type, offset, range});
 }
 
+void TypeInfo::AddFormerName(std::string_view fieldName) {
+  fields.back().formerNames.emplace_back(WithoutUnderscore(fieldName));
+}
+
 std::string FieldRange::Describe() const {
   bool bounded = high != std::numeric_limits<double>::infinity();
   if (bounded) return fmt::format("from {} to {}", low, high);
@@ -103,7 +107,12 @@ bool TypeInfo::IsCalledOrDerivesFrom(std::string_view other) const {
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
-  return FindLast(fields, WithoutUnderscore(fieldName));
+  std::string_view name = WithoutUnderscore(fieldName);
+  if (const FieldInfo* field = FindLast(fields, name)) return field;
+  auto former = std::find_if(fields.rbegin(), fields.rend(), [name](const FieldInfo& field) {
+    return std::ranges::find(field.formerNames, name) != field.formerNames.end();
+  });
+  return former == fields.rend() ? nullptr : &*former;
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view operationName) const {

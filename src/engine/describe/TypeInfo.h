@@ -44,6 +44,12 @@ struct FieldRange {
 };
 
 constexpr FieldRange AtLeast(double low) { return {.low = low}; }
+
+// A name that a field had before, which data saved then still loads by:
+// `Fields((_storeUrl, Formerly("shopUrl")))`. Data is written with the present name.
+struct Formerly {
+  std::string_view name;
+};
 constexpr FieldRange Between(double low, double high) { return {.low = low, .high = high}; }
 
 struct FieldInfo {
@@ -53,6 +59,8 @@ struct FieldInfo {
   ptrdiff_t offset;
   // For a number, or each number of a vector or a list.
   std::optional<FieldRange> range;
+  // Older names, for reading only.
+  std::vector<std::string> formerNames;
 
   // `instance` is the address of the whole object; see `InstanceOf`.
   void* In(void* instance) const { return static_cast<char*>(instance) + offset; }
@@ -107,6 +115,8 @@ class TypeInfo {
   void AddAncestor(const std::type_info& type);
   void AddField(std::string_view name, const ValueType& type, ptrdiff_t offset,
                 std::optional<FieldRange> range = {});
+  // For the field added last.
+  void AddFormerName(std::string_view name);
 };
 
 inline void* InstanceOf(Owner& owner) { return dynamic_cast<void*>(&owner); }

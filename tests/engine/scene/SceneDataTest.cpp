@@ -24,6 +24,12 @@ struct Toy {
   ENGINE_RECORD(Toy, Fields(name, (age, "age_years")));
 };
 
+// Its address was once called its shop.
+struct Shop : Probe {
+  std::string storeUrl;
+  ENGINE_COMPONENT(Shop, Probe, Fields((storeUrl, Formerly("shopUrl"))));
+};
+
 struct ToyBox : Probe {
   std::map<Mood, std::vector<Toy>> toys;
   std::unique_ptr<IShape> shape;
@@ -93,6 +99,16 @@ TEST_F(SceneDataTest, ACallMayNameTheClassThatItsTargetDerivesFrom) {
   Probe::TakeJournal();
   Get<ToyBox>("Box").Fired("opens");
   EXPECT_THAT(Probe::journal, ElementsAre("Box opens"));
+}
+
+TEST_F(SceneDataTest, AFieldStillLoadsByTheNameItHadBefore) {
+  LoadYaml(
+      "- {name: Old, components: [Shop: {shopUrl: /a}]}\n"
+      "- {name: New, components: [Shop: {storeUrl: /b}]}");
+  EXPECT_EQ(Get<Shop>("Old").storeUrl, "/a");
+  EXPECT_EQ(Get<Shop>("New").storeUrl, "/b");
+  EXPECT_EQ(Types::Of(Get<Shop>("Old")).Write(InstanceOf(Get<Shop>("Old"))).Find("shopUrl"),
+            nullptr);
 }
 
 TEST_F(SceneDataTest, ACopyIsInItsPlaceBeforeItsHooksRun) {

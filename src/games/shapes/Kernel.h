@@ -1,0 +1,92 @@
+// The heart of one visit to the shapes game. It lives on the entry scene's object from the ring's
+// tap until the way home: it makes the game's services and files them in the registry, puts the
+// level files in place, counts the start, opens the game's menu, and drives its routines and
+// downloads each frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "games/shapes/Config.h"
+#include "games/shapes/Levels.h"
+#include "games/shapes/Statistics.h"
+#include "kit/gamebase/GameBase.h"
+
+namespace Shapes {
+
+class SceneLoader;
+
+struct Scenes {
+  static constexpr const char* MainMenu = "Game_Shapes_MainMenu";
+  static constexpr const char* MainGame = "Game_Shapes_MainGame";
+  static constexpr const char* ExtraGame = "Game_Shapes_ExtraGame";
+};
+
+// The choice that the menu hands to the game scene. Its values last only while the app runs.
+class GameManager : public ConfigAsset {
+ public:
+  const std::string& GameType() const { return mGameType; }
+  int LevelId = 0;
+
+  // "Extra" opens the endless game; any other type the level game.
+  bool StartGame(const std::string& gameType);
+
+ private:
+  std::string mGameType;
+  // Taken from the registry whenever none is held, since this asset outlives a visit.
+  Ref<SceneLoader> mSceneLoader;
+
+  ENGINE_TYPE(GameManager, ConfigAsset, Fields(LevelId), Operations(StartGame));
+};
+
+class Kernel : public Component {
+ public:
+  static inline Ref<Kernel> Singleton;
+
+  // Counts the start and opens the game's menu.
+  void LoadAndStart();
+  // Destroys what the game made, the kernel's own object last.
+  void DestroyAll();
+
+  const std::string& Menu() const { return _menu; }
+  StatisticManager& Statistics() { return *_statistics; }
+  Engine::RoutineManager& Routines() { return *_routines; }
+  Engine::DownloadManager& Downloads() { return *_downloads; }
+  const std::shared_ptr<Config>& GetConfig() const { return mConfig; }
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+  void RegisterServices();
+  void PlaceLevels();
+  void OnSceneLoadBegin();
+  void OnSceneLoaded();
+
+  // The app's menu, loaded on leaving.
+  std::string _menu = "66eadf4b1ec524361b02fea48a1ac840";
+  std::shared_ptr<Config> mConfig;
+  Ref<SceneLoader> _sceneLoader;
+  Ref<SceneObject> _eventSystem;
+  std::unique_ptr<StatisticManager> _statistics;
+  std::unique_ptr<Engine::RoutineManager> _routines;
+  std::unique_ptr<Engine::DownloadManager> _downloads;
+  std::unique_ptr<LevelDownloader> _levelDownloader;
+
+  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig), Operations(LoadAndStart));
+};
+
+// Leaves the shapes game for the app's menu.
+class BackToMenu : public Component {
+ public:
+  static inline Ref<BackToMenu> instance;
+  static void ToMenu();
+  void Leave() { ToMenu(); }
+
+ private:
+  void OnCreate() override { instance = this; }
+
+  ENGINE_COMPONENT(BackToMenu, Component, Operations(Leave));
+};
+
+}  // namespace Shapes

@@ -1,0 +1,1 @@
+#include "games/shapes/ParentalGatePopup.h"

@@ -1,0 +1,42 @@
+#include "games/shapes/SceneLoader.h"
+
+#include "engine/input/Input.h"
+#include "games/shapes/Kernel.h"
+#include "games/shapes/Popups.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
+
+using Game::ScenesScript::GlobalSceneManager;
+
+namespace Shapes {
+
+bool SceneLoader::SwitchToScene(const std::string& sceneName) {
+  if (!GlobalSceneManager::Instance) return false;
+  _loading = sceneName;
+  GlobalSceneManager::Instance->LoadScene(sceneName, {},
+                                          {this,
+                                           [this, sceneName] {
+                                             _previousSceneName =
+                                                 std::exchange(_currentSceneName, sceneName);
+                                             _loading.clear();
+                                             LoadBeginEvent(*this);
+                                             LoadEndEvent(*this);
+                                           }},
+                                          0, false, true);
+  return true;
+}
+
+void SceneLoader::OnFrame() {
+  if (!Input::WasKeyPressed(Key::Back) || !_loading.empty()) return;
+  if (!GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsLoadingScreenHidden) return;
+  if (PopupsContainer::Instance && PopupsContainer::Instance->HideTop()) return;
+  // Before the menu has opened, as while the level files come, the key leads home too.
+  if (_currentSceneName.empty() || _currentSceneName.find(Scenes::MainMenu) != std::string::npos) {
+    BackToMenu::ToMenu();
+  } else if (currentForm) {
+    currentForm->BackButton();
+  } else {
+    SwitchToScene(Scenes::MainMenu);
+  }
+}
+
+}  // namespace Shapes

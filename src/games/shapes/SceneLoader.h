@@ -1,0 +1,37 @@
+// Switches between the shapes game's scenes through the app's scene manager, without the loading
+// screen, announces each finished switch, and answers the back key: in the game's menu it leads
+// home, in a game it goes to the game's current form.
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace Shapes {
+
+// A game scene's form, which the back key reaches first.
+class IBackButton {
+ public:
+  virtual ~IBackButton() = default;
+  virtual void BackButton() = 0;
+};
+
+class SceneLoader : public Component {
+ public:
+  bool SwitchToScene(const std::string& sceneName);
+  const std::string& SceneName() const { return _currentSceneName; }
+  const std::string& PreviousSceneName() const { return _previousSceneName; }
+
+  // Both come once the new scene has loaded, begin first.
+  Event<SceneLoader&> LoadBeginEvent, LoadEndEvent;
+  IBackButton* currentForm = nullptr;
+
+ private:
+  void OnFrame() override;
+
+  std::string _previousSceneName, _currentSceneName, _loading;
+
+  ENGINE_COMPONENT(SceneLoader, Component, Operations(SwitchToScene));
+};
+
+}  // namespace Shapes

@@ -1,0 +1,20 @@
+// Small routines of the game engine layer.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace GameBase::Utils {
+
+// The number that ends the text, as in "item12": false, and 0, when it ends in no digit or the
+// digits do not fit 32 bits. Continues numbered ids.
+bool TryParseEnd(std::string_view text, int32_t& value);
+
+template <class List>
+void Swap(List& list, size_t from, size_t to) {
+  using std::swap;
+  swap(list[from], list[to]);
+}
+
+}  // namespace GameBase::Utils
