@@ -20,8 +20,9 @@ void SpellnookScenesManager::OnCreate() {
 }
 
 void SpellnookScenesManager::LoadScene(SceneName sceneName) {
+  // Without the app's scene manager, as in a test of the game alone, the game switches freely.
   bool appTookOver =
-      !GlobalSceneManager::Instance || !GlobalSceneManager::Instance->SelfInitializeScreen;
+      GlobalSceneManager::Instance && !GlobalSceneManager::Instance->SelfInitializeScreen;
   if (_isSwitching || appTookOver) {
     Log::Warning("Scene load is already in progress!");
     return;
