@@ -2,6 +2,7 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -29,6 +30,7 @@ class SpellnookScenesTest : public EngineTest {
     Scenes().LoadSceneCompleted.Add(this, [this] { journal.push_back("completed"); });
     ASSERT_TRUE(RunUntil([] { return Scenes().CurrentSceneName() == SceneName::Menu; }));
     Idle();
+    Step(2);
   }
   void Idle() {
     ASSERT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
@@ -112,6 +114,70 @@ TEST_F(SpellnookScenesTest, TheFirstVisitPansFromTheRightEndToTheMiddleThenRemem
   RunFor(3.1f);
   EXPECT_NEAR(CameraX(), 0, 1e-3);
   EXPECT_TRUE(GameDataPrefs::HasShownStartScene());
+}
+
+class SpellnookPanelTest : public SpellnookScenesTest {
+ protected:
+  static BaseElement& Element(std::string_view name) {
+    return Get<BaseElement>(std::string("Panel/Row/") + std::string(name));
+  }
+  // Brings the element to the middle of the open panel and taps it.
+  void TapElement(std::string_view name) {
+    Vec3 at = Element(name).Object().Position();
+    Tap(Camera::Main()->WorldToScreen(at));
+    Step(2);
+  }
+  void OpenPanel() {
+    Signals::Get<MoveScrollPanelUpSignal>().Dispatch();
+    RunFor(0.4f);
+    ASSERT_TRUE(ScrollMenuDragManager::instance->IsOpen());
+  }
+};
+
+TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsByOne) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
+  Enter();
+  OpenPanel();
+  EXPECT_EQ(Element("FoodPizza").ItemCount(), 2);
+  bool given = false;
+  Signals::Get<SelectElementOnTapSignal>().AddListener(
+      {this, [&](Ref<BaseElement> element) { given = element == &Element("FoodPizza"); }});
+  // What the child holds is brought to the middle.
+  EXPECT_NEAR(Element("FoodPizza").Object().Position().x, Camera::Main()->Object().Position().x,
+              1e-3);
+  ScrollMenuDragManager& panel = *ScrollMenuDragManager::instance;
+  ASSERT_EQ(panel.GetNearestScrollMenuItem(Element("FoodPizza").Object().Position()),
+            &Element("FoodPizza"));
+  TapElement("FoodPizza");
+  EXPECT_TRUE(given);
+  EXPECT_EQ(Element("FoodPizza").ItemCount(), 1);
+  EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("FoodPizza"), 1);
+  // Until the hero's reaction is over, the panel does not answer.
+  TapElement("FoodPizza");
+  EXPECT_EQ(Element("FoodPizza").ItemCount(), 1);
+  RunFor(2);
+  TapElement("FoodPizza");
+  EXPECT_EQ(Element("FoodPizza").ItemCount(), 0);
+
+  // An element the child does not hold is not given.
+  RunFor(2);
+  given = false;
+  TapElement("FoodPizza");
+  EXPECT_FALSE(given);
+  EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("FoodPizza"), 0);
+}
+
+TEST_F(SpellnookPanelTest, ThePanelIsOnlyInTheHallAndShowsTheSavedCounts) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  float hallY = Get("Panel").LocalPosition().y;
+  GameDataPrefs::AddCountByUniqueName("MagicWandBlue", 4);
+  GoTo(SceneName::Crystals);
+  EXPECT_LT(Get("Panel").LocalPosition().y, hallY - 10);
+  GoTo(SceneName::Menu);
+  EXPECT_EQ(Get("Panel").LocalPosition().y, hallY);
+  EXPECT_EQ(Element("MagicWandBlue").ItemCount(), 4);
 }
 
 }  // namespace
