@@ -28,34 +28,28 @@ void LoadingScreen::ToggleContent(bool state) {
   if (_content) _content->SetActive(state);
 }
 
-void LoadingScreen::Show(Callback<> onComplete) {
+Tween LoadingScreen::MaskTo(float end) {
   _effectAnimationSequence.Kill();
-  ToggleContent(true);
   _effectAnimationSequence =
-      Tweens::Value<float>(this, _maskCurrentValue, _maskMinMaxValue.y, _effectDuration,
-                           [this](float value) {
-                             _maskCurrentValue = value;
-                             WriteMask();
-                           })
-          .Ease(Ease::InSine)
-          .OnComplete(this, [onComplete] {
-            if (onComplete) onComplete();
-          });
+      Tweens::Value<float>(this, _maskCurrentValue, end, _effectDuration, [this](float value) {
+        _maskCurrentValue = value;
+        WriteMask();
+      });
+  return _effectAnimationSequence;
+}
+
+void LoadingScreen::Show(Callback<> onComplete) {
+  ToggleContent(true);
+  MaskTo(_maskMinMaxValue.y).Ease(Ease::InSine).OnComplete(this, [onComplete] {
+    if (onComplete) onComplete();
+  });
 }
 
 void LoadingScreen::Hide(Callback<> onComplete) {
-  _effectAnimationSequence.Kill();
-  _effectAnimationSequence =
-      Tweens::Value<float>(this, _maskCurrentValue, _maskMinMaxValue.x, _effectDuration,
-                           [this](float value) {
-                             _maskCurrentValue = value;
-                             WriteMask();
-                           })
-          .Ease(Ease::InOutSine)
-          .OnComplete(this, [this, onComplete] {
-            ToggleContent(false);
-            if (onComplete) onComplete();
-          });
+  MaskTo(_maskMinMaxValue.x).Ease(Ease::InOutSine).OnComplete(this, [this, onComplete] {
+    ToggleContent(false);
+    if (onComplete) onComplete();
+  });
 }
 
 }  // namespace Spellnook

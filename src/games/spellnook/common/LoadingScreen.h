@@ -26,6 +26,8 @@ class LoadingScreen : public Component {
   void OnDestroy() override { _effectAnimationSequence.Kill(); }
   Material& PrivateMaterial();
   void WriteMask();
+  // Kills the running cover or uncover, and starts the mask's way to `end`.
+  Tween MaskTo(float end);
 
   Ref<SceneObject> _content;
   Ref<canvas::Image> _transitionImage;
