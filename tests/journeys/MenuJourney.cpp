@@ -45,7 +45,7 @@ TEST_F(MenuJourney, TurnsToTheShippedGameThenFollowsCoastsAndSnaps) {
     }
     Do("wait 0.083");
   }
-  EXPECT_EQ(passed.size(), 12);
+  EXPECT_EQ(passed.size(), 13);
   EXPECT_EQ(CentredPlatform(), "Puzzles");
   EXPECT_THAT(TakeOutputs("sounds"), testing::IsSupersetOf({"tune", "menu-hello"}));
   Play({"tap Accept", "until gone Accept", "wait 0.5"});

@@ -61,6 +61,8 @@ TEST_F(MenuTest, OpensOnTheNextNewGameUnlessTheChildIsNewToo) {
 // A platform that counts as downloaded on a new device must have its pack in the app.
 TEST_F(MenuTest, OnlyOneGameComesWithTheAppAndItsPackIsThere) {
   OpenMenu(1);
+  // The ring makes a platform only once it comes near; a first start turns to the shipped game.
+  RunFor(2.1f);
   std::vector<std::string> ready;
   for (const auto& pack : Assets::Packs()) {
     std::set<std::string> keys(pack->labels.begin(), pack->labels.end());
