@@ -18,6 +18,7 @@ const std::array<std::string, Layers::Count>& Names() {
     declared[Layers::Default] = "Default";
     declared[Layers::IgnoreRaycast] = "IgnoreRaycast";
     declared[Layers::UI] = "UI";
+    declared[Layers::Ground] = "Ground";
     declared[Layers::Stickers] = "Stickers";
     return declared;
   }();

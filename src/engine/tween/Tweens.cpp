@@ -116,8 +116,13 @@ struct Swings : ChannelTween {
 
 struct Route : ChannelTween {
   Route(SceneObject& object, const Channel& channel, float seconds, std::vector<Vec3> points,
-        PathType type)
-      : ChannelTween(object, channel, {}, seconds), points(std::move(points)), type(type) {}
+        PathType type, float lookAhead, const Channel& angles)
+      : ChannelTween(object, channel, {}, seconds),
+        points(std::move(points)),
+        type(type),
+        lookAhead(Clamp01(lookAhead)),
+        object(object),
+        angles(angles) {}
 
   void Begin() override {
     start = get();
@@ -147,17 +152,33 @@ struct Route : ChannelTween {
     points = std::move(curve);
   }
 
-  void Show(float progress, int) override {
+  Vec3 At(float progress) const {
     float distance = Clamp01(progress) * distances.back();
     size_t next = std::ranges::upper_bound(distances, distance) - distances.begin();
-    if (next == points.size()) return set(points.back());
-    set(Blend(points[next - 1], points[next],
-              InverseLerp(distances[next - 1], distances[next], distance)));
+    if (next == points.size()) return points.back();
+    return Blend(points[next - 1], points[next],
+                 InverseLerp(distances[next - 1], distances[next], distance));
+  }
+
+  void Show(float progress, int) override {
+    Vec3 here = At(progress);
+    set(here);
+    if (lookAhead <= 0) return;
+    // Near the end the point ahead is the last one; on it there is no way to face, so the object
+    // keeps the turn it had.
+    Vec3 ahead = At(Clamp01(progress) + lookAhead) - here;
+    if (glm::length(Vec2(ahead)) < 1e-5f) return;
+    Vec3 turned = (object.*angles.get)();
+    turned.z = std::atan2(ahead.y, ahead.x) * RadiansToDegrees;
+    (object.*angles.set)(turned);
   }
 
   std::vector<Vec3> points;
   std::vector<float> distances;
   PathType type;
+  float lookAhead;
+  SceneObject& object;
+  Channel angles;
 };
 
 template <class State, class... Args>
@@ -269,11 +290,15 @@ Tween LocalJump(Ref<SceneObject> object, Vec3 position, float height, int jumps,
   return Make<Arcs>(object, LocalPosition, position, seconds, height, jumps);
 }
 
-Tween Path(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, PathType type) {
-  return Make<Route>(object, WorldPosition, seconds, std::move(points), type);
+Tween Path(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, PathType type,
+           float lookAhead) {
+  return Make<Route>(object, WorldPosition, seconds, std::move(points), type, lookAhead,
+                     WorldAngles);
 }
-Tween LocalPath(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, PathType type) {
-  return Make<Route>(object, LocalPosition, seconds, std::move(points), type);
+Tween LocalPath(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, PathType type,
+                float lookAhead) {
+  return Make<Route>(object, LocalPosition, seconds, std::move(points), type, lookAhead,
+                     LocalAngles);
 }
 
 Tween Shake(Ref<SceneObject> object, float seconds, const ShakeOptions& options) {

@@ -78,12 +78,14 @@ Tween LocalRotate(Ref<SceneObject> object, Vec3 angles, float seconds, Turn turn
 Tween Jump(Ref<SceneObject> object, Vec3 position, float height, int jumps, float seconds);
 Tween LocalJump(Ref<SceneObject> object, Vec3 position, float height, int jumps, float seconds);
 
-// From where it is through all the points, at an even speed.
+// From where it is through all the points, at an even speed. With a `lookAhead` above 0 the
+// object also turns about z, so that its right side faces the point that fraction of the whole
+// path ahead (0.01 is one hundredth of it); at the end it keeps its last turn.
 enum class PathType { Linear, CatmullRom };
 Tween Path(Ref<SceneObject> object, std::vector<Vec3> points, float seconds,
-           PathType type = PathType::CatmullRom);
+           PathType type = PathType::CatmullRom, float lookAhead = 0);
 Tween LocalPath(Ref<SceneObject> object, std::vector<Vec3> points, float seconds,
-                PathType type = PathType::CatmullRom);
+                PathType type = PathType::CatmullRom, float lookAhead = 0);
 
 // Shakes and punches change local values, and end where they began.
 struct ShakeOptions {

@@ -167,4 +167,24 @@ TEST_F(TweenTest, ShapedMovesEndWhereTheyShould) {
   EXPECT_THAT(thing->Angles(), IsNear(Vec3(0, 0, 315)));
 }
 
+TEST_F(TweenTest, APathThatLooksAheadFacesWhereItGoesAndKeepsItsTurnAtTheEnd) {
+  // Up the side of a square, then left along its top: the object faces up, then left.
+  Tween route = Tweens::Path(thing, {{0, 4, 0}, {-4, 4, 0}}, 1, Tweens::PathType::Linear, 0.1f)
+                    .Ease(Ease::Linear);
+  RunFor(0.25f);
+  EXPECT_THAT(thing->Position(), IsNear(Vec3(0, 2, 0)));
+  EXPECT_NEAR(thing->Angles().z, 90, 1e-2);
+  RunFor(0.5f);
+  EXPECT_NEAR(thing->Angles().z, 180, 1e-2);
+  RunFor(0.5f);
+  EXPECT_THAT(thing->Position(), IsNear(Vec3(-4, 4, 0)));
+  EXPECT_NEAR(thing->Angles().z, 180, 1e-2);
+
+  // Without a look-ahead the turn is left alone.
+  thing->SetAngles({0, 0, 30});
+  Tweens::Path(thing, {{4, 4, 0}}, 1, Tweens::PathType::Linear);
+  RunFor(0.5f);
+  EXPECT_NEAR(thing->Angles().z, 30, 1e-2);
+}
+
 }  // namespace

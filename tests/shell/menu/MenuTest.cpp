@@ -61,7 +61,7 @@ TEST_F(MenuTest, OpensOnTheNextNewGameUnlessTheChildIsNewToo) {
 // A platform that counts as downloaded on a new device must have its pack in the app.
 TEST_F(MenuTest, OnlyOneGameComesWithTheAppAndItsPackIsThere) {
   OpenMenu(1);
-  // The ring wakes its platforms as it turns to the shipped one.
+  // The ring makes a platform only once it comes near; a first start turns to the shipped game.
   RunFor(2.1f);
   std::vector<std::string> ready;
   for (const auto& pack : Assets::Packs()) {

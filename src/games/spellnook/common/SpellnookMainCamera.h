@@ -1,0 +1,35 @@
+// The one camera of every place: after each switch it stands at its fixed pose, at the x the child
+// left the hub at when the place is the hub, and it looks in perspective only in the flight.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/render/view/Camera.h"
+
+namespace Spellnook {
+
+class SpellnookMainCamera : public Component {
+ public:
+  static inline Ref<SpellnookMainCamera> Instance;
+  static constexpr float Depth = -10;
+
+  Camera& camera();
+  // The first finger's point in the world at z = 0, or the screen's lower left without one.
+  Vec3 GetTouchWorldPosition();
+
+  void SaveCameraMenuPosition();
+  void ResetCamera();
+  void SetupProjection();
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void OnQuit() override { SaveCameraMenuPosition(); }
+
+  Ref<Camera> _camera;
+
+  ENGINE_COMPONENT(SpellnookMainCamera, Component,
+                   Operations(SaveCameraMenuPosition, ResetCamera, SetupProjection));
+};
+
+}  // namespace Spellnook

@@ -1,0 +1,34 @@
+#include "games/spellnook/common/GameDataPrefs.h"
+#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
+
+namespace Spellnook {
+
+// The cupboard of the hall: a tap opens the panel of elements, and its shelves fill as the child
+// earns kinds of them (one shelf for one to four kinds, both for five or more). It is made with
+// the hall, after the switch has completed, so it fills on its first frame.
+class Cupboard : public Component {
+ public:
+  void MoveScrollMenu() { Signals::Get<MoveScrollPanelUpSignal>().Dispatch(); }
+  void FillCupboard() {
+    int kinds = 0;
+    if (ScrollMenuDragManager::instance)
+      for (const Ref<BaseElement>& element : ScrollMenuDragManager::instance->Elements())
+        kinds += GameDataPrefs::GetElementCountByUniqueName(element->GetUniqueName()) > 0;
+    _elementsCount = kinds;
+    if (_ites2) _ites2->SetActive(kinds >= 1);
+    if (_items3) _items3->SetActive(kinds >= FullShelvesKinds);
+  }
+
+ private:
+  static constexpr int FullShelvesKinds = 5;
+
+  void OnFirstFrame() override { FillCupboard(); }
+
+  Ref<SceneObject> _ites2, _items3;
+  int _elementsCount = 0;
+
+  ENGINE_COMPONENT(Cupboard, Component, Fields(_ites2, _items3),
+                   Operations(MoveScrollMenu, FillCupboard));
+};
+
+}  // namespace Spellnook

@@ -1,0 +1,114 @@
+// The elements that the child earns and gives the hero. Each is named by its kind followed by its
+// value ("FoodPizza"), the key of its saved count.
+#pragma once
+
+#include "core/signals/Signals.h"
+#include "engine/Engine.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+
+namespace Spellnook {
+
+enum class GameType { Potions, Crystals, MagicWand, Food };
+enum class PotionColor {
+  Universal,
+  Orange,
+  Blue,
+  Yellow,
+  MixColor,
+  Green,
+  Pink,
+  Purple,
+  Cyan,
+  Red
+};
+enum class MagicWandType { RedWand, Orange, Yellow, Green, Cyan, Blue, Purple, Pink };
+enum class FoodName { None, Pizza, Donut, IceCream, Broccoli, Cake, Hamburger, Pepper, CupCake };
+
+class BaseElement;
+
+// An element earned: its saved count grows by the amount.
+struct AddElementCountDataSignal : ASignal<std::string, int> {};
+// The panel's shown count changes by the amount; with effects on, a new element sparkles.
+struct AddToElementCountSignal : ASignal<std::string, int, bool> {};
+// The cupboard opens the panel, or collapses it.
+struct MoveScrollPanelUpSignal : ASignal<> {};
+// An element tapped in the panel goes to the hero.
+struct SelectElementOnTapSignal : ASignal<Ref<BaseElement>> {};
+
+// One icon of the panel's row, with the digit of its count. Each kind names its value.
+class BaseElement : public Component {
+ public:
+  std::string GetUniqueName() const { return GetGameName() + GetElementName(); }
+  std::string GetGameName() const { return std::string(EnumName(_gameType)); }
+  virtual std::string GetElementName() const { return {}; }
+  int ItemCount() const { return _itemCount; }
+  // Within 0..9. Taking one away also takes it from the saved count.
+  void AddToItemCount(int amount);
+  void SetNumbersFromData();
+  // The animation trigger of the hero's reaction to it.
+  const std::string& HeroTrigger() const { return _heroTrigger; }
+  Ref<SceneObject> Icon() const { return elementTransform; }
+
+ protected:
+  void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void SetNumbers();
+  void AddElementCountDataPrefs(std::string uniqueName, int amount);
+
+  Ref<SceneObject> elementTransform;
+  GameType _gameType = GameType::Food;
+  Ref<SceneObject> _innerCircle, _greyoutSprite;
+  Ref<SpriteRenderer> _number;
+  std::vector<std::shared_ptr<Sprite>> _numbers;
+  std::string _heroTrigger;
+  int _itemCount = 0;
+
+  ENGINE_COMPONENT(BaseElement, Component,
+                   Fields(elementTransform, _gameType, _innerCircle, _greyoutSprite, _number,
+                          _numbers, _heroTrigger));
+};
+
+class FoodElement : public BaseElement {
+ public:
+  std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
+
+ private:
+  FoodName _elementType{};
+
+  ENGINE_COMPONENT(FoodElement, BaseElement, Fields(_elementType));
+};
+
+class MagicWandElement : public BaseElement {
+ public:
+  std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
+
+ private:
+  MagicWandType _elementType{};
+
+  ENGINE_COMPONENT(MagicWandElement, BaseElement, Fields(_elementType));
+};
+
+class PotionsElement : public BaseElement {
+ public:
+  std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
+
+ private:
+  PotionColor _elementType{};
+
+  ENGINE_COMPONENT(PotionsElement, BaseElement, Fields(_elementType));
+};
+
+class CrystalElement : public BaseElement {
+ public:
+  std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
+
+ private:
+  PotionColor _elementType{};
+
+  ENGINE_COMPONENT(CrystalElement, BaseElement, Fields(_elementType));
+};
+
+}  // namespace Spellnook

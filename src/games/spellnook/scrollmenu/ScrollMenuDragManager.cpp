@@ -1,0 +1,125 @@
+#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
+
+#include "engine/tween/Tweens.h"
+#include "games/spellnook/common/GameDataPrefs.h"
+#include "games/spellnook/common/SpellnookScenesManager.h"
+
+namespace Spellnook {
+
+void ScrollMenuDragManager::OnFirstFrame() {
+  LayOut();
+  MoveTo(_startPositionY - _hiddenDistanceY, 0);
+  Gestures::On(GestureType::Tap).Add(this, &ScrollMenuDragManager::OnTap);
+  Gestures::On(GestureType::Drag).Add(this, &ScrollMenuDragManager::OnDrag);
+  Signals::Get<MoveScrollPanelUpSignal>().AddListener(this,
+                                                      &ScrollMenuDragManager::MoveScrollPanel);
+  Signals::Get<HeroAnimationEndSignal>().AddListener(this,
+                                                     &ScrollMenuDragManager::OnHeroAnimationEnd);
+  SpellnookScenesManager::Instance->LoadSceneCompleted.Add(
+      this, &ScrollMenuDragManager::SetupBehaviourInScene);
+}
+
+void ScrollMenuDragManager::OnDestroy() {
+  _sequence.Kill();
+  Gestures::On(GestureType::Tap).Remove(this, &ScrollMenuDragManager::OnTap);
+  Gestures::On(GestureType::Drag).Remove(this, &ScrollMenuDragManager::OnDrag);
+  if (SpellnookScenesManager::Instance)
+    SpellnookScenesManager::Instance->LoadSceneCompleted.Remove(
+        this, &ScrollMenuDragManager::SetupBehaviourInScene);
+}
+
+void ScrollMenuDragManager::LayOut() {
+  float first = -_xdifference * (scrollElements.size() - 1) / 2.f;
+  for (size_t i = 0; i < scrollElements.size(); ++i)
+    scrollElements[i]->Object().SetLocalPosition({first + _xdifference * i, 0, 0});
+}
+
+void ScrollMenuDragManager::SetupBehaviourInScene() {
+  for (const Ref<BaseElement>& element : scrollElements) element->SetNumbersFromData();
+  bool inHub = SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Menu;
+  canDrag = false;
+  canShowPanel = inHub;
+  isAtDownPosition = true;
+  if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
+  MoveTo(_startPositionY - (inHub ? _showHideDistanceY : _hiddenDistanceY), 0);
+  if (!inHub) return;
+  // The child finds what it earned last, or else the first thing it holds, in the middle.
+  std::string last = GameDataPrefs::LastElementUniqueName();
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (element->GetUniqueName() == last) return CenterAnElement(last);
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (element->ItemCount() > 0) return CenterAnElement(element->GetUniqueName());
+}
+
+void ScrollMenuDragManager::CenterAnElement(const std::string& uniqueName) {
+  for (const Ref<BaseElement>& element : scrollElements) {
+    if (element->GetUniqueName() != uniqueName) continue;
+    ShiftRow(-element->Object().LocalPosition().x);
+    return;
+  }
+  Log::Error("Element with id: {} not found!", uniqueName);
+}
+
+void ScrollMenuDragManager::ShiftRow(float dx) {
+  // The row wraps: what leaves one end comes in at the other, the spacing kept.
+  float period = _xdifference * scrollElements.size();
+  float left = -period / 2;
+  for (const Ref<BaseElement>& element : scrollElements) {
+    Vec3 at = element->Object().LocalPosition();
+    at.x = left + Repeat(at.x + dx - left, period);
+    element->Object().SetLocalPosition(at);
+  }
+}
+
+void ScrollMenuDragManager::MoveScrollPanel() {
+  if (!canShowPanel) return;
+  isAtDownPosition = !isAtDownPosition;
+  canDrag = false;
+  // The arrow points the way the panel will go.
+  if (_handleArrow) _handleArrow->SetLocalScale({1, isAtDownPosition ? 1.f : -1.f, 1});
+  MoveTo(_startPositionY - (isAtDownPosition ? _showHideDistanceY : 0), 0.3f);
+}
+
+void ScrollMenuDragManager::MoveTo(float y, float seconds) {
+  _sequence.Kill();
+  _sequence =
+      Tweens::LocalMoveY(&Object(), y, seconds).Ease(Ease::InOutSine).OnComplete(this, [this] {
+        canDrag = !isAtDownPosition;
+      });
+}
+
+Ref<BaseElement> ScrollMenuDragManager::GetNearestScrollMenuItem(Vec3 world) const {
+  Ref<BaseElement> nearest;
+  float best = _elementSelectRadius;
+  for (const Ref<BaseElement>& element : scrollElements) {
+    Vec3 at = element->Object().Position();
+    float distance = glm::length(Vec2(at - world));
+    if (distance < best) best = distance, nearest = element;
+  }
+  return nearest;
+}
+
+void ScrollMenuDragManager::OnTap(Gesture& gesture) {
+  if (!IsOwn(gesture) || !canDrag ||
+      SpellnookScenesManager::Instance->CurrentSceneName() != SceneName::Menu)
+    return;
+  Ref<BaseElement> element = GetNearestScrollMenuItem(gesture.WorldPoint());
+  if (!element || element->ItemCount() < 1) return;
+  canDrag = canShowPanel = false;
+  element->AddToItemCount(-1);
+  Signals::Get<SelectElementOnTapSignal>().Dispatch(element);
+}
+
+void ScrollMenuDragManager::OnDrag(Gesture& gesture) {
+  if (!IsOwn(gesture) || !canDrag || scrollElements.empty()) return;
+  Gesture before = gesture;
+  before.position -= gesture.delta;
+  ShiftRow(gesture.WorldPoint().x - before.WorldPoint().x);
+}
+
+void ScrollMenuDragManager::OnHeroAnimationEnd() {
+  canShowPanel = true;
+  canDrag = !isAtDownPosition;
+}
+
+}  // namespace Spellnook

@@ -1,0 +1,65 @@
+// The panel of earned elements at the foot of the hall: a row of icons with their digits that a
+// finger scrolls, round and round. The cupboard opens and collapses it; a tap on an element that
+// the child holds gives it to the hero. Outside the hall it is out of sight.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/physics/touch/Gestures.h"
+#include "engine/tween/Tween.h"
+#include "games/spellnook/scrollmenu/Elements.h"
+
+namespace Spellnook {
+
+// The hero's reaction to an element is over: the panel and the cupboard answer again.
+struct HeroAnimationEndSignal : ASignal<> {};
+
+class ScrollMenuDragManager : public Component {
+ public:
+  static inline Ref<ScrollMenuDragManager> instance;
+
+  const std::vector<std::shared_ptr<Sprite>>& Numbers() const { return numbers; }
+  const std::vector<Ref<BaseElement>>& Elements() const { return scrollElements; }
+  bool IsOpen() const { return !isAtDownPosition; }
+  // Opens a collapsed panel, or collapses an open one.
+  void MoveScrollPanel();
+  // Brings the element to the middle of the row.
+  void CenterAnElement(const std::string& uniqueName);
+  // The nearest element to a world point, within reach, or none.
+  Ref<BaseElement> GetNearestScrollMenuItem(Vec3 world) const;
+
+  bool canDrag = true;
+  bool canShowPanel = true;
+
+ private:
+  void OnCreate() override { instance = this; }
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void LayOut();
+  void SetupBehaviourInScene();
+  void MoveTo(float y, float seconds);
+  void ShiftRow(float dx);
+  void OnTap(Gesture& gesture);
+  void OnDrag(Gesture& gesture);
+  void OnHeroAnimationEnd();
+  bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
+
+  float _showHideDistanceY = 3.3f;
+  float _hiddenDistanceY = 20;
+  float _startPositionY = -4;
+  float _elementSelectRadius = 1.6f;
+  float _xdifference = 3.35f;
+  Ref<SceneObject> _row;
+  Ref<SceneObject> _handleArrow;
+  std::vector<Ref<BaseElement>> scrollElements;
+  std::vector<std::shared_ptr<Sprite>> numbers;
+
+  bool isAtDownPosition = true;
+  Tween _sequence;
+
+  ENGINE_COMPONENT(ScrollMenuDragManager, Component,
+                   Fields(_showHideDistanceY, _startPositionY, _elementSelectRadius, _xdifference,
+                          _row, _handleArrow, scrollElements, numbers),
+                   Operations(MoveScrollPanel));
+};
+
+}  // namespace Spellnook
