@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gpu/Device.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Surface.h"
 #include "engine/render/renderers/SpriteRenderer.h"
@@ -107,6 +108,30 @@ void SceneFrameBuilding(benchmark::State& state) {
     int64_t before = HeapAllocations();
     benchmark::DoNotOptimize(builder.BuildFrame().vertices.data());
     inFrames += HeapAllocations() - before;
+  }
+  state.counters["allocations"] = static_cast<double>(inFrames);
+}
+
+// The same, timed within whole frames: after the rasteriser's turn, the scene has to come back from
+// memory, which doubles the cost.
+void SceneFrameBuildingInFrames(benchmark::State& state) {
+  Stage stage;
+  MovingSprites sprites(stage);
+  FrameBuilder builder;
+  gpu::Device& device = *gpu::Device::Current();
+  device.Play(builder.BuildFrame());
+  glFinish();
+  int64_t inFrames = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    int64_t before = HeapAllocations();
+    sprites.Move();
+    const DrawList& list = builder.BuildFrame();
+    inFrames += HeapAllocations() - before;
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    device.Play(list);
+    glFinish();
   }
   state.counters["allocations"] = static_cast<double>(inFrames);
 }
@@ -269,6 +294,10 @@ void TimeWholeFrames(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(SceneSprites)->Name("Sprites/scene")->Apply(TimeWholeFrames);
 BENCHMARK(SceneFrameBuilding)->Name("Sprites/scene_frame_building")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SceneFrameBuildingInFrames)
+    ->Name("Sprites/scene_frame_building_in_frames")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareSprites<0>)->Name("Sprites/bare")->Apply(TimeWholeFrames);
 // As many vertices as the engine puts in one call.
 BENCHMARK(BareSprites<1020>)->Name("Sprites/bare_short_calls")->Apply(TimeWholeFrames);

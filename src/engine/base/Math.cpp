@@ -2,14 +2,6 @@
 
 namespace engine {
 
-Bounds Bounds::Transformed(const Mat4& matrix) const {
-  Vec3 half = Extents();
-  auto column = [&](int i) { return __builtin_elementwise_abs(ToLanes(Vec3(matrix[i]))); };
-  Lanes reach = column(0) * half.x + column(1) * half.y + column(2) * half.z;
-  Lanes center = ToLanes(PointTransform(matrix)(Center()));
-  return {FromLanes(center - reach), FromLanes(center + reach)};
-}
-
 float Repeat(float value, float length) {
   if (length == 0) return 0;
   float rest = value - std::floor(value / length) * length;

@@ -162,4 +162,13 @@ class PointTransform {
   Lanes _x, _y, _z, _w;
 };
 
+// Inline, for the renderers that cull by it each frame.
+inline Bounds Bounds::Transformed(const Mat4& matrix) const {
+  Vec3 half = Extents();
+  auto column = [&](int i) { return __builtin_elementwise_abs(ToLanes(Vec3(matrix[i]))); };
+  Lanes reach = column(0) * half.x + column(1) * half.y + column(2) * half.z;
+  Lanes center = ToLanes(PointTransform(matrix)(Center()));
+  return {FromLanes(center - reach), FromLanes(center + reach)};
+}
+
 }  // namespace engine

@@ -204,7 +204,17 @@ void Batcher::BeginPass(const View& view, const Texture* target, std::optional<C
   _view = view;
   Forget();
   _firstOpenCall = _list.calls.size();
+  _passVertices = _list.vertices.size();
+  _passIndices = _list.indices.size();
   _list.passes.push_back({target, view.Size(), view.WorldToClip(), background, _firstOpenCall});
+}
+
+void Batcher::RestartPass() {
+  _firstOpenCall = _list.passes.back().firstCall;
+  _list.calls.resize(_firstOpenCall);
+  _list.vertices.Truncate(_passVertices);
+  _list.indices.Truncate(_passIndices);
+  Forget();
 }
 
 void Batcher::EndPass() {

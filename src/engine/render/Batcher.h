@@ -62,6 +62,8 @@ class Batcher {
   // For the frame's builder.
   void BeginPass(const View& view, const Texture* target, std::optional<Color> background);
   void EndPass();
+  // Takes back all that the pass has drawn, which must have no clip or mask open.
+  void RestartPass();
   // Ends all clips, and all masks but the outermost few.
   void EndOpen(size_t masksToKeep) {
     if (!_clips.empty() || _masks.size() > masksToKeep) EndAllOpen(masksToKeep);
@@ -101,6 +103,8 @@ class Batcher {
   float _cutoff = 0;
   // Calls before this one take no more triangles.
   size_t _firstOpenCall = 0;
+  // Where the pass began in the lists of vertices and indices.
+  size_t _passVertices = 0, _passIndices = 0;
   // The paint that `_lastState` is for, and whether the last call has that state.
   std::optional<Paint> _lastPaint;
   DrawList::State _lastState;

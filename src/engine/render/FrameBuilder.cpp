@@ -33,14 +33,9 @@ const DrawList& FrameBuilder::BuildCamera(const Camera& camera) {
 
 void FrameBuilder::Begin() {
   _list.Clear();
-  // Each pass looks only at the renderers that it may draw.
-  _renderers.clear();
-  _overlays.clear();
-  Roster<Renderer>::ForEachEnabled([&](Renderer& renderer) {
-    Guarded("WorldBounds", &renderer, [&] {
-      if (!renderer.IsBlank()) (renderer.IsOverlay() ? _overlays : _renderers).push_back(&renderer);
-    });
-  });
+  _passCount = 0;
+  // The first pass finds the renderers that have something to show, for all passes.
+  _renderersKnown = false;
   _groups.clear();
   Roster<SortingGroup>::ForEachEnabled(
       [&](const SortingGroup& group) { _groups.push_back({&group.Object(), &group}); });
@@ -54,15 +49,25 @@ void FrameBuilder::AddPass(const Camera& camera) {
 
 void FrameBuilder::AddPass(const View& view, const Texture* target,
                            std::optional<Color> background) {
-  Gather(view);
   _batcher.BeginPass(view, target, background);
-  DrawGroup(NoGroup);
+  size_t pass = _passCount++;
+  if (_passWasInOrder.size() <= pass) _passWasInOrder.push_back(true);
+  if (!Gather(view, _passWasInOrder[pass] && _groups.empty())) DrawGroup(NoGroup);
   UseMasks(MaskInteraction::None);
   _batcher.EndPass();
 }
 
-void FrameBuilder::Gather(const View& view) {
+bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
   const Camera* camera = view.GetCamera();
+  _masks.clear();
+  Roster<SpriteMask>::ForEachEnabled([&](SpriteMask& mask) {
+    bool belongs = camera ? !mask.IsOverlay() && mask.IsFor(*camera) : mask.IsOverlay();
+    if (belongs && mask.GetSprite() && view.Sees(mask.WorldBounds())) {
+      _masks.push_back({GroupAtOrAbove(&mask.Object()), &mask});
+    }
+  });
+  drawAtOnce &= _masks.empty();
+
   Vec3 backward = camera ? camera->Object().Rotation() * Vec3(0, 0, -1) : Vec3();
   auto add = [&](const Sortable& sortable, int holder, int queue, Renderer* renderer, int group) {
     float nearness = dot(backward, Vec3(sortable.Object().LocalToWorld()[3]));
@@ -72,7 +77,8 @@ void FrameBuilder::Gather(const View& view) {
   };
 
   _entries.clear();
-  for (Renderer* renderer : camera ? _renderers : _overlays) {
+  auto gather = [&](Renderer* renderer) {
+    size_t before = _entries.size();
     Guarded("WorldBounds", renderer, [&] {
       if (camera && !renderer->IsFor(*camera)) return;
       if (!view.Sees(renderer->WorldBounds())) return;
@@ -80,21 +86,39 @@ void FrameBuilder::Gather(const View& view) {
       add(*renderer, GroupAtOrAbove(&renderer->Object()),
           material ? material->Queue() : Material::DefaultQueue, renderer, NoGroup);
     });
+    if (!drawAtOnce || _entries.size() == before) return;
+    if (before > 0 && _entries[before] < _entries[before - 1]) {
+      drawAtOnce = false;
+      _batcher.RestartPass();
+    } else {
+      DrawRenderer(*renderer);
+    }
+  };
+  if (_renderersKnown) {
+    for (Renderer* renderer : camera ? _renderers : _overlays) gather(renderer);
+  } else {
+    // In the same walk, so that each renderer is fetched from memory once.
+    _renderers.clear();
+    _overlays.clear();
+    Roster<Renderer>::ForEachEnabled([&](Renderer& renderer) {
+      std::optional<bool> overlay;
+      Guarded("WorldBounds", &renderer, [&] {
+        if (!renderer.IsBlank()) overlay = renderer.IsOverlay();
+      });
+      if (!overlay) return;
+      (*overlay ? _overlays : _renderers).push_back(&renderer);
+      if (*overlay == !camera) gather(&renderer);
+    });
+    _renderersKnown = true;
   }
   for (int index = 0; const Group& group : _groups) {
     add(*group.component, GroupAtOrAbove(group.object->Parent().Get()), Material::DefaultQueue,
         nullptr, index++);
   }
-  if (!std::is_sorted(_entries.begin(), _entries.end()))
-    std::sort(_entries.begin(), _entries.end());
-
-  _masks.clear();
-  Roster<SpriteMask>::ForEachEnabled([&](SpriteMask& mask) {
-    bool belongs = camera ? !mask.IsOverlay() && mask.IsFor(*camera) : mask.IsOverlay();
-    if (belongs && mask.GetSprite() && view.Sees(mask.WorldBounds())) {
-      _masks.push_back({GroupAtOrAbove(&mask.Object()), &mask});
-    }
-  });
+  bool inOrder = drawAtOnce || std::is_sorted(_entries.begin(), _entries.end());
+  _passWasInOrder[_passCount - 1] = inOrder;
+  if (!inOrder) std::sort(_entries.begin(), _entries.end());
+  return drawAtOnce;
 }
 
 int FrameBuilder::GroupAtOrAbove(const SceneObject* object) const {

@@ -49,7 +49,9 @@ class FrameBuilder {
   void Begin();
   void AddPass(const View& view, const Texture* target, std::optional<Color> background);
   void AddPass(const Camera& camera);
-  void Gather(const View& view);
+  // Draws the renderers as it finds them when that keeps their order, and then says it has: in
+  // most scenes they are already in order, and each is then visited once instead of twice.
+  bool Gather(const View& view, bool drawAtOnce);
   int GroupAtOrAbove(const SceneObject* object) const;
   void DrawGroup(int group);
   void DrawRenderer(Renderer& renderer);
@@ -60,6 +62,7 @@ class FrameBuilder {
   std::vector<const Camera*> _cameras;
   // Those that have something to show, by whether they are drawn by cameras or after them.
   std::vector<Renderer*> _renderers, _overlays;
+  bool _renderersKnown = false;
   // By the address of their objects.
   std::vector<Group> _groups;
   std::vector<Entry> _entries;
@@ -67,6 +70,9 @@ class FrameBuilder {
   // Those that reach the entry being drawn, and those whose shape the batcher holds.
   std::vector<SpriteMask*> _reachingMasks, _appliedMasks;
   MaskInteraction _appliedInteraction = MaskInteraction::None;
+  // By the place of a pass in the frame, whether its renderers were found in order last time.
+  std::vector<bool> _passWasInOrder;
+  size_t _passCount = 0;
 };
 
 }  // namespace engine

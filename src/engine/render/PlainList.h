@@ -26,6 +26,8 @@ class PlainList {
   const T& back() const { return _values[_size - 1]; }
 
   void clear() { _size = 0; }
+  // Drops all from `size` on.
+  void Truncate(size_t size) { _size = std::min(_size, size); }
   void push_back(const T& value) { *Grow(1) = value; }
 
   // Room for so many more at the end, to be written before the list is read.

@@ -16,7 +16,8 @@ enum class MaskInteraction { None, Inside, Outside };
 // sorting, sorting groups and sprite masks are done for it.
 //
 // Frames are drawn only when somebody looks, and once for each camera, so `Draw` must change
-// nothing that logic can notice.
+// nothing that logic can notice; nor what the hooks of other renderers read, which may come after
+// it in the same frame.
 class Renderer : public Sortable {
  public:
   // An upright box around all that it draws.

@@ -57,6 +57,14 @@ class DrawingTest : public RenderTest {
     return letters;
   }
   std::string Strip() { return Letters(Frame()); }
+  // What the last drawn frame left in the window.
+  static std::string WindowStrip() {
+    Image window(Screen::Size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, window.Width(), window.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 window.Pixels().data());
+    return Letters(window);
+  }
 
   // A row of pixels, each one unit wide.
   static std::shared_ptr<Sprite> Stripes(std::vector<Color> colors, SpriteLayout layout = {}) {
@@ -148,11 +156,7 @@ TEST_F(DrawingTest, SortsGroupsAndMasks) {
     EXPECT_EQ(Strip(), expected) << what;
 
     DrawFrame();
-    Image window(Screen::Size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, window.Width(), window.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                 window.Pixels().data());
-    EXPECT_EQ(Letters(window), expected) << what << ", in the window";
+    EXPECT_EQ(WindowStrip(), expected) << what << ", in the window";
   }
 }
 
@@ -454,3 +458,19 @@ TEST_F(DrawingTest, BatchesNeighboursAndCullsWhatIsOutOfView) {
 }
 
 }  // namespace
+
+// Renderers that are found in order are drawn as they are found; one that falls out of order
+// late in the walk must still be drawn in its place, with nothing drawn twice.
+TEST_F(DrawingTest, KeepsTheOrderWhenARendererFallsOutOfIt) {
+  Show("{$r(0,4)}, {$g(2,4)}, {$b(4,4)}");
+  auto green = FindObject("g")->GetComponent<SpriteRenderer>();
+  const std::pair<int, const char*> frames[] = {
+      {0, "rrggbbbb"}, {1, "rrggggbb"}, {1, "rrggggbb"}, {0, "rrggbbbb"}};
+  for (auto [order, expected] : frames) {
+    green->SetOrder(order);
+    FrameStats stats = DrawFrame();
+    EXPECT_EQ(WindowStrip(), expected) << "order " << order;
+    EXPECT_EQ(stats.drawCalls, 1) << "order " << order;
+    EXPECT_EQ(stats.triangles, 6) << "order " << order;
+  }
+}

@@ -3,13 +3,6 @@
 #include <glm/gtc/matrix_access.hpp>
 
 namespace engine {
-namespace {
-
-// Keeps points at or behind a perspective camera from dividing by zero or changing sides.
-constexpr float SmallestW = 1e-4f;
-
-}  // namespace
-
 View::View(const Mat4& worldToClip, Vec2Int size, const Camera* camera)
     : _worldToClip(worldToClip),
       _size(size),
@@ -29,17 +22,6 @@ View View::Overlay(Vec2Int size) {
           size, nullptr};
 }
 
-bool View::Sees(const Bounds& world) const {
-  int inside = 1;
-  for (size_t i = 0; i < _planes.x.size(); ++i) {
-    float farthest = std::max(_planes.x[i] * world.min.x, _planes.x[i] * world.max.x) +
-                     std::max(_planes.y[i] * world.min.y, _planes.y[i] * world.max.y) +
-                     std::max(_planes.z[i] * world.min.z, _planes.z[i] * world.max.z);
-    inside &= farthest + _planes.offset[i] >= 0;
-  }
-  return inside;
-}
-
 Rect View::ToPixels(const Bounds& box, const Mat4& matrix) const {
   Mat4 toClip = _worldToClip * matrix;
   Vec2 min(INFINITY), max(-INFINITY);
@@ -56,12 +38,6 @@ std::optional<Rect> View::CoveredPixels(const Bounds& world) const {
   if (!Sees(world)) return std::nullopt;
   Rect rect = ToPixels(world).Intersection(Rect::FromCorners({}, _size));
   return rect.width > 0 && rect.height > 0 ? std::optional(rect) : std::nullopt;
-}
-
-Vec2 View::PixelsPerUnit(const Mat4& matrix) const {
-  Vec3 x = matrix[0], y = matrix[1];
-  float w = glm::dot(glm::row(_worldToClip, 3), matrix[3]);
-  return Vec2(length(x), length(y)) * (_pixelsPerWorldUnit / std::max(w, SmallestW));
 }
 
 }  // namespace engine
