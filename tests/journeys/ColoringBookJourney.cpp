@@ -111,6 +111,23 @@ TEST_F(ColoringBookJourney, ASectionOpensItsOwnPagesAndAPageLeftLeadsBackToThem)
   EXPECT_NEAR(RectOf("Row/Ocean").Center().x, 640, 4);
 }
 
+// On a 4:3 screen the row's camera sees a little more, once, however often the child comes back to
+// the row.
+TEST_F(ColoringBookJourney, AtFourByThreeTheRowGrowsItsViewOnlyOnce) {
+  StartAtMenu({"--size", "1024x768"});
+  Open("Coloring", "ColoringMenu");
+  Play({"wait 0.8"});
+  Rect first = RectOf("Row/Animals");
+  for (int visit = 0; visit < 3; ++visit) {
+    Play({"tap Row/Animals", "wait 0.5"});
+    AwaitTiles();
+    Play({"tap Back/Button", "wait 1.5"});
+  }
+  Rect last = RectOf("Row/Animals");
+  EXPECT_NEAR(last.width, first.width, 1);
+  EXPECT_NEAR(last.Center().x, 512, 4);
+}
+
 // Each tool, in a colour of its own, paints a band across the turtle's shell or, for stickers,
 // stamps at a tap.
 TEST_F(ColoringBookJourney, EachToolPaintsWhereTheFingerGoes) {

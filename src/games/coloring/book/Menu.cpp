@@ -129,6 +129,7 @@ void ColoringMainScroll::OnEnable() {
 
 void ColoringMainScroll::Init() {
   _isSendEvent = false;
+  FitCamera();
   GetScrollBehaviour()->SetCurrentIdOfObject(UserPreferences::ColoringMenuScrollCurrentId);
   Initialize();
   _scrollInput->BeginScrollHandler.RemoveAllOf(this);
@@ -142,6 +143,14 @@ void ColoringMainScroll::Init() {
   _delayTween.Kill();
   _delayTween =
       Tweens::DelayedCall(ScrollDelayDuration, this, [this] { _scrollInput->SetEnabled(true); });
+}
+
+void ColoringMainScroll::FitCamera() {
+  Ref<Camera> camera = Camera::Main();
+  if (!camera || camera->Aspect() >= TabletResolution) return;
+  if (!_cameraSize) _cameraSize = camera->OrthographicSize();
+  camera->SetOrthographicSize(*_cameraSize + TabletCameraGrowth);
+  _scrollConfiguration->SetDistanceObjectsValue(TabletDistance);
 }
 
 void ColoringMainScroll::SetupPlatformsComponent() {

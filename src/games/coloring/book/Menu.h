@@ -1,6 +1,7 @@
 // The colouring book's menu: a row of section platforms, and the pages of the section opened.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/items/ColoringGamePlatform.h"
@@ -75,6 +76,10 @@ class ColoringMainScroll : public VelmoCore::Scroll::Scroll,
 
   static constexpr float ScrollDelayDuration = 0.6f;
   static constexpr float TweenDelayDuration = 0.5f;
+  // Screens narrower than this see a little more, with the sections further apart.
+  static constexpr float TabletResolution = 1.4f;
+  static constexpr float TabletCameraGrowth = 0.2f;
+  static constexpr float TabletDistance = 8.3f;
 
  private:
   void Destroyed() override;
@@ -82,6 +87,7 @@ class ColoringMainScroll : public VelmoCore::Scroll::Scroll,
   void OnFrame() override;
   void OnFocus(bool focused) override;
   void SetupPlatformsComponent();
+  void FitCamera();
   void OnBeginDrag(Vec2 point);
   void OnDrag(Vec2 point) { _pointerX = point.x; }
   void OnEndDrag(Vec2 point);
@@ -92,6 +98,8 @@ class ColoringMainScroll : public VelmoCore::Scroll::Scroll,
   float _currentPosition = 0, _deltaPosition = 0, _lastPosition = 0, _pointerX = 0;
   bool _isDragging = false;
   bool _isSendEvent = false;
+  // The camera's size before it grew, so that it grows once however often the row is shown.
+  std::optional<float> _cameraSize;
   std::vector<Ref<Common::ContentPackDownload::ColoringGamePlatform>> _gamePlatforms;
   Tween _delayTween;
 
