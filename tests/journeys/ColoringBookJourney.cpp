@@ -106,9 +106,16 @@ TEST_F(ColoringBookJourney, ASectionOpensItsOwnPagesAndAPageLeftLeadsBackToThem)
   EXPECT_TRUE(Sees("Whale"));
   EXPECT_FALSE(Sees("Row/Ocean"));
 
-  Play({"tap Back/Button", "wait 1.5"});
+  // The back key, like the way back, leads to the row with the ocean centred.
+  Play({"back", "wait 1.5"});
+  EXPECT_EQ(SceneName(), "ColoringMenu");
   EXPECT_FALSE(Sees("Whale"));
   EXPECT_NEAR(RectOf("Row/Ocean").Center().x, 640, 4);
+  Play({"tap Row/Ocean", "wait 0.5"});
+  AwaitTiles();
+  Play({"tap Back/Button", "wait 1.5"});
+  EXPECT_FALSE(Sees("Whale"));
+  EXPECT_TRUE(Sees("Row/Ocean"));
 }
 
 // On a 4:3 screen the row's camera sees a little more, once, however often the child comes back to

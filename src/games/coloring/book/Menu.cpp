@@ -247,6 +247,7 @@ void SelectionPagesController::ShowSections(int id) {
   Ref<SectionOfPages> section = _sections[_currentSectionId];
   if (!section) return;
   section->ShowChildTransforms();
+  if (_homeBackKey) _homeBackKey->SetEnabled(false);
   if (_camera) {
     Tweens::To(_camera, &Camera::Background, &Camera::SetBackground, section->color, ShowSeconds);
   }
@@ -279,6 +280,7 @@ void SelectionPagesController::OnTapBackButton() {
 }
 
 void SelectionPagesController::ResetBackButton() {
+  if (_homeBackKey) _homeBackKey->SetEnabled(true);
   if (!_backButton) return;
   Tweens::Kill(_backButton);
   _backButton->SetLocalScale({0, 0, 0});

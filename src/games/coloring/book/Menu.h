@@ -9,6 +9,7 @@
 #include "engine/pointers/EventSystem.h"
 #include "engine/render/view/Camera.h"
 #include "games/coloring/book/PaintPage.h"
+#include "shell/services/scenes/AndroidNativeBackButtonEventProvider.h"
 #include "ui/scroll/Scroll.h"
 
 namespace ColoringBook {
@@ -126,6 +127,8 @@ class SelectionPagesController : public Component {
   Ref<MainMenuManager> _mainMenuManager;
   std::vector<Ref<SectionOfPages>> _sections;
   Ref<SceneObject> _backButton;
+  // While the pages show, the back key leads to the row instead of home.
+  Ref<AndroidNativeBackButtonEventProvider> _homeBackKey;
   Ref<Camera> _camera;
   float _delayTime = 0.6f;
   int _currentSectionId = 0;
@@ -133,7 +136,8 @@ class SelectionPagesController : public Component {
   bool _isTapped = false;
 
   ENGINE_COMPONENT(SelectionPagesController, Component,
-                   Fields(_mainMenuManager, _sections, _backButton, (_delayTime, AtLeast(0))),
+                   Fields(_mainMenuManager, _sections, _backButton, _homeBackKey,
+                          (_delayTime, AtLeast(0))),
                    Operations(OnTapBackButton));
 };
 
