@@ -132,9 +132,7 @@ void ColoringMainScroll::Init() {
   FitCamera();
   GetScrollBehaviour()->SetCurrentIdOfObject(UserPreferences::ColoringMenuScrollCurrentId);
   Initialize();
-  _scrollInput->BeginScrollHandler.RemoveAllOf(this);
-  _scrollInput->ContinueScrollHandler.RemoveAllOf(this);
-  _scrollInput->EndScrollHandler.RemoveAllOf(this);
+  StopDragListening();
   _scrollInput->BeginScrollHandler.Add(this, &ColoringMainScroll::OnBeginDrag);
   _scrollInput->ContinueScrollHandler.Add(this, &ColoringMainScroll::OnDrag);
   _scrollInput->EndScrollHandler.Add(this, &ColoringMainScroll::OnEndDrag);
@@ -185,6 +183,12 @@ void ColoringMainScroll::RecapPlatformAnimation(int platformId, bool enter) {
   }
 }
 
+void ColoringMainScroll::StopDragListening() {
+  _scrollInput->BeginScrollHandler.RemoveAllOf(this);
+  _scrollInput->ContinueScrollHandler.RemoveAllOf(this);
+  _scrollInput->EndScrollHandler.RemoveAllOf(this);
+}
+
 void ColoringMainScroll::OnBeginDrag(Vec2 point) {
   _isDragging = true;
   _lastPosition = _pointerX = point.x;
@@ -231,10 +235,7 @@ void ColoringMainScroll::TapToPlatform(int platformId) {
 
 void ColoringMainScroll::Destroyed() {
   _delayTween.Kill();
-  if (!_scrollInput) return;
-  _scrollInput->BeginScrollHandler.RemoveAllOf(this);
-  _scrollInput->ContinueScrollHandler.RemoveAllOf(this);
-  _scrollInput->EndScrollHandler.RemoveAllOf(this);
+  if (_scrollInput) StopDragListening();
 }
 
 void SelectionPagesController::ShowSections(int id) {

@@ -89,6 +89,7 @@ class ColoringMainScroll : public VelmoCore::Scroll::Scroll,
   void OnFocus(bool focused) override;
   void SetupPlatformsComponent();
   void FitCamera();
+  void StopDragListening();
   void OnBeginDrag(Vec2 point);
   void OnDrag(Vec2 point) { _pointerX = point.x; }
   void OnEndDrag(Vec2 point);
