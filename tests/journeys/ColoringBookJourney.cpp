@@ -13,6 +13,11 @@ class ColoringBookJourney : public ThroughTheMenu {
 
   // The tiles grow in one after another, and take taps once grown.
   void AwaitTiles() { Play({"wait 1.2"}); }
+  // The book opens on its row of sections, the animals at the centre; a tap opens their pages.
+  void OpenAnimals() {
+    Open("Coloring", "ColoringMenu");
+    Play({"wait 0.8", "tap Animals", "wait 0.5"});
+  }
   void OpenCat() {
     AwaitTiles();
     Play({"tap Cat", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5"});
@@ -42,7 +47,7 @@ class ColoringBookJourney : public ThroughTheMenu {
 
 TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
   StartAtMenu({"--size", "1280x720"});
-  Open("Coloring", "ColoringMenu");
+  OpenAnimals();
   // Still growing in, the cat's tile takes no tap.
   Play({"tap 482,245", "wait 0.2"});
   EXPECT_EQ(SceneName(), "ColoringMenu");
@@ -76,11 +81,65 @@ TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
   EXPECT_EQ(SceneName(), "Menu");
 }
 
+// The book opens on its row of seven sections. A tap centres a section and a tap at the centre
+// opens its pages; a page left leads back to them, and the way back to the row with that section
+// centred.
+TEST_F(ColoringBookJourney, ASectionOpensItsOwnPagesAndAPageLeftLeadsBackToThem) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Coloring", "ColoringMenu");
+  Play({"wait 0.8"});
+  for (const char* section : {"Row/Halloween", "Row/Animals", "Row/Ocean"})
+    EXPECT_TRUE(Sees(section)) << section;
+  EXPECT_FALSE(Sees("Whale"));
+  Play({"tap Row/Ocean", "wait 1"});
+  EXPECT_FALSE(Sees("Whale"));
+  EXPECT_NEAR(RectOf("Row/Ocean").Center().x, 640, 4);
+  Play({"tap Row/Ocean", "wait 0.5"});
+  AwaitTiles();
+  for (const char* page : {"Whale", "Dolphin", "Octopus", "Crab"}) EXPECT_TRUE(Sees(page)) << page;
+  EXPECT_FALSE(Sees("Cat"));
+  EXPECT_FALSE(Sees("Row/Ocean"));
+
+  Play({"tap Whale", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5", "back",
+        "until scene ColoringMenu", "until gone LoadingScreen"});
+  AwaitTiles();
+  EXPECT_TRUE(Sees("Whale"));
+  EXPECT_FALSE(Sees("Row/Ocean"));
+
+  // The back key, like the way back, leads to the row with the ocean centred.
+  Play({"back", "wait 1.5"});
+  EXPECT_EQ(SceneName(), "ColoringMenu");
+  EXPECT_FALSE(Sees("Whale"));
+  EXPECT_NEAR(RectOf("Row/Ocean").Center().x, 640, 4);
+  Play({"tap Row/Ocean", "wait 0.5"});
+  AwaitTiles();
+  Play({"tap Back/Button", "wait 1.5"});
+  EXPECT_FALSE(Sees("Whale"));
+  EXPECT_TRUE(Sees("Row/Ocean"));
+}
+
+// On a 4:3 screen the row's camera sees a little more, once, however often the child comes back to
+// the row.
+TEST_F(ColoringBookJourney, AtFourByThreeTheRowGrowsItsViewOnlyOnce) {
+  StartAtMenu({"--size", "1024x768"});
+  Open("Coloring", "ColoringMenu");
+  Play({"wait 0.8"});
+  Rect first = RectOf("Row/Animals");
+  for (int visit = 0; visit < 3; ++visit) {
+    Play({"tap Row/Animals", "wait 0.5"});
+    AwaitTiles();
+    Play({"tap Back/Button", "wait 1.5"});
+  }
+  Rect last = RectOf("Row/Animals");
+  EXPECT_NEAR(last.width, first.width, 1);
+  EXPECT_NEAR(last.Center().x, 512, 4);
+}
+
 // Each tool, in a colour of its own, paints a band across the turtle's shell or, for stickers,
 // stamps at a tap.
 TEST_F(ColoringBookJourney, EachToolPaintsWhereTheFingerGoes) {
   StartAtMenu({"--size", "1280x720"});
-  Open("Coloring", "ColoringMenu");
+  OpenAnimals();
   AwaitTiles();
   Play({"tap Turtle", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5"});
   const char* tools[] = {"Brush",      "Pencil",   "Crayon",  "Spray",
@@ -114,7 +173,7 @@ TEST_F(ColoringBookJourney, EachToolPaintsWhereTheFingerGoes) {
 
 TEST_F(ColoringBookJourney, ThePageTheToolsAndThePaletteAreRecorded) {
   StartAtMenu({"--size", "1280x720"});
-  Open("Coloring", "ColoringMenu");
+  OpenAnimals();
   OpenCat();
   // The brush is chosen already, so only the pencil counts.
   Play({"tap Brush", "tap Pencil", "wait 0.5", "drag lemon magenta 0.3", "wait 1.5"});
@@ -132,7 +191,7 @@ TEST_F(ColoringBookJourney, ThePageTheToolsAndThePaletteAreRecorded) {
 
 TEST_F(ColoringBookJourney, TwoQuickPhotosSaveOnePictureAndALaterOneAnother) {
   StartAtMenu({"--size", "1280x720"});
-  Open("Coloring", "ColoringMenu");
+  OpenAnimals();
   OpenCat();
   TakeOutputs("sounds");
   Play({"drag 510,300 710,380 0.5", "tap Photo", "tap Photo", "wait 0.5"});
@@ -161,7 +220,7 @@ TEST_F(ColoringBookJourney, ADamagedKeptPageLeavesTheTileAndThePageAsTheyCame) {
   StartAtMenu({"--size", "1280x720"});
   for (const char* name : {"cat.icon.png", "cat.png"})
     ReplaceFile(Kept(name), AsBytes("not a picture"));
-  Open("Coloring", "ColoringMenu");
+  OpenAnimals();
   OpenCat();
   EXPECT_FALSE(GreenAround(Image::Decode(Screenshot()), {610.f / 1280, 340.f / 720}));
   EXPECT_THAT(LogText(), testing::HasSubstr("cannot be read"));

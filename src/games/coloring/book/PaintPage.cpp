@@ -1,4 +1,5 @@
 #include "games/coloring/book/PaintPage.h"
+#include "games/coloring/book/Menu.h"
 
 #include "analytics/AppTrackZolt.h"
 #include "engine/device/Device.h"
@@ -78,6 +79,7 @@ void PageTile::OnButtonClick() {
   if (!CanTap || !scenes || !scenes->IsLoadingScreenHidden) return;
   if (tapSound) tapSound->Play();
   Choose();
+  MainMenuManager::IsFromColoring = true;
   scenes->LoadScene(_sceneForLoading.key);
 }
 
@@ -99,6 +101,18 @@ void SectionOfPages::ShowChildTransforms() {
         .OnComplete(this, [page] {
           if (page) page->CanTap = true;
         });
+  }
+}
+
+void SectionOfPages::HideChildTransforms() {
+  if (!pagesContainer) return;
+  for (SceneObject& child : pagesContainer->Children()) {
+    Ref<SceneObject> tile = child;
+    Tweens::Kill(tile);
+    if (Ref<PageTile> page = tile->GetComponent<PageTile>()) page->CanTap = false;
+    Tweens::Scale(tile, {0, 0, 0}, ShrinkSeconds).Ease(Ease::InBack).OnComplete(this, [tile] {
+      tile->SetActive(false);
+    });
   }
 }
 

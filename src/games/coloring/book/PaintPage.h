@@ -61,6 +61,11 @@ class PageTile : public Component {
 class SectionOfPages : public Component {
  public:
   void ShowChildTransforms();
+  // The tiles shrink away and take no more taps.
+  void HideChildTransforms();
+
+  // Behind the section's pages.
+  Color color = Color::White;
 
  private:
   void OnFirstFrame() override { ShowChildTransforms(); }
@@ -68,12 +73,13 @@ class SectionOfPages : public Component {
   static constexpr float GrowSeconds = 0.3f;
   // The last tile starts this much later than the first.
   static constexpr float SpreadSeconds = 0.5f;
+  static constexpr float ShrinkSeconds = 0.4f;
 
   Ref<SceneObject> pagesContainer;
   float _delay = 0.5f;
 
-  ENGINE_COMPONENT(SectionOfPages, Component, Fields(pagesContainer, (_delay, AtLeast(0))),
-                   Operations(ShowChildTransforms));
+  ENGINE_COMPONENT(SectionOfPages, Component, Fields(pagesContainer, color, (_delay, AtLeast(0))),
+                   Operations(ShowChildTransforms, HideChildTransforms));
 };
 
 // Lays the chosen page on the canvas: a copy of the white paper or of the page as it was left,

@@ -1,0 +1,88 @@
+#include "games/coloring/book/Menu.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "support/EngineTest.h"
+
+using namespace ColoringBook;
+
+namespace {
+
+// Five sections, two on either side of the centred one.
+class MenuTest : public EngineTest {
+ protected:
+  MenuTest() {
+    UseBuiltContent();
+    UserPreferences::ColoringMenuScrollCurrentId = 0;
+    LoadYaml(R"(
+- name: Sounds
+  components: [AudioSource, ColoringBook.SoundController: {player: .}]
+- name: Row
+  components:
+    - ScrollInput
+    - BaseScrollConfiguration: {countObjectsCreatedBeforeCurrent: 2, distanceObjectsValue: 2, isScrollInfinite: true, selfInitialize: false}
+    - ColoringBook.ColoringMainScroll:
+        scrollConfiguration: .
+        scrollInput: .
+        rootTransform: .
+        shortSwipeSound: sounds/swish
+        longSwipeSound: sounds/whoosh
+  children:
+    - name: P0
+      components: &platform
+        - BoxCollider
+        - ColoringGamePlatform: {isLocal: true, collider: ., coloringMainScroll: .., platformAnimation: Look}
+      children: &look [{name: Look, components: [ColoringBook.PlatformAnimation]}]
+    - {name: P1, components: *platform, children: *look}
+    - {name: P2, components: *platform, children: *look}
+    - {name: P3, components: *platform, children: *look}
+    - {name: P4, components: *platform, children: *look}
+)");
+    Scroll().Init();
+    RunFor(0.7f);
+  }
+  static ColoringMainScroll& Scroll() { return Get<ColoringMainScroll>("Row"); }
+  static Vec3 LookOf(int platform) { return Get(fmt::format("Row/P{}/Look", platform)).Position(); }
+};
+
+TEST_F(MenuTest, TheTappedSectionRisesAndItsNeighboursFlyOffToTheirSides) {
+  std::vector<Vec3> before;
+  for (int i = 0; i < 5; ++i) before.push_back(LookOf(i));
+  Scroll().TapToPlatform(0);
+  RunFor(0.55f);
+  EXPECT_FLOAT_EQ(LookOf(0).y, 10);
+  // The walk goes 3, 4, 0, 1, 2: the two before the tapped one go left, the two after it right.
+  for (int i : {3, 4}) EXPECT_FLOAT_EQ(LookOf(i).x, before[i].x - 15) << i;
+  for (int i : {1, 2}) EXPECT_FLOAT_EQ(LookOf(i).x, before[i].x + 15) << i;
+  for (int i : {1, 2, 3, 4}) EXPECT_FLOAT_EQ(LookOf(i).y, 0) << i;
+
+  // Shown again, each comes back to its place on the row.
+  Scroll().Init();
+  RunFor(0.55f);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(LookOf(i).x, before[i].x, 1e-4f) << i;
+    EXPECT_NEAR(LookOf(i).y, before[i].y, 1e-4f) << i;
+  }
+}
+
+// By how far the finger went in the last frame before it lifted.
+TEST_F(MenuTest, ASlowEndOfASwipePlaysTheShortSoundAtHalfVolume) {
+  struct Case {
+    float lastMove;
+    const char* sound;
+    float volume;
+  };
+  for (Case c : {Case{1.5f, "sounds/swish", 0.5f}, Case{2.5f, "sounds/whoosh", 1}}) {
+    auto& input = Get<VelmoCore::Scroll::ScrollInput>("Row");
+    input.BeginScrollHandler(Vec2{0, 0});
+    input.ContinueScrollHandler(Vec2{-3, 0});
+    Step();
+    input.ContinueScrollHandler(Vec2{-3 - c.lastMove, 0});
+    Step();
+    input.EndScrollHandler(Vec2{-3 - c.lastMove, 0});
+    AudioSource& player = Get<AudioSource>("Sounds");
+    EXPECT_EQ(player.Clip(), Assets::Load<AudioClip>(c.sound)) << c.lastMove;
+    EXPECT_FLOAT_EQ(player.Volume(), c.volume) << c.lastMove;
+    RunFor(1);
+  }
+}
+
+}  // namespace
