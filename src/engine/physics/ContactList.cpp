@@ -18,11 +18,13 @@ bool BothArePresent(const Pair& pair) {
 }
 
 bool MayReport(const Collider& a, const Collider& b) {
-  if (a.GetBody() || b.GetBody()) return a.GetBody() != b.GetBody();
+  Body *one = a.BodyNow(), *other = b.BodyNow();
+  if (one || other) return one != other;
   return &a.Object() != &b.Object() && (a.HasMoved() || b.HasMoved());
 }
 Vec2 Velocity(const Collider& collider) {
-  return collider.GetBody() ? collider.GetBody()->Velocity() : Vec2();
+  Body* body = collider.BodyNow();
+  return body ? body->Velocity() : Vec2();
 }
 
 bool MayReport(const Collider3D& a, const Collider3D& b) { return &a.Object() != &b.Object(); }
@@ -31,7 +33,7 @@ bool MayReport(const Collider3D& a, const Collider3D& b) { return &a.Object() !=
 // which it makes no contacts), or as standing still.
 enum class Role { Pushed, Steered, Still };
 Role RoleOf(const Collider& collider) {
-  Ref<Body> body = collider.GetBody();
+  Body* body = collider.BodyNow();
   if (body) return body->Type() == BodyType::Dynamic ? Role::Pushed : Role::Steered;
   return collider.HasMoved() ? Role::Steered : Role::Still;
 }
@@ -215,7 +217,8 @@ bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) c
     };
     hearing.own = kinds(collider.Object());
     auto* plane = dynamic_cast<const Collider*>(&collider);
-    hearing.body = plane && plane->GetBody() ? kinds(plane->GetBody()->Object()) : 0;
+    Body* body = plane ? plane->BodyNow() : nullptr;
+    hearing.body = body ? kinds(body->Object()) : 0;
   }
   return (ofBody ? hearing.body : hearing.own) & (1 << int(kind));
 }
@@ -251,7 +254,8 @@ bool ContactList::Tell(const Pair& pair, Moment moment, bool reversed) const {
 
   auto& own = static_cast<Collider&>(*first);
   auto& other = static_cast<Collider&>(*second);
-  Ref<SceneObject> bodyObject = own.GetBody() ? &own.GetBody()->Object() : nullptr;
+  Body* body = own.BodyNow();
+  Ref<SceneObject> bodyObject = body ? &body->Object() : nullptr;
   for (Ref<SceneObject> listener : {object, bodyObject == object ? nullptr : bodyObject}) {
     if (!listener || !MayHear(own, listener != object, pair.kind)) continue;
     if (pair.kind == Kind::Trigger) {

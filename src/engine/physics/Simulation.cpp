@@ -155,7 +155,7 @@ Simulation::Host& Simulation::HostOf(const Component& owner, Body::Pose pose) {
 
 void Simulation::MatchCollider(Collider& collider) {
   if (collider.IsTrigger() || !collider.IsPresent()) return;
-  Ref<Body> body = collider.GetBody();
+  Body* body = collider.BodyNow();
   if (body && !body->IsActiveAndEnabled()) return;
   // Measured against the body's object, which may be ahead of the body or behind it.
   Body::Pose pose = body ? body->ObjectPose() : Body::PoseOf(collider.Object());
@@ -397,7 +397,10 @@ void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
 
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
-  auto velocity = [](Collider& of) { return of.GetBody() ? of.GetBody()->Velocity() : Vec2(); };
+  auto velocity = [](Collider& of) {
+    Body* body = of.BodyNow();
+    return body ? body->Velocity() : Vec2();
+  };
   ContactList::Instance().Found({ContactList::Kind::Collision, a, b, FromNative(manifold.points[0]),
                                  -FromNative(manifold.normal), velocity(b) - velocity(a)});
 }

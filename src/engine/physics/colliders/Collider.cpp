@@ -12,7 +12,9 @@ namespace engine {
 
 Collider::Collider() { Roster<Collider>::Join(*this); }
 
-Ref<Body> Collider::GetBody() const {
+Ref<Body> Collider::GetBody() const { return BodyNow(); }
+
+Body* Collider::BodyNow() const {
   if (std::exchange(_cache.bodyGeneration, Body::Generation()) != Body::Generation()) {
     _cache.body = Object().GetComponentInParent<Body>(Search::All);
   }
@@ -21,7 +23,7 @@ Ref<Body> Collider::GetBody() const {
 
 bool Collider::IsPresent() const {
   if (!IsActiveAndEnabled()) return false;
-  Ref<Body> body = GetBody();
+  Body* body = BodyNow();
   return !body || body->IsEnabled();
 }
 

@@ -18,6 +18,9 @@ class SpriteRenderer;
 class Collider : public AnyCollider {
  public:
   Ref<Body> GetBody() const;
+  // The same for one call only: the step asks it of every collider and contact, where a `Ref`
+  // would read the body's memory as well.
+  Body* BodyNow() const;
   // Not while its body is disabled.
   bool IsPresent() const override;
   // Whether its object has been moved since it was created.
