@@ -1,11 +1,14 @@
 // The shapes game's popups: children of one container that open over the scene, each once, and
-// close by their own button or the back key, the last opened first.
+// close by their own button or the back key, the last opened first. A popup with a canvas group
+// fades in while its "Panel" slides up from below the screen, and leaves the other way; touches are
+// off while it moves.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/pointers/EventSystem.h"
 
 namespace Shapes {
 
@@ -20,13 +23,33 @@ class PopupsContainer : public Component {
   // For the back key: closes the last opened. False when none is open.
   bool HideTop();
   bool IsOpen(const std::string& name) const;
+  // Whether a popup is sliding in or out.
+  bool IsMoving() const { return _moving > 0; }
 
  private:
+  struct Motion {
+    Ref<SceneObject> popup;
+    Vec2 shownAt;
+    Tween fade, slide;
+  };
+
   void OnCreate() override;
+  void OnDestroy() override;
+  Motion& MotionOf(const Ref<SceneObject>& popup);
+  void Appear(Motion& motion);
+  void Disappear(Motion& motion);
+  void Moving(bool started);
 
   std::vector<Ref<SceneObject>> _open;
+  std::vector<Motion> _motions;
+  float _fadeSeconds = 0.3f, _slideDelay = 0.1f;
+  Vec2 _hiddenAt{0, -2048};
+  // Switched off while a popup moves, and kept, since a switched-off one cannot be found.
+  Ref<EventSystem> _eventSystem;
+  int _moving = 0;
 
-  ENGINE_COMPONENT(PopupsContainer, Component, Operations(Show, Hide));
+  ENGINE_COMPONENT(PopupsContainer, Component, Fields(_fadeSeconds, _slideDelay, _hiddenAt),
+                   Operations(Show, Hide));
 };
 
 // A popup's own close button.
