@@ -47,7 +47,7 @@ void PopupsContainer::Moving(bool started) {
   }
 }
 
-bool PopupsContainer::Show(const std::string& name) {
+bool PopupsContainer::Open(const std::string& name, std::function<void()> afterClose) {
   Ref<SceneObject> popup = Object().Find(name);
   if (!popup || IsOpen(name)) return false;
   Motion& motion = MotionOf(popup);
@@ -57,6 +57,7 @@ bool PopupsContainer::Show(const std::string& name) {
   popup->SetAsLastSibling();
   popup->SetActive(true);
   _open.push_back(popup);
+  motion.afterClose = std::move(afterClose);
   Appear(motion);
   return true;
 }
@@ -93,19 +94,25 @@ void PopupsContainer::Disappear(Motion& motion) {
   auto group = popup.GetComponent<CanvasGroup>();
   Ref<RectTransform> panel = PanelOf(popup);
   if (!group || !panel) {
-    popup.SetActive(false);
+    Gone(motion);
     return;
   }
   Moving(true);
   Ref<SceneObject> object = motion.popup;
   motion.fade =
       Tweens::Fade(group, 0.f, _fadeSeconds).Delay(_slideDelay).OnComplete(this, [this, object] {
-        if (object) object->SetActive(false);
         Moving(false);
+        if (object) Gone(MotionOf(object));
       });
   motion.slide = Tweens::To(panel, &RectTransform::AnchoredPosition,
                             &RectTransform::SetAnchoredPosition, _hiddenAt, _fadeSeconds)
                      .Ease(Ease::InQuad);
+}
+
+void PopupsContainer::Gone(Motion& motion) {
+  motion.popup->SetActive(false);
+  // The handler may open another popup, which may move this record.
+  if (auto afterClose = std::exchange(motion.afterClose, {})) afterClose();
 }
 
 bool PopupsContainer::HideTop() {

@@ -4,6 +4,7 @@
 // off while it moves.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ class PopupsContainer : public Component {
   static inline Ref<PopupsContainer> Instance;
 
   // False when there is no popup of that name or it is open already.
-  bool Show(const std::string& name);
+  bool Show(const std::string& name) { return Open(name, {}); }
+  // The same, and `afterClose` runs once when it has gone.
+  bool Open(const std::string& name, std::function<void()> afterClose);
   // Closes that popup, and only its own place in the back key's list goes.
   void Hide(const std::string& name);
   // For the back key: closes the last opened. False when none is open.
@@ -31,6 +34,7 @@ class PopupsContainer : public Component {
     Ref<SceneObject> popup;
     Vec2 shownAt;
     Tween fade, slide;
+    std::function<void()> afterClose;
   };
 
   void OnCreate() override;
@@ -38,6 +42,7 @@ class PopupsContainer : public Component {
   Motion& MotionOf(const Ref<SceneObject>& popup);
   void Appear(Motion& motion);
   void Disappear(Motion& motion);
+  static void Gone(Motion& motion);
   void Moving(bool started);
 
   std::vector<Ref<SceneObject>> _open;
