@@ -9,6 +9,7 @@
 
 #include "games/shapes/Config.h"
 #include "games/shapes/Levels.h"
+#include "games/shapes/Rating.h"
 #include "games/shapes/Statistics.h"
 #include "kit/gamebase/GameBase.h"
 
@@ -69,6 +70,7 @@ class Kernel : public Component {
   Ref<SceneLoader> _sceneLoader;
   Ref<SceneObject> _eventSystem;
   std::unique_ptr<StatisticManager> _statistics;
+  std::unique_ptr<RatingManager> _rating;
   std::unique_ptr<Engine::RoutineManager> _routines;
   std::unique_ptr<Engine::DownloadManager> _downloads;
   std::unique_ptr<LevelDownloader> _levelDownloader;

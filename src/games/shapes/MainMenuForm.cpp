@@ -1,4 +1,5 @@
 #include "analytics/AppTrackZolt.h"
+#include "core/connectivity/InternetChecker.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/WorldText.h"
 #include "games/shapes/GameMenus.h"
@@ -7,6 +8,8 @@
 #include "games/shapes/SceneLoader.h"
 
 namespace Shapes {
+
+using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
 
 // The game's own menu: the three level games and the endless one, the best score, and home. Only
 // the first tap on a game counts, so that a second cannot start another load.
@@ -25,6 +28,9 @@ class MainMenuForm : public Component {
  private:
   void OnFirstFrame() override {
     auto* statistics = GameBase::IoC::Resolve<StatisticManager>();
+    auto checker = InternetChecker::Instance();
+    UpdateRatingStatistic(statistics, GameBase::IoC::Resolve<RatingManager>(),
+                          checker && checker->IsInternetAvailable());
     if (_bestScore) {
       _bestScore->SetText(
           std::to_string(statistics ? statistics->GetValue(StatisticKey::ExtraGameBestScore) : 0));
