@@ -2,8 +2,11 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/Links.h"
+#include "engine/localization/Localization.h"
 #include "games/shapes/Kernel.h"
+#include "games/shapes/ParentalGatePopup.h"
 #include "games/shapes/Popups.h"
+#include "games/shapes/Rating.h"
 
 namespace Shapes {
 
@@ -35,6 +38,69 @@ class SettingsPopup : public Component {
 
   ENGINE_COMPONENT(SettingsPopup, Component,
                    Operations(OpenLanguages, OpenPrivacy, OpenRate, OpenFeedback, ChooseLanguage));
+};
+
+// Asks whether the family likes the app: a yes leads to the store page, a no to writing to the
+// maker, behind the parents' gate. Each opening starts on the question.
+class RatingPopup : public Component {
+ public:
+  void ShowView(int index) {
+    for (size_t i = 0; i < _views.size(); ++i) {
+      if (_views[i]) _views[i]->SetActive(static_cast<int>(i) == index);
+    }
+  }
+  void LikeApp(bool like) {
+    auto* statistics = GameBase::IoC::Resolve<StatisticManager>();
+    if (like || !statistics) return;
+    // FNV-1a of the version, so that a later version can ask again.
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : VelmoCore::Utils::UserPrefs::UserPreferences::LastAppVersion()) {
+      hash = (hash ^ c) * 16777619u;
+    }
+    statistics->SetValue(StatisticKey::DoNotLike, static_cast<int32_t>(hash));
+    statistics->Save();
+  }
+  // Through the gate; either answer closes the popup, and a right one opens the letter.
+  void ContactUs() {
+    if (!_useParentalGate) return Close();
+    Ref<SceneObject> gate =
+        PopupsContainer::Instance ? PopupsContainer::Instance->Object().Find(_gateName) : nullptr;
+    auto popup = gate ? gate->GetComponent<ParentalGatePopup>() : nullptr;
+    if (!popup) return;
+    popup->Ask({this,
+                [this] {
+                  Close();
+                  if (auto* config = GameBase::IoC::Resolve<Config>()) {
+                    Links::Open("mailto:" + config->SupportMail);
+                  }
+                }},
+               {this, [this] { Close(); }});
+  }
+  void Close() {
+    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+  }
+
+ private:
+  void OnEnable() override {
+    _useParentalGate = true;
+    ShowView(0);
+    if (auto* rating = GameBase::IoC::Resolve<RatingManager>()) rating->WasRatingRequested = true;
+    if (_request2Text) {
+      _request2Text->SetText(
+          fmt::format(fmt::runtime(Localization::Translate("LikingQuestion")), "Google Play"));
+    }
+    if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
+      statistics->IsShowedRate = true;
+    }
+  }
+
+  std::vector<Ref<SceneObject>> _views;
+  Ref<Text> _request2Text;
+  std::string _gateName = "Gate";
+  bool _useParentalGate = true;
+
+  ENGINE_COMPONENT(RatingPopup, Component, Fields(_views, _request2Text, _gateName),
+                   Operations(ShowView, LikeApp, ContactUs, Close));
 };
 
 // Switches one of the game's two mixers between its own level and silence.

@@ -82,6 +82,32 @@ TEST_F(PopupsTest, APopupSlidesInAndOutWithTouchesOffWhileItMoves) {
   EXPECT_TRUE(settled(false));
 }
 
+TEST_F(PopupsTest, TheGateAnswersItsAskerOnceWhateverTheAnswer) {
+  auto& gate = Get<ParentalGatePopup>("Popups/Gate");
+  auto& input = Get("Input");
+  auto sum = [&] {
+    std::string question = Get<Text>("Popups/Gate/Question").GetText();
+    return 10 + std::stoi(question.substr(5));
+  };
+  // Each way out of the gate, as the label of the answer tapped; none is the close button.
+  for (std::optional<int> offset : {std::optional(0), std::optional(1), std::optional<int>()}) {
+    std::vector<std::string> heard;
+    ASSERT_TRUE(gate.Ask({&input, [&] { heard.push_back("granted"); }},
+                         {&input, [&] { heard.push_back("denied"); }}));
+    EXPECT_FALSE(gate.Ask({}, {}));
+    if (offset) {
+      auto& label = Get<Text>("Popups/Gate/A/Label");
+      label.SetText(std::to_string(sum() + *offset));
+      gate.CheckAnswer(&label);
+    } else {
+      gate.Close();
+    }
+    gate.Close();
+    EXPECT_EQ(heard, std::vector<std::string>{offset == 0 ? "granted" : "denied"});
+    RunFor(0.5f);
+  }
+}
+
 TEST_F(PopupsTest, TheGateAsksTenPlusADigitWithThreeDifferentAnswers) {
   for (int round = 0; round < 40; ++round) {
     Get<ParentalGatePopup>("Popups/Gate").OpenPopup("Settings");
