@@ -9,6 +9,14 @@ namespace Shapes {
 
 namespace {
 
+// Stores a different value, and answers whether it was one.
+template <class T>
+bool Changed(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 void HidePopup(SceneObject& popup) {
   if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(popup.Name());
 }
@@ -17,28 +25,19 @@ void HidePopup(SceneObject& popup) {
 
 void MainGameMenuPopup::SetLevelId(int levelId) {
   levelId = std::max(levelId, 1);
-  levelId = std::min(levelId, mMaxLevelId);
-  if (levelId == mLevelId) return;
-  mLevelId = levelId;
-  Redraw();
+  if (Changed(mLevelId, std::min(levelId, mMaxLevelId))) Redraw();
 }
 
 void MainGameMenuPopup::SetMaxLevelId(int maxLevelId) {
-  if (maxLevelId == mMaxLevelId) return;
-  mMaxLevelId = maxLevelId;
-  Redraw();
+  if (Changed(mMaxLevelId, maxLevelId)) Redraw();
 }
 
 void MainGameMenuPopup::SetCurrentLevelId(int levelId) {
-  if (levelId == mCurrentLevelId) return;
-  mCurrentLevelId = levelId;
-  Redraw();
+  if (Changed(mCurrentLevelId, levelId)) Redraw();
 }
 
 void MainGameMenuPopup::SetIsLevelComplete(bool complete) {
-  if (complete == mIsLevelComplete) return;
-  mIsLevelComplete = complete;
-  Redraw();
+  if (Changed(mIsLevelComplete, complete)) Redraw();
 }
 
 void MainGameMenuPopup::Reset() {
@@ -83,15 +82,11 @@ void MainGameMenuPopup::Redraw() {
 }
 
 void ExtraGameMenuPopup::SetScore(int score) {
-  if (score == _score) return;
-  _score = score;
-  Redraw();
+  if (Changed(_score, score)) Redraw();
 }
 
 void ExtraGameMenuPopup::SetIsGameOver(bool over) {
-  if (over == _isGameOver) return;
-  _isGameOver = over;
-  Redraw();
+  if (Changed(_isGameOver, over)) Redraw();
 }
 
 void ExtraGameMenuPopup::Reset() {
