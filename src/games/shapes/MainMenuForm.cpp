@@ -64,7 +64,8 @@ class GameForm : public Component, public IBackButton {
   void BackButton() override {
     if (_leaving || !PopupsContainer::Instance) return;
     Ref<SceneObject> menu = PopupsContainer::Instance->Object().Find(_menuName);
-    if (!menu || PopupsContainer::Instance->IsOpen(_menuName)) return;
+    // Still there while it leaves, when its answer is yet to be applied.
+    if (!menu || menu->IsActiveSelf()) return;
     Prepare(*menu);
     if (!PopupsContainer::Instance->Open(_menuName, [this, menu] {
           FadeMusic(1);
