@@ -86,7 +86,7 @@ void Kernel::LoadAndStart() {
   _statistics->Load();
   _statistics->IncValue(StatisticKey::Start);
   _statistics->Save();
-  if (_sceneLoader) _sceneLoader->SwitchToScene(Scenes::MainMenu);
+  if (_sceneLoader && !_firstScene.empty()) _sceneLoader->SwitchToScene(_firstScene);
 }
 
 void Kernel::OnFrame() {

@@ -66,6 +66,8 @@ class Kernel : public Component {
 
   // The app's menu, loaded on leaving.
   std::string _menu = "66eadf4b1ec524361b02fea48a1ac840";
+  // Opened once the levels are in place; none stays in the scene that holds the kernel.
+  std::string _firstScene = Scenes::MainMenu;
   std::shared_ptr<Config> mConfig;
   Ref<SceneLoader> _sceneLoader;
   Ref<SceneObject> _eventSystem;
@@ -75,7 +77,7 @@ class Kernel : public Component {
   std::unique_ptr<Engine::DownloadManager> _downloads;
   std::unique_ptr<LevelDownloader> _levelDownloader;
 
-  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig), Operations(LoadAndStart));
+  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig, _firstScene), Operations(LoadAndStart));
 };
 
 // Leaves the shapes game for the app's menu.

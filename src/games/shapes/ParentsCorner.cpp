@@ -1,8 +1,10 @@
 #include "core/app/UserPreferences.h"
+#include "core/connectivity/InternetChecker.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/Links.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/Application.h"
 #include "games/shapes/Kernel.h"
 #include "games/shapes/ParentalGatePopup.h"
 #include "games/shapes/Popups.h"
@@ -101,6 +103,48 @@ class RatingPopup : public Component {
 
   ENGINE_COMPONENT(RatingPopup, Component, Fields(_views, _request2Text, _gateName),
                    Operations(ShowView, LikeApp, ContactUs, Close));
+};
+
+// The terms and the privacy page, to be accepted once. Offline, their links open the copies that
+// come with the game.
+class AgreementPopup : public Component {
+ public:
+  void OnAcceptButton() {
+    if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
+      statistics->SetValue(StatisticKey::Agreement, 1);
+      statistics->Save();
+    }
+    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+  }
+  void OpenTermOfUse() { OpenPage(&Config::TermOfUseUrl, "TermsOfUse"); }
+  void OpenPrivacyOfPolicy() { OpenPage(&Config::PrivacyPolicyUrl, "PrivacyPolicy"); }
+
+ private:
+  void OpenPage(std::string Config::* page, std::string offlineForm) {
+    auto checker = VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance();
+    if (!checker) return;
+    checker->CheckConnection({this, [page, offlineForm](bool online) {
+                                auto* config = GameBase::IoC::Resolve<Config>();
+                                if (!online) {
+                                  if (PopupsContainer::Instance) {
+                                    PopupsContainer::Instance->Show(offlineForm);
+                                  }
+                                } else if (config) {
+                                  Links::Open(Config::AddressOf(config->*page));
+                                }
+                              }});
+  }
+
+  ENGINE_COMPONENT(AgreementPopup, Component,
+                   Operations(OnAcceptButton, OpenTermOfUse, OpenPrivacyOfPolicy));
+};
+
+// Asks before the app closes.
+class ExitPopup : public Component {
+ public:
+  void Quit() { Application::Quit(); }
+
+  ENGINE_COMPONENT(ExitPopup, Component, Operations(Quit));
 };
 
 // Switches one of the game's two mixers between its own level and silence.
