@@ -41,7 +41,7 @@ void Kernel::OnCreate() {
   _downloads = std::make_unique<Engine::DownloadManager>(
       Engine::DownloadOptions{.acceptEncoding = "deflate", .unsentIsDone = false});
   _statistics = std::make_unique<StatisticManager>();
-  _rating = std::make_unique<RatingManager>();
+  _rating = std::make_unique<RatingManager>(_statistics.get(), mConfig.get());
   _levelDownloader = std::make_unique<LevelDownloader>(*_routines, *_downloads, *mConfig);
   RegisterServices();
   PlaceLevels();

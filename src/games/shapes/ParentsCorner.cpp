@@ -88,8 +88,7 @@ class RatingPopup : public Component {
     ShowView(0);
     if (auto* rating = GameBase::IoC::Resolve<RatingManager>()) rating->WasRatingRequested = true;
     if (_request2Text) {
-      _request2Text->SetText(
-          fmt::format(fmt::runtime(Localization::Translate("LikingQuestion")), "Google Play"));
+      _request2Text->SetText(Localization::Format("LikingQuestion", {"Google Play"}));
     }
     if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
       statistics->IsShowedRate = true;
@@ -137,6 +136,16 @@ class AgreementPopup : public Component {
 
   ENGINE_COMPONENT(AgreementPopup, Component,
                    Operations(OnAcceptButton, OpenTermOfUse, OpenPrivacyOfPolicy));
+};
+
+// Hands a button to the rating manager.
+class ReviewRequest : public Component {
+ public:
+  void RequestReview() {
+    if (auto* rating = GameBase::IoC::Resolve<RatingManager>()) rating->RequestReview();
+  }
+
+  ENGINE_COMPONENT(ReviewRequest, Component, Operations(RequestReview));
 };
 
 // Asks before the app closes.

@@ -1,6 +1,37 @@
 #include "games/shapes/Rating.h"
 
+#include "core/connectivity/InternetChecker.h"
+#include "engine/device/Links.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Application.h"
+
 namespace Shapes {
+
+void RatingManager::RequestReview() {
+  auto checker = VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance();
+  if (!checker) return;
+  checker->CheckConnection({this, [this](bool online) {
+                              if (!online) return;
+                              if (_statistics) {
+                                _statistics->IncValue(StatisticKey::Rate);
+                                _statistics->Save();
+                              }
+                              GoToStore();
+                            }});
+}
+
+std::string RatingManager::StoreLink() const {
+  if (!_config) return "market://details?id=" + Application::Launch().identifier;
+  return Config::AddressOf(_config->AndroidStoreUrl) +
+         "?lang=" + Localization::CurrentLanguageCode();
+}
+
+bool RatingManager::GoToStore() {
+  std::string link = StoreLink();
+  if (link.empty()) return false;
+  Links::Open(link);
+  return true;
+}
 
 bool UpdateRatingStatistic(StatisticManager* statistics, const RatingManager* rating, bool online) {
   if (!statistics || !rating || rating->WasRatingRequested || !online) return false;

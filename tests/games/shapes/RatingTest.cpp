@@ -1,3 +1,4 @@
+#include "engine/localization/Localization.h"
 #include "games/shapes/Rating.h"
 #include "support/EngineTest.h"
 
@@ -41,7 +42,8 @@ TEST_F(RatingTest, EachMilestoneIsMarkedOnceInItsTurn) {
     statistics.SetValue(Rate, visit.rated);
     statistics.IsMiniGameWasRun = visit.played;
     statistics.IsShowedRate = visit.shown;
-    RatingManager rating{.WasRatingRequested = visit.requested};
+    RatingManager rating;
+    rating.WasRatingRequested = visit.requested;
 
     EXPECT_EQ(UpdateRatingStatistic(&statistics, &rating, visit.online), visit.marked.has_value());
     for (auto [key, before] : {std::pair{ThirdRating, visit.third},
@@ -55,6 +57,14 @@ TEST_F(RatingTest, EachMilestoneIsMarkedOnceInItsTurn) {
     if (visit.marked) EXPECT_EQ(saved.GetValue(*visit.marked), statistics.GetValue(*visit.marked));
     EXPECT_FALSE(UpdateRatingStatistic(&statistics, &rating, visit.online));
   }
+}
+
+TEST_F(RatingTest, TheStorePageIsInTheAppsLanguage) {
+  Config config;
+  config.AndroidStoreUrl = "https://store.example/zolt";
+  Localization::SetLanguage("de");
+  EXPECT_EQ(RatingManager(nullptr, &config).StoreLink(), "https://store.example/zolt?lang=de");
+  EXPECT_EQ(RatingManager().StoreLink(), "market://details?id=com.zolt.app");
 }
 
 }  // namespace
