@@ -1,6 +1,7 @@
 #include "core/app/UserPreferences.h"
 #include "core/connectivity/InternetChecker.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/Links.h"
 #include "engine/localization/Localization.h"
@@ -26,10 +27,6 @@ class SettingsPopup : public Component {
       Links::Open("mailto:" + config->SupportMail);
     }
   }
-  // Switches the whole app, and keeps the choice, as the parents' settings do.
-  void ChooseLanguage(const std::string& code) {
-    VelmoCore::Utils::UserPrefs::UserPreferences::SetLanguage(code);
-  }
 
  private:
   static void OpenPage(std::string Config::* page) {
@@ -39,7 +36,34 @@ class SettingsPopup : public Component {
   }
 
   ENGINE_COMPONENT(SettingsPopup, Component,
-                   Operations(OpenLanguages, OpenPrivacy, OpenRate, OpenFeedback, ChooseLanguage));
+                   Operations(OpenLanguages, OpenPrivacy, OpenRate, OpenFeedback));
+};
+
+// The languages to choose from, the current one marked. Each button is named by its language's
+// code.
+class LanguagesPopup : public Component {
+ public:
+  // Switches the whole app, and keeps the choice, as the parents' settings do; then closes.
+  void OnButton(const std::string& code) {
+    VelmoCore::Utils::UserPrefs::UserPreferences::SetLanguage(code);
+    Redraw();
+    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+  }
+
+ private:
+  void OnEnable() override { Redraw(); }
+  void Redraw() {
+    std::string current = Localization::CurrentLanguageCode();
+    for (const Ref<canvas::Image>& image : _buttonImages) {
+      if (image) image->SetColor(image->Object().Name() == current ? _selectionColor : _color);
+    }
+  }
+
+  std::vector<Ref<canvas::Image>> _buttonImages;
+  Color _selectionColor = Color(0, 1, 1, 1), _color = Color(1, 1, 1, 1);
+
+  ENGINE_COMPONENT(LanguagesPopup, Component, Fields(_buttonImages, _selectionColor, _color),
+                   Operations(OnButton));
 };
 
 // Asks whether the family likes the app: a yes leads to the store page, a no to writing to the
