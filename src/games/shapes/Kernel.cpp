@@ -41,6 +41,7 @@ void Kernel::OnCreate() {
   _downloads = std::make_unique<Engine::DownloadManager>(
       Engine::DownloadOptions{.acceptEncoding = "deflate", .unsentIsDone = false});
   _statistics = std::make_unique<StatisticManager>();
+  _rating = std::make_unique<RatingManager>(_statistics.get(), mConfig.get());
   _levelDownloader = std::make_unique<LevelDownloader>(*_routines, *_downloads, *mConfig);
   RegisterServices();
   PlaceLevels();
@@ -51,6 +52,7 @@ void Kernel::RegisterServices() {
   registry.Add(*this);
   if (_sceneLoader) registry.Add(*_sceneLoader);
   registry.Add(*_statistics);
+  registry.Add(*_rating);
   registry.Add(*_routines);
   registry.Add(*_downloads);
   registry.Add(*mConfig);
@@ -84,7 +86,7 @@ void Kernel::LoadAndStart() {
   _statistics->Load();
   _statistics->IncValue(StatisticKey::Start);
   _statistics->Save();
-  if (_sceneLoader) _sceneLoader->SwitchToScene(Scenes::MainMenu);
+  if (_sceneLoader && !_firstScene.empty()) _sceneLoader->SwitchToScene(_firstScene);
 }
 
 void Kernel::OnFrame() {

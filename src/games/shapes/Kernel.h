@@ -9,6 +9,7 @@
 
 #include "games/shapes/Config.h"
 #include "games/shapes/Levels.h"
+#include "games/shapes/Rating.h"
 #include "games/shapes/Statistics.h"
 #include "kit/gamebase/GameBase.h"
 
@@ -65,15 +66,18 @@ class Kernel : public Component {
 
   // The app's menu, loaded on leaving.
   std::string _menu = "66eadf4b1ec524361b02fea48a1ac840";
+  // Opened once the levels are in place; none stays in the scene that holds the kernel.
+  std::string _firstScene = Scenes::MainMenu;
   std::shared_ptr<Config> mConfig;
   Ref<SceneLoader> _sceneLoader;
   Ref<SceneObject> _eventSystem;
   std::unique_ptr<StatisticManager> _statistics;
+  std::unique_ptr<RatingManager> _rating;
   std::unique_ptr<Engine::RoutineManager> _routines;
   std::unique_ptr<Engine::DownloadManager> _downloads;
   std::unique_ptr<LevelDownloader> _levelDownloader;
 
-  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig), Operations(LoadAndStart));
+  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig, _firstScene), Operations(LoadAndStart));
 };
 
 // Leaves the shapes game for the app's menu.

@@ -16,26 +16,36 @@ namespace Shapes {
 class ParentalGatePopup : public Component {
  public:
   // Opens the gate, and after a right answer the popup of that name.
-  void OpenPopup(const std::string& popup) { Ask({popup, ""}); }
+  void OpenPopup(const std::string& popup) { Ask({popup, "", {}, {}}); }
+  // Opens the gate, and after its answer runs one of the two. False when it is open already.
+  bool Ask(Callback<> granted, Callback<> denied) {
+    return Ask({"", "", std::move(granted), std::move(denied)});
+  }
   // Opens the gate, and after a right answer the maker's page.
   void OpenCompanyPage() {
     auto* config = GameBase::IoC::Resolve<Config>();
-    if (config) Ask({"", Config::AddressOf(config->CompanyUrl)});
+    if (config) Ask({"", Config::AddressOf(config->CompanyUrl), {}, {}});
   }
   void CheckAnswer(Ref<Text> label) {
     int answer = 0;
     const std::string& text = label ? label->GetText() : "";
     std::from_chars(text.data(), text.data() + text.size(), answer);
-    Request granted = std::exchange(_request, {});
+    Request asked = std::exchange(_request, {});
     Close();
-    if (answer != _number1 + _number2) return;
-    Log::Info("The parents' gate was passed");
-    if (!granted.popup.empty() && PopupsContainer::Instance) {
-      PopupsContainer::Instance->Show(granted.popup);
+    if (answer != _number1 + _number2) {
+      if (asked.denied) asked.denied();
+      return;
     }
-    if (!granted.address.empty()) Links::Open(granted.address);
+    Log::Info("The parents' gate was passed");
+    if (!asked.popup.empty() && PopupsContainer::Instance) {
+      PopupsContainer::Instance->Show(asked.popup);
+    }
+    if (!asked.address.empty()) Links::Open(asked.address);
+    if (asked.granted) asked.granted();
   }
   void Close() {
+    // Closing without an answer is a refusal.
+    if (auto denied = std::exchange(_request.denied, {})) denied();
     _request = {};
     if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
   }
@@ -43,12 +53,16 @@ class ParentalGatePopup : public Component {
  private:
   struct Request {
     std::string popup, address;
+    Callback<> granted, denied;
   };
 
-  void Ask(Request request) {
-    if (!PopupsContainer::Instance || !PopupsContainer::Instance->Show(Object().Name())) return;
+  bool Ask(Request request) {
+    if (!PopupsContainer::Instance || !PopupsContainer::Instance->Show(Object().Name())) {
+      return false;
+    }
     _request = std::move(request);
     NewQuestion();
+    return true;
   }
   void NewQuestion() {
     _number2 = Random::Range(1, _maxValue - _number1 + 1);

@@ -1,9 +1,15 @@
 #include "core/app/UserPreferences.h"
+#include "core/connectivity/InternetChecker.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/Links.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Application.h"
 #include "games/shapes/Kernel.h"
+#include "games/shapes/ParentalGatePopup.h"
 #include "games/shapes/Popups.h"
+#include "games/shapes/Rating.h"
 
 namespace Shapes {
 
@@ -21,10 +27,6 @@ class SettingsPopup : public Component {
       Links::Open("mailto:" + config->SupportMail);
     }
   }
-  // Switches the whole app, and keeps the choice, as the parents' settings do.
-  void ChooseLanguage(const std::string& code) {
-    VelmoCore::Utils::UserPrefs::UserPreferences::SetLanguage(code);
-  }
 
  private:
   static void OpenPage(std::string Config::* page) {
@@ -34,7 +36,148 @@ class SettingsPopup : public Component {
   }
 
   ENGINE_COMPONENT(SettingsPopup, Component,
-                   Operations(OpenLanguages, OpenPrivacy, OpenRate, OpenFeedback, ChooseLanguage));
+                   Operations(OpenLanguages, OpenPrivacy, OpenRate, OpenFeedback));
+};
+
+// The languages to choose from, the current one marked. Each button is named by its language's
+// code.
+class LanguagesPopup : public Component {
+ public:
+  // Switches the whole app, and keeps the choice, as the parents' settings do; then closes.
+  void OnButton(const std::string& code) {
+    VelmoCore::Utils::UserPrefs::UserPreferences::SetLanguage(code);
+    Redraw();
+    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+  }
+
+ private:
+  void OnEnable() override { Redraw(); }
+  void Redraw() {
+    std::string current = Localization::CurrentLanguageCode();
+    for (const Ref<canvas::Image>& image : _buttonImages) {
+      if (image) image->SetColor(image->Object().Name() == current ? _selectionColor : _color);
+    }
+  }
+
+  std::vector<Ref<canvas::Image>> _buttonImages;
+  Color _selectionColor = Color(0, 1, 1, 1), _color = Color(1, 1, 1, 1);
+
+  ENGINE_COMPONENT(LanguagesPopup, Component, Fields(_buttonImages, _selectionColor, _color),
+                   Operations(OnButton));
+};
+
+// Asks whether the family likes the app: a yes leads to the store page, a no to writing to the
+// maker, behind the parents' gate. Each opening starts on the question.
+class RatingPopup : public Component {
+ public:
+  void ShowView(int index) {
+    for (size_t i = 0; i < _views.size(); ++i) {
+      if (_views[i]) _views[i]->SetActive(static_cast<int>(i) == index);
+    }
+  }
+  void LikeApp(bool like) {
+    auto* statistics = GameBase::IoC::Resolve<StatisticManager>();
+    if (like || !statistics) return;
+    // FNV-1a of the version, so that a later version can ask again.
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : VelmoCore::Utils::UserPrefs::UserPreferences::LastAppVersion()) {
+      hash = (hash ^ c) * 16777619u;
+    }
+    statistics->SetValue(StatisticKey::DoNotLike, static_cast<int32_t>(hash));
+    statistics->Save();
+  }
+  // Through the gate; either answer closes the popup, and a right one opens the letter.
+  void ContactUs() {
+    if (!_useParentalGate) return Close();
+    Ref<SceneObject> gate =
+        PopupsContainer::Instance ? PopupsContainer::Instance->Object().Find(_gateName) : nullptr;
+    auto popup = gate ? gate->GetComponent<ParentalGatePopup>() : nullptr;
+    if (!popup) return;
+    popup->Ask({this,
+                [this] {
+                  Close();
+                  if (auto* config = GameBase::IoC::Resolve<Config>()) {
+                    Links::Open("mailto:" + config->SupportMail);
+                  }
+                }},
+               {this, [this] { Close(); }});
+  }
+  void Close() {
+    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+  }
+
+ private:
+  void OnEnable() override {
+    _useParentalGate = true;
+    ShowView(0);
+    if (auto* rating = GameBase::IoC::Resolve<RatingManager>()) rating->WasRatingRequested = true;
+    if (_request2Text) {
+      _request2Text->SetText(Localization::Format("LikingQuestion", {"Google Play"}));
+    }
+    if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
+      statistics->IsShowedRate = true;
+    }
+  }
+
+  std::vector<Ref<SceneObject>> _views;
+  Ref<Text> _request2Text;
+  std::string _gateName = "Gate";
+  bool _useParentalGate = true;
+
+  ENGINE_COMPONENT(RatingPopup, Component, Fields(_views, _request2Text, _gateName),
+                   Operations(ShowView, LikeApp, ContactUs, Close));
+};
+
+// The terms and the privacy page, to be accepted once. Offline, their links open the copies that
+// come with the game.
+class AgreementPopup : public Component {
+ public:
+  void OnAcceptButton() {
+    if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
+      statistics->SetValue(StatisticKey::Agreement, 1);
+      statistics->Save();
+    }
+    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+  }
+  void OpenTermOfUse() { OpenPage(&Config::TermOfUseUrl, "TermsOfUse"); }
+  void OpenPrivacyOfPolicy() { OpenPage(&Config::PrivacyPolicyUrl, "PrivacyPolicy"); }
+
+ private:
+  void OpenPage(std::string Config::* page, std::string offlineForm) {
+    auto checker = VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance();
+    if (!checker) return;
+    checker->CheckConnection({this, [page, offlineForm](bool online) {
+                                auto* config = GameBase::IoC::Resolve<Config>();
+                                if (!online) {
+                                  if (PopupsContainer::Instance) {
+                                    PopupsContainer::Instance->Show(offlineForm);
+                                  }
+                                } else if (config) {
+                                  Links::Open(Config::AddressOf(config->*page));
+                                }
+                              }});
+  }
+
+  ENGINE_COMPONENT(AgreementPopup, Component,
+                   Operations(OnAcceptButton, OpenTermOfUse, OpenPrivacyOfPolicy));
+};
+
+// Hands a button to the rating manager.
+class ReviewRequest : public Component {
+ public:
+  void RequestReview() {
+    if (auto* rating = GameBase::IoC::Resolve<RatingManager>()) rating->RequestReview();
+  }
+
+  ENGINE_COMPONENT(ReviewRequest, Component, Operations(RequestReview));
+};
+
+// Asks before the app closes.
+class ExitPopup : public Component {
+ public:
+  void Quit() { Application::Quit(); }
+
+  ENGINE_COMPONENT(ExitPopup, Component, Operations(Quit));
 };
 
 // Switches one of the game's two mixers between its own level and silence.

@@ -1,0 +1,86 @@
+// The menus that the back key opens in the two games: the level menu of the level games, where a
+// child picks a level to play or goes home, and the round menu of the endless game.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Shapes {
+
+enum class GameMenuResult { None, Home, Start };
+
+class MainGameMenuPopup : public Component {
+ public:
+  // Clamped to 1 … MaxLevelId.
+  int LevelId() const { return mLevelId; }
+  void SetLevelId(int levelId);
+  int MaxLevelId() const { return mMaxLevelId; }
+  void SetMaxLevelId(int maxLevelId);
+  int CurrentLevelId() const { return mCurrentLevelId; }
+  void SetCurrentLevelId(int levelId);
+  bool IsLevelComplete() const { return mIsLevelComplete; }
+  void SetIsLevelComplete(bool complete);
+  GameMenuResult Result() const { return mResult; }
+  // Forgets the last opening's choice, before the menu opens again.
+  void Reset();
+
+  void OnNextLevelButton() { StepLevel(1); }
+  void OnPrevLevelButton() { StepLevel(-1); }
+  void OnHomeButton() { Finish(GameMenuResult::Home); }
+  void OnPlayButton();
+  void OnPlayNextButton();
+  void OnCloseButton() { Finish(GameMenuResult::None); }
+
+ private:
+  void StepLevel(int step);
+  void Finish(GameMenuResult result);
+  void Redraw();
+
+  Ref<Button> mNextLevelButton, mPrevLevelButton, mCloseButton;
+  Ref<Text> mLevelText;
+  Ref<SceneObject> mReplayButton, mPlayButton, mPlayNextButton;
+  int mLevelId = 0, mCurrentLevelId = 0, mMaxLevelId = 0;
+  GameMenuResult mResult = GameMenuResult::None;
+  bool mIsLevelChanged = false, mIsLevelComplete = false;
+
+  ENGINE_COMPONENT(MainGameMenuPopup, Component,
+                   Fields(mNextLevelButton, mPrevLevelButton, mCloseButton, mLevelText,
+                          mReplayButton, mPlayButton, mPlayNextButton),
+                   Operations(OnNextLevelButton, OnPrevLevelButton, OnHomeButton, OnPlayButton,
+                              OnPlayNextButton, OnCloseButton));
+};
+
+enum class ExtraGameMenuResult { None, Home, Restart };
+
+class ExtraGameMenuPopup : public Component {
+ public:
+  static constexpr int NoScore = std::numeric_limits<int32_t>::min();
+
+  void SetScore(int score);
+  void SetIsGameOver(bool over);
+  ExtraGameMenuResult Result() const { return _result; }
+  void Reset();
+
+  void OnHomeButton() { Finish(ExtraGameMenuResult::Home); }
+  void OnRestartButton() { Finish(ExtraGameMenuResult::Restart); }
+  void OnCloseButton() { Finish(ExtraGameMenuResult::None); }
+
+ private:
+  void Finish(ExtraGameMenuResult result);
+  void Redraw();
+
+  Ref<Text> mScoreText;
+  Ref<SceneObject> _closeButton;
+  int _score = NoScore;
+  bool _isGameOver = false;
+  ExtraGameMenuResult _result = ExtraGameMenuResult::None;
+
+  ENGINE_COMPONENT(ExtraGameMenuPopup, Component, Fields(mScoreText, _closeButton),
+                   Operations(OnHomeButton, OnRestartButton, OnCloseButton));
+};
+
+}  // namespace Shapes

@@ -1,0 +1,36 @@
+// When the shapes game may ask a family to rate the app: once at its third, eighth and sixteenth
+// start, after a game was played, while online, and never again once a rating was counted.
+#pragma once
+
+#include "games/shapes/Config.h"
+#include "games/shapes/Statistics.h"
+
+namespace Shapes {
+
+class RatingManager : public Owner {
+ public:
+  RatingManager(StatisticManager* statistics = nullptr, const Config* config = nullptr)
+      : _statistics(statistics), _config(config) {}
+
+  // Set while the rating popup has been shown in this run of the app.
+  bool WasRatingRequested = false;
+
+  void Expose() { WasRatingRequested = false; }
+  void Dispose() {}
+
+  // Online, counts the rating and opens the store page; offline, nothing.
+  void RequestReview();
+  // The store page in the app's language.
+  std::string StoreLink() const;
+  bool GoToStore();
+
+ private:
+  StatisticManager* _statistics;
+  const Config* _config;
+};
+
+// Marks the next milestone that the start count has reached, saves, and answers whether one was
+// marked. Run each time the game's menu shows.
+bool UpdateRatingStatistic(StatisticManager* statistics, const RatingManager* rating, bool online);
+
+}  // namespace Shapes
