@@ -297,6 +297,28 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   TakeCaughtErrors();
 }
 
+TEST_F(ColoringPlayTest, AStoredPictureOrCollectionThatIsNotThereOpensTheFirstPicture) {
+  struct Case {
+    int collection, picture;
+    std::string_view opened, logged;
+  };
+  for (Case c : {Case{0, 5, "House", "'coloring_picture' holds 5"},
+                 {1, -2, "Balloons", "'coloring_picture' holds -2"},
+                 {9, 1, "Fish", "'coloring_collection' holds 9"}}) {
+    LoadScene("ColoringByCode");
+    RunUntil([] { return FindIn("Tile1"); });
+    RunFor(0.5f);
+    AutoPrefsProxy::Instance->SavePrefData("coloring_collection", c.collection);
+    AutoPrefsProxy::Instance->SavePrefData("coloring_picture", c.picture);
+    using VezodOdod::SimpleIoC::Modules::Signals::Bus;
+    Bus::GetSignal<LoadChannel::LoadContentSignal>().Dispatch(TemplateKey{"ColoringPicture"});
+    RunUntil([] { return FindIn(PicturePath) && Picture() && !Zones().empty(); });
+    EXPECT_THAT(Picture()->Name(), testing::StartsWith(std::string(c.opened))) << c.logged;
+    EXPECT_THAT(LogText(), testing::HasSubstr(c.logged));
+    EXPECT_THAT(TakeCaughtErrors(), ElementsAre()) << c.logged;
+  }
+}
+
 TEST_F(ColoringPlayTest, AfterAWhileWithoutATouchTheChosenPaintsZoneBlinksUnderAHand) {
   Open("Tile3");
   RunFor(1);
