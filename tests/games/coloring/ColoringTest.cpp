@@ -3,6 +3,7 @@
 #include "core/storage/AutoPrefs.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "games/coloring/menu/ContentScenes.h"
+#include "games/coloring/menu/MenuTiles.h"
 #include "games/coloring/menu/Progress.h"
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/model/ColoringGameplayData.h"
@@ -295,6 +296,43 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   Get<Button>("Tile1").Clicked();
   RunUntil([] { return FindIn(PicturePath); });
   TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWasLeft) {
+  auto rowAt = [] { return Get<ScrollView>("Canvas/Row").NormalizedPosition().x; };
+  // Whether the tile shows its picture's coloured version.
+  auto coloured = [this](std::string_view tile) {
+    auto& item = Get<ColoringMenuItemVisualization>(tile);
+    Delivery::AssetHandle<Sprite> colouredSprite =
+        Delivery::LoadAsset(item.ColoredSpriteReference());
+    RunUntil([&] { return colouredSprite.IsDone(); });
+    return Get<canvas::Image>(tile).GetSprite() == colouredSprite.Result();
+  };
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(3);  // past the first visit's glide
+  EXPECT_FLOAT_EQ(rowAt(), 0);
+  for (int tile = 1; tile <= 10; ++tile)
+    EXPECT_FALSE(coloured(fmt::format("Tile{}", tile))) << tile;
+
+  AutoPrefsProxy::Instance->SavePrefData("coloring_painted_Everyday_Fish", true);
+  AutoPrefsProxy::Instance->SavePrefData("coloring_menu_scroll", 0.75);
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(rowAt(), 0.75f);
+  EXPECT_TRUE(coloured("Tile2"));
+  EXPECT_FALSE(coloured("Tile1"));
+  EXPECT_FALSE(coloured("Tile7"));
+
+  // A tap keeps the tile's place in the row, and its picture for the gameplay.
+  Get<Button>("Tile4").Clicked();
+  EXPECT_NEAR(AutoPrefsProxy::Instance->GetPrefData<double>("coloring_menu_scroll"), 1.0 / 3, 1e-6);
+  EXPECT_EQ(AutoPrefsProxy::Instance->GetPrefData<int>("coloring_collection"), 0);
+  EXPECT_EQ(AutoPrefsProxy::Instance->GetPrefData<int>("coloring_picture"), 3);
+  RunUntil([] { return FindIn(PicturePath) && Picture(); });
+  EXPECT_THAT(Picture()->Name(), testing::StartsWith("Flower"));
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
 }
 
 TEST_F(ColoringPlayTest, AStoredPictureOrCollectionThatIsNotThereOpensTheFirstPicture) {
