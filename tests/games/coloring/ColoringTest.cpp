@@ -335,6 +335,31 @@ TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWas
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
 }
 
+TEST_F(ColoringPlayTest, TilesStayAsTheyAreWhenOneOfTheirPicturesCannotBeLoaded) {
+  LoadYaml(R"(
+- name: Tiles
+  components:
+    - ColoringMenuItemsVisualizationContainer:
+        menuItems: [Good, Lost]
+        loadComplete: [{target: /Tiles, call: SceneObject.SetActive, with: false}]
+  children:
+    - name: Good
+      components:
+        - Image
+        - ColoringMenuItemVisualization: {spriteRenderer: ., defaultSpriteReference: coloring/pictures/tiles/fish-white, coloredSpriteReference: coloring/pictures/tiles/fish}
+    - name: Lost
+      components:
+        - Image
+        - ColoringMenuItemVisualization: {spriteRenderer: ., defaultSpriteReference: coloring/pictures/tiles/no-such-picture, coloredSpriteReference: coloring/pictures/tiles/boat}
+)");
+  Get<ColoringMenuItemsVisualizationContainer>("Tiles").LoadAssets();
+  RunFor(1);
+  EXPECT_TRUE(Get("Tiles").IsActive());
+  EXPECT_EQ(Get<canvas::Image>("Good").GetSprite(), nullptr);
+  EXPECT_EQ(Get<canvas::Image>("Lost").GetSprite(), nullptr);
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
 TEST_F(ColoringPlayTest, AStoredPictureOrCollectionThatIsNotThereOpensTheFirstPicture) {
   struct Case {
     int collection, picture;
