@@ -2,6 +2,8 @@
 
 #include "core/storage/AutoPrefs.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/pointers/Raycaster.h"
+#include "engine/render/view/Camera.h"
 #include "games/coloring/menu/ContentScenes.h"
 #include "games/coloring/menu/MenuTiles.h"
 #include "games/coloring/menu/Progress.h"
@@ -160,6 +162,15 @@ class ColoringPlayTest : public EngineTest {
   void Tap(ColoringZone& zone) {
     zone.Object().GetComponent<tasks::TaskActionInvoker>()->DoAction();
     RunFor(0.5f);
+  }
+  // Whether the zone's picture is there at a point of the world.
+  static bool Showing(const ColoringZone& zone, Vec2 point) {
+    auto& renderer = *zone.Object().GetComponent<SpriteRenderer>();
+    Rect area = renderer.GetSprite()->Area(renderer.Size());
+    Vec3 local = zone.Object().InverseTransformPoint(Vec3(point, 0));
+    Vec2 place((local.x - area.x) / area.width, (local.y - area.y) / area.height);
+    if (place.x < 0 || place.y < 0 || place.x > 1 || place.y > 1) return false;
+    return renderer.GetSprite()->Sample(place).a > 0.05f;
   }
   static bool Painted(const ColoringZone& zone) {
     return zone.Object().GetComponent<SpriteRenderer>()->GetColor() == zone.ZoneColor();
@@ -333,6 +344,52 @@ TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWas
   RunUntil([] { return FindIn(PicturePath) && Picture(); });
   EXPECT_THAT(Picture()->Name(), testing::StartsWith("Flower"));
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, AZoneTakesNoTapsOnWhatItsNeighboursShow) {
+  constexpr float Margin = 0.25f;  // in units, about a fingertip; a picture is eight across
+  for (int tile = 1; tile <= 10; ++tile) {
+    Open(fmt::format("Tile{}", tile));
+    std::vector<Ref<ColoringZone>> zones = Zones();
+    int wrong = 0;
+    for (const Ref<ColoringZone>& zone : zones) {
+      auto& renderer = *zone->Object().GetComponent<SpriteRenderer>();
+      const Sprite& sprite = *renderer.GetSprite();
+      Rect area = sprite.Area(renderer.Size());
+      // Points well inside what the zone shows, a finger's breadth clear of its edges.
+      Vec2 clear = Vec2(Margin) / Vec2(area.width, area.height);
+      auto shows = [&](Vec2 place) {
+        for (Vec2 step : {Vec2(0, 0), Vec2(clear.x, 0), Vec2(-clear.x, 0), Vec2(0, clear.y),
+                          Vec2(0, -clear.y)}) {
+          Vec2 at = place + step;
+          if (at.x < 0 || at.y < 0 || at.x > 1 || at.y > 1 || sprite.Sample(at).a < 0.9f)
+            return false;
+        }
+        return true;
+      };
+      for (float u = 0.025f; u < 1; u += 0.05f) {
+        for (float v = 0.025f; v < 1; v += 0.05f) {
+          if (!shows({u, v})) continue;
+          Vec3 local(area.x + u * area.width, area.y + v * area.height, 0);
+          Vec2 point = Vec2(zone->Object().TransformPoint(local));
+          // The zone in front of the tap takes it: this one, or one that is drawn over it there.
+          Vec2 screen = Vec2(Camera::Main()->WorldToScreen(Vec3(point, 0)));
+          for (const PointerHit& hit : Raycaster::RaycastAll(screen)) {
+            Ref<ColoringZone> taker = hit.object->GetComponent<ColoringZone>();
+            if (!taker) continue;
+            if (taker != zone && !Showing(*taker, point) && ++wrong <= 3) {
+              ADD_FAILURE() << Picture()->Name() << ": " << taker->Object().Name()
+                            << " takes a tap on " << zone->Object().Name() << " at " << point.x
+                            << "," << point.y;
+            }
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << Picture()->Name();
+  }
+  TakeCaughtErrors();
 }
 
 TEST_F(ColoringPlayTest, TilesStayAsTheyAreWhenOneOfTheirPicturesCannotBeLoaded) {
