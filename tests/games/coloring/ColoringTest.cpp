@@ -2,7 +2,10 @@
 
 #include "core/storage/AutoPrefs.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/pointers/Raycaster.h"
+#include "engine/render/view/Camera.h"
 #include "games/coloring/menu/ContentScenes.h"
+#include "games/coloring/menu/MenuTiles.h"
 #include "games/coloring/menu/Progress.h"
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/model/ColoringGameplayData.h"
@@ -160,6 +163,15 @@ class ColoringPlayTest : public EngineTest {
     zone.Object().GetComponent<tasks::TaskActionInvoker>()->DoAction();
     RunFor(0.5f);
   }
+  // Whether the zone's picture is there at a point of the world.
+  static bool Showing(const ColoringZone& zone, Vec2 point) {
+    auto& renderer = *zone.Object().GetComponent<SpriteRenderer>();
+    Rect area = renderer.GetSprite()->Area(renderer.Size());
+    Vec3 local = zone.Object().InverseTransformPoint(Vec3(point, 0));
+    Vec2 place((local.x - area.x) / area.width, (local.y - area.y) / area.height);
+    if (place.x < 0 || place.y < 0 || place.x > 1 || place.y > 1) return false;
+    return renderer.GetSprite()->Sample(place).a > 0.05f;
+  }
   static bool Painted(const ColoringZone& zone) {
     return zone.Object().GetComponent<SpriteRenderer>()->GetColor() == zone.ZoneColor();
   }
@@ -295,6 +307,136 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   Get<Button>("Tile1").Clicked();
   RunUntil([] { return FindIn(PicturePath); });
   TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWasLeft) {
+  auto rowAt = [] { return Get<ScrollView>("Canvas/Row").NormalizedPosition().x; };
+  // Whether the tile shows its picture's coloured version.
+  auto coloured = [this](std::string_view tile) {
+    auto& item = Get<ColoringMenuItemVisualization>(tile);
+    Delivery::AssetHandle<Sprite> colouredSprite =
+        Delivery::LoadAsset(item.ColoredSpriteReference());
+    RunUntil([&] { return colouredSprite.IsDone(); });
+    return Get<canvas::Image>(tile).GetSprite() == colouredSprite.Result();
+  };
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(3);  // past the first visit's glide
+  EXPECT_FLOAT_EQ(rowAt(), 0);
+  for (int tile = 1; tile <= 10; ++tile)
+    EXPECT_FALSE(coloured(fmt::format("Tile{}", tile))) << tile;
+
+  AutoPrefsProxy::Instance->SavePrefData("coloring_painted_Everyday_Fish", true);
+  AutoPrefsProxy::Instance->SavePrefData("coloring_menu_scroll", 0.75);
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(rowAt(), 0.75f);
+  EXPECT_TRUE(coloured("Tile2"));
+  EXPECT_FALSE(coloured("Tile1"));
+  EXPECT_FALSE(coloured("Tile7"));
+
+  // A tap keeps the tile's place in the row, and its picture for the gameplay.
+  Get<Button>("Tile4").Clicked();
+  EXPECT_NEAR(AutoPrefsProxy::Instance->GetPrefData<double>("coloring_menu_scroll"), 1.0 / 3, 1e-6);
+  EXPECT_EQ(AutoPrefsProxy::Instance->GetPrefData<int>("coloring_collection"), 0);
+  EXPECT_EQ(AutoPrefsProxy::Instance->GetPrefData<int>("coloring_picture"), 3);
+  RunUntil([] { return FindIn(PicturePath) && Picture(); });
+  EXPECT_THAT(Picture()->Name(), testing::StartsWith("Flower"));
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, AZoneTakesNoTapsOnWhatItsNeighboursShow) {
+  constexpr float Margin = 0.25f;  // in units, about a fingertip; a picture is eight across
+  for (int tile = 1; tile <= 10; ++tile) {
+    Open(fmt::format("Tile{}", tile));
+    std::vector<Ref<ColoringZone>> zones = Zones();
+    int wrong = 0;
+    for (const Ref<ColoringZone>& zone : zones) {
+      auto& renderer = *zone->Object().GetComponent<SpriteRenderer>();
+      const Sprite& sprite = *renderer.GetSprite();
+      Rect area = sprite.Area(renderer.Size());
+      // Points well inside what the zone shows, a finger's breadth clear of its edges.
+      Vec2 clear = Vec2(Margin) / Vec2(area.width, area.height);
+      auto shows = [&](Vec2 place) {
+        for (Vec2 step : {Vec2(0, 0), Vec2(clear.x, 0), Vec2(-clear.x, 0), Vec2(0, clear.y),
+                          Vec2(0, -clear.y)}) {
+          Vec2 at = place + step;
+          if (at.x < 0 || at.y < 0 || at.x > 1 || at.y > 1 || sprite.Sample(at).a < 0.9f)
+            return false;
+        }
+        return true;
+      };
+      for (float u = 0.025f; u < 1; u += 0.05f) {
+        for (float v = 0.025f; v < 1; v += 0.05f) {
+          if (!shows({u, v})) continue;
+          Vec3 local(area.x + u * area.width, area.y + v * area.height, 0);
+          Vec2 point = Vec2(zone->Object().TransformPoint(local));
+          // The zone in front of the tap takes it: this one, or one that is drawn over it there.
+          Vec2 screen = Vec2(Camera::Main()->WorldToScreen(Vec3(point, 0)));
+          for (const PointerHit& hit : Raycaster::RaycastAll(screen)) {
+            Ref<ColoringZone> taker = hit.object->GetComponent<ColoringZone>();
+            if (!taker) continue;
+            if (taker != zone && !Showing(*taker, point) && ++wrong <= 3) {
+              ADD_FAILURE() << Picture()->Name() << ": " << taker->Object().Name()
+                            << " takes a tap on " << zone->Object().Name() << " at " << point.x
+                            << "," << point.y;
+            }
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << Picture()->Name();
+  }
+  TakeCaughtErrors();
+}
+
+TEST_F(ColoringPlayTest, TilesStayAsTheyAreWhenOneOfTheirPicturesCannotBeLoaded) {
+  LoadYaml(R"(
+- name: Tiles
+  components:
+    - ColoringMenuItemsVisualizationContainer:
+        menuItems: [Good, Lost]
+        loadComplete: [{target: /Tiles, call: SceneObject.SetActive, with: false}]
+  children:
+    - name: Good
+      components:
+        - Image
+        - ColoringMenuItemVisualization: {spriteRenderer: ., defaultSpriteReference: coloring/pictures/tiles/fish-white, coloredSpriteReference: coloring/pictures/tiles/fish}
+    - name: Lost
+      components:
+        - Image
+        - ColoringMenuItemVisualization: {spriteRenderer: ., defaultSpriteReference: coloring/pictures/tiles/no-such-picture, coloredSpriteReference: coloring/pictures/tiles/boat}
+)");
+  Get<ColoringMenuItemsVisualizationContainer>("Tiles").LoadAssets();
+  RunFor(1);
+  EXPECT_TRUE(Get("Tiles").IsActive());
+  EXPECT_EQ(Get<canvas::Image>("Good").GetSprite(), nullptr);
+  EXPECT_EQ(Get<canvas::Image>("Lost").GetSprite(), nullptr);
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, AStoredPictureOrCollectionThatIsNotThereOpensTheFirstPicture) {
+  struct Case {
+    int collection, picture;
+    std::string_view opened, logged;
+  };
+  for (Case c : {Case{0, 5, "House", "'coloring_picture' holds 5"},
+                 {1, -2, "Balloons", "'coloring_picture' holds -2"},
+                 {9, 1, "Fish", "'coloring_collection' holds 9"}}) {
+    LoadScene("ColoringByCode");
+    RunUntil([] { return FindIn("Tile1"); });
+    RunFor(0.5f);
+    AutoPrefsProxy::Instance->SavePrefData("coloring_collection", c.collection);
+    AutoPrefsProxy::Instance->SavePrefData("coloring_picture", c.picture);
+    using VezodOdod::SimpleIoC::Modules::Signals::Bus;
+    Bus::GetSignal<LoadChannel::LoadContentSignal>().Dispatch(TemplateKey{"ColoringPicture"});
+    RunUntil([] { return FindIn(PicturePath) && Picture() && !Zones().empty(); });
+    EXPECT_THAT(Picture()->Name(), testing::StartsWith(std::string(c.opened))) << c.logged;
+    EXPECT_THAT(LogText(), testing::HasSubstr(c.logged));
+    EXPECT_THAT(TakeCaughtErrors(), ElementsAre()) << c.logged;
+  }
 }
 
 TEST_F(ColoringPlayTest, AfterAWhileWithoutATouchTheChosenPaintsZoneBlinksUnderAHand) {

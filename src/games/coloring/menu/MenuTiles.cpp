@@ -40,7 +40,19 @@ Task<> ColoringMenuItemsVisualizationContainer::LoadAndSet() {
     _loadOperation.push_back(Delivery::LoadAsset(tile->DefaultSpriteReference()));
   }
   std::vector<Delivery::AssetHandle<Sprite>> loads = _loadOperation;
-  for (const Delivery::AssetHandle<Sprite>& load : loads) co_await load.Completion();
+  bool loaded = true;
+  for (const Delivery::AssetHandle<Sprite>& load : loads) {
+    try {
+      co_await load.Completion();
+    } catch (const std::exception&) {
+      loaded = false;
+    }
+  }
+  // Tiles stay as the menu shows them unless every picture is at hand.
+  if (!loaded) {
+    for (const Delivery::AssetHandle<Sprite>& load : loads) load.Release();
+    co_return;
+  }
   for (const Ref<ColoringMenuItemVisualization>& tile : _menuItems) tile->SetState();
   _loadComplete();
 }
