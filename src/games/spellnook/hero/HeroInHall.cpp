@@ -1,8 +1,10 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/common/GameDataPrefs.h"
+#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 
 namespace Spellnook {
 
@@ -32,7 +34,17 @@ class HeroInHall : public Component {
     at.y = _floorY;
     Object().SetPosition(at);
   }
+  void OnEnable() override {
+    Signals::Get<HeroToggleDragAreaSignal>().AddListener(this, &HeroInHall::ToggleDragArea);
+  }
+  void OnDisable() override {
+    Signals::Get<HeroToggleDragAreaSignal>().RemoveListener(this, &HeroInHall::ToggleDragArea);
+  }
   void OnDestroy() override { _fall.Kill(); }
+
+  void ToggleDragArea(bool enabled) {
+    if (Ref<Collider> area = Object().GetComponent<Collider>()) area->SetEnabled(enabled);
+  }
 
   void OnFrame() override {
     if (Input::TouchCount() > 0) {

@@ -33,6 +33,11 @@ void BaseElement::AddToItemCount(int amount) {
   if (amount < 0) GameDataPrefs::AddCountByUniqueName(GetUniqueName(), amount);
 }
 
+void BaseElement::GiveBackOne() {
+  GameDataPrefs::AddCountByUniqueName(GetUniqueName(), 1);
+  AddToItemCount(1);
+}
+
 void BaseElement::AddElementCountDataPrefs(std::string uniqueName, int amount) {
   if (uniqueName != GetUniqueName()) return;
   GameDataPrefs::AddCountByUniqueName(uniqueName, amount);

@@ -80,6 +80,19 @@ void ScrollMenuDragManager::MoveScrollPanel() {
   MoveTo(_startPositionY - (isAtDownPosition ? _showHideDistanceY : 0), 0.3f);
 }
 
+void ScrollMenuDragManager::MoveScrollPanelDown() {
+  if (isAtDownPosition) return;
+  isAtDownPosition = true;
+  canDrag = false;
+  if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
+  MoveTo(_startPositionY - _showHideDistanceY, 0.3f);
+}
+
+void ScrollMenuDragManager::EnableSelection() {
+  canShowPanel = true;
+  canDrag = !isAtDownPosition;
+}
+
 void ScrollMenuDragManager::MoveTo(float y, float seconds) {
   _sequence.Kill();
   _sequence =
@@ -112,14 +125,27 @@ void ScrollMenuDragManager::OnTap(Gesture& gesture) {
 
 void ScrollMenuDragManager::OnDrag(Gesture& gesture) {
   if (!IsOwn(gesture) || !canDrag || scrollElements.empty()) return;
+  if (PickByPull(gesture)) return;
   Gesture before = gesture;
   before.position -= gesture.delta;
   ShiftRow(gesture.WorldPoint().x - before.WorldPoint().x);
 }
 
-void ScrollMenuDragManager::OnHeroAnimationEnd() {
-  canShowPanel = true;
-  canDrag = !isAtDownPosition;
+bool ScrollMenuDragManager::PickByPull(const Gesture& gesture) {
+  Vec2 moved = gesture.position - gesture.startPosition;
+  // Any move to the left still counts as a pull; one as far to the right is a scroll.
+  if (moved.y <= _distanceLimitToSelectElement || moved.x >= _distanceLimitToSelectElement ||
+      gesture.seconds >= _pullSeconds ||
+      SpellnookScenesManager::Instance->CurrentSceneName() != SceneName::Menu)
+    return false;
+  Gesture start = gesture;
+  start.position = gesture.startPosition;
+  Ref<BaseElement> element = GetNearestScrollMenuItem(start.WorldPoint());
+  if (!element || element->ItemCount() < 1) return false;
+  canDrag = canShowPanel = false;
+  element->AddToItemCount(-1);
+  Signals::Get<SelectedElementSignal>().Dispatch(element);
+  return true;
 }
 
 }  // namespace Spellnook
