@@ -260,6 +260,29 @@ TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {
   EXPECT_EQ(Shown(), 2);
 }
 
+TEST_F(SpellnookPanelTest, SomethingNewLightsTheMarkUntilThePanelIsOpened) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  SceneObject& mark = Get("Panel/Handle/Exclamation");
+  EXPECT_FALSE(mark.IsActive());
+  GoTo(SceneName::Crystals);
+  Signals::Get<AddElementCountDataSignal>().Dispatch("CrystalsBlue", 1);
+  EXPECT_FALSE(mark.IsActive());
+  GoTo(SceneName::Menu);
+  EXPECT_TRUE(mark.IsActive());
+  OpenPanel();
+  EXPECT_FALSE(mark.IsActive());
+  EXPECT_EQ(GameDataPrefs::GetElementsParticlesState("CrystalsBlue"), -1);
+  // Seen, it stays unlit on a later visit; earned again, it is new again.
+  GoTo(SceneName::Crystals);
+  GoTo(SceneName::Menu);
+  EXPECT_FALSE(mark.IsActive());
+  GoTo(SceneName::Crystals);
+  Signals::Get<AddElementCountDataSignal>().Dispatch("CrystalsBlue", 1);
+  GoTo(SceneName::Menu);
+  EXPECT_TRUE(mark.IsActive());
+}
+
 TEST_F(SpellnookPanelTest, ThePanelIsOnlyInTheHallAndShowsTheSavedCounts) {
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();

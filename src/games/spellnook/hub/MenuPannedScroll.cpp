@@ -1,8 +1,10 @@
 #include "engine/physics/touch/Gestures.h"
+#include "engine/pointers/PointerEvent.h"
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 
 namespace Spellnook {
 
@@ -27,6 +29,9 @@ class MenuPannedScroll : public Component {
   float NormalizedPosition() const {
     return InverseLerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, CameraX());
   }
+  // One frame of the pan that a held arrow makes, `_scrollStep` of the room a second.
+  void TouchButton(bool isRightDirection);
+  bool CanScroll() const { return _canScroll; }
   // Tweens the camera to the target's x, held within the room.
   void ScrollToPosition(Vec3 target, float duration, Callback<> onComplete = {});
 
@@ -45,6 +50,7 @@ class MenuPannedScroll : public Component {
   void SetCameraX(float x);
 
   float _startSceneScrollDuration = 3;
+  float _scrollStep = 1;
   ViewBounds _minBounds, _maxBounds;
   ViewBounds _currentBounds;
   Ref<SceneObject> _camera;
@@ -53,7 +59,8 @@ class MenuPannedScroll : public Component {
   Tween _scrollPositionTweener;
 
   ENGINE_COMPONENT(MenuPannedScroll, Component,
-                   Fields(_startSceneScrollDuration, _minBounds, _maxBounds, StartScenePanned),
+                   Fields(_startSceneScrollDuration, _scrollStep, _minBounds, _maxBounds,
+                          StartScenePanned),
                    Operations(EnablePannedScroll, DisablePannedScroll));
 };
 
@@ -109,6 +116,12 @@ void MenuPannedScroll::ScrollToPosition(Vec3 target, float duration, Callback<> 
           });
 }
 
+void MenuPannedScroll::TouchButton(bool isRightDirection) {
+  if (!_canScroll) return;
+  float step = (isRightDirection ? _scrollStep : -_scrollStep) * Clamp01(Time::Delta());
+  SetCameraX(Lerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, NormalizedPosition() + step));
+}
+
 void MenuPannedScroll::OnDrag(Gesture& gesture) {
   // Only a drag that began on the room itself pans: not one of a door or of the hero.
   if (!_canScroll || gesture.pickedObject != &Object() || !gesture.camera) return;
@@ -124,5 +137,46 @@ void MenuPannedScroll::SetCameraX(float x) {
   position.x = std::clamp(x, _currentBounds.minXY.x, _currentBounds.maxXY.x);
   _camera->SetPosition(position);
 }
+
+// An arrow at a side of the screen: held, it pans the room that way. It shrinks a little while
+// pressed. It is dead while an element is in the child's hand or the room cannot be panned.
+class MenuScrollButton : public Component, public PointerDownHandler, public PointerUpHandler {
+ private:
+  void OnFirstFrame() override { _initialScale = Object().LocalScale(); }
+  void OnDestroy() override { _scale.Kill(); }
+  void OnDisable() override { _held = false; }
+
+  bool IsTouchable() const {
+    bool inHand = SelectedElementMaker::Instance &&
+                  SelectedElementMaker::Instance->State() != SelectedElementState::End;
+    return !inHand && MenuPannedScroll::Instance && MenuPannedScroll::Instance->CanScroll();
+  }
+  void OnPointerDown(PointerEvent&) override {
+    if (!IsTouchable()) return;
+    _held = true;
+    ScaleTo(_initialScale * _pressedScaleMultiplier);
+  }
+  void OnPointerUp(PointerEvent&) override {
+    _held = false;
+    ScaleTo(_initialScale);
+  }
+  void OnFrame() override {
+    if (_held && IsTouchable()) MenuPannedScroll::Instance->TouchButton(_isRightDirection);
+  }
+  void ScaleTo(Vec3 scale) {
+    _scale.Kill();
+    _scale = Tweens::Scale(&Object(), scale, _duration).Ease(Ease::InOutSine);
+  }
+
+  bool _isRightDirection = true;
+  float _pressedScaleMultiplier = 0.9f;
+  float _duration = 0.1f;
+  Vec3 _initialScale{1};
+  bool _held = false;
+  Tween _scale;
+
+  ENGINE_COMPONENT(MenuScrollButton, Component,
+                   Fields(_isRightDirection, _pressedScaleMultiplier, (_duration, AtLeast(0))));
+};
 
 }  // namespace Spellnook

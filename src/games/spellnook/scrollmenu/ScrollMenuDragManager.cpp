@@ -17,6 +17,8 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                      &ScrollMenuDragManager::OnHeroAnimationEnd);
   SpellnookScenesManager::Instance->LoadSceneCompleted.Add(
       this, &ScrollMenuDragManager::SetupBehaviourInScene);
+  // The first place may have come before this frame.
+  ShowExclamationMark(0);
 }
 
 void ScrollMenuDragManager::OnDestroy() {
@@ -43,6 +45,7 @@ void ScrollMenuDragManager::SetupBehaviourInScene() {
   if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
   MoveTo(_startPositionY - (inHub ? _showHideDistanceY : _hiddenDistanceY), 0);
   if (!inHub) return;
+  ShowExclamationMark(0);
   // The child finds what it earned last, or else the first thing it holds, in the middle.
   std::string last = GameDataPrefs::LastElementUniqueName();
   for (const Ref<BaseElement>& element : scrollElements)
@@ -98,7 +101,26 @@ void ScrollMenuDragManager::MoveTo(float y, float seconds) {
   _sequence =
       Tweens::LocalMoveY(&Object(), y, seconds).Ease(Ease::InOutSine).OnComplete(this, [this] {
         canDrag = !isAtDownPosition;
+        if (canDrag) MarkAllSeen();
       });
+}
+
+void ScrollMenuDragManager::MarkAllSeen() {
+  // Once the panel has been open, nothing in it counts as new.
+  ShowExclamationMark(-1);
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (GameDataPrefs::GetElementsParticlesState(element->GetUniqueName()) != 0)
+      GameDataPrefs::SetElementsParticlesState(element->GetUniqueName(), -1);
+}
+
+void ScrollMenuDragManager::ShowExclamationMark(int state) {
+  if (!_exclamationMark || SpellnookScenesManager::Instance->CurrentSceneName() != SceneName::Menu)
+    return;
+  bool shown = state > 0;
+  if (state == 0)
+    for (const Ref<BaseElement>& element : scrollElements)
+      shown = shown || GameDataPrefs::GetElementsParticlesState(element->GetUniqueName()) > 0;
+  _exclamationMark->SetActive(shown);
 }
 
 Ref<BaseElement> ScrollMenuDragManager::GetNearestScrollMenuItem(Vec3 world) const {

@@ -30,6 +30,9 @@ class ScrollMenuDragManager : public Component {
   void MoveScrollPanelDown();
   // The element in hand is gone or back: the panel answers again.
   void EnableSelection();
+  // In the hall only: 0 shows the mark on the handle exactly when some element is new, 1 shows it,
+  // -1 hides it.
+  void ShowExclamationMark(int state);
   // Brings the element to the middle of the row.
   void CenterAnElement(const std::string& uniqueName);
   // The nearest element to a world point, within reach, or none.
@@ -45,6 +48,7 @@ class ScrollMenuDragManager : public Component {
   void LayOut();
   void SetupBehaviourInScene();
   void MoveTo(float y, float seconds);
+  void MarkAllSeen();
   void ShiftRow(float dx);
   void OnTap(Gesture& gesture);
   void OnDrag(Gesture& gesture);
@@ -62,6 +66,7 @@ class ScrollMenuDragManager : public Component {
   float _pullSeconds = 0.5f;
   Ref<SceneObject> _row;
   Ref<SceneObject> _handleArrow;
+  Ref<SceneObject> _exclamationMark;
   std::vector<Ref<BaseElement>> scrollElements;
   std::vector<std::shared_ptr<Sprite>> numbers;
 
@@ -71,7 +76,7 @@ class ScrollMenuDragManager : public Component {
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
                    Fields(_showHideDistanceY, _startPositionY, _elementSelectRadius, _xdifference,
                           _distanceLimitToSelectElement, _pullSeconds, _row, _handleArrow,
-                          scrollElements, numbers),
+                          _exclamationMark, scrollElements, numbers),
                    Operations(MoveScrollPanel));
 };
 
