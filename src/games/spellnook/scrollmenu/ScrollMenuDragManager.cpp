@@ -92,7 +92,8 @@ void ScrollMenuDragManager::MoveScrollPanelDown() {
 }
 
 void ScrollMenuDragManager::EnableSelection() {
-  canShowPanel = true;
+  // Only the hall opens the panel.
+  canShowPanel = SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Menu;
   canDrag = !isAtDownPosition;
 }
 
