@@ -1,3 +1,4 @@
+#include "engine/animation/Animation.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
@@ -170,6 +171,33 @@ TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsBy
   TapElement("FoodPizza");
   EXPECT_FALSE(given);
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("FoodPizza"), 0);
+}
+
+TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutTheHall) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  SceneObject& hero = Get("Hero");
+  Animation& animation = Get<Animation>("Hero");
+  Vec3 start = hero.Position();
+  Vec2 at = Camera::Main()->WorldToScreen(start + Vec3(0, 1.5f, 0));
+  // Within 3 units the hero stays put and laughs.
+  Press(at);
+  MoveFinger(at + Vec2(30, 0));
+  MoveFinger(at - Vec2(30, 0));
+  EXPECT_TRUE(animation.IsPlaying("Laugh"));
+  EXPECT_EQ(hero.Position(), start);
+  // Further, it is lifted; near the screen's right side the hall pans under it.
+  float cameraX = CameraX();
+  Vec2 nearRight(Camera::Main()->PixelSize().x * 0.9f, at.y + 40);
+  MoveFinger(nearRight);
+  RunFor(0.5f);
+  MoveFinger(nearRight);
+  EXPECT_GT(CameraX(), cameraX + 1);
+  EXPECT_GT(hero.Position().x, start.x + 4);
+  Release(nearRight);
+  RunFor(1);
+  EXPECT_NEAR(hero.Position().y, start.y, 1e-3);
+  EXPECT_NEAR(GameDataPrefs::HeroPosition().x, hero.Position().x, 1e-3);
 }
 
 class SpellnookDragTest : public SpellnookPanelTest {
