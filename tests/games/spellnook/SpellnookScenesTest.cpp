@@ -6,6 +6,7 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/hero/HeroInHall.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -198,6 +199,15 @@ TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutThe
   RunFor(1);
   EXPECT_NEAR(hero.Position().y, start.y, 1e-3);
   EXPECT_NEAR(GameDataPrefs::HeroPosition().x, hero.Position().x, 1e-3);
+
+  // Let go beyond the floor's end, it lands on that end.
+  Vec3 beyond = start + Vec3(40, 0, 0);
+  hero.SetPosition(beyond);
+  Get<HeroInHall>("Hero").Fall();
+  RunFor(1);
+  EXPECT_THAT(LogText(), HasSubstr("No Floor Detected!"));
+  EXPECT_LT(hero.Position().x, beyond.x - 10);
+  EXPECT_NEAR(hero.Position().y, start.y, 1e-3);
 }
 
 class SpellnookDragTest : public SpellnookPanelTest {
