@@ -290,6 +290,23 @@ TEST_F(SpellnookDragTest, AnElementNotGivenToTheHeroComesBackOnce) {
   }
 }
 
+TEST_F(SpellnookDragTest, AHeldArrowPansTheHallExceptWhileAnElementIsInHand) {
+  Vec2 right(Get("ScrollRight").Position());
+  float cameraX = CameraX();
+  Press(right);
+  RunFor(0.2f);
+  Release(right);
+  EXPECT_GT(CameraX(), cameraX + 0.5f);
+
+  cameraX = CameraX();
+  PullPizza();
+  ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
+  Press(right, 1);
+  RunFor(0.2f);
+  Release(right, 1);
+  EXPECT_EQ(CameraX(), cameraX);
+}
+
 TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {
   PullPizza(0.6f);
   Release(OnScreen(Element("FoodPizza").Object().Position()));
