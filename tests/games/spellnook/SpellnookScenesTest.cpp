@@ -1,8 +1,14 @@
+#include "engine/animation/Animation.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
+#include "engine/scene/Lifecycle.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/hero/HeroInHall.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
+#include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -166,6 +172,170 @@ TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsBy
   TapElement("FoodPizza");
   EXPECT_FALSE(given);
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("FoodPizza"), 0);
+}
+
+TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutTheHall) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  SceneObject& hero = Get("Hero");
+  Animation& animation = Get<Animation>("Hero");
+  Vec3 start = hero.Position();
+  Vec2 at = Camera::Main()->WorldToScreen(start + Vec3(0, 1.5f, 0));
+  // Within 3 units the hero stays put and laughs.
+  Press(at);
+  MoveFinger(at + Vec2(30, 0));
+  MoveFinger(at - Vec2(30, 0));
+  EXPECT_TRUE(animation.IsPlaying("Laugh"));
+  EXPECT_EQ(hero.Position(), start);
+  // Further, it is lifted; near the screen's right side the hall pans under it.
+  float cameraX = CameraX();
+  Vec2 nearRight(Camera::Main()->PixelSize().x * 0.9f, at.y + 40);
+  MoveFinger(nearRight);
+  RunFor(0.5f);
+  MoveFinger(nearRight);
+  EXPECT_GT(CameraX(), cameraX + 1);
+  EXPECT_GT(hero.Position().x, start.x + 4);
+  Release(nearRight);
+  RunFor(1);
+  EXPECT_NEAR(hero.Position().y, start.y, 1e-3);
+  EXPECT_NEAR(GameDataPrefs::HeroPosition().x, hero.Position().x, 1e-3);
+
+  // Let go beyond the floor's end, it lands on that end.
+  Vec3 beyond = start + Vec3(40, 0, 0);
+  hero.SetPosition(beyond);
+  Get<HeroInHall>("Hero").Fall();
+  RunFor(1);
+  EXPECT_THAT(LogText(), HasSubstr("No Floor Detected!"));
+  EXPECT_LT(hero.Position().x, beyond.x - 10);
+  EXPECT_NEAR(hero.Position().y, start.y, 1e-3);
+}
+
+class SpellnookDragTest : public SpellnookPanelTest {
+ protected:
+  void SetUp() override {
+    GameDataPrefs::SetHasShownStartScene(true);
+    GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
+    Enter();
+    OpenPanel();
+  }
+  // A quick pull upwards from the pizza's icon: the finger stays down.
+  void PullPizza(float seconds = 0) {
+    Vec2 at = Camera::Main()->WorldToScreen(Element("FoodPizza").Object().Position());
+    Press(at);
+    RunFor(seconds);
+    MoveFinger(at + Vec2(0, 30));
+    MoveFinger(at + Vec2(0, 80));
+  }
+  static Vec2 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
+  static Vec3 Hero() { return Get("Hero").Position(); }
+  static bool HeroAnswers() { return Get<Collider>("Hero").IsEnabled(); }
+  static int Shown() { return Element("FoodPizza").ItemCount(); }
+  static int Saved() { return GameDataPrefs::GetElementCountByUniqueName("FoodPizza"); }
+  static ScrollMenuDragManager& Panel() { return *ScrollMenuDragManager::instance; }
+};
+
+TEST_F(SpellnookDragTest, APulledElementFollowsTheFingerAndTheHeroTakesItWhereItIsLetGo) {
+  PullPizza();
+  SelectedElementMaker& maker = *SelectedElementMaker::Instance;
+  ASSERT_EQ(maker.State(), SelectedElementState::Drag);
+  EXPECT_TRUE(maker.Picture()->IsActive());
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_FALSE(HeroAnswers());
+  Vec3 onHero = Hero() + Vec3(0, 1.5f, 0);
+  MoveFinger(OnScreen(onHero));
+  EXPECT_NEAR(maker.Picture()->Position().x, onHero.x, 0.05f);
+  Release(OnScreen(onHero));
+  Step(2);
+  EXPECT_EQ(maker.State(), SelectedElementState::End);
+  EXPECT_FALSE(maker.Picture()->IsActive());
+  EXPECT_TRUE(HeroAnswers());
+  RunFor(2);
+  // Eaten: the count stays taken, and the panel has collapsed.
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_EQ(Saved(), 1);
+  EXPECT_FALSE(Panel().IsOpen());
+  EXPECT_TRUE(Panel().canShowPanel);
+}
+
+// However the finger lets it go away from the hero, the element flies back and the one taken comes
+// back to the panel and to the file, once; the panel and the hero answer again.
+TEST_F(SpellnookDragTest, AnElementNotGivenToTheHeroComesBackOnce) {
+  enum class Away { LetGoBeside, Cancelled, CancelledThenResumed };
+  for (Away away : {Away::LetGoBeside, Away::Cancelled, Away::CancelledThenResumed}) {
+    SCOPED_TRACE(static_cast<int>(away));
+    PullPizza();
+    ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
+    Vec3 beside = Hero() + Vec3(Hero().x > 0 ? -5.f : 5.f, 2, 0);
+    MoveFinger(OnScreen(beside));
+    if (away == Away::LetGoBeside) {
+      Release(OnScreen(beside));
+    } else {
+      Gestures::SetEnabled(false);
+      Step(1);
+      Gestures::SetEnabled(true);
+      Release(OnScreen(beside));
+    }
+    if (away == Away::CancelledThenResumed) {
+      Lifecycle::BroadcastPause(true);
+      Lifecycle::BroadcastPause(false);
+    }
+    RunFor(1);
+    EXPECT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::End);
+    EXPECT_FALSE(SelectedElementMaker::Instance->Picture()->IsActive());
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_EQ(Saved(), 2);
+    EXPECT_TRUE(Panel().canDrag);
+    EXPECT_TRUE(Panel().canShowPanel);
+    EXPECT_TRUE(HeroAnswers());
+  }
+}
+
+TEST_F(SpellnookDragTest, AHeldArrowPansTheHallExceptWhileAnElementIsInHand) {
+  Vec2 right(Get("ScrollRight").Position());
+  float cameraX = CameraX();
+  Press(right);
+  RunFor(0.2f);
+  Release(right);
+  EXPECT_GT(CameraX(), cameraX + 0.5f);
+
+  cameraX = CameraX();
+  PullPizza();
+  ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
+  Press(right, 1);
+  RunFor(0.2f);
+  Release(right, 1);
+  EXPECT_EQ(CameraX(), cameraX);
+}
+
+TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {
+  PullPizza(0.6f);
+  Release(OnScreen(Element("FoodPizza").Object().Position()));
+  Step(2);
+  EXPECT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::End);
+  EXPECT_EQ(Shown(), 2);
+}
+
+TEST_F(SpellnookPanelTest, SomethingNewLightsTheMarkUntilThePanelIsOpened) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  SceneObject& mark = Get("Panel/Handle/Exclamation");
+  EXPECT_FALSE(mark.IsActive());
+  GoTo(SceneName::Crystals);
+  Signals::Get<AddElementCountDataSignal>().Dispatch("CrystalsBlue", 1);
+  EXPECT_FALSE(mark.IsActive());
+  GoTo(SceneName::Menu);
+  EXPECT_TRUE(mark.IsActive());
+  OpenPanel();
+  EXPECT_FALSE(mark.IsActive());
+  EXPECT_EQ(GameDataPrefs::GetElementsParticlesState("CrystalsBlue"), -1);
+  // Seen, it stays unlit on a later visit; earned again, it is new again.
+  GoTo(SceneName::Crystals);
+  GoTo(SceneName::Menu);
+  EXPECT_FALSE(mark.IsActive());
+  GoTo(SceneName::Crystals);
+  Signals::Get<AddElementCountDataSignal>().Dispatch("CrystalsBlue", 1);
+  GoTo(SceneName::Menu);
+  EXPECT_TRUE(mark.IsActive());
 }
 
 TEST_F(SpellnookPanelTest, ThePanelIsOnlyInTheHallAndShowsTheSavedCounts) {

@@ -1,61 +1,13 @@
-#include "engine/physics/touch/Gestures.h"
+#include "games/spellnook/hub/MenuPannedScroll.h"
+
+#include "engine/pointers/PointerEvent.h"
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 
 namespace Spellnook {
-
-// The camera's x limits of the hub, of which only x is used.
-struct ViewBounds {
-  Vec2 minXY{-5, -5};
-  Vec2 maxXY{5, 5};
-
-  ENGINE_RECORD(ViewBounds, Fields(minXY, maxXY));
-};
-
-// The sideways pan of the hall, which is wider than any screen: a drag of the room carries the
-// camera with the finger, within limits that widen from those of a 4:3 screen to those of a 7:3
-// one. On the first visit ever the camera starts at the room's right end and pans to x 0.
-class MenuPannedScroll : public Component {
- public:
-  static inline Ref<MenuPannedScroll> Instance;
-
-  void EnablePannedScroll() { _canScroll = true; }
-  void DisablePannedScroll() { _canScroll = false; }
-  // The pan's place from 0 (left end) to 1 (right end).
-  float NormalizedPosition() const {
-    return InverseLerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, CameraX());
-  }
-  // Tweens the camera to the target's x, held within the room.
-  void ScrollToPosition(Vec3 target, float duration, Callback<> onComplete = {});
-
-  Event<> StartScenePanned;
-
- private:
-  static constexpr float NarrowAspect = 4.f / 3.f, WideAspect = 7.f / 3.f;
-
-  void OnCreate() override { Instance = this; }
-  void OnFirstFrame() override;
-  void OnDestroy() override;
-  void SetCameraBounds();
-  void InitializeScroll();
-  void OnDrag(Gesture& gesture);
-  float CameraX() const { return _camera ? _camera->Position().x : 0; }
-  void SetCameraX(float x);
-
-  float _startSceneScrollDuration = 3;
-  ViewBounds _minBounds, _maxBounds;
-  ViewBounds _currentBounds;
-  Ref<SceneObject> _camera;
-  bool _canScroll = true;
-  bool _holdsInput = false;
-  Tween _scrollPositionTweener;
-
-  ENGINE_COMPONENT(MenuPannedScroll, Component,
-                   Fields(_startSceneScrollDuration, _minBounds, _maxBounds, StartScenePanned),
-                   Operations(EnablePannedScroll, DisablePannedScroll));
-};
 
 void MenuPannedScroll::OnFirstFrame() {
   _camera = &SpellnookMainCamera::Instance->camera().Object();
@@ -109,6 +61,12 @@ void MenuPannedScroll::ScrollToPosition(Vec3 target, float duration, Callback<> 
           });
 }
 
+void MenuPannedScroll::TouchButton(bool isRightDirection) {
+  if (!_canScroll) return;
+  float step = (isRightDirection ? _scrollStep : -_scrollStep) * Clamp01(Time::Delta());
+  SetCameraX(Lerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, NormalizedPosition() + step));
+}
+
 void MenuPannedScroll::OnDrag(Gesture& gesture) {
   // Only a drag that began on the room itself pans: not one of a door or of the hero.
   if (!_canScroll || gesture.pickedObject != &Object() || !gesture.camera) return;
@@ -124,5 +82,46 @@ void MenuPannedScroll::SetCameraX(float x) {
   position.x = std::clamp(x, _currentBounds.minXY.x, _currentBounds.maxXY.x);
   _camera->SetPosition(position);
 }
+
+// An arrow at a side of the screen: held, it pans the room that way. It shrinks a little while
+// pressed. It is dead while an element is in the child's hand or the room cannot be panned.
+class MenuScrollButton : public Component, public PointerDownHandler, public PointerUpHandler {
+ private:
+  void OnFirstFrame() override { _initialScale = Object().LocalScale(); }
+  void OnDestroy() override { _scale.Kill(); }
+  void OnDisable() override { _held = false; }
+
+  bool IsTouchable() const {
+    bool inHand = SelectedElementMaker::Instance &&
+                  SelectedElementMaker::Instance->State() != SelectedElementState::End;
+    return !inHand && MenuPannedScroll::Instance && MenuPannedScroll::Instance->CanScroll();
+  }
+  void OnPointerDown(PointerEvent&) override {
+    if (!IsTouchable()) return;
+    _held = true;
+    ScaleTo(_initialScale * _pressedScaleMultiplier);
+  }
+  void OnPointerUp(PointerEvent&) override {
+    _held = false;
+    ScaleTo(_initialScale);
+  }
+  void OnFrame() override {
+    if (_held && IsTouchable()) MenuPannedScroll::Instance->TouchButton(_isRightDirection);
+  }
+  void ScaleTo(Vec3 scale) {
+    _scale.Kill();
+    _scale = Tweens::Scale(&Object(), scale, _duration).Ease(Ease::InOutSine);
+  }
+
+  bool _isRightDirection = true;
+  float _pressedScaleMultiplier = 0.9f;
+  float _duration = 0.1f;
+  Vec3 _initialScale{1};
+  bool _held = false;
+  Tween _scale;
+
+  ENGINE_COMPONENT(MenuScrollButton, Component,
+                   Fields(_isRightDirection, _pressedScaleMultiplier, (_duration, AtLeast(0))));
+};
 
 }  // namespace Spellnook

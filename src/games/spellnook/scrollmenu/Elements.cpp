@@ -33,11 +33,17 @@ void BaseElement::AddToItemCount(int amount) {
   if (amount < 0) GameDataPrefs::AddCountByUniqueName(GetUniqueName(), amount);
 }
 
+void BaseElement::GiveBackOne() {
+  GameDataPrefs::AddCountByUniqueName(GetUniqueName(), 1);
+  AddToItemCount(1);
+}
+
 void BaseElement::AddElementCountDataPrefs(std::string uniqueName, int amount) {
   if (uniqueName != GetUniqueName()) return;
   GameDataPrefs::AddCountByUniqueName(uniqueName, amount);
-  if (amount >= 0 && GameDataPrefs::GetElementsParticlesState(uniqueName) <= 0)
-    GameDataPrefs::SetElementsParticlesState(uniqueName, 1);
+  if (amount < 0 || GameDataPrefs::GetElementsParticlesState(uniqueName) > 0) return;
+  GameDataPrefs::SetElementsParticlesState(uniqueName, 1);
+  if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->ShowExclamationMark(0);
 }
 
 void BaseElement::SetNumbers() {

@@ -45,6 +45,8 @@ class BaseElement : public Component {
   // Within 0..9. Taking one away also takes it from the saved count.
   void AddToItemCount(int amount);
   void SetNumbersFromData();
+  // One taken away comes back, to the shown and the saved count alike.
+  void GiveBackOne();
   // The animation trigger of the hero's reaction to it.
   const std::string& HeroTrigger() const { return _heroTrigger; }
   Ref<SceneObject> Icon() const { return elementTransform; }

@@ -17,6 +17,8 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                      &ScrollMenuDragManager::OnHeroAnimationEnd);
   SpellnookScenesManager::Instance->LoadSceneCompleted.Add(
       this, &ScrollMenuDragManager::SetupBehaviourInScene);
+  // The first place may have come before this frame.
+  ShowExclamationMark(0);
 }
 
 void ScrollMenuDragManager::OnDestroy() {
@@ -43,6 +45,7 @@ void ScrollMenuDragManager::SetupBehaviourInScene() {
   if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
   MoveTo(_startPositionY - (inHub ? _showHideDistanceY : _hiddenDistanceY), 0);
   if (!inHub) return;
+  ShowExclamationMark(0);
   // The child finds what it earned last, or else the first thing it holds, in the middle.
   std::string last = GameDataPrefs::LastElementUniqueName();
   for (const Ref<BaseElement>& element : scrollElements)
@@ -80,12 +83,45 @@ void ScrollMenuDragManager::MoveScrollPanel() {
   MoveTo(_startPositionY - (isAtDownPosition ? _showHideDistanceY : 0), 0.3f);
 }
 
+void ScrollMenuDragManager::MoveScrollPanelDown() {
+  if (isAtDownPosition) return;
+  isAtDownPosition = true;
+  canDrag = false;
+  if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
+  MoveTo(_startPositionY - _showHideDistanceY, 0.3f);
+}
+
+void ScrollMenuDragManager::EnableSelection() {
+  // Only the hall opens the panel.
+  canShowPanel = SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Menu;
+  canDrag = !isAtDownPosition;
+}
+
 void ScrollMenuDragManager::MoveTo(float y, float seconds) {
   _sequence.Kill();
   _sequence =
       Tweens::LocalMoveY(&Object(), y, seconds).Ease(Ease::InOutSine).OnComplete(this, [this] {
         canDrag = !isAtDownPosition;
+        if (canDrag) MarkAllSeen();
       });
+}
+
+void ScrollMenuDragManager::MarkAllSeen() {
+  // Once the panel has been open, nothing in it counts as new.
+  ShowExclamationMark(-1);
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (GameDataPrefs::GetElementsParticlesState(element->GetUniqueName()) != 0)
+      GameDataPrefs::SetElementsParticlesState(element->GetUniqueName(), -1);
+}
+
+void ScrollMenuDragManager::ShowExclamationMark(int state) {
+  if (!_exclamationMark || SpellnookScenesManager::Instance->CurrentSceneName() != SceneName::Menu)
+    return;
+  bool shown = state > 0;
+  if (state == 0)
+    for (const Ref<BaseElement>& element : scrollElements)
+      shown = shown || GameDataPrefs::GetElementsParticlesState(element->GetUniqueName()) > 0;
+  _exclamationMark->SetActive(shown);
 }
 
 Ref<BaseElement> ScrollMenuDragManager::GetNearestScrollMenuItem(Vec3 world) const {
@@ -112,14 +148,27 @@ void ScrollMenuDragManager::OnTap(Gesture& gesture) {
 
 void ScrollMenuDragManager::OnDrag(Gesture& gesture) {
   if (!IsOwn(gesture) || !canDrag || scrollElements.empty()) return;
+  if (PickByPull(gesture)) return;
   Gesture before = gesture;
   before.position -= gesture.delta;
   ShiftRow(gesture.WorldPoint().x - before.WorldPoint().x);
 }
 
-void ScrollMenuDragManager::OnHeroAnimationEnd() {
-  canShowPanel = true;
-  canDrag = !isAtDownPosition;
+bool ScrollMenuDragManager::PickByPull(const Gesture& gesture) {
+  Vec2 moved = gesture.position - gesture.startPosition;
+  // Any move to the left still counts as a pull; one as far to the right is a scroll.
+  if (moved.y <= _distanceLimitToSelectElement || moved.x >= _distanceLimitToSelectElement ||
+      gesture.seconds >= _pullSeconds ||
+      SpellnookScenesManager::Instance->CurrentSceneName() != SceneName::Menu)
+    return false;
+  Gesture start = gesture;
+  start.position = gesture.startPosition;
+  Ref<BaseElement> element = GetNearestScrollMenuItem(start.WorldPoint());
+  if (!element || element->ItemCount() < 1) return false;
+  canDrag = canShowPanel = false;
+  element->AddToItemCount(-1);
+  Signals::Get<SelectedElementSignal>().Dispatch(element);
+  return true;
 }
 
 }  // namespace Spellnook

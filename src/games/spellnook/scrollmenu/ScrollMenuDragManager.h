@@ -12,6 +12,10 @@ namespace Spellnook {
 
 // The hero's reaction to an element is over: the panel and the cupboard answer again.
 struct HeroAnimationEndSignal : ASignal<> {};
+// A quick pull upwards took the element out of the panel; the finger carries it on.
+struct SelectedElementSignal : ASignal<Ref<BaseElement>> {};
+// While an element is in hand, the hero cannot be tapped or carried.
+struct HeroToggleDragAreaSignal : ASignal<bool> {};
 
 class ScrollMenuDragManager : public Component {
  public:
@@ -22,6 +26,13 @@ class ScrollMenuDragManager : public Component {
   bool IsOpen() const { return !isAtDownPosition; }
   // Opens a collapsed panel, or collapses an open one.
   void MoveScrollPanel();
+  // Collapses the panel, even while an element is in hand.
+  void MoveScrollPanelDown();
+  // The element in hand is gone or back: the panel answers again.
+  void EnableSelection();
+  // In the hall only: 0 shows the mark on the handle exactly when some element is new, 1 shows it,
+  // -1 hides it.
+  void ShowExclamationMark(int state);
   // Brings the element to the middle of the row.
   void CenterAnElement(const std::string& uniqueName);
   // The nearest element to a world point, within reach, or none.
@@ -37,10 +48,12 @@ class ScrollMenuDragManager : public Component {
   void LayOut();
   void SetupBehaviourInScene();
   void MoveTo(float y, float seconds);
+  void MarkAllSeen();
   void ShiftRow(float dx);
   void OnTap(Gesture& gesture);
   void OnDrag(Gesture& gesture);
-  void OnHeroAnimationEnd();
+  void OnHeroAnimationEnd() { EnableSelection(); }
+  bool PickByPull(const Gesture& gesture);
   bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
 
   float _showHideDistanceY = 3.3f;
@@ -48,8 +61,12 @@ class ScrollMenuDragManager : public Component {
   float _startPositionY = -4;
   float _elementSelectRadius = 1.6f;
   float _xdifference = 3.35f;
+  // Pixels upwards, and seconds since the finger came down, of a pull that takes an element.
+  float _distanceLimitToSelectElement = 50;
+  float _pullSeconds = 0.5f;
   Ref<SceneObject> _row;
   Ref<SceneObject> _handleArrow;
+  Ref<SceneObject> _exclamationMark;
   std::vector<Ref<BaseElement>> scrollElements;
   std::vector<std::shared_ptr<Sprite>> numbers;
 
@@ -58,7 +75,8 @@ class ScrollMenuDragManager : public Component {
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
                    Fields(_showHideDistanceY, _startPositionY, _elementSelectRadius, _xdifference,
-                          _row, _handleArrow, scrollElements, numbers),
+                          _distanceLimitToSelectElement, _pullSeconds, _row, _handleArrow,
+                          _exclamationMark, scrollElements, numbers),
                    Operations(MoveScrollPanel));
 };
 

@@ -1,0 +1,66 @@
+// The sideways pan of the hall.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/physics/touch/Gestures.h"
+#include "engine/tween/Tween.h"
+
+namespace Spellnook {
+
+// The camera's x limits of the hub, of which only x is used.
+struct ViewBounds {
+  Vec2 minXY{-5, -5};
+  Vec2 maxXY{5, 5};
+
+  ENGINE_RECORD(ViewBounds, Fields(minXY, maxXY));
+};
+
+// The sideways pan of the hall, which is wider than any screen: a drag of the room carries the
+// camera with the finger, within limits that widen from those of a 4:3 screen to those of a 7:3
+// one. On the first visit ever the camera starts at the room's right end and pans to x 0.
+class MenuPannedScroll : public Component {
+ public:
+  static inline Ref<MenuPannedScroll> Instance;
+
+  void EnablePannedScroll() { _canScroll = true; }
+  void DisablePannedScroll() { _canScroll = false; }
+  // The pan's place from 0 (left end) to 1 (right end).
+  float NormalizedPosition() const {
+    return InverseLerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, CameraX());
+  }
+  // One frame of the pan that a held arrow makes, `_scrollStep` of the room a second.
+  void TouchButton(bool isRightDirection);
+  bool CanScroll() const { return _canScroll; }
+  // Tweens the camera to the target's x, held within the room.
+  void ScrollToPosition(Vec3 target, float duration, Callback<> onComplete = {});
+
+  Event<> StartScenePanned;
+
+ private:
+  static constexpr float NarrowAspect = 4.f / 3.f, WideAspect = 7.f / 3.f;
+
+  void OnCreate() override { Instance = this; }
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void SetCameraBounds();
+  void InitializeScroll();
+  void OnDrag(Gesture& gesture);
+  float CameraX() const { return _camera ? _camera->Position().x : 0; }
+  void SetCameraX(float x);
+
+  float _startSceneScrollDuration = 3;
+  float _scrollStep = 1;
+  ViewBounds _minBounds, _maxBounds;
+  ViewBounds _currentBounds;
+  Ref<SceneObject> _camera;
+  bool _canScroll = true;
+  bool _holdsInput = false;
+  Tween _scrollPositionTweener;
+
+  ENGINE_COMPONENT(MenuPannedScroll, Component,
+                   Fields(_startSceneScrollDuration, _scrollStep, _minBounds, _maxBounds,
+                          StartScenePanned),
+                   Operations(EnablePannedScroll, DisablePannedScroll));
+};
+
+}  // namespace Spellnook
