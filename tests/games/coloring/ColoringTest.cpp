@@ -122,7 +122,7 @@ TEST_F(ColoringTest, AStoredModeThatIsNotThereIsPlayedAsTheFirst) {
 class ColoringPlayTest : public EngineTest {
  protected:
   // The parents' gate has a picture of its own.
-  static constexpr std::string_view PicturePath = "ColoringPicture(Clone)/Picture";
+  static constexpr std::string_view PicturePath = "ColoringPicture(Clone)/Frame/Picture";
 
   ColoringPlayTest() {
     UseBuiltContent();
