@@ -11,6 +11,8 @@ namespace ColoringBook {
 using Common::ContentPackDownload::ColoringGamePlatform;
 
 void PlatformAnimation::OnCreate() {
+  for (Ref<ParticleSystem> system : particles) _originalEmissionRates.push_back(system->rate);
+  if (animator) animator->SetKeepsStateWhenInactive(true);
   for (Ref<SceneObject> object : flyingObjects)
     _originalPosition.push_back(object->LocalPosition());
   for (Ref<SceneObject> object : scalingObjects) _originalScale.push_back(object->LocalScale());
@@ -29,6 +31,9 @@ void PlatformAnimation::KillIdleTweens() {
 }
 
 void PlatformAnimation::SetPlatformState(bool state) {
+  if (animator) animator->SetBool(IsAnimationFinished, state);
+  for (size_t i = 0; i < particles.size(); ++i)
+    particles[i]->SetRate(state ? _originalEmissionRates[i] : 0);
   if (state) {
     StartAnimations();
   } else {

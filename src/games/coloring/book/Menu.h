@@ -2,10 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "content/items/ColoringGamePlatform.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/pointers/EventSystem.h"
 #include "engine/render/view/Camera.h"
 #include "games/coloring/book/PaintPage.h"
@@ -19,8 +22,9 @@ class MainMenuManager;
 enum class AnimationOfDirection { Left, Right, Up, Down };
 
 // A section platform's look: what floats bobs up and down, what grows breathes in and out, what
-// turns keeps turning, and its title leans away from the centre. It flies in from a side and out
-// to one.
+// turns keeps turning, its sparkles glitter, and its title leans away from the centre. It flies in
+// from a side and out to one. Switched off, it settles and its sparkles stop coming; its animator
+// hears "IsAnimationFinished" as the state and keeps its state while the platform is hidden.
 class PlatformAnimation : public Component {
  public:
   void SetPlatformState(bool state);
@@ -38,6 +42,11 @@ class PlatformAnimation : public Component {
   void AnimatePlatformTo(Vec3 target, Ease ease, Callback<> onComplete);
   void KillIdleTweens();
 
+  static constexpr std::string_view IsAnimationFinished = "IsAnimationFinished";
+
+  Ref<Animator> animator;
+  std::vector<Ref<ParticleSystem>> particles;
+  std::vector<float> _originalEmissionRates;
   Ref<SceneObject> title;
   std::vector<Ref<SceneObject>> flyingObjects;
   Vec2 offsetY{0.2f, 0.5f};
@@ -58,10 +67,10 @@ class PlatformAnimation : public Component {
   Vec3 _homePosition;
 
   ENGINE_COMPONENT(PlatformAnimation, Component,
-                   Fields(title, flyingObjects, offsetY, duration, scalingObjects, scaleCoefficient,
-                          durationScale, rotatingObjects, rotateAngle,
-                          (durationRotate, AtLeast(0.01f)), (animationTime, AtLeast(0)),
-                          _outerBorderX, _outerBorderY, _zPosition));
+                   Fields(animator, particles, title, flyingObjects, offsetY, duration,
+                          scalingObjects, scaleCoefficient, durationScale, rotatingObjects,
+                          rotateAngle, (durationRotate, AtLeast(0.01f)),
+                          (animationTime, AtLeast(0)), _outerBorderX, _outerBorderY, _zPosition));
 };
 
 // The row of sections. It centres the section chosen last, takes no drag for a moment after that,

@@ -85,4 +85,25 @@ TEST_F(MenuTest, ASlowEndOfASwipePlaysTheShortSoundAtHalfVolume) {
   }
 }
 
+using PlatformLookTest = EngineTest;
+
+// A platform's glitter stops coming while the platform is off, and comes back at its own rate.
+TEST_F(PlatformLookTest, AHiddenSectionStopsItsGlitterAndAShownOneGetsItsOwnRateBack) {
+  LoadYaml(R"(
+- name: Look
+  components: [ColoringBook.PlatformAnimation: {particles: [Glitter, Dust]}]
+  children:
+    - {name: Glitter, components: [ParticleSystem: {rate: 5}]}
+    - {name: Dust, components: [ParticleSystem: {rate: 2}]}
+)");
+  Step();
+  SceneObject& look = Get("Look");
+  for (bool shown : {false, true, false, true}) {
+    look.SetActive(shown);
+    Step();
+    EXPECT_FLOAT_EQ(Get<ParticleSystem>("Look/Glitter").rate, shown ? 5 : 0) << shown;
+    EXPECT_FLOAT_EQ(Get<ParticleSystem>("Look/Dust").rate, shown ? 2 : 0) << shown;
+  }
+}
+
 }  // namespace
