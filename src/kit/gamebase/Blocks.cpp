@@ -81,23 +81,6 @@ bool BlockReader::TryReadString(std::string& value) {
   return true;
 }
 
-namespace {
-
-// Invariant: "." as the decimal point, an optional sign and exponent, no grouping.
-template <class Value>
-bool ParseFloat(std::string_view text, Value& value) {
-  text = Trim(text);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return false;
-  Value parsed{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  value = parsed;
-  return true;
-}
-
-}  // namespace
-
 bool BlockReader::TryRead(bool& value) {
   std::string text;
   value = false;
@@ -110,13 +93,13 @@ bool BlockReader::TryRead(bool& value) {
 bool BlockReader::TryRead(float& value) {
   std::string text;
   value = 0;
-  return TryReadString(text) && ParseFloat(text, value);
+  return TryReadString(text) && ParseNumber(text, value);
 }
 
 bool BlockReader::TryRead(double& value) {
   std::string text;
   value = 0;
-  return TryReadString(text) && ParseFloat(text, value);
+  return TryReadString(text) && ParseNumber(text, value);
 }
 
 bool BlockReader::TryRead(DateTime& value) {
@@ -156,7 +139,7 @@ bool BlockReader::TryReadBitArray(std::vector<bool>& bits) {
   auto elements = Split(text, ArraySeparator);
   for (size_t i = 0; i < std::min(bits.size(), elements.size()); ++i) {
     uint8_t bit = 0;
-    if (ParseInteger(elements[i], bit)) bits[i] = bit != 0;
+    if (ParseNumber(elements[i], bit)) bits[i] = bit != 0;
   }
   return true;
 }

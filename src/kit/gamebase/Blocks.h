@@ -161,7 +161,7 @@ class BlockReader {
   bool TryRead(Value& value) {
     std::string text;
     value = 0;
-    return TryReadString(text) && ParseInteger(text, value);
+    return TryReadString(text) && ParseNumber(text, value);
   }
   // Stops at the first coordinate that fails; the values after it are left for the next read.
   bool TryRead(Vec2& value);
@@ -229,15 +229,17 @@ class BlockReader {
   }
 
  private:
+  // A whole number, or for floating types one with "." as the decimal point and an optional
+  // exponent; an optional sign, no grouping, blanks around it ignored.
   template <class Value>
-  static bool ParseInteger(std::string_view text, Value& value);
+  static bool ParseNumber(std::string_view text, Value& value);
   template <class Value>
   static bool ParseElement(std::string_view text, Value& value) {
     if constexpr (std::is_same_v<Value, std::string>) {
       value = std::string(text);
       return true;
     } else {
-      return ParseInteger(text, value);
+      return ParseNumber(text, value);
     }
   }
   template <class Enum>
@@ -246,7 +248,7 @@ class BlockReader {
       if (EqualsIgnoringCase(entry.name, text)) return static_cast<Enum>(entry.value);
     }
     int64_t number = 0;
-    if (ParseInteger(text, number)) return static_cast<Enum>(number);
+    if (ParseNumber(text, number)) return static_cast<Enum>(number);
     return std::nullopt;
   }
 
@@ -283,7 +285,7 @@ bool BlockWriter::WriteCollection(Range& items) {
 }
 
 template <class Value>
-bool BlockReader::ParseInteger(std::string_view text, Value& value) {
+bool BlockReader::ParseNumber(std::string_view text, Value& value) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
     text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
