@@ -68,7 +68,8 @@ SpriteLayout LayoutOf(const Json& meta) {
           .pixelsPerUnit = meta.At("pixelsPerUnit").AsFloat(),
           .border = meta.Find("border") ? FromJson<Vec4>(meta["border"]) : Vec4(),
           .opaque = meta["opaque"].Or(false),
-          .hull = FromJson<std::vector<Vec2>>(meta["hull"])};
+          .hull = FromJson<std::vector<Vec2>>(meta["hull"]),
+          .outline = FromJson<std::vector<Vec2>>(meta["outline"])};
 }
 
 const AssetLoader loader(
@@ -107,10 +108,13 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, SpriteLayout layout)
   }
 }
 
-std::vector<Vec2> Sprite::Outline() const {
-  std::vector<Vec2> outline = _layout.hull;
-  for (Vec2& point : outline) point = point / PixelsPerUnit() + Area().Min();
-  return outline;
+std::vector<Vec2> Sprite::Outline() const { return InUnits(_layout.hull); }
+
+std::vector<Vec2> Sprite::TracedOutline() const { return InUnits(_layout.outline); }
+
+std::vector<Vec2> Sprite::InUnits(std::vector<Vec2> pixels) const {
+  for (Vec2& point : pixels) point = point / PixelsPerUnit() + Area().Min();
+  return pixels;
 }
 
 Color Sprite::Sample(Vec2 place) const {

@@ -28,6 +28,9 @@ struct SpriteLayout {
   bool opaque = false;
   // A convex outline around all that is not transparent, from the rectangle's corner. Optional.
   std::vector<Vec2> hull;
+  // What is shown, concave where the picture is, traced when it was packed, from the rectangle's
+  // corner. Optional.
+  std::vector<Vec2> outline;
 };
 
 struct SpriteStyle {
@@ -66,6 +69,9 @@ class Sprite : public Asset {
   Rect Area(Vec2 size) const { return {-size.x * Pivot().x, -size.y * Pivot().y, size.x, size.y}; }
   // A convex outline of what is not transparent, in units around the pivot.
   std::vector<Vec2> Outline() const;
+  // The outline traced when it was packed, concave where the picture is, in units around the
+  // pivot; empty for a sprite that was made without one.
+  std::vector<Vec2> TracedOutline() const;
   // The colour at a place in the sprite that runs from 0 to 1. It unpacks the whole texture.
   Color Sample(Vec2 place) const;
 
@@ -73,6 +79,8 @@ class Sprite : public Asset {
   void Draw(Batcher& batcher, const Mat4& matrix, const Rect& area, const SpriteStyle& style) const;
 
  private:
+  // From pixels of the rectangle's corner.
+  std::vector<Vec2> InUnits(std::vector<Vec2> pixels) const;
   void DrawPatches(Batcher& batcher, Paint paint, const Mat4& matrix, const Rect& area,
                    const SpriteStyle& style) const;
 

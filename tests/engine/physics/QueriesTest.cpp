@@ -80,6 +80,45 @@ TEST_F(QueriesTest, AFittedOutlineFollowsWhatASpriteShows) {
   }
 }
 
+TEST_F(QueriesTest, ATracedOutlineKeepsToTheEdgeOfAFlatPicture) {
+  // A wide slab inside a clear border four pixels wide, as pictures are drawn.
+  Image slab({368, 138});
+  for (int y = 4; y < 134; ++y) {
+    for (int x = 4; x < 364; ++x) slab.Pixels()[y * 368 + x] = {255, 255, 255, 255};
+  }
+  auto object = SceneObject::Create("Slab");
+  object->AddComponent<SpriteRenderer>()->SetSprite(
+      Sprite::Create(Texture::Create(slab), {.pixelsPerUnit = 100}));
+  auto collider = object->AddComponent<PolygonCollider>();
+  collider->SetConcave(true);
+  struct Case {
+    Vec2 point;
+    bool inside;
+  };
+  // The border begins 0.69 and 1.84 units from the middle, and the slab 0.04 units further in.
+  for (auto [point, inside] : std::vector<Case>{{{0, -0.67f}, false},
+                                                {{0, 0.67f}, false},
+                                                {{1.82f, 0}, false},
+                                                {{0, -0.63f}, true},
+                                                {{1.78f, 0.6f}, true}}) {
+    EXPECT_EQ(collider->Contains(point), inside) << point.x << "," << point.y;
+  }
+}
+
+TEST_F(QueriesTest, AConcaveColliderTakesThePackedOutlineOverTheAlpha) {
+  // The picture is a full square, and the outline it was packed with only its lower left half.
+  auto sprite = Sprite::Create(Texture::Create(Image({64, 64}, {200, 80, 40, 255})),
+                               {.pixelsPerUnit = 32, .outline = {{0, 0}, {64, 0}, {0, 64}}});
+  auto object = SceneObject::Create("Wedge");
+  object->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+  object->SetLocalScale({2, 1, 1});
+  auto collider = object->AddComponent<PolygonCollider>();
+  collider->SetConcave(true);
+  EXPECT_TRUE(collider->Contains({-1.5f, -0.5f}));
+  EXPECT_FALSE(collider->Contains({1.5f, 0.5f}));
+  EXPECT_FALSE(collider->Contains({0.5f, 0.2f}));
+}
+
 TEST_F(QueriesTest, APointSeesWhatWasJustMovedResizedOrSwitched) {
   LoadYaml(R"(
 - name: Tray

@@ -355,6 +355,8 @@ TEST_F(ColoringPlayTest, AZoneTakesNoTapsOnWhatItsNeighboursShow) {
     for (const Ref<ColoringZone>& zone : zones) {
       auto& renderer = *zone->Object().GetComponent<SpriteRenderer>();
       const Sprite& sprite = *renderer.GetSprite();
+      // Packed with its outline, which its collider takes without tracing it again.
+      EXPECT_FALSE(sprite.TracedOutline().empty()) << zone->Object().Name();
       Rect area = sprite.Area(renderer.Size());
       // Points well inside what the zone shows, a finger's breadth clear of its edges.
       Vec2 clear = Vec2(Margin) / Vec2(area.width, area.height);

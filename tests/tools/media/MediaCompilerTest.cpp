@@ -131,6 +131,34 @@ TEST_F(MediaCompilerTest, HullsCoverAllThatIsVisibleAndLittleElse) {
   }
 }
 
+TEST_F(MediaCompilerTest, SpritesCarryTheirConcaveOutline) {
+  // A cup, open at the top.
+  Write("cup.svg", "<svg width='64' height='64'><path d='M0 0H16V48H48V0H64V64H0Z'/></svg>");
+  Compile();
+  Image image = Cut("cup");
+  std::vector<Vec2> outline;
+  for (const Json& point : Entry("cup").meta["outline"].Items()) {
+    outline.emplace_back(point.Items()[0].AsFloat(), point.Items()[1].AsFloat());
+  }
+  ASSERT_GE(outline.size(), 8u);
+  auto inside = [&](Vec2 share) {
+    Vec2 p = share * Vec2(image.width, image.height);
+    bool odd = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+      Vec2 a = outline[i], b = outline[j];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) {
+        odd = !odd;
+      }
+    }
+    return odd;
+  };
+  EXPECT_TRUE(inside({0.1f, 0.6f}));
+  EXPECT_TRUE(inside({0.9f, 0.6f}));
+  EXPECT_TRUE(inside({0.5f, 0.1f}));
+  EXPECT_FALSE(inside({0.5f, 0.6f}));
+  EXPECT_FALSE(inside({0.5f, 1.1f}));
+}
+
 TEST_F(MediaCompilerTest, LevelsEverySoundWithoutClippingOrClicks) {
   Write("sfx/all.sounds.yaml", R"(
     glide: saw 200>400 length=0.4 shape=hold gain=-30

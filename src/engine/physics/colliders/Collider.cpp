@@ -133,7 +133,9 @@ void PolygonCollider::AddPieces(std::vector<Convex>& pieces) const {
   if (!FitsSprite()) {
     SplitIntoConvex(_points, pieces);
   } else if (const SpriteRenderer* sprite = FittedSprite(); sprite && _concave) {
-    std::vector<Vec2> outline = TraceOutline(*sprite->GetSprite());
+    // Sprites made at run time carry no outline of their own.
+    std::vector<Vec2> outline = sprite->GetSprite()->TracedOutline();
+    if (outline.empty()) outline = TraceOutline(*sprite->GetSprite());
     Vec2 scale = sprite->Size() / sprite->GetSprite()->Size() *
                  Vec2(sprite->FlipX() ? -1 : 1, sprite->FlipY() ? -1 : 1);
     for (Vec2& point : outline) point *= scale;

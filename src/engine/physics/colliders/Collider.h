@@ -145,8 +145,8 @@ class EdgeCollider : public Collider {
 };
 
 // Fills an outline, which may be concave and of either winding, and any further ones beside it.
-// Fitted, it is the convex outline of what the sprite shows, or with `concave` the outline traced
-// from the sprite's alpha.
+// Fitted, it is the convex outline of what the sprite shows, or with `concave` the outline the
+// sprite was packed with, traced from its alpha for a sprite that has none.
 class PolygonCollider : public Collider {
  public:
   // Empty while it fits the sprite.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/physics/colliders/Trace.h"
+
 namespace tools {
 
 using namespace engine;
@@ -76,7 +78,32 @@ PackEntry TextureEntry(const std::string& name, const Image& image, bool repeat)
           CompressLzf(image.pixels)};
 }
 
-PackEntry SpriteEntry(const Picture& picture, const std::string& texture, Vec2Int corner) {
+// Only the alpha, which is all that the tracer reads.
+std::shared_ptr<Texture> AlphaTexture(const Image& image) {
+  engine::Image alpha({image.width, image.height});
+  for (size_t i = 0; i < alpha.Pixels().size(); ++i) {
+    alpha.Pixels()[i].a = image.pixels[i * Image::PixelSize + 3];
+  }
+  return Texture::Create(std::move(alpha));
+}
+
+// Traced from the packed texture, as a concave collider would trace it when loaded.
+Json TracedOutline(const std::shared_ptr<Texture>& alpha, const Picture& picture, Vec2Int corner) {
+  auto sprite =
+      Sprite::Create(alpha, {.rect = {float(corner.x), float(corner.y), float(picture.image.width),
+                                      float(picture.image.height)},
+                             .pivot = picture.pivot,
+                             .pixelsPerUnit = picture.pixelsPerUnit});
+  Json outline;
+  for (Vec2 point : TraceOutline(*sprite)) {
+    point = (point - sprite->Area().Min()) * sprite->PixelsPerUnit();
+    outline.Add(Json::List{point.x, point.y});
+  }
+  return outline;
+}
+
+PackEntry SpriteEntry(const Picture& picture, const std::string& texture, Vec2Int corner,
+                      const std::shared_ptr<Texture>& alpha) {
   const Image& image = picture.image;
   return {picture.name, "sprite",
           Json::Map{{"texture", texture},
@@ -85,7 +112,8 @@ PackEntry SpriteEntry(const Picture& picture, const std::string& texture, Vec2In
                     {"pixelsPerUnit", picture.pixelsPerUnit},
                     {"border", Json::List(picture.border.begin(), picture.border.end())},
                     {"opaque", IsOpaque(image)},
-                    {"hull", Hull(image)}}};
+                    {"hull", Hull(image)},
+                    {"outline", TracedOutline(alpha, picture, corner)}}};
 }
 
 // One texture, filled by halving its free spaces. Pictures must come tallest first.
@@ -117,7 +145,10 @@ class Atlas {
           std::memcpy(texture.At(corner.x + x, corner.y + y), nearest, Image::PixelSize);
         }
       }
-      entries.push_back(SpriteEntry(*picture, name, corner + Padding));
+    }
+    std::shared_ptr<Texture> alpha = AlphaTexture(texture);
+    for (auto [picture, corner] : _cells) {
+      entries.push_back(SpriteEntry(*picture, name, corner + Padding, alpha));
     }
     entries.push_back(TextureEntry(name, texture, false));
   }
@@ -145,7 +176,7 @@ std::vector<PackEntry> PackPictures(const std::vector<Picture>& pictures) {
     if (NeedsOwnTexture(*picture)) {
       std::string texture = "texture:" + picture->name;
       entries.push_back(TextureEntry(texture, picture->image, picture->repeat));
-      entries.push_back(SpriteEntry(*picture, texture, {0, 0}));
+      entries.push_back(SpriteEntry(*picture, texture, {0, 0}, AlphaTexture(picture->image)));
     } else if (std::ranges::none_of(atlases,
                                     [&](Atlas& atlas) { return atlas.TryAdd(*picture); })) {
       atlases.emplace_back().TryAdd(*picture);
