@@ -73,43 +73,29 @@ class BaseElement : public Component {
                           _numbers, _heroTrigger));
 };
 
-class FoodElement : public BaseElement {
+// An element named by the value of its kind's list.
+template <class Kind>
+class KindElement : public BaseElement {
  public:
   std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
 
- private:
-  FoodName _elementType{};
+ protected:
+  Kind _elementType{};
+};
 
+class FoodElement : public KindElement<FoodName> {
   ENGINE_COMPONENT(FoodElement, BaseElement, Fields(_elementType));
 };
 
-class MagicWandElement : public BaseElement {
- public:
-  std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
-
- private:
-  MagicWandType _elementType{};
-
+class MagicWandElement : public KindElement<MagicWandType> {
   ENGINE_COMPONENT(MagicWandElement, BaseElement, Fields(_elementType));
 };
 
-class PotionsElement : public BaseElement {
- public:
-  std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
-
- private:
-  PotionColor _elementType{};
-
+class PotionsElement : public KindElement<PotionColor> {
   ENGINE_COMPONENT(PotionsElement, BaseElement, Fields(_elementType));
 };
 
-class CrystalElement : public BaseElement {
- public:
-  std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
-
- private:
-  PotionColor _elementType{};
-
+class CrystalElement : public KindElement<PotionColor> {
   ENGINE_COMPONENT(CrystalElement, BaseElement, Fields(_elementType));
 };
 
