@@ -76,5 +76,5 @@ build() {
   install_packages
   install_illustrations
   [ -f "$folder/build.ninja" ] || cmake --preset "$preset" >&2
-  ninja -C "$folder" "$@" >&2
+  ninja -C "$folder" ${ZOLT_JOBS:+-j"$ZOLT_JOBS"} "$@" >&2
 }
