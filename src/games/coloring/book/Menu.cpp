@@ -253,6 +253,8 @@ void SelectionPagesController::ShowSections(int id) {
   Ref<SectionOfPages> section = _sections[_currentSectionId];
   if (!section) return;
   section->ShowChildTransforms();
+  section->PaintBgObject(section->colorBgObjects);
+  section->ToggleBgObject(1, ShowSeconds);
   if (_homeBackKey) _homeBackKey->SetEnabled(false);
   if (_camera) {
     Tweens::To(_camera, &Camera::Background, &Camera::SetBackground, section->color, ShowSeconds);
@@ -279,6 +281,7 @@ void SelectionPagesController::OnTapBackButton() {
     Tweens::Kill(_backButton);
     Tweens::Scale(_backButton, {0, 0, 0}, 0.4f).Ease(Ease::InBack);
   }
+  if (section) section->ToggleBgObject(0, _delayTime);
   Tweens::DelayedCall(_delayTime, this, [this, section] {
     if (section) section->Object().SetActive(false);
     if (_mainMenuManager) _mainMenuManager->SwitchToMainMenu();
@@ -310,6 +313,7 @@ void MainMenuManager::SwitchToSelectionPages() {
     _selectionPagesController->ShowSections(UserPreferences::ColoringMenuScrollCurrentId);
   }
   if (_coloringMainScroll) _coloringMainScroll->Object().SetActive(false);
+  if (_coloringUi) _coloringUi->SetActiveUi(false);
 }
 
 void MainMenuManager::SwitchToMainMenu() {
@@ -322,6 +326,7 @@ void MainMenuManager::SwitchToMainMenu() {
     _selectionPagesController->ResetBackButton();
     _selectionPagesController->Object().SetActive(false);
   }
+  if (_coloringUi) _coloringUi->SetActiveUi(true);
   if (Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance) {
     scenes->SceneLoadCompleted({}, 0, true, "");
   }

@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/pointers/EventSystem.h"
 #include "engine/render/view/Camera.h"
+#include "games/coloring/book/Backgrounds.h"
 #include "games/coloring/book/PaintPage.h"
 #include "shell/services/scenes/AndroidNativeBackButtonEventProvider.h"
 #include "ui/scroll/Scroll.h"
@@ -165,11 +166,13 @@ class MainMenuManager : public Component {
 
   Ref<ColoringMainScroll> _coloringMainScroll;
   Ref<SelectionPagesController> _selectionPagesController;
+  Ref<ColoringControll> _coloringUi;
   Color _mainMenuColor;
   Ref<Camera> _camera;
 
   ENGINE_COMPONENT(MainMenuManager, Component,
-                   Fields(_coloringMainScroll, _selectionPagesController, _mainMenuColor));
+                   Fields(_coloringMainScroll, _selectionPagesController, _coloringUi,
+                          _mainMenuColor));
 };
 
 }  // namespace ColoringBook

@@ -83,7 +83,19 @@ void PageTile::OnButtonClick() {
   scenes->LoadScene(_sceneForLoading.key);
 }
 
+void SectionOfPages::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  if (bgParent) _bgPaintedObjects = bgParent->GetComponentsInChildren<canvas::Image>(Search::All);
+}
+
 void SectionOfPages::ShowChildTransforms() {
+  Init();
+  if (bgParent) bgParent->SetActive(true);
+  if (bgObject) {
+    bgObject->Object().SetActive(true);
+    bgObject->OnAnimationObjects();
+  }
   if (!pagesContainer) return;
   std::vector<Ref<SceneObject>> tiles;
   for (SceneObject& child : pagesContainer->Children()) tiles.push_back(child);
@@ -105,14 +117,38 @@ void SectionOfPages::ShowChildTransforms() {
 }
 
 void SectionOfPages::HideChildTransforms() {
-  if (!pagesContainer) return;
+  if (bgObject) bgObject->OnDisableAnimation();
+  auto hideBackground = [this] {
+    if (bgParent) bgParent->SetActive(false);
+    if (bgObject) bgObject->Object().SetActive(false);
+  };
+  if (!pagesContainer) return hideBackground();
   for (SceneObject& child : pagesContainer->Children()) {
     Ref<SceneObject> tile = child;
     Tweens::Kill(tile);
     if (Ref<PageTile> page = tile->GetComponent<PageTile>()) page->CanTap = false;
-    Tweens::Scale(tile, {0, 0, 0}, ShrinkSeconds).Ease(Ease::InBack).OnComplete(this, [tile] {
-      tile->SetActive(false);
-    });
+    Tweens::Scale(tile, {0, 0, 0}, ShrinkSeconds)
+        .Ease(Ease::InBack)
+        .OnComplete(this, [tile, hideBackground] {
+          tile->SetActive(false);
+          hideBackground();
+        });
+  }
+}
+
+void SectionOfPages::PaintBgObject(Color colour) {
+  Init();
+  for (Ref<canvas::Image> image : _bgPaintedObjects) {
+    if (image) image->SetColor(colour.WithAlpha(0));
+  }
+}
+
+void SectionOfPages::ToggleBgObject(float alpha, float seconds) {
+  Init();
+  for (Ref<canvas::Image> image : _bgPaintedObjects) {
+    if (!image) continue;
+    Tweens::Kill(image);
+    Tweens::Fade(image, alpha, seconds);
   }
 }
 

@@ -7,7 +7,9 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "games/coloring/book/Backgrounds.h"
 #include "games/coloring/book/Tools.h"
 #include "kit/painting/PaintButtons.h"
 #include "kit/painting/RidadUduzu.h"
@@ -58,17 +60,24 @@ class PageTile : public Component {
 };
 
 // The tiles of a section grow in one after another when it is shown, and take taps only once grown.
+// Its pictures behind them, under a parent of their own, slide in meanwhile.
 class SectionOfPages : public Component {
  public:
   void ShowChildTransforms();
-  // The tiles shrink away and take no more taps.
+  // The tiles shrink away and take no more taps; the pictures behind them go with the last.
   void HideChildTransforms();
+  // The pictures behind the tiles take the colour's shade, yet unseen.
+  void PaintBgObject(Color colour);
+  void ToggleBgObject(float alpha, float seconds);
 
   // Behind the section's pages.
   Color color = Color::White;
+  // The shade of the pictures behind them.
+  Color colorBgObjects = Color::White;
 
  private:
   void OnFirstFrame() override { ShowChildTransforms(); }
+  void Init();
 
   static constexpr float GrowSeconds = 0.3f;
   // The last tile starts this much later than the first.
@@ -76,9 +85,15 @@ class SectionOfPages : public Component {
   static constexpr float ShrinkSeconds = 0.4f;
 
   Ref<SceneObject> pagesContainer;
+  Ref<SceneObject> bgParent;
+  Ref<BackgroundObjectsAnimation> bgObject;
   float _delay = 0.5f;
+  std::vector<Ref<canvas::Image>> _bgPaintedObjects;
+  bool _isInit = false;
 
-  ENGINE_COMPONENT(SectionOfPages, Component, Fields(pagesContainer, color, (_delay, AtLeast(0))),
+  ENGINE_COMPONENT(SectionOfPages, Component,
+                   Fields(pagesContainer, color, colorBgObjects, bgParent, bgObject,
+                          (_delay, AtLeast(0))),
                    Operations(ShowChildTransforms, HideChildTransforms));
 };
 
