@@ -118,6 +118,34 @@ TEST_F(ColoringBookJourney, ASectionOpensItsOwnPagesAndAPageLeftLeadsBackToThem)
   EXPECT_TRUE(Sees("Row/Ocean"));
 }
 
+// Behind a section's pages the meadow gives way to the section's colour and pictures, and a page
+// says the phrases of the section its tile was in.
+TEST_F(ColoringBookJourney, APageSpeaksForTheSectionItsTileWasIn) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Coloring", "ColoringMenu");
+  Play({"wait 0.8", "tap Row/Ocean", "wait 1", "tap Row/Ocean", "wait 0.5"});
+  AwaitTiles();
+  EXPECT_FALSE(Sees("/Scenery/Sky"));
+  EXPECT_TRUE(Sees("Backdrops/Ocean/TopLeft"));
+  EXPECT_FALSE(Sees("Backdrops/Animals/TopLeft"));
+  TakeOutputs("sound_keys");
+  Play({"tap Whale", "until scene PaintPicture", "until gone LoadingScreen", "wait 1.5"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Contains("coloringbook/voice/en/book-ocean"));
+
+  Play({"back", "until scene ColoringMenu", "until gone LoadingScreen"});
+  AwaitTiles();
+  Play({"back", "wait 1.5"});
+  EXPECT_TRUE(Sees("/Scenery/Sky"));
+  EXPECT_FALSE(Sees("Backdrops/Ocean/TopLeft"));
+  Play({"tap Row/Animals", "wait 1", "tap Row/Animals", "wait 0.5"});
+  AwaitTiles();
+  TakeOutputs("sound_keys");
+  Play({"tap Cat", "until scene PaintPicture", "until gone LoadingScreen", "wait 1.5"});
+  std::vector<std::string> said = TakeOutputs("sound_keys");
+  EXPECT_THAT(said, testing::Contains("coloringbook/voice/en/book-animals"));
+  EXPECT_THAT(said, testing::Not(testing::Contains("coloringbook/voice/en/book-ocean")));
+}
+
 // On a 4:3 screen the row's camera sees a little more, once, however often the child comes back to
 // the row.
 TEST_F(ColoringBookJourney, AtFourByThreeTheRowGrowsItsViewOnlyOnce) {

@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/KeyValueStore.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
+#include "shell/services/speech/VoiceOverSpeechPreferences.h"
 
 namespace ColoringBook {
 
@@ -78,6 +79,10 @@ void PageTile::OnButtonClick() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (!CanTap || !scenes || !scenes->IsLoadingScreenHidden) return;
   if (tapSound) tapSound->Play();
+  if (_speechDataContainer) {
+    Common::VoiceOverSpeech::VoiceOverSpeechPreferences::SetCurrentSpeechData(
+        _speechDataContainer->CurrentSpeechDataKey());
+  }
   Choose();
   MainMenuManager::IsFromColoring = true;
   scenes->LoadScene(_sceneForLoading.key);

@@ -13,6 +13,7 @@
 #include "games/coloring/book/Tools.h"
 #include "kit/painting/PaintButtons.h"
 #include "kit/painting/RidadUduzu.h"
+#include "shell/services/speech/SpeechData.h"
 
 namespace ColoringBook {
 
@@ -35,8 +36,9 @@ inline Image MakeIcon(const Image& canvas, const Image& lines) {
 }
 }  // namespace PageFiles
 
-// Tapped, it makes its page the one that the painting scene opens. It shows the page as it was
-// last left, or its own picture while there is none.
+// Tapped, it makes its page the one that the painting scene opens, and its phrases the ones that
+// the painting scene says. It shows the page as it was last left, or its own picture while there is
+// none.
 class PageTile : public Component {
  public:
   void Choose();
@@ -54,8 +56,10 @@ class PageTile : public Component {
   Ref<SpriteRenderer> _picture;
   SceneKey _sceneForLoading;
   Ref<AudioSource> tapSound;
+  Ref<Common::VoiceOverSpeech::SpeechDataContainer> _speechDataContainer;
 
-  ENGINE_COMPONENT(PageTile, Component, Fields(_page, _picture, _sceneForLoading, tapSound),
+  ENGINE_COMPONENT(PageTile, Component,
+                   Fields(_page, _picture, _sceneForLoading, tapSound, _speechDataContainer),
                    Operations(Choose, OnButtonClick));
 };
 
