@@ -34,6 +34,10 @@ void PlatformAnimation::SetPlatformState(bool state) {
   if (animator) animator->SetBool(IsAnimationFinished, state);
   for (size_t i = 0; i < particles.size(); ++i)
     particles[i]->SetRate(state ? _originalEmissionRates[i] : 0);
+  ChangeAnimationState(state);
+}
+
+void PlatformAnimation::ChangeAnimationState(bool state) {
   if (state) {
     StartAnimations();
   } else {
@@ -330,6 +334,15 @@ void MainMenuManager::SwitchToMainMenu() {
   if (Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance) {
     scenes->SceneLoadCompleted({}, 0, true, "");
   }
+}
+
+void MainMenuManager::LoadMainScene() {
+  Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
+  if (!scenes || !scenes->IsLoadingScreenHidden) return;
+  AppTrackZolt::Current().SendEventTapOnHomeInMiniGame();
+  UserPreferences::Instance()->IsFromMainMenu = false;
+  if (Ref<SoundController> sounds = SoundController::instance) sounds->OnDefaultTapSound();
+  scenes->LoadScene(_mainMenuScene.key);
 }
 
 }  // namespace ColoringBook

@@ -14,6 +14,7 @@
 #include "games/coloring/book/Backgrounds.h"
 #include "games/coloring/book/PaintPage.h"
 #include "shell/services/scenes/AndroidNativeBackButtonEventProvider.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 #include "ui/scroll/Scroll.h"
 
 namespace ColoringBook {
@@ -29,6 +30,8 @@ enum class AnimationOfDirection { Left, Right, Up, Down };
 class PlatformAnimation : public Component {
  public:
   void SetPlatformState(bool state);
+  // Its decorations alone: they move again, or settle.
+  void ChangeAnimationState(bool state);
   void StartAnimations();
   void StopAnimations(float returnDuration);
   // Entering, it comes from beyond that side to where it belongs; leaving, it goes beyond it.
@@ -71,7 +74,8 @@ class PlatformAnimation : public Component {
                    Fields(animator, particles, title, flyingObjects, offsetY, duration,
                           scalingObjects, scaleCoefficient, durationScale, rotatingObjects,
                           rotateAngle, (durationRotate, AtLeast(0.01f)),
-                          (animationTime, AtLeast(0)), _outerBorderX, _outerBorderY, _zPosition));
+                          (animationTime, AtLeast(0)), _outerBorderX, _outerBorderY, _zPosition),
+                   Operations(ChangeAnimationState));
 };
 
 // The row of sections. It centres the section chosen last, takes no drag for a moment after that,
@@ -157,6 +161,8 @@ class MainMenuManager : public Component {
  public:
   void SwitchToSelectionPages();
   void SwitchToMainMenu();
+  // Home: back to the app's menu, which then plays its entrance.
+  void LoadMainScene();
 
   // Set while a page is open, so that the menu comes back at its section.
   static inline bool IsFromColoring = false;
@@ -168,11 +174,13 @@ class MainMenuManager : public Component {
   Ref<SelectionPagesController> _selectionPagesController;
   Ref<ColoringControll> _coloringUi;
   Color _mainMenuColor;
+  SceneKey _mainMenuScene{GlobalSceneManager::MenuKey};
   Ref<Camera> _camera;
 
   ENGINE_COMPONENT(MainMenuManager, Component,
                    Fields(_coloringMainScroll, _selectionPagesController, _coloringUi,
-                          _mainMenuColor));
+                          _mainMenuColor, _mainMenuScene),
+                   Operations(LoadMainScene));
 };
 
 }  // namespace ColoringBook

@@ -106,4 +106,50 @@ TEST_F(PlatformLookTest, AHiddenSectionStopsItsGlitterAndAShownOneGetsItsOwnRate
   }
 }
 
+// The platform's animator hears whether it is on.
+TEST_F(PlatformLookTest, TheAnimatorPlaysWhileTheSectionIsOnAndRestsWhileItIsOff) {
+  LoadYaml(R"(
+- name: Look
+  components:
+    - Animator:
+        machine:
+          parameters: {IsAnimationFinished: bool}
+          states:
+            Still: {to: {Pulse: IsAnimationFinished}}
+            Pulse: {seconds: 1, loop: true, randomPhase: false, waves: {Title:scale: 0.5}, to: {Still: not IsAnimationFinished}}
+    - ColoringBook.PlatformAnimation: {animator: .}
+  children: [{name: Title}]
+)");
+  RunFor(0.45f);
+  auto& animator = Get<Animator>("Look");
+  EXPECT_TRUE(animator.CurrentState().IsName("Pulse"));
+  EXPECT_GT(Get("Look/Title").LocalScale().x, 1.1f);
+
+  Get<PlatformAnimation>("Look").SetPlatformState(false);
+  RunFor(0.3f);
+  EXPECT_TRUE(animator.CurrentState().IsName("Still"));
+  EXPECT_FLOAT_EQ(Get("Look/Title").LocalScale().x, 1);
+}
+
+// Its decorations settle and move again without the glitter or the animator hearing of it.
+TEST_F(PlatformLookTest, ChangingTheAnimationStateMovesOnlyTheDecorations) {
+  LoadYaml(R"(
+- name: Look
+  components: [ColoringBook.PlatformAnimation: {particles: [Glitter], flyingObjects: [Card], duration: [1, 1], offsetY: [1, 1]}]
+  children:
+    - {name: Glitter, components: [ParticleSystem: {rate: 5}]}
+    - {name: Card}
+)");
+  RunFor(0.5f);
+  EXPECT_GT(Get("Look/Card").LocalPosition().y, 0.2f);
+  auto& look = Get<PlatformAnimation>("Look");
+  look.ChangeAnimationState(false);
+  RunFor(0.6f);
+  EXPECT_FLOAT_EQ(Get("Look/Card").LocalPosition().y, 0);
+  EXPECT_FLOAT_EQ(Get<ParticleSystem>("Look/Glitter").rate, 5);
+  look.ChangeAnimationState(true);
+  RunFor(0.5f);
+  EXPECT_GT(Get("Look/Card").LocalPosition().y, 0.2f);
+}
+
 }  // namespace
