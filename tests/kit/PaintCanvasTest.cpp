@@ -82,6 +82,20 @@ TEST_F(PaintCanvasTest, PaintingPlaysTheModesSoundAndEffectUntilTheFingerLifts) 
   EXPECT_FALSE(particles.IsPlaying());
 }
 
+// The effect takes each colour that the rainbow paints, while the chosen colour stays.
+TEST_F(PaintCanvasTest, ARainbowStrokesEffectDriftsWithItsPaint) {
+  Canvas().UseRainbow(4);
+  ASSERT_TRUE(Canvas().ParticleObject());
+  auto& particles = *Canvas().ParticleObject()->GetComponent<ParticleSystem>();
+  Press(Over(100.5f, 100.5f));
+  MoveFinger(Over(180.5f, 100.5f));
+  Color32 painted = _texture->Pixels().At(180, 100);
+  EXPECT_NE(painted, Color32::From(Blue));
+  EXPECT_EQ(Color32::From(particles.color.max), painted);
+  EXPECT_EQ(Canvas().GetColor(), Blue);
+  Release(Over(180.5f, 100.5f));
+}
+
 TEST_F(PaintCanvasTest, AStickerGoesOnlyWhereTheCanvasIsHit) {
   Image sticker({2, 2}, {255, 0, 0, 255});
   Canvas().UsePaster(Texture::Create(sticker), false);

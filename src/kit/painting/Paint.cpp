@@ -362,6 +362,7 @@ void PaintPixels::DrawRainbow(Vec2Int at) {
   Color32 chosen = _paintColor;
   SetColor(_rainbowColor);
   _paintColor = chosen;
+  _rainbowDrift = _rainbowColor;
   DrawBrush(at);
 }
 

@@ -130,6 +130,8 @@ class PaintPixels {
                   std::optional<Color32> colour = {});
   void UsePaster(PixelsData sticker, bool autoPaster);
   bool AutoPaster() const { return _autoPaster; }
+  // The drifted colour of the rainbow stamps since the last call, if one was made.
+  std::optional<Color32> TakeRainbowDrift() { return std::exchange(_rainbowDrift, std::nullopt); }
 
   // Game time in seconds, for the throttle of the scattering stamps.
   void SetTime(float seconds) { _time = seconds; }
@@ -170,6 +172,7 @@ class PaintPixels {
   DrawMode _mode = DrawMode::Pencil;
   Color32 _paintColor{255, 0, 0, 255};
   Color32 _rainbowColor{255, 0, 0, 255};
+  std::optional<Color32> _rainbowDrift;
   int _brushSize = 5;
   float _rotate = 0, _scale = 0;
   bool _useColours = false, _useBrushes = false, _autoPaster = true;

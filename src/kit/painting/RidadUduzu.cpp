@@ -361,6 +361,10 @@ void RidadUduzu::OnFrame() {
   if (!_paintTexture) return;
   _pixels.SetTime(static_cast<float>(Time::Now()));
   TouchPaint();
+  // The magic stick's sparkles drift through the colours with its paint.
+  if (auto drift = _pixels.TakeRainbowDrift(); drift && _particleSystem) {
+    _particleSystem->SetColor(drift->ToColor());
+  }
   Upload();
 }
 
