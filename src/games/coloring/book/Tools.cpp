@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AppTrackZolt.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/device/KeyValueStore.h"
 
 namespace ColoringBook {
@@ -46,6 +47,36 @@ void PaletteTool::OnCreate() {
 
 void PaletteTool::OnFirstFrame() {
   if (_childObject) _startPosition = _childObject->LocalPosition().y;
+}
+
+void PaletteTool::OnEnable() {
+  if (!paintsSelector || toolTypes == ToolTypes::Default) return;
+  paintsSelector->onChangePaints.Add(this, &PaletteTool::ShowPaint);
+  ShowPaint();
+}
+
+void PaletteTool::OnDisable() {
+  if (paintsSelector) paintsSelector->onChangePaints.RemoveAllOf(this);
+}
+
+void PaletteTool::ShowPaint() {
+  const auto& items = paintsSelector->Items();
+  int id = paintsSelector->Current();
+  if (id < 0 || id >= std::ssize(items) || !items[id]) return;
+  Ref<PaletteItem> item = items[id];
+  if (auto colour = item->GetComponent<BrushColorToggleController>()) {
+    for (Ref<SpriteRenderer> part : paletteObjectparts) {
+      if (part) part->SetColor(colour->GetColor());
+    }
+    return;
+  }
+  // A pattern shows as its item does.
+  if (item->Object().ChildCount() == 0) return;
+  auto picture = item->Object().Child(0)->GetComponent<canvas::Image>();
+  if (!picture || !picture->GetSprite()) return;
+  for (Ref<SpriteRenderer> part : paletteObjectparts) {
+    if (part) part->SetSprite(picture->GetSprite());
+  }
 }
 
 void PaletteTool::Choose(bool tapped) {

@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/pointers/PointerEvent.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "games/coloring/book/Palette.h"
 #include "games/coloring/book/Sounds.h"
 #include "kit/painting/PaintButtons.h"
 
@@ -56,7 +58,8 @@ class ScrollBarSelect : public Component {
 class PaletteToolsController;
 
 // A tool of the bar. Tapped when it is not the chosen one, it gives the canvas its mode (through
-// its `brush`, which listens to no taps itself), tells of the choice and brings its palette.
+// its `brush`, which listens to no taps itself), tells of the choice and brings its palette. Its
+// `paletteObjectparts` show what its palette last chose: a colour tints them, a pattern fills them.
 class PaletteTool : public Component, public PointerClickHandler {
  public:
   void Choose(bool tapped);
@@ -68,9 +71,12 @@ class PaletteTool : public Component, public PointerClickHandler {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnPointerClick(PointerEvent&) override {
     if (!isSelected) Choose(true);
   }
+  void ShowPaint();
 
   static constexpr float RaiseSeconds = 0.3f;
 
@@ -84,9 +90,12 @@ class PaletteTool : public Component, public PointerClickHandler {
   Ref<SceneObject> _childObject;
   float _startPosition = 0;
   Ref<PaletteToolsController> parent;
+  Ref<PaletteSelector> paintsSelector;
+  std::vector<Ref<SpriteRenderer>> paletteObjectparts;
 
   ENGINE_COMPONENT(PaletteTool, Component,
-                   Fields(toolTypes, brush, selectedObject, _endPosition, isSelected, player),
+                   Fields(toolTypes, brush, selectedObject, _endPosition, isSelected, player,
+                          paintsSelector, paletteObjectparts),
                    Operations(OnToggleChange));
 };
 

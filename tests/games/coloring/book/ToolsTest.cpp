@@ -94,4 +94,53 @@ TEST_F(ToolsTest, TappingTheChosenToolAgainDoesNothing) {
   EXPECT_EQ(Panel(), In);
 }
 
+using ToolPartsTest = EngineTest;
+
+// A brush tool's dab takes each colour that its palette chooses, and the pattern tool's swatch the
+// chosen pattern; a hidden tool does not follow.
+TEST_F(ToolPartsTest, AToolShowsWhatItsPaletteChoseLast) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- {name: Page, components: [RidadUduzu]}
+- name: Tools
+  children:
+    - name: Brush
+      components: [{ColoringBook.PaletteTool: {toolTypes: Brush, paintsSelector: /Canvas/Colours, paletteObjectparts: [Dab]}}]
+      children: [{name: Dab, components: [SpriteRenderer]}]
+    - name: Patterns
+      components: [{ColoringBook.PaletteTool: {toolTypes: Patterns, paintsSelector: /Canvas/Patterns, paletteObjectparts: [Swatch]}}]
+      children: [{name: Swatch, components: [SpriteRenderer]}]
+- name: Canvas
+  components: [Canvas]
+  children:
+    - name: Colours
+      components: [RectTransform, ColoringBook.ArrangementObjects, ColoringBook.ColorOnSelect: {paintingObjectsContainer: .}]
+      children:
+        - {name: Red, components: [RectTransform, ColoringBook.BrushColorToggleController: {canvas: /Page, Color: [1, 0, 0, 1]}]}
+        - {name: Blue, components: [RectTransform, ColoringBook.BrushColorToggleController: {canvas: /Page, Color: [0, 0, 1, 1]}]}
+    - name: Patterns
+      components: [RectTransform, ColoringBook.ArrangementObjects, ColoringBook.SelectPatternOnClick: {paintingObjectsContainer: .}]
+      children:
+        - name: Dots
+          components: [RectTransform, ColoringBook.ChangeLineTextureOnClickController: {canvas: /Page}]
+          children: [{name: Picture, components: [RectTransform, Image: {sprite: patterns/dots}]}]
+)");
+  Step();
+  auto& colours = Get<ColorOnSelect>("Canvas/Colours");
+  auto& dab = Get<SpriteRenderer>("Tools/Brush/Dab");
+  colours.ShowCurrentColor(1);
+  EXPECT_EQ(dab.GetColor(), Color(0, 0, 1, 1));
+  colours.ShowCurrentColor(0);
+  EXPECT_EQ(dab.GetColor(), Color(1, 0, 0, 1));
+
+  Get<SelectPatternOnClick>("Canvas/Patterns").ShowCurrentObject(0);
+  EXPECT_EQ(Get<SpriteRenderer>("Tools/Patterns/Swatch").GetSprite(),
+            Assets::Load<Sprite>("patterns/dots"));
+  EXPECT_EQ(dab.GetColor(), Color(1, 0, 0, 1));
+
+  Get("Tools/Brush").SetActive(false);
+  colours.ShowCurrentColor(1);
+  EXPECT_EQ(dab.GetColor(), Color(1, 0, 0, 1));
+}
+
 }  // namespace
