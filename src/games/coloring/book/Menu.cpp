@@ -285,6 +285,7 @@ void SelectionPagesController::OnTapBackButton() {
     Tweens::Kill(_backButton);
     Tweens::Scale(_backButton, {0, 0, 0}, 0.4f).Ease(Ease::InBack);
   }
+  if (Ref<SoundController> sounds = SoundController::instance) sounds->OnDefaultTapSound();
   if (section) section->ToggleBgObject(0, _delayTime);
   Tweens::DelayedCall(_delayTime, this, [this, section] {
     if (section) section->Object().SetActive(false);

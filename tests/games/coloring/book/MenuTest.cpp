@@ -85,6 +85,46 @@ TEST_F(MenuTest, ASlowEndOfASwipePlaysTheShortSoundAtHalfVolume) {
   }
 }
 
+using SelectionTest = EngineTest;
+
+// The way back takes taps once it has grown in, clicks, and leads back once however often it is
+// tapped.
+TEST_F(SelectionTest, TheWayBackClicksAndLeadsBackOnceItHasGrownIn) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Sounds
+  components: [AudioSource, ColoringBook.SoundController: {player: ., defaultTapSound: sounds/click}]
+- name: Selection
+  components: [ColoringBook.SelectionPagesController: {sections: [Pages], backButton: Back}]
+  children:
+    - {name: Back}
+    - name: Pages
+      components: [ColoringBook.SectionOfPages: {pagesContainer: .}]
+      children: [{name: A, components: [ColoringBook.PageTile]}]
+)");
+  Step();
+  auto& selection = Get<SelectionPagesController>("Selection");
+  auto& player = Get<AudioSource>("Sounds");
+  selection.ShowSections(0);
+  RunFor(0.3f);
+  selection.OnTapBackButton();
+  Step();
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(Get("Selection/Back").LocalScale().x, 0);
+
+  RunFor(1);
+  selection.OnTapBackButton();
+  Step();
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(player.Clip(), Assets::Load<AudioClip>("sounds/click"));
+  player.Stop();
+  selection.OnTapBackButton();
+  Step();
+  EXPECT_FALSE(player.IsPlaying());
+  RunFor(0.7f);
+  EXPECT_FALSE(Get("Selection/Pages").IsActive());
+}
+
 using PlatformLookTest = EngineTest;
 
 // A platform's glitter stops coming while the platform is off, and comes back at its own rate.
