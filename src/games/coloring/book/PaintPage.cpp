@@ -85,7 +85,8 @@ void PageTile::OnButtonClick() {
   }
   Choose();
   MainMenuManager::IsFromColoring = true;
-  scenes->LoadScene(_sceneForLoading.key);
+  // The page hides the loading screen itself, once it is up.
+  scenes->LoadScene(_sceneForLoading.key, {}, {}, 0, true, false);
 }
 
 void SectionOfPages::Init() {
@@ -213,6 +214,8 @@ void PageCanvas::OnFrame() {
   }
   if (tool) tool->Choose(false);
   if (_colour) _colour->Choose();
+  // The tile that opened the page left the loading screen up until now.
+  Signals::Get<ToggleLoadingScreenSignal>().Dispatch(false);
 }
 
 }  // namespace ColoringBook

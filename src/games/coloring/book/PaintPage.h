@@ -104,8 +104,8 @@ class SectionOfPages : public Component {
 // Lays the chosen page on the canvas: a copy of the white paper or of the page as it was left,
 // since the canvas paints into its texture, with the outside of the drawing shut by the page's
 // mask, and the page's lines above. Once every button has found the canvas, the tool last chosen
-// (or else the first) and the first colour are chosen. Leaving, or the app going to the background,
-// keeps the page.
+// (or else the first) and the first colour are chosen, and the loading screen goes. Leaving, or the
+// app going to the background, keeps the page.
 class PageCanvas : public Component {
  public:
   void Open(const std::string& page);
