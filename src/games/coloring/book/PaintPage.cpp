@@ -61,21 +61,21 @@ Image Compose(const Image& canvas, const Image& lines, Vec2Int size) {
 
 }  // namespace PageFiles
 
-void PageTile::OnCreate() {
-  if (!_picture) return;
+void IconButtonController::OnCreate() {
+  if (!_image) return;
   if (auto icon = PageFiles::Read(PageFiles::Icon(_page), PageFiles::IconSize)) {
-    _picture->SetSprite(Sprite::Create(Texture::Create(std::move(*icon))));
+    _image->SetSprite(Sprite::Create(Texture::Create(std::move(*icon))));
   }
 }
 
-void PageTile::Choose() {
+void IconButtonController::Choose() {
   Chosen = _page;
   AppTrackZolt& tracker = AppTrackZolt::Current();
   tracker.NameOfObject = Object().Name();
   tracker.SendEventWithThreeParams(AppTrackZolt::TapOnMiniGameEvent);
 }
 
-void PageTile::OnButtonClick() {
+void IconButtonController::OnButtonClick() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (!CanTap || !scenes || !scenes->IsLoadingScreenHidden) return;
   if (tapSound) tapSound->Play();
@@ -93,6 +93,11 @@ void SectionOfPages::Init() {
   if (_isInit) return;
   _isInit = true;
   if (bgParent) _bgPaintedObjects = bgParent->GetComponentsInChildren<canvas::Image>(Search::All);
+  if (!pagesContainer || !_sceneForLoading) return;
+  for (SceneObject& child : pagesContainer->Children()) {
+    if (auto tile = child.GetComponent<IconButtonController>())
+      tile->SetLoadingScene(_sceneForLoading);
+  }
 }
 
 void SectionOfPages::ShowChildTransforms() {
@@ -108,7 +113,7 @@ void SectionOfPages::ShowChildTransforms() {
   int count = std::ssize(tiles);
   for (int i = 0; i < count; ++i) {
     Ref<SceneObject> tile = tiles[i];
-    Ref<PageTile> page = tile->GetComponent<PageTile>();
+    Ref<IconButtonController> page = tile->GetComponent<IconButtonController>();
     Tweens::Kill(tile);
     tile->SetLocalScale({0, 0, 0});
     if (page) page->CanTap = false;
@@ -132,7 +137,8 @@ void SectionOfPages::HideChildTransforms() {
   for (SceneObject& child : pagesContainer->Children()) {
     Ref<SceneObject> tile = child;
     Tweens::Kill(tile);
-    if (Ref<PageTile> page = tile->GetComponent<PageTile>()) page->CanTap = false;
+    if (Ref<IconButtonController> page = tile->GetComponent<IconButtonController>())
+      page->CanTap = false;
     Tweens::Scale(tile, {0, 0, 0}, ShrinkSeconds)
         .Ease(Ease::InBack)
         .OnComplete(this, [tile, hideBackground] {

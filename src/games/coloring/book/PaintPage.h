@@ -39,11 +39,12 @@ inline Image MakeIcon(const Image& canvas, const Image& lines) {
 // Tapped, it makes its page the one that the painting scene opens, and its phrases the ones that
 // the painting scene says. It shows the page as it was last left, or its own picture while there is
 // none.
-class PageTile : public Component {
+class IconButtonController : public Component {
  public:
   void Choose();
   // Chooses the page and opens it, once the tile has grown in.
   void OnButtonClick();
+  void SetLoadingScene(SceneKey key) { _sceneForLoading = std::move(key); }
   bool CanTap = true;
 
   // The chosen page's folder in the pack, such as "pages/cat".
@@ -53,13 +54,13 @@ class PageTile : public Component {
   void OnCreate() override;
 
   std::string _page;
-  Ref<SpriteRenderer> _picture;
+  Ref<SpriteRenderer> _image;
   SceneKey _sceneForLoading;
   Ref<AudioSource> tapSound;
   Ref<Common::VoiceOverSpeech::SpeechDataContainer> _speechDataContainer;
 
-  ENGINE_COMPONENT(PageTile, Component,
-                   Fields(_page, _picture, _sceneForLoading, tapSound, _speechDataContainer),
+  ENGINE_COMPONENT(IconButtonController, Component,
+                   Fields(_page, _image, _sceneForLoading, tapSound, _speechDataContainer),
                    Operations(Choose, OnButtonClick));
 };
 
@@ -90,6 +91,8 @@ class SectionOfPages : public Component {
 
   Ref<SceneObject> pagesContainer;
   Ref<SceneObject> bgParent;
+  // The painting scene that every tile of the section opens.
+  SceneKey _sceneForLoading;
   Ref<BackgroundObjectsAnimation> bgObject;
   float _delay = 0.5f;
   std::vector<Ref<canvas::Image>> _bgPaintedObjects;
@@ -97,7 +100,7 @@ class SectionOfPages : public Component {
 
   ENGINE_COMPONENT(SectionOfPages, Component,
                    Fields(pagesContainer, color, colorBgObjects, bgParent, bgObject,
-                          (_delay, AtLeast(0))),
+                          _sceneForLoading, (_delay, AtLeast(0))),
                    Operations(ShowChildTransforms, HideChildTransforms));
 };
 
@@ -114,7 +117,7 @@ class PageCanvas : public Component {
   std::shared_ptr<Texture> FullPicture() const;
 
  private:
-  void OnCreate() override { Open(PageTile::Chosen); }
+  void OnCreate() override { Open(IconButtonController::Chosen); }
   void OnFrame() override;
   void OnPause(bool paused) override {
     if (paused) Save();

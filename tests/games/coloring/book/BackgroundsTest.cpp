@@ -89,7 +89,7 @@ TEST_F(SectionBackgroundTest, TheSectionsPicturesTakeItsShadeFadeInAndGoWithTheL
 - name: Pages
   components: [ColoringBook.SectionOfPages: {pagesContainer: ., colorBgObjects: [0.2, 0.4, 0.6, 1], bgParent: /Behind/Set, bgObject: /Behind/Set}]
   children:
-    - {name: A, components: [ColoringBook.PageTile]}
+    - {name: A, components: [ColoringBook.IconButtonController]}
 )");
   auto& section = Get<SectionOfPages>("Pages");
   section.ShowChildTransforms();

@@ -100,7 +100,7 @@ TEST_F(SelectionTest, TheWayBackClicksAndLeadsBackOnceItHasGrownIn) {
     - {name: Back}
     - name: Pages
       components: [ColoringBook.SectionOfPages: {pagesContainer: .}]
-      children: [{name: A, components: [ColoringBook.PageTile]}]
+      children: [{name: A, components: [ColoringBook.IconButtonController]}]
 )");
   Step();
   auto& selection = Get<SelectionPagesController>("Selection");

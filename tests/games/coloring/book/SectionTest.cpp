@@ -12,13 +12,13 @@ TEST_F(SectionTest, TilesGrowInOneAfterAnotherAndTakeTapsOnlyOnceGrown) {
 - name: Pages
   components: [ColoringBook.SectionOfPages: {pagesContainer: .}]
   children:
-    - {name: A, components: [ColoringBook.PageTile]}
-    - {name: B, components: [ColoringBook.PageTile]}
-    - {name: C, components: [ColoringBook.PageTile]}
+    - {name: A, components: [ColoringBook.IconButtonController]}
+    - {name: B, components: [ColoringBook.IconButtonController]}
+    - {name: C, components: [ColoringBook.IconButtonController]}
 )");
   Step();
-  auto tile = [](const char* name) -> PageTile& {
-    return Get<PageTile>(fmt::format("Pages/{}", name));
+  auto tile = [](const char* name) -> IconButtonController& {
+    return Get<IconButtonController>(fmt::format("Pages/{}", name));
   };
   for (const char* name : {"A", "B", "C"}) {
     EXPECT_FALSE(tile(name).CanTap) << name;
