@@ -1,6 +1,7 @@
 #include "engine/pointers/EventSystem.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/input/Input.h"
 #include "engine/render/Roster.h"
@@ -131,7 +132,8 @@ class Press {
   bool _over = false;
 };
 
-std::vector<Press> presses;
+// Each press stays in one place for its whole life, so that `LivePointer` can hand out its event.
+std::vector<std::unique_ptr<Press>> presses;
 
 void SendWheel() {
   PointerEvent event{.position = Input::PointerPosition(), .scrollDelta = Input::WheelDelta()};
@@ -144,12 +146,15 @@ void SendWheel() {
 }
 
 void Dispatch() {
-  std::erase_if(presses, [](const Press& press) { return press.IsOver(); });
-  for (Press& press : presses) press.Advance();
+  std::erase_if(presses, [](const auto& press) { return press->IsOver(); });
+  for (auto& press : presses) press->Advance();
   for (const Touch& touch : Input::Touches()) {
     if (touch.phase != TouchPhase::Began) continue;
     // Asked for each finger, since the one before may have switched it off.
-    if (auto system = EventSystem::Current()) presses.emplace_back(*system, touch).Advance();
+    if (auto system = EventSystem::Current()) {
+      presses.push_back(std::make_unique<Press>(*system, touch));
+      presses.back()->Advance();
+    }
   }
   SendWheel();
 }
@@ -174,14 +179,20 @@ bool EventSystem::IsDrag(Vec2 travel, int threshold) {
   return length(travel) >= std::max<float>(threshold, LeastInches * Screen::Dpi());
 }
 
+const PointerEvent* EventSystem::LivePointer(int pointerId) {
+  for (const auto& press : presses) {
+    if (press->Latest().pointerId == pointerId) return &press->Latest();
+  }
+  return nullptr;
+}
+
 bool EventSystem::IsPointerOverObject(int pointerId) const {
-  return std::ranges::any_of(presses, [&](const Press& press) {
-    return press.Latest().pointerId == pointerId && press.Latest().hit;
-  });
+  const PointerEvent* pointer = LivePointer(pointerId);
+  return pointer && pointer->hit;
 }
 
 bool EventSystem::IsPointerOverObject() const {
-  return std::ranges::any_of(presses, [](const Press& press) { return !!press.Latest().hit; });
+  return std::ranges::any_of(presses, [](const auto& press) { return !!press->Latest().hit; });
 }
 
 void EventSystem::Select(Ref<SceneObject> object) {

@@ -20,6 +20,11 @@ class EventSystem : public Component {
   static constexpr int UsualDragThreshold = 10;
   static bool IsDrag(Vec2 travel, int threshold = UsualDragThreshold);
 
+  // The event of the finger's press under way, as it is now: a handler is given this event only for
+  // the length of its call, and what it keeps or passes on is a copy that stays where it was. It is
+  // there up to and including the frame of the release, and is to be asked for anew each time.
+  static const PointerEvent* LivePointer(int pointerId);
+
   // Whether any raycaster finds something under that finger, or under any finger. A finger counts
   // up to and including the frame of its release.
   bool IsPointerOverObject(int pointerId) const;

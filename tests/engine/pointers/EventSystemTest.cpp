@@ -102,6 +102,30 @@ TEST_F(EventSystemTest, AnInterruptedPressIsReleasedButNeverClicks) {
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(EventSystemTest, EachFingersLivePointerFollowsItWhileAKeptEventStaysBehind) {
+  std::vector<PointerEvent> kept;
+  Get("Button").AddComponent<EventTrigger>()->Down.Add(
+      this, [&](const PointerEvent& event) { kept.push_back(event); });
+  Press({50, 0}, 1);
+  const PointerEvent* first = EventSystem::LivePointer(1);
+  ASSERT_TRUE(first);
+  // Later presses leave the first one's event where it is.
+  for (int finger : {2, 3, 4, 5}) Press({50.f + finger, 0}, finger);
+  MoveFinger({80, 0}, 1);
+  EXPECT_EQ(EventSystem::LivePointer(1), first);
+  EXPECT_EQ(first->position, Vec2(80, 0));
+  EXPECT_EQ(kept.at(0).position, Vec2(50, 0));
+  EXPECT_EQ(EventSystem::LivePointer(3)->position, Vec2(53, 0));
+
+  Release({90, 0}, 1);
+  ASSERT_TRUE(EventSystem::LivePointer(1));
+  EXPECT_EQ(EventSystem::LivePointer(1)->position, Vec2(90, 0));
+  Step();
+  EXPECT_FALSE(EventSystem::LivePointer(1));
+  EXPECT_TRUE(EventSystem::LivePointer(2));
+  EXPECT_FALSE(EventSystem::LivePointer(6));
+}
+
 TEST_F(EventSystemTest, OverlaysThenLaterCamerasThenHigherOrdersAreInFront) {
   LoadYaml(R"(
 - {name: Low, components: [Camera, {Strip: {camera: ., order: 1}}]}

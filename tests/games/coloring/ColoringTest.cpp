@@ -4,6 +4,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/pointers/Raycaster.h"
 #include "engine/render/view/Camera.h"
+#include "games/coloring/effects/Balloons.h"
+#include "games/coloring/effects/Trails.h"
 #include "games/coloring/menu/ContentScenes.h"
 #include "games/coloring/menu/MenuTiles.h"
 #include "games/coloring/menu/Progress.h"
@@ -218,6 +220,29 @@ TEST_F(ColoringPlayTest, ThePaintOfAZoneFillsItOnceAndTheLastZoneCompletesThePic
   for (int paint = 1; paint <= 7; ++paint) {
     EXPECT_TRUE(Get(fmt::format("Paints/Paint{}/Done", paint)).IsActive()) << paint;
   }
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+TEST_F(ColoringPlayTest, LeavingMidFinaleLeavesNoBalloonOrTrailBehind) {
+  Open();
+  for (const Ref<ColoringZone>& zone : std::vector(Zones())) {
+    ButtonShowing(PaintOf(*zone)).Clicked();
+    Tap(*zone);
+  }
+  RunFor(1.5f);
+  EXPECT_FALSE(FindComponents<BalloonExploder>().empty());
+  // A finger on the meadow beside the easel draws.
+  Vec2 meadow(Camera::Main()->WorldToScreen({6, -3, 0}));
+  Press(meadow, 1);
+  MoveFinger(meadow + Vec2(30, 10), 1);
+  EXPECT_EQ(Get<MultiDragParticlesConfigurator>("Trails").FollowedCount(), 1);
+
+  Get<Button>("Home").Clicked();
+  RunUntil([] { return FindIn("Tile1"); });
+  Release(meadow, 1);
+  RunFor(6);
+  EXPECT_THAT(FindComponents<BalloonExploder>(Search::All), ElementsAre());
+  EXPECT_THAT(FindComponents<EmissionConfigurator>(Search::All), ElementsAre());
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
 }
 

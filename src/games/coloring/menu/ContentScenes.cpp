@@ -1,5 +1,6 @@
 #include "games/coloring/menu/ContentScenes.h"
 
+#include "games/coloring/effects/Leaving.h"
 #include "shell/services/Placements.h"
 
 namespace Coloring {
@@ -67,6 +68,11 @@ void LoadContentScene::OnDisable() {
                                                               &LoadContentScene::CancelLoading);
 }
 
+void LoadContentScene::OnDestroy() {
+  CancelLoading();
+  ContentExtensions::ReleaseIfValid(_operationHandle);
+}
+
 void LoadContentScene::Load(TemplateKey reference) {
   if (_isLoading->IsPermitted()) return Log::Warning("[LoadContentScene] Loading is in progress!");
   CancelLoading();
@@ -88,7 +94,7 @@ void LoadContentScene::CancelLoading() {
 
 Task<> LoadContentScene::LoadAsync(TemplateKey reference, CancellationToken token) {
   try {
-    _operationHandle.Release();
+    ContentExtensions::ReleaseIfValid(_operationHandle);
     _operationHandle = Delivery::Instantiate(reference);
     Ref<SceneObject> screen = co_await _operationHandle.Completion();
     if (token.IsCancelled()) co_return;

@@ -93,6 +93,8 @@ class LoadContentScene : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  // The screen goes with the game.
+  void OnDestroy() override;
   Task<> LoadAsync(TemplateKey reference, CancellationToken token);
 
   Ref<ITaskWaiter> _taskWaiter;
