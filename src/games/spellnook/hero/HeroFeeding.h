@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/tween/Tweens.h"
@@ -9,7 +10,8 @@
 namespace Spellnook {
 
 // The hero takes an element tapped in the panel: a copy of its icon flies to the hero's mouth,
-// and the hero plays the element's reaction with its sound. Then the panel answers again.
+// and the hero plays the element's reaction with its sound. Then the panel answers again. A wand's
+// reaction is a state of `_wandReactions` named by its trigger, which itself tells when it ends.
 class HeroFeeding : public Component {
  public:
   static inline Ref<HeroFeeding> instance;
@@ -40,6 +42,7 @@ class HeroFeeding : public Component {
     SpriteRenderer& carried = *_carried->GetComponent<SpriteRenderer>();
     if (icon) carried.SetSprite(icon->GetSprite());
     std::string trigger = element->HeroTrigger();
+    bool waves = _wandReactions && _wandReactions->HasState(trigger);
     _carried->SetPosition(from);
     _carried->SetLocalScale(Vec3(1));
     _carried->SetActive(true);
@@ -48,13 +51,16 @@ class HeroFeeding : public Component {
         Tweens::Sequence()
             .Append(Tweens::Move(_carried, _mouth->Position(), FlightSeconds).Ease(Ease::InOutSine))
             .Join(Tweens::Scale(_carried, 0.4f, FlightSeconds))
-            .AppendCall(this, [this, trigger] { React(trigger); })
-            .AppendInterval(ReactionSeconds)
-            .AppendCall(this, [] { Signals::Get<HeroAnimationEndSignal>().Dispatch(); });
+            .AppendCall(this, [this, trigger] { React(trigger); });
+    if (!waves)
+      _flight.AppendInterval(ReactionSeconds).AppendCall(this, [] {
+        Signals::Get<HeroAnimationEndSignal>().Dispatch();
+      });
   }
 
   void React(const std::string& trigger) {
     _carried->SetActive(false);
+    if (_wandReactions && _wandReactions->HasState(trigger)) return _wandReactions->Play(trigger);
     if (_animation) _animation->Play(trigger);
     if (_sound) _sound->Play();
   }
@@ -63,10 +69,12 @@ class HeroFeeding : public Component {
 
   Ref<SceneObject> _carried, _mouth;
   Ref<Animation> _animation;
+  Ref<Animator> _wandReactions;
   Ref<AudioSource> _sound;
-  Tween _flight;
+  Sequence _flight;
 
-  ENGINE_COMPONENT(HeroFeeding, Component, Fields(_carried, _mouth, _animation, _sound));
+  ENGINE_COMPONENT(HeroFeeding, Component,
+                   Fields(_carried, _mouth, _animation, _wandReactions, _sound));
 };
 
 }  // namespace Spellnook
