@@ -460,3 +460,18 @@ TEST_F(SpellnookScenesTest, OnTheFirstVisitTheHeroMakesItsEntranceAndOnlyThenThe
   EXPECT_EQ(again.LayerWeight(1), 0);
   EXPECT_EQ(again.LayerWeight(2), 1);
 }
+
+TEST_F(SpellnookScenesTest, BackInTheHallTheCameraFindsAHeroLeftOutOfSight) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  GameDataPrefs::SetHeroPosition({-12, -4.1f});
+  Vec3 panned = Camera::Main()->Object().Position();
+  panned.x = 8;
+  Camera::Main()->Object().SetPosition(panned);
+  GoTo(SceneName::Crystals);
+  GoTo(SceneName::Menu);
+  EXPECT_EQ(Get("Hero").Position().x, -12);
+  Vec3 seen = Camera::Main()->WorldToViewport(Get("Hero").Position());
+  EXPECT_GT(seen.x, 0.1f);
+  EXPECT_LT(seen.x, 0.9f);
+}

@@ -41,6 +41,8 @@ class MenuPannedScroll : public Component {
 
  private:
   static constexpr float NarrowAspect = 4.f / 3.f, WideAspect = 7.f / 3.f;
+  // Of the screen's width, how close to a side the hero may stand and still count as in view.
+  static constexpr float HeroViewMargin = 0.1f;
 
   void OnCreate() override { Instance = this; }
   void OnFirstFrame() override;
@@ -51,6 +53,7 @@ class MenuPannedScroll : public Component {
   float CameraX() const { return _camera ? _camera->Position().x : 0; }
   void SetCameraX(float x);
   void GiveInputBack();
+  void BringHeroIntoView();
 
   float _startSceneScrollDuration = 3;
   float _scrollStep = 1;
