@@ -7,7 +7,9 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/hero/HeroColorChange.h"
 #include "games/spellnook/hero/HeroDrag.h"
+#include "games/spellnook/hero/HeroDressing.h"
 #include "games/spellnook/hub/Ground.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
@@ -474,4 +476,73 @@ TEST_F(SpellnookScenesTest, BackInTheHallTheCameraFindsAHeroLeftOutOfSight) {
   Vec3 seen = Camera::Main()->WorldToViewport(Get("Hero").Position());
   EXPECT_GT(seen.x, 0.1f);
   EXPECT_LT(seen.x, 0.9f);
+}
+
+class SpellnookClothesTest : public SpellnookScenesTest {
+ protected:
+  void Dress(std::string_view hat, std::string_view face, std::string_view costume) {
+    GameDataPrefs::SetHasShownStartScene(true);
+    GameDataPrefs::SetCurrentHeroHat(hat);
+    GameDataPrefs::SetCurrentHeroFaceAttribute(face);
+    GameDataPrefs::SetCurrentHeroBodyCostume(costume);
+    Enter();
+  }
+  static HeroDressing& Dressing() { return *HeroDressing::Instance; }
+  static DressingEvents& Room() { return *DressingEvents::Instance; }
+  static bool Shown(std::string_view piece) { return Get(std::string(piece)).IsActive(); }
+  static Color ArmColor() { return Get<SpriteRenderer>("Hero/Body/ArmL").GetColor(); }
+  // Lets go of a cloth of that kind and name at the middle of a slot.
+  void DropOn(std::string_view slot, ClothType type, ClothName name) {
+    Room().SetCurrentMovingCloth({}, name, type, EmotionType::Happy);
+    Room().DropClothAtPosition(Get<Collider>(std::string(slot)).WorldBounds().Center(), {});
+  }
+};
+
+// What was saved is worn; a name that no cloth carries wears that kind's default, and stays saved.
+TEST_F(SpellnookClothesTest, TheHeroWearsTheSavedClothesOrEachKindsDefault) {
+  Dress("HatMagician", "FaceAttributeSunglasses", "NoSuchCostume");
+  const HeroClothSet& worn = Dressing().CurrentClothes();
+  ASSERT_TRUE(worn.hat && worn.faceAttribute && worn.bodyCostume);
+  EXPECT_EQ(worn.hat->name, ClothName::HatMagician);
+  EXPECT_TRUE(Shown("Hero/Body/Head/Top/Hats/Magician"));
+  EXPECT_TRUE(Shown("Hero/Body/Head/Face/Sunglasses"));
+  EXPECT_EQ(worn.bodyCostume->name, ClothName::Default);
+  EXPECT_EQ(ArmColor(), Color::FromBytes(0x63, 0x63, 0x63));
+  EXPECT_EQ(GameDataPrefs::CurrentHeroBodyCostume(), "NoSuchCostume");
+}
+
+TEST_F(SpellnookClothesTest, AClothGoesOnlyOnASlotOfItsKindAndTakenOffLeavesTheDefault) {
+  Dress("Default", "Default", "Default");
+  int failed = 0, succeeded = 0;
+  Room().DropFail.Add(this, [&] { ++failed; });
+  Room().DropSuccess.Add(this, [&] { ++succeeded; });
+  DropOn("Hero/Body/Head/Face", ClothType::Hat, ClothName::HatPirate);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(GameDataPrefs::CurrentHeroHat(), "Default");
+  DropOn("Hero/Body/Costume", ClothType::BodyCostume, ClothName::BodyCostumeDino);
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_TRUE(Shown("Hero/Body/Costume/Dino"));
+  EXPECT_EQ(GameDataPrefs::CurrentHeroBodyCostume(), "BodyCostumeDino");
+  EXPECT_TRUE(GameDataPrefs::IsDressingTutorialPassed());
+  EXPECT_NE(ArmColor(), Color::FromBytes(0x63, 0x63, 0x63));
+
+  Room().MoveStartAppliedObject();
+  EXPECT_FALSE(Shown("Hero/Body/Costume/Dino"));
+  EXPECT_EQ(GameDataPrefs::CurrentHeroBodyCostume(), "Default");
+  EXPECT_EQ(ArmColor(), Color::FromBytes(0x63, 0x63, 0x63));
+}
+
+TEST_F(SpellnookClothesTest, BlackClothesGetBackTheColoursTheyHadWhenFirstWorn) {
+  Dress("HatPirate", "FaceAttributeGlassesBlue", "BodyCostumeSuperHero");
+  SpriteRenderer& hat = Get<SpriteRenderer>("Hero/Body/Head/Top/Hats/Pirate");
+  Color hatColor = hat.GetColor(), armColor = ArmColor();
+  Color head = Get<SpriteRenderer>("Hero/Body/Head").GetColor();
+  Get<HeroColorChange>("Hero").ChangeToBlackColor();
+  EXPECT_EQ(hat.GetColor(), Color(0, 0, 0, 1));
+  EXPECT_EQ(ArmColor(), Color(0, 0, 0, 1));
+  EXPECT_NE(Get<SpriteRenderer>("Hero/Body/Head").GetColor(), head);
+  Signals::Get<HeroChangeToDefaultColorSignal>().Dispatch();
+  EXPECT_EQ(hat.GetColor(), hatColor);
+  EXPECT_EQ(ArmColor(), armColor);
+  EXPECT_EQ(Get<SpriteRenderer>("Hero/Body/Head").GetColor(), head);
 }
