@@ -227,6 +227,8 @@ class SpellnookDragTest : public SpellnookPanelTest {
  protected:
   void SetUp() override {
     GameDataPrefs::SetHasShownStartScene(true);
+    // A child who has been shown the way, so that no hint takes the panel meanwhile.
+    GameDataPrefs::SetHasShownElementHint(true);
     GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
     Enter();
     OpenPanel();
@@ -545,4 +547,51 @@ TEST_F(SpellnookClothesTest, BlackClothesGetBackTheColoursTheyHadWhenFirstWorn) 
   EXPECT_EQ(hat.GetColor(), hatColor);
   EXPECT_EQ(ArmColor(), armColor);
   EXPECT_EQ(Get<SpriteRenderer>("Hero/Body/Head").GetColor(), head);
+}
+
+class SpellnookHintTest : public SpellnookPanelTest {
+ protected:
+  static SceneObject& Finger() { return Get("Hint"); }
+  static float FingerAlpha() { return Get<SpriteRenderer>("Hint").GetColor().a; }
+};
+
+TEST_F(SpellnookHintTest, WithNothingToGiveTheFingerTapsADoorOnTheScreen) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  RunFor(6);
+  EXPECT_EQ(FingerAlpha(), 0);
+  RunFor(1);
+  EXPECT_EQ(FingerAlpha(), 1);
+  Vec3 seen = Camera::Main()->WorldToViewport(Finger().Position());
+  EXPECT_GT(seen.x, 0);
+  EXPECT_LT(seen.x, 1);
+  bool onADoor = false;
+  for (const char* door :
+       {"Door.Crystals", "Door.Potions", "Door.Dressing", "Door.MagicWands", "Door.FlightOnBroom"})
+    // It presses there, bobbing a little.
+    onADoor = onADoor || glm::distance(Get(door).Position(), Finger().Position()) < 0.2f;
+  EXPECT_TRUE(onADoor);
+  // A touch hides it, and the wait starts again.
+  Press({5, 5});
+  RunFor(0.3f);
+  EXPECT_EQ(FingerAlpha(), 0);
+  Release({5, 5});
+}
+
+TEST_F(SpellnookHintTest, WithAnElementTheFingerShowsTheWayToTheHeroOnceForAll) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 1);
+  Enter();
+  RunFor(1.9f);
+  // First the panel's handle.
+  EXPECT_EQ(FingerAlpha(), 1);
+  EXPECT_NEAR(Finger().Position().x, ScrollMenuDragManager::instance->Handle()->Position().x, 1e-3);
+  Tap(Camera::Main()->WorldToScreen(Get("Cupboard").Position() + Vec3(0, 2, 0)));
+  RunFor(1.5f);
+  ASSERT_TRUE(ScrollMenuDragManager::instance->IsOpen());
+  // Then the element going to the hero, which reacts; the count stays.
+  RunFor(4);
+  EXPECT_TRUE(GameDataPrefs::HasShownElementHint());
+  EXPECT_EQ(Element("FoodPizza").ItemCount(), 1);
+  EXPECT_TRUE(ScrollMenuDragManager::instance->canDrag);
 }

@@ -7,15 +7,17 @@
 
 namespace Spellnook {
 
-// An element tapped in the panel goes to the hero: a copy of its icon flies into the hero's mouth,
-// and there it is given as if let go on the hero.
+// An element tapped in the panel, or shown by the hint, goes to the hero: a copy of its icon flies
+// into the hero's mouth, and there it is given as if let go on the hero.
 class HeroFeeding : public Component {
  private:
   void OnEnable() override {
     Signals::Get<SelectElementOnTapSignal>().AddListener(this, &HeroFeeding::Take);
+    Signals::Get<SelectElementForTutorialSignal>().AddListener(this, &HeroFeeding::Take);
   }
   void OnDisable() override {
     Signals::Get<SelectElementOnTapSignal>().RemoveListener(this, &HeroFeeding::Take);
+    Signals::Get<SelectElementForTutorialSignal>().RemoveListener(this, &HeroFeeding::Take);
     _flight.Kill();
     if (_carried) _carried->SetActive(false);
   }
