@@ -252,7 +252,7 @@ class HallWandsTest : public EngineTest {
     return answers;
   }
   // How many pictures and effects of the wands' magic show in the hall.
-  static int MagicShown() { return Drawn(Get("Magic")); }
+  static int MagicShown() { return Drawn(Get("Menu(Clone)/Magic")); }
   static int Drawn(const SceneObject& object) {
     if (!object.IsActive()) return 0;
     Ref<Renderer> renderer = object.GetComponent<Renderer>();
@@ -261,7 +261,7 @@ class HallWandsTest : public EngineTest {
     return drawn;
   }
   static bool HoldsAWand() {
-    for (const SceneObject& wand : Get("Hero/Body/ArmR/Wand").Children())
+    for (const SceneObject& wand : Get("Hero/Body/ArmR/Hand/Wands").Children())
       if (wand.IsActive()) return true;
     return false;
   }

@@ -3,51 +3,50 @@
 
 namespace Spellnook {
 
-// One wand in the hero's hand.
 struct HeroMagicWand {
   MagicWandType type = MagicWandType::RedWand;
   Ref<SceneObject> wandObj;
-
   ENGINE_RECORD(HeroMagicWand, Fields(type, wandObj));
 };
 
-// The hero holds the wand that its reaction waves, and puts it away a moment after the reaction
-// ends, as the wand's creatures go.
+// The wand in the hero's hand: the one of its spell shows, the others hide. It goes
+// `PutAwaySeconds` after the spell is over, with the magic, and at once when the hero is reset.
 class HeroMagicWands : public Component {
  public:
   void EnableWand(MagicWandType type) {
-    _hiding.Kill();
+    _putAway.Kill();
     for (const HeroMagicWand& wand : _wands)
       if (wand.wandObj) wand.wandObj->SetActive(wand.type == type);
+  }
+  void HideWands() {
+    for (const HeroMagicWand& wand : _wands)
+      if (wand.wandObj) wand.wandObj->SetActive(false);
   }
 
  private:
   static constexpr float PutAwaySeconds = 0.2f;
 
   void OnFirstFrame() override {
-    HideAll();
+    HideWands();
     Signals::Get<EnableWandSignal>().AddListener(this, &HeroMagicWands::EnableWand);
     Signals::Get<HeroAnimationEndSignal>().AddListener(this, &HeroMagicWands::PutAway);
+    Signals::Get<HeroResetDragSignal>().AddListener(this, &HeroMagicWands::HideWands);
   }
   void OnDestroy() override {
-    _hiding.Kill();
     Signals::Get<EnableWandSignal>().RemoveListener(this, &HeroMagicWands::EnableWand);
     Signals::Get<HeroAnimationEndSignal>().RemoveListener(this, &HeroMagicWands::PutAway);
+    Signals::Get<HeroResetDragSignal>().RemoveListener(this, &HeroMagicWands::HideWands);
+    _putAway.Kill();
   }
-
   void PutAway() {
-    _hiding.Kill();
-    _hiding = Tweens::DelayedCall(PutAwaySeconds, this, [this] { HideAll(); });
-  }
-  void HideAll() {
-    for (const HeroMagicWand& wand : _wands)
-      if (wand.wandObj) wand.wandObj->SetActive(false);
+    _putAway.Kill();
+    _putAway = Tweens::DelayedCall(PutAwaySeconds, this, [this] { HideWands(); });
   }
 
   std::vector<HeroMagicWand> _wands;
-  Tween _hiding;
+  Tween _putAway;
 
-  ENGINE_COMPONENT(HeroMagicWands, Component, Fields(_wands), Operations(EnableWand));
+  ENGINE_COMPONENT(HeroMagicWands, Component, Fields(_wands), Operations(HideWands));
 };
 
 }  // namespace Spellnook

@@ -15,6 +15,8 @@
 
 namespace Spellnook {
 
+// An element is on its way into the hero's reaction.
+struct HeroAnimationParametrsSignal : ASignal<Ref<BaseElement>> {};
 // The hero shows the wand of that kind in its hand, and hides the others.
 struct EnableWandSignal : ASignal<MagicWandType> {};
 // The doors answer taps (true) or not (false): off while a wand's magic fills the hall.

@@ -1,5 +1,3 @@
-// The hall's floor, on the layer "Ground" that the hero's search for the floor looks at. The frogs
-// and the tornado read its height from its collider.
 #pragma once
 
 #include "engine/Engine.h"
@@ -7,6 +5,8 @@
 
 namespace Spellnook {
 
+// The hall's floor, on the layer "Ground" that the hero's search for the floor looks at. The frogs
+// and the tornado read its height from its collider.
 class Ground : public Component {
  public:
   static inline Ref<Ground> Instance;
