@@ -1,23 +1,12 @@
-#include "games/spellnook/hero/HeroSignals.h"
 #include "games/spellnook/hub/MenuTouchableObject.h"
 
 namespace Spellnook::Gameplay::Menu {
 
 // Grows out of nothing at the start of one of its paths and flutters along it, facing the way it
 // flies; tapped, it darts off the way its head points.
-class MenuTouchableButterfly : public MenuTouchableObject {
+class MenuTouchableButterfly
+    : public ShownBy<MagicWandEnableButterfliesSignal, MenuTouchableObject> {
  public:
-  void Subscribe() override {
-    MenuTouchableObject::Subscribe();
-    Signals::Get<MagicWandEnableButterfliesSignal>().AddListener(this,
-                                                                 &MenuTouchableObject::InitObject);
-  }
-  void Unsubscribe() override {
-    MenuTouchableObject::Unsubscribe();
-    Signals::Get<MagicWandEnableButterfliesSignal>().RemoveListener(
-        this, &MenuTouchableObject::InitObject);
-  }
-
   void InitObject() override {
     MenuTouchableObject::InitObject();
     _pathPoints = PickPath(_pathLines);

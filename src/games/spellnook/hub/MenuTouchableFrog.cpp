@@ -1,6 +1,5 @@
 #include "games/spellnook/hub/MenuTouchableFrog.h"
 
-#include "games/spellnook/hero/HeroSignals.h"
 #include "games/spellnook/hub/Ground.h"
 
 namespace Spellnook::Gameplay::Menu {
@@ -30,15 +29,6 @@ void MenuTouchableFrog::OnDestroy() {
   _jumpAnimationSequence.Kill();
   _cleanUpTween.Kill();
   MenuTouchableObject::OnDestroy();
-}
-
-void MenuTouchableFrog::Subscribe() {
-  MenuTouchableObject::Subscribe();
-  Signals::Get<MagicWandEnableFrogsSignal>().AddListener(this, &MenuTouchableObject::InitObject);
-}
-void MenuTouchableFrog::Unsubscribe() {
-  MenuTouchableObject::Unsubscribe();
-  Signals::Get<MagicWandEnableFrogsSignal>().RemoveListener(this, &MenuTouchableObject::InitObject);
 }
 
 void MenuTouchableFrog::SaveMinMaxGroundPositions(Bounds groundBounds) {

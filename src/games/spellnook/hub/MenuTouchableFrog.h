@@ -8,10 +8,8 @@
 
 namespace Spellnook::Gameplay::Menu {
 
-class MenuTouchableFrog : public MenuTouchableObject {
+class MenuTouchableFrog : public ShownBy<MagicWandEnableFrogsSignal, MenuTouchableObject> {
  public:
-  void Subscribe() override;
-  void Unsubscribe() override;
   void InitObject() override;
   void DisableObject() override;
   // One hop, to the next point; at either end of the path it hops in place once and turns back.

@@ -1,7 +1,5 @@
 #include "games/spellnook/hub/MenuTouchableObject.h"
 
-#include "games/spellnook/hero/HeroSignals.h"
-
 namespace Spellnook::Gameplay::Menu {
 namespace {
 
@@ -126,26 +124,6 @@ void MenuTouchableFloatingType::DisableObject() {
     ShowParticles(_particles, false);
     Tweens::Kill(&Object());
   });
-}
-
-void MenuTouchableBalloon::Subscribe() {
-  MenuTouchableFloatingType::Subscribe();
-  Signals::Get<MagicWandEnableBalloonsSignal>().AddListener(this, &MenuTouchableObject::InitObject);
-}
-void MenuTouchableBalloon::Unsubscribe() {
-  MenuTouchableFloatingType::Unsubscribe();
-  Signals::Get<MagicWandEnableBalloonsSignal>().RemoveListener(this,
-                                                               &MenuTouchableObject::InitObject);
-}
-
-void MenuTouchableBubble::Subscribe() {
-  MenuTouchableFloatingType::Subscribe();
-  Signals::Get<MagicWandEnableBubblesSignal>().AddListener(this, &MenuTouchableObject::InitObject);
-}
-void MenuTouchableBubble::Unsubscribe() {
-  MenuTouchableFloatingType::Unsubscribe();
-  Signals::Get<MagicWandEnableBubblesSignal>().RemoveListener(this,
-                                                              &MenuTouchableObject::InitObject);
 }
 
 }  // namespace Spellnook::Gameplay::Menu

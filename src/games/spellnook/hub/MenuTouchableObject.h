@@ -10,6 +10,7 @@
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "engine/tween/Tweens.h"
+#include "games/spellnook/hero/HeroSignals.h"
 
 namespace Spellnook::Gameplay::Menu {
 
@@ -78,20 +79,28 @@ class MenuTouchableFloatingType : public MenuTouchableObject {
                           _minMaxDistanceX, _particles));
 };
 
-// A balloon and a bubble differ only in the wand that brings them.
-class MenuTouchableBalloon : public MenuTouchableFloatingType {
+// A creature of `Kind` that the wand raising `Signal` brings.
+template <class Signal, class Kind>
+class ShownBy : public Kind {
  public:
-  void Subscribe() override;
-  void Unsubscribe() override;
+  void Subscribe() override {
+    Kind::Subscribe();
+    Signals::Get<Signal>().AddListener(this, &MenuTouchableObject::InitObject);
+  }
+  void Unsubscribe() override {
+    Kind::Unsubscribe();
+    Signals::Get<Signal>().RemoveListener(this, &MenuTouchableObject::InitObject);
+  }
+};
 
+// A balloon and a bubble differ only in the wand that brings them.
+class MenuTouchableBalloon
+    : public ShownBy<MagicWandEnableBalloonsSignal, MenuTouchableFloatingType> {
   ENGINE_COMPONENT(MenuTouchableBalloon, MenuTouchableFloatingType);
 };
 
-class MenuTouchableBubble : public MenuTouchableFloatingType {
- public:
-  void Subscribe() override;
-  void Unsubscribe() override;
-
+class MenuTouchableBubble
+    : public ShownBy<MagicWandEnableBubblesSignal, MenuTouchableFloatingType> {
   ENGINE_COMPONENT(MenuTouchableBubble, MenuTouchableFloatingType);
 };
 
