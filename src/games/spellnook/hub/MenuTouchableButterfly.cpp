@@ -3,7 +3,7 @@
 namespace Spellnook::Gameplay::Menu {
 
 // Grows out of nothing at the start of one of its paths and flutters along it, facing the way it
-// flies; tapped, it darts off the way its head points.
+// flies; tapped, it darts off to one side of its way.
 class MenuTouchableButterfly
     : public ShownBy<MagicWandEnableButterfliesSignal, MenuTouchableObject> {
  public:
@@ -39,7 +39,7 @@ class MenuTouchableButterfly
 
   void DisableObject() override {
     MenuTouchableObject::DisableObject();
-    ScheduleCleanUp(_delayedCallTween2, [this] { StopFlight(); });
+    ScheduleCleanUp(_cleanUpTween, [this] { StopFlight(); });
   }
 
  private:
@@ -54,7 +54,7 @@ class MenuTouchableButterfly
   }
   void OnDestroy() override {
     StopFlight();
-    _delayedCallTween2.Kill();
+    _cleanUpTween.Kill();
     MenuTouchableObject::OnDestroy();
   }
   void StopFlight() {
@@ -67,7 +67,7 @@ class MenuTouchableButterfly
   float _animationDuration = 10, _onTapDistanceMultiplier = 50, _onTapMovementDuration = 5;
   std::vector<Ref<LineRenderer>> _pathLines;
   std::vector<Vec3> _pathPoints;
-  Tween _moveAnimationSequence, _delayedCallTween2;
+  Tween _moveAnimationSequence, _cleanUpTween;
 
   ENGINE_COMPONENT(MenuTouchableButterfly, MenuTouchableObject,
                    Fields(_butterflyBody, _animationDuration, _onTapDistanceMultiplier,
