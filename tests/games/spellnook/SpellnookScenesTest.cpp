@@ -10,6 +10,7 @@
 #include "games/spellnook/hero/HeroColorChange.h"
 #include "games/spellnook/hero/HeroDrag.h"
 #include "games/spellnook/hero/HeroDressing.h"
+#include "games/spellnook/hero/HeroSignals.h"
 #include "games/spellnook/hub/Ground.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
@@ -594,4 +595,33 @@ TEST_F(SpellnookHintTest, WithAnElementTheFingerShowsTheWayToTheHeroOnceForAll) 
   EXPECT_TRUE(GameDataPrefs::HasShownElementHint());
   EXPECT_EQ(Element("FoodPizza").ItemCount(), 1);
   EXPECT_TRUE(ScrollMenuDragManager::instance->canDrag);
+}
+
+// Whatever the child gives it, the hero plays a reaction of its own that ends, and hands the hall
+// back: it can be carried again, and a wand's reaction gives the doors back as well.
+TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheHallBack) {
+  int ended = 0;
+  std::vector<bool> doors;
+  Signals::Get<HeroAnimationEndSignal>().AddListener({this, [&] { ++ended; }});
+  Signals::Get<ToggleDoorsStateSignal>().AddListener({this, [&](bool on) { doors.push_back(on); }});
+  std::set<std::string> triggers;
+  for (const Ref<BaseElement>& element : Panel().Elements())
+    triggers.insert(element->HeroTrigger());
+  EXPECT_EQ(triggers.size(), 11u);
+  for (const std::string& trigger : triggers) {
+    SCOPED_TRACE(trigger);
+    ended = 0;
+    doors.clear();
+    ASSERT_TRUE(Machine().HasParameter(trigger));
+    MenuEvents::Instance->ElementDropSuccessAnimateTrigger(trigger);
+    Step(3);
+    EXPECT_EQ(MenuState(), trigger);
+    EXPECT_FALSE(Drag().CanDrag());
+    RunFor(5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(MenuState(), "Idle");
+    EXPECT_TRUE(Drag().CanDrag());
+    EXPECT_TRUE(HeroAnswers());
+    if (trigger.starts_with("MagicWand")) EXPECT_THAT(doors, ElementsAre(false, true));
+  }
 }
