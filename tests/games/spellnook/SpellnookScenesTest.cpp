@@ -1,4 +1,5 @@
-#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Constraints.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
@@ -6,7 +7,11 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
-#include "games/spellnook/hero/HeroInHall.h"
+#include "games/spellnook/hero/HeroColorChange.h"
+#include "games/spellnook/hero/HeroDrag.h"
+#include "games/spellnook/hero/HeroDressing.h"
+#include "games/spellnook/hero/HeroSignals.h"
+#include "games/spellnook/hub/Ground.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -178,14 +183,14 @@ TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutThe
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
   SceneObject& hero = Get("Hero");
-  Animation& animation = Get<Animation>("Hero");
+  Animator& animator = Get<Animator>("Hero");
   Vec3 start = hero.Position();
   Vec2 at = Camera::Main()->WorldToScreen(start + Vec3(0, 1.5f, 0));
-  // Within 3 units the hero stays put and laughs.
+  // Within 3 units the hero stays put and laughs, until the finger lifts.
   Press(at);
   MoveFinger(at + Vec2(30, 0));
   MoveFinger(at - Vec2(30, 0));
-  EXPECT_TRUE(animation.IsPlaying("Laugh"));
+  EXPECT_TRUE(animator.GetBool("IsLaughing"));
   EXPECT_EQ(hero.Position(), start);
   // Further, it is lifted; near the screen's right side the hall pans under it.
   float cameraX = CameraX();
@@ -193,27 +198,38 @@ TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutThe
   MoveFinger(nearRight);
   RunFor(0.5f);
   MoveFinger(nearRight);
+  EXPECT_FALSE(animator.GetBool("IsLaughing"));
+  EXPECT_TRUE(Get<HeroDrag>("Hero").IsDragging());
   EXPECT_GT(CameraX(), cameraX + 1);
   EXPECT_GT(hero.Position().x, start.x + 4);
+  // However far the finger goes, the hero stays on the screen.
+  Vec3 seen = Camera::Main()->WorldToViewport(hero.Position());
+  EXPECT_LT(seen.x, 0.9f);
   Release(nearRight);
   RunFor(1);
-  EXPECT_NEAR(hero.Position().y, start.y, 1e-3);
+  // On the floor again, where it was let go, and remembered.
+  Bounds floor = Ground::Instance->Object().GetComponent<Collider>()->WorldBounds();
+  EXPECT_GE(hero.Position().y, floor.min.y);
+  EXPECT_LE(hero.Position().y, floor.max.y);
   EXPECT_NEAR(GameDataPrefs::HeroPosition().x, hero.Position().x, 1e-3);
+  EXPECT_NEAR(GameDataPrefs::HeroPosition().y, hero.Position().y, 1e-3);
 
   // Let go beyond the floor's end, it lands on that end.
   Vec3 beyond = start + Vec3(40, 0, 0);
   hero.SetPosition(beyond);
-  Get<HeroInHall>("Hero").Fall();
-  RunFor(1);
+  Get<HeroDrag>("Hero").HandleDrop();
+  RunFor(2);
   EXPECT_THAT(LogText(), HasSubstr("No Floor Detected!"));
   EXPECT_LT(hero.Position().x, beyond.x - 10);
-  EXPECT_NEAR(hero.Position().y, start.y, 1e-3);
+  EXPECT_NEAR(hero.Position().y, floor.max.y, 1e-3);
 }
 
 class SpellnookDragTest : public SpellnookPanelTest {
  protected:
   void SetUp() override {
     GameDataPrefs::SetHasShownStartScene(true);
+    // A child who has been shown the way, so that no hint takes the panel meanwhile.
+    GameDataPrefs::SetHasShownElementHint(true);
     GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
     Enter();
     OpenPanel();
@@ -351,3 +367,261 @@ TEST_F(SpellnookPanelTest, ThePanelIsOnlyInTheHallAndShowsTheSavedCounts) {
 }
 
 }  // namespace
+
+class SpellnookHeroTest : public SpellnookDragTest {
+ protected:
+  static Animator& Machine() { return Get<Animator>("Hero"); }
+  static HeroDrag& Drag() { return Get<HeroDrag>("Hero"); }
+  static std::string MenuState() { return std::string(Machine().CurrentState(MenuLayer).name); }
+  static constexpr int StartSceneLayer = 1, MenuLayer = 2;
+};
+
+TEST_F(SpellnookHeroTest, ACarriedHeroLeansTheWayItGoesAndStandsUprightOnceLetGo) {
+  Vec2 at = OnScreen(Hero() + Vec3(0, 3, 0));
+  Press(at);
+  for (int step = 1; step <= 20; ++step) MoveFinger(at + Vec2(step * 16.f, 0));
+  EXPECT_GT(Drag().CurrentInclination(), 0.6f);
+  RotationConstraint& arm = Get<RotationConstraint>("Hero/Body/ArmL");
+  EXPECT_TRUE(arm.IsEnabled());
+  EXPECT_GT(arm.Weight(), 0);
+  Release(at + Vec2(320, 0));
+  RunFor(1);
+  // Upright is the middle of the lean, not one of its ends.
+  EXPECT_NEAR(Drag().CurrentInclination(), 0.5f, 1e-4);
+  EXPECT_NEAR(Get<Animator>("Hero/Lean").GetFloat("Inclination"), 0.5f, 1e-4);
+  EXPECT_EQ(arm.Weight(), 0);
+  EXPECT_FALSE(arm.IsEnabled());
+}
+
+TEST_F(SpellnookHeroTest, AFallTakesATenthOfASecondAUnitAndAtLeastATenth) {
+  const std::pair<float, float> falls[] = {{0.0005f, 0}, {0.5f, 0.1f}, {3, 0.3f}};
+  for (auto [distance, seconds] : falls) EXPECT_FLOAT_EQ(Drag().DropDuration(distance), seconds);
+  const std::pair<SwipeDirection, HeroDragDirection> leans[] = {
+      {SwipeDirection::UpLeft, HeroDragDirection::Left},
+      {SwipeDirection::DownRight, HeroDragDirection::Right},
+      {SwipeDirection::Up, HeroDragDirection::Other},
+      {SwipeDirection::None, HeroDragDirection::Other}};
+  for (auto [swipe, lean] : leans) EXPECT_EQ(HeroDrag::DirectionOf(swipe), lean);
+}
+
+TEST_F(SpellnookHeroTest, AnElementLetGoOnTheHeroIsWatchedThenPlaysItsReaction) {
+  Ref<PositionConstraint> pupil = &Get<PositionConstraint>("Hero/Body/Head/EyeR/Pupil");
+  SceneObject& eye = Get("Hero/Body/Head/EyeR");
+  SceneObject& point = Get("Hero/Body/Head/EyeR/Point");
+  bool ended = false;
+  Signals::Get<HeroAnimationEndSignal>().AddListener({this, [&] { ended = true; }});
+  PullPizza();
+  // Far to the right of the hero, the pupils slide right.
+  Vec3 right = Hero() + Vec3(6, 3, 0);
+  for (int step = 0; step < 40; ++step) MoveFinger(OnScreen(right));
+  EXPECT_TRUE(pupil->IsEnabled());
+  EXPECT_GT(pupil->Weight(), 0.9f);
+  EXPECT_GT(point.Position().x, eye.Position().x + 0.02f);
+  Vec3 onHero = Hero() + Vec3(0, 1.5f, 0);
+  MoveFinger(OnScreen(onHero));
+  Release(OnScreen(onHero));
+  Step(3);
+  EXPECT_EQ(MenuState(), "Eat");
+  // Held down while it eats.
+  EXPECT_FALSE(Drag().CanDrag());
+  EXPECT_FALSE(ended);
+  RunFor(2);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(MenuState(), "Idle");
+  EXPECT_TRUE(Drag().CanDrag());
+  EXPECT_FALSE(pupil->IsEnabled());
+}
+
+TEST_F(SpellnookHeroTest, EightSecondsUntouchedBoreTheHeroButAFingerHeldStillDoesNot) {
+  RunFor(7.5f);
+  EXPECT_EQ(MenuState(), "Idle");
+  RunFor(0.6f);
+  EXPECT_EQ(MenuState(), "Bored");
+  RunFor(3);
+  Press({5, 5});
+  RunFor(20);
+  EXPECT_EQ(MenuState(), "Idle");
+  Release({5, 5});
+}
+
+TEST_F(SpellnookScenesTest, OnTheFirstVisitTheHeroMakesItsEntranceAndOnlyThenTheHallAnswers) {
+  Enter();
+  Animator& machine = Get<Animator>("Hero");
+  EXPECT_EQ(machine.LayerWeight(1), 1);
+  EXPECT_EQ(machine.LayerWeight(2), 0);
+  RunFor(3.2f);
+  // The pan is over; the hero enters, and touches wait for it.
+  EXPECT_TRUE(Get("Hero").IsActive());
+  EXPECT_EQ(machine.CurrentState(1).name, "Entrance");
+  EXPECT_FALSE(Gestures::IsEnabled());
+  RunFor(2.5f);
+  EXPECT_TRUE(Gestures::IsEnabled());
+  EXPECT_EQ(machine.LayerWeight(1), 0);
+  EXPECT_EQ(machine.LayerWeight(2), 1);
+
+  // The next visit goes straight to the hall's layers.
+  Enter();
+  Animator& again = Get<Animator>("Hero");
+  EXPECT_EQ(again.LayerWeight(1), 0);
+  EXPECT_EQ(again.LayerWeight(2), 1);
+}
+
+TEST_F(SpellnookScenesTest, BackInTheHallTheCameraFindsAHeroLeftOutOfSight) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  GameDataPrefs::SetHeroPosition({-12, -4.1f});
+  Vec3 panned = Camera::Main()->Object().Position();
+  panned.x = 8;
+  Camera::Main()->Object().SetPosition(panned);
+  GoTo(SceneName::Crystals);
+  GoTo(SceneName::Menu);
+  EXPECT_EQ(Get("Hero").Position().x, -12);
+  Vec3 seen = Camera::Main()->WorldToViewport(Get("Hero").Position());
+  EXPECT_GT(seen.x, 0.1f);
+  EXPECT_LT(seen.x, 0.9f);
+}
+
+class SpellnookClothesTest : public SpellnookScenesTest {
+ protected:
+  void Dress(std::string_view hat, std::string_view face, std::string_view costume) {
+    GameDataPrefs::SetHasShownStartScene(true);
+    GameDataPrefs::SetCurrentHeroHat(hat);
+    GameDataPrefs::SetCurrentHeroFaceAttribute(face);
+    GameDataPrefs::SetCurrentHeroBodyCostume(costume);
+    Enter();
+  }
+  static HeroDressing& Dressing() { return *HeroDressing::Instance; }
+  static DressingEvents& Room() { return *DressingEvents::Instance; }
+  static bool Shown(std::string_view piece) { return Get(std::string(piece)).IsActive(); }
+  static Color ArmColor() { return Get<SpriteRenderer>("Hero/Body/ArmL").GetColor(); }
+  // Lets go of a cloth of that kind and name at the middle of a slot.
+  void DropOn(std::string_view slot, ClothType type, ClothName name) {
+    Room().SetCurrentMovingCloth({}, name, type, EmotionType::Happy);
+    Room().DropClothAtPosition(Get<Collider>(std::string(slot)).WorldBounds().Center(), {});
+  }
+};
+
+// What was saved is worn; a name that no cloth carries wears that kind's default, and stays saved.
+TEST_F(SpellnookClothesTest, TheHeroWearsTheSavedClothesOrEachKindsDefault) {
+  Dress("HatMagician", "FaceAttributeSunglasses", "NoSuchCostume");
+  const HeroClothSet& worn = Dressing().CurrentClothes();
+  ASSERT_TRUE(worn.hat && worn.faceAttribute && worn.bodyCostume);
+  EXPECT_EQ(worn.hat->name, ClothName::HatMagician);
+  EXPECT_TRUE(Shown("Hero/Body/Head/Top/Hats/Magician"));
+  EXPECT_TRUE(Shown("Hero/Body/Head/Face/Sunglasses"));
+  EXPECT_EQ(worn.bodyCostume->name, ClothName::Default);
+  EXPECT_EQ(ArmColor(), Color::FromBytes(0x63, 0x63, 0x63));
+  EXPECT_EQ(GameDataPrefs::CurrentHeroBodyCostume(), "NoSuchCostume");
+}
+
+TEST_F(SpellnookClothesTest, AClothGoesOnlyOnASlotOfItsKindAndTakenOffLeavesTheDefault) {
+  Dress("Default", "Default", "Default");
+  int failed = 0, succeeded = 0;
+  Room().DropFail.Add(this, [&] { ++failed; });
+  Room().DropSuccess.Add(this, [&] { ++succeeded; });
+  DropOn("Hero/Body/Head/Face", ClothType::Hat, ClothName::HatPirate);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(GameDataPrefs::CurrentHeroHat(), "Default");
+  DropOn("Hero/Body/Costume", ClothType::BodyCostume, ClothName::BodyCostumeDino);
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_TRUE(Shown("Hero/Body/Costume/Dino"));
+  EXPECT_EQ(GameDataPrefs::CurrentHeroBodyCostume(), "BodyCostumeDino");
+  EXPECT_TRUE(GameDataPrefs::IsDressingTutorialPassed());
+  EXPECT_NE(ArmColor(), Color::FromBytes(0x63, 0x63, 0x63));
+
+  Room().MoveStartAppliedObject();
+  EXPECT_FALSE(Shown("Hero/Body/Costume/Dino"));
+  EXPECT_EQ(GameDataPrefs::CurrentHeroBodyCostume(), "Default");
+  EXPECT_EQ(ArmColor(), Color::FromBytes(0x63, 0x63, 0x63));
+}
+
+TEST_F(SpellnookClothesTest, BlackClothesGetBackTheColoursTheyHadWhenFirstWorn) {
+  Dress("HatPirate", "FaceAttributeGlassesBlue", "BodyCostumeSuperHero");
+  SpriteRenderer& hat = Get<SpriteRenderer>("Hero/Body/Head/Top/Hats/Pirate");
+  Color hatColor = hat.GetColor(), armColor = ArmColor();
+  Color head = Get<SpriteRenderer>("Hero/Body/Head").GetColor();
+  Get<HeroColorChange>("Hero").ChangeToBlackColor();
+  EXPECT_EQ(hat.GetColor(), Color(0, 0, 0, 1));
+  EXPECT_EQ(ArmColor(), Color(0, 0, 0, 1));
+  EXPECT_NE(Get<SpriteRenderer>("Hero/Body/Head").GetColor(), head);
+  Signals::Get<HeroChangeToDefaultColorSignal>().Dispatch();
+  EXPECT_EQ(hat.GetColor(), hatColor);
+  EXPECT_EQ(ArmColor(), armColor);
+  EXPECT_EQ(Get<SpriteRenderer>("Hero/Body/Head").GetColor(), head);
+}
+
+class SpellnookHintTest : public SpellnookPanelTest {
+ protected:
+  static SceneObject& Finger() { return Get("Hint"); }
+  static float FingerAlpha() { return Get<SpriteRenderer>("Hint").GetColor().a; }
+};
+
+TEST_F(SpellnookHintTest, WithNothingToGiveTheFingerTapsADoorOnTheScreen) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  RunFor(6);
+  EXPECT_EQ(FingerAlpha(), 0);
+  RunFor(1);
+  EXPECT_EQ(FingerAlpha(), 1);
+  Vec3 seen = Camera::Main()->WorldToViewport(Finger().Position());
+  EXPECT_GT(seen.x, 0);
+  EXPECT_LT(seen.x, 1);
+  bool onADoor = false;
+  for (const char* door :
+       {"Door.Crystals", "Door.Potions", "Door.Dressing", "Door.MagicWands", "Door.FlightOnBroom"})
+    // It presses there, bobbing a little.
+    onADoor = onADoor || glm::distance(Get(door).Position(), Finger().Position()) < 0.2f;
+  EXPECT_TRUE(onADoor);
+  // A touch hides it, and the wait starts again.
+  Press({5, 5});
+  RunFor(0.3f);
+  EXPECT_EQ(FingerAlpha(), 0);
+  Release({5, 5});
+}
+
+TEST_F(SpellnookHintTest, WithAnElementTheFingerShowsTheWayToTheHeroOnceForAll) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 1);
+  Enter();
+  RunFor(1.9f);
+  // First the panel's handle.
+  EXPECT_EQ(FingerAlpha(), 1);
+  EXPECT_NEAR(Finger().Position().x, ScrollMenuDragManager::instance->Handle()->Position().x, 1e-3);
+  Tap(Camera::Main()->WorldToScreen(Get("Cupboard").Position() + Vec3(0, 2, 0)));
+  RunFor(1.5f);
+  ASSERT_TRUE(ScrollMenuDragManager::instance->IsOpen());
+  // Then the element going to the hero, which reacts; the count stays.
+  RunFor(4);
+  EXPECT_TRUE(GameDataPrefs::HasShownElementHint());
+  EXPECT_EQ(Element("FoodPizza").ItemCount(), 1);
+  EXPECT_TRUE(ScrollMenuDragManager::instance->canDrag);
+}
+
+// Whatever the child gives it, the hero plays a reaction of its own that ends, and hands the hall
+// back: it can be carried again, and a wand's reaction gives the doors back as well.
+TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheHallBack) {
+  int ended = 0;
+  std::vector<bool> doors;
+  Signals::Get<HeroAnimationEndSignal>().AddListener({this, [&] { ++ended; }});
+  Signals::Get<ToggleDoorsStateSignal>().AddListener({this, [&](bool on) { doors.push_back(on); }});
+  std::set<std::string> triggers;
+  for (const Ref<BaseElement>& element : Panel().Elements())
+    triggers.insert(element->HeroTrigger());
+  EXPECT_EQ(triggers.size(), 11u);
+  for (const std::string& trigger : triggers) {
+    SCOPED_TRACE(trigger);
+    ended = 0;
+    doors.clear();
+    ASSERT_TRUE(Machine().HasParameter(trigger));
+    MenuEvents::Instance->ElementDropSuccessAnimateTrigger(trigger);
+    Step(3);
+    EXPECT_EQ(MenuState(), trigger);
+    EXPECT_FALSE(Drag().CanDrag());
+    RunFor(5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(MenuState(), "Idle");
+    EXPECT_TRUE(Drag().CanDrag());
+    EXPECT_TRUE(HeroAnswers());
+    if (trigger.starts_with("MagicWand")) EXPECT_THAT(doors, ElementsAre(false, true));
+  }
+}

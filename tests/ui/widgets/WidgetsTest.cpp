@@ -285,6 +285,20 @@ TEST_F(WidgetsTest, HelpersWaitForTheGameAndThenFollowItsVehicle) {
   }
 }
 
+TEST_F(WidgetsTest, AFollowerKeepsLevelWithItsObjectOrElseWithTheMainCamera) {
+  LoadYaml(R"(
+    - {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera]}
+    - {name: Leader, position: [0, 5]}
+    - {name: Behind, position: [0, 2], components: [Follow: {go: /Leader}]}
+    - {name: InView, position: [0, -3], components: [Follow]})");
+  MoveTo("Leader", {4, 5});
+  Get("Camera").SetPosition({-6, 0, -10});
+  Step();
+  EXPECT_EQ(X("Behind"), 4);
+  EXPECT_EQ(X("InView"), -6);
+  EXPECT_EQ(Get("InView").Position().y, -3);
+}
+
 TEST_F(WidgetsTest, CloudsComeRoundAgainAndRestWhileHidden) {
   LoadYaml(R"(
     - {name: Wisp, position: [-18.98, 0], components: [CloudsMovement: {speed: 0.05}]}

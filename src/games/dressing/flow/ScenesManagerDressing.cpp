@@ -17,9 +17,7 @@ void ScenesManagerDressing::LoadScene(SceneName sceneName) {
 }
 
 const SceneReference* ScenesManagerDressing::GetSceneReference(SceneName sceneName) const {
-  for (const SceneReference& reference : sceneReferences)
-    if (reference.name == sceneName) return &reference;
-  return nullptr;
+  return kit::FindPlaceReference(sceneReferences, sceneName);
 }
 
 Task<> ScenesManagerDressing::LoadSceneAsync(SceneName loadingScene) {
@@ -38,30 +36,26 @@ Task<> ScenesManagerDressing::LoadSceneAsync(SceneName loadingScene) {
     co_return;
   }
 
-  if (_instantiateSceneOperation.IsValid()) {
-    auto shown = _instantiatedAssets.find(_currentSceneName);
-    if (shown == _instantiatedAssets.end()) {
+  if (_places.HasHandle()) {
+    if (!_places.Knows(_currentSceneName)) {
       // The handle may be left from an earlier visit, whose sub-scene went with its root scene.
       // Nothing is left to unload then, and the child must not be left behind a loading screen.
       Log::Error("{} has not been found for unloading!", EnumName(_currentSceneName));
     } else {
-      Ref<SceneObject> instance = shown->second;
-      _instantiatedAssets.erase(shown);
-      if (instance) instance->Destroy();
-      _instantiateSceneOperation.Release();
-      while (!_instantiateSceneOperation.IsDone()) co_await NextFrame();
+      if (Ref<SceneObject> instance = _places.Take(_currentSceneName)) instance->Destroy();
+      _places.Release();
+      while (!_places.IsDone()) co_await NextFrame();
     }
   }
 
-  _instantiateSceneOperation = Delivery::Instantiate(reference->asset);
-  _instantiateSceneOperation.OnCompleted({this, &ScenesManagerDressing::OnInstantiated});
-  co_await Until([] { return _instantiateSceneOperation.IsDone(); });
+  _places.Make(reference->asset, {this, &ScenesManagerDressing::OnInstantiated});
+  co_await Until([this] { return _places.IsDone(); });
   _isLoading = false;
 }
 
 void ScenesManagerDressing::OnInstantiated(const Delivery::InstanceHandle& handle) {
   Signals::Get<EnableScreenControllerSignal>().Dispatch(true);
-  _instantiatedAssets[_loadingSceneName] = handle.Result();
+  _places.Keep(_loadingSceneName, handle.Result());
   _currentSceneName = _loadingSceneName;
   LoadSceneComplete();
 

@@ -2,22 +2,16 @@
 // template that loading instantiates, releasing the one shown before. One load at a time.
 #pragma once
 
-#include <map>
-
 #include "engine/Engine.h"
-#include "engine/delivery/Delivery.h"
 #include "engine/tween/Tween.h"
+#include "kit/Kit.h"
+#include "kit/places/PlaceSwitcher.h"
 
 namespace Dressing {
 
 enum class SceneName { Menu, Dressing };
 
-struct SceneReference {
-  SceneName name = SceneName::Menu;
-  TemplateKey asset;
-
-  ENGINE_RECORD(SceneReference, Fields(name, asset));
-};
+using SceneReference = kit::PlaceReference<SceneName>;
 
 class ScenesManagerDressing : public Component {
  public:
@@ -48,9 +42,7 @@ class ScenesManagerDressing : public Component {
 
   std::vector<SceneReference> sceneReferences;
 
-  // Outlives the component, so that a later visit knows an earlier sub-scene was made.
-  static inline Delivery::InstanceHandle _instantiateSceneOperation;
-  std::map<SceneName, Ref<SceneObject>> _instantiatedAssets;
+  kit::PlaceSwitcher<SceneName> _places;
   SceneName _loadingSceneName = SceneName::Menu;
   SceneName _currentSceneName = SceneName::Menu;
   Task<> _loadRoutine;

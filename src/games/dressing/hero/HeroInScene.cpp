@@ -2,6 +2,8 @@
 #include "games/dressing/flow/ScenesManagerDressing.h"
 #include "games/dressing/hero/DressingHero.h"
 #include "games/dressing/hero/HeroAnimator.h"
+#include "kit/Kit.h"
+#include "kit/transform/RotatableHats.h"
 
 namespace Dressing {
 
@@ -57,34 +59,8 @@ class HeroInScene : public Component {
 
 // Lets hats lean with the head: the head's angle, mapped onto 0 to 1, eases into each active hat
 // animator's "Inclination".
-class DressingHeroRotatableHats : public Component {
- public:
-  static constexpr const char* Inclination = "Inclination";
-
- private:
-  void OnFrame() override {
-    float angle = _head->Angles().z;
-    if (angle > 180) angle -= 360;
-    _headCurrentRotationZ = angle;
-    interpolationCoefficient01 =
-        (angle - _minMaxHeadRotation.x) / (_minMaxHeadRotation.y - _minMaxHeadRotation.x);
-    float speed = Clamp(_animationUpdateSpeed, 0.f, 1.f);
-    for (const Ref<Animator>& hat : _hatAnimators) {
-      if (!hat || !hat->Object().IsActive()) continue;
-      float value = hat->GetFloat(Inclination);
-      hat->SetFloat(Inclination, value + (interpolationCoefficient01 - value) * speed);
-    }
-  }
-
-  Ref<SceneObject> _head;
-  Vec2 _minMaxHeadRotation{-15, 15};
-  float _animationUpdateSpeed = 0.5f;
-  std::vector<Ref<Animator>> _hatAnimators;
-  float _headCurrentRotationZ = 0;
-  float interpolationCoefficient01 = 0;
-
-  ENGINE_COMPONENT(DressingHeroRotatableHats, Component,
-                   Fields(_head, _minMaxHeadRotation, _animationUpdateSpeed, _hatAnimators));
+class DressingHeroRotatableHats : public kit::RotatableHatsCore {
+  ENGINE_COMPONENT(DressingHeroRotatableHats, kit::RotatableHatsCore);
 };
 
 }  // namespace Dressing

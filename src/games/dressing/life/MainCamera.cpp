@@ -5,11 +5,6 @@
 
 namespace Dressing {
 
-Ref<Camera> MainCamera::camera() {
-  if (!_camera) _camera = Camera::Main();
-  return _camera;
-}
-
 void MainCamera::OnFirstFrame() {
   _initialPositionX = _lastMenuPositionX = Object().Position().x;
   ScenesManagerDressing::Instance->LoadSceneStart.Add(this, &MainCamera::SaveCameraMenuPosition);
@@ -30,9 +25,7 @@ void MainCamera::SaveCameraMenuPosition() {
 
 void MainCamera::ResetCamera() {
   bool toMenu = ScenesManagerDressing::Instance->CurrentSceneName() == SceneName::Menu;
-  Object().SetPosition(Vec3(toMenu ? _lastMenuPositionX : 0, 0, -10));
-  Object().SetLocalRotation(Quat(1, 0, 0, 0));
-  Object().SetLocalScale(Vec3(1));
+  StandAt(toMenu ? _lastMenuPositionX : 0);
 }
 
 }  // namespace Dressing

@@ -4,14 +4,16 @@
 
 #include "engine/Engine.h"
 #include "engine/render/view/Camera.h"
+#include "kit/Kit.h"
+#include "kit/places/PlacesCamera.h"
 
 namespace Dressing {
 
-class MainCamera : public Component {
+class MainCamera : public kit::PlacesCameraCore {
  public:
   static inline Ref<MainCamera> Instance;
 
-  Ref<Camera> camera();
+  Ref<Camera> camera() { return SceneCamera(); }
   void SaveCameraMenuPosition();
   void ResetCamera();
   float LastMenuPositionX() const { return _lastMenuPositionX; }
@@ -22,9 +24,8 @@ class MainCamera : public Component {
   void OnDestroy() override;
 
   float _initialPositionX = 0, _lastMenuPositionX = 0;
-  Ref<Camera> _camera;
 
-  ENGINE_COMPONENT(MainCamera, Component, Fields(_camera),
+  ENGINE_COMPONENT(MainCamera, kit::PlacesCameraCore,
                    Operations(SaveCameraMenuPosition, ResetCamera));
 };
 

@@ -1,26 +1,16 @@
-#include "engine/animation/Constraints.h"
+#include "kit/transform/WatchingEyes.h"
 #include "games/dressing/cloth/DraggableCloth.h"
 #include "games/dressing/flow/DressingEvents.h"
 #include "games/dressing/flow/Messages.h"
 #include "kit/Kit.h"
-#include "kit/transform/Gaze.h"
 
 namespace Dressing {
 
 using namespace Messages;
 
-struct WatchingObject {
-  // The centre of an eye, and the point that its pupil follows.
-  Ref<SceneObject> pointParent, point;
-
-  ENGINE_RECORD(WatchingObject, Fields(pointParent, point));
-};
-
 // Eyes that follow the cloth being moved, and rest when it stops.
-class WatchingEyes : public Component {
+class WatchingEyes : public kit::WatchingEyesCore {
  public:
-  static constexpr float WeightSeconds = 0.5f;
-
   void EnableWatching() {
     Ref<DraggableCloth> moving = Hub().CurrentMovingCloth();
     if (!moving) return;
@@ -31,16 +21,7 @@ class WatchingEyes : public Component {
 
   void Watch() {
     _semiMinorAxisDistance = kit::Gaze::SemiMinorAxis(_semiMajorAxisDistance, _eccentricity);
-    if (!_target) return;
-    kit::Gaze gaze{_semiMajorAxisDistance, _semiMinorAxisDistance};
-    float t = Clamp(Time::Delta() * _speed, 0.f, 1.f);
-    for (const WatchingObject& eye : _watchingObjects) {
-      if (!eye.pointParent || !eye.point) continue;
-      Vec3 centre = eye.pointParent->Position();
-      _angleInRadians = kit::Gaze::Angle(centre, _target->Position());
-      Vec3 goal = gaze.Goal(centre, _angleInRadians);
-      eye.point->SetPosition(kit::Gaze::Step(eye.point->Position(), goal, t));
-    }
+    if (_target) WatchTarget(*_target, {_semiMajorAxisDistance, _semiMinorAxisDistance});
   }
 
   void DisableWatching() {
@@ -54,30 +35,9 @@ class WatchingEyes : public Component {
       if (constraint) constraint->SetWeight(0);
   }
 
-  void ChangeConstraintsWeight(float newValue, float duration, Callback<> onComplete) {
-    _weightTweeners.resize(_positionConstraints.size());
-    for (size_t i = 0; i < _positionConstraints.size(); ++i) {
-      Ref<PositionConstraint> constraint = _positionConstraints[i];
-      _weightTweeners[i].Kill();
-      if (!constraint) continue;
-      _weightTweeners[i] =
-          Tweens::To(constraint, &Constraint::Weight, &Constraint::SetWeight, newValue, duration)
-              .Ease(Ease::InOutSine);
-      if (onComplete) _weightTweeners[i].OnComplete(onComplete);
-    }
-  }
-
-  void ToggleConstraints(bool newState) {
-    for (const Ref<PositionConstraint>& constraint : _positionConstraints)
-      if (constraint) constraint->SetEnabled(newState);
-  }
-
   void InitializeWatchingEyesComponents() {
     _semiMinorAxisDistance = kit::Gaze::SemiMinorAxis(_semiMajorAxisDistance, _eccentricity);
-    for (const Ref<PositionConstraint>& constraint : _positionConstraints)
-      if (constraint) constraint->SetWeight(0);
-    _weightTweeners.assign(_positionConstraints.size(), Tween());
-    ToggleConstraints(false);
+    InitializeConstraints();
   }
 
  private:
@@ -96,6 +56,7 @@ class WatchingEyes : public Component {
   }
 
   void OnDestroy() override {
+    WatchingEyesCore::OnDestroy();
     if (_dressingEvents) {
       _dressingEvents->MoveStart.Remove(this, &WatchingEyes::EnableWatching);
       _dressingEvents->Move.Remove(this, &WatchingEyes::Watch);
@@ -105,20 +66,12 @@ class WatchingEyes : public Component {
                                                              &WatchingEyes::ResetWatchingEyesState);
   }
 
-  float _speed = 1;
   float _semiMajorAxisDistance = 5;
-  float _eccentricity = 1;
-  std::vector<Ref<PositionConstraint>> _positionConstraints;
-  std::vector<WatchingObject> _watchingObjects;
   Ref<SceneObject> _target;
   float _semiMinorAxisDistance = 0;
-  float _angleInRadians = 0;
-  std::vector<Tween> _weightTweeners;
   Ref<DressingEvents> _dressingEvents;
 
-  ENGINE_COMPONENT(WatchingEyes, Component,
-                   Fields(_speed, _semiMajorAxisDistance, _eccentricity, _positionConstraints,
-                          _watchingObjects),
+  ENGINE_COMPONENT(WatchingEyes, kit::WatchingEyesCore, Fields(_semiMajorAxisDistance),
                    Operations(EnableWatching, DisableWatching, ResetWatchingEyesState));
 };
 

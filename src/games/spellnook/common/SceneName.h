@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "kit/places/PlaceSwitcher.h"
 
 namespace Spellnook {
 
@@ -18,11 +19,6 @@ enum class SceneName {
 };
 
 // Where a place's template comes from.
-struct SceneReference {
-  SceneName name = SceneName::Splash;
-  TemplateKey asset;
-
-  ENGINE_RECORD(SceneReference, Fields(name, asset));
-};
+using SceneReference = VezodOdod::CoreFramework::PlaceReference<SceneName>;
 
 }  // namespace Spellnook

@@ -6,11 +6,6 @@
 
 namespace Spellnook {
 
-Camera& SpellnookMainCamera::camera() {
-  if (!_camera) _camera = Camera::Main();
-  return *_camera;
-}
-
 Vec3 SpellnookMainCamera::GetTouchWorldPosition() {
   Vec2 screen = Input::TouchCount() > 0 ? Input::Touches().front().position : Vec2(0, 0);
   Vec3 world = camera().ScreenToWorld(Vec3(screen, -Depth));
@@ -42,11 +37,7 @@ void SpellnookMainCamera::SaveCameraMenuPosition() {
 
 void SpellnookMainCamera::ResetCamera() {
   bool inHub = SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Menu;
-  float x = inHub ? GameDataPrefs::CameraPositionX() : 0;
-  SceneObject& pose = camera().Object();
-  pose.SetPosition({x, 0, Depth});
-  pose.SetRotation(Quat(1, 0, 0, 0));
-  pose.SetLocalScale({1, 1, 1});
+  StandAt(inHub ? GameDataPrefs::CameraPositionX() : 0);
 }
 
 void SpellnookMainCamera::SetupProjection() {

@@ -4,15 +4,14 @@
 
 #include "engine/Engine.h"
 #include "engine/render/view/Camera.h"
+#include "kit/places/PlacesCamera.h"
 
 namespace Spellnook {
 
-class SpellnookMainCamera : public Component {
+class SpellnookMainCamera : public VezodOdod::CoreFramework::PlacesCameraCore {
  public:
   static inline Ref<SpellnookMainCamera> Instance;
-  static constexpr float Depth = -10;
-
-  Camera& camera();
+  Camera& camera() { return *SceneCamera(); }
   // The first finger's point in the world at z = 0, or the screen's lower left without one.
   Vec3 GetTouchWorldPosition();
 
@@ -26,9 +25,7 @@ class SpellnookMainCamera : public Component {
   void OnDestroy() override;
   void OnQuit() override { SaveCameraMenuPosition(); }
 
-  Ref<Camera> _camera;
-
-  ENGINE_COMPONENT(SpellnookMainCamera, Component,
+  ENGINE_COMPONENT(SpellnookMainCamera, VezodOdod::CoreFramework::PlacesCameraCore,
                    Operations(SaveCameraMenuPosition, ResetCamera, SetupProjection));
 };
 

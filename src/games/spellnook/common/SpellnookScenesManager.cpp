@@ -33,19 +33,11 @@ void SpellnookScenesManager::LoadScene(SceneName sceneName) {
 }
 
 const SceneReference* SpellnookScenesManager::GetSceneReference(SceneName sceneName) const {
-  for (const SceneReference& reference : _sceneReferences)
-    if (reference.name == sceneName) return &reference;
-  return nullptr;
+  return VezodOdod::CoreFramework::FindPlaceReference(_sceneReferences, sceneName);
 }
 
 Ref<SceneObject> SpellnookScenesManager::CurrentPlace() const {
-  auto found = _instantiatedAssets.find(_currentSceneName);
-  return found == _instantiatedAssets.end() ? Ref<SceneObject>() : found->second;
-}
-
-bool SpellnookScenesManager::HasLivePlace() {
-  if (!_instantiateSceneOperation.IsValid()) return false;
-  return !_instantiateSceneOperation.IsDone() || _instantiateSceneOperation.Result();
+  return _places.Place(_currentSceneName);
 }
 
 Task<> SpellnookScenesManager::Switch(SceneName target) {
@@ -73,23 +65,21 @@ Task<> SpellnookScenesManager::Switch(SceneName target) {
     Log::Error("{} has no place to load!", EnumName(target));
     co_return Abandon();
   }
-  if (HasLivePlace()) {
-    auto shown = _instantiatedAssets.find(_currentSceneName);
-    if (shown == _instantiatedAssets.end()) {
+  if (_places.HasLivePlace()) {
+    if (!_places.Knows(_currentSceneName)) {
       Log::Error("{} has not been found for unloading!", EnumName(_currentSceneName));
       co_return Abandon();
     }
-    _instantiatedAssets.erase(shown);
-    _instantiateSceneOperation.Release();
-    while (!_instantiateSceneOperation.IsDone()) co_await NextFrame();
+    _places.Take(_currentSceneName);
+    _places.Release();
+    while (!_places.IsDone()) co_await NextFrame();
   }
   // Memory is freed between frames: the old place is gone before the new one is made.
   co_await NextFrame();
 
-  _instantiateSceneOperation = Delivery::Instantiate(reference->asset);
-  _instantiateSceneOperation.OnCompleted({this, &SpellnookScenesManager::OnInstantiated});
-  co_await Until([] { return _instantiateSceneOperation.IsDone(); });
-  if (!_instantiateSceneOperation.Succeeded()) {
+  _places.Make(reference->asset, {this, &SpellnookScenesManager::OnInstantiated});
+  co_await Until([this] { return _places.IsDone(); });
+  if (!_places.Succeeded()) {
     Log::Error("{} could not be made", EnumName(target));
     co_return Abandon();
   }
@@ -99,7 +89,7 @@ Task<> SpellnookScenesManager::Switch(SceneName target) {
 void SpellnookScenesManager::OnInstantiated(const Delivery::InstanceHandle& handle) {
   if (!handle.Succeeded()) return;
   Signals::Get<EnableScreenControllerSignal>().Dispatch(true);
-  _instantiatedAssets[_loadingSceneName] = handle.Result();
+  _places.Keep(_loadingSceneName, handle.Result());
   _previousSceneName = _currentSceneName;
   _currentSceneName = _loadingSceneName;
   LoadSceneCompleted();

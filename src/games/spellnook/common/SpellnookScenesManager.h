@@ -6,10 +6,7 @@
 // once the app leaves the game that flag is cleared, and every further request is refused.
 #pragma once
 
-#include <map>
-
 #include "engine/Engine.h"
-#include "engine/delivery/Delivery.h"
 #include "games/spellnook/common/SceneName.h"
 
 namespace Spellnook {
@@ -42,14 +39,10 @@ class SpellnookScenesManager : public Component {
   // After a switch that cannot go on: nothing is left covered or locked, and the next request is
   // heard.
   void Abandon();
-  // Valid while its instance lives: a handle left from an earlier visit, whose place went with the
-  // game's scene, counts as none.
-  static bool HasLivePlace();
-
   std::vector<SceneReference> _sceneReferences;
 
-  static inline Delivery::InstanceHandle _instantiateSceneOperation;
-  std::map<SceneName, Ref<SceneObject>> _instantiatedAssets;
+  // A handle left from an earlier visit, whose place went with the game's scene, counts as none.
+  VezodOdod::CoreFramework::PlaceSwitcher<SceneName> _places;
   SceneName _loadingSceneName = SceneName::Splash;
   SceneName _currentSceneName = SceneName::Splash;
   SceneName _previousSceneName = SceneName::Splash;

@@ -1,72 +1,57 @@
 #pragma once
 
-#include "engine/animation/Animation.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/colliders/Collider.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
+#include "games/spellnook/hero/HeroSignals.h"
+#include "games/spellnook/hub/MenuEvents.h"
 
 namespace Spellnook {
 
-// The hero takes an element tapped in the panel: a copy of its icon flies to the hero's mouth,
-// and the hero plays the element's reaction with its sound. Then the panel answers again.
+// An element tapped in the panel, or shown by the hint, goes to the hero: a copy of its icon flies
+// into the hero's mouth, and there it is given as if let go on the hero.
 class HeroFeeding : public Component {
- public:
-  static inline Ref<HeroFeeding> instance;
-
-  // Whether an element let go at that point lands on the hero.
-  bool Covers(Vec3 world) const {
-    Ref<Collider> body = Object().GetComponent<Collider>();
-    return body && body->Contains(Vec2(world));
-  }
-  // The element flies from that point into the hero's mouth.
-  void TakeDropped(Ref<BaseElement> element, Vec3 from) { Fly(element, from); }
-
  private:
-  void OnCreate() override { instance = this; }
   void OnEnable() override {
     Signals::Get<SelectElementOnTapSignal>().AddListener(this, &HeroFeeding::Take);
+    Signals::Get<SelectElementForTutorialSignal>().AddListener(this, &HeroFeeding::Take);
   }
   void OnDisable() override {
     Signals::Get<SelectElementOnTapSignal>().RemoveListener(this, &HeroFeeding::Take);
+    Signals::Get<SelectElementForTutorialSignal>().RemoveListener(this, &HeroFeeding::Take);
     _flight.Kill();
+    if (_carried) _carried->SetActive(false);
   }
 
-  void Take(Ref<BaseElement> element) { Fly(element, element->Object().Position()); }
-
-  void Fly(Ref<BaseElement> element, Vec3 from) {
+  void Take(Ref<BaseElement> element) {
     SpriteRenderer* icon =
         element->Icon() ? element->Icon()->GetComponent<SpriteRenderer>().Get() : nullptr;
     SpriteRenderer& carried = *_carried->GetComponent<SpriteRenderer>();
     if (icon) carried.SetSprite(icon->GetSprite());
-    std::string trigger = element->HeroTrigger();
-    _carried->SetPosition(from);
+    _carried->SetPosition(element->Object().Position());
     _carried->SetLocalScale(Vec3(1));
     _carried->SetActive(true);
+    Signals::Get<ToggleCupboardSignal>().Dispatch(false);
     _flight.Kill();
     _flight =
         Tweens::Sequence()
             .Append(Tweens::Move(_carried, _mouth->Position(), FlightSeconds).Ease(Ease::InOutSine))
             .Join(Tweens::Scale(_carried, 0.4f, FlightSeconds))
-            .AppendCall(this, [this, trigger] { React(trigger); })
-            .AppendInterval(ReactionSeconds)
-            .AppendCall(this, [] { Signals::Get<HeroAnimationEndSignal>().Dispatch(); });
+            .AppendCall(this, [this, element] { Arrive(element); });
   }
 
-  void React(const std::string& trigger) {
+  void Arrive(Ref<BaseElement> element) {
     _carried->SetActive(false);
-    if (_animation) _animation->Play(trigger);
-    if (_sound) _sound->Play();
+    if (!element || !MenuEvents::Instance) return;
+    Signals::Get<HeroAnimationParametrsSignal>().Dispatch(element);
+    MenuEvents::Instance->CheckElementDropPosition(_mouth->Position(), element->HeroTrigger());
   }
 
-  static constexpr float FlightSeconds = 0.5f, ReactionSeconds = 0.9f;
+  static constexpr float FlightSeconds = 0.5f;
 
   Ref<SceneObject> _carried, _mouth;
-  Ref<Animation> _animation;
-  Ref<AudioSource> _sound;
   Tween _flight;
 
-  ENGINE_COMPONENT(HeroFeeding, Component, Fields(_carried, _mouth, _animation, _sound));
+  ENGINE_COMPONENT(HeroFeeding, Component, Fields(_carried, _mouth));
 };
 
 }  // namespace Spellnook

@@ -5,6 +5,9 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/hero/HeroInScene.h"
+#include "games/spellnook/hero/HeroSignals.h"
+#include "games/spellnook/hub/MenuEvents.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 
 namespace Spellnook {
@@ -12,12 +15,27 @@ namespace Spellnook {
 void MenuPannedScroll::OnFirstFrame() {
   _camera = &SpellnookMainCamera::Instance->camera().Object();
   Gestures::On(GestureType::Drag).Add(this, &MenuPannedScroll::OnDrag);
+  if ((_menuEvents = MenuEvents::Instance)) {
+    _menuEvents->Scroll.Add(this, &MenuPannedScroll::EnablePannedScroll);
+    _menuEvents->ScrollInDirection.Add(this, &MenuPannedScroll::TouchButton);
+    _menuEvents->HeroDragStart.Add(this, &MenuPannedScroll::DisablePannedScroll);
+    _menuEvents->HeroDragEnd.Add(this, &MenuPannedScroll::EnablePannedScroll);
+  }
+  Signals::Get<StartSceneAnimationEndSignal>().AddListener(this, &MenuPannedScroll::GiveInputBack);
   SetCameraBounds();
   InitializeScroll();
 }
 
 void MenuPannedScroll::OnDestroy() {
   Gestures::On(GestureType::Drag).Remove(this, &MenuPannedScroll::OnDrag);
+  if (_menuEvents) {
+    _menuEvents->Scroll.Remove(this, &MenuPannedScroll::EnablePannedScroll);
+    _menuEvents->ScrollInDirection.Remove(this, &MenuPannedScroll::TouchButton);
+    _menuEvents->HeroDragStart.Remove(this, &MenuPannedScroll::DisablePannedScroll);
+    _menuEvents->HeroDragEnd.Remove(this, &MenuPannedScroll::EnablePannedScroll);
+  }
+  Signals::Get<StartSceneAnimationEndSignal>().RemoveListener(this,
+                                                              &MenuPannedScroll::GiveInputBack);
   _scrollPositionTweener.Kill();
   // Leaving during the entrance must not leave the next scene deaf.
   if (std::exchange(_holdsInput, false)) Gestures::SetEnabled(true);
@@ -33,21 +51,40 @@ void MenuPannedScroll::SetCameraBounds() {
 void MenuPannedScroll::InitializeScroll() {
   if (GameDataPrefs::HasShownStartScene()) {
     SetCameraX(CameraX());
+    BringHeroIntoView();
     return;
   }
-  // The first visit: from the right end to the middle, and nothing answers meanwhile.
+  // The first visit: from the right end to the middle, and nothing answers until the hero's
+  // entrance is over.
   SetCameraX(_currentBounds.maxXY.x);
   _canScroll = false;
   _holdsInput = true;
   Gestures::SetEnabled(false);
+  GameDataPrefs::SetHasShownStartScene(true);
+  Signals::Get<StartSceneAnimationStartSignal>().Dispatch();
   ScrollToPosition({0, 0, 0}, _startSceneScrollDuration,
                    {this, [this] {
-                      GameDataPrefs::SetHasShownStartScene(true);
-                      _holdsInput = false;
-                      Gestures::SetEnabled(true);
-                      _canScroll = true;
                       StartScenePanned();
+                      Signals::Get<StartSceneAnimationMenuScrolledSignal>().Dispatch();
+                      // Without a hero to enter, it is over.
+                      if (!HeroInScene::Instance) GiveInputBack();
                     }});
+}
+
+// The hall opens where the child left it, unless the hero would then be out of sight: it stands
+// where it was last let go, or on its home spot after a restart.
+void MenuPannedScroll::BringHeroIntoView() {
+  if (!HeroInScene::Instance || !HeroInScene::Instance->Object().IsActive()) return;
+  float heroX = HeroInScene::Instance->Object().Position().x;
+  Rect seen = SpellnookMainCamera::Instance->camera().VisibleRect();
+  float margin = seen.width * HeroViewMargin;
+  if (heroX < seen.x + margin || heroX > seen.x + seen.width - margin) SetCameraX(heroX);
+}
+
+void MenuPannedScroll::GiveInputBack() {
+  if (!std::exchange(_holdsInput, false)) return;
+  Gestures::SetEnabled(true);
+  _canScroll = true;
 }
 
 void MenuPannedScroll::ScrollToPosition(Vec3 target, float duration, Callback<> onComplete) {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/tween/Tween.h"
+#include "games/spellnook/hub/MenuEvents.h"
 
 namespace Spellnook {
 
@@ -31,6 +32,8 @@ class MenuPannedScroll : public Component {
   // One frame of the pan that a held arrow makes, `_scrollStep` of the room a second.
   void TouchButton(bool isRightDirection);
   bool CanScroll() const { return _canScroll; }
+  bool HasReachedLeftBoundBorder() const { return CameraX() <= _currentBounds.minXY.x; }
+  bool HasReachedRightBoundBorder() const { return CameraX() >= _currentBounds.maxXY.x; }
   // Tweens the camera to the target's x, held within the room.
   void ScrollToPosition(Vec3 target, float duration, Callback<> onComplete = {});
 
@@ -38,6 +41,8 @@ class MenuPannedScroll : public Component {
 
  private:
   static constexpr float NarrowAspect = 4.f / 3.f, WideAspect = 7.f / 3.f;
+  // Of the screen's width, how close to a side the hero may stand and still count as in view.
+  static constexpr float HeroViewMargin = 0.1f;
 
   void OnCreate() override { Instance = this; }
   void OnFirstFrame() override;
@@ -47,12 +52,15 @@ class MenuPannedScroll : public Component {
   void OnDrag(Gesture& gesture);
   float CameraX() const { return _camera ? _camera->Position().x : 0; }
   void SetCameraX(float x);
+  void GiveInputBack();
+  void BringHeroIntoView();
 
   float _startSceneScrollDuration = 3;
   float _scrollStep = 1;
   ViewBounds _minBounds, _maxBounds;
   ViewBounds _currentBounds;
   Ref<SceneObject> _camera;
+  Ref<MenuEvents> _menuEvents;
   bool _canScroll = true;
   bool _holdsInput = false;
   Tween _scrollPositionTweener;

@@ -54,6 +54,16 @@ void ScrollMenuDragManager::SetupBehaviourInScene() {
     if (element->ItemCount() > 0) return CenterAnElement(element->GetUniqueName());
 }
 
+void ScrollMenuDragManager::SelectElementForTutorial(const std::string& uniqueName) {
+  Ref<BaseElement> found;
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (element && element->GetUniqueName() == uniqueName) found = element;
+  if (!found) return;
+  canDrag = false;
+  canShowPanel = false;
+  Signals::Get<SelectElementForTutorialSignal>().Dispatch(found);
+}
+
 void ScrollMenuDragManager::CenterAnElement(const std::string& uniqueName) {
   for (const Ref<BaseElement>& element : scrollElements) {
     if (element->GetUniqueName() != uniqueName) continue;

@@ -16,6 +16,8 @@ struct HeroAnimationEndSignal : ASignal<> {};
 struct SelectedElementSignal : ASignal<Ref<BaseElement>> {};
 // While an element is in hand, the hero cannot be tapped or carried.
 struct HeroToggleDragAreaSignal : ASignal<bool> {};
+// The hint shows the child an element going to the hero; its count stays as it is.
+struct SelectElementForTutorialSignal : ASignal<Ref<BaseElement>> {};
 
 class ScrollMenuDragManager : public Component {
  public:
@@ -33,6 +35,9 @@ class ScrollMenuDragManager : public Component {
   // In the hall only: 0 shows the mark on the handle exactly when some element is new, 1 shows it,
   // -1 hides it.
   void ShowExclamationMark(int state);
+  Ref<SceneObject> Handle() const { return _handleArrow; }
+  // For the hint: the element of that name goes to the hero, and the panel waits for its reaction.
+  void SelectElementForTutorial(const std::string& uniqueName);
   // Brings the element to the middle of the row.
   void CenterAnElement(const std::string& uniqueName);
   // The nearest element to a world point, within reach, or none.

@@ -2,7 +2,8 @@
 
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "games/spellnook/hero/HeroFeeding.h"
+#include "games/spellnook/hero/HeroSignals.h"
+#include "games/spellnook/hub/MenuEvents.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 
 namespace Spellnook {
@@ -12,6 +13,10 @@ void SelectedElementMaker::OnEnable() {
   Gestures::On(GestureType::Drag).Add(this, &SelectedElementMaker::Dragging);
   Gestures::On(GestureType::DragEnd).Add(this, &SelectedElementMaker::EndDrag);
   Gestures::On(GestureType::Cancel).Add(this, &SelectedElementMaker::OnCancel);
+  if ((_menuEvents = MenuEvents::Instance)) {
+    _menuEvents->ElementDropSuccess.Add(this, &SelectedElementMaker::OnDropSuccess);
+    _menuEvents->ElementDropFail.Add(this, &SelectedElementMaker::OnDropFail);
+  }
   if (_draggingElement) _draggingElement->SetActive(false);
 }
 
@@ -21,6 +26,10 @@ void SelectedElementMaker::OnDisable() {
   Gestures::On(GestureType::Drag).Remove(this, &SelectedElementMaker::Dragging);
   Gestures::On(GestureType::DragEnd).Remove(this, &SelectedElementMaker::EndDrag);
   Gestures::On(GestureType::Cancel).Remove(this, &SelectedElementMaker::OnCancel);
+  if (_menuEvents) {
+    _menuEvents->ElementDropSuccess.Remove(this, &SelectedElementMaker::OnDropSuccess);
+    _menuEvents->ElementDropFail.Remove(this, &SelectedElementMaker::OnDropFail);
+  }
   _moveBack.Kill();
 }
 
@@ -41,6 +50,9 @@ void SelectedElementMaker::SetSelectedItem(Ref<BaseElement> element) {
   _draggingElement->SetPosition({startPosition.x, startPosition.y, 0});
   _draggingElement->SetActive(true);
   Signals::Get<HeroToggleDragAreaSignal>().Dispatch(false);
+  if (!_menuEvents) return;
+  _menuEvents->SetSelectedElementTransform(_draggingElement);
+  _menuEvents->ElementDragStart();
 }
 
 void SelectedElementMaker::Dragging(Gesture& gesture) {
@@ -49,6 +61,7 @@ void SelectedElementMaker::Dragging(Gesture& gesture) {
   if (gesture.fingerIndex != _finger) return;
   Vec3 at = gesture.WorldPoint();
   _draggingElement->SetPosition({at.x, at.y, 0});
+  if (_menuEvents) _menuEvents->ElementDrag();
 }
 
 void SelectedElementMaker::EndDrag(Gesture& gesture) {
@@ -71,17 +84,34 @@ void SelectedElementMaker::OnPause(bool paused) {
 
 void SelectedElementMaker::DropItem() {
   Vec3 at = _draggingElement->Position();
-  HeroFeeding* hero = HeroFeeding::instance.Get();
-  if (!hero || !hero->Covers(at)) return DroppingElementNotHero();
+  if (!_menuEvents || !currentBaseElemnt) return DroppingElementNotHero();
+  _menuEvents->ElementDragEnd();
+  _menuEvents->selectedElement = {};
+  // The hero judges, and answers with one of the two results at once.
+  _judging = true;
+  _menuEvents->CheckElementDropPosition(at, currentBaseElemnt->HeroTrigger());
+  if (std::exchange(_judging, false)) DroppingElementNotHero();
+}
+
+void SelectedElementMaker::OnDropSuccess() {
+  if (!std::exchange(_judging, false)) return;
   // The count taken from the panel stays taken.
   _selectedElementState = SelectedElementState::End;
   _draggingElement->SetActive(false);
   if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->MoveScrollPanelDown();
-  hero->TakeDropped(currentBaseElemnt, at);
-  Signals::Get<HeroToggleDragAreaSignal>().Dispatch(true);
+  Signals::Get<HeroAnimationParametrsSignal>().Dispatch(currentBaseElemnt);
+  Signals::Get<ToggleCupboardSignal>().Dispatch(false);
+}
+
+void SelectedElementMaker::OnDropFail() {
+  if (std::exchange(_judging, false)) DroppingElementNotHero();
 }
 
 void SelectedElementMaker::DroppingElementNotHero() {
+  if (_menuEvents && _menuEvents->selectedElement) {
+    _menuEvents->selectedElement = {};
+    _menuEvents->ElementDragEnd();
+  }
   _selectedElementState = SelectedElementState::Move;
   ElementMoveBack();
   Vec3 from = _draggingElement->Position();

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/tween/Tween.h"
+#include "games/spellnook/hub/MenuEvents.h"
 #include "games/spellnook/scrollmenu/Elements.h"
 
 namespace Spellnook {
@@ -35,6 +36,8 @@ class SelectedElementMaker : public Component {
     return _selectedElementState == SelectedElementState::Drag && gesture.fingerIndex == _finger;
   }
   void DropItem();
+  void OnDropSuccess();
+  void OnDropFail();
   void DroppingElementNotHero();
   void Finish();
 
@@ -46,6 +49,8 @@ class SelectedElementMaker : public Component {
   int _finger = -1;
   SelectedElementState _selectedElementState = SelectedElementState::End;
   Tween _moveBack;
+  Ref<MenuEvents> _menuEvents;
+  bool _judging = false;
 
   ENGINE_COMPONENT(SelectedElementMaker, Component,
                    Fields(_draggingElement, (_elementMoveBackSpeed, AtLeast(0.1f)),

@@ -35,9 +35,14 @@ class RelatedPosition : public BaseRelatedPosition {
   ENGINE_COMPONENT(RelatedPosition, BaseRelatedPosition, Fields(_deltaX));
 };
 
-// Keeps level with `go`, frame by frame.
+// Keeps level with `go`, frame by frame; without one, with the main camera, so that what it
+// carries stays in view in a place that pans.
 class Follow : public Component {
-  void OnFrame() override { Extensions::SetPositionX(Object(), go->Position().x); }
+  void OnFrame() override {
+    Ref<SceneObject> leader = go;
+    if (!leader && Camera::Main()) leader = &Camera::Main()->Object();
+    if (leader) Extensions::SetPositionX(Object(), leader->Position().x);
+  }
 
   Ref<SceneObject> go;
 

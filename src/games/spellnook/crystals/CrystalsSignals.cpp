@@ -1,0 +1,1 @@
+#include "games/spellnook/crystals/CrystalsSignals.h"

@@ -1,0 +1,1 @@
+#include "games/spellnook/dressing/DressingTypes.h"

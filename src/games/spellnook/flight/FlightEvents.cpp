@@ -1,0 +1,1 @@
+#include "games/spellnook/flight/FlightEvents.h"

@@ -1,1 +1,0 @@
-#include "games/spellnook/hero/HeroInHall.h"
