@@ -205,6 +205,10 @@ TEST_F(ColoringBookJourney, ThePageTheToolsAndThePaletteAreRecorded) {
   OpenCat();
   // The brush is chosen already, so only the pencil counts.
   Play({"tap Brush", "tap Pencil", "wait 0.5", "drag lemon magenta 0.3", "wait 1.5"});
+  // The tick keeps the page at once, as it is.
+  EXPECT_FALSE(std::filesystem::exists(Kept("cat.icon.png")));
+  Play({"tap Done", "wait 0.2"});
+  EXPECT_TRUE(std::filesystem::exists(Kept("cat.icon.png")));
   Quit();
   std::vector<std::string> rows;
   for (const formats::Hashtable& row : StoredRows(DataFolder())) rows.push_back(Summary(row));
@@ -215,6 +219,7 @@ TEST_F(ColoringBookJourney, ThePageTheToolsAndThePaletteAreRecorded) {
             1);
   EXPECT_THAT(rows, testing::Contains(testing::EndsWith("|Pencil")));
   EXPECT_THAT(rows, testing::Contains(testing::StartsWith("color_scroll")));
+  EXPECT_THAT(rows, testing::Contains(testing::StartsWith("done|")));
 }
 
 TEST_F(ColoringBookJourney, TwoQuickPhotosSaveOnePictureAndALaterOneAnother) {

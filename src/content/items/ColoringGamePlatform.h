@@ -21,6 +21,8 @@ class ColoringGamePlatform : public BaseSecondaryMenuGamePlatform,
   // The object that carries the colouring menu's animation of this platform.
   Ref<SceneObject> PlatformAnimation() const { return _platformAnimation; }
   int GetObjectID() const { return _objectId; }
+  // Centred, a tap opens its section.
+  bool CanOpenSection() const { return canOpenSection; }
 
   void SetIdOfObject(int id) override { _objectId = id; }
   void OnStartScroll() override;

@@ -1,7 +1,8 @@
-// Moves a UI element to a place chosen by the shape of the screen, such as a back button that
-// keeps clear of the rounded corners of a long phone.
+// Moves UI elements to places chosen by the shape of the screen, such as a back button that keeps
+// clear of the rounded corners of a long phone.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -40,6 +41,31 @@ class AspectDependentRectTransformPosition : public Component {
 
   ENGINE_COMPONENT(AspectDependentRectTransformPosition, Component,
                    Fields(_targetRectTransform, _ratioSizes));
+};
+
+// The camera and save buttons of the painting scene keep the places they were given on a screen
+// of 4:3 or narrower. On a wider one, the save button goes to the top-left corner and the camera
+// button to the bottom-left corner, at the positions given for them.
+class SystemToolController : public Component {
+ public:
+  static constexpr float NarrowAspect = 1.34f;
+
+  // With no camera to tell the screen's shape, the buttons move as on a wide screen.
+  void Apply(std::optional<float> aspect);
+  // Tells that the child called the page done.
+  void TapSaveButton();
+
+ private:
+  void OnFirstFrame() override;
+
+  Ref<RectTransform> cameraButton;
+  Ref<RectTransform> saveButton;
+  Vec2 cameraButtonPosition;
+  Vec2 saveButtonPosition;
+
+  ENGINE_COMPONENT(SystemToolController, Component,
+                   Fields(cameraButton, saveButton, cameraButtonPosition, saveButtonPosition),
+                   Operations(TapSaveButton));
 };
 
 }  // namespace ColoringBook

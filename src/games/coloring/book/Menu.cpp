@@ -166,13 +166,13 @@ void ColoringMainScroll::SetupPlatformsComponent() {
     if (auto platform = child.GetComponent<ColoringGamePlatform>())
       _gamePlatforms.push_back(platform);
   }
-  // Only the centred section opens at a tap; the others are centred by one.
-  for (Ref<ColoringGamePlatform> platform : _gamePlatforms) {
-    bool centred = platform->GetObjectID() == UserPreferences::ColoringMenuScrollCurrentId;
-    platform->SetColliderState(true);
-    if (centred) platform->OnCenterPosition();
-  }
-  RecapPlatformAnimation(UserPreferences::ColoringMenuScrollCurrentId, true);
+  // The centred section, which went deaf when its tap opened it, takes taps again, and the row
+  // flies in round it.
+  auto centred = std::ranges::find_if(
+      _gamePlatforms, [](const auto& platform) { return platform->CanOpenSection(); });
+  if (centred == _gamePlatforms.end()) return RecapPlatformAnimation(0, true);
+  (*centred)->SetColliderState(true);
+  RecapPlatformAnimation((*centred)->GetObjectID(), true);
 }
 
 void ColoringMainScroll::RecapPlatformAnimation(int platformId, bool enter) {

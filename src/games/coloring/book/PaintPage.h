@@ -133,7 +133,8 @@ class PageCanvas : public Component {
   std::string _page;
   bool _chosen = false;
 
-  ENGINE_COMPONENT(PageCanvas, Component, Fields(_canvas, _lines, _paper, _tool, _colour));
+  ENGINE_COMPONENT(PageCanvas, Component, Fields(_canvas, _lines, _paper, _tool, _colour),
+                   Operations(Save));
 };
 
 }  // namespace ColoringBook

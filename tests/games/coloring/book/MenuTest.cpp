@@ -63,6 +63,22 @@ TEST_F(MenuTest, TheTappedSectionRisesAndItsNeighboursFlyOffToTheirSides) {
   }
 }
 
+// The tapped section went deaf to taps as it opened; shown again, it hears them, and the others'
+// colliders are left as they were.
+TEST_F(MenuTest, TheCentredSectionTakesTapsAgainWhenTheRowIsShownAgain) {
+  auto collider = [](int platform) -> Collider& {
+    return Get<Collider>(fmt::format("Row/P{}", platform));
+  };
+  Scroll().TapToPlatform(0);
+  collider(0).SetEnabled(false);
+  collider(3).SetEnabled(false);
+  RunFor(1);
+  Scroll().Init();
+  EXPECT_TRUE(collider(0).IsEnabled());
+  EXPECT_FALSE(collider(3).IsEnabled());
+  for (int i : {1, 2, 4}) EXPECT_TRUE(collider(i).IsEnabled()) << i;
+}
+
 // By how far the finger went in the last frame before it lifted.
 TEST_F(MenuTest, ASlowEndOfASwipePlaysTheShortSoundAtHalfVolume) {
   struct Case {
