@@ -518,7 +518,8 @@ class ColoringVoiceTest : public ColoringPlayTest {
  protected:
   ColoringVoiceTest() {
     Audio::Started().Add(this, [this](const AudioClip& clip) {
-      static const std::set<std::string> others = {"coloring", "click", "chime", "pop", "success"};
+      static const std::set<std::string> others = {
+          "coloring", "coloring-hop", "coloring-breeze", "click", "chime", "pop", "success"};
       if (!others.contains(clip.Name())) said.push_back(clip.Name());
     });
   }
