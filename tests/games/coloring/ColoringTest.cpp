@@ -309,6 +309,33 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   TakeCaughtErrors();
 }
 
+// The row goes round without end both ways, and one left far round shows its tiles again.
+TEST_F(ColoringPlayTest, TheMenuRowGoesRoundAndComesBackWithItsTilesInView) {
+  auto tilesInView = [] {
+    int seen = 0;
+    for (int tile = 1; tile <= 10; ++tile) {
+      float x = Camera::Main()->WorldToScreen(Get(fmt::format("Tile{}", tile)).Position()).x;
+      seen += x > 0 && x < static_cast<float>(Screen::Width());
+    }
+    return seen;
+  };
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(3);
+  Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  for (Vec2 way : {Vec2(-500, 0), Vec2(500, 0)}) {
+    for (int drag = 0; drag < 12; ++drag) Drag(middle - way / 2.f, middle + way / 2.f, 0.2f);
+    RunFor(2);
+    EXPECT_GE(tilesInView(), 3) << way.x;
+  }
+
+  AutoPrefsProxy::Instance->SavePrefData("coloring_menu_scroll", -4.5);
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  EXPECT_GE(tilesInView(), 3);
+}
+
 TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWasLeft) {
   auto rowAt = [] { return Get<ScrollView>("Canvas/Row").NormalizedPosition().x; };
   // Whether the tile shows its picture's coloured version.
