@@ -105,6 +105,15 @@ void ColoringZoneCollidersCombiner::DestroyChildColliders() {
   _colliders.clear();
 }
 
+std::vector<IPackStep::Change> ColoringZonePieces::Prepare() {
+  ColoringZoneColliderGenerator().GenerateColliders(Object());
+  ColoringZoneCollidersCombiner combiner;
+  combiner.CombineColliders(Object());
+  Ref<PolygonCollider> zone = combiner.ZoneCollider();
+  if (!zone) return {};
+  return {{zone, {"points", "moreOutlines"}}};
+}
+
 void PolygonColliderOptimizer::OptimizeColliders(SceneObject& zone, float tolerance) {
   _colliders.clear();
   for (SceneObject& child : zone.Children()) {

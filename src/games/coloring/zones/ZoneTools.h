@@ -13,6 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/scene/PackStep.h"
 
 namespace Coloring {
 
@@ -51,6 +52,7 @@ class ColoringZoneCollidersCombiner {
   void CombineColliders(SceneObject& zone);
   // The pieces' own colliders, which the zone's now stands for.
   void DestroyChildColliders();
+  Ref<PolygonCollider> ZoneCollider() const { return _zoneCollider; }
 
  private:
   std::vector<Ref<PolygonCollider>> _colliders;
@@ -68,6 +70,16 @@ class PolygonColliderOptimizer {
  private:
   std::vector<Ref<PolygonCollider>> _colliders;
   std::vector<std::vector<Vec2>> _paths;
+};
+
+// A zone drawn in several pieces, whose collider is made from theirs when the pack is made. The
+// pieces' own colliders, switched off, only lend their outlines.
+class ColoringZonePieces : public Component, public IPackStep {
+ public:
+  std::vector<Change> Prepare() override;
+
+ private:
+  ENGINE_COMPONENT(ColoringZonePieces, Component);
 };
 
 }  // namespace Coloring
