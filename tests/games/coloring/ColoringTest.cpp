@@ -325,6 +325,15 @@ TEST_F(ColoringPlayTest, TheMenuRowGoesRoundAndComesBackWithItsTilesInView) {
   LoadScene("ColoringByCode");
   RunUntil([] { return FindIn("Tile1"); });
   RunFor(3);
+  // A finger that lands between two tiles moves the row as well.
+  auto screenX = [](std::string_view tile) {
+    return Camera::Main()->WorldToScreen(Get(tile).Position()).x;
+  };
+  float gap = (screenX("Tile1") + screenX("Tile2")) / 2, before = screenX("Tile2");
+  float y = Camera::Main()->WorldToScreen(Get("Tile1").Position()).y;
+  Drag({gap, y}, {gap - 300, y}, 1.5f);
+  RunFor(1);
+  EXPECT_LT(screenX("Tile2"), before - 250);
   Vec2 middle = Vec2(Screen::Size()) / 2.f;
   for (Vec2 way : {Vec2(-500, 0), Vec2(500, 0)}) {
     for (int drag = 0; drag < 12; ++drag) Drag(middle - way / 2.f, middle + way / 2.f, 0.2f);
