@@ -257,6 +257,17 @@ Json PackSource::ExpandColor(const Json& value) const {
   return fmt::format("{}{:02x}", color->AsText(), RoundToInt(Clamp01(*opacity) * 255));
 }
 
+void PackSource::ReplaceDocument(const std::string& name, Json data) {
+  auto document = std::ranges::find(_documents, name, &Document::name);
+  if (document == _documents.end()) throw std::logic_error("There is no document " + name);
+  std::string text = data.Dump();
+  for (PackEntry& entry : _entries) {
+    if (entry.name == name && entry.kind == document->kind)
+      entry.bytes = Bytes(text.begin(), text.end());
+  }
+  document->data = std::move(data);
+}
+
 PackInfo PackSource::Write(const Path& outFolder) const {
   Bytes bytes = Pack::Encode(_entries);
   PackInfo info = _info;

@@ -49,6 +49,8 @@ class PackSource {
 
   const std::string& Name() const { return _info.name; }
   const std::vector<Document>& Documents() const { return _documents; }
+  // Stands in for the document of that name, as it is written into the pack.
+  void ReplaceDocument(const std::string& name, engine::Json data);
   // Those that only its data names (see Tags.h).
   const std::vector<std::string>& Tags() const { return _tags; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "tools/pack/ContentChecker.h"
+#include "tools/pack/PackSteps.h"
 
 namespace tools {
 namespace {
@@ -108,6 +109,22 @@ PackReport BuildPacks(const PackJob& job) {
 
   for (const PackSource& source : sources) {
     for (const std::string& tag : source.Tags()) Tags::Declare(tag);
+  }
+  // What pack steps change goes into the packs, which are then loaded as they are now.
+  bool prepared = false;
+  for (size_t i = 0; i < sources.size(); ++i) {
+    try {
+      if (!RunPackSteps(sources[i])) continue;
+      catalog.packs[i] = sources[i].Write(job.outFolder);
+      prepared = true;
+    } catch (const std::runtime_error& error) {
+      report.mistakes.push_back(error.what());
+    }
+  }
+  if (!report.mistakes.empty()) return report;
+  if (prepared) {
+    Assets::RemoveCatalog("draft");
+    Assets::AddCatalog("draft", catalog, job.outFolder, Assets::Holds::AllPacks);
   }
   ContentChecker checker;
   for (size_t i = 0; i < sources.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "core/storage/AutoPrefs.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/physics/Physics.h"
 #include "engine/pointers/Raycaster.h"
 #include "engine/render/view/Camera.h"
 #include "games/coloring/effects/Balloons.h"
@@ -165,14 +166,16 @@ class ColoringPlayTest : public EngineTest {
     zone.Object().GetComponent<tasks::TaskActionInvoker>()->DoAction();
     RunFor(0.5f);
   }
-  // Whether the zone's picture is there at a point of the world.
+  // Whether one of the zone's pieces is there at a point of the world.
   static bool Showing(const ColoringZone& zone, Vec2 point) {
-    auto& renderer = *zone.Object().GetComponent<SpriteRenderer>();
-    Rect area = renderer.GetSprite()->Area(renderer.Size());
-    Vec3 local = zone.Object().InverseTransformPoint(Vec3(point, 0));
-    Vec2 place((local.x - area.x) / area.width, (local.y - area.y) / area.height);
-    if (place.x < 0 || place.y < 0 || place.x > 1 || place.y > 1) return false;
-    return renderer.GetSprite()->Sample(place).a > 0.05f;
+    for (const Ref<SpriteRenderer>& renderer : zone.SpriteRenderers()) {
+      Rect area = renderer->GetSprite()->Area(renderer->Size());
+      Vec3 local = renderer->Object().InverseTransformPoint(Vec3(point, 0));
+      Vec2 place((local.x - area.x) / area.width, (local.y - area.y) / area.height);
+      if (place.x < 0 || place.y < 0 || place.x > 1 || place.y > 1) continue;
+      if (renderer->GetSprite()->Sample(place).a > 0.05f) return true;
+    }
+    return false;
   }
   static bool Painted(const ColoringZone& zone) {
     return zone.Object().GetComponent<SpriteRenderer>()->GetColor() == zone.ZoneColor();
@@ -334,6 +337,42 @@ TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
   TakeCaughtErrors();
 }
 
+// The row goes round without end both ways, and one left far round shows its tiles again.
+TEST_F(ColoringPlayTest, TheMenuRowGoesRoundAndComesBackWithItsTilesInView) {
+  auto tilesInView = [] {
+    int seen = 0;
+    for (int tile = 1; tile <= 10; ++tile) {
+      float x = Camera::Main()->WorldToScreen(Get(fmt::format("Tile{}", tile)).Position()).x;
+      seen += x > 0 && x < static_cast<float>(Screen::Width());
+    }
+    return seen;
+  };
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(3);
+  // A finger that lands between two tiles moves the row as well.
+  auto screenX = [](std::string_view tile) {
+    return Camera::Main()->WorldToScreen(Get(tile).Position()).x;
+  };
+  float gap = (screenX("Tile1") + screenX("Tile2")) / 2, before = screenX("Tile2");
+  float y = Camera::Main()->WorldToScreen(Get("Tile1").Position()).y;
+  Drag({gap, y}, {gap - 300, y}, 1.5f);
+  RunFor(1);
+  EXPECT_LT(screenX("Tile2"), before - 250);
+  Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  for (Vec2 way : {Vec2(-500, 0), Vec2(500, 0)}) {
+    for (int drag = 0; drag < 12; ++drag) Drag(middle - way / 2.f, middle + way / 2.f, 0.2f);
+    RunFor(2);
+    EXPECT_GE(tilesInView(), 3) << way.x;
+  }
+
+  AutoPrefsProxy::Instance->SavePrefData("coloring_menu_scroll", -4.5);
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  EXPECT_GE(tilesInView(), 3);
+}
+
 TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWasLeft) {
   auto rowAt = [] { return Get<ScrollView>("Canvas/Row").NormalizedPosition().x; };
   // Whether the tile shows its picture's coloured version.
@@ -371,45 +410,62 @@ TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWas
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
 }
 
+// The car's wheels are one zone of two pieces, the front one turned a quarter, whose collider the
+// pack was made with: it takes taps on both wheels and none on the car between them.
+TEST_F(ColoringPlayTest, AZoneOfTwoPiecesTakesTapsOnBothAndNotBetween) {
+  Open("Tile8");
+  SceneObject& wheels = *Picture()->Find("Wheels");
+  Ref<Collider> zone = wheels.Find("Zone")->GetComponent<PolygonCollider>();
+  EXPECT_EQ(zone->GetComponent<PolygonCollider>()->Outlines().size(), 2u);
+  for (auto [piece, hits] : {std::pair("BackWheel", true), {"FrontWheel", true}}) {
+    Vec2 middle(wheels.Find(piece)->Position());
+    EXPECT_EQ(Physics::OverlapPoint(middle) == zone, hits) << piece;
+  }
+  EXPECT_NE(Physics::OverlapPoint(Vec2(wheels.Position())), zone);
+}
+
 TEST_F(ColoringPlayTest, AZoneTakesNoTapsOnWhatItsNeighboursShow) {
   constexpr float Margin = 0.25f;  // in units, about a fingertip; a picture is eight across
   for (int tile = 1; tile <= 10; ++tile) {
     Open(fmt::format("Tile{}", tile));
     std::vector<Ref<ColoringZone>> zones = Zones();
     int wrong = 0;
+    // Each piece of each zone: a zone of several takes their outlines when the pack is made.
     for (const Ref<ColoringZone>& zone : zones) {
-      auto& renderer = *zone->Object().GetComponent<SpriteRenderer>();
-      const Sprite& sprite = *renderer.GetSprite();
-      // Packed with its outline, which its collider takes without tracing it again.
-      EXPECT_FALSE(sprite.TracedOutline().empty()) << zone->Object().Name();
-      Rect area = sprite.Area(renderer.Size());
-      // Points well inside what the zone shows, a finger's breadth clear of its edges.
-      Vec2 clear = Vec2(Margin) / Vec2(area.width, area.height);
-      auto shows = [&](Vec2 place) {
-        for (Vec2 step : {Vec2(0, 0), Vec2(clear.x, 0), Vec2(-clear.x, 0), Vec2(0, clear.y),
-                          Vec2(0, -clear.y)}) {
-          Vec2 at = place + step;
-          if (at.x < 0 || at.y < 0 || at.x > 1 || at.y > 1 || sprite.Sample(at).a < 0.9f)
-            return false;
-        }
-        return true;
-      };
-      for (float u = 0.025f; u < 1; u += 0.05f) {
-        for (float v = 0.025f; v < 1; v += 0.05f) {
-          if (!shows({u, v})) continue;
-          Vec3 local(area.x + u * area.width, area.y + v * area.height, 0);
-          Vec2 point = Vec2(zone->Object().TransformPoint(local));
-          // The zone in front of the tap takes it: this one, or one that is drawn over it there.
-          Vec2 screen = Vec2(Camera::Main()->WorldToScreen(Vec3(point, 0)));
-          for (const PointerHit& hit : Raycaster::RaycastAll(screen)) {
-            Ref<ColoringZone> taker = hit.object->GetComponent<ColoringZone>();
-            if (!taker) continue;
-            if (taker != zone && !Showing(*taker, point) && ++wrong <= 3) {
-              ADD_FAILURE() << Picture()->Name() << ": " << taker->Object().Name()
-                            << " takes a tap on " << zone->Object().Name() << " at " << point.x
-                            << "," << point.y;
+      for (const Ref<SpriteRenderer>& piece : zone->SpriteRenderers()) {
+        auto& renderer = *piece;
+        const Sprite& sprite = *renderer.GetSprite();
+        // Packed with its outline, which its collider takes without tracing it again.
+        EXPECT_FALSE(sprite.TracedOutline().empty()) << zone->Object().Name();
+        Rect area = sprite.Area(renderer.Size());
+        // Points well inside what the zone shows, a finger's breadth clear of its edges.
+        Vec2 clear = Vec2(Margin) / Vec2(area.width, area.height);
+        auto shows = [&](Vec2 place) {
+          for (Vec2 step : {Vec2(0, 0), Vec2(clear.x, 0), Vec2(-clear.x, 0), Vec2(0, clear.y),
+                            Vec2(0, -clear.y)}) {
+            Vec2 at = place + step;
+            if (at.x < 0 || at.y < 0 || at.x > 1 || at.y > 1 || sprite.Sample(at).a < 0.9f)
+              return false;
+          }
+          return true;
+        };
+        for (float u = 0.025f; u < 1; u += 0.05f) {
+          for (float v = 0.025f; v < 1; v += 0.05f) {
+            if (!shows({u, v})) continue;
+            Vec3 local(area.x + u * area.width, area.y + v * area.height, 0);
+            Vec2 point = Vec2(renderer.Object().TransformPoint(local));
+            // The zone in front of the tap takes it: this one, or one that is drawn over it there.
+            Vec2 screen = Vec2(Camera::Main()->WorldToScreen(Vec3(point, 0)));
+            for (const PointerHit& hit : Raycaster::RaycastAll(screen)) {
+              Ref<ColoringZone> taker = hit.object->GetComponent<ColoringZone>();
+              if (!taker) continue;
+              if (taker != zone && !Showing(*taker, point) && ++wrong <= 3) {
+                ADD_FAILURE() << Picture()->Name() << ": " << taker->Object().Name()
+                              << " takes a tap on " << zone->Object().Name() << " at " << point.x
+                              << "," << point.y;
+              }
+              break;
             }
-            break;
           }
         }
       }
@@ -543,7 +599,8 @@ class ColoringVoiceTest : public ColoringPlayTest {
  protected:
   ColoringVoiceTest() {
     Audio::Started().Add(this, [this](const AudioClip& clip) {
-      static const std::set<std::string> others = {"coloring", "click", "chime", "pop", "success"};
+      static const std::set<std::string> others = {
+          "coloring", "coloring-hop", "coloring-breeze", "click", "chime", "pop", "success"};
       if (!others.contains(clip.Name())) said.push_back(clip.Name());
     });
   }

@@ -1,5 +1,6 @@
 #include "tools/pack/Packer.h"
 
+#include "engine/scene/PackStep.h"
 #include "support/EngineTest.h"
 
 using testing::AllOf;
@@ -14,6 +15,18 @@ namespace {
 // Held by no scene.
 struct UnplacedLamp : Component {
   ENGINE_COMPONENT(UnplacedLamp, Component);
+};
+
+// Counts its object's children when its pack is made.
+struct ChildCounter : Component, IPackStep {
+  int children = 0;
+
+  std::vector<Change> Prepare() override {
+    children = static_cast<int>(Object().Children().size());
+    return {{this, {"children"}}};
+  }
+
+  ENGINE_COMPONENT(ChildCounter, Component, Fields(children));
 };
 
 class PackerTest : public EngineTest {
@@ -217,6 +230,28 @@ TEST_F(PackerTest, RefusesAPackNamedLikeOneThatItIsBuiltWith) {
 
   std::filesystem::remove_all(tests / "farm");
   EXPECT_THAT(BuildReport(tests.Location(), out.Location()).mistakes, IsEmpty());
+}
+
+TEST_F(PackerTest, WritesWhatPackStepsChangeIntoTheirTemplates) {
+  Write("shed/Barn.template.yaml", R"(
+name: Barn
+components: [ChildCounter, UnplacedLamp]
+children:
+  - {name: A}
+  - {name: Loft, components: [UnplacedLamp, {ChildCounter: {children: 7}}], children: [{name: B}]}
+)");
+  ASSERT_THAT(Build(), IsEmpty());
+  Json barn = BuiltDocument("shed", "template", "Barn");
+  EXPECT_EQ(barn["components"].Items()[0]["ChildCounter"]["children"].AsInt(), 2);
+  EXPECT_EQ(
+      barn["children"].Items()[1]["components"].Items()[1]["ChildCounter"]["children"].AsInt(), 1);
+  EXPECT_EQ(barn["children"].Items()[1]["children"].Items()[0]["name"].AsText(), "B");
+
+  // What a nested template holds is that template's to write.
+  Write("shed/Barn.template.yaml", "name: Barn\nchildren: [{template: Stall}]");
+  Write("shed/Stall.template.yaml", "name: Stall\ncomponents: [ChildCounter]");
+  Write("shed/Yard.template.yaml", "name: Yard\nchildren: [{template: Stall, name: Big}]");
+  EXPECT_THAT(Build(), ElementsAre(HasSubstr("which the template does not spell out itself")));
 }
 
 }  // namespace

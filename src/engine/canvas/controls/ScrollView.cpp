@@ -166,7 +166,10 @@ void ScrollView::Advance() {
   Snapshot now{_content->AnchoredPosition(), _viewBounds, _contentBounds};
   if (std::exchange(_last, now) == now) return;
   UpdateScrollbars(offset);
-  ValueChanged(NormalizedPosition());
+  Vec2 position = NormalizedPosition();
+  ValueChanged(position);
+  HorizontalValueChanged(position.x);
+  VerticalValueChanged(position.y);
 }
 
 void ScrollView::Coast(Vec2 offset, float seconds) {

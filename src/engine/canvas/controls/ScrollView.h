@@ -64,8 +64,10 @@ class ScrollView : public UiComponent,
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
 
-  // With the normalised position, late in each frame in which content or view has changed.
+  // With the normalised position, late in each frame in which content or view has changed; the
+  // two others carry one axis of it.
   Event<Vec2> ValueChanged;
+  Event<float> HorizontalValueChanged, VerticalValueChanged;
 
  protected:
   void OnEnable() override;
@@ -122,7 +124,8 @@ class ScrollView : public UiComponent,
   ENGINE_COMPONENT(ScrollView, UiComponent,
                    Fields(_content, _viewport, _horizontal, _vertical, _movementType, _elasticity,
                           _inertia, _decelerationRate, _scrollSensitivity, _horizontalScrollbar,
-                          _verticalScrollbar, ValueChanged),
+                          _verticalScrollbar, ValueChanged, HorizontalValueChanged,
+                          VerticalValueChanged),
                    Operations(StopMovement, SetNormalizedPosition, SetHorizontalNormalizedPosition,
                               SetVerticalNormalizedPosition));
 };

@@ -132,20 +132,39 @@ void EdgeCollider::AddPieces(std::vector<Convex>& pieces) const {
 void PolygonCollider::AddPieces(std::vector<Convex>& pieces) const {
   if (!FitsSprite()) {
     SplitIntoConvex(_points, pieces);
-  } else if (const SpriteRenderer* sprite = FittedSprite(); sprite && _concave) {
-    // Sprites made at run time carry no outline of their own.
-    std::vector<Vec2> outline = sprite->GetSprite()->TracedOutline();
-    if (outline.empty()) outline = TraceOutline(*sprite->GetSprite());
-    Vec2 scale = sprite->Size() / sprite->GetSprite()->Size() *
-                 Vec2(sprite->FlipX() ? -1 : 1, sprite->FlipY() ? -1 : 1);
-    for (Vec2& point : outline) point *= scale;
-    SplitIntoConvex(outline, pieces);
-  } else if (sprite) {
-    SplitIntoConvex(sprite->LocalOutline(), pieces);
+  } else if (FittedSprite()) {
+    SplitIntoConvex(FittedOutline(), pieces);
   } else {
     pieces.push_back(Convex::Box({}, FittedRect().Size()));
   }
   for (const std::vector<Vec2>& outline : _moreOutlines) SplitIntoConvex(outline, pieces);
+}
+
+std::vector<Vec2> PolygonCollider::FittedOutline() const {
+  const SpriteRenderer* sprite = FittedSprite();
+  if (!sprite) return {};
+  if (!_concave) return sprite->LocalOutline();
+  // Sprites made at run time carry no outline of their own.
+  std::vector<Vec2> outline = sprite->GetSprite()->TracedOutline();
+  if (outline.empty()) outline = TraceOutline(*sprite->GetSprite());
+  Vec2 scale = sprite->Size() / sprite->GetSprite()->Size() *
+               Vec2(sprite->FlipX() ? -1 : 1, sprite->FlipY() ? -1 : 1);
+  for (Vec2& point : outline) point *= scale;
+  return outline;
+}
+
+std::vector<std::vector<Vec2>> PolygonCollider::Outlines() const {
+  std::vector<std::vector<Vec2>> outlines;
+  if (!FitsSprite()) {
+    outlines.push_back(_points);
+  } else if (FittedSprite()) {
+    outlines.push_back(FittedOutline());
+  } else {
+    Vec2 half = FittedRect().Size() / 2.f;
+    outlines.push_back({-half, {half.x, -half.y}, half, {-half.x, half.y}});
+  }
+  outlines.insert(outlines.end(), _moreOutlines.begin(), _moreOutlines.end());
+  return outlines;
 }
 
 }  // namespace engine

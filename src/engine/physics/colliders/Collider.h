@@ -156,10 +156,15 @@ class PolygonCollider : public Collider {
     Reshape(_moreOutlines, std::move(outlines));
   }
   void SetConcave(bool concave) { Reshape(_concave, concave); }
+  // The outlines that it fills, before its offset: its points or the fitted outline first, then
+  // the further ones.
+  std::vector<std::vector<Vec2>> Outlines() const;
 
  private:
   bool FitsSprite() const override { return _points.empty(); }
   void AddPieces(std::vector<Convex>& pieces) const override;
+  // Of the sprite, as it is drawn; none without one.
+  std::vector<Vec2> FittedOutline() const;
 
   std::vector<Vec2> _points;
   std::vector<std::vector<Vec2>> _moreOutlines;

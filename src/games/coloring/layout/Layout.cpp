@@ -21,6 +21,21 @@ void ScreenRatio::OnDestroy() {
   if (_instance == this) _instance = nullptr;
 }
 
+void AspectRatioBackground::OnCreate() {
+  const AspectRatioAssetReference* entry = ForThisScreen(_backgrounds);
+  if (!entry) {
+    Log::Error("[AspectRatioBackground] No background for this shape of screen");
+    return;
+  }
+  StartRoutine(Show(entry->Value()));
+}
+
+Task<> AspectRatioBackground::Show(AssetKey<Sprite> key) {
+  _load = Delivery::LoadAsset(key);
+  std::shared_ptr<Sprite> sprite = co_await _load.Completion();
+  if (_renderer && sprite) _renderer->SetSprite(sprite);
+}
+
 std::optional<UIObjectPositionData> UiObjectsData::GetUIObjectPositionData(
     RatioType ratioType) const {
   for (const UIObjectPositionData& data : _uiObjectPositionData)

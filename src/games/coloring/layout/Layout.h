@@ -7,6 +7,8 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/delivery/Delivery.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "kit/Config.h"
 
 namespace Coloring {
@@ -30,6 +32,50 @@ class ScreenRatio : public Component {
   RatioType _type = RatioType::VGA;
 
   ENGINE_COMPONENT(ScreenRatio, Component);
+};
+
+// A value for one class of screen. Each table of them holds an entry for every class.
+template <class T>
+struct AspectRatioData {
+  RatioType _ratioType = RatioType::VGA;
+  T _value{};
+
+  RatioType GetRatioType() const { return _ratioType; }
+  const T& Value() const { return _value; }
+};
+
+struct AspectRatioAssetReference : AspectRatioData<AssetKey<Sprite>> {
+  ENGINE_RECORD(AspectRatioAssetReference, Fields(_ratioType, _value));
+};
+struct AspectRatioSize : AspectRatioData<float> {
+  ENGINE_RECORD(AspectRatioSize, Fields(_ratioType, _value));
+};
+struct AspectRatioVector : AspectRatioData<Vec2> {
+  ENGINE_RECORD(AspectRatioVector, Fields(_ratioType, _value));
+};
+
+// The first entry of the screen's class, or null.
+template <class Entry>
+const Entry* ForThisScreen(const std::vector<Entry>& table) {
+  Ref<ScreenRatio> ratio = ScreenRatio::Instance();
+  if (!ratio) return nullptr;
+  for (const Entry& entry : table)
+    if (entry.GetRatioType() == ratio->Type()) return &entry;
+  return nullptr;
+}
+
+// Gives a renderer the background drawn for the screen's class, once it is loaded.
+class AspectRatioBackground : public Component {
+ private:
+  void OnCreate() override;
+  void OnDestroy() override { _load.Release(); }
+  Task<> Show(AssetKey<Sprite> key);
+
+  Ref<SpriteRenderer> _renderer;
+  std::vector<AspectRatioAssetReference> _backgrounds;
+  Delivery::AssetHandle<Sprite> _load;
+
+  ENGINE_COMPONENT(AspectRatioBackground, Component, Fields(_renderer, _backgrounds));
 };
 
 struct UIObjectPositionData {

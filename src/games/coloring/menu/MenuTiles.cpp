@@ -1,5 +1,7 @@
 #include "games/coloring/menu/MenuTiles.h"
 
+#include <algorithm>
+
 #include "core/storage/AutoPrefs.h"
 
 namespace Coloring {
@@ -62,8 +64,10 @@ void ColoringMenuItemsVisualizationContainer::OnDestroy() {
 }
 
 void ScrollPositionHolder::Setup() {
-  _scrollRect->SetHorizontalNormalizedPosition(
-      static_cast<float>(AutoPrefsProxy::Instance->GetPrefData<double>(_prefsKey.SelectedKey())));
+  // An endless row may have been left turns away from its start, where its tiles, laid out
+  // afresh, would not be; it comes back within its first turn.
+  double stored = AutoPrefsProxy::Instance->GetPrefData<double>(_prefsKey.SelectedKey());
+  _scrollRect->SetHorizontalNormalizedPosition(static_cast<float>(std::clamp(stored, 0.0, 1.0)));
 }
 
 void ScrollPositionHolder::SaveFloatNumber() {

@@ -1,9 +1,10 @@
 #include <set>
 
-#include "games/coloring/book/SequenceRandomizerFromPrefs.h"
+#include "games/coloring/sounds/ProxyLoopedSequencedSoundPlayer.h"
+#include "games/coloring/sounds/SequenceRandomizerFromPrefs.h"
 #include "support/EngineTest.h"
 
-using namespace ColoringBook;
+using namespace Coloring;
 
 namespace {
 
@@ -17,8 +18,7 @@ class SequenceRandomizerTest : public EngineTest {
   }
   // A fresh scene, as after a restart, whose randomizer reads what the store keeps.
   SequenceRandomizerFromPrefs& Reload() {
-    LoadYaml(
-        "- {name: It, components: [ColoringBook.SequenceRandomizerFromPrefs: {prefsName: loops}]}");
+    LoadYaml("- {name: It, components: [SequenceRandomizerFromPrefs: {prefsName: loops}]}");
     auto& it = Get<SequenceRandomizerFromPrefs>("It");
     it.Initialize();
     return it;
@@ -65,6 +65,34 @@ TEST_F(SequenceRandomizerTest, AnEmptyOrderIsAMistake) {
   EXPECT_THROW(it.GetIndex(), std::logic_error);
   it.SetMax(0);
   EXPECT_THROW(it.GetIndex(), std::logic_error);
+}
+
+// The tunes come in the randomizer's order, each once before any comes again, and after a restart
+// the order goes on where it was.
+TEST_F(SequenceRandomizerTest, TheTunesFollowTheStoredOrder) {
+  auto tunes = [this] {
+    LoadYaml(R"(
+- name: Music
+  components:
+    - SequenceSoundItems: {soundItems: [A, B, C]}
+    - SequenceRandomizerFromPrefs: {prefsName: tunes}
+    - ProxyLoopedSequencedSoundPlayer: {sounds: ., randomizer: .}
+  children: [{name: A, components: [SequenceSoundItem]}, {name: B, components: [SequenceSoundItem]}, {name: C, components: [SequenceSoundItem]}]
+)");
+    Get<SequenceRandomizerFromPrefs>("Music").Initialize();
+    auto& music = Get<ProxyLoopedSequencedSoundPlayer>("Music");
+    music.Initialize();
+    return [&music] { return music.Get()->Object().Name(); };
+  };
+  std::function<std::string()> next = tunes();
+  std::vector<std::string> turn{next(), next(), next()};
+  EXPECT_EQ(std::set<std::string>(turn.begin(), turn.end()),
+            (std::set<std::string>{"A", "B", "C"}));
+  std::string fourth = next();
+  EXPECT_EQ(fourth, turn[0]);
+
+  next = tunes();
+  EXPECT_EQ(next(), turn[1]);
 }
 
 }  // namespace

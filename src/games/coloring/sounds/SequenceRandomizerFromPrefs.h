@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "kit/utils/Randomizers.h"
 
-namespace ColoringBook {
+namespace Coloring {
 
 class SequenceRandomizerFromPrefs : public Component, public VezodOdod::CoreFramework::IRandomizer {
  public:
@@ -34,4 +34,4 @@ class SequenceRandomizerFromPrefs : public Component, public VezodOdod::CoreFram
                    Operations(Initialize, SetMax));
 };
 
-}  // namespace ColoringBook
+}  // namespace Coloring

@@ -1,11 +1,11 @@
-#include "games/coloring/book/SequenceRandomizerFromPrefs.h"
+#include "games/coloring/sounds/SequenceRandomizerFromPrefs.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "core/extensions/Extensions.h"
 
-namespace ColoringBook {
+namespace Coloring {
 
 void SequenceRandomizerFromPrefs::Initialize() {
   _objectsIndex.clear();
@@ -48,4 +48,4 @@ void SequenceRandomizerFromPrefs::Store() const {
                            std::vector<int>(_objectsIndex.begin(), _objectsIndex.end()));
 }
 
-}  // namespace ColoringBook
+}  // namespace Coloring

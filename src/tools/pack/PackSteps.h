@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/pack/PackSource.h"
+
+namespace tools {
+
+// Reads each template of the pack, as the app would, runs its pack steps (see PackStep.h) and
+// writes the fields that they changed into the template. The pack's assets must have been added to
+// `Assets`. Returns whether any template changed.
+bool RunPackSteps(PackSource& pack);
+
+}  // namespace tools
