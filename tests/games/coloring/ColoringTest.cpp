@@ -417,11 +417,14 @@ TEST_F(ColoringPlayTest, AZoneOfTwoPiecesTakesTapsOnBothAndNotBetween) {
   SceneObject& wheels = *Picture()->Find("Wheels");
   Ref<Collider> zone = wheels.Find("Zone")->GetComponent<PolygonCollider>();
   EXPECT_EQ(zone->GetComponent<PolygonCollider>()->Outlines().size(), 2u);
-  for (auto [piece, hits] : {std::pair("BackWheel", true), {"FrontWheel", true}}) {
-    Vec2 middle(wheels.Find(piece)->Position());
-    EXPECT_EQ(Physics::OverlapPoint(middle) == zone, hits) << piece;
-  }
-  EXPECT_NE(Physics::OverlapPoint(Vec2(wheels.Position())), zone);
+  // The picture's trails take a finger anywhere behind the zones, so ask for every collider there.
+  auto zoneAt = [&](Vec2 point) {
+    std::vector<Ref<Collider>> found = Physics::OverlapPointAll(point);
+    return std::find(found.begin(), found.end(), zone) != found.end();
+  };
+  for (const char* piece : {"BackWheel", "FrontWheel"})
+    EXPECT_TRUE(zoneAt(Vec2(wheels.Find(piece)->Position()))) << piece;
+  EXPECT_FALSE(zoneAt(Vec2(wheels.Position())));
 }
 
 TEST_F(ColoringPlayTest, AZoneTakesNoTapsOnWhatItsNeighboursShow) {
