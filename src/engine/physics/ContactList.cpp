@@ -4,6 +4,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Contacts.h"
+#include "engine/physics/Simulation.h"
 #include "engine/scene/Notify.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Phase.h"
@@ -200,10 +201,16 @@ void ContactList::EndAllOf(const AnyCollider& collider) {
 }
 
 bool ContactList::AreTouching(const AnyCollider& one, const AnyCollider& other) const {
-  return std::ranges::any_of(_pairs, [&](const Pair& pair) {
-    return pair.entered && ((pair.first == &one && pair.second == &other) ||
-                            (pair.first == &other && pair.second == &one));
-  });
+  if (std::ranges::any_of(_pairs, [&](const Pair& pair) {
+        return pair.entered && ((pair.first == &one && pair.second == &other) ||
+                                (pair.first == &other && pair.second == &one));
+      })) {
+    return true;
+  }
+  // The solver's collisions are kept only for those who hear them.
+  auto *a = dynamic_cast<const Collider*>(&one), *b = dynamic_cast<const Collider*>(&other);
+  return a && b && !a->IsTrigger() && !b->IsTrigger() && a->IsPresent() && b->IsPresent() &&
+         Simulation::SolidsTouch(*a, *b);
 }
 
 bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const {

@@ -34,6 +34,9 @@ b2Fixture* AddFixture(b2Body& body, const Convex& piece, Collider& collider) {
   b2FixtureDef definition;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   definition.shape = &shape.Get();
+  // The solver mixes them as the colliders do: the geometric mean of frictions, the higher bounce.
+  definition.friction = std::max(Sane(collider.Friction()), 0.f);
+  definition.restitution = Sane(collider.Bounciness());
   return body.CreateFixture(&definition);
 }
 
@@ -169,7 +172,10 @@ void Simulation::MatchCollider(Collider& collider) {
   Solid& solid = _solids[collider.InstanceId()];
   solid.lastStep = _step;
   uint32_t version = collider.ShapeVersion();
-  if (solid.host == &host && solid.shapeVersion == version && IsClose(solid.matrix, matrix)) return;
+  if (solid.host == &host && solid.shapeVersion == version && IsClose(solid.matrix, matrix)) {
+    Retouch(solid, collider);
+    return;
+  }
 
   DropFixtures(solid);
   solid.host = &host;
@@ -181,6 +187,38 @@ void Simulation::MatchCollider(Collider& collider) {
       solid.fixtures.push_back(AddFixture(*host.native, *piece, collider));
     }
   }
+}
+
+// Contacts take their friction and bounce from their fixtures when they begin.
+void Simulation::Retouch(Solid& solid, const Collider& collider) {
+  if (solid.fixtures.empty()) return;
+  float friction = std::max(Sane(collider.Friction()), 0.f);
+  float bounce = Sane(collider.Bounciness());
+  b2Fixture& first = *solid.fixtures.front();
+  if (first.GetFriction() == friction && first.GetRestitution() == bounce) return;
+  for (b2Fixture* fixture : solid.fixtures) {
+    fixture->SetFriction(friction);
+    fixture->SetRestitution(bounce);
+  }
+  for (b2ContactEdge* edge = solid.host->native->GetContactList(); edge; edge = edge->next) {
+    edge->contact->ResetFriction();
+    edge->contact->ResetRestitution();
+  }
+}
+
+bool Simulation::SolidsTouch(const Collider& one, const Collider& other) {
+  Simulation& world = World();
+  auto solid = world._solids.find(one.InstanceId());
+  if (solid == world._solids.end() || solid->second.fixtures.empty()) return false;
+  for (b2ContactEdge* edge = solid->second.host->native->GetContactList(); edge;
+       edge = edge->next) {
+    b2Contact& contact = *edge->contact;
+    if (!contact.IsTouching() || !contact.IsEnabled()) continue;
+    const Collider *a = &ColliderOf(*contact.GetFixtureA()),
+                   *b = &ColliderOf(*contact.GetFixtureB());
+    if ((a == &one && b == &other) || (a == &other && b == &one)) return true;
+  }
+  return false;
 }
 
 void Simulation::DropFixtures(Solid& solid) {
@@ -392,8 +430,12 @@ void Simulation::Land(Body& body, b2Body& native) {
 void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
   Collider &a = ColliderOf(*contact->GetFixtureA()), &b = ColliderOf(*contact->GetFixtureB());
   if (!a.CanMeet(b)) return contact->SetEnabled(false);
-  contact->SetFriction(std::sqrt(std::max(a.Friction() * b.Friction(), 0.f)));
-  contact->SetRestitution(std::max(a.Bounciness(), b.Bounciness()));
+  // Most pairs have no one who hears, and `SolidsTouch` answers for them.
+  ContactList& contacts = ContactList::Instance();
+  if (!contacts.MayHear(a, ContactList::Kind::Collision) &&
+      !contacts.MayHear(b, ContactList::Kind::Collision)) {
+    return;
+  }
 
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
@@ -401,8 +443,8 @@ void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
     Body* body = of.BodyNow();
     return body ? body->Velocity() : Vec2();
   };
-  ContactList::Instance().Found({ContactList::Kind::Collision, a, b, FromNative(manifold.points[0]),
-                                 -FromNative(manifold.normal), velocity(b) - velocity(a)});
+  contacts.Found({ContactList::Kind::Collision, a, b, FromNative(manifold.points[0]),
+                  -FromNative(manifold.normal), velocity(b) - velocity(a)});
 }
 
 }  // namespace engine

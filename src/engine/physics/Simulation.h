@@ -27,6 +27,9 @@ class Simulation : private b2ContactListener {
   void Step();
   void EndFrame();
 
+  // Whether two solid colliders touched in the solver's last step, and may meet.
+  static bool SolidsTouch(const Collider& one, const Collider& other);
+
  private:
   // The solver's body for a `Body`, or for a collider that has none.
   struct Host {
@@ -59,6 +62,7 @@ class Simulation : private b2ContactListener {
   Host& HostOf(const Component& owner, Body::Pose pose);
   void MatchCollider(Collider& collider);
   void DropFixtures(Solid& solid);
+  static void Retouch(Solid& solid, const Collider& collider);
   void DropUnused();
   b2Body* NativeOf(const Ref<Body>& body);
   void MatchJoints();
