@@ -28,9 +28,12 @@ AreaAndCentroid Below(const Convex& piece, Vec2 left, Vec2 right) {
   std::array<Vec2, CircleSides> corners;
   std::span<const Vec2> outline = piece.Points();
   if (piece.count == 1) {
-    for (int i = 0; i < CircleSides; ++i) {
-      corners[i] = piece.points[0] + Direction(360.f * i / CircleSides) * piece.radius;
-    }
+    static const auto around = [] {
+      std::array<Vec2, CircleSides> directions;
+      for (int i = 0; i < CircleSides; ++i) directions[i] = Direction(360.f * i / CircleSides);
+      return directions;
+    }();
+    for (int i = 0; i < CircleSides; ++i) corners[i] = piece.points[0] + around[i] * piece.radius;
     outline = corners;
   } else if (piece.count == 2) {
     return {};
