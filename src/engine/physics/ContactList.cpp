@@ -105,8 +105,11 @@ void ContactList::FindOverlaps(Kind kind) {
   };
   static std::vector<Entry> entries;
   entries.clear();
-  ForEachPresent<Shape>({},
-                        [](Shape& collider) { entries.push_back({&collider, RoleOf(collider)}); });
+  // Shapes that forces move meet only triggers here, which find them in the solver's own tree.
+  ForEachPresent<Shape>({}, [](Shape& collider) {
+    Role role = RoleOf(collider);
+    if (role != Role::Pushed || collider.IsTrigger()) entries.push_back({&collider, role});
+  });
   if (std::ranges::none_of(entries, [](const Entry& entry) {
         return entry.collider->IsTrigger() || entry.role == Role::Steered;
       })) {
@@ -114,6 +117,20 @@ void ContactList::FindOverlaps(Kind kind) {
   }
 
   for (Entry& entry : entries) entry.bounds = entry.collider->WorldBounds();
+  if constexpr (std::is_same_v<Shape, Collider>) {
+    static std::vector<Collider*> near;
+    for (const Entry& entry : entries) {
+      if (!entry.collider->IsTrigger() || std::isnan(entry.bounds.min.x)) continue;
+      Shape& trigger = *entry.collider;
+      Simulation::FindSolidsIn(entry.bounds, near);
+      for (Collider* other : near) {
+        if (RoleOf(*other) != Role::Pushed || !other->IsPresent()) continue;
+        if (MayReport(trigger, *other) && trigger.CanMeet(*other) && trigger.Overlaps(*other)) {
+          Found({kind, trigger, *other});
+        }
+      }
+    }
+  }
   std::erase_if(entries, [](const Entry& entry) { return std::isnan(entry.bounds.min.x); });
   std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.bounds.min.x; });
   for (auto a = entries.begin(); a != entries.end(); ++a) {

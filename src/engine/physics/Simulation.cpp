@@ -221,6 +221,24 @@ bool Simulation::SolidsTouch(const Collider& one, const Collider& other) {
   return false;
 }
 
+void Simulation::FindSolidsIn(const Bounds& bounds, std::vector<Collider*>& found) {
+  struct Query : b2QueryCallback {
+    std::vector<Collider*>* found;
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider* collider = &ColliderOf(*fixture);
+      // A collider's fixtures are made one after the other, and mostly come so.
+      if (found->empty() || found->back() != collider) found->push_back(collider);
+      return true;
+    }
+  } query;
+  found.clear();
+  query.found = &found;
+  World()._world.QueryAABB(&query, {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}});
+  if (found.size() < 2) return;
+  std::ranges::sort(found);
+  found.erase(std::ranges::unique(found).begin(), found.end());
+}
+
 void Simulation::DropFixtures(Solid& solid) {
   for (b2Fixture* fixture : solid.fixtures | std::views::reverse) {
     solid.host->native->DestroyFixture(fixture);

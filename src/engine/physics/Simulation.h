@@ -29,6 +29,8 @@ class Simulation : private b2ContactListener {
 
   // Whether two solid colliders touched in the solver's last step, and may meet.
   static bool SolidsTouch(const Collider& one, const Collider& other);
+  // The solid colliders whose fixtures may overlap those bounds, each once.
+  static void FindSolidsIn(const Bounds& bounds, std::vector<Collider*>& found);
 
  private:
   // The solver's body for a `Body`, or for a collider that has none.
