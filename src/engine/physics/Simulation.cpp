@@ -133,12 +133,16 @@ void Simulation::Step() {
 
   for (size_t i = 0; i < _bodies.size(); ++i) Launch(*_bodies[i].second, *_bodyHosts[i]);
   MatchJoints();
+  // Where everything stands as the step begins, as the solver sees its own contacts.
+  ContactList::Instance().FindTriggerOverlaps();
   _world.SetGravity(ToNative(Physics::Gravity()));
   Advance();
-  for (size_t i = 0; i < _bodies.size(); ++i) Land(*_bodies[i].second, *_bodyHosts[i]->native);
+  // The end of the frame shows where the last step of a frame left each body.
+  bool more = _secondsSinceStep + Time::Tolerance >= StepSeconds;
+  for (size_t i = 0; i < _bodies.size(); ++i) {
+    Land(*_bodies[i].second, *_bodyHosts[i]->native, more);
+  }
   ReadJoints();
-
-  ContactList::Instance().FindTriggerOverlaps();
   ContactList::Instance().Report();
 }
 
@@ -425,7 +429,7 @@ void Simulation::Launch(Body& body, Host& host) {
   if (!next.angle) native.ApplyTorque(Sane(next.torque + next.angularImpulse / StepSeconds), true);
 }
 
-void Simulation::Land(Body& body, b2Body& native) {
+void Simulation::Land(Body& body, b2Body& native, bool show) {
   Body::Orders done = std::exchange(body._next, {});
   // A move lends the body its speed for one step only.
   if (!done.position) body._velocity = FromNative(native.GetLinearVelocity());
@@ -442,7 +446,7 @@ void Simulation::Land(Body& body, b2Body& native) {
     body._pose.position[axis] = body._poseBefore.position[axis];
     body._velocity[axis] = 0;
   }
-  body.Show(body._pose);
+  if (show) body.Show(body._pose);
 }
 
 void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {

@@ -74,7 +74,8 @@ class Simulation : private b2ContactListener {
   void Advance();
   static void MatchMass(Body& body, Host& host);
   static void Launch(Body& body, Host& host);
-  static void Land(Body& body, b2Body& native);
+  // Shown at once only when another step follows in the same frame.
+  static void Land(Body& body, b2Body& native, bool show);
 
   void PreSolve(b2Contact* contact, const b2Manifold* before) override;
 

@@ -166,6 +166,24 @@ TEST_F(BodyTest, MotionIsEvenFromFrameToFrameAndSurvivesBeingSteered) {
   EXPECT_NEAR(At("Car").x - start, 6.6f, 0.15f);
 }
 
+// The end of a frame shows the body on its way; the steps of a long frame show theirs at once.
+TEST_F(BodyTest, EveryStepOfALongFrameFindsObjectsWhereTheirBodiesAre) {
+  struct Watch : Component {
+    void OnPhysicsStep() override {
+      Vec2 body = GetComponent<Body>()->Position();
+      gap = std::max(gap, distance(Vec2(Object().Position()), body));
+      ++steps;
+    }
+    float gap = 0;
+    int steps = 0;
+  };
+  LoadYaml("- {name: Stone, components: [{Body: {velocity: [5, 0]}}, CircleCollider]}");
+  Watch& watch = *Get("Stone").AddComponent<Watch>();
+  Loop().Step(0.1);
+  EXPECT_EQ(watch.steps, 5);
+  EXPECT_LT(watch.gap, 1e-4f);
+}
+
 TEST_F(BodyTest, OddShapesAndValuesNeverBreakTheSolver) {
   LoadAboveGround(R"(
 - {name: Flat, scale: [0, 1], position: [0, 1], components: [Body, BoxCollider]}
