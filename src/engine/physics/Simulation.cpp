@@ -164,31 +164,40 @@ void Simulation::MatchCollider(Collider& collider) {
   if (collider.IsTrigger() || !collider.IsPresent()) return;
   Body* body = collider.BodyNow();
   if (body && !body->IsActiveAndEnabled()) return;
-  // Measured against the body's object, which may be ahead of the body or behind it.
-  Body::Pose pose = body ? body->ObjectPose() : Body::PoseOf(collider.Object());
-  Host& host = body ? _hosts.at(body->InstanceId()) : HostOf(collider, pose);
-
-  Mat4 matrix = collider.Object().LocalToWorld();
-  matrix[3] -= Vec4(pose.position, 0, 0);
-  matrix = glm::mat4_cast(FromEuler({0, 0, -pose.angle})) *
-           glm::translate(matrix, Vec3(collider.Offset(), 0));
+  const SceneObject& object = collider.Object();
+  Quat turn = object.LocalRotation();
+  Mat4 matrix;
+  Host* host = nullptr;
+  if (body && &object == &body->Object() && !object.Parent() && turn.x == 0 && turn.y == 0) {
+    // On its body's own object, turned only in the plane: nothing but the scale lies between them.
+    host = &_hosts.at(body->InstanceId());
+    matrix = glm::translate(glm::scale(Mat4(1), object.LocalScale()), Vec3(collider.Offset(), 0));
+  } else {
+    // Measured against the body's object, which may be ahead of the body or behind it.
+    Body::Pose pose = body ? body->ObjectPose() : Body::PoseOf(object);
+    host = body ? &_hosts.at(body->InstanceId()) : &HostOf(collider, pose);
+    matrix = object.LocalToWorld();
+    matrix[3] -= Vec4(pose.position, 0, 0);
+    matrix = glm::mat4_cast(FromEuler({0, 0, -pose.angle})) *
+             glm::translate(matrix, Vec3(collider.Offset(), 0));
+  }
 
   Solid& solid = _solids[collider.InstanceId()];
   solid.lastStep = _step;
   uint32_t version = collider.ShapeVersion();
-  if (solid.host == &host && solid.shapeVersion == version && IsClose(solid.matrix, matrix)) {
+  if (solid.host == host && solid.shapeVersion == version && IsClose(solid.matrix, matrix)) {
     Retouch(solid, collider);
     return;
   }
 
   DropFixtures(solid);
-  solid.host = &host;
+  solid.host = host;
   solid.shapeVersion = version;
   solid.matrix = matrix;
-  host.reshaped = true;
+  host->reshaped = true;
   for (const Convex& local : collider.LocalPieces()) {
     if (auto piece = local.Transformed(matrix)) {
-      solid.fixtures.push_back(AddFixture(*host.native, *piece, collider));
+      solid.fixtures.push_back(AddFixture(*host->native, *piece, collider));
     }
   }
 }

@@ -166,6 +166,20 @@ TEST_F(BodyTest, MotionIsEvenFromFrameToFrameAndSurvivesBeingSteered) {
   EXPECT_NEAR(At("Car").x - start, 6.6f, 0.15f);
 }
 
+TEST_F(BodyTest, ScalingABodysObjectResizesItsShapeAtOnce) {
+  LoadAboveGround(R"(
+- {name: Ball, position: [0, 1], components: [Body, {CircleCollider: {radius: 0.5}}]}
+- {name: Flipped, position: [4, 1], rotation: [0, 180, 0], components: [Body, {BoxCollider: {size: [1, 1]}}]}
+)");
+  RunFor(1);
+  EXPECT_NEAR(At("Ball").y, 0.5f, 0.02f);
+  EXPECT_NEAR(At("Flipped").y, 0.5f, 0.02f);
+  for (const char* name : {"Ball", "Flipped"}) Get(name).SetLocalScale(Vec3(2));
+  RunFor(1);
+  EXPECT_NEAR(At("Ball").y, 1, 0.02f);
+  EXPECT_NEAR(At("Flipped").y, 1, 0.02f);
+}
+
 // The end of a frame shows the body on its way; the steps of a long frame show theirs at once.
 TEST_F(BodyTest, EveryStepOfALongFrameFindsObjectsWhereTheirBodiesAre) {
   struct Watch : Component {
