@@ -152,7 +152,7 @@ Simulation::Host& Simulation::HostOf(const Component& owner, Body::Pose pose) {
     b2BodyDef definition;
     host.native = _world.CreateBody(&definition);
   }
-  host.lastStep = _step;
+  if (std::exchange(host.lastStep, _step) != _step) ++_hostsUsed;
   if (FromNative(host.native->GetPosition()) != pose.position ||
       host.native->GetAngle() * RadiansToDegrees != pose.angle) {
     host.native->SetTransform(ToNative(pose.position), Sane(pose.angle) * DegreesToRadians);
@@ -183,7 +183,7 @@ void Simulation::MatchCollider(Collider& collider) {
   }
 
   Solid& solid = _solids[collider.InstanceId()];
-  solid.lastStep = _step;
+  if (std::exchange(solid.lastStep, _step) != _step) ++_solidsUsed;
   uint32_t version = collider.ShapeVersion();
   if (solid.host == host && solid.shapeVersion == version && IsClose(solid.matrix, matrix)) {
     Retouch(solid, collider);
@@ -261,6 +261,9 @@ void Simulation::DropFixtures(Solid& solid) {
 }
 
 void Simulation::DropUnused() {
+  // Mostly all were used, and then there is nothing to look for.
+  bool allUsed = std::exchange(_solidsUsed, 0) == _solids.size();
+  if (std::exchange(_hostsUsed, 0) == _hosts.size() && allUsed) return;
   for (auto solid = _solids.begin(); solid != _solids.end();) {
     bool used = solid->second.lastStep == _step;
     if (!used) DropFixtures(solid->second);

@@ -91,6 +91,8 @@ class Simulation : private b2ContactListener {
   // Beside them in a step, since the map's entries stay where they are.
   std::vector<Host*> _bodyHosts;
   int64_t _step = 0;
+  // How many of each were used in this step.
+  size_t _hostsUsed = 0, _solidsUsed = 0;
   // Of the solver's last step, which may be a part of ours.
   float _substepSeconds = Time::PhysicsStepSeconds;
   double _secondsSinceStep = 0;
