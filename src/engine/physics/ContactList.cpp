@@ -47,6 +47,16 @@ bool MeetByShape(Role a, Role b) {
 
 const FrameStep forget(Phase::Shutdown, [] { ContactList::Instance() = {}; });
 
+// Whether the collider is one upright box that fills its bounds.
+bool IsUprightBox(const Collider& collider, const Bounds& bounds) {
+  std::span<const Convex> pieces = collider.WorldPieces();
+  if (pieces.size() != 1 || pieces[0].count != 4 || pieces[0].radius != 0) return false;
+  return std::ranges::all_of(pieces[0].Points(), [&](Vec2 corner) {
+    return (corner.x == bounds.min.x || corner.x == bounds.max.x) &&
+           (corner.y == bounds.min.y || corner.y == bounds.max.y);
+  });
+}
+
 // What a component hears depends on its class alone, and a search of its bases costs, so each
 // class is searched once.
 uint8_t KindsHeardBy(Component& component) {
@@ -118,16 +128,15 @@ void ContactList::FindOverlaps(Kind kind) {
 
   for (Entry& entry : entries) entry.bounds = entry.collider->WorldBounds();
   if constexpr (std::is_same_v<Shape, Collider>) {
-    static std::vector<Collider*> near;
+    static std::vector<Simulation::SolidNear> near;
     for (const Entry& entry : entries) {
       if (!entry.collider->IsTrigger() || std::isnan(entry.bounds.min.x)) continue;
       Shape& trigger = *entry.collider;
-      Simulation::FindSolidsIn(entry.bounds, near);
-      for (Collider* other : near) {
+      Simulation::FindSolidsIn(entry.bounds, IsUprightBox(trigger, entry.bounds), near);
+      for (auto [other, inside] : near) {
         if (RoleOf(*other) != Role::Pushed || !other->IsPresent()) continue;
-        if (MayReport(trigger, *other) && trigger.CanMeet(*other) && trigger.Overlaps(*other)) {
-          Found({kind, trigger, *other});
-        }
+        if (!MayReport(trigger, *other) || !trigger.CanMeet(*other)) continue;
+        if (inside || trigger.Overlaps(*other)) Found({kind, trigger, *other});
       }
     }
   }

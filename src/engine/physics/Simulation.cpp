@@ -234,22 +234,39 @@ bool Simulation::SolidsTouch(const Collider& one, const Collider& other) {
   return false;
 }
 
-void Simulation::FindSolidsIn(const Bounds& bounds, std::vector<Collider*>& found) {
+void Simulation::FindSolidsIn(const Bounds& bounds, bool isBox, std::vector<SolidNear>& found) {
   struct Query : b2QueryCallback {
-    std::vector<Collider*>* found;
+    std::vector<SolidNear>* found;
+    b2AABB box;
+    bool isBox;
     bool ReportFixture(b2Fixture* fixture) override {
       Collider* collider = &ColliderOf(*fixture);
+      const b2AABB& around = fixture->GetAABB(0);
+      // A piece whose box lies in the area's lies inside it.
+      bool inside = isBox && box.Contains(around);
       // A collider's fixtures are made one after the other, and mostly come so.
-      if (found->empty() || found->back() != collider) found->push_back(collider);
+      if (found->empty() || found->back().collider != collider) {
+        found->push_back({collider, inside});
+      } else {
+        found->back().inside |= inside;
+      }
       return true;
     }
   } query;
   found.clear();
   query.found = &found;
-  World()._world.QueryAABB(&query, {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}});
+  query.box = {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
+  query.isBox = isBox;
+  World()._world.QueryAABB(&query, query.box);
   if (found.size() < 2) return;
-  std::ranges::sort(found);
-  found.erase(std::ranges::unique(found).begin(), found.end());
+  std::ranges::sort(found, {}, &SolidNear::collider);
+  // Of the same collider, one that lies inside comes first and stays.
+  auto same = [](const SolidNear& a, const SolidNear& b) { return a.collider == b.collider; };
+  for (size_t i = 1; i < found.size(); ++i) {
+    if (same(found[i], found[i - 1])) found[i].inside |= found[i - 1].inside;
+  }
+  std::ranges::reverse(found);
+  found.erase(std::ranges::unique(found, same).begin(), found.end());
 }
 
 void Simulation::DropFixtures(Solid& solid) {

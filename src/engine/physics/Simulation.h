@@ -29,8 +29,13 @@ class Simulation : private b2ContactListener {
 
   // Whether two solid colliders touched in the solver's last step, and may meet.
   static bool SolidsTouch(const Collider& one, const Collider& other);
-  // The solid colliders whose fixtures may overlap those bounds, each once.
-  static void FindSolidsIn(const Bounds& bounds, std::vector<Collider*>& found);
+  // The solid colliders whose fixtures may overlap those bounds, each once, and whether one of
+  // their fixtures lies wholly inside them, for bounds that are an area's own shape.
+  struct SolidNear {
+    Collider* collider;
+    bool inside;
+  };
+  static void FindSolidsIn(const Bounds& bounds, bool isBox, std::vector<SolidNear>& found);
 
  private:
   // The solver's body for a `Body`, or for a collider that has none.

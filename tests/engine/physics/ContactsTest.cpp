@@ -130,6 +130,23 @@ TEST_F(ContactsTest, SolidsThatNoOneHearsStillTouchAndALateListenerHearsThemBegi
   EXPECT_FALSE(crate.IsTouching(Get<Collider>("Slope")));
 }
 
+// An area finds the bodies that forces move in the solver's tree, which holds them a little larger.
+TEST_F(ContactsTest, AnAreaTouchesTheBodiesInsideAndAcrossItsSidesButNotThoseJustBeside) {
+  LoadYaml(R"(
+- {name: Area, components: [{BoxCollider: {trigger: true, size: [4, 2]}}]}
+- {name: Inside, components: [{Body: {gravityScale: 0}}, {CircleCollider: {radius: 0.5}}]}
+- {name: Across, position: [2, 0], components: [{Body: {gravityScale: 0}}, {CircleCollider: {radius: 0.5}}]}
+- {name: Beside, position: [2.55, 0], components: [{Body: {gravityScale: 0}}, {CircleCollider: {radius: 0.5}}]}
+- {name: Below, position: [0, -1.53], components: [{Body: {gravityScale: 0}}, {BoxCollider: {size: [1, 1]}}]}
+)");
+  RunFor(0.1f);
+  std::pair<const char*, bool> cases[] = {
+      {"Inside", true}, {"Across", true}, {"Beside", false}, {"Below", false}};
+  for (auto [name, touching] : cases) {
+    EXPECT_EQ(Get<Collider>("Area").IsTouching(Get<Collider>(name)), touching) << name;
+  }
+}
+
 TEST_F(ContactsTest, LeavingTheSceneReportsNoExits) {
   struct Alarm : Component, TriggerHandler {
     void OnTriggerExit(Collider&) override { ADD_FAILURE(); }
