@@ -180,6 +180,18 @@ TEST_F(BodyTest, ScalingABodysObjectResizesItsShapeAtOnce) {
   EXPECT_NEAR(At("Flipped").y, 1, 0.02f);
 }
 
+// A parent's body moves before its children's, also after a child has moved under it.
+TEST_F(BodyTest, ABodyMovedUnderAMovingBodyStaysWhereItsOwnBodyIs) {
+  LoadYaml(R"(
+- {name: Rider, position: [0, 2], components: [{Body: {gravityScale: 0}}]}
+- {name: Cart, components: [{Body: {gravityScale: 0, velocity: [5, 0]}}]}
+)");
+  RunFor(0.2f);
+  Get("Rider").SetParent(Get("Cart"));
+  RunFor(1);
+  EXPECT_THAT(At("Rider"), IsNear(Vec3(0, 2, 0), 0.01f));
+}
+
 // The end of a frame shows the body on its way; the steps of a long frame show theirs at once.
 TEST_F(BodyTest, EveryStepOfALongFrameFindsObjectsWhereTheirBodiesAre) {
   struct Watch : Component {
