@@ -4,6 +4,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Contacts.h"
+#include "engine/physics/Simulation.h"
 #include "engine/scene/Notify.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Phase.h"
@@ -45,6 +46,16 @@ bool MeetByShape(Role a, Role b) {
 }
 
 const FrameStep forget(Phase::Shutdown, [] { ContactList::Instance() = {}; });
+
+// Whether the collider is one upright box that fills its bounds.
+bool IsUprightBox(const Collider& collider, const Bounds& bounds) {
+  std::span<const Convex> pieces = collider.WorldPieces();
+  if (pieces.size() != 1 || pieces[0].count != 4 || pieces[0].radius != 0) return false;
+  return std::ranges::all_of(pieces[0].Points(), [&](Vec2 corner) {
+    return (corner.x == bounds.min.x || corner.x == bounds.max.x) &&
+           (corner.y == bounds.min.y || corner.y == bounds.max.y);
+  });
+}
 
 // What a component hears depends on its class alone, and a search of its bases costs, so each
 // class is searched once.
@@ -104,8 +115,11 @@ void ContactList::FindOverlaps(Kind kind) {
   };
   static std::vector<Entry> entries;
   entries.clear();
-  ForEachPresent<Shape>({},
-                        [](Shape& collider) { entries.push_back({&collider, RoleOf(collider)}); });
+  // Shapes that forces move meet only triggers here, which find them in the solver's own tree.
+  ForEachPresent<Shape>({}, [](Shape& collider) {
+    Role role = RoleOf(collider);
+    if (role != Role::Pushed || collider.IsTrigger()) entries.push_back({&collider, role});
+  });
   if (std::ranges::none_of(entries, [](const Entry& entry) {
         return entry.collider->IsTrigger() || entry.role == Role::Steered;
       })) {
@@ -113,6 +127,19 @@ void ContactList::FindOverlaps(Kind kind) {
   }
 
   for (Entry& entry : entries) entry.bounds = entry.collider->WorldBounds();
+  if constexpr (std::is_same_v<Shape, Collider>) {
+    static std::vector<Simulation::SolidNear> near;
+    for (const Entry& entry : entries) {
+      if (!entry.collider->IsTrigger() || std::isnan(entry.bounds.min.x)) continue;
+      Shape& trigger = *entry.collider;
+      Simulation::FindSolidsIn(entry.bounds, IsUprightBox(trigger, entry.bounds), near);
+      for (auto [other, inside] : near) {
+        if (RoleOf(*other) != Role::Pushed || !other->IsPresent()) continue;
+        if (!MayReport(trigger, *other) || !trigger.CanMeet(*other)) continue;
+        if (inside || trigger.Overlaps(*other)) Found({kind, trigger, *other});
+      }
+    }
+  }
   std::erase_if(entries, [](const Entry& entry) { return std::isnan(entry.bounds.min.x); });
   std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.bounds.min.x; });
   for (auto a = entries.begin(); a != entries.end(); ++a) {
@@ -200,10 +227,16 @@ void ContactList::EndAllOf(const AnyCollider& collider) {
 }
 
 bool ContactList::AreTouching(const AnyCollider& one, const AnyCollider& other) const {
-  return std::ranges::any_of(_pairs, [&](const Pair& pair) {
-    return pair.entered && ((pair.first == &one && pair.second == &other) ||
-                            (pair.first == &other && pair.second == &one));
-  });
+  if (std::ranges::any_of(_pairs, [&](const Pair& pair) {
+        return pair.entered && ((pair.first == &one && pair.second == &other) ||
+                                (pair.first == &other && pair.second == &one));
+      })) {
+    return true;
+  }
+  // The solver's collisions are kept only for those who hear them.
+  auto *a = dynamic_cast<const Collider*>(&one), *b = dynamic_cast<const Collider*>(&other);
+  return a && b && !a->IsTrigger() && !b->IsTrigger() && a->IsPresent() && b->IsPresent() &&
+         Simulation::SolidsTouch(*a, *b);
 }
 
 bool ContactList::MayHear(const AnyCollider& collider, bool ofBody, Kind kind) const {

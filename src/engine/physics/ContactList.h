@@ -36,6 +36,11 @@ class ContactList {
   void FindTriggerOverlaps();
   void Report();
 
+  // Whether the collider's object, or its body's, has a component that hears contacts of that kind.
+  bool MayHear(const AnyCollider& collider, Kind kind) const {
+    return MayHear(collider, false, kind) || MayHear(collider, true, kind);
+  }
+
   void EndAllOf(const AnyCollider& collider);
   bool AreTouching(const AnyCollider& one, const AnyCollider& other) const;
   // Those that touch it as of the last step.

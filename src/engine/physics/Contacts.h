@@ -1,6 +1,7 @@
 // The interfaces by which a component hears of contacts. After each physics step, every pair of
 // colliders reports once to the objects of both, and to those of their bodies; disabled components
-// hear it too. A collider that is disabled, deactivated or destroyed exits at once.
+// hear it too. Triggers, like the solver's own contacts, tell what touched as the step began. A
+// collider that is disabled, deactivated or destroyed exits at once.
 #pragma once
 
 #include "engine/physics/colliders/Collider.h"

@@ -34,6 +34,9 @@ b2Fixture* AddFixture(b2Body& body, const Convex& piece, Collider& collider) {
   b2FixtureDef definition;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   definition.shape = &shape.Get();
+  // The solver mixes them as the colliders do: the geometric mean of frictions, the higher bounce.
+  definition.friction = std::max(Sane(collider.Friction()), 0.f);
+  definition.restitution = Sane(collider.Bounciness());
   return body.CreateFixture(&definition);
 }
 
@@ -130,12 +133,16 @@ void Simulation::Step() {
 
   for (size_t i = 0; i < _bodies.size(); ++i) Launch(*_bodies[i].second, *_bodyHosts[i]);
   MatchJoints();
+  // Where everything stands as the step begins, as the solver sees its own contacts.
+  ContactList::Instance().FindTriggerOverlaps();
   _world.SetGravity(ToNative(Physics::Gravity()));
   Advance();
-  for (size_t i = 0; i < _bodies.size(); ++i) Land(*_bodies[i].second, *_bodyHosts[i]->native);
+  // The end of the frame shows where the last step of a frame left each body.
+  bool more = _secondsSinceStep + Time::Tolerance >= StepSeconds;
+  for (size_t i = 0; i < _bodies.size(); ++i) {
+    Land(*_bodies[i].second, *_bodyHosts[i]->native, more);
+  }
   ReadJoints();
-
-  ContactList::Instance().FindTriggerOverlaps();
   ContactList::Instance().Report();
 }
 
@@ -145,7 +152,7 @@ Simulation::Host& Simulation::HostOf(const Component& owner, Body::Pose pose) {
     b2BodyDef definition;
     host.native = _world.CreateBody(&definition);
   }
-  host.lastStep = _step;
+  if (std::exchange(host.lastStep, _step) != _step) ++_hostsUsed;
   if (FromNative(host.native->GetPosition()) != pose.position ||
       host.native->GetAngle() * RadiansToDegrees != pose.angle) {
     host.native->SetTransform(ToNative(pose.position), Sane(pose.angle) * DegreesToRadians);
@@ -157,30 +164,109 @@ void Simulation::MatchCollider(Collider& collider) {
   if (collider.IsTrigger() || !collider.IsPresent()) return;
   Body* body = collider.BodyNow();
   if (body && !body->IsActiveAndEnabled()) return;
-  // Measured against the body's object, which may be ahead of the body or behind it.
-  Body::Pose pose = body ? body->ObjectPose() : Body::PoseOf(collider.Object());
-  Host& host = body ? _hosts.at(body->InstanceId()) : HostOf(collider, pose);
-
-  Mat4 matrix = collider.Object().LocalToWorld();
-  matrix[3] -= Vec4(pose.position, 0, 0);
-  matrix = glm::mat4_cast(FromEuler({0, 0, -pose.angle})) *
-           glm::translate(matrix, Vec3(collider.Offset(), 0));
+  const SceneObject& object = collider.Object();
+  Quat turn = object.LocalRotation();
+  Mat4 matrix;
+  Host* host = nullptr;
+  if (body && &object == &body->Object() && !object.Parent() && turn.x == 0 && turn.y == 0) {
+    // On its body's own object, turned only in the plane: nothing but the scale lies between them.
+    host = &_hosts.at(body->InstanceId());
+    matrix = glm::translate(glm::scale(Mat4(1), object.LocalScale()), Vec3(collider.Offset(), 0));
+  } else {
+    // Measured against the body's object, which may be ahead of the body or behind it.
+    Body::Pose pose = body ? body->ObjectPose() : Body::PoseOf(object);
+    host = body ? &_hosts.at(body->InstanceId()) : &HostOf(collider, pose);
+    matrix = object.LocalToWorld();
+    matrix[3] -= Vec4(pose.position, 0, 0);
+    matrix = glm::mat4_cast(FromEuler({0, 0, -pose.angle})) *
+             glm::translate(matrix, Vec3(collider.Offset(), 0));
+  }
 
   Solid& solid = _solids[collider.InstanceId()];
-  solid.lastStep = _step;
+  if (std::exchange(solid.lastStep, _step) != _step) ++_solidsUsed;
   uint32_t version = collider.ShapeVersion();
-  if (solid.host == &host && solid.shapeVersion == version && IsClose(solid.matrix, matrix)) return;
+  if (solid.host == host && solid.shapeVersion == version && IsClose(solid.matrix, matrix)) {
+    Retouch(solid, collider);
+    return;
+  }
 
   DropFixtures(solid);
-  solid.host = &host;
+  solid.host = host;
   solid.shapeVersion = version;
   solid.matrix = matrix;
-  host.reshaped = true;
+  host->reshaped = true;
   for (const Convex& local : collider.LocalPieces()) {
     if (auto piece = local.Transformed(matrix)) {
-      solid.fixtures.push_back(AddFixture(*host.native, *piece, collider));
+      solid.fixtures.push_back(AddFixture(*host->native, *piece, collider));
     }
   }
+}
+
+// Contacts take their friction and bounce from their fixtures when they begin.
+void Simulation::Retouch(Solid& solid, const Collider& collider) {
+  if (solid.fixtures.empty()) return;
+  float friction = std::max(Sane(collider.Friction()), 0.f);
+  float bounce = Sane(collider.Bounciness());
+  b2Fixture& first = *solid.fixtures.front();
+  if (first.GetFriction() == friction && first.GetRestitution() == bounce) return;
+  for (b2Fixture* fixture : solid.fixtures) {
+    fixture->SetFriction(friction);
+    fixture->SetRestitution(bounce);
+  }
+  for (b2ContactEdge* edge = solid.host->native->GetContactList(); edge; edge = edge->next) {
+    edge->contact->ResetFriction();
+    edge->contact->ResetRestitution();
+  }
+}
+
+bool Simulation::SolidsTouch(const Collider& one, const Collider& other) {
+  Simulation& world = World();
+  auto solid = world._solids.find(one.InstanceId());
+  if (solid == world._solids.end() || solid->second.fixtures.empty()) return false;
+  for (b2ContactEdge* edge = solid->second.host->native->GetContactList(); edge;
+       edge = edge->next) {
+    b2Contact& contact = *edge->contact;
+    if (!contact.IsTouching() || !contact.IsEnabled()) continue;
+    const Collider *a = &ColliderOf(*contact.GetFixtureA()),
+                   *b = &ColliderOf(*contact.GetFixtureB());
+    if ((a == &one && b == &other) || (a == &other && b == &one)) return true;
+  }
+  return false;
+}
+
+void Simulation::FindSolidsIn(const Bounds& bounds, bool isBox, std::vector<SolidNear>& found) {
+  struct Query : b2QueryCallback {
+    std::vector<SolidNear>* found;
+    b2AABB box;
+    bool isBox;
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider* collider = &ColliderOf(*fixture);
+      const b2AABB& around = fixture->GetAABB(0);
+      // A piece whose box lies in the area's lies inside it.
+      bool inside = isBox && box.Contains(around);
+      // A collider's fixtures are made one after the other, and mostly come so.
+      if (found->empty() || found->back().collider != collider) {
+        found->push_back({collider, inside});
+      } else {
+        found->back().inside |= inside;
+      }
+      return true;
+    }
+  } query;
+  found.clear();
+  query.found = &found;
+  query.box = {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
+  query.isBox = isBox;
+  World()._world.QueryAABB(&query, query.box);
+  if (found.size() < 2) return;
+  std::ranges::sort(found, {}, &SolidNear::collider);
+  // Of the same collider, one that lies inside comes first and stays.
+  auto same = [](const SolidNear& a, const SolidNear& b) { return a.collider == b.collider; };
+  for (size_t i = 1; i < found.size(); ++i) {
+    if (same(found[i], found[i - 1])) found[i].inside |= found[i - 1].inside;
+  }
+  std::ranges::reverse(found);
+  found.erase(std::ranges::unique(found, same).begin(), found.end());
 }
 
 void Simulation::DropFixtures(Solid& solid) {
@@ -192,6 +278,9 @@ void Simulation::DropFixtures(Solid& solid) {
 }
 
 void Simulation::DropUnused() {
+  // Mostly all were used, and then there is nothing to look for.
+  bool allUsed = std::exchange(_solidsUsed, 0) == _solids.size();
+  if (std::exchange(_hostsUsed, 0) == _hosts.size() && allUsed) return;
   for (auto solid = _solids.begin(); solid != _solids.end();) {
     bool used = solid->second.lastStep == _step;
     if (!used) DropFixtures(solid->second);
@@ -369,7 +458,7 @@ void Simulation::Launch(Body& body, Host& host) {
   if (!next.angle) native.ApplyTorque(Sane(next.torque + next.angularImpulse / StepSeconds), true);
 }
 
-void Simulation::Land(Body& body, b2Body& native) {
+void Simulation::Land(Body& body, b2Body& native, bool show) {
   Body::Orders done = std::exchange(body._next, {});
   // A move lends the body its speed for one step only.
   if (!done.position) body._velocity = FromNative(native.GetLinearVelocity());
@@ -386,14 +475,18 @@ void Simulation::Land(Body& body, b2Body& native) {
     body._pose.position[axis] = body._poseBefore.position[axis];
     body._velocity[axis] = 0;
   }
-  body.Show(body._pose);
+  if (show) body.Show(body._pose);
 }
 
 void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
   Collider &a = ColliderOf(*contact->GetFixtureA()), &b = ColliderOf(*contact->GetFixtureB());
   if (!a.CanMeet(b)) return contact->SetEnabled(false);
-  contact->SetFriction(std::sqrt(std::max(a.Friction() * b.Friction(), 0.f)));
-  contact->SetRestitution(std::max(a.Bounciness(), b.Bounciness()));
+  // Most pairs have no one who hears, and `SolidsTouch` answers for them.
+  ContactList& contacts = ContactList::Instance();
+  if (!contacts.MayHear(a, ContactList::Kind::Collision) &&
+      !contacts.MayHear(b, ContactList::Kind::Collision)) {
+    return;
+  }
 
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
@@ -401,8 +494,8 @@ void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
     Body* body = of.BodyNow();
     return body ? body->Velocity() : Vec2();
   };
-  ContactList::Instance().Found({ContactList::Kind::Collision, a, b, FromNative(manifold.points[0]),
-                                 -FromNative(manifold.normal), velocity(b) - velocity(a)});
+  contacts.Found({ContactList::Kind::Collision, a, b, FromNative(manifold.points[0]),
+                  -FromNative(manifold.normal), velocity(b) - velocity(a)});
 }
 
 }  // namespace engine

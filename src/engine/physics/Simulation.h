@@ -27,6 +27,16 @@ class Simulation : private b2ContactListener {
   void Step();
   void EndFrame();
 
+  // Whether two solid colliders touched in the solver's last step, and may meet.
+  static bool SolidsTouch(const Collider& one, const Collider& other);
+  // The solid colliders whose fixtures may overlap those bounds, each once, and whether one of
+  // their fixtures lies wholly inside them, for bounds that are an area's own shape.
+  struct SolidNear {
+    Collider* collider;
+    bool inside;
+  };
+  static void FindSolidsIn(const Bounds& bounds, bool isBox, std::vector<SolidNear>& found);
+
  private:
   // The solver's body for a `Body`, or for a collider that has none.
   struct Host {
@@ -59,6 +69,7 @@ class Simulation : private b2ContactListener {
   Host& HostOf(const Component& owner, Body::Pose pose);
   void MatchCollider(Collider& collider);
   void DropFixtures(Solid& solid);
+  static void Retouch(Solid& solid, const Collider& collider);
   void DropUnused();
   b2Body* NativeOf(const Ref<Body>& body);
   void MatchJoints();
@@ -68,7 +79,8 @@ class Simulation : private b2ContactListener {
   void Advance();
   static void MatchMass(Body& body, Host& host);
   static void Launch(Body& body, Host& host);
-  static void Land(Body& body, b2Body& native);
+  // Shown at once only when another step follows in the same frame.
+  static void Land(Body& body, b2Body& native, bool show);
 
   void PreSolve(b2Contact* contact, const b2Manifold* before) override;
 
@@ -84,6 +96,8 @@ class Simulation : private b2ContactListener {
   // Beside them in a step, since the map's entries stay where they are.
   std::vector<Host*> _bodyHosts;
   int64_t _step = 0;
+  // How many of each were used in this step.
+  size_t _hostsUsed = 0, _solidsUsed = 0;
   // Of the solver's last step, which may be a part of ours.
   float _substepSeconds = Time::PhysicsStepSeconds;
   double _secondsSinceStep = 0;

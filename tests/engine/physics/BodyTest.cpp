@@ -166,6 +166,50 @@ TEST_F(BodyTest, MotionIsEvenFromFrameToFrameAndSurvivesBeingSteered) {
   EXPECT_NEAR(At("Car").x - start, 6.6f, 0.15f);
 }
 
+TEST_F(BodyTest, ScalingABodysObjectResizesItsShapeAtOnce) {
+  LoadAboveGround(R"(
+- {name: Ball, position: [0, 1], components: [Body, {CircleCollider: {radius: 0.5}}]}
+- {name: Flipped, position: [4, 1], rotation: [0, 180, 0], components: [Body, {BoxCollider: {size: [1, 1]}}]}
+)");
+  RunFor(1);
+  EXPECT_NEAR(At("Ball").y, 0.5f, 0.02f);
+  EXPECT_NEAR(At("Flipped").y, 0.5f, 0.02f);
+  for (const char* name : {"Ball", "Flipped"}) Get(name).SetLocalScale(Vec3(2));
+  RunFor(1);
+  EXPECT_NEAR(At("Ball").y, 1, 0.02f);
+  EXPECT_NEAR(At("Flipped").y, 1, 0.02f);
+}
+
+// A parent's body moves before its children's, also after a child has moved under it.
+TEST_F(BodyTest, ABodyMovedUnderAMovingBodyStaysWhereItsOwnBodyIs) {
+  LoadYaml(R"(
+- {name: Rider, position: [0, 2], components: [{Body: {gravityScale: 0}}]}
+- {name: Cart, components: [{Body: {gravityScale: 0, velocity: [5, 0]}}]}
+)");
+  RunFor(0.2f);
+  Get("Rider").SetParent(Get("Cart"));
+  RunFor(1);
+  EXPECT_THAT(At("Rider"), IsNear(Vec3(0, 2, 0), 0.01f));
+}
+
+// The end of a frame shows the body on its way; the steps of a long frame show theirs at once.
+TEST_F(BodyTest, EveryStepOfALongFrameFindsObjectsWhereTheirBodiesAre) {
+  struct Watch : Component {
+    void OnPhysicsStep() override {
+      Vec2 body = GetComponent<Body>()->Position();
+      gap = std::max(gap, distance(Vec2(Object().Position()), body));
+      ++steps;
+    }
+    float gap = 0;
+    int steps = 0;
+  };
+  LoadYaml("- {name: Stone, components: [{Body: {velocity: [5, 0]}}, CircleCollider]}");
+  Watch& watch = *Get("Stone").AddComponent<Watch>();
+  Loop().Step(0.1);
+  EXPECT_EQ(watch.steps, 5);
+  EXPECT_LT(watch.gap, 1e-4f);
+}
+
 TEST_F(BodyTest, OddShapesAndValuesNeverBreakTheSolver) {
   LoadAboveGround(R"(
 - {name: Flat, scale: [0, 1], position: [0, 1], components: [Body, BoxCollider]}

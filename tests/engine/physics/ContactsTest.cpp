@@ -107,6 +107,46 @@ TEST_F(ContactsTest, AHandlerAddedDuringAContactHearsItFromTheNextStep) {
   EXPECT_THAT(late.Take(), ElementsAre("exit Fork"));
 }
 
+// The solver's own contacts are kept only for those who hear them; the rest are asked of it.
+TEST_F(ContactsTest, SolidsThatNoOneHearsStillTouchAndALateListenerHearsThemBegin) {
+  LoadYaml(R"(
+- {name: Slope, rotation: -30, components: [{BoxCollider: {size: [20, 1]}}]}
+- {name: Crate, position: [0, 1.5], rotation: -30, components: [Body, {BoxCollider: {friction: 1}}]}
+)");
+  Collider& crate = Get<Collider>("Crate");
+  RunFor(1);
+  EXPECT_TRUE(crate.IsTouching(Get<Collider>("Slope")));
+  Vec3 rest = Get("Crate").Position();
+  Recorder& late = Recorder::On(Get("Crate"));
+  RunFor(0.1f);
+  EXPECT_THAT(late.Take(), ElementsAre("hit Slope"));
+  EXPECT_THAT(Get("Crate").Position(), IsNear(rest, 0.01f));
+
+  // A friction changed during a contact holds in it at once.
+  crate.SetFriction(0);
+  RunFor(0.5f);
+  EXPECT_GT(distance(Get("Crate").Position(), rest), 0.3f);
+  crate.Object().SetActive(false);
+  EXPECT_FALSE(crate.IsTouching(Get<Collider>("Slope")));
+}
+
+// An area finds the bodies that forces move in the solver's tree, which holds them a little larger.
+TEST_F(ContactsTest, AnAreaTouchesTheBodiesInsideAndAcrossItsSidesButNotThoseJustBeside) {
+  LoadYaml(R"(
+- {name: Area, components: [{BoxCollider: {trigger: true, size: [4, 2]}}]}
+- {name: Inside, components: [{Body: {gravityScale: 0}}, {CircleCollider: {radius: 0.5}}]}
+- {name: Across, position: [2, 0], components: [{Body: {gravityScale: 0}}, {CircleCollider: {radius: 0.5}}]}
+- {name: Beside, position: [2.55, 0], components: [{Body: {gravityScale: 0}}, {CircleCollider: {radius: 0.5}}]}
+- {name: Below, position: [0, -1.53], components: [{Body: {gravityScale: 0}}, {BoxCollider: {size: [1, 1]}}]}
+)");
+  RunFor(0.1f);
+  std::pair<const char*, bool> cases[] = {
+      {"Inside", true}, {"Across", true}, {"Beside", false}, {"Below", false}};
+  for (auto [name, touching] : cases) {
+    EXPECT_EQ(Get<Collider>("Area").IsTouching(Get<Collider>(name)), touching) << name;
+  }
+}
+
 TEST_F(ContactsTest, LeavingTheSceneReportsNoExits) {
   struct Alarm : Component, TriggerHandler {
     void OnTriggerExit(Collider&) override { ADD_FAILURE(); }

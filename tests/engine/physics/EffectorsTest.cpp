@@ -23,9 +23,13 @@ TEST_F(EffectorsTest, FloatingBodiesSettleAtTheirOwnDepthAndHeavyOnesSink) {
   // A body of a unit's width floats as deep as its mass, a ball of half the water's weight with
   // its middle at the surface.
   std::vector<Case> cases{
-      {"BoxCollider: {size: [1, 1]}", 0.25f, 4.25f}, {"BoxCollider: {size: [1, 1]}", 0.75f, 3.75f},
-      {"BoxCollider: {size: [2, 1]}", 1, 4},         {"CircleCollider: {radius: 0.5}", Pi / 8, 4},
+      {"BoxCollider: {size: [1, 1]}", 0.25f, 4.25f},
+      {"BoxCollider: {size: [1, 1]}", 0.75f, 3.75f},
+      {"BoxCollider: {size: [2, 1]}", 1, 4},
+      {"CircleCollider: {radius: 0.5}", Pi / 8, 4},
       {"BoxCollider: {size: [1, 1]}", 1.5f, 0.5f},
+      // A quarter of this ball lies below, its middle 0.404 of its radius above the surface.
+      {"CircleCollider: {radius: 0.5}", Pi / 16, 4.202f},
   };
   std::string yaml = Pool;
   for (size_t i = 0; i < cases.size(); ++i) {

@@ -49,6 +49,8 @@ std::span<const Convex> Collider::LocalPieces() const {
   if (std::exchange(_cache.stale, false)) {
     _cache.local.clear();
     AddPieces(_cache.local);
+    // So that working out where they are, in a step that first asks, takes no memory.
+    _cache.world.reserve(_cache.local.size());
     ++_cache.shapeVersion;
   }
   return _cache.local;

@@ -28,15 +28,30 @@ AreaAndCentroid Below(const Convex& piece, Vec2 left, Vec2 right) {
   std::array<Vec2, CircleSides> corners;
   std::span<const Vec2> outline = piece.Points();
   if (piece.count == 1) {
-    for (int i = 0; i < CircleSides; ++i) {
-      corners[i] = piece.points[0] + Direction(360.f * i / CircleSides) * piece.radius;
-    }
+    static const auto around = [] {
+      std::array<Vec2, CircleSides> directions;
+      for (int i = 0; i < CircleSides; ++i) directions[i] = Direction(360.f * i / CircleSides);
+      return directions;
+    }();
+    for (int i = 0; i < CircleSides; ++i) corners[i] = piece.points[0] + around[i] * piece.radius;
     outline = corners;
   } else if (piece.count == 2) {
     return {};
   }
   ClipBelow(outline, left, right, below);
   return Measure(below);
+}
+
+// Of a circle, below the line through two points: the segment's area and its centre, exactly.
+AreaAndCentroid BelowCircle(Vec2 center, float radius, Vec2 left, Vec2 right) {
+  Vec2 along = right - left;
+  if (radius <= 0 || along.x <= 0) return {};
+  Vec2 up = Normalized(Vec2(-along.y, along.x));
+  float height = Clamp(dot(center - left, up), -radius, radius);
+  float halfChord = std::sqrt(std::max(radius * radius - height * height, 0.f));
+  float area = radius * radius * std::acos(height / radius) - height * halfChord;
+  if (area <= 0) return {};
+  return {area, center - up * (2.f / 3.f * halfChord * halfChord * halfChord / area)};
 }
 
 float Area(const Convex& piece) {
@@ -109,7 +124,10 @@ void Buoyancy::Act(Body& body, Collider& collider) {
     if (from >= to) continue;
     Vec2 left(from, heightAt(from)), right(to, heightAt(to));
     if (!std::isfinite(left.y + right.y)) continue;
-    AreaAndCentroid part = Below(piece, left, right);
+    // A round piece wholly within the sides is weighed as a circle, not cut as a polygon.
+    bool round = piece.count == 1 && from == around.min.x && to == around.max.x;
+    AreaAndCentroid part =
+        round ? BelowCircle(piece.points[0], piece.radius, left, right) : Below(piece, left, right);
     if (part.area <= 0) continue;
     inside += part.area;
     body.AddForceAt(-Physics::Gravity() * (_density * part.area), part.centroid);
