@@ -17,10 +17,6 @@ bool Changed(T& field, T value) {
   return true;
 }
 
-void HidePopup(SceneObject& popup) {
-  if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(popup.Name());
-}
-
 }  // namespace
 
 void MainGameMenuPopup::SetLevelId(int levelId) {
@@ -53,6 +49,12 @@ void MainGameMenuPopup::StepLevel(int step) {
   Redraw();
 }
 
+void MainGameMenuPopup::OnActivate() {
+  // Over whatever else is open.
+  if (GetCanvas()) GetCanvas()->SetOrder(MenuOrder);
+  PopupForm::OnActivate();
+}
+
 void MainGameMenuPopup::OnPlayButton() {
   Finish(GameMenuResult::Start);
   // Whatever the web app does with it, the level starts.
@@ -67,7 +69,7 @@ void MainGameMenuPopup::OnPlayNextButton() {
 
 void MainGameMenuPopup::Finish(GameMenuResult result) {
   mResult = result;
-  HidePopup(Object());
+  Hide();
 }
 
 void MainGameMenuPopup::Redraw() {
@@ -98,7 +100,7 @@ void ExtraGameMenuPopup::Reset() {
 
 void ExtraGameMenuPopup::Finish(ExtraGameMenuResult result) {
   _result = result;
-  HidePopup(Object());
+  Hide();
 }
 
 void ExtraGameMenuPopup::Redraw() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "games/shapes/Popups.h"
 
 namespace engine {
 class Button;
@@ -13,7 +14,7 @@ namespace Shapes {
 
 enum class GameMenuResult { None, Home, Start };
 
-class MainGameMenuPopup : public Component {
+class MainGameMenuPopup : public PopupForm {
  public:
   // Clamped to 1 … MaxLevelId.
   int LevelId() const { return mLevelId; }
@@ -36,6 +37,9 @@ class MainGameMenuPopup : public Component {
   void OnCloseButton() { Finish(GameMenuResult::None); }
 
  private:
+  static constexpr int MenuOrder = 50;
+
+  void OnActivate() override;
   void StepLevel(int step);
   void Finish(GameMenuResult result);
   void Redraw();
@@ -47,7 +51,7 @@ class MainGameMenuPopup : public Component {
   GameMenuResult mResult = GameMenuResult::None;
   bool mIsLevelChanged = false, mIsLevelComplete = false;
 
-  ENGINE_COMPONENT(MainGameMenuPopup, Component,
+  ENGINE_COMPONENT(MainGameMenuPopup, PopupForm,
                    Fields(mNextLevelButton, mPrevLevelButton, mCloseButton, mLevelText,
                           mReplayButton, mPlayButton, mPlayNextButton),
                    Operations(OnNextLevelButton, OnPrevLevelButton, OnHomeButton, OnPlayButton,
@@ -56,7 +60,7 @@ class MainGameMenuPopup : public Component {
 
 enum class ExtraGameMenuResult { None, Home, Restart };
 
-class ExtraGameMenuPopup : public Component {
+class ExtraGameMenuPopup : public PopupForm {
  public:
   static constexpr int NoScore = std::numeric_limits<int32_t>::min();
 
@@ -79,7 +83,7 @@ class ExtraGameMenuPopup : public Component {
   bool _isGameOver = false;
   ExtraGameMenuResult _result = ExtraGameMenuResult::None;
 
-  ENGINE_COMPONENT(ExtraGameMenuPopup, Component, Fields(mScoreText, _closeButton),
+  ENGINE_COMPONENT(ExtraGameMenuPopup, PopupForm, Fields(mScoreText, _closeButton),
                    Operations(OnHomeButton, OnRestartButton, OnCloseButton));
 };
 

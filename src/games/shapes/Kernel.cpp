@@ -14,6 +14,15 @@ namespace Shapes {
 
 namespace Engine = ::GameBase;
 
+std::string Scenes::FormOf(const std::string& sceneName) {
+  static const std::pair<const char*, const char*> forms[] = {
+      {MainMenu, "MainMenu"}, {MainGame, "MainGame"}, {ExtraGame, "ExtraGame"}};
+  for (auto [scene, form] : forms) {
+    if (sceneName == scene) return form;
+  }
+  return "";
+}
+
 bool GameManager::StartGame(const std::string& gameType) {
   mGameType = gameType;
   if (!mSceneLoader) mSceneLoader = Engine::IoC::Resolve<SceneLoader>();
@@ -48,15 +57,6 @@ void Kernel::OnCreate() {
 }
 
 void Kernel::RegisterServices() {
-  Engine::IoC& registry = Engine::IoC::Singleton();
-  registry.Add(*this);
-  if (_sceneLoader) registry.Add(*_sceneLoader);
-  registry.Add(*_statistics);
-  registry.Add(*_rating);
-  registry.Add(*_routines);
-  registry.Add(*_downloads);
-  registry.Add(*mConfig);
-  registry.Add(*_levelDownloader);
   // The form manager looks for the scene's event system; it stays with the game.
   for (SceneObject& object : engine::Scenes::Active().Roots()) {
     if (object.Name() == "EventSystem") {
@@ -64,6 +64,18 @@ void Kernel::RegisterServices() {
       object.KeepAcrossScenes();
     }
   }
+  _formManager = FormManager::GetInstance(
+      _eventSystem ? _eventSystem->GetComponent<EventSystem>() : nullptr, mFormSettings);
+  Engine::IoC& registry = Engine::IoC::Singleton();
+  registry.Add(*this);
+  registry.Add(*_formManager);
+  if (_sceneLoader) registry.Add(*_sceneLoader);
+  registry.Add(*_statistics);
+  registry.Add(*_rating);
+  registry.Add(*_routines);
+  registry.Add(*_downloads);
+  registry.Add(*mConfig);
+  registry.Add(*_levelDownloader);
 }
 
 void Kernel::PlaceLevels() {
@@ -98,9 +110,16 @@ void Kernel::OnSceneLoadBegin() { Engine::IoC::RemoveInstance(typeid(Camera)); }
 
 void Kernel::OnSceneLoaded() {
   if (Ref<Camera> camera = Camera::Main()) Engine::IoC::AddInstance(*camera);
+  if (!_formManager || !_sceneLoader) return;
+  _formManager->ClearPool();
+  std::string form = Scenes::FormOf(_sceneLoader->SceneName());
+  if (form.empty()) return;
+  _formManager->DeactivateAll();
+  _formManager->Activate(form);
 }
 
 void Kernel::DestroyAll() {
+  mFormSettings = nullptr;
   for (const Engine::IoC::Item& item : Engine::IoC::Singleton().GetAllItem()) {
     if (item.component && &item.component->Object() != &Object()) {
       item.component->Object().Destroy();
@@ -116,6 +135,8 @@ void Kernel::OnDestroy() {
   _routines.reset();
   _downloads.reset();
   Engine::IoC::RemoveInstance(this);
+  if (_formManager) Engine::IoC::RemoveInstance(_formManager.get());
+  _formManager.reset();
   Singleton = nullptr;
 }
 
@@ -123,6 +144,10 @@ void BackToMenu::ToMenu() {
   std::string menu = GlobalSceneManager::MenuKey;
   if (Kernel::Singleton) {
     menu = Kernel::Singleton->Menu();
+    if (FormManager* forms = Kernel::Singleton->Forms()) {
+      forms->ClearPool();
+      forms->DestroyAll();
+    }
     Kernel::Singleton->DestroyAll();
   }
   Engine::IoC::Init();

@@ -11,6 +11,7 @@
 #include "games/shapes/Levels.h"
 #include "games/shapes/Rating.h"
 #include "games/shapes/Statistics.h"
+#include "games/shapes/engine/Forms.h"
 #include "kit/gamebase/GameBase.h"
 
 namespace Shapes {
@@ -21,6 +22,9 @@ struct Scenes {
   static constexpr const char* MainMenu = "Game_Shapes_MainMenu";
   static constexpr const char* MainGame = "Game_Shapes_MainGame";
   static constexpr const char* ExtraGame = "Game_Shapes_ExtraGame";
+
+  // The form that each scene shows, or empty.
+  static std::string FormOf(const std::string& sceneName);
 };
 
 // The choice that the menu hands to the game scene. Its values last only while the app runs.
@@ -54,6 +58,7 @@ class Kernel : public Component {
   Engine::RoutineManager& Routines() { return *_routines; }
   Engine::DownloadManager& Downloads() { return *_downloads; }
   const std::shared_ptr<Config>& GetConfig() const { return mConfig; }
+  FormManager* Forms() const { return _formManager.get(); }
 
  private:
   void OnCreate() override;
@@ -69,6 +74,8 @@ class Kernel : public Component {
   // Opened once the levels are in place; none stays in the scene that holds the kernel.
   std::string _firstScene = Scenes::MainMenu;
   std::shared_ptr<Config> mConfig;
+  std::shared_ptr<FormSettings> mFormSettings;
+  std::unique_ptr<FormManager> _formManager;
   Ref<SceneLoader> _sceneLoader;
   Ref<SceneObject> _eventSystem;
   std::unique_ptr<StatisticManager> _statistics;
@@ -77,7 +84,8 @@ class Kernel : public Component {
   std::unique_ptr<Engine::DownloadManager> _downloads;
   std::unique_ptr<LevelDownloader> _levelDownloader;
 
-  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig, _firstScene), Operations(LoadAndStart));
+  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig, mFormSettings, _firstScene),
+                   Operations(LoadAndStart));
 };
 
 // Leaves the shapes game for the app's menu.
