@@ -45,6 +45,7 @@ void Kernel::OnCreate() {
     _sceneLoader->LoadEndEvent.Add(this, &Kernel::OnSceneLoaded);
     _sceneLoader->LoadBeginEvent.Add(this, &Kernel::OnSceneLoadBegin);
   }
+  CreateAudioManagers();
   _routines = std::make_unique<Engine::RoutineManager>();
   // A loader never sent has not finished: the level downloads wait for theirs.
   _downloads = std::make_unique<Engine::DownloadManager>(
@@ -52,8 +53,27 @@ void Kernel::OnCreate() {
   _statistics = std::make_unique<StatisticManager>();
   _rating = std::make_unique<RatingManager>(_statistics.get(), mConfig.get());
   _levelDownloader = std::make_unique<LevelDownloader>(*_routines, *_downloads, *mConfig);
+  mUserPreferences = Prefs::Load("user");
   RegisterServices();
   PlaceLevels();
+}
+
+void Kernel::CreateAudioManagers() {
+  // A template that is missing, or that has no manager, leaves its channel silent.
+  auto create = [](const Ref<SceneObject>& original) -> Ref<AudioManager> {
+    if (!original) return nullptr;
+    Ref<SceneObject> object = Instantiate(original);
+    Ref<AudioManager> manager = object->GetComponent<AudioManager>();
+    if (!manager) {
+      object->Destroy();
+      return nullptr;
+    }
+    object->KeepAcrossScenes();
+    return manager;
+  };
+  mSfxManager = create(mSfxManagerTemplate);
+  mVoiceManager = create(mVoiceManagerTemplate);
+  mMusicManager = create(mMusicManagerTemplate);
 }
 
 void Kernel::RegisterServices() {
@@ -70,12 +90,16 @@ void Kernel::RegisterServices() {
   registry.Add(*this);
   registry.Add(*_formManager);
   if (_sceneLoader) registry.Add(*_sceneLoader);
+  if (mSfxManager) registry.Add(*mSfxManager, "Sfx");
+  if (mMusicManager) registry.Add(*mMusicManager, "Music");
+  if (mVoiceManager) registry.Add(*mVoiceManager, "Voice");
   registry.Add(*_statistics);
   registry.Add(*_rating);
   registry.Add(*_routines);
   registry.Add(*_downloads);
   registry.Add(*mConfig);
   registry.Add(*_levelDownloader);
+  registry.Add(*mUserPreferences);
 }
 
 void Kernel::PlaceLevels() {
@@ -120,6 +144,10 @@ void Kernel::OnSceneLoaded() {
 
 void Kernel::DestroyAll() {
   mFormSettings = nullptr;
+  // The sounds stop at once.
+  for (Ref<AudioManager>* manager : {&mSfxManager, &mVoiceManager, &mMusicManager}) {
+    if (*manager) (*manager)->Object().DestroyNow();
+  }
   for (const Engine::IoC::Item& item : Engine::IoC::Singleton().GetAllItem()) {
     if (item.component && &item.component->Object() != &Object()) {
       item.component->Object().Destroy();

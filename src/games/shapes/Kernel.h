@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "core/storage/Prefs.h"
 #include "games/shapes/Config.h"
 #include "games/shapes/Levels.h"
 #include "games/shapes/Rating.h"
 #include "games/shapes/Statistics.h"
+#include "games/shapes/engine/Audio.h"
 #include "games/shapes/engine/Forms.h"
 #include "kit/gamebase/GameBase.h"
 
@@ -64,6 +66,7 @@ class Kernel : public Component {
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroy() override;
+  void CreateAudioManagers();
   void RegisterServices();
   void PlaceLevels();
   void OnSceneLoadBegin();
@@ -75,6 +78,9 @@ class Kernel : public Component {
   std::string _firstScene = Scenes::MainMenu;
   std::shared_ptr<Config> mConfig;
   std::shared_ptr<FormSettings> mFormSettings;
+  Ref<SceneObject> mSfxManagerTemplate, mVoiceManagerTemplate, mMusicManagerTemplate;
+  Ref<AudioManager> mSfxManager, mVoiceManager, mMusicManager;
+  std::shared_ptr<Prefs::Data> mUserPreferences;
   std::unique_ptr<FormManager> _formManager;
   Ref<SceneLoader> _sceneLoader;
   Ref<SceneObject> _eventSystem;
@@ -84,7 +90,9 @@ class Kernel : public Component {
   std::unique_ptr<Engine::DownloadManager> _downloads;
   std::unique_ptr<LevelDownloader> _levelDownloader;
 
-  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig, mFormSettings, _firstScene),
+  ENGINE_COMPONENT(Kernel, Component,
+                   Fields(mConfig, mFormSettings, mSfxManagerTemplate, mVoiceManagerTemplate,
+                          mMusicManagerTemplate, _firstScene),
                    Operations(LoadAndStart));
 };
 

@@ -1,5 +1,6 @@
 #include "analytics/AppTrackZolt.h"
 #include "core/connectivity/InternetChecker.h"
+#include "core/storage/Prefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/WorldText.h"
 #include "games/shapes/GameMenus.h"
@@ -16,8 +17,18 @@ using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
 // gate, and home.
 class MainMenuForm : public Form {
  public:
+  // Starts the game that the button is named after, at the level last started in it.
   void OnGameButton(Ref<SceneObject> button) {
     if (!button || !mGameManager || _leaving) return;
+    int level = 1;
+    if (auto* user = GameBase::IoC::Resolve<Prefs::Data>()) {
+      // Something other than a number there starts at the first level.
+      try {
+        level = std::max(1, (*user)[button->Name()].ToInt());
+      } catch (const formats::CastError&) {
+      }
+    }
+    mGameManager->LevelId = level;
     _leaving = true;
     if (!mGameManager->StartGame(button->Name())) _leaving = false;
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioSource.h"
 #include "kit/gamebase/IoC.h"
 
 namespace Shapes {
@@ -29,11 +28,13 @@ void PopupForm::OnCreate() {
 void PopupForm::OnExpose() {
   Form::OnExpose();
   _hiding = false;
+  _audioManager = GameBase::IoC::Resolve<AudioManager>(_audioManagerName);
 }
 
 void PopupForm::OnDispose() {
   StopMoving();
   PopupReadyEvent.RemoveAll();
+  _audioManager = nullptr;
   Form::OnDispose();
 }
 
@@ -58,8 +59,8 @@ void PopupForm::StopMoving() {
 }
 
 void PopupForm::PlaySound(const std::shared_ptr<AudioClip>& clip) {
-  if (!clip) return;
-  if (auto source = GetComponent<AudioSource>()) source->PlayOneShot(clip);
+  // Without a manager or a clip the popup is silent.
+  if (_audioManager && clip) _audioManager->Play(clip);
 }
 
 void PopupForm::Show() {

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "games/shapes/engine/Audio.h"
 #include "games/shapes/engine/Forms.h"
 
 namespace Shapes {
@@ -70,6 +71,7 @@ class PopupForm : public Form {
   // Where the panel lies in the template.
   Vec2 _showPosition;
   Tween _fade, _slide;
+  Ref<AudioManager> _audioManager;
   bool _moving = false, _hiding = false;
 
   ENGINE_COMPONENT(PopupForm, Form,
