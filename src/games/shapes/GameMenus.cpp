@@ -43,10 +43,26 @@ void MainGameMenuPopup::Reset() {
   Redraw();
 }
 
+void MainGameMenuPopup::OnExpose() {
+  PopupForm::OnExpose();
+  if (_starsView) _starsView->Expose();
+}
+
+void MainGameMenuPopup::OnDispose() {
+  PopupForm::OnDispose();
+  if (_starsView) _starsView->Dispose();
+}
+
+void MainGameMenuPopup::OnAppear() {
+  PopupForm::OnAppear();
+  if (mIsLevelComplete && _starsView) _starsView->ShowStars();
+}
+
 void MainGameMenuPopup::StepLevel(int step) {
   SetLevelId(mLevelId + step);
   mIsLevelChanged = true;
   Redraw();
+  if (_starsView) _starsView->HideStars();
 }
 
 void MainGameMenuPopup::OnActivate() {
@@ -70,6 +86,7 @@ void MainGameMenuPopup::OnPlayNextButton() {
 void MainGameMenuPopup::Finish(GameMenuResult result) {
   mResult = result;
   Hide();
+  if (_starsView) _starsView->HideStars();
 }
 
 void MainGameMenuPopup::Redraw() {
@@ -96,6 +113,23 @@ void ExtraGameMenuPopup::Reset() {
   _isGameOver = false;
   _result = ExtraGameMenuResult::None;
   Redraw();
+}
+
+void ExtraGameMenuPopup::OnExpose() {
+  PopupForm::OnExpose();
+  _isNewRecord = false;
+  Reset();
+  if (_starsView) _starsView->Expose();
+}
+
+void ExtraGameMenuPopup::OnDispose() {
+  PopupForm::OnDispose();
+  if (_starsView) _starsView->Dispose();
+}
+
+void ExtraGameMenuPopup::OnAppear() {
+  PopupForm::OnAppear();
+  if (_isNewRecord && _starsView) _starsView->ShowStars();
 }
 
 void ExtraGameMenuPopup::Finish(ExtraGameMenuResult result) {

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "games/shapes/Popups.h"
+#include "games/shapes/StarsView.h"
 
 namespace engine {
 class Button;
@@ -40,6 +41,9 @@ class MainGameMenuPopup : public PopupForm {
   static constexpr int MenuOrder = 50;
 
   void OnActivate() override;
+  void OnExpose() override;
+  void OnDispose() override;
+  void OnAppear() override;
   void StepLevel(int step);
   void Finish(GameMenuResult result);
   void Redraw();
@@ -47,13 +51,14 @@ class MainGameMenuPopup : public PopupForm {
   Ref<Button> mNextLevelButton, mPrevLevelButton, mCloseButton;
   Ref<Text> mLevelText;
   Ref<SceneObject> mReplayButton, mPlayButton, mPlayNextButton;
+  Ref<StarsView> _starsView;
   int mLevelId = 0, mCurrentLevelId = 0, mMaxLevelId = 0;
   GameMenuResult mResult = GameMenuResult::None;
   bool mIsLevelChanged = false, mIsLevelComplete = false;
 
   ENGINE_COMPONENT(MainGameMenuPopup, PopupForm,
                    Fields(mNextLevelButton, mPrevLevelButton, mCloseButton, mLevelText,
-                          mReplayButton, mPlayButton, mPlayNextButton),
+                          mReplayButton, mPlayButton, mPlayNextButton, _starsView),
                    Operations(OnNextLevelButton, OnPrevLevelButton, OnHomeButton, OnPlayButton,
                               OnPlayNextButton, OnCloseButton));
 };
@@ -66,6 +71,7 @@ class ExtraGameMenuPopup : public PopupForm {
 
   void SetScore(int score);
   void SetIsGameOver(bool over);
+  void SetIsNewRecord(bool record) { _isNewRecord = record; }
   ExtraGameMenuResult Result() const { return _result; }
   void Reset();
 
@@ -74,16 +80,20 @@ class ExtraGameMenuPopup : public PopupForm {
   void OnCloseButton() { Finish(ExtraGameMenuResult::None); }
 
  private:
+  void OnExpose() override;
+  void OnDispose() override;
+  void OnAppear() override;
   void Finish(ExtraGameMenuResult result);
   void Redraw();
 
   Ref<Text> mScoreText;
   Ref<SceneObject> _closeButton;
+  Ref<StarsView> _starsView;
   int _score = NoScore;
-  bool _isGameOver = false;
+  bool _isGameOver = false, _isNewRecord = false;
   ExtraGameMenuResult _result = ExtraGameMenuResult::None;
 
-  ENGINE_COMPONENT(ExtraGameMenuPopup, PopupForm, Fields(mScoreText, _closeButton),
+  ENGINE_COMPONENT(ExtraGameMenuPopup, PopupForm, Fields(mScoreText, _closeButton, _starsView),
                    Operations(OnHomeButton, OnRestartButton, OnCloseButton));
 };
 
