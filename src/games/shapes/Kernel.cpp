@@ -46,6 +46,7 @@ void Kernel::OnCreate() {
     _sceneLoader->LoadBeginEvent.Add(this, &Kernel::OnSceneLoadBegin);
   }
   CreateAudioManagers();
+  _bundles = std::make_unique<Engine::AssetBundleManager>();
   _routines = std::make_unique<Engine::RoutineManager>();
   // A loader never sent has not finished: the level downloads wait for theirs.
   _downloads = std::make_unique<Engine::DownloadManager>(
@@ -94,10 +95,11 @@ void Kernel::RegisterServices() {
   if (mMusicManager) registry.Add(*mMusicManager, "Music");
   if (mVoiceManager) registry.Add(*mVoiceManager, "Voice");
   registry.Add(*_statistics);
-  registry.Add(*_rating);
+  registry.Add(*_bundles);
   registry.Add(*_routines);
   registry.Add(*_downloads);
   registry.Add(*mConfig);
+  registry.Add(*_rating);
   registry.Add(*_levelDownloader);
   registry.Add(*mUserPreferences);
 }
@@ -126,6 +128,7 @@ void Kernel::LoadAndStart() {
 }
 
 void Kernel::OnFrame() {
+  if (_bundles) _bundles->Update();
   if (_routines) _routines->Update(Time::Delta());
   if (_downloads) _downloads->Update(Time::Delta());
 }
@@ -162,6 +165,7 @@ void Kernel::OnDestroy() {
   // Downloads under way end with their manager, and no routine outlives the kernel.
   _routines.reset();
   _downloads.reset();
+  _bundles.reset();
   Engine::IoC::RemoveInstance(this);
   if (_formManager) Engine::IoC::RemoveInstance(_formManager.get());
   _formManager.reset();

@@ -59,6 +59,7 @@ class Kernel : public Component {
   StatisticManager& Statistics() { return *_statistics; }
   Engine::RoutineManager& Routines() { return *_routines; }
   Engine::DownloadManager& Downloads() { return *_downloads; }
+  Engine::AssetBundleManager& Bundles() { return *_bundles; }
   const std::shared_ptr<Config>& GetConfig() const { return mConfig; }
   FormManager* Forms() const { return _formManager.get(); }
 
@@ -86,6 +87,7 @@ class Kernel : public Component {
   Ref<SceneObject> _eventSystem;
   std::unique_ptr<StatisticManager> _statistics;
   std::unique_ptr<RatingManager> _rating;
+  std::unique_ptr<Engine::AssetBundleManager> _bundles;
   std::unique_ptr<Engine::RoutineManager> _routines;
   std::unique_ptr<Engine::DownloadManager> _downloads;
   std::unique_ptr<LevelDownloader> _levelDownloader;

@@ -9,11 +9,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "games/shapes/engine/Audio.h"
-#include "kit/gamebase/Resettable.h"
+#include "games/shapes/engine/Resettable.h"
 
 namespace Shapes {
 
-class StarsView : public GameBase::ResettableComponent {
+class StarsView : public ResettableComponent {
  public:
   void ShowStars();
   // Stops the stars on their way and puts them all at rest.
@@ -47,7 +47,7 @@ class StarsView : public GameBase::ResettableComponent {
   int _nextStar = -1;
   float _untilNext = 0;
 
-  ENGINE_COMPONENT(StarsView, GameBase::ResettableComponent,
+  ENGINE_COMPONENT(StarsView, ResettableComponent,
                    Fields(_starAnimators, _period, _starAudioClips, _finalSound),
                    Operations(ShowStars, HideStars));
 };

@@ -335,18 +335,14 @@ void AudioManager::OnDestroy() {
 
 // --- AudioSettings and AudioController ---
 
-const AudioData* AudioSettings::Find(const std::shared_ptr<AudioClip>& clip) const {
-  auto found =
-      std::ranges::find_if(mItems, [&](const AudioData& item) { return item.Clip() == clip; });
-  return found != mItems.end() ? &*found : nullptr;
-}
-
 void AudioController::OnCreate() {
   _audioManager = GameBase::IoC::Resolve<AudioManager>(_audioManagerName);
+  // Lookups by clip want the entries in order.
+  if (_audioSettings) _audioSettings->Sort();
 }
 
 AudioPlayer* AudioController::Play(const std::shared_ptr<AudioClip>& clip, bool loop) {
-  const AudioData* entry = _audioSettings ? _audioSettings->Find(clip) : nullptr;
+  const AudioData* entry = _audioSettings && clip ? _audioSettings->Get(clip) : nullptr;
   return entry ? RawPlay(entry->Clip(), entry->VolumeScale(), loop) : RawPlay(clip, 1, loop);
 }
 

@@ -15,13 +15,14 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "kit/gamebase/Resettable.h"
+#include "games/shapes/engine/Resettable.h"
+#include "kit/gamebase/AssetLists.h"
 
 namespace Shapes {
 
 class AudioManager;
 
-class AudioPlayer : public GameBase::ResettableComponent {
+class AudioPlayer : public ResettableComponent {
  public:
   enum class State { Normal = 0, FadeIn = 1, FadeOut = 2 };
 
@@ -77,7 +78,7 @@ class AudioPlayer : public GameBase::ResettableComponent {
   float mFadeTime = 0, mFadeDuration = 0;
   Ref<SceneObject> mSourceObject;
 
-  ENGINE_COMPONENT(AudioPlayer, GameBase::ResettableComponent, Operations(Stop, Pause, Continue));
+  ENGINE_COMPONENT(AudioPlayer, ResettableComponent, Operations(Stop, Pause, Continue));
 };
 
 class AudioManager : public Component {
@@ -134,11 +135,22 @@ class AudioManager : public Component {
                    Operations(SimplePlay, Pause, Continue, SetVolume, DestroyUnused));
 };
 
-// A clip and how loud it plays.
-class AudioData {
+// A clip and how loud it plays, found by its clip.
+class AudioData : public GameBase::IOwnerId<std::shared_ptr<AudioClip>> {
  public:
+  AudioData() = default;
+  AudioData(std::shared_ptr<AudioClip> clip, float volumeScale)
+      : _audioClip(std::move(clip)), _volumeScale(volumeScale) {}
+
   const std::shared_ptr<AudioClip>& Clip() const { return _audioClip; }
   float VolumeScale() const { return _volumeScale; }
+  std::shared_ptr<AudioClip> GetId() const override { return _audioClip; }
+  void SetId(std::shared_ptr<AudioClip> clip) override { _audioClip = std::move(clip); }
+  // Any entry comes after one without a clip; others go by their clips' identities.
+  int CompareTo(const AudioData& other) const {
+    auto order = std::compare_three_way()(_audioClip.get(), other._audioClip.get());
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+  }
 
  private:
   std::shared_ptr<AudioClip> _audioClip;
@@ -148,15 +160,12 @@ class AudioData {
 };
 
 // The volume of each clip that the game plays louder or softer than full.
-class AudioSettings : public ConfigAsset {
+class AudioSettings : public GameBase::AssetSortedList<std::shared_ptr<AudioClip>, AudioData> {
  public:
-  // The entry of that clip, or none.
-  const AudioData* Find(const std::shared_ptr<AudioClip>& clip) const;
+  using AssetSortedList::AssetSortedList;
 
  private:
-  std::vector<AudioData> mItems;
-
-  ENGINE_TYPE(AudioSettings, ConfigAsset, Fields(mItems));
+  ENGINE_TYPE(AudioSettings, ConfigAsset, Fields(_items));
 };
 
 // Plays clips for a control through the manager of that name, at their volumes in the settings.

@@ -8,7 +8,7 @@
 namespace Shapes {
 
 Ref<SceneObject> FormSettings::GetFormTemplate(const std::string& name) const {
-  for (const Ref<SceneObject>& form : mForms) {
+  for (const Ref<SceneObject>& form : *this) {
     if (form && form->Name() == name) return form;
   }
   return nullptr;

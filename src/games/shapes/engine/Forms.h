@@ -20,6 +20,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/pointers/EventSystem.h"
+#include "kit/gamebase/AssetLists.h"
 #include "kit/gamebase/Resettable.h"
 
 namespace Shapes {
@@ -29,17 +30,15 @@ class FormManager;
 enum class FormType : int32_t { Undefined = 0, Basic = 1, Dialog = 2 };
 
 // The templates that forms are made from; each template's object name is its form's name.
-class FormSettings : public ConfigAsset {
+class FormSettings : public GameBase::AssetList<Ref<SceneObject>> {
  public:
-  explicit FormSettings(std::vector<Ref<SceneObject>> forms = {}) : mForms(std::move(forms)) {}
+  using AssetList::AssetList;
 
   // The first of that exact name, or none.
   Ref<SceneObject> GetFormTemplate(const std::string& name) const;
 
  private:
-  std::vector<Ref<SceneObject>> mForms;
-
-  ENGINE_TYPE(FormSettings, ConfigAsset, Fields(mForms));
+  ENGINE_TYPE(FormSettings, ConfigAsset, Fields(_items));
 };
 
 // A screen or popup that the form manager shows. Each opening exposes it and each closing disposes
