@@ -1,6 +1,5 @@
 #include "core/app/UserPreferences.h"
 #include "core/connectivity/InternetChecker.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/Links.h"
@@ -172,30 +171,6 @@ class ExitPopup : public PopupForm {
   void Quit() { Application::Quit(); }
 
   ENGINE_COMPONENT(ExitPopup, PopupForm, Operations(Quit));
-};
-
-// Switches one of the game's two mixers between its own level and silence.
-class VolumeToggle : public Component {
- public:
-  void Toggle() {
-    _on = !_on;
-    Apply();
-  }
-
- private:
-  void OnCreate() override { Apply(); }
-  void Apply() {
-    if (_mixer) _mixer->SetParameter("Volume", _on ? _onDecibels : AudioMixer::SilentDecibels);
-    if (_offMark) _offMark->SetActive(!_on);
-  }
-
-  std::shared_ptr<AudioMixer> _mixer;
-  float _onDecibels = 0;
-  Ref<SceneObject> _offMark;
-  bool _on = true;
-
-  ENGINE_COMPONENT(VolumeToggle, Component, Fields(_mixer, _onDecibels, _offMark),
-                   Operations(Toggle));
 };
 
 }  // namespace Shapes
