@@ -43,12 +43,12 @@ void MainGameMenuPopup::Reset() {
   Redraw();
 }
 
-void MainGameMenuPopup::OnExpose() {
+void StarsPopup::OnExpose() {
   PopupForm::OnExpose();
   if (_starsView) _starsView->Expose();
 }
 
-void MainGameMenuPopup::OnDispose() {
+void StarsPopup::OnDispose() {
   PopupForm::OnDispose();
   if (_starsView) _starsView->Dispose();
 }
@@ -116,15 +116,9 @@ void ExtraGameMenuPopup::Reset() {
 }
 
 void ExtraGameMenuPopup::OnExpose() {
-  PopupForm::OnExpose();
+  StarsPopup::OnExpose();
   _isNewRecord = false;
   Reset();
-  if (_starsView) _starsView->Expose();
-}
-
-void ExtraGameMenuPopup::OnDispose() {
-  PopupForm::OnDispose();
-  if (_starsView) _starsView->Dispose();
 }
 
 void ExtraGameMenuPopup::OnAppear() {

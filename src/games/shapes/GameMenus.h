@@ -15,7 +15,18 @@ namespace Shapes {
 
 enum class GameMenuResult { None, Home, Start };
 
-class MainGameMenuPopup : public PopupForm {
+// A game menu whose stars come and go with it.
+class StarsPopup : public PopupForm {
+ protected:
+  void OnExpose() override;
+  void OnDispose() override;
+
+  Ref<StarsView> _starsView;
+
+  ENGINE_COMPONENT(StarsPopup, PopupForm, Fields(_starsView));
+};
+
+class MainGameMenuPopup : public StarsPopup {
  public:
   // Clamped to 1 … MaxLevelId.
   int LevelId() const { return mLevelId; }
@@ -41,8 +52,6 @@ class MainGameMenuPopup : public PopupForm {
   static constexpr int MenuOrder = 50;
 
   void OnActivate() override;
-  void OnExpose() override;
-  void OnDispose() override;
   void OnAppear() override;
   void StepLevel(int step);
   void Finish(GameMenuResult result);
@@ -51,21 +60,20 @@ class MainGameMenuPopup : public PopupForm {
   Ref<Button> mNextLevelButton, mPrevLevelButton, mCloseButton;
   Ref<Text> mLevelText;
   Ref<SceneObject> mReplayButton, mPlayButton, mPlayNextButton;
-  Ref<StarsView> _starsView;
   int mLevelId = 0, mCurrentLevelId = 0, mMaxLevelId = 0;
   GameMenuResult mResult = GameMenuResult::None;
   bool mIsLevelChanged = false, mIsLevelComplete = false;
 
-  ENGINE_COMPONENT(MainGameMenuPopup, PopupForm,
+  ENGINE_COMPONENT(MainGameMenuPopup, StarsPopup,
                    Fields(mNextLevelButton, mPrevLevelButton, mCloseButton, mLevelText,
-                          mReplayButton, mPlayButton, mPlayNextButton, _starsView),
+                          mReplayButton, mPlayButton, mPlayNextButton),
                    Operations(OnNextLevelButton, OnPrevLevelButton, OnHomeButton, OnPlayButton,
                               OnPlayNextButton, OnCloseButton));
 };
 
 enum class ExtraGameMenuResult { None, Home, Restart };
 
-class ExtraGameMenuPopup : public PopupForm {
+class ExtraGameMenuPopup : public StarsPopup {
  public:
   static constexpr int NoScore = std::numeric_limits<int32_t>::min();
 
@@ -81,19 +89,17 @@ class ExtraGameMenuPopup : public PopupForm {
 
  private:
   void OnExpose() override;
-  void OnDispose() override;
   void OnAppear() override;
   void Finish(ExtraGameMenuResult result);
   void Redraw();
 
   Ref<Text> mScoreText;
   Ref<SceneObject> _closeButton;
-  Ref<StarsView> _starsView;
   int _score = NoScore;
   bool _isGameOver = false, _isNewRecord = false;
   ExtraGameMenuResult _result = ExtraGameMenuResult::None;
 
-  ENGINE_COMPONENT(ExtraGameMenuPopup, PopupForm, Fields(mScoreText, _closeButton, _starsView),
+  ENGINE_COMPONENT(ExtraGameMenuPopup, StarsPopup, Fields(mScoreText, _closeButton),
                    Operations(OnHomeButton, OnRestartButton, OnCloseButton));
 };
 

@@ -194,6 +194,8 @@ class MainGameForm : public GameForm {
     popup->SetLevelId(_gameManager ? _gameManager->LevelId : 1);
     popup->SetCurrentLevelId(popup->LevelId());
     popup->SetIsLevelComplete(false);
+    // Only a finished level's menu keeps the back key from closing it.
+    popup->SetBackHidable(!popup->IsLevelComplete());
   }
   void Apply(Form& menu) override {
     auto* popup = dynamic_cast<MainGameMenuPopup*>(&menu);

@@ -18,14 +18,24 @@ class SettingsPopup : public PopupForm {
  public:
   // Languages opens over the settings, which stay below it.
   void OpenLanguages() { Show("Languages"); }
-  void OpenPrivacy() { OpenPage(&Config::PrivacyPolicyUrl); }
-  void OpenRate() { OpenPage(&Config::AndroidStoreUrl); }
-  void OpenFeedback() { WriteToTheMaker(); }
+  // Each of these leaves the settings once its page or letter is open.
+  void OpenPrivacy() {
+    OpenPage(&Config::PrivacyPolicyUrl);
+    Hide();
+  }
+  void OpenRate() {
+    Show("Rating");
+    Hide();
+  }
+  void OpenFeedback() {
+    WriteToTheMaker();
+    Hide();
+  }
 
   static void OpenPage(std::string Config::* page) {
-    if (auto* config = GameBase::IoC::Resolve<Config>()) {
-      Links::Open(Config::AddressOf(config->*page));
-    }
+    auto* config = GameBase::IoC::Resolve<Config>();
+    if (!config) return Log::Info("No config reference");
+    Links::Open(Config::AddressOf(config->*page));
   }
   static void WriteToTheMaker() {
     if (auto* config = GameBase::IoC::Resolve<Config>()) {
