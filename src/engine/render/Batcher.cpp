@@ -106,6 +106,7 @@ DrawList::Call& Batcher::CallFor(const Paint& paint, const Mat4& matrix) {
   state.reduction = reduction;
   if (_list.calls.size() == _firstOpenCall || _list.calls.back().state != state) {
     _list.calls.push_back({state, static_cast<uint32_t>(_list.indices.size())});
+    _list.calls.back().solid = !state.texture;
   }
   _lastCallFits = true;
   return _list.calls.back();

@@ -37,6 +37,8 @@ struct DrawList {
     uint32_t firstIndex = 0, indexCount = 0;
     // False while every vertex is white, which allows a cheaper shader.
     bool tinted = false;
+    // Set for plain colour, which the shader then draws without reading a texture.
+    bool solid = false;
   };
 
   struct Pass {

@@ -17,10 +17,6 @@ bool Changed(T& field, T value) {
   return true;
 }
 
-void HidePopup(SceneObject& popup) {
-  if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(popup.Name());
-}
-
 }  // namespace
 
 void MainGameMenuPopup::SetLevelId(int levelId) {
@@ -47,10 +43,32 @@ void MainGameMenuPopup::Reset() {
   Redraw();
 }
 
+void StarsPopup::OnExpose() {
+  PopupForm::OnExpose();
+  if (_starsView) _starsView->Expose();
+}
+
+void StarsPopup::OnDispose() {
+  PopupForm::OnDispose();
+  if (_starsView) _starsView->Dispose();
+}
+
+void MainGameMenuPopup::OnAppear() {
+  PopupForm::OnAppear();
+  if (mIsLevelComplete && _starsView) _starsView->ShowStars();
+}
+
 void MainGameMenuPopup::StepLevel(int step) {
   SetLevelId(mLevelId + step);
   mIsLevelChanged = true;
   Redraw();
+  if (_starsView) _starsView->HideStars();
+}
+
+void MainGameMenuPopup::OnActivate() {
+  // Over whatever else is open.
+  if (GetCanvas()) GetCanvas()->SetOrder(MenuOrder);
+  PopupForm::OnActivate();
 }
 
 void MainGameMenuPopup::OnPlayButton() {
@@ -67,7 +85,8 @@ void MainGameMenuPopup::OnPlayNextButton() {
 
 void MainGameMenuPopup::Finish(GameMenuResult result) {
   mResult = result;
-  HidePopup(Object());
+  Hide();
+  if (_starsView) _starsView->HideStars();
 }
 
 void MainGameMenuPopup::Redraw() {
@@ -96,9 +115,20 @@ void ExtraGameMenuPopup::Reset() {
   Redraw();
 }
 
+void ExtraGameMenuPopup::OnExpose() {
+  StarsPopup::OnExpose();
+  _isNewRecord = false;
+  Reset();
+}
+
+void ExtraGameMenuPopup::OnAppear() {
+  PopupForm::OnAppear();
+  if (_isNewRecord && _starsView) _starsView->ShowStars();
+}
+
 void ExtraGameMenuPopup::Finish(ExtraGameMenuResult result) {
   _result = result;
-  HidePopup(Object());
+  Hide();
 }
 
 void ExtraGameMenuPopup::Redraw() {

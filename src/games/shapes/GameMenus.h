@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "games/shapes/Popups.h"
+#include "games/shapes/StarsView.h"
 
 namespace engine {
 class Button;
@@ -13,7 +15,18 @@ namespace Shapes {
 
 enum class GameMenuResult { None, Home, Start };
 
-class MainGameMenuPopup : public Component {
+// A game menu whose stars come and go with it.
+class StarsPopup : public PopupForm {
+ protected:
+  void OnExpose() override;
+  void OnDispose() override;
+
+  Ref<StarsView> _starsView;
+
+  ENGINE_COMPONENT(StarsPopup, PopupForm, Fields(_starsView));
+};
+
+class MainGameMenuPopup : public StarsPopup {
  public:
   // Clamped to 1 … MaxLevelId.
   int LevelId() const { return mLevelId; }
@@ -36,6 +49,10 @@ class MainGameMenuPopup : public Component {
   void OnCloseButton() { Finish(GameMenuResult::None); }
 
  private:
+  static constexpr int MenuOrder = 50;
+
+  void OnActivate() override;
+  void OnAppear() override;
   void StepLevel(int step);
   void Finish(GameMenuResult result);
   void Redraw();
@@ -47,7 +64,7 @@ class MainGameMenuPopup : public Component {
   GameMenuResult mResult = GameMenuResult::None;
   bool mIsLevelChanged = false, mIsLevelComplete = false;
 
-  ENGINE_COMPONENT(MainGameMenuPopup, Component,
+  ENGINE_COMPONENT(MainGameMenuPopup, StarsPopup,
                    Fields(mNextLevelButton, mPrevLevelButton, mCloseButton, mLevelText,
                           mReplayButton, mPlayButton, mPlayNextButton),
                    Operations(OnNextLevelButton, OnPrevLevelButton, OnHomeButton, OnPlayButton,
@@ -56,12 +73,13 @@ class MainGameMenuPopup : public Component {
 
 enum class ExtraGameMenuResult { None, Home, Restart };
 
-class ExtraGameMenuPopup : public Component {
+class ExtraGameMenuPopup : public StarsPopup {
  public:
   static constexpr int NoScore = std::numeric_limits<int32_t>::min();
 
   void SetScore(int score);
   void SetIsGameOver(bool over);
+  void SetIsNewRecord(bool record) { _isNewRecord = record; }
   ExtraGameMenuResult Result() const { return _result; }
   void Reset();
 
@@ -70,16 +88,18 @@ class ExtraGameMenuPopup : public Component {
   void OnCloseButton() { Finish(ExtraGameMenuResult::None); }
 
  private:
+  void OnExpose() override;
+  void OnAppear() override;
   void Finish(ExtraGameMenuResult result);
   void Redraw();
 
   Ref<Text> mScoreText;
   Ref<SceneObject> _closeButton;
   int _score = NoScore;
-  bool _isGameOver = false;
+  bool _isGameOver = false, _isNewRecord = false;
   ExtraGameMenuResult _result = ExtraGameMenuResult::None;
 
-  ENGINE_COMPONENT(ExtraGameMenuPopup, Component, Fields(mScoreText, _closeButton),
+  ENGINE_COMPONENT(ExtraGameMenuPopup, StarsPopup, Fields(mScoreText, _closeButton),
                    Operations(OnHomeButton, OnRestartButton, OnCloseButton));
 };
 

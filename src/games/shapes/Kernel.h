@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "core/storage/Prefs.h"
 #include "games/shapes/Config.h"
 #include "games/shapes/Levels.h"
 #include "games/shapes/Rating.h"
 #include "games/shapes/Statistics.h"
+#include "games/shapes/engine/Audio.h"
+#include "games/shapes/engine/Forms.h"
 #include "kit/gamebase/GameBase.h"
 
 namespace Shapes {
@@ -21,6 +24,9 @@ struct Scenes {
   static constexpr const char* MainMenu = "Game_Shapes_MainMenu";
   static constexpr const char* MainGame = "Game_Shapes_MainGame";
   static constexpr const char* ExtraGame = "Game_Shapes_ExtraGame";
+
+  // The form that each scene shows, or empty.
+  static std::string FormOf(const std::string& sceneName);
 };
 
 // The choice that the menu hands to the game scene. Its values last only while the app runs.
@@ -53,12 +59,15 @@ class Kernel : public Component {
   StatisticManager& Statistics() { return *_statistics; }
   Engine::RoutineManager& Routines() { return *_routines; }
   Engine::DownloadManager& Downloads() { return *_downloads; }
+  Engine::AssetBundleManager& Bundles() { return *_bundles; }
   const std::shared_ptr<Config>& GetConfig() const { return mConfig; }
+  FormManager* Forms() const { return _formManager.get(); }
 
  private:
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroy() override;
+  void CreateAudioManagers();
   void RegisterServices();
   void PlaceLevels();
   void OnSceneLoadBegin();
@@ -69,15 +78,24 @@ class Kernel : public Component {
   // Opened once the levels are in place; none stays in the scene that holds the kernel.
   std::string _firstScene = Scenes::MainMenu;
   std::shared_ptr<Config> mConfig;
+  std::shared_ptr<FormSettings> mFormSettings;
+  Ref<SceneObject> mSfxManagerTemplate, mVoiceManagerTemplate, mMusicManagerTemplate;
+  Ref<AudioManager> mSfxManager, mVoiceManager, mMusicManager;
+  std::shared_ptr<Prefs::Data> mUserPreferences;
+  std::unique_ptr<FormManager> _formManager;
   Ref<SceneLoader> _sceneLoader;
   Ref<SceneObject> _eventSystem;
   std::unique_ptr<StatisticManager> _statistics;
   std::unique_ptr<RatingManager> _rating;
+  std::unique_ptr<Engine::AssetBundleManager> _bundles;
   std::unique_ptr<Engine::RoutineManager> _routines;
   std::unique_ptr<Engine::DownloadManager> _downloads;
   std::unique_ptr<LevelDownloader> _levelDownloader;
 
-  ENGINE_COMPONENT(Kernel, Component, Fields(mConfig, _firstScene), Operations(LoadAndStart));
+  ENGINE_COMPONENT(Kernel, Component,
+                   Fields(mConfig, mFormSettings, mSfxManagerTemplate, mVoiceManagerTemplate,
+                          mMusicManagerTemplate, _firstScene),
+                   Operations(LoadAndStart));
 };
 
 // Leaves the shapes game for the app's menu.

@@ -1,9 +1,11 @@
 #include "analytics/AppTrackZolt.h"
 #include "core/connectivity/InternetChecker.h"
+#include "core/storage/Prefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/WorldText.h"
 #include "games/shapes/GameMenus.h"
 #include "games/shapes/Kernel.h"
+#include "games/shapes/ParentalGatePopup.h"
 #include "games/shapes/Popups.h"
 #include "games/shapes/SceneLoader.h"
 
@@ -11,14 +13,28 @@ namespace Shapes {
 
 using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
 
-// The game's own menu: the three level games and the endless one, the best score, and home. Only
-// the first tap on a game counts, so that a second cannot start another load.
-class MainMenuForm : public Component {
+// The game's own menu: the three level games and the endless one, the grown-ups' corner behind the
+// gate, and home.
+class MainMenuForm : public Form {
  public:
-  void OnColors() { Start("Colors"); }
-  void OnSizes() { Start("Sizes"); }
-  void OnNames() { Start("Names"); }
-  void OnExtra() { Start("Extra"); }
+  // Starts the game that the button is named after, at the level last started in it.
+  void OnGameButton(Ref<SceneObject> button) {
+    if (!button || !mGameManager || _leaving) return;
+    int level = 1;
+    if (auto* user = GameBase::IoC::Resolve<Prefs::Data>()) {
+      // Something other than a number there starts at the first level.
+      try {
+        level = std::max(1, (*user)[button->Name()].ToInt());
+      } catch (const formats::CastError&) {
+      }
+    }
+    mGameManager->LevelId = level;
+    _leaving = true;
+    if (!mGameManager->StartGame(button->Name())) _leaving = false;
+  }
+  void OnSettingsButton() { ParentalGatePopup::OpenPopup("Settings"); }
+  // Outside links lie behind the gate.
+  void OnCompanyButton() { ParentalGatePopup::OpenCompanyPage(); }
   void OnHome() {
     if (_leaving) return;
     _leaving = true;
@@ -26,54 +42,99 @@ class MainMenuForm : public Component {
   }
 
  private:
-  void OnFirstFrame() override {
-    auto* statistics = GameBase::IoC::Resolve<StatisticManager>();
-    auto checker = InternetChecker::Instance();
-    UpdateRatingStatistic(statistics, GameBase::IoC::Resolve<RatingManager>(),
-                          checker && checker->IsInternetAvailable());
-    if (_bestScore) {
-      _bestScore->SetText(
-          std::to_string(statistics ? statistics->GetValue(StatisticKey::ExtraGameBestScore) : 0));
-    }
+  void OnExpose() override {
+    Form::OnExpose();
+    _leaving = false;
   }
-  void Start(const std::string& gameType) {
-    if (_leaving || !_gameManager) return;
-    _leaving = true;
+  void OnActivate() override {
+    // Popups switch input off while they move, and one may have been cut off on the way.
+    if (EventSystem* input = EventSystem::Current().Get()) input->SetEnabled(true);
+  }
+  void GotTop() override {
+    auto checker = InternetChecker::Instance();
+    UpdateRatingStatistic(GameBase::IoC::Resolve<StatisticManager>(),
+                          GameBase::IoC::Resolve<RatingManager>(),
+                          checker && checker->IsInternetAvailable());
+  }
+
+  std::shared_ptr<GameManager> mGameManager;
+  bool _leaving = false;
+
+  ENGINE_COMPONENT(MainMenuForm, Form, Fields(mGameManager),
+                   Operations(OnGameButton, OnSettingsButton, OnCompanyButton, OnHome));
+};
+
+// A game's button in the menu, named by the game it starts. Only its first tap counts, so that a
+// second cannot start another load.
+class MainMenuButton : public Component {
+ public:
+  void OnClick() {
+    if (_isClick) return;
+    _isClick = true;
     AppTrackZolt& tracker = AppTrackZolt::Current();
-    tracker.CurrentMiniGameType = gameType;
+    tracker.CurrentMiniGameType = Object().Name();
     tracker.SendEventWithTwoParams("indoor_tapon_subgame");
     if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
       statistics->IsMiniGameWasRun = true;
     }
-    if (!_gameManager->StartGame(gameType)) _leaving = false;
+    // The menu's form lives above the scene, so a button in the scene asks the form manager.
+    MainMenuForm* form = _menuForm.Get();
+    if (!form) {
+      auto* forms = GameBase::IoC::Resolve<FormManager>();
+      form = forms ? forms->Get<MainMenuForm>() : nullptr;
+    }
+    if (form) form->OnGameButton(&Object());
   }
 
-  std::shared_ptr<GameManager> _gameManager;
-  Ref<WorldText> _bestScore;
-  bool _leaving = false;
+ private:
+  Ref<MainMenuForm> _menuForm;
+  bool _isClick = false;
 
-  ENGINE_COMPONENT(MainMenuForm, Component, Fields(_gameManager, _bestScore),
-                   Operations(OnColors, OnSizes, OnNames, OnExtra, OnHome));
+  ENGINE_COMPONENT(MainMenuButton, Component, Fields(_menuForm), Operations(OnClick));
+};
+
+// The endless game's best score in the menu.
+class ExtraGameView : public GameBase::StateComponent {
+ private:
+  void OnExpose() override {
+    StateComponent::OnExpose();
+    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
+    InvalidateState();
+  }
+  void OnDispose() override {
+    mStatistics = nullptr;
+    StateComponent::OnDispose();
+  }
+  void OnUpdateState() override {
+    int32_t best = mStatistics ? mStatistics->GetValue(StatisticKey::ExtraGameBestScore) : 0;
+    if (mScoreText) mScoreText->SetText(std::to_string(best));
+    if (mScoreObject) mScoreObject->SetActive(true);
+  }
+
+  Ref<SceneObject> mScoreObject;
+  Ref<WorldText> mScoreText;
+  StatisticManager* mStatistics = nullptr;
+
+  ENGINE_COMPONENT(ExtraGameView, StateComponent, Fields(mScoreObject, mScoreText));
 };
 
 // A game scene's form: the back key opens the game's menu over the play, with the music at half,
-// and the menu's answer is applied once it has gone. The corner's Home button leads to the game's
-// menu at once.
-class GameForm : public Component, public IBackButton {
+// and the menu's answer is applied once it has gone. Its Home button leads to the game's menu.
+class GameForm : public Form {
  public:
   void BackButton() override {
-    if (_leaving || !PopupsContainer::Instance) return;
-    Ref<SceneObject> menu = PopupsContainer::Instance->Object().Find(_menuName);
-    // Still there while it leaves, when its answer is yet to be applied.
-    if (!menu || menu->IsActiveSelf()) return;
-    Prepare(*menu);
-    if (!PopupsContainer::Instance->Open(_menuName, [this, menu] {
-          FadeMusic(1);
-          if (menu) Apply(*menu);
-        })) {
-      return;
-    }
-    FadeMusic(0.5f);
+    if (_leaving) return;
+    // Refused while that menu is open, also while it leaves and its answer is yet to come.
+    PopupForm::Show(_menuName,
+                    {this,
+                     [this](Form& menu) {
+                       FadeMusic(0.5f);
+                       Prepare(menu);
+                     }},
+                    {this, [this](Form& menu) {
+                       FadeMusic(1);
+                       Apply(menu);
+                     }});
   }
   void ToMainMenu() {
     if (_leaving || !_sceneLoader) return;
@@ -82,45 +143,62 @@ class GameForm : public Component, public IBackButton {
   }
 
  protected:
-  virtual void Prepare(SceneObject& menu) = 0;
-  virtual void Apply(SceneObject& menu) = 0;
+  virtual void Prepare(Form& menu) = 0;
+  virtual void Apply(Form& menu) = 0;
 
  private:
-  void OnCreate() override {
+  void OnExpose() override {
+    Form::OnExpose();
+    _leaving = false;
     _sceneLoader = GameBase::IoC::Resolve<SceneLoader>();
     if (_sceneLoader) _sceneLoader->currentForm = this;
-    _music = GetComponent<AudioSource>();
   }
-  void OnDestroy() override {
+  void OnDispose() override {
     if (_sceneLoader && _sceneLoader->currentForm == this) _sceneLoader->currentForm = nullptr;
+    _sceneLoader = nullptr;
+    Form::OnDispose();
+  }
+  void OnActivate() override {
+    _gameMusic = GetComponent<AudioSource>();
+    if (_gameMusic) {
+      _gameMusic->SetVolume(1);
+      _gameMusic->Play();
+    }
+  }
+  void OnDeactivate() override {
+    if (_gameMusic) _gameMusic->Stop();
   }
   void FadeMusic(float volume) {
-    if (_music) Tweens::To(_music, &AudioSource::Volume, &AudioSource::SetVolume, volume, 0.5f);
+    if (_gameMusic) {
+      Tweens::To(_gameMusic, &AudioSource::Volume, &AudioSource::SetVolume, volume, 0.5f);
+    }
   }
 
   std::string _menuName;
   Ref<SceneLoader> _sceneLoader;
-  Ref<AudioSource> _music;
+  Ref<AudioSource> _gameMusic;
   bool _leaving = false;
 
-  ENGINE_COMPONENT(GameForm, Component, Fields(_menuName), Operations(ToMainMenu));
+  ENGINE_COMPONENT(GameForm, Form, Fields(_menuName), Operations(ToMainMenu));
 };
 
 // The level games' form. Until the field plays levels, the level chosen in the game's menu is the
 // only one offered.
 class MainGameForm : public GameForm {
  private:
-  void Prepare(SceneObject& menu) override {
-    auto popup = menu.GetComponent<MainGameMenuPopup>();
+  void Prepare(Form& menu) override {
+    auto* popup = dynamic_cast<MainGameMenuPopup*>(&menu);
     if (!popup) return;
     popup->Reset();
     popup->SetMaxLevelId(1);
     popup->SetLevelId(_gameManager ? _gameManager->LevelId : 1);
     popup->SetCurrentLevelId(popup->LevelId());
     popup->SetIsLevelComplete(false);
+    // Only a finished level's menu keeps the back key from closing it.
+    popup->SetBackHidable(!popup->IsLevelComplete());
   }
-  void Apply(SceneObject& menu) override {
-    auto popup = menu.GetComponent<MainGameMenuPopup>();
+  void Apply(Form& menu) override {
+    auto* popup = dynamic_cast<MainGameMenuPopup*>(&menu);
     if (!popup) return;
     if (popup->Result() == GameMenuResult::Home) ToMainMenu();
     if (popup->Result() == GameMenuResult::Start && _gameManager) {
@@ -136,14 +214,14 @@ class MainGameForm : public GameForm {
 // The endless game's form: its pause menu shows the round's score so far.
 class ExtraGameForm : public GameForm {
  private:
-  void Prepare(SceneObject& menu) override {
-    auto popup = menu.GetComponent<ExtraGameMenuPopup>();
+  void Prepare(Form& menu) override {
+    auto* popup = dynamic_cast<ExtraGameMenuPopup*>(&menu);
     if (!popup) return;
     popup->Reset();
     popup->SetScore(0);
   }
-  void Apply(SceneObject& menu) override {
-    auto popup = menu.GetComponent<ExtraGameMenuPopup>();
+  void Apply(Form& menu) override {
+    auto* popup = dynamic_cast<ExtraGameMenuPopup*>(&menu);
     if (popup && popup->Result() == ExtraGameMenuResult::Home) ToMainMenu();
   }
 

@@ -13,16 +13,18 @@ namespace Shapes {
 // Keeps the grown-ups' functions from a young child: ten plus a number from one to nine, with three
 // different answers between 10 and 40. A right answer opens what was asked for; a wrong one, or the
 // close button, closes the gate, and there is no second try.
-class ParentalGatePopup : public Component {
+class ParentalGatePopup : public PopupForm {
  public:
+  static constexpr const char* Name = "ParentalGate";
+
   // Opens the gate, and after a right answer the popup of that name.
-  void OpenPopup(const std::string& popup) { Ask({popup, "", {}, {}}); }
+  static void OpenPopup(const std::string& popup) { Ask({popup, "", {}, {}}); }
   // Opens the gate, and after its answer runs one of the two. False when it is open already.
-  bool Ask(Callback<> granted, Callback<> denied) {
+  static bool Ask(Callback<> granted, Callback<> denied) {
     return Ask({"", "", std::move(granted), std::move(denied)});
   }
   // Opens the gate, and after a right answer the maker's page.
-  void OpenCompanyPage() {
+  static void OpenCompanyPage() {
     auto* config = GameBase::IoC::Resolve<Config>();
     if (config) Ask({"", Config::AddressOf(config->CompanyUrl), {}, {}});
   }
@@ -37,17 +39,13 @@ class ParentalGatePopup : public Component {
       return;
     }
     Log::Info("The parents' gate was passed");
-    if (!asked.popup.empty() && PopupsContainer::Instance) {
-      PopupsContainer::Instance->Show(asked.popup);
-    }
+    if (!asked.popup.empty()) PopupForm::Show(asked.popup);
     if (!asked.address.empty()) Links::Open(asked.address);
     if (asked.granted) asked.granted();
   }
   void Close() {
-    // Closing without an answer is a refusal.
-    if (auto denied = std::exchange(_request.denied, {})) denied();
-    _request = {};
-    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+    Refuse();
+    Hide();
   }
 
  private:
@@ -56,13 +54,21 @@ class ParentalGatePopup : public Component {
     Callback<> granted, denied;
   };
 
-  bool Ask(Request request) {
-    if (!PopupsContainer::Instance || !PopupsContainer::Instance->Show(Object().Name())) {
-      return false;
-    }
-    _request = std::move(request);
-    NewQuestion();
+  static bool Ask(Request request) {
+    auto* gate = PopupForm::Show<ParentalGatePopup>(Name);
+    if (!gate) return false;
+    gate->_request = std::move(request);
+    gate->NewQuestion();
     return true;
+  }
+  // Leaving without an answer, by the close button or the back key, is a refusal.
+  void Refuse() {
+    if (auto denied = std::exchange(_request.denied, {})) denied();
+    _request = {};
+  }
+  void OnDeactivate() override {
+    Refuse();
+    PopupForm::OnDeactivate();
   }
   void NewQuestion() {
     _number2 = Random::Range(1, _maxValue - _number1 + 1);
@@ -92,9 +98,9 @@ class ParentalGatePopup : public Component {
   std::array<int, AnswersCount> _answers{};
   Request _request;
 
-  ENGINE_COMPONENT(ParentalGatePopup, Component,
+  ENGINE_COMPONENT(ParentalGatePopup, PopupForm,
                    Fields(_number1, _maxValue, _maxAnswerValue, _question, _answerTexts),
-                   Operations(OpenPopup, OpenCompanyPage, CheckAnswer, Close));
+                   Operations(CheckAnswer, Close));
 };
 
 }  // namespace Shapes

@@ -1,6 +1,5 @@
 #include "core/app/UserPreferences.h"
 #include "core/connectivity/InternetChecker.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/device/Links.h"
@@ -15,43 +14,55 @@ namespace Shapes {
 
 // The grown-ups' settings behind the gate: the language, the privacy page, rating and writing to
 // the maker.
-class SettingsPopup : public Component {
+class SettingsPopup : public PopupForm {
  public:
-  void OpenLanguages() {
-    if (PopupsContainer::Instance) PopupsContainer::Instance->Show("Languages");
+  // Languages opens over the settings, which stay below it.
+  void OpenLanguages() { Show("Languages"); }
+  // Each of these leaves the settings once its page or letter is open.
+  void OpenPrivacy() {
+    OpenPage(&Config::PrivacyPolicyUrl);
+    Hide();
   }
-  void OpenPrivacy() { OpenPage(&Config::PrivacyPolicyUrl); }
-  void OpenRate() { OpenPage(&Config::AndroidStoreUrl); }
+  void OpenRate() {
+    Show("Rating");
+    Hide();
+  }
   void OpenFeedback() {
+    WriteToTheMaker();
+    Hide();
+  }
+
+  static void OpenPage(std::string Config::* page) {
+    auto* config = GameBase::IoC::Resolve<Config>();
+    if (!config) return Log::Info("No config reference");
+    Links::Open(Config::AddressOf(config->*page));
+  }
+  static void WriteToTheMaker() {
     if (auto* config = GameBase::IoC::Resolve<Config>()) {
       Links::Open("mailto:" + config->SupportMail);
     }
   }
 
- private:
-  static void OpenPage(std::string Config::* page) {
-    if (auto* config = GameBase::IoC::Resolve<Config>()) {
-      Links::Open(Config::AddressOf(config->*page));
-    }
-  }
-
-  ENGINE_COMPONENT(SettingsPopup, Component,
+  ENGINE_COMPONENT(SettingsPopup, PopupForm,
                    Operations(OpenLanguages, OpenPrivacy, OpenRate, OpenFeedback));
 };
 
 // The languages to choose from, the current one marked. Each button is named by its language's
 // code.
-class LanguagesPopup : public Component {
+class LanguagesPopup : public PopupForm {
  public:
   // Switches the whole app, and keeps the choice, as the parents' settings do; then closes.
   void OnButton(const std::string& code) {
     VelmoCore::Utils::UserPrefs::UserPreferences::SetLanguage(code);
     Redraw();
-    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+    Hide();
   }
 
  private:
-  void OnEnable() override { Redraw(); }
+  void OnActivate() override {
+    PopupForm::OnActivate();
+    Redraw();
+  }
   void Redraw() {
     std::string current = Localization::CurrentLanguageCode();
     for (const Ref<canvas::Image>& image : _buttonImages) {
@@ -62,13 +73,13 @@ class LanguagesPopup : public Component {
   std::vector<Ref<canvas::Image>> _buttonImages;
   Color _selectionColor = Color(0, 1, 1, 1), _color = Color(1, 1, 1, 1);
 
-  ENGINE_COMPONENT(LanguagesPopup, Component, Fields(_buttonImages, _selectionColor, _color),
+  ENGINE_COMPONENT(LanguagesPopup, PopupForm, Fields(_buttonImages, _selectionColor, _color),
                    Operations(OnButton));
 };
 
 // Asks whether the family likes the app: a yes leads to the store page, a no to writing to the
 // maker, behind the parents' gate. Each opening starts on the question.
-class RatingPopup : public Component {
+class RatingPopup : public PopupForm {
  public:
   void ShowView(int index) {
     for (size_t i = 0; i < _views.size(); ++i) {
@@ -86,28 +97,23 @@ class RatingPopup : public Component {
     statistics->SetValue(StatisticKey::DoNotLike, static_cast<int32_t>(hash));
     statistics->Save();
   }
+  // A yes leads to the store page.
+  void OpenStorePage() { SettingsPopup::OpenPage(&Config::AndroidStoreUrl); }
   // Through the gate; either answer closes the popup, and a right one opens the letter.
   void ContactUs() {
     if (!_useParentalGate) return Close();
-    Ref<SceneObject> gate =
-        PopupsContainer::Instance ? PopupsContainer::Instance->Object().Find(_gateName) : nullptr;
-    auto popup = gate ? gate->GetComponent<ParentalGatePopup>() : nullptr;
-    if (!popup) return;
-    popup->Ask({this,
-                [this] {
-                  Close();
-                  if (auto* config = GameBase::IoC::Resolve<Config>()) {
-                    Links::Open("mailto:" + config->SupportMail);
-                  }
-                }},
-               {this, [this] { Close(); }});
+    ParentalGatePopup::Ask({this,
+                            [this] {
+                              Close();
+                              SettingsPopup::WriteToTheMaker();
+                            }},
+                           {this, [this] { Close(); }});
   }
-  void Close() {
-    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
-  }
+  void Close() { Hide(); }
 
  private:
-  void OnEnable() override {
+  void OnActivate() override {
+    PopupForm::OnActivate();
     _useParentalGate = true;
     ShowView(0);
     if (auto* rating = GameBase::IoC::Resolve<RatingManager>()) rating->WasRatingRequested = true;
@@ -121,23 +127,22 @@ class RatingPopup : public Component {
 
   std::vector<Ref<SceneObject>> _views;
   Ref<Text> _request2Text;
-  std::string _gateName = "Gate";
   bool _useParentalGate = true;
 
-  ENGINE_COMPONENT(RatingPopup, Component, Fields(_views, _request2Text, _gateName),
-                   Operations(ShowView, LikeApp, ContactUs, Close));
+  ENGINE_COMPONENT(RatingPopup, PopupForm, Fields(_views, _request2Text),
+                   Operations(ShowView, LikeApp, OpenStorePage, ContactUs, Close));
 };
 
 // The terms and the privacy page, to be accepted once. Offline, their links open the copies that
 // come with the game.
-class AgreementPopup : public Component {
+class AgreementPopup : public PopupForm {
  public:
   void OnAcceptButton() {
     if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
       statistics->SetValue(StatisticKey::Agreement, 1);
       statistics->Save();
     }
-    if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+    Hide();
   }
   void OpenTermOfUse() { OpenPage(&Config::TermOfUseUrl, "TermsOfUse"); }
   void OpenPrivacyOfPolicy() { OpenPage(&Config::PrivacyPolicyUrl, "PrivacyPolicy"); }
@@ -149,16 +154,14 @@ class AgreementPopup : public Component {
     checker->CheckConnection({this, [page, offlineForm](bool online) {
                                 auto* config = GameBase::IoC::Resolve<Config>();
                                 if (!online) {
-                                  if (PopupsContainer::Instance) {
-                                    PopupsContainer::Instance->Show(offlineForm);
-                                  }
+                                  Show(offlineForm);
                                 } else if (config) {
                                   Links::Open(Config::AddressOf(config->*page));
                                 }
                               }});
   }
 
-  ENGINE_COMPONENT(AgreementPopup, Component,
+  ENGINE_COMPONENT(AgreementPopup, PopupForm,
                    Operations(OnAcceptButton, OpenTermOfUse, OpenPrivacyOfPolicy));
 };
 
@@ -173,35 +176,11 @@ class ReviewRequest : public Component {
 };
 
 // Asks before the app closes.
-class ExitPopup : public Component {
+class ExitPopup : public PopupForm {
  public:
   void Quit() { Application::Quit(); }
 
-  ENGINE_COMPONENT(ExitPopup, Component, Operations(Quit));
-};
-
-// Switches one of the game's two mixers between its own level and silence.
-class VolumeToggle : public Component {
- public:
-  void Toggle() {
-    _on = !_on;
-    Apply();
-  }
-
- private:
-  void OnCreate() override { Apply(); }
-  void Apply() {
-    if (_mixer) _mixer->SetParameter("Volume", _on ? _onDecibels : AudioMixer::SilentDecibels);
-    if (_offMark) _offMark->SetActive(!_on);
-  }
-
-  std::shared_ptr<AudioMixer> _mixer;
-  float _onDecibels = 0;
-  Ref<SceneObject> _offMark;
-  bool _on = true;
-
-  ENGINE_COMPONENT(VolumeToggle, Component, Fields(_mixer, _onDecibels, _offMark),
-                   Operations(Toggle));
+  ENGINE_COMPONENT(ExitPopup, PopupForm, Operations(Quit));
 };
 
 }  // namespace Shapes

@@ -2,133 +2,141 @@
 
 #include <algorithm>
 
-#include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/RectTransform.h"
+#include "kit/gamebase/IoC.h"
 
 namespace Shapes {
 
 namespace {
 
-Ref<RectTransform> PanelOf(SceneObject& popup) {
-  Ref<SceneObject> panel = popup.Find("Panel");
-  return panel ? panel->GetComponent<RectTransform>() : nullptr;
-}
+// The slide begins, and the fade of a leaving popup, this long after the other.
+constexpr float SlideDelay = 0.1f;
 
 }  // namespace
 
-void PopupsContainer::OnCreate() {
-  Instance = this;
-  for (SceneObject& child : Object().Children()) child.SetActive(false);
+FormManager* PopupForm::Forms() { return GameBase::IoC::Resolve<FormManager>(); }
+
+void PopupForm::OnCreate() {
+  if (!_fadeScreen) _fadeScreen = GetComponent<CanvasGroup>();
+  if (!_content) {
+    Ref<SceneObject> panel = Object().Find("Panel");
+    _content = panel ? panel->GetComponent<RectTransform>() : nullptr;
+  }
+  if (_content) _showPosition = _content->AnchoredPosition();
+  Form::OnCreate();
 }
 
-void PopupsContainer::OnDestroy() {
-  // A popup cut off in the middle of its move must not leave the scene deaf.
-  if (_moving > 0 && _eventSystem) _eventSystem->SetEnabled(true);
-  _moving = 0;
+void PopupForm::OnExpose() {
+  Form::OnExpose();
+  _hiding = false;
+  _audioManager = GameBase::IoC::Resolve<AudioManager>(_audioManagerName);
 }
 
-PopupsContainer::Motion& PopupsContainer::MotionOf(const Ref<SceneObject>& popup) {
-  auto place = std::ranges::find_if(_motions, [&](const Motion& m) { return m.popup == popup; });
-  if (place != _motions.end()) return *place;
-  Motion& motion = _motions.emplace_back();
-  motion.popup = popup;
-  if (Ref<RectTransform> panel = PanelOf(*popup)) motion.shownAt = panel->AnchoredPosition();
-  return motion;
+void PopupForm::OnDispose() {
+  StopMoving();
+  PopupReadyEvent.RemoveAll();
+  _audioManager = nullptr;
+  Form::OnDispose();
 }
 
-void PopupsContainer::Moving(bool started) {
+void PopupForm::Moving(bool started) {
+  if (started == _moving) return;
+  _moving = started;
   if (started) {
-    if (_moving++ == 0) {
-      if (!_eventSystem) _eventSystem = EventSystem::Current();
-      if (_eventSystem) _eventSystem->SetEnabled(false);
-    }
-  } else if (_moving > 0 && --_moving == 0 && _eventSystem) {
-    _eventSystem->SetEnabled(true);
+    if (sMoving++ > 0) return;
+    FormManager* manager = Form::Manager();
+    sSwitchedOff =
+        manager && manager->GetEventSystem() ? manager->GetEventSystem() : EventSystem::Current();
+    if (sSwitchedOff) sSwitchedOff->SetEnabled(false);
+  } else if (sMoving > 0 && --sMoving == 0 && sSwitchedOff) {
+    sSwitchedOff->SetEnabled(true);
   }
 }
 
-bool PopupsContainer::Open(const std::string& name, std::function<void()> afterClose) {
-  Ref<SceneObject> popup = Object().Find(name);
-  if (!popup || IsOpen(name)) return false;
-  Motion& motion = MotionOf(popup);
-  // One still leaving is put away at once.
-  motion.fade.Complete();
-  motion.slide.Complete();
-  popup->SetAsLastSibling();
-  popup->SetActive(true);
-  _open.push_back(popup);
-  motion.afterClose = std::move(afterClose);
-  Appear(motion);
-  return true;
+void PopupForm::StopMoving() {
+  _fade.Kill();
+  _slide.Kill();
+  Moving(false);
 }
 
-void PopupsContainer::Appear(Motion& motion) {
-  SceneObject& popup = *motion.popup;
-  auto group = popup.GetComponent<CanvasGroup>();
-  Ref<RectTransform> panel = PanelOf(popup);
-  if (!group || !panel) return;
-  group->SetAlpha(0);
-  panel->SetAnchoredPosition(_hiddenAt);
+void PopupForm::PlaySound(const std::shared_ptr<AudioClip>& clip) {
+  // Without a manager or a clip the popup is silent.
+  if (_audioManager && clip) _audioManager->Play(clip);
+}
+
+void PopupForm::Show() {
+  _hiding = false;
+  _fade.Complete();
+  _slide.Complete();
+  if (isBackHidable) PopupsContainer::AddPopup(*this);
+  PlaySound(_appearSound);
+  // Without a screen and a panel to move, it is there at once.
+  if (!_fadeScreen || !_content) return OnAppear();
+  _content->SetAnchoredPosition(_hidePosition);
+  _fadeScreen->SetAlpha(0);
   Moving(true);
-  motion.fade = Tweens::Fade(group, 1.f, _fadeSeconds);
-  motion.slide = Tweens::To(panel, &RectTransform::AnchoredPosition,
-                            &RectTransform::SetAnchoredPosition, motion.shownAt, _fadeSeconds)
-                     .Delay(_slideDelay)
-                     .Ease(Ease::OutQuad)
-                     .OnComplete(this, [this] { Moving(false); });
+  _fade = Tweens::Fade(_fadeScreen, 1.f, _fadeDuration);
+  _slide = Tweens::To(_content, &RectTransform::AnchoredPosition,
+                      &RectTransform::SetAnchoredPosition, _showPosition, _fadeDuration)
+               .Delay(SlideDelay)
+               .Ease(Ease::OutQuad)
+               .OnComplete(this, [this] { OnAppear(); });
 }
 
-void PopupsContainer::Hide(const std::string& name) {
-  auto place = std::ranges::find_if(
-      _open, [&](const Ref<SceneObject>& popup) { return popup && popup->Name() == name; });
-  if (place == _open.end()) return;
-  Ref<SceneObject> popup = *place;
-  _open.erase(place);
-  Disappear(MotionOf(popup));
-}
-
-void PopupsContainer::Disappear(Motion& motion) {
-  motion.fade.Complete();
-  motion.slide.Complete();
-  SceneObject& popup = *motion.popup;
-  auto group = popup.GetComponent<CanvasGroup>();
-  Ref<RectTransform> panel = PanelOf(popup);
-  if (!group || !panel) {
-    Gone(motion);
+void PopupForm::Hide() {
+  if (!Activated() || _hiding) return;
+  _hiding = true;
+  // Only its own entry goes: a popup below keeps its place for the back key.
+  PopupsContainer::RemovePopup(*this);
+  if (!_fadeScreen || !_content) {
+    OnDisappear();
     return;
   }
+  _fade.Complete();
+  _slide.Complete();
   Moving(true);
-  Ref<SceneObject> object = motion.popup;
-  motion.fade =
-      Tweens::Fade(group, 0.f, _fadeSeconds).Delay(_slideDelay).OnComplete(this, [this, object] {
-        Moving(false);
-        if (object) Gone(MotionOf(object));
-      });
-  motion.slide = Tweens::To(panel, &RectTransform::AnchoredPosition,
-                            &RectTransform::SetAnchoredPosition, _hiddenAt, _fadeSeconds)
-                     .Ease(Ease::InQuad);
+  _fade = Tweens::Fade(_fadeScreen, 0.f, _fadeDuration).Delay(SlideDelay).OnComplete(this, [this] {
+    OnDisappear();
+  });
+  _slide = Tweens::To(_content, &RectTransform::AnchoredPosition,
+                      &RectTransform::SetAnchoredPosition, _hidePosition, _fadeDuration)
+               .Ease(Ease::InQuad);
+  PlaySound(_disappearSound);
 }
 
-void PopupsContainer::Gone(Motion& motion) {
-  motion.popup->SetActive(false);
-  // The handler may open another popup, which may move this record.
-  if (auto afterClose = std::exchange(motion.afterClose, {})) afterClose();
+void PopupForm::OnAppear() {
+  Moving(false);
+  PopupReadyEvent(*this);
 }
 
-bool PopupsContainer::HideTop() {
-  std::erase_if(_open, [](const Ref<SceneObject>& popup) { return !popup; });
-  if (_open.empty()) return false;
-  Hide(_open.back()->Name());
+void PopupForm::OnDisappear() {
+  Moving(false);
+  DeactivateSelf();
+}
+
+void PopupsContainer::AddPopup(PopupForm& popup) {
+  if (instance) instance->popupsAtScene.push_back(&popup);
+}
+
+void PopupsContainer::RemovePopup(PopupForm& popup) {
+  if (!instance) return;
+  std::vector<Ref<PopupForm>>& list = instance->popupsAtScene;
+  auto place = std::ranges::find(list, Ref<PopupForm>(&popup));
+  if (place != list.end()) list.erase(place);
+}
+
+bool PopupsContainer::HideActive() {
+  if (!instance) return false;
+  std::vector<Ref<PopupForm>>& list = instance->popupsAtScene;
+  std::erase_if(list, [](const Ref<PopupForm>& popup) { return !popup || !popup->Activated(); });
+  if (list.empty()) return false;
+  list.back()->Hide();
   return true;
 }
 
-bool PopupsContainer::IsOpen(const std::string& name) const {
-  return std::ranges::any_of(
-      _open, [&](const Ref<SceneObject>& popup) { return popup && popup->Name() == name; });
-}
-
-void Popup::Close() {
-  if (PopupsContainer::Instance) PopupsContainer::Instance->Hide(Object().Name());
+bool PopupsContainer::Contains(const PopupForm& popup) {
+  return instance && std::ranges::any_of(instance->popupsAtScene, [&](const Ref<PopupForm>& entry) {
+           return entry.Get() == &popup;
+         });
 }
 
 }  // namespace Shapes

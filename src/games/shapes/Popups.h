@@ -1,68 +1,107 @@
-// The shapes game's popups: children of one container that open over the scene, each once, and
-// close by their own button or the back key, the last opened first. A popup with a canvas group
-// fades in while its "Panel" slides up from below the screen, and leaves the other way; touches are
-// off while it moves.
+// The shapes game's popups: forms that fade their screen in while their panel slides up from below,
+// play a sound, keep touches off while they move, and go away by their own buttons or, the last
+// opened first, by the back key.
+//
+//   PopupForm::Show<MainGameMenuPopup>("MainGameMenu", {this, &Game::Fill}, {this, &Game::Apply});
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/pointers/EventSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "games/shapes/engine/Audio.h"
+#include "games/shapes/engine/Forms.h"
 
 namespace Shapes {
 
-class PopupsContainer : public Component {
+class PopupForm : public Form {
  public:
-  static inline Ref<PopupsContainer> Instance;
+  // Opens the form of that name through the game's form manager. None when there is no manager,
+  // when that form is open already, or when it is no `T`.
+  template <class T>
+  static T* Show(const std::string& name, Handler before = {}, Handler after = {}) {
+    FormManager* manager = Forms();
+    return manager ? manager->Activate<T>(name, std::move(before), std::move(after)) : nullptr;
+  }
+  static PopupForm* Show(const std::string& name, Handler before = {}, Handler after = {}) {
+    return Show<PopupForm>(name, std::move(before), std::move(after));
+  }
+  // For buttons: opens another popup over this one.
+  void OpenPopup(const std::string& name) { Show(name); }
 
-  // False when there is no popup of that name or it is open already.
-  bool Show(const std::string& name) { return Open(name, {}); }
-  // The same, and `afterClose` runs once when it has gone.
-  bool Open(const std::string& name, std::function<void()> afterClose);
-  // Closes that popup, and only its own place in the back key's list goes.
-  void Hide(const std::string& name);
-  // For the back key: closes the last opened. False when none is open.
-  bool HideTop();
-  bool IsOpen(const std::string& name) const;
-  // Whether a popup is sliding in or out.
-  bool IsMoving() const { return _moving > 0; }
+  void Show();
+  void Hide();
+  bool IsBackHidable() const { return isBackHidable; }
+  void SetBackHidable(bool hidable) { isBackHidable = hidable; }
+  // Whether any popup is sliding in or out.
+  static bool IsAnyMoving() { return sMoving > 0; }
+
+  // Once it has fully appeared.
+  Event<PopupForm&> PopupReadyEvent;
+
+ protected:
+  void OnActivate() override { Show(); }
+  void OnDeactivate() override { StopMoving(); }
+  void OnExpose() override;
+  void OnDispose() override;
+  virtual void OnAppear();
+  virtual void OnDisappear();
 
  private:
-  struct Motion {
-    Ref<SceneObject> popup;
-    Vec2 shownAt;
-    Tween fade, slide;
-    std::function<void()> afterClose;
-  };
-
   void OnCreate() override;
-  void OnDestroy() override;
-  Motion& MotionOf(const Ref<SceneObject>& popup);
-  void Appear(Motion& motion);
-  void Disappear(Motion& motion);
-  static void Gone(Motion& motion);
+  static FormManager* Forms();
   void Moving(bool started);
+  void StopMoving();
+  void PlaySound(const std::shared_ptr<AudioClip>& clip);
 
-  std::vector<Ref<SceneObject>> _open;
-  std::vector<Motion> _motions;
-  float _fadeSeconds = 0.3f, _slideDelay = 0.1f;
-  Vec2 _hiddenAt{0, -2048};
-  // Switched off while a popup moves, and kept, since a switched-off one cannot be found.
-  Ref<EventSystem> _eventSystem;
-  int _moving = 0;
+  static inline int sMoving = 0;
+  // Kept while switched off, since a switched-off one cannot be found.
+  static inline Ref<EventSystem> sSwitchedOff;
 
-  ENGINE_COMPONENT(PopupsContainer, Component, Fields(_fadeSeconds, _slideDelay, _hiddenAt),
-                   Operations(Show, Hide));
+  Ref<CanvasGroup> _fadeScreen;
+  Ref<RectTransform> _content;
+  std::shared_ptr<AudioClip> _appearSound, _disappearSound;
+  std::string _audioManagerName = "Sfx";
+  float _fadeDuration = 0.3f;
+  bool isBackHidable = true;
+  Vec2 _hidePosition{0, -2048};
+  // Where the panel lies in the template.
+  Vec2 _showPosition;
+  Tween _fade, _slide;
+  Ref<AudioManager> _audioManager;
+  bool _moving = false, _hiding = false;
+
+  ENGINE_COMPONENT(PopupForm, Form,
+                   Fields(_fadeScreen, _content, _appearSound, _disappearSound, _audioManagerName,
+                          _fadeDuration, isBackHidable, _hidePosition),
+                   Operations(OpenPopup, Hide));
 };
 
-// A popup's own close button.
-class Popup : public Component {
+// The scene's list of the popups that the back key may close, the last opened on top.
+class PopupsContainer : public Component {
  public:
-  void Close();
+  static inline Ref<PopupsContainer> instance;
 
-  ENGINE_COMPONENT(Popup, Component, Operations(Close));
+  static void AddPopup(PopupForm& popup);
+  // Takes that popup's own entry, wherever it is in the list.
+  static void RemovePopup(PopupForm& popup);
+  // For the back key: hides the last entry. False when there is none.
+  static bool HideActive();
+  static bool Contains(const PopupForm& popup);
+  // For the scene's buttons, which cannot reach the forms above the scene.
+  void Open(const std::string& name) { PopupForm::Show(name); }
+
+ private:
+  void OnCreate() override {
+    if (!instance) instance = this;
+  }
+
+  std::vector<Ref<PopupForm>> popupsAtScene;
+
+  ENGINE_COMPONENT(PopupsContainer, Component, Operations(Open));
 };
 
 }  // namespace Shapes

@@ -27,8 +27,11 @@ bool SceneLoader::SwitchToScene(const std::string& sceneName) {
 
 void SceneLoader::OnFrame() {
   if (!Input::WasKeyPressed(Key::Back) || !_loading.empty()) return;
-  if (!GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsLoadingScreenHidden) return;
-  if (PopupsContainer::Instance && PopupsContainer::Instance->HideTop()) return;
+  GlobalSceneManager* scenes = GlobalSceneManager::Instance.Get();
+  if (scenes && !scenes->IsLoadingScreenHidden) return;
+  if (PopupsContainer::HideActive()) return;
+  // A scene started alone has nowhere else to go.
+  if (!scenes) return;
   // Before the menu has opened, as while the level files come, the key leads home too.
   if (_currentSceneName.empty() || _currentSceneName.find(Scenes::MainMenu) != std::string::npos) {
     BackToMenu::ToMenu();

@@ -6,15 +6,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "games/shapes/engine/Forms.h"
 
 namespace Shapes {
-
-// A game scene's form, which the back key reaches first.
-class IBackButton {
- public:
-  virtual ~IBackButton() = default;
-  virtual void BackButton() = 0;
-};
 
 class SceneLoader : public Component {
  public:
@@ -24,7 +18,8 @@ class SceneLoader : public Component {
 
   // Both come once the new scene has loaded, begin first.
   Event<SceneLoader&> LoadBeginEvent, LoadEndEvent;
-  IBackButton* currentForm = nullptr;
+  // The game scene's form, which the back key reaches once no popup is left to close.
+  Ref<Form> currentForm;
 
  private:
   void OnFrame() override;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "kit/gamebase/ArrayEnumerator.h"
+#include "kit/gamebase/AssetBundleManager.h"
+#include "kit/gamebase/AssetLists.h"
 #include "kit/gamebase/Blocks.h"
 #include "kit/gamebase/Downloads.h"
 #include "kit/gamebase/Files.h"

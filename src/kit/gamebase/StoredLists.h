@@ -34,6 +34,24 @@ class IOwnerId {
   virtual void SetId(Id id) = 0;
 };
 
+// Bisects items kept in order: `compareAt(index)` tells how the item there stands to the one
+// sought. The index, or the complement of where the item would go.
+template <class CompareAt>
+int FindInOrder(int count, CompareAt compareAt) {
+  int low = 0, high = count - 1;
+  while (low <= high) {
+    int middle = low + (high - low) / 2;
+    int order = compareAt(middle);
+    if (order == 0) return middle;
+    if (order < 0) {
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return ~low;
+}
+
 template <class Item>
 class StoredList : public DataBlock, public IResettable {
  public:
@@ -201,18 +219,8 @@ class SortedStoredList : public StoredList<Item> {
   // The index, or the complement of where the item would go.
   int FindId(const Id& id) {
     _etalon.SetId(id);
-    int low = 0, high = this->Count() - 1;
-    while (low <= high) {
-      int middle = low + (high - low) / 2;
-      int order = this->_items[middle]->CompareTo(_etalon);
-      if (order == 0) return middle;
-      if (order < 0) {
-        low = middle + 1;
-      } else {
-        high = middle - 1;
-      }
-    }
-    return ~low;
+    return FindInOrder(this->Count(),
+                       [&](int index) { return this->_items[index]->CompareTo(_etalon); });
   }
   bool RemoveId(const Id& id) {
     int index = FindId(id);

@@ -3,7 +3,13 @@
 
 #include <cstdint>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
+#include <vector>
+
+namespace engine {
+class TypeInfo;
+}
 
 namespace GameBase::Utils {
 
@@ -16,5 +22,10 @@ void Swap(List& list, size_t from, size_t to) {
   using std::swap;
   swap(list[from], list[to]);
 }
+
+// Appends every described class whose direct base is `type`, each followed at once by its own
+// derived classes, down to `maxDepth` levels below; siblings come in the order they registered.
+void FillDerivedTypeList(const std::type_info& type, std::vector<const engine::TypeInfo*>& list,
+                         int depth = 0, int maxDepth = 5);
 
 }  // namespace GameBase::Utils

@@ -1,22 +1,22 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Text.h"
+#include "games/shapes/FormsFixture.h"
 #include "games/shapes/GameMenus.h"
-#include "games/shapes/Popups.h"
-#include "support/EngineTest.h"
 
 using namespace Shapes;
 
 namespace {
 
-class GameMenusTest : public EngineTest {
+class GameMenusTest : public FormsFixture {
  protected:
   void SetUp() override {
-    LoadYaml(R"(
-      - name: Popups
-        components: [Canvas, Shapes.PopupsContainer]
+    LoadForms(R"(
+      - name: Templates
+        active: false
         children:
           - name: Menu
             components:
+              - Canvas
               - Shapes.MainGameMenuPopup:
                   mNextLevelButton: Next
                   mPrevLevelButton: Previous
@@ -33,20 +33,22 @@ class GameMenusTest : public EngineTest {
               - {name: Replay}
               - {name: Play}
               - {name: PlayNext}
+      - {name: Popups, components: [Shapes.PopupsContainer]}
+      - {name: Input, components: [EventSystem]}
     )");
-    menu = &Get<MainGameMenuPopup>("Popups/Menu");
+    menu = PopupForm::Show<MainGameMenuPopup>("Menu");
   }
 
   // Which of the menu's controls a child can use or see, as one line.
   std::string Looks() {
     auto usable = [](const char* name) {
-      return Get<Button>(fmt::format("Popups/Menu/{}", name)).IsInteractable() ? name : "-";
+      return Get<Button>(fmt::format("UI/Menu/{}", name)).IsInteractable() ? name : "-";
     };
     auto shown = [](const char* name) {
-      return Get(fmt::format("Popups/Menu/{}", name)).IsActiveSelf() ? name : "-";
+      return Get(fmt::format("UI/Menu/{}", name)).IsActiveSelf() ? name : "-";
     };
     return fmt::format("{} {} {} {} {} {} {}", usable("Previous"), usable("Next"), usable("Close"),
-                       Get<Text>("Popups/Menu/Level").GetText(), shown("Replay"), shown("Play"),
+                       Get<Text>("UI/Menu/Level").GetText(), shown("Replay"), shown("Play"),
                        shown("PlayNext"));
   }
 
@@ -83,15 +85,18 @@ TEST_F(GameMenusTest, TheChosenLevelStaysWithinTheLevelsOpen) {
 }
 
 TEST_F(GameMenusTest, TheMenusAnswerIsThereWhenItHasGone) {
-  PopupsContainer& popups = *PopupsContainer::Instance;
   std::vector<GameMenuResult> answers;
+  menu->Hide();
+  RunFor(0.5f);
+  Form::Handler note{
+      this, [&](Form& form) { answers.push_back(static_cast<MainGameMenuPopup&>(form).Result()); }};
+  ASSERT_EQ(PopupForm::Show<MainGameMenuPopup>("Menu", {}, note), menu);
   menu->Reset();
-  ASSERT_TRUE(popups.Open("Menu", [&] { answers.push_back(menu->Result()); }));
-  EXPECT_FALSE(popups.Open("Menu", [&] { answers.push_back(GameMenuResult::None); }));
+  EXPECT_FALSE(PopupForm::Show<MainGameMenuPopup>("Menu", {}, note));
   menu->OnHomeButton();
   RunFor(0.5f);
   EXPECT_EQ(answers, std::vector{GameMenuResult::Home});
-  EXPECT_FALSE(Get("Popups/Menu").IsActiveSelf());
+  EXPECT_FALSE(Get("UI/Menu").IsActiveSelf());
 }
 
 }  // namespace

@@ -293,12 +293,15 @@ const Program* Device::ProgramFor(const DrawList::Call& call) {
     keywords += std::hash<std::string>()(keyword);
   bool tinted = call.tinted || material.MainColor() != Color::White;
   bool cutsOff = call.state.cutoff > 0;
+  // Plain colour, such as a popup's darkened screen, needs no texture.
+  bool solid = call.solid && !material.MainTexture() &&
+               material.GetShader()->Code() == Shader::Default()->Code();
 
   auto [entry, isNew] =
-      _programs.try_emplace({material.GetShader()->CodeHash(), keywords, tinted, cutsOff});
+      _programs.try_emplace({material.GetShader()->CodeHash(), keywords, tinted, cutsOff, solid});
   if (isNew) {
     Guarded("compiling a shader", nullptr,
-            [&] { entry->second = std::make_unique<Program>(material, tinted, cutsOff); });
+            [&] { entry->second = std::make_unique<Program>(material, tinted, cutsOff, solid); });
   }
   return entry->second.get();
 }

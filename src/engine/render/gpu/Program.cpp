@@ -54,7 +54,7 @@ vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec4 Shade();
 void main() {
   shaded = Shade();
-#if !PLAIN_COPY
+#if !PLAIN_COPY && !SOLID
   // Keeps Mesa 22 off its fast path, which mixes up the inputs of shaders that have several.
   shaded = max(shaded, 0.0);
 #endif
@@ -65,17 +65,22 @@ void main() {
 #line 1
 )";
 
+// The colour of the vertices alone: with a single input it may take Mesa's fast path, and it reads
+// no texture, which is most of what a large plain rectangle costs there.
+constexpr const char* SolidCode = "vec4 Shade() { return tint; }";
+
 }  // namespace
 
-Program::Program(const Material& material, bool tinted, bool cutsOff) {
+Program::Program(const Material& material, bool tinted, bool cutsOff, bool solid) {
   const Shader& shader = *material.GetShader();
-  bool isPlainCopy = !tinted && shader.Code() == Shader::Default()->Code();
-  std::string defines =
-      fmt::format("#define TINTED {:d}\n#define CUTS_OFF {:d}\n#define PLAIN_COPY {:d}\n", tinted,
-                  cutsOff, isPlainCopy);
+  bool isPlainCopy = !tinted && !solid && shader.Code() == Shader::Default()->Code();
+  std::string defines = fmt::format(
+      "#define TINTED {:d}\n#define CUTS_OFF {:d}\n#define PLAIN_COPY {:d}\n#define SOLID {:d}\n",
+      tinted, cutsOff, isPlainCopy, solid);
   for (const std::string& keyword : material.Keywords()) defines += "#define " + keyword + " 1\n";
   Attach(GL_VERTEX_SHADER, std::string(Preamble) + VertexCode);
-  Attach(GL_FRAGMENT_SHADER, Preamble + defines + FragmentCode + shader.Code());
+  Attach(GL_FRAGMENT_SHADER,
+         Preamble + defines + FragmentCode + (solid ? std::string(SolidCode) : shader.Code()));
   glLinkProgram(_name);
 
   GLint linked = 0;

@@ -22,7 +22,8 @@ class Program {
   };
 
   // Throws `DecodeError` with the compiler's message.
-  Program(const Material& material, bool tinted, bool cutsOff);
+  // A solid program draws the tint alone, for calls of the plain shader that have no texture.
+  Program(const Material& material, bool tinted, bool cutsOff, bool solid = false);
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(_name); }
 
