@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include "engine/describe/TypeInfo.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
@@ -198,6 +199,14 @@ TEST_F(DrawingTest, ShowsEachChangeToASpriteInTheNextFrame) {
       {"moved", [] { Get("g").SetLocalPosition({6, 0, 0}); }, "rrrrggbb"},
       {"its parent moved", [] { Get("P").SetLocalPosition({2, 0, 0}); }, "rrrrggbb"},
       {"recoloured", [] { Get<SpriteRenderer>("g").SetColor(Blue); }, "rrbbbbbb"},
+      {"recoloured from outside, as animation does",
+       [] {
+         auto& green = Get<SpriteRenderer>("g");
+         const FieldInfo* color = Types::Find(typeid(green))->FindField("color");
+         *static_cast<Color*>(color->In(InstanceOf(green))) = Blue;
+         green.OnFieldsChanged();
+       },
+       "rrbbbbbb"},
       {"made transparent", [] { Get<SpriteRenderer>("g").SetAlpha(0); }, "rrrr..bb"},
       {"resized", [] { Get<SpriteRenderer>("g").SetSize({2, 1}); }, "rrrgg.bb"},
       {"without a sprite", [] { Get<SpriteRenderer>("g").SetSprite({}); }, "rrrr..bb"},

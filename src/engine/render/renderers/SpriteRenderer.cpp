@@ -37,11 +37,11 @@ Bounds SpriteShape::WorldBounds() const {
 void SpriteShape::Draw(Batcher& batcher) {
   if (!_sprite) return;
   SpriteDrawing drawing;
-  Describe(drawing);
+  CopyDrawing(drawing);
   drawing.Draw(batcher, Object().LocalToWorld());
 }
 
-void SpriteShape::Describe(SpriteDrawing& drawing) const {
+void SpriteShape::CopyDrawing(SpriteDrawing& drawing) const {
   drawing.current = true;
   drawing.shown = !IsBlank();
   drawing.mirrored = _flipX || _flipY;

@@ -103,7 +103,7 @@ class SpriteShape : public Renderer {
   explicit SpriteShape(Unlisted unlisted) : Renderer(unlisted) {}
 
   // What `Draw` needs, in the form in which a frame keeps it.
-  void Describe(SpriteDrawing& drawing) const;
+  void CopyDrawing(SpriteDrawing& drawing) const;
 
  private:
   Vec2 Mirror() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1}; }
@@ -137,12 +137,13 @@ class SpriteRenderer : public SpriteShape {
   static std::span<SpriteDrawing> Drawings() { return Table(); }
   // Brings the drawing of one that is running up to date with its fields.
   static void Refresh(SpriteDrawing& drawing) {
-    if (!drawing.current) drawing.renderer->Describe(drawing);
+    if (!drawing.current) drawing.renderer->CopyDrawing(drawing);
   }
   // Drops those that are gone, when they are many. Not while anybody holds a place in the table.
   static void Compact();
 
  protected:
+  // A derived class that overrides these calls them.
   void OnEnable() override;
   void OnDisable() override;
   void DrawingChanged() override;
