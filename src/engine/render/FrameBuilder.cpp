@@ -5,7 +5,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {}  // namespace
 
 const DrawList& FrameBuilder::BuildFrame() {
   Begin();
@@ -32,6 +31,7 @@ const DrawList& FrameBuilder::BuildCamera(const Camera& camera) {
 }
 
 void FrameBuilder::Begin() {
+  SpriteRenderer::Compact();
   _list.Clear();
   _passCount = 0;
   // The first pass finds the renderers that have something to show, for all passes.
@@ -69,51 +69,95 @@ bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
   drawAtOnce &= _masks.empty();
 
   Vec3 backward = camera ? camera->Object().Rotation() * Vec3(0, 0, -1) : Vec3();
-  auto add = [&](const Sortable& sortable, int holder, int queue, Renderer* renderer, int group) {
-    float nearness = dot(backward, Vec3(sortable.Object().LocalToWorld()[3]));
+  auto add = [&](SortingPlace place, uint64_t age, const Mat4& world, int holder, int queue,
+                 Found found, int group) {
+    float nearness = dot(backward, Vec3(world[3]));
     // A NaN has no place in any order.
-    _entries.push_back({holder, sortable.Place(), queue, std::isnan(nearness) ? 0 : nearness,
-                        sortable.InstanceId(), renderer, group});
+    _entries.push_back({holder, place, queue, std::isnan(nearness) ? 0 : nearness, age,
+                        found.renderer, group, found.sprite});
+  };
+  auto queueOf = [](const Material* material) {
+    return material ? material->Queue() : Material::DefaultQueue;
   };
 
   _entries.clear();
-  auto gather = [&](Renderer* renderer) {
-    size_t before = _entries.size();
-    Guarded("WorldBounds", renderer, [&] {
-      if (camera && !renderer->IsFor(*camera)) return;
-      if (!view.Sees(renderer->WorldBounds())) return;
-      const Material* material = renderer->SharedMaterial().get();
-      add(*renderer, GroupAtOrAbove(&renderer->Object()),
-          material ? material->Queue() : Material::DefaultQueue, renderer, NoGroup);
-    });
+  // Draws what was last added, while the order holds.
+  auto drawInOrder = [&](Found found, size_t before) {
     if (!drawAtOnce || _entries.size() == before) return;
     if (before > 0 && _entries[before] < _entries[before - 1]) {
       drawAtOnce = false;
       _batcher.RestartPass();
     } else {
-      DrawRenderer(*renderer);
+      DrawRenderer(found);
     }
   };
+  auto gather = [&](Renderer* renderer) {
+    size_t before = _entries.size();
+    Guarded("WorldBounds", renderer, [&] {
+      if (camera && !renderer->IsFor(*camera)) return;
+      if (!view.Sees(renderer->WorldBounds())) return;
+      const SceneObject& object = renderer->Object();
+      add(renderer->Place(), renderer->InstanceId(), object.LocalToWorld(), GroupAtOrAbove(&object),
+          queueOf(renderer->SharedMaterial().get()), {renderer}, NoGroup);
+    });
+    drawInOrder({renderer}, before);
+  };
+  std::span<SpriteDrawing> sprites = SpriteRenderer::Drawings();
+  auto gatherSprite = [&](int place) {
+    const SpriteDrawing& drawing = sprites[place];
+    const SceneObject& object = *drawing.object;
+    if (camera && !camera->SeesLayer(object.Layer())) return;
+    const Mat4& world = object.LocalToWorld();
+    if (!view.Sees(drawing.WorldBounds(world))) return;
+    size_t before = _entries.size();
+    Found found{drawing.renderer, place};
+    add(drawing.place, drawing.id, world, GroupAtOrAbove(&object), queueOf(drawing.style.material),
+        found, NoGroup);
+    drawInOrder(found, before);
+  };
+
   if (_renderersKnown) {
-    for (Renderer* renderer : camera ? _renderers : _overlays) gather(renderer);
+    for (Found found : camera ? _renderers : _overlays) {
+      if (found.sprite == NoSprite) {
+        gather(found.renderer);
+      } else {
+        gatherSprite(found.sprite);
+      }
+    }
   } else {
-    // In the same walk, so that each renderer is fetched from memory once.
+    // In the same walk, so that each renderer is fetched from memory once. Sprite renderers come
+    // from their table, by age among the others, as they would come in one list.
     _renderers.clear();
     _overlays.clear();
+    size_t nextSprite = 0;
+    auto spritesBefore = [&](uint64_t age) {
+      for (; nextSprite < sprites.size() && sprites[nextSprite].id < age; ++nextSprite) {
+        SpriteDrawing& drawing = sprites[nextSprite];
+        if (!drawing.running) continue;
+        SpriteRenderer::Refresh(drawing);
+        if (!drawing.shown) continue;
+        auto place = static_cast<int>(nextSprite);
+        _renderers.push_back({drawing.renderer, place});
+        if (camera) gatherSprite(place);
+      }
+    };
     Roster<Renderer>::ForEachEnabled([&](Renderer& renderer) {
+      spritesBefore(renderer.InstanceId());
       std::optional<bool> overlay;
       Guarded("WorldBounds", &renderer, [&] {
         if (!renderer.IsBlank()) overlay = renderer.IsOverlay();
       });
       if (!overlay) return;
-      (*overlay ? _overlays : _renderers).push_back(&renderer);
+      (*overlay ? _overlays : _renderers).push_back({&renderer});
       if (*overlay == !camera) gather(&renderer);
     });
+    spritesBefore(UINT64_MAX);
     _renderersKnown = true;
   }
   for (int index = 0; const Group& group : _groups) {
-    add(*group.component, GroupAtOrAbove(group.object->Parent().Get()), Material::DefaultQueue,
-        nullptr, index++);
+    const SortingGroup& component = *group.component;
+    add(component.Place(), component.InstanceId(), group.object->LocalToWorld(),
+        GroupAtOrAbove(group.object->Parent().Get()), Material::DefaultQueue, {nullptr}, index++);
   }
   bool inOrder = drawAtOnce || std::is_sorted(_entries.begin(), _entries.end());
   _passWasInOrder[_passCount - 1] = inOrder;
@@ -139,7 +183,7 @@ void FrameBuilder::DrawGroup(int group) {
       }
     }
     if (entry.renderer) {
-      DrawRenderer(*entry.renderer);
+      DrawRenderer({entry.renderer, entry.sprite});
     } else {
       DrawGroup(entry.group);
     }
@@ -147,14 +191,23 @@ void FrameBuilder::DrawGroup(int group) {
   }
 }
 
-void FrameBuilder::DrawRenderer(Renderer& renderer) {
-  MaskInteraction interaction = renderer.GetMaskInteraction();
+void FrameBuilder::DrawRenderer(Found found) {
+  const SpriteDrawing* sprite =
+      found.sprite == NoSprite ? nullptr : &SpriteRenderer::Drawings()[found.sprite];
+  MaskInteraction interaction =
+      sprite ? sprite->maskInteraction : found.renderer->GetMaskInteraction();
   if (_reachingMasks.empty()) {
     if (interaction == MaskInteraction::Inside) return;
     interaction = MaskInteraction::None;
   }
   UseMasks(interaction);
-  Guarded("Draw", &renderer, [&] { renderer.Draw(_batcher); });
+  Guarded("Draw", found.renderer, [&] {
+    if (sprite) {
+      sprite->Draw(_batcher, sprite->object->LocalToWorld());
+    } else {
+      found.renderer->Draw(_batcher);
+    }
+  });
   _batcher.EndOpen(interaction == MaskInteraction::None ? 0 : 1);
 }
 

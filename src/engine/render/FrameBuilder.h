@@ -5,6 +5,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "engine/render/renderers/SpriteMask.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace engine {
 
@@ -20,6 +21,14 @@ class FrameBuilder {
   // Groups go by their index in `_groups`.
   static constexpr int NoGroup = -1;
 
+  // A renderer, and for a sprite renderer its place among `SpriteRenderer::Drawings()`, from
+  // which it is drawn without reading the component.
+  struct Found {
+    Renderer* renderer;
+    int sprite = NoSprite;
+  };
+  static constexpr int NoSprite = -1;
+
   // A renderer or a group, ordered as it is drawn within the group that holds it.
   struct Entry {
     int holder;
@@ -29,6 +38,7 @@ class FrameBuilder {
     uint64_t age;
     Renderer* renderer;
     int group;
+    int sprite;
 
     bool operator<(const Entry& o) const {
       return std::tie(holder, place.layer, place.order, queue, nearness, age) <
@@ -54,14 +64,14 @@ class FrameBuilder {
   bool Gather(const View& view, bool drawAtOnce);
   int GroupAtOrAbove(const SceneObject* object) const;
   void DrawGroup(int group);
-  void DrawRenderer(Renderer& renderer);
+  void DrawRenderer(Found found);
   void UseMasks(MaskInteraction interaction);
 
   DrawList _list;
   Batcher _batcher{_list};
   std::vector<const Camera*> _cameras;
   // Those that have something to show, by whether they are drawn by cameras or after them.
-  std::vector<Renderer*> _renderers, _overlays;
+  std::vector<Found> _renderers, _overlays;
   bool _renderersKnown = false;
   // By the address of their objects.
   std::vector<Group> _groups;

@@ -39,6 +39,7 @@ Material& Renderer::OwnMaterial() {
   if (!_material || _material->InstanceId() != _ownMaterial.Id()) {
     _material = _material ? _material->Clone() : std::make_shared<Material>();
     _ownMaterial = _material->Lifetime();
+    DrawingChanged();
   }
   return *_material;
 }

@@ -38,15 +38,24 @@ class Renderer : public Sortable {
 
   // Null for ordinary alpha blending. Changing it changes all who share it.
   const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
-  void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+  void SetMaterial(std::shared_ptr<Material> material) {
+    _material = std::move(material);
+    DrawingChanged();
+  }
   // The first call replaces the material with a copy, to be changed for this renderer alone.
   Material& OwnMaterial();
 
   MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
-  void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
+  void SetMaskInteraction(MaskInteraction interaction) {
+    _maskInteraction = interaction;
+    DrawingChanged();
+  }
 
  protected:
   Renderer();
+  // For a renderer that the frame finds otherwise than by walking all renderers.
+  struct Unlisted {};
+  explicit Renderer(Unlisted) {}
 
  private:
   std::shared_ptr<Material> _material;

@@ -40,13 +40,23 @@ struct SortingPlace {
 class Sortable : public Component {
  public:
   int Order() const { return _order; }
-  void SetOrder(int order) { _order = order; }
+  void SetOrder(int order) {
+    _order = order;
+    DrawingChanged();
+  }
   SortingLayer GetSortingLayer() const { return _sortingLayer; }
-  void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+  void SetSortingLayer(SortingLayer layer) {
+    _sortingLayer = layer;
+    DrawingChanged();
+  }
   SortingPlace Place() const { return {_sortingLayer, _order}; }
 
  protected:
   Sortable() = default;
+
+  // Tells that what is drawn, or where it sorts, may have changed: each setter calls it, and so
+  // does `OnFieldsChanged` where it matters. For those that keep a copy of their drawing fields.
+  virtual void DrawingChanged() {}
 
  private:
   SortingLayer _sortingLayer = SortingLayer::Default;

@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include "engine/describe/TypeInfo.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
@@ -183,6 +184,76 @@ TEST_F(DrawingTest, FillsASpritesSizeInEachMode) {
     renderer.SetSize(size);
     renderer.SetFlipX(flip);
     EXPECT_EQ(Strip(), expected);
+  }
+}
+
+// A frame keeps what drawing each sprite takes from one frame to the next: whatever changes after
+// that must show in the next.
+TEST_F(DrawingTest, ShowsEachChangeToASpriteInTheNextFrame) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* expected;
+  } cases[] = {
+      {"nothing", [] {}, "rrggggbb"},
+      {"moved", [] { Get("g").SetLocalPosition({6, 0, 0}); }, "rrrrggbb"},
+      {"its parent moved", [] { Get("P").SetLocalPosition({2, 0, 0}); }, "rrrrggbb"},
+      {"recoloured", [] { Get<SpriteRenderer>("g").SetColor(Blue); }, "rrbbbbbb"},
+      {"recoloured from outside, as animation does",
+       [] {
+         auto& green = Get<SpriteRenderer>("g");
+         const FieldInfo* color = Types::Find(typeid(green))->FindField("color");
+         *static_cast<Color*>(color->In(InstanceOf(green))) = Blue;
+         green.OnFieldsChanged();
+       },
+       "rrbbbbbb"},
+      {"made transparent", [] { Get<SpriteRenderer>("g").SetAlpha(0); }, "rrrr..bb"},
+      {"resized", [] { Get<SpriteRenderer>("g").SetSize({2, 1}); }, "rrrgg.bb"},
+      {"without a sprite", [] { Get<SpriteRenderer>("g").SetSprite({}); }, "rrrr..bb"},
+      {"given another sprite",
+       [] { Get<SpriteRenderer>("g").SetSprite(Stripes({Color::White, Color::Clear})); },
+       "rrgg..bb"},
+      {"flipped",
+       [this] {
+         auto& green = Get<SpriteRenderer>("g");
+         green.SetSprite(Stripes({Color::White, Color::Clear}));
+         Strip();
+         green.SetFlipX(true);
+       },
+       "rrrrggbb"},
+      {"disabled", [] { Get<SpriteRenderer>("g").SetEnabled(false); }, "rrrr..bb"},
+      {"its parent deactivated", [] { Get("P").SetActive(false); }, "rrrr..bb"},
+      {"reordered", [] { Get<SpriteRenderer>("r").SetOrder(1); }, "rrrrggbb"},
+      {"on a later layer", [] { Get<SpriteRenderer>("r").SetSortingLayer(SortingLayer::Popup); },
+       "rrrrggbb"},
+      {"given a later queue",
+       [] {
+         auto material = std::make_shared<Material>();
+         material->SetQueue(Material::DefaultQueue + 1);
+         Get<SpriteRenderer>("r").SetMaterial(material);
+       },
+       "rrrrggbb"},
+      {"destroyed", [] { Get("g").DestroyNow(); }, "rrrr..bb"},
+      {"destroyed with many others, and then another recoloured",
+       [this] {
+         Get("g").DestroyNow();
+         // So many that the frame lets go of their places.
+         for (size_t i = SpriteRenderer::Drawings().size(); i > 0; --i) {
+           Ref<SceneObject> other = SceneObject::Create("Other");
+           other->AddComponent<SpriteRenderer>();
+           other->DestroyNow();
+         }
+         Step();
+         Strip();
+         Get<SpriteRenderer>("b").SetColor(Red);
+       },
+       "rrrr..rr"},
+  };
+  for (const auto& [what, change, expected] : cases) {
+    Show("{$r(0,4)}, {name: P, children: [{$g(2,4)}]}, {$b(6,2)}");
+    ASSERT_EQ(Strip(), "rrggggbb");
+    change();
+    EXPECT_EQ(Strip(), expected) << what;
   }
 }
 

@@ -36,13 +36,65 @@ Bounds SpriteShape::WorldBounds() const {
 
 void SpriteShape::Draw(Batcher& batcher) {
   if (!_sprite) return;
-  SpriteStyle style{_color, SharedMaterial().get(), _drawMode, _borderScale};
-  const Mat4& world = Object().LocalToWorld();
-  if (!_flipX && !_flipY) return _sprite->Draw(batcher, world, _sprite->Area(Size()), style);
-  Mat4 matrix = world;
-  matrix[0] *= Mirror().x;
-  matrix[1] *= Mirror().y;
-  _sprite->Draw(batcher, matrix, _sprite->Area(Size()), style);
+  SpriteDrawing drawing;
+  CopyDrawing(drawing);
+  drawing.Draw(batcher, Object().LocalToWorld());
 }
+
+void SpriteShape::CopyDrawing(SpriteDrawing& drawing) const {
+  drawing.current = true;
+  drawing.shown = !IsBlank();
+  drawing.mirrored = _flipX || _flipY;
+  drawing.maskInteraction = GetMaskInteraction();
+  drawing.place = Place();
+  drawing.sprite = _sprite.get();
+  drawing.style = {_color, SharedMaterial().get(), _drawMode, _borderScale};
+  drawing.area = _sprite ? _sprite->Area(Size()) : Rect();
+  drawing.localRect = LocalRect();
+  drawing.mirror = Mirror();
+}
+
+void SpriteDrawing::Draw(Batcher& batcher, const Mat4& world) const {
+  if (!mirrored) return sprite->Draw(batcher, world, area, style);
+  Mat4 matrix = world;
+  matrix[0] *= mirror.x;
+  matrix[1] *= mirror.y;
+  sprite->Draw(batcher, matrix, area, style);
+}
+
+SpriteRenderer::SpriteRenderer() : SpriteShape(Unlisted()), _place(Table().size()) {
+  Table().push_back({.renderer = this, .id = InstanceId()});
+}
+
+SpriteRenderer::~SpriteRenderer() {
+  Table()[_place] = {};
+  ++_gone;
+}
+
+std::vector<SpriteDrawing>& SpriteRenderer::Table() {
+  // Never freed, since objects may outlive any static.
+  static auto* table = new std::vector<SpriteDrawing>;
+  return *table;
+}
+
+void SpriteRenderer::Compact() {
+  std::vector<SpriteDrawing>& table = Table();
+  // Dropping a few would move many, and touch each of their renderers.
+  if (_gone == 0 || _gone * 8 < table.size()) return;
+  std::erase_if(table, [](const SpriteDrawing& drawing) { return !drawing.renderer; });
+  for (size_t place = 0; place < table.size(); ++place) table[place].renderer->_place = place;
+  _gone = 0;
+}
+
+void SpriteRenderer::OnEnable() {
+  SpriteDrawing& drawing = Table()[_place];
+  drawing.object = &Object();
+  drawing.running = true;
+  drawing.current = false;
+}
+
+void SpriteRenderer::OnDisable() { Table()[_place].running = false; }
+
+void SpriteRenderer::DrawingChanged() { Table()[_place].current = false; }
 
 }  // namespace engine
