@@ -72,6 +72,7 @@ class ResizingByAspectRation : public Component {
  public:
   void Apply(const AspectParameters& parameters);
   void Resize();
+  const std::shared_ptr<AspectData>& Data() const { return _aspectData; }
 
  private:
   void OnCreate() override;
