@@ -259,4 +259,21 @@ TEST_F(ColoringBookJourney, ADamagedKeptPageLeavesTheTileAndThePageAsTheyCame) {
   EXPECT_THAT(LogText(), testing::HasSubstr("cannot be read"));
 }
 
+// On every screen wider than 4:3 the tick stands in the column of the way back, and on a long
+// phone the camera joins that column too, clear of the rounded corners.
+TEST_F(ColoringBookJourney, TheTickAndTheCameraKeepInLineWithTheWayBack) {
+  for (const char* size : {"1280x720", "1560x720", "1024x768", "2048x1536"}) {
+    SCOPED_TRACE(size);
+    Launch({"--scene", "PaintPicture", "--size", size});
+    Play({"wait 0.5"});
+    auto middle = [this](std::string_view target) {
+      Rect rect = RectOf(target);
+      return rect.x + rect.width / 2;
+    };
+    EXPECT_NEAR(middle("Done"), middle("Home"), 2);
+    if (std::string_view(size) == "1560x720") EXPECT_NEAR(middle("Photo"), middle("Home"), 2);
+    Quit();
+  }
+}
+
 }  // namespace

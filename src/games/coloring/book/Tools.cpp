@@ -49,6 +49,15 @@ void PaletteTool::OnFirstFrame() {
   if (_childObject) _startPosition = _childObject->LocalPosition().y;
 }
 
+void PaletteTool::SetRestPlace(Vec2 place) {
+  if (!_childObject && Object().ChildCount() > 0) _childObject = Object().Child(0);
+  if (!_childObject) return;
+  _startPosition = place.y;
+  Tweens::Kill(_childObject);
+  float raised = isSelected ? _endPosition : 0;
+  _childObject->SetLocalPosition({place.x, place.y + raised, _childObject->LocalPosition().z});
+}
+
 void PaletteTool::OnEnable() {
   if (!paintsSelector || toolTypes == ToolTypes::Default) return;
   paintsSelector->onChangePaints.Add(this, &PaletteTool::ShowPaint);

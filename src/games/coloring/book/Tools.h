@@ -66,6 +66,8 @@ class PaletteTool : public Component, public PointerClickHandler {
   void OnToggleChange(bool isChanged);
   bool IsSelected() const { return isSelected; }
   ToolTypes Type() const { return toolTypes; }
+  // Its face rests at `place` from now on, and rises from there while the tool is chosen.
+  void SetRestPlace(Vec2 place);
   int toolId = 0;
 
  private:
