@@ -167,12 +167,17 @@ TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsBy
   // Until the hero's reaction is over, the panel does not answer.
   TapElement("FoodPizza");
   EXPECT_EQ(Element("FoodPizza").ItemCount(), 1);
-  RunFor(2);
+  // Once the element reaches the hero, the panel goes down, leaving the hall to the reaction.
+  RunFor(0.6f);
+  EXPECT_FALSE(panel.IsOpen());
+  RunFor(1.4f);
+  OpenPanel();
   TapElement("FoodPizza");
   EXPECT_EQ(Element("FoodPizza").ItemCount(), 0);
 
   // An element the child does not hold is not given.
   RunFor(2);
+  OpenPanel();
   given = false;
   TapElement("FoodPizza");
   EXPECT_FALSE(given);
