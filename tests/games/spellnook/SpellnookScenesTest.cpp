@@ -12,6 +12,7 @@
 #include "games/spellnook/hero/HeroDressing.h"
 #include "games/spellnook/hero/HeroSignals.h"
 #include "games/spellnook/hub/Ground.h"
+#include "games/spellnook/hub/MenuPannedScroll.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -396,6 +397,25 @@ TEST_F(SpellnookHeroTest, ACarriedHeroLeansTheWayItGoesAndStandsUprightOnceLetGo
   EXPECT_NEAR(Get<Animator>("Hero/Lean").GetFloat("Inclination"), 0.5f, 1e-4);
   EXPECT_EQ(arm.Weight(), 0);
   EXPECT_FALSE(arm.IsEnabled());
+}
+
+// A wand's reaction brings the hero to the middle of the view, and neither a held arrow nor a
+// drag of the room turns the hall away until it is there.
+TEST_F(SpellnookHeroTest, AWandsReactionPansTheHallToTheHeroWithoutInterruption) {
+  Vec2 right(Get("ScrollRight").Position());
+  Press(right);
+  RunFor(0.5f);
+  Release(right);
+  float heroX = Hero().x;
+  ASSERT_GT(std::abs(CameraX() - heroX), 2);
+  MenuEvents::Instance->ElementDropSuccessAnimateTrigger("MagicWandRedWand");
+  RunFor(0.5f);
+  EXPECT_FALSE(MenuPannedScroll::Instance->CanScroll());
+  Press(right);
+  RunFor(1);
+  Release(right);
+  EXPECT_NEAR(CameraX(), heroX, 1e-3);
+  EXPECT_TRUE(MenuPannedScroll::Instance->CanScroll());
 }
 
 TEST_F(SpellnookHeroTest, AFallTakesATenthOfASecondAUnitAndAtLeastATenth) {

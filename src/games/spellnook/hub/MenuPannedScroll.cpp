@@ -22,6 +22,8 @@ void MenuPannedScroll::OnFirstFrame() {
     _menuEvents->HeroDragEnd.Add(this, &MenuPannedScroll::EnablePannedScroll);
   }
   Signals::Get<StartSceneAnimationEndSignal>().AddListener(this, &MenuPannedScroll::GiveInputBack);
+  Signals::Get<MoveMenuPannedScrollToPositionSignal>().AddListener(
+      this, &MenuPannedScroll::AutoScrollToPosition);
   SetCameraBounds();
   InitializeScroll();
 }
@@ -36,6 +38,8 @@ void MenuPannedScroll::OnDestroy() {
   }
   Signals::Get<StartSceneAnimationEndSignal>().RemoveListener(this,
                                                               &MenuPannedScroll::GiveInputBack);
+  Signals::Get<MoveMenuPannedScrollToPositionSignal>().RemoveListener(
+      this, &MenuPannedScroll::AutoScrollToPosition);
   _scrollPositionTweener.Kill();
   // Leaving during the entrance must not leave the next scene deaf.
   if (std::exchange(_holdsInput, false)) Gestures::SetEnabled(true);
@@ -98,15 +102,22 @@ void MenuPannedScroll::ScrollToPosition(Vec3 target, float duration, Callback<> 
           });
 }
 
+void MenuPannedScroll::AutoScrollToPosition(Vec3 target, float duration, bool enableOnComplete) {
+  _autoPanning = true;
+  ScrollToPosition(target, duration, {this, [this, enableOnComplete] {
+                                        if (enableOnComplete) _autoPanning = false;
+                                      }});
+}
+
 void MenuPannedScroll::TouchButton(bool isRightDirection) {
-  if (!_canScroll) return;
+  if (!CanScroll()) return;
   float step = (isRightDirection ? _scrollStep : -_scrollStep) * Clamp01(Time::Delta());
   SetCameraX(Lerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, NormalizedPosition() + step));
 }
 
 void MenuPannedScroll::OnDrag(Gesture& gesture) {
   // Only a drag that began on the room itself pans: not one of a door or of the hero.
-  if (!_canScroll || gesture.pickedObject != &Object() || !gesture.camera) return;
+  if (!CanScroll() || gesture.pickedObject != &Object() || !gesture.camera) return;
   Vec3 now = gesture.WorldPoint();
   Gesture before = gesture;
   before.position -= gesture.delta;
