@@ -327,6 +327,26 @@ TEST_F(SpellnookDragTest, AHeldArrowPansTheHallExceptWhileAnElementIsInHand) {
   RunFor(0.2f);
   Release(right, 1);
   EXPECT_EQ(CameraX(), cameraX);
+  // Let go where it was pulled to, it goes back to the panel.
+  Release(OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 80));
+  RunFor(1);
+  ASSERT_TRUE(Panel().IsOpen());
+
+  // Nor while another finger drags the panel's row, until that one lets go.
+  Vec2 row = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
+  Press(row);
+  for (int step = 1; step <= 10; ++step) MoveFinger(row - Vec2(step * 10.f, 0));
+  cameraX = CameraX();
+  Press(right, 1);
+  RunFor(0.2f);
+  Release(right, 1);
+  EXPECT_EQ(CameraX(), cameraX);
+  Release(row - Vec2(100, 0));
+  Step(2);
+  Press(right, 1);
+  RunFor(0.2f);
+  Release(right, 1);
+  EXPECT_GT(CameraX(), cameraX + 0.5f);
 }
 
 TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {

@@ -24,6 +24,8 @@ void MenuPannedScroll::OnFirstFrame() {
   Signals::Get<StartSceneAnimationEndSignal>().AddListener(this, &MenuPannedScroll::GiveInputBack);
   Signals::Get<MoveMenuPannedScrollToPositionSignal>().AddListener(
       this, &MenuPannedScroll::AutoScrollToPosition);
+  Signals::Get<EnableScrollMenuDragSignal>().AddListener(
+      this, &MenuPannedScroll::CheckIfScrollMenuIsDragging);
   SetCameraBounds();
   InitializeScroll();
 }
@@ -40,6 +42,8 @@ void MenuPannedScroll::OnDestroy() {
                                                               &MenuPannedScroll::GiveInputBack);
   Signals::Get<MoveMenuPannedScrollToPositionSignal>().RemoveListener(
       this, &MenuPannedScroll::AutoScrollToPosition);
+  Signals::Get<EnableScrollMenuDragSignal>().RemoveListener(
+      this, &MenuPannedScroll::CheckIfScrollMenuIsDragging);
   _scrollPositionTweener.Kill();
   // Leaving during the entrance must not leave the next scene deaf.
   if (std::exchange(_holdsInput, false)) Gestures::SetEnabled(true);
@@ -132,17 +136,30 @@ void MenuPannedScroll::SetCameraX(float x) {
 }
 
 // An arrow at a side of the screen: held, it pans the room that way. It shrinks a little while
-// pressed. It is dead while an element is in the child's hand or the room cannot be panned.
+// pressed. It is dead while an element is in the child's hand, while the element panel is dragged
+// or while the room cannot be panned.
 class MenuScrollButton : public Component, public PointerDownHandler, public PointerUpHandler {
  private:
-  void OnFirstFrame() override { _initialScale = Object().LocalScale(); }
-  void OnDestroy() override { _scale.Kill(); }
+  void OnFirstFrame() override {
+    _initialScale = Object().LocalScale();
+    Signals::Get<EnableScrollMenuDragSignal>().AddListener(
+        this, &MenuScrollButton::ToggleButtonOnScrollMenuEnabled);
+  }
+  void OnDestroy() override {
+    _scale.Kill();
+    Signals::Get<EnableScrollMenuDragSignal>().RemoveListener(
+        this, &MenuScrollButton::ToggleButtonOnScrollMenuEnabled);
+  }
+  void ToggleButtonOnScrollMenuEnabled(bool isScrollMenuEnabled) {
+    _isTouchable = !isScrollMenuEnabled;
+  }
   void OnDisable() override { _held = false; }
 
   bool IsTouchable() const {
     bool inHand = SelectedElementMaker::Instance &&
                   SelectedElementMaker::Instance->State() != SelectedElementState::End;
-    return !inHand && MenuPannedScroll::Instance && MenuPannedScroll::Instance->CanScroll();
+    return _isTouchable && !inHand && MenuPannedScroll::Instance &&
+           MenuPannedScroll::Instance->CanScroll();
   }
   void OnPointerDown(PointerEvent&) override {
     if (!IsTouchable()) return;
@@ -166,6 +183,7 @@ class MenuScrollButton : public Component, public PointerDownHandler, public Poi
   float _duration = 0.1f;
   Vec3 _initialScale{1};
   bool _held = false;
+  bool _isTouchable = true;
   Tween _scale;
 
   ENGINE_COMPONENT(MenuScrollButton, Component,

@@ -28,6 +28,13 @@ class MenuPannedScroll : public Component {
     _autoPanning = false;
   }
   void DisablePannedScroll() { _canScroll = false; }
+  // The room does not pan while a finger works the element panel.
+  void CheckIfScrollMenuIsDragging(bool isDragging) {
+    if (isDragging)
+      DisablePannedScroll();
+    else
+      EnablePannedScroll();
+  }
   // The pan's place from 0 (left end) to 1 (right end).
   float NormalizedPosition() const {
     return InverseLerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, CameraX());

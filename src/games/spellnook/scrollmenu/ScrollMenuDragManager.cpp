@@ -11,6 +11,9 @@ void ScrollMenuDragManager::OnFirstFrame() {
   MoveTo(_startPositionY - _hiddenDistanceY, 0);
   Gestures::On(GestureType::Tap).Add(this, &ScrollMenuDragManager::OnTap);
   Gestures::On(GestureType::Drag).Add(this, &ScrollMenuDragManager::OnDrag);
+  Gestures::On(GestureType::DragStart).Add(this, &ScrollMenuDragManager::OnDragStart);
+  Gestures::On(GestureType::DragEnd).Add(this, &ScrollMenuDragManager::OnDragEnd);
+  Gestures::On(GestureType::Cancel).Add(this, &ScrollMenuDragManager::OnDragEnd);
   Signals::Get<MoveScrollPanelUpSignal>().AddListener(this,
                                                       &ScrollMenuDragManager::MoveScrollPanel);
   Signals::Get<HeroAnimationEndSignal>().AddListener(this,
@@ -25,6 +28,9 @@ void ScrollMenuDragManager::OnDestroy() {
   _sequence.Kill();
   Gestures::On(GestureType::Tap).Remove(this, &ScrollMenuDragManager::OnTap);
   Gestures::On(GestureType::Drag).Remove(this, &ScrollMenuDragManager::OnDrag);
+  Gestures::On(GestureType::DragStart).Remove(this, &ScrollMenuDragManager::OnDragStart);
+  Gestures::On(GestureType::DragEnd).Remove(this, &ScrollMenuDragManager::OnDragEnd);
+  Gestures::On(GestureType::Cancel).Remove(this, &ScrollMenuDragManager::OnDragEnd);
   if (SpellnookScenesManager::Instance)
     SpellnookScenesManager::Instance->LoadSceneCompleted.Remove(
         this, &ScrollMenuDragManager::SetupBehaviourInScene);
@@ -154,6 +160,18 @@ void ScrollMenuDragManager::OnTap(Gesture& gesture) {
   canDrag = canShowPanel = false;
   element->AddToItemCount(-1);
   Signals::Get<SelectElementOnTapSignal>().Dispatch(element);
+}
+
+void ScrollMenuDragManager::OnDragStart(Gesture& gesture) {
+  if (!IsOwn(gesture) || !canDrag) return;
+  _isDragging = true;
+  Signals::Get<EnableScrollMenuDragSignal>().Dispatch(true);
+}
+
+void ScrollMenuDragManager::OnDragEnd(Gesture& gesture) {
+  // Whatever happened meanwhile, the hall is given back when the finger that dragged lets go.
+  if (!IsOwn(gesture) || !std::exchange(_isDragging, false)) return;
+  Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
 }
 
 void ScrollMenuDragManager::OnDrag(Gesture& gesture) {

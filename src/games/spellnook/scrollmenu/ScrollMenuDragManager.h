@@ -18,6 +18,9 @@ struct SelectedElementSignal : ASignal<Ref<BaseElement>> {};
 struct HeroToggleDragAreaSignal : ASignal<bool> {};
 // The hint shows the child an element going to the hero; its count stays as it is.
 struct SelectElementForTutorialSignal : ASignal<Ref<BaseElement>> {};
+// A finger works the panel (true): its row is dragged or an element is out of it. Meanwhile the
+// hall is not panned, neither by a drag of the room nor by its arrows.
+struct EnableScrollMenuDragSignal : ASignal<bool> {};
 
 class ScrollMenuDragManager : public Component {
  public:
@@ -57,6 +60,8 @@ class ScrollMenuDragManager : public Component {
   void ShiftRow(float dx);
   void OnTap(Gesture& gesture);
   void OnDrag(Gesture& gesture);
+  void OnDragStart(Gesture& gesture);
+  void OnDragEnd(Gesture& gesture);
   void OnHeroAnimationEnd() { EnableSelection(); }
   bool PickByPull(const Gesture& gesture);
   bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
@@ -76,6 +81,7 @@ class ScrollMenuDragManager : public Component {
   std::vector<std::shared_ptr<Sprite>> numbers;
 
   bool isAtDownPosition = true;
+  bool _isDragging = false;
   Tween _sequence;
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
