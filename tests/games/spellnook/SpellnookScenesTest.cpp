@@ -349,6 +349,25 @@ TEST_F(SpellnookDragTest, AHeldArrowPansTheHallExceptWhileAnElementIsInHand) {
   EXPECT_GT(CameraX(), cameraX + 0.5f);
 }
 
+TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillStays) {
+  auto pizzaX = [] { return Element("FoodPizza").Object().Position().x; };
+  for (bool heldStill : {false, true}) {
+    SCOPED_TRACE(heldStill ? "held still" : "flicked");
+    Vec2 from = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
+    Vec2 to = from - Vec2(180, 0);
+    Press(from);
+    for (int step = 1; step <= 6; ++step) MoveFinger(from - Vec2(step * 30.f, 0));
+    if (heldStill) Step(10);
+    float x = pizzaX();
+    Release(to);
+    RunFor(0.4f);
+    if (heldStill)
+      EXPECT_NEAR(pizzaX(), x, 0.05f);
+    else
+      EXPECT_LT(pizzaX(), x - 0.5f);
+  }
+}
+
 TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {
   PullPizza(0.6f);
   Release(OnScreen(Element("FoodPizza").Object().Position()));
