@@ -12,6 +12,7 @@
 #include "games/spellnook/hero/HeroDressing.h"
 #include "games/spellnook/hero/HeroSignals.h"
 #include "games/spellnook/hub/Ground.h"
+#include "games/spellnook/hub/MenuPannedScroll.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -167,12 +168,17 @@ TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsBy
   // Until the hero's reaction is over, the panel does not answer.
   TapElement("FoodPizza");
   EXPECT_EQ(Element("FoodPizza").ItemCount(), 1);
-  RunFor(2);
+  // Once the element reaches the hero, the panel goes down, leaving the hall to the reaction.
+  RunFor(0.6f);
+  EXPECT_FALSE(panel.IsOpen());
+  RunFor(1.4f);
+  OpenPanel();
   TapElement("FoodPizza");
   EXPECT_EQ(Element("FoodPizza").ItemCount(), 0);
 
   // An element the child does not hold is not given.
   RunFor(2);
+  OpenPanel();
   given = false;
   TapElement("FoodPizza");
   EXPECT_FALSE(given);
@@ -321,6 +327,45 @@ TEST_F(SpellnookDragTest, AHeldArrowPansTheHallExceptWhileAnElementIsInHand) {
   RunFor(0.2f);
   Release(right, 1);
   EXPECT_EQ(CameraX(), cameraX);
+  // Let go where it was pulled to, it goes back to the panel.
+  Release(OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 80));
+  RunFor(1);
+  ASSERT_TRUE(Panel().IsOpen());
+
+  // Nor while another finger drags the panel's row, until that one lets go.
+  Vec2 row = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
+  Press(row);
+  for (int step = 1; step <= 10; ++step) MoveFinger(row - Vec2(step * 10.f, 0));
+  cameraX = CameraX();
+  Press(right, 1);
+  RunFor(0.2f);
+  Release(right, 1);
+  EXPECT_EQ(CameraX(), cameraX);
+  Release(row - Vec2(100, 0));
+  Step(2);
+  Press(right, 1);
+  RunFor(0.2f);
+  Release(right, 1);
+  EXPECT_GT(CameraX(), cameraX + 0.5f);
+}
+
+TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillStays) {
+  auto pizzaX = [] { return Element("FoodPizza").Object().Position().x; };
+  for (bool heldStill : {false, true}) {
+    SCOPED_TRACE(heldStill ? "held still" : "flicked");
+    Vec2 from = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
+    Vec2 to = from - Vec2(180, 0);
+    Press(from);
+    for (int step = 1; step <= 6; ++step) MoveFinger(from - Vec2(step * 30.f, 0));
+    if (heldStill) Step(10);
+    float x = pizzaX();
+    Release(to);
+    RunFor(0.4f);
+    if (heldStill)
+      EXPECT_NEAR(pizzaX(), x, 0.05f);
+    else
+      EXPECT_LT(pizzaX(), x - 0.5f);
+  }
 }
 
 TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {
@@ -391,6 +436,25 @@ TEST_F(SpellnookHeroTest, ACarriedHeroLeansTheWayItGoesAndStandsUprightOnceLetGo
   EXPECT_NEAR(Get<Animator>("Hero/Lean").GetFloat("Inclination"), 0.5f, 1e-4);
   EXPECT_EQ(arm.Weight(), 0);
   EXPECT_FALSE(arm.IsEnabled());
+}
+
+// A wand's reaction brings the hero to the middle of the view, and neither a held arrow nor a
+// drag of the room turns the hall away until it is there.
+TEST_F(SpellnookHeroTest, AWandsReactionPansTheHallToTheHeroWithoutInterruption) {
+  Vec2 right(Get("ScrollRight").Position());
+  Press(right);
+  RunFor(0.5f);
+  Release(right);
+  float heroX = Hero().x;
+  ASSERT_GT(std::abs(CameraX() - heroX), 2);
+  MenuEvents::Instance->ElementDropSuccessAnimateTrigger("MagicWandRedWand");
+  RunFor(0.5f);
+  EXPECT_FALSE(MenuPannedScroll::Instance->CanScroll());
+  Press(right);
+  RunFor(1);
+  Release(right);
+  EXPECT_NEAR(CameraX(), heroX, 1e-3);
+  EXPECT_TRUE(MenuPannedScroll::Instance->CanScroll());
 }
 
 TEST_F(SpellnookHeroTest, AFallTakesATenthOfASecondAUnitAndAtLeastATenth) {

@@ -4,11 +4,13 @@
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/hero/HeroSignals.h"
 #include "games/spellnook/hub/MenuEvents.h"
+#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 
 namespace Spellnook {
 
 // An element tapped in the panel, or shown by the hint, goes to the hero: a copy of its icon flies
-// into the hero's mouth, and there it is given as if let go on the hero.
+// into the hero's mouth, and there it is given as if let go on the hero, so the panel goes down and
+// the hall is seen whole during the reaction.
 class HeroFeeding : public Component {
  private:
   void OnEnable() override {
@@ -42,6 +44,7 @@ class HeroFeeding : public Component {
   void Arrive(Ref<BaseElement> element) {
     _carried->SetActive(false);
     if (!element || !MenuEvents::Instance) return;
+    if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->MoveScrollPanelDown();
     Signals::Get<HeroAnimationParametrsSignal>().Dispatch(element);
     MenuEvents::Instance->CheckElementDropPosition(_mouth->Position(), element->HeroTrigger());
   }

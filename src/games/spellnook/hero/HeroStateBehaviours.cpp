@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/hero/HeroInScene.h"
 #include "games/spellnook/hero/HeroSignals.h"
+#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 
 namespace Spellnook::Animations {
 
@@ -145,6 +146,13 @@ class AnimatorHeroToggleDragAreaOnEnter : public Delayed {
   }
   bool _isAreaEnabled = false;
   ENGINE_TYPE(AnimatorHeroToggleDragAreaOnEnter, StateBehaviour, Fields(_delay, _isAreaEnabled));
+};
+// Tells the hall whether the element panel is being worked, so that it pans again once not.
+class AnimatorHeroToggleScrollMenuDragOnEnter : public Delayed {
+  void Raise() override { Signals::Get<EnableScrollMenuDragSignal>().Dispatch(_enableScrollMenu); }
+  bool _enableScrollMenu = false;
+  ENGINE_TYPE(AnimatorHeroToggleScrollMenuDragOnEnter, StateBehaviour,
+              Fields(_delay, _enableScrollMenu));
 };
 class AnimatorHeroToggleDragAreaOnExit : public StateBehaviour {
   void OnStateExit(Animator&, const AnimatorStateInfo&, int) override {

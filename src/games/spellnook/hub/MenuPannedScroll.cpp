@@ -22,6 +22,10 @@ void MenuPannedScroll::OnFirstFrame() {
     _menuEvents->HeroDragEnd.Add(this, &MenuPannedScroll::EnablePannedScroll);
   }
   Signals::Get<StartSceneAnimationEndSignal>().AddListener(this, &MenuPannedScroll::GiveInputBack);
+  Signals::Get<MoveMenuPannedScrollToPositionSignal>().AddListener(
+      this, &MenuPannedScroll::AutoScrollToPosition);
+  Signals::Get<EnableScrollMenuDragSignal>().AddListener(
+      this, &MenuPannedScroll::CheckIfScrollMenuIsDragging);
   SetCameraBounds();
   InitializeScroll();
 }
@@ -36,6 +40,10 @@ void MenuPannedScroll::OnDestroy() {
   }
   Signals::Get<StartSceneAnimationEndSignal>().RemoveListener(this,
                                                               &MenuPannedScroll::GiveInputBack);
+  Signals::Get<MoveMenuPannedScrollToPositionSignal>().RemoveListener(
+      this, &MenuPannedScroll::AutoScrollToPosition);
+  Signals::Get<EnableScrollMenuDragSignal>().RemoveListener(
+      this, &MenuPannedScroll::CheckIfScrollMenuIsDragging);
   _scrollPositionTweener.Kill();
   // Leaving during the entrance must not leave the next scene deaf.
   if (std::exchange(_holdsInput, false)) Gestures::SetEnabled(true);
@@ -98,15 +106,22 @@ void MenuPannedScroll::ScrollToPosition(Vec3 target, float duration, Callback<> 
           });
 }
 
+void MenuPannedScroll::AutoScrollToPosition(Vec3 target, float duration, bool enableOnComplete) {
+  _autoPanning = true;
+  ScrollToPosition(target, duration, {this, [this, enableOnComplete] {
+                                        if (enableOnComplete) _autoPanning = false;
+                                      }});
+}
+
 void MenuPannedScroll::TouchButton(bool isRightDirection) {
-  if (!_canScroll) return;
+  if (!CanScroll()) return;
   float step = (isRightDirection ? _scrollStep : -_scrollStep) * Clamp01(Time::Delta());
   SetCameraX(Lerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, NormalizedPosition() + step));
 }
 
 void MenuPannedScroll::OnDrag(Gesture& gesture) {
   // Only a drag that began on the room itself pans: not one of a door or of the hero.
-  if (!_canScroll || gesture.pickedObject != &Object() || !gesture.camera) return;
+  if (!CanScroll() || gesture.pickedObject != &Object() || !gesture.camera) return;
   Vec3 now = gesture.WorldPoint();
   Gesture before = gesture;
   before.position -= gesture.delta;
@@ -121,17 +136,30 @@ void MenuPannedScroll::SetCameraX(float x) {
 }
 
 // An arrow at a side of the screen: held, it pans the room that way. It shrinks a little while
-// pressed. It is dead while an element is in the child's hand or the room cannot be panned.
+// pressed. It is dead while an element is in the child's hand, while the element panel is dragged
+// or while the room cannot be panned.
 class MenuScrollButton : public Component, public PointerDownHandler, public PointerUpHandler {
  private:
-  void OnFirstFrame() override { _initialScale = Object().LocalScale(); }
-  void OnDestroy() override { _scale.Kill(); }
+  void OnFirstFrame() override {
+    _initialScale = Object().LocalScale();
+    Signals::Get<EnableScrollMenuDragSignal>().AddListener(
+        this, &MenuScrollButton::ToggleButtonOnScrollMenuEnabled);
+  }
+  void OnDestroy() override {
+    _scale.Kill();
+    Signals::Get<EnableScrollMenuDragSignal>().RemoveListener(
+        this, &MenuScrollButton::ToggleButtonOnScrollMenuEnabled);
+  }
+  void ToggleButtonOnScrollMenuEnabled(bool isScrollMenuEnabled) {
+    _isTouchable = !isScrollMenuEnabled;
+  }
   void OnDisable() override { _held = false; }
 
   bool IsTouchable() const {
     bool inHand = SelectedElementMaker::Instance &&
                   SelectedElementMaker::Instance->State() != SelectedElementState::End;
-    return !inHand && MenuPannedScroll::Instance && MenuPannedScroll::Instance->CanScroll();
+    return _isTouchable && !inHand && MenuPannedScroll::Instance &&
+           MenuPannedScroll::Instance->CanScroll();
   }
   void OnPointerDown(PointerEvent&) override {
     if (!IsTouchable()) return;
@@ -155,6 +183,7 @@ class MenuScrollButton : public Component, public PointerDownHandler, public Poi
   float _duration = 0.1f;
   Vec3 _initialScale{1};
   bool _held = false;
+  bool _isTouchable = true;
   Tween _scale;
 
   ENGINE_COMPONENT(MenuScrollButton, Component,

@@ -23,19 +23,33 @@ class MenuPannedScroll : public Component {
  public:
   static inline Ref<MenuPannedScroll> Instance;
 
-  void EnablePannedScroll() { _canScroll = true; }
+  void EnablePannedScroll() {
+    _canScroll = true;
+    _autoPanning = false;
+  }
   void DisablePannedScroll() { _canScroll = false; }
+  // The room does not pan while a finger works the element panel.
+  void CheckIfScrollMenuIsDragging(bool isDragging) {
+    if (isDragging)
+      DisablePannedScroll();
+    else
+      EnablePannedScroll();
+  }
   // The pan's place from 0 (left end) to 1 (right end).
   float NormalizedPosition() const {
     return InverseLerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, CameraX());
   }
   // One frame of the pan that a held arrow makes, `_scrollStep` of the room a second.
   void TouchButton(bool isRightDirection);
-  bool CanScroll() const { return _canScroll; }
+  bool CanScroll() const { return _canScroll && !_autoPanning; }
   bool HasReachedLeftBoundBorder() const { return CameraX() <= _currentBounds.minXY.x; }
   bool HasReachedRightBoundBorder() const { return CameraX() >= _currentBounds.maxXY.x; }
   // Tweens the camera to the target's x, held within the room.
   void ScrollToPosition(Vec3 target, float duration, Callback<> onComplete = {});
+  // A pan that the child cannot interrupt: neither a drag of the room nor the arrows move the
+  // camera until it is over, and with `enableOnComplete` false not until the next
+  // `EnablePannedScroll` either.
+  void AutoScrollToPosition(Vec3 target, float duration, bool enableOnComplete);
 
   Event<> StartScenePanned;
 
@@ -63,6 +77,7 @@ class MenuPannedScroll : public Component {
   Ref<MenuEvents> _menuEvents;
   bool _canScroll = true;
   bool _holdsInput = false;
+  bool _autoPanning = false;
   Tween _scrollPositionTweener;
 
   ENGINE_COMPONENT(MenuPannedScroll, Component,

@@ -170,6 +170,7 @@ class MenuTutorial : public Component {
                       .AppendCall(this, [this] { Fade(_transparent, FadeInSeconds); })
                       .AppendInterval(FadeInSeconds)
                       .AppendCall(this, [this] {
+                        Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
                         if (_scrollMenuDragManager) _scrollMenuDragManager->canDrag = true;
                       });
   }

@@ -11,6 +11,9 @@ void ScrollMenuDragManager::OnFirstFrame() {
   MoveTo(_startPositionY - _hiddenDistanceY, 0);
   Gestures::On(GestureType::Tap).Add(this, &ScrollMenuDragManager::OnTap);
   Gestures::On(GestureType::Drag).Add(this, &ScrollMenuDragManager::OnDrag);
+  Gestures::On(GestureType::DragStart).Add(this, &ScrollMenuDragManager::OnDragStart);
+  Gestures::On(GestureType::DragEnd).Add(this, &ScrollMenuDragManager::OnDragEnd);
+  Gestures::On(GestureType::Cancel).Add(this, &ScrollMenuDragManager::OnDragCancel);
   Signals::Get<MoveScrollPanelUpSignal>().AddListener(this,
                                                       &ScrollMenuDragManager::MoveScrollPanel);
   Signals::Get<HeroAnimationEndSignal>().AddListener(this,
@@ -23,8 +26,12 @@ void ScrollMenuDragManager::OnFirstFrame() {
 
 void ScrollMenuDragManager::OnDestroy() {
   _sequence.Kill();
+  _fling.Kill();
   Gestures::On(GestureType::Tap).Remove(this, &ScrollMenuDragManager::OnTap);
   Gestures::On(GestureType::Drag).Remove(this, &ScrollMenuDragManager::OnDrag);
+  Gestures::On(GestureType::DragStart).Remove(this, &ScrollMenuDragManager::OnDragStart);
+  Gestures::On(GestureType::DragEnd).Remove(this, &ScrollMenuDragManager::OnDragEnd);
+  Gestures::On(GestureType::Cancel).Remove(this, &ScrollMenuDragManager::OnDragCancel);
   if (SpellnookScenesManager::Instance)
     SpellnookScenesManager::Instance->LoadSceneCompleted.Remove(
         this, &ScrollMenuDragManager::SetupBehaviourInScene);
@@ -65,6 +72,8 @@ void ScrollMenuDragManager::SelectElementForTutorial(const std::string& uniqueNa
 }
 
 void ScrollMenuDragManager::CenterAnElement(const std::string& uniqueName) {
+  // A glide would carry it away again.
+  _fling.Kill();
   for (const Ref<BaseElement>& element : scrollElements) {
     if (element->GetUniqueName() != uniqueName) continue;
     ShiftRow(-element->Object().LocalPosition().x);
@@ -156,12 +165,41 @@ void ScrollMenuDragManager::OnTap(Gesture& gesture) {
   Signals::Get<SelectElementOnTapSignal>().Dispatch(element);
 }
 
+void ScrollMenuDragManager::OnDragStart(Gesture& gesture) {
+  if (!IsOwn(gesture) || !canDrag) return;
+  _isDragging = true;
+  _fling.Kill();
+  _rowSpeed = 0;
+  Signals::Get<EnableScrollMenuDragSignal>().Dispatch(true);
+}
+
+void ScrollMenuDragManager::EndRowDrag(const Gesture& gesture, bool letGo) {
+  // Whatever happened meanwhile, the hall is given back when the finger that dragged lets go.
+  if (!IsOwn(gesture) || !std::exchange(_isDragging, false)) return;
+  // Not after a pick, nor for a touch that was taken away.
+  if (canDrag && letGo)
+    Fling(std::clamp(_rowSpeed * _extraMoveTime, -_maxFlingDistance, _maxFlingDistance));
+  Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
+}
+
 void ScrollMenuDragManager::OnDrag(Gesture& gesture) {
   if (!IsOwn(gesture) || !canDrag || scrollElements.empty()) return;
   if (PickByPull(gesture)) return;
   Gesture before = gesture;
   before.position -= gesture.delta;
-  ShiftRow(gesture.WorldPoint().x - before.WorldPoint().x);
+  float dx = gesture.WorldPoint().x - before.WorldPoint().x;
+  // Smoothed, so that a finger held still before letting go leaves the row still.
+  if (Time::Delta() > 0) _rowSpeed = Lerp(_rowSpeed, dx / Time::Delta(), 0.5f);
+  ShiftRow(dx);
+}
+
+void ScrollMenuDragManager::Fling(float distance) {
+  _fling.Kill();
+  _flung = 0;
+  _fling = Tweens::Value<float>(this, 0.f, distance, _extraMoveTime, [this](float moved) {
+             ShiftRow(moved - _flung);
+             _flung = moved;
+           }).Ease(Ease::Linear);
 }
 
 bool ScrollMenuDragManager::PickByPull(const Gesture& gesture) {

@@ -18,6 +18,9 @@ struct SelectedElementSignal : ASignal<Ref<BaseElement>> {};
 struct HeroToggleDragAreaSignal : ASignal<bool> {};
 // The hint shows the child an element going to the hero; its count stays as it is.
 struct SelectElementForTutorialSignal : ASignal<Ref<BaseElement>> {};
+// A finger works the panel (true): its row is dragged or an element is out of it. Meanwhile the
+// hall is not panned, neither by a drag of the room nor by its arrows.
+struct EnableScrollMenuDragSignal : ASignal<bool> {};
 
 class ScrollMenuDragManager : public Component {
  public:
@@ -57,6 +60,12 @@ class ScrollMenuDragManager : public Component {
   void ShiftRow(float dx);
   void OnTap(Gesture& gesture);
   void OnDrag(Gesture& gesture);
+  void OnDragStart(Gesture& gesture);
+  void OnDragEnd(Gesture& gesture) { EndRowDrag(gesture, true); }
+  void OnDragCancel(Gesture& gesture) { EndRowDrag(gesture, false); }
+  void EndRowDrag(const Gesture& gesture, bool letGo);
+  // The row glides on after a flick, at the speed the finger let go of it, for a moment.
+  void Fling(float distance);
   void OnHeroAnimationEnd() { EnableSelection(); }
   bool PickByPull(const Gesture& gesture);
   bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
@@ -76,12 +85,20 @@ class ScrollMenuDragManager : public Component {
   std::vector<std::shared_ptr<Sprite>> numbers;
 
   bool isAtDownPosition = true;
+  bool _isDragging = false;
+  // The row's speed under the finger, units a second, and how far the glide has taken it.
+  float _rowSpeed = 0;
+  float _flung = 0;
+  float _extraMoveTime = 0.2f;
+  float _maxFlingDistance = 7;
   Tween _sequence;
+  Tween _fling;
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
                    Fields(_showHideDistanceY, _startPositionY, _elementSelectRadius, _xdifference,
-                          _distanceLimitToSelectElement, _pullSeconds, _row, _handleArrow,
-                          _exclamationMark, scrollElements, numbers),
+                          _distanceLimitToSelectElement, _pullSeconds, (_extraMoveTime, AtLeast(0)),
+                          (_maxFlingDistance, AtLeast(0)), _row, _handleArrow, _exclamationMark,
+                          scrollElements, numbers),
                    Operations(MoveScrollPanel));
 };
 

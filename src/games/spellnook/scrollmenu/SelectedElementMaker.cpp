@@ -84,6 +84,7 @@ void SelectedElementMaker::OnPause(bool paused) {
 
 void SelectedElementMaker::DropItem() {
   Vec3 at = _draggingElement->Position();
+  Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
   if (!_menuEvents || !currentBaseElemnt) return DroppingElementNotHero();
   _menuEvents->ElementDragEnd();
   _menuEvents->selectedElement = {};
@@ -125,6 +126,7 @@ void SelectedElementMaker::DroppingElementNotHero() {
 void SelectedElementMaker::Finish() {
   _selectedElementState = SelectedElementState::End;
   _draggingElement->SetActive(false);
+  Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
   if (currentBaseElemnt) currentBaseElemnt->GiveBackOne();
   if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->EnableSelection();
   Signals::Get<HeroToggleDragAreaSignal>().Dispatch(true);
