@@ -72,4 +72,31 @@ TEST_F(ColoringJourney, AChildColoursAPictureFromTheRingAndItsTileStaysColoured)
   EXPECT_EQ(SceneName(), "Menu");
 }
 
+// On every shape of screen the meadow's butterfly, wherever it flutters, keeps clear of the
+// finished picture's buttons.
+class ColoringSceneryJourney : public ColoringJourney,
+                               public testing::WithParamInterface<const char*> {};
+
+TEST_P(ColoringSceneryJourney, NoButtonOfTheFinishedPictureIsCoveredByTheButterfly) {
+  StartAtMenu({"--size", GetParam()});
+  Open("ColoringByCode", "ColoringByCode");
+  Play({"until visible " + std::string(Boat), "wait 1"});
+  Play({fmt::format("tap {}", Boat), "until visible Paint1/Number", "wait 1"});
+  PaintThePicture();
+  Play({"until visible Finished/Next", "wait 0.5"});
+  for (int moment = 0; moment < 6; ++moment) {
+    Rect butterfly = RectOf("Scenery/Butterfly");
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      std::string path = object["path"].AsText();
+      bool button = path.find("/Canvas/") != std::string::npos || path.ends_with("/Home");
+      if (!button || object["tappable"].IsNull() || !object["tappable"].AsBool()) continue;
+      EXPECT_FALSE(butterfly.Overlaps(FromJson<Rect>(object["rect"]))) << moment << ": " << path;
+    }
+    Play({"wait 1"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ColoringSceneryJourney, testing::Values("1024x768", "1560x720"));
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/device/Device.h"
 #include "engine/device/Phone.h"
 #include "games/coloring/share/ColoringShare.h"
 #include "support/EngineTest.h"
@@ -93,6 +96,20 @@ TEST_F(ColoringShareTest, WithoutAPictureNoSheetOpensAndTheShareFails) {
     EXPECT_TRUE(Phone::Script().shares.empty()) << captured;
     EXPECT_EQ(Tallies(), "0101") << captured;
   }
+}
+
+// A picture that cannot be written, here because a file stands where the cache folder goes.
+TEST_F(ColoringShareTest, APictureThatCannotBeWrittenOpensNoSheetAndTheShareFails) {
+  Load();
+  Capture();
+  Path cache = Device::CacheFolder();
+  std::filesystem::remove_all(cache);
+  std::ofstream(cache) << "not a folder";
+  Share().OnClickShare();
+  Step(2);
+  EXPECT_TRUE(Phone::Script().shares.empty());
+  EXPECT_EQ(Tallies(), "0101");
+  std::filesystem::remove(cache);
 }
 
 TEST_F(ColoringShareTest, TheFirstAnswerAtTheGateDecides) {

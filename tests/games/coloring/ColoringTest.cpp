@@ -568,6 +568,40 @@ TEST_F(ColoringPlayTest, AModesTutorialHandComesUntilAPaintIsPressedInThatMode) 
   EXPECT_TRUE(hand());
 }
 
+// A paint chosen before the tutorial's hand comes: the hint waits for the tutorial to end, so that
+// two hands never point at once, and none comes once the picture is finished.
+TEST_F(ColoringPlayTest, TheIdleHintWaitsWhileTheTutorialHandPointsAndEndsWithThePicture) {
+  auto tutorial = [] { return Get("Canvas/TutorialHand").IsActive(); };
+  auto hint = [] { return Get("Hint/Hand").IsActive(); };
+  Open("Tile3");
+  ColoringZone& zone = *Zones()[0];
+  ButtonShowing(PaintOf(zone)).Clicked();
+  RunFor(1.5f);
+  ASSERT_TRUE(tutorial());
+  RunFor(6);
+  EXPECT_FALSE(hint());
+  EXPECT_FALSE(zone.Object().GetComponent<ColoringZoneBlink>()->IsPlaying());
+
+  ButtonShowing(PaintOf(zone)).Clicked();
+  EXPECT_FALSE(tutorial());
+  RunFor(5.5f);
+  EXPECT_TRUE(hint());
+
+  for (const Ref<ColoringZone>& each : std::vector(Zones())) {
+    ButtonShowing(PaintOf(*each)).Clicked();
+    Tap(*each);
+  }
+  ASSERT_TRUE(Get("Party").IsActive());
+  EXPECT_FALSE(hint());
+  // A paint pressed as the picture ends starts no hint over the party.
+  Bus::GetSignal<ColoringGameplayPaintChannel::SelectedPaintId>().Dispatch(std::vector<int>{0});
+  RunFor(6);
+  EXPECT_FALSE(hint());
+  // The choice moved on to the next picture.
+  EXPECT_EQ(AutoPrefsProxy::Instance->GetPrefData<int>("coloring_picture"), 3);
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
 // A white zone blinks towards a paler shade of its colour, or, for a colour that is nearly white,
 // towards another.
 TEST_F(ColoringTest, AZoneBlinksTowardsAPalerShadeOfItsColour) {

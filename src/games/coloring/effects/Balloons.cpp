@@ -2,15 +2,14 @@
 
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
+#include "games/coloring/layout/CameraHandOver.h"
 
 namespace Coloring {
 
 void SequentialByScreenWidthPositionsConfigurator::Init() {
-  Ref<Camera> camera = Camera::Main();
-  float left = camera->ScreenToWorld({0, 0, 0}).x;
-  float right = camera->ScreenToWorld({Screen::Width(), 0, 0}).x;
-  _minX = left + _leftOffset;
-  _maxX = right + _rightOffset;
+  CameraCorners view = CameraBorders().GetCameraRect();
+  _minX = view.LeftBottom.x + _leftOffset;
+  _maxX = view.RightBottom.x + _rightOffset;
 }
 
 void SequentialByScreenWidthPositionsConfigurator::ConfigurePosition(Ref<SceneObject> item) {

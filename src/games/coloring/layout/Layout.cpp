@@ -38,9 +38,7 @@ Task<> AspectRatioBackground::Show(AssetKey<Sprite> key) {
 
 std::optional<UIObjectPositionData> UiObjectsData::GetUIObjectPositionData(
     RatioType ratioType) const {
-  for (const UIObjectPositionData& data : _uiObjectPositionData)
-    if (data.GetRatioType() == ratioType) return data;
-  return std::nullopt;
+  return FirstOfClass(_uiObjectPositionData, ratioType);
 }
 
 void UIColoringConfigure::Configure() {

@@ -78,6 +78,14 @@ class AspectRatioBackground : public Component {
   ENGINE_COMPONENT(AspectRatioBackground, Component, Fields(_renderer, _backgrounds));
 };
 
+// The first entry of a table that is for this class of screen, if any.
+template <class Entry>
+std::optional<Entry> FirstOfClass(const std::vector<Entry>& table, RatioType ratioType) {
+  for (const Entry& entry : table)
+    if (entry.GetRatioType() == ratioType) return entry;
+  return std::nullopt;
+}
+
 struct UIObjectPositionData {
   RatioType _ratioType = RatioType::VGA;
   // Kept free on each side of the paints' panel.

@@ -7,6 +7,7 @@
 
 #include "engine/localization/LocalizedString.h"
 #include "engine/render/Image.h"
+#include "games/coloring/layout/Layout.h"
 #include "kit/Config.h"
 #include "ui/screens/ScreenConfiguration.h"
 
@@ -50,6 +51,31 @@ class ShareContentData : public ConfigAsset {
   std::string _defaultUrl, _androidUrl;
 
   ENGINE_TYPE(ShareContentData, ConfigAsset, Fields(_bodyTextTerm, _defaultUrl, _androidUrl));
+};
+
+// How large a shared picture is for each class of screen, as parts of the screen's width and
+// height. Kept with the sharing settings; sharing itself takes the captured area as it is.
+struct ScreenTextureSizeType {
+  RatioType _ratioType = RatioType::VGA;
+  float _widthRatio = 1, _heightRatio = 1;
+
+  RatioType GetRatioType() const { return _ratioType; }
+  float WidthRatio() const { return _widthRatio; }
+  float HeightRatio() const { return _heightRatio; }
+
+  ENGINE_RECORD(ScreenTextureSizeType, Fields(_ratioType, _widthRatio, _heightRatio));
+};
+
+class ScreenTextureSizeData : public ConfigAsset {
+ public:
+  std::optional<ScreenTextureSizeType> GetTextureSizeType(RatioType ratioType) const {
+    return FirstOfClass(_textureSizeTypes, ratioType);
+  }
+
+ private:
+  std::vector<ScreenTextureSizeType> _textureSizeTypes;
+
+  ENGINE_TYPE(ScreenTextureSizeData, ConfigAsset, Fields(_textureSizeTypes));
 };
 
 // Writes the last capture as a PNG and opens the share sheet with it. With no picture to share
