@@ -117,4 +117,18 @@ TEST_F(SeaTest, APoolRipplesWhereABodyFallsInGivesUnderItAndCalmsDown) {
   EXPECT_EQ(drawn(8), 0);
 }
 
+// A wide, flat hull with its weight set low, under where it floats, started on its back or its
+// side.
+TEST_F(SeaTest, ABoatWeightedLowRightsItselfFromOnItsBackOrSide) {
+  for (const char* rotation : {"180", "120", "-100"}) {
+    LoadYaml(Sea + std::string("- {name: Boat, position: [0, -1], rotation: ") + rotation + R"(,
+   components: [{Body: {mass: 0.8, centerOfMass: [0, -1.8], angularDrag: 1}},
+                {PolygonCollider: {points: [[-1.6, -0.95], [1.5, -0.95], [1.2, -1.55], [-1.2, -1.55]]}}]}
+)");
+    RunFor(5);
+    EXPECT_NEAR(DeltaAngle(Get("Boat").Angles().z, 0), 0, 5) << rotation;
+    EXPECT_NEAR(At("Boat").y, 0.25f, 0.1f) << rotation;
+  }
+}
+
 }  // namespace

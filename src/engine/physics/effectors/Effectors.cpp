@@ -11,6 +11,9 @@ namespace {
 
 // A round piece is lifted as this many-sided polygon.
 constexpr int CircleSides = 16;
+// How far a body's centre of mass must lie above the middle of its shape, for the size of the
+// shape, for it to count as lying on its back.
+constexpr float CapsizedLean = 0.1f;
 
 Vec2 Turned(Vec2 v, float degrees) {
   float radians = degrees * DegreesToRadians;
@@ -54,9 +57,9 @@ AreaAndCentroid BelowCircle(Vec2 center, float radius, Vec2 left, Vec2 right) {
   return {area, center - up * (2.f / 3.f * halfChord * halfChord * halfChord / area)};
 }
 
-float Area(const Convex& piece) {
-  if (piece.count == 1) return Pi * piece.radius * piece.radius;
-  return piece.count > 2 ? Measure(piece.Points()).area : 0;
+AreaAndCentroid Whole(const Convex& piece) {
+  if (piece.count == 1) return {Pi * piece.radius * piece.radius, piece.points[0]};
+  return piece.count > 2 ? Measure(piece.Points()) : AreaAndCentroid{};
 }
 
 }  // namespace
@@ -117,8 +120,11 @@ void Buoyancy::Act(Body& body, Collider& collider) {
   };
   const Bounds& water = _water;
   float whole = 0, inside = 0;
+  Vec2 middle, lifted;
   for (const Convex& piece : collider.WorldPieces()) {
-    whole += Area(piece);
+    AreaAndCentroid all = Whole(piece);
+    whole += all.area;
+    middle += all.centroid * all.area;
     Bounds around = piece.Around();
     float from = std::max(around.min.x, water.min.x), to = std::min(around.max.x, water.max.x);
     if (from >= to) continue;
@@ -130,9 +136,18 @@ void Buoyancy::Act(Body& body, Collider& collider) {
         round ? BelowCircle(piece.points[0], piece.radius, left, right) : Below(piece, left, right);
     if (part.area <= 0) continue;
     inside += part.area;
-    body.AddForceAt(-Physics::Gravity() * (_density * part.area), part.centroid);
+    lifted += part.centroid * part.area;
   }
-  if (inside > 0) Slow(body, inside / whole, _drag, _angularDrag);
+  if (inside <= 0) return;
+  // The lift acts where the water is put aside. But a body that lies with its weight clearly above
+  // the middle of its shape, as a boat on its back, is turned as if it were wholly under: lifted at
+  // that middle, below its weight, it rolls over and rights itself.
+  Vec2 at = lifted / inside, weight = body.WorldCenterOfMass();
+  middle /= whole;
+  if (dot(middle - weight, -Normalized(Physics::Gravity())) < -CapsizedLean * std::sqrt(whole))
+    at = middle;
+  body.AddForceAt(-Physics::Gravity() * (_density * inside), at);
+  Slow(body, inside / whole, _drag, _angularDrag);
 }
 
 }  // namespace engine

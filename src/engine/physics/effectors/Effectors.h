@@ -91,8 +91,10 @@ struct WaterSurface {
 };
 
 // Floats what is inside: each is lifted by the weight of the fluid that it puts aside below the
-// surface, so that light bodies float at their own depth and heavy ones sink. The surface is that
-// of a `WaterSurface` at or above its object, or else a level above its object.
+// surface, so that light bodies float at their own depth and heavy ones sink. A body whose weight
+// lies clearly above the middle of its shape, as a boat on its back, is lifted at that middle
+// instead, so that it rolls over and rights itself. The surface is that of a `WaterSurface` at or
+// above its object, or else a level above its object.
 class Buoyancy : public Effector {
  public:
   void SetDensity(float density) { _density = density; }

@@ -18,6 +18,18 @@ void Ripples::Resize(size_t count, float spacing) {
   _held.assign(_heights.size(), 0);
   _holding.assign(_heights.size(), 0);
   _moving = false;
+  _from = _to = 0;
+}
+
+void Ripples::Stir(int from, int to) {
+  from = std::max(from, 0);
+  to = std::min<int>(to, _heights.size() - 1);
+  if (from > to) return;
+  if (_from >= _to) {
+    _from = from, _to = to + 1;
+  } else {
+    _from = std::min<size_t>(_from, from), _to = std::max<size_t>(_to, to + 1);
+  }
 }
 
 std::optional<float> Ripples::HeightAt(float along) const {
@@ -35,6 +47,7 @@ void Ripples::Push(float along, float width, float speed) {
     float away = std::abs(i * _spacing - along) / width;
     if (away < 1) _speeds[i] += speed * 0.5f * (1 + std::cos(Pi * away));
   }
+  Stir(from, to);
   _moving |= std::isfinite(speed) && speed != 0;
 }
 
@@ -49,27 +62,30 @@ void Ripples::Press(float along, float width, float depth) {
     _holding[i] = std::min(_holding[i], -depth * 0.5f * (1 + std::cos(Pi * away)));
     _moving = true;
   }
+  Stir(from, to);
 }
 
 bool Ripples::Step(float seconds, const Springs& springs) {
   if (!_moving) return false;
   size_t count = _heights.size();
+  if (_from > 0) --_from;
+  _to = std::min(_to + 1, count);
   bool holding = false;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = _from; i < _to; ++i) {
     if (_held[i] < 0 && _holding[i] == 0) _heights[i] = std::min(_heights[i], _held[i]);
     holding |= _holding[i] < 0;
   }
   _held.swap(_holding);
-  std::ranges::fill(_holding, 0.f);
+  std::fill(_holding.begin() + _from, _holding.begin() + _to, 0.f);
   // Faster waves would outrun a step and grow without end.
   float speed = std::min(springs.waveSpeed, 0.9f * _spacing / seconds);
   float pull = speed * speed / (_spacing * _spacing);
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = _from; i < _to; ++i) {
     float left = _heights[i > 0 ? i - 1 : i], right = _heights[i + 1 < count ? i + 1 : i];
     _flow[i] = pull * (left + right - 2 * _heights[i]);
   }
   float most = 0;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = _from; i < _to; ++i) {
     _speeds[i] +=
         (_flow[i] - springs.stiffness * _heights[i] - springs.damping * _speeds[i]) * seconds;
     if (!std::isfinite(_speeds[i])) _speeds[i] = 0;
@@ -77,9 +93,10 @@ bool Ripples::Step(float seconds, const Springs& springs) {
     most = std::max({most, std::abs(_speeds[i]), std::abs(_heights[i])});
   }
   if (most < Stillness) {
-    std::ranges::fill(_heights, 0.f);
-    std::ranges::fill(_speeds, 0.f);
+    std::fill(_heights.begin() + _from, _heights.begin() + _to, 0.f);
+    std::fill(_speeds.begin() + _from, _speeds.begin() + _to, 0.f);
     _moving = holding;
+    if (!holding) _from = _to = 0;
   }
   return true;
 }

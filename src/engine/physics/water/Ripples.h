@@ -40,11 +40,17 @@ class Ripples {
   bool IsMoving() const { return _moving; }
 
  private:
+  // Widens the points that may be away from rest to take in `from` to `to`, both included.
+  void Stir(int from, int to);
+
   std::vector<float> _heights, _speeds, _flow;
   // Of the last step, and of the one being prepared.
   std::vector<float> _held, _holding;
   float _spacing = 1;
   bool _moving = false;
+  // Only the points from `_from` up to `_to` may be away from rest, or held: a step moves those
+  // and the one beside each end, since a wave goes no further than a point a step.
+  size_t _from = 0, _to = 0;
 };
 
 }  // namespace engine
