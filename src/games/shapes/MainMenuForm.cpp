@@ -220,6 +220,12 @@ class MainGameForm : public GameForm {
   ENGINE_COMPONENT(MainGameForm, GameForm, Fields(_gameManager));
 };
 
+// The look shown while the level files come. It has nothing of its own to do, and nothing opens it:
+// the first scene carries it.
+class LoadingForm : public Form {
+  ENGINE_COMPONENT(LoadingForm, Form);
+};
+
 // The endless game's form: its pause menu shows the round's score so far.
 class ExtraGameForm : public GameForm {
  private:
