@@ -13,6 +13,31 @@ namespace Shapes {
 
 using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
 
+// The endless game's best score in the menu.
+class ExtraGameView : public GameBase::StateComponent {
+ private:
+  void OnExpose() override {
+    StateComponent::OnExpose();
+    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
+    InvalidateState();
+  }
+  void OnDispose() override {
+    mStatistics = nullptr;
+    StateComponent::OnDispose();
+  }
+  void OnUpdateState() override {
+    int32_t best = mStatistics ? mStatistics->GetValue(StatisticKey::ExtraGameBestScore) : 0;
+    if (mScoreText) mScoreText->SetText(std::to_string(best));
+    if (mScoreObject) mScoreObject->SetActive(true);
+  }
+
+  Ref<SceneObject> mScoreObject;
+  Ref<WorldText> mScoreText;
+  StatisticManager* mStatistics = nullptr;
+
+  ENGINE_COMPONENT(ExtraGameView, StateComponent, Fields(mScoreObject, mScoreText));
+};
+
 // The game's own menu: the three level games and the endless one, the grown-ups' corner behind the
 // gate, and home.
 class MainMenuForm : public Form {
@@ -50,7 +75,14 @@ class MainMenuForm : public Form {
     // Popups switch input off while they move, and one may have been cut off on the way.
     if (EventSystem* input = EventSystem::Current().Get()) input->SetEnabled(true);
   }
+  // Also when a popup above it has closed: the best score may have changed meanwhile.
   void GotTop() override {
+    InvalidateState();
+    if (!mExtraGameView) mExtraGameView = FindComponent<ExtraGameView>();
+    if (mExtraGameView) {
+      mExtraGameView->InvalidateState();
+      mExtraGameView->UpdateState();
+    }
     auto checker = InternetChecker::Instance();
     UpdateRatingStatistic(GameBase::IoC::Resolve<StatisticManager>(),
                           GameBase::IoC::Resolve<RatingManager>(),
@@ -58,9 +90,11 @@ class MainMenuForm : public Form {
   }
 
   std::shared_ptr<GameManager> mGameManager;
+  // The score lies in the scene below the form; found there when not set.
+  Ref<ExtraGameView> mExtraGameView;
   bool _leaving = false;
 
-  ENGINE_COMPONENT(MainMenuForm, Form, Fields(mGameManager),
+  ENGINE_COMPONENT(MainMenuForm, Form, Fields(mGameManager, mExtraGameView),
                    Operations(OnGameButton, OnSettingsButton, OnCompanyButton, OnHome));
 };
 
@@ -91,31 +125,6 @@ class MainMenuButton : public Component {
   bool _isClick = false;
 
   ENGINE_COMPONENT(MainMenuButton, Component, Fields(_menuForm), Operations(OnClick));
-};
-
-// The endless game's best score in the menu.
-class ExtraGameView : public GameBase::StateComponent {
- private:
-  void OnExpose() override {
-    StateComponent::OnExpose();
-    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
-    InvalidateState();
-  }
-  void OnDispose() override {
-    mStatistics = nullptr;
-    StateComponent::OnDispose();
-  }
-  void OnUpdateState() override {
-    int32_t best = mStatistics ? mStatistics->GetValue(StatisticKey::ExtraGameBestScore) : 0;
-    if (mScoreText) mScoreText->SetText(std::to_string(best));
-    if (mScoreObject) mScoreObject->SetActive(true);
-  }
-
-  Ref<SceneObject> mScoreObject;
-  Ref<WorldText> mScoreText;
-  StatisticManager* mStatistics = nullptr;
-
-  ENGINE_COMPONENT(ExtraGameView, StateComponent, Fields(mScoreObject, mScoreText));
 };
 
 // A game scene's form: the back key opens the game's menu over the play, with the music at half,
@@ -209,6 +218,12 @@ class MainGameForm : public GameForm {
   std::shared_ptr<GameManager> _gameManager;
 
   ENGINE_COMPONENT(MainGameForm, GameForm, Fields(_gameManager));
+};
+
+// The look shown while the level files come. It has nothing of its own to do, and nothing opens it:
+// the first scene carries it.
+class LoadingForm : public Form {
+  ENGINE_COMPONENT(LoadingForm, Form);
 };
 
 // The endless game's form: its pause menu shows the round's score so far.

@@ -1,3 +1,4 @@
+#include "games/shapes/ParentsCorner.h"
 #include "core/app/UserPreferences.h"
 #include "core/connectivity/InternetChecker.h"
 #include "engine/canvas/graphics/Image.h"
@@ -11,71 +12,6 @@
 #include "games/shapes/Rating.h"
 
 namespace Shapes {
-
-// The grown-ups' settings behind the gate: the language, the privacy page, rating and writing to
-// the maker.
-class SettingsPopup : public PopupForm {
- public:
-  // Languages opens over the settings, which stay below it.
-  void OpenLanguages() { Show("Languages"); }
-  // Each of these leaves the settings once its page or letter is open.
-  void OpenPrivacy() {
-    OpenPage(&Config::PrivacyPolicyUrl);
-    Hide();
-  }
-  void OpenRate() {
-    Show("Rating");
-    Hide();
-  }
-  void OpenFeedback() {
-    WriteToTheMaker();
-    Hide();
-  }
-
-  static void OpenPage(std::string Config::* page) {
-    auto* config = GameBase::IoC::Resolve<Config>();
-    if (!config) return Log::Info("No config reference");
-    Links::Open(Config::AddressOf(config->*page));
-  }
-  static void WriteToTheMaker() {
-    if (auto* config = GameBase::IoC::Resolve<Config>()) {
-      Links::Open("mailto:" + config->SupportMail);
-    }
-  }
-
-  ENGINE_COMPONENT(SettingsPopup, PopupForm,
-                   Operations(OpenLanguages, OpenPrivacy, OpenRate, OpenFeedback));
-};
-
-// The languages to choose from, the current one marked. Each button is named by its language's
-// code.
-class LanguagesPopup : public PopupForm {
- public:
-  // Switches the whole app, and keeps the choice, as the parents' settings do; then closes.
-  void OnButton(const std::string& code) {
-    VelmoCore::Utils::UserPrefs::UserPreferences::SetLanguage(code);
-    Redraw();
-    Hide();
-  }
-
- private:
-  void OnActivate() override {
-    PopupForm::OnActivate();
-    Redraw();
-  }
-  void Redraw() {
-    std::string current = Localization::CurrentLanguageCode();
-    for (const Ref<canvas::Image>& image : _buttonImages) {
-      if (image) image->SetColor(image->Object().Name() == current ? _selectionColor : _color);
-    }
-  }
-
-  std::vector<Ref<canvas::Image>> _buttonImages;
-  Color _selectionColor = Color(0, 1, 1, 1), _color = Color(1, 1, 1, 1);
-
-  ENGINE_COMPONENT(LanguagesPopup, PopupForm, Fields(_buttonImages, _selectionColor, _color),
-                   Operations(OnButton));
-};
 
 // Asks whether the family likes the app: a yes leads to the store page, a no to writing to the
 // maker, behind the parents' gate. Each opening starts on the question.

@@ -9,19 +9,20 @@ using Game::ScenesScript::GlobalSceneManager;
 
 namespace Shapes {
 
-bool SceneLoader::SwitchToScene(const std::string& sceneName) {
+bool SceneLoader::SwitchToScene(const std::string& sceneName, std::function<void()> loadEndAction) {
   if (!GlobalSceneManager::Instance) return false;
   _loading = sceneName;
-  GlobalSceneManager::Instance->LoadScene(sceneName, {},
-                                          {this,
-                                           [this, sceneName] {
-                                             _previousSceneName =
-                                                 std::exchange(_currentSceneName, sceneName);
-                                             _loading.clear();
-                                             LoadBeginEvent(*this);
-                                             LoadEndEvent(*this);
-                                           }},
-                                          0, false, true);
+  GlobalSceneManager::Instance->LoadScene(
+      sceneName, {},
+      {this,
+       [this, sceneName, loadEndAction = std::move(loadEndAction)] {
+         _previousSceneName = std::exchange(_currentSceneName, sceneName);
+         _loading.clear();
+         LoadBeginEvent(*this);
+         LoadEndEvent(*this);
+         LoadEndAction = loadEndAction;
+       }},
+      0, false, true);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // home, in a game it goes to the game's current form.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -12,7 +13,8 @@ namespace Shapes {
 
 class SceneLoader : public Component {
  public:
-  bool SwitchToScene(const std::string& sceneName);
+  // The action is kept in `LoadEndAction` once the scene has loaded; nothing here runs it.
+  bool SwitchToScene(const std::string& sceneName, std::function<void()> loadEndAction = {});
   const std::string& SceneName() const { return _currentSceneName; }
   const std::string& PreviousSceneName() const { return _previousSceneName; }
 
@@ -20,13 +22,15 @@ class SceneLoader : public Component {
   Event<SceneLoader&> LoadBeginEvent, LoadEndEvent;
   // The game scene's form, which the back key reaches once no popup is left to close.
   Ref<Form> currentForm;
+  // What the last finished switch was given.
+  std::function<void()> LoadEndAction;
 
  private:
   void OnFrame() override;
 
   std::string _previousSceneName, _currentSceneName, _loading;
 
-  ENGINE_COMPONENT(SceneLoader, Component, Operations(SwitchToScene));
+  ENGINE_COMPONENT(SceneLoader, Component);
 };
 
 }  // namespace Shapes

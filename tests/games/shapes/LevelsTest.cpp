@@ -21,11 +21,11 @@ class LevelsTest : public EngineTest {
     return std::filesystem::exists(Level(name)) ? ReadTextFile(Level(name)) : "(none)";
   }
   // Runs the downloads to their done action, as the kernel does each frame.
-  void Download(Config& config) {
+  bool Download(Config& config) {
     LevelDownloader downloader(routines, downloads, config);
     bool done = false;
     downloader.DownloadFiles().OnDone([&] { done = true; });
-    RunUntil([&] {
+    return RunUntil([&] {
       routines.Update();
       downloads.Update();
       return done;
@@ -55,6 +55,21 @@ TEST_F(LevelsTest, AFailedDownloadKeepsTheOldFileAndTheRestAreReplaced) {
   }
   auto request = server.Requests("/shapes/names.xml").at(0);
   EXPECT_EQ(request.headers["accept-encoding"], "deflate");
+}
+
+TEST_F(LevelsTest, AFileThatCannotBeReplacedCountsAsAFailedDownload) {
+  for (const char* name : {"colors", "sizes", "names"}) {
+    server.On(fmt::format("/shapes/{}.xml", name), {.body = fmt::format("new {}", name)});
+  }
+  // A folder in the file's place cannot be renamed over.
+  ReplaceFile(Level("sizes.xml") / "kept", AsBytes("old"));
+  Config config;
+  ASSERT_TRUE(Download(config));
+
+  EXPECT_EQ(Content("colors.xml"), "new colors");
+  EXPECT_EQ(ReadTextFile(Level("sizes.xml") / "kept"), "old");
+  EXPECT_EQ(Content("names.xml"), "new names");
+  EXPECT_FALSE(std::filesystem::exists(Level("sizes.tmp")));
 }
 
 TEST_F(LevelsTest, ASilentServerStillEndsTheDownloadsAndTheReserveFillsTheGaps) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/device/Links.h"
 #include "games/shapes/FormsFixture.h"
 #include "games/shapes/ParentalGatePopup.h"
 
@@ -119,6 +120,30 @@ TEST_F(PopupsTest, TheGateAnswersItsAskerOnceWhateverTheAnswer) {
     EXPECT_EQ(heard, std::vector<std::string>{offset == 0 ? "granted" : "denied"});
     RunFor(0.5f);
   }
+}
+
+TEST_F(PopupsTest, TheMakersPageOpensOnlyAfterTheRightAnswer) {
+  Config config;
+  // Not a web address, so that it is only announced.
+  config.CompanyUrl = "zolt-test:company";
+  GameBase::IoC::AddInstance(config);
+  std::vector<std::string> opened;
+  Links::Opened().Add(this, [&](const std::string& address) { opened.push_back(address); });
+  auto answer = [&](int offset) {
+    std::string question = Get<Text>("UI/ParentalGate/Question").GetText();
+    auto& label = Get<Text>("UI/ParentalGate/A/Label");
+    label.SetText(std::to_string(10 + std::stoi(question.substr(5)) + offset));
+    manager->Get<ParentalGatePopup>(ParentalGatePopup::Name)->CheckAnswer(&label);
+    RunFor(0.5f);
+  };
+
+  ParentalGatePopup::OpenCompanyPage();
+  EXPECT_TRUE(opened.empty());
+  answer(1);
+  EXPECT_TRUE(opened.empty());
+  ParentalGatePopup::OpenCompanyPage();
+  answer(0);
+  EXPECT_EQ(opened, std::vector<std::string>{"zolt-test:company"});
 }
 
 TEST_F(PopupsTest, TheGateAsksTenPlusADigitWithThreeDifferentAnswers) {
