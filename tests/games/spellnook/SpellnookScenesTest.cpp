@@ -663,6 +663,33 @@ TEST_F(SpellnookHintTest, WithAnElementTheFingerShowsTheWayToTheHeroOnceForAll) 
 
 // Whatever the child gives it, the hero plays a reaction of its own that ends, and hands the hall
 // back: it can be carried again, and a wand's reaction gives the doors back as well.
+// Some reactions colour the fur, one singes it black, clothes and all; each gives it back at its
+// end.
+TEST_F(SpellnookHeroTest, ReactionsRecolourTheHeroForAWhileOnly) {
+  SpriteRenderer& head = Get<SpriteRenderer>("Hero/Body/Head");
+  const Color own = head.GetColor();
+  auto black = [](Color c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.2f; };
+  std::set<std::string> blackened, coloured;
+  for (const char* trigger : {"Eat", "Potion", "Crystal", "MagicWandRedWand", "MagicWandBlue"}) {
+    SCOPED_TRACE(trigger);
+    MenuEvents::Instance->ElementDropSuccessAnimateTrigger(trigger);
+    Step(3);
+    ASSERT_EQ(MenuState(), trigger);
+    for (int step = 0; step < 60 && MenuState() != "Idle"; ++step) {
+      RunFor(0.1f);
+      Color now = head.GetColor();
+      if (black(now))
+        blackened.insert(trigger);
+      else if (now != own)
+        coloured.insert(trigger);
+    }
+    ASSERT_EQ(MenuState(), "Idle");
+    EXPECT_EQ(head.GetColor(), own);
+  }
+  EXPECT_THAT(blackened, ElementsAre("MagicWandRedWand"));
+  EXPECT_THAT(coloured, ElementsAre("Potion"));
+}
+
 TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheHallBack) {
   int ended = 0;
   std::vector<bool> doors;
