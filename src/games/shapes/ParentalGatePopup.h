@@ -12,7 +12,8 @@ namespace Shapes {
 
 // Keeps the grown-ups' functions from a young child: ten plus a number from one to nine, with three
 // different answers between 10 and 40. A right answer opens what was asked for; a wrong one, or the
-// close button, closes the gate, and there is no second try.
+// close button, closes the gate, and there is no second try. Left by the back key, it answers
+// neither way.
 class ParentalGatePopup : public PopupForm {
  public:
   static constexpr const char* Name = "ParentalGate";
@@ -61,13 +62,14 @@ class ParentalGatePopup : public PopupForm {
     gate->NewQuestion();
     return true;
   }
-  // Leaving without an answer, by the close button or the back key, is a refusal.
+  // The close button is a refusal.
   void Refuse() {
     if (auto denied = std::exchange(_request.denied, {})) denied();
     _request = {};
   }
+  // Gone without an answer, by the back key or with its scene: the asker is left as it was.
   void OnDeactivate() override {
-    Refuse();
+    _request = {};
     PopupForm::OnDeactivate();
   }
   void NewQuestion() {

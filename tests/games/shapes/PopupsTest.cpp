@@ -102,23 +102,32 @@ TEST_F(PopupsTest, TheGateAnswersItsAskerOnceWhateverTheAnswer) {
     std::string question = Get<Text>("UI/ParentalGate/Question").GetText();
     return 10 + std::stoi(question.substr(5));
   };
-  // Each way out of the gate, as the label of the answer tapped; none is the close button.
-  for (std::optional<int> offset : {std::optional(0), std::optional(1), std::optional<int>()}) {
+  enum class Way { Right, Wrong, CloseButton, BackKey };
+  // Leaving by the back key is no answer: the asker hears nothing and stays as it was.
+  const std::pair<Way, std::vector<std::string>> cases[] = {{Way::Right, {"granted"}},
+                                                            {Way::Wrong, {"denied"}},
+                                                            {Way::CloseButton, {"denied"}},
+                                                            {Way::BackKey, {}}};
+  for (const auto& [way, expected] : cases) {
     std::vector<std::string> heard;
     ASSERT_TRUE(ParentalGatePopup::Ask({&input, [&] { heard.push_back("granted"); }},
                                        {&input, [&] { heard.push_back("denied"); }}));
     EXPECT_FALSE(ParentalGatePopup::Ask({}, {}));
     auto& gate = *manager->Get<ParentalGatePopup>(ParentalGatePopup::Name);
-    if (offset) {
+    if (way == Way::Right || way == Way::Wrong) {
       auto& label = Get<Text>("UI/ParentalGate/A/Label");
-      label.SetText(std::to_string(sum() + *offset));
+      label.SetText(std::to_string(sum() + (way == Way::Right ? 0 : 1)));
       gate.CheckAnswer(&label);
-    } else {
       gate.Close();
+    } else if (way == Way::CloseButton) {
+      gate.Close();
+      gate.Close();
+    } else {
+      EXPECT_TRUE(PopupsContainer::HideActive());
     }
-    gate.Close();
-    EXPECT_EQ(heard, std::vector<std::string>{offset == 0 ? "granted" : "denied"});
     RunFor(0.5f);
+    EXPECT_FALSE(Open("ParentalGate"));
+    EXPECT_EQ(heard, expected) << static_cast<int>(way);
   }
 }
 
