@@ -116,8 +116,12 @@ void ContactList::FindOverlaps(Kind kind) {
   static std::vector<Entry> entries;
   entries.clear();
   // Shapes that forces move meet only triggers here, which find them in the solver's own tree.
-  ForEachPresent<Shape>({}, [](Shape& collider) {
+  // They are marked as they are walked, so that a trigger need not ask each again.
+  static uint64_t sweeps = 0;
+  uint64_t sweep = ++sweeps;
+  ForEachPresent<Shape>({}, [&](Shape& collider) {
     Role role = RoleOf(collider);
+    if (role == Role::Pushed) collider._pushedInSweep = sweep;
     if (role != Role::Pushed || collider.IsTrigger()) entries.push_back({&collider, role});
   });
   if (std::ranges::none_of(entries, [](const Entry& entry) {
@@ -133,9 +137,11 @@ void ContactList::FindOverlaps(Kind kind) {
       if (!entry.collider->IsTrigger() || std::isnan(entry.bounds.min.x)) continue;
       Shape& trigger = *entry.collider;
       Simulation::FindSolidsIn(entry.bounds, IsUprightBox(trigger, entry.bounds), near);
+      // What forces move has a body, so that only the trigger's own body is left out.
+      Body* own = trigger.BodyNow();
       for (auto [other, inside] : near) {
-        if (RoleOf(*other) != Role::Pushed || !other->IsPresent()) continue;
-        if (!MayReport(trigger, *other) || !trigger.CanMeet(*other)) continue;
+        if (other->_pushedInSweep != sweep || (own && other->BodyNow() == own)) continue;
+        if (!trigger.CanMeet(*other)) continue;
         if (inside || trigger.Overlaps(*other)) Found({kind, trigger, *other});
       }
     }

@@ -171,7 +171,10 @@ void Simulation::MatchCollider(Collider& collider) {
   if (body && &object == &body->Object() && !object.Parent() && turn.x == 0 && turn.y == 0) {
     // On its body's own object, turned only in the plane: nothing but the scale lies between them.
     host = &_hosts.at(body->InstanceId());
-    matrix = glm::translate(glm::scale(Mat4(1), object.LocalScale()), Vec3(collider.Offset(), 0));
+    Vec3 scale = object.LocalScale();
+    Vec2 offset = collider.Offset();
+    matrix = Mat4(Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0, 0, scale.z, 0),
+                  Vec4(scale.x * offset.x, scale.y * offset.y, 0, 1));
   } else {
     // Measured against the body's object, which may be ahead of the body or behind it.
     Body::Pose pose = body ? body->ObjectPose() : Body::PoseOf(object);
@@ -239,6 +242,8 @@ void Simulation::FindSolidsIn(const Bounds& bounds, bool isBox, std::vector<Soli
     std::vector<SolidNear>* found;
     b2AABB box;
     bool isBox;
+    // Whether a collider's fixtures may have come apart.
+    bool apart = false;
     bool ReportFixture(b2Fixture* fixture) override {
       Collider* collider = &ColliderOf(*fixture);
       const b2AABB& around = fixture->GetAABB(0);
@@ -247,6 +252,8 @@ void Simulation::FindSolidsIn(const Bounds& bounds, bool isBox, std::vector<Soli
       // A collider's fixtures are made one after the other, and mostly come so.
       if (found->empty() || found->back().collider != collider) {
         found->push_back({collider, inside});
+        // Only a body with more fixtures than one can have another of the same collider.
+        apart |= fixture->GetBody()->GetFixtureList()->GetNext() != nullptr;
       } else {
         found->back().inside |= inside;
       }
@@ -258,7 +265,7 @@ void Simulation::FindSolidsIn(const Bounds& bounds, bool isBox, std::vector<Soli
   query.box = {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
   query.isBox = isBox;
   World()._world.QueryAABB(&query, query.box);
-  if (found.size() < 2) return;
+  if (found.size() < 2 || !query.apart) return;
   std::ranges::sort(found, {}, &SolidNear::collider);
   // Of the same collider, one that lies inside comes first and stays.
   auto same = [](const SolidNear& a, const SolidNear& b) { return a.collider == b.collider; };

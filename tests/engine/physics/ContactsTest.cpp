@@ -147,6 +147,30 @@ TEST_F(ContactsTest, AnAreaTouchesTheBodiesInsideAndAcrossItsSidesButNotThoseJus
   }
 }
 
+TEST_F(ContactsTest, AnAreaHearsEachColliderOfABodyAndABodysOwnTriggerNoneOfItsColliders) {
+  LoadYaml(R"(
+- {name: Area, components: [{BoxCollider: {trigger: true, size: [8, 4]}}]}
+- name: Cup
+  position: [20, 0]
+  components: [{Body: {gravityScale: 0}}]
+  children:
+    - name: Bowl
+      components:
+        - PolygonCollider:
+            points: [[-1, 0], [1, 0], [1, 1], [0.8, 1], [0.8, 0.25], [-0.8, 0.25], [-0.8, 1], [-1, 1]]
+    - {name: Knob, position: [0, 1.2], components: [{CircleCollider: {radius: 0.2}}]}
+    - {name: Lid, position: [0, 1], components: [{BoxCollider: {trigger: true, size: [3, 3]}}]}
+)");
+  Recorder& area = Recorder::On(Get("Area"));
+  Recorder& lid = Recorder::On(Get("Cup/Lid"));
+  Get("Cup").SetPosition({0, 0, 0});
+  RunFor(0.1f);
+  EXPECT_THAT(area.Take(), testing::UnorderedElementsAre("enter Bowl", "enter Knob", "enter Lid"));
+  EXPECT_THAT(lid.Take(), ElementsAre("enter Area"));
+  EXPECT_GT(lid.stays, 0);
+  EXPECT_EQ(area.stays, 3 * lid.stays);
+}
+
 TEST_F(ContactsTest, LeavingTheSceneReportsNoExits) {
   struct Alarm : Component, TriggerHandler {
     void OnTriggerExit(Collider&) override { ADD_FAILURE(); }

@@ -52,6 +52,8 @@ class AnyCollider : public Component {
     std::pair<uint64_t, uint64_t> source;
     uint8_t own = 0, body = 0;
   } _hearing;
+  // The last trigger sweep that found it present and moved by forces.
+  uint64_t _pushedInSweep = 0;
 
   ENGINE_COMPONENT(AnyCollider, Component, Fields(_trigger, _touches, _pick),
                    Operations(SetTrigger));
