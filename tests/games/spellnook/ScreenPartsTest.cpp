@@ -8,6 +8,7 @@
 #include "games/spellnook/ui/EndOfGameScreens.h"
 #include "games/spellnook/ui/TutorialButton.h"
 #include "games/spellnook/ui/TutorialSignals.h"
+#include "games/spellnook/ui/UITextLocalizeItem.h"
 #include "shell/services/screens/UIController.h"
 #include "support/EngineTest.h"
 #include "ui/screens/ScreenSignals.h"
@@ -133,6 +134,31 @@ TEST_F(ScreenPartsTest, APressedButtonTintsOnlyThePartsEachItemNames) {
   button.RestoreColor();
   EXPECT_EQ(Get<Text>("Ui/Button/Label").GetColor(), Color::White);
   EXPECT_EQ(Get<UiImage>("Ui/Button").GetColor(), Color::FromBytes(0xff, 0xcc, 0));
+}
+
+// Holds texts to fill, as a screen with several would.
+class TermedTexts : public Component {
+ public:
+  std::vector<Spellnook::UI::UITextLocalizeItem> items;
+
+  ENGINE_COMPONENT(TermedTexts, Component, Fields(items));
+};
+
+TEST_F(ScreenPartsTest, ATextToLocalizeKeepsItsTextAndTheKeyOfItsTerm) {
+  LoadYaml(R"(
+    - name: Ui
+      components:
+        - Canvas
+        - TermedTexts: {items: [{text: Title, localizationTerm: spellnook_food_title}, {}]}
+      children:
+        - {name: Title, components: [Text]}
+  )");
+  const auto& items = Get<TermedTexts>("Ui").items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].Text().Get(), Get("Ui/Title").GetComponent<Text>().Get());
+  EXPECT_EQ(items[0].LocalizationTerm(), "spellnook_food_title");
+  EXPECT_FALSE(items[1].Text());
+  EXPECT_EQ(items[1].LocalizationTerm(), "");
 }
 
 class TouchBlockerTest : public EngineTest {
