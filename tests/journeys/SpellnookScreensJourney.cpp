@@ -7,11 +7,7 @@ using SpellnookScreensJourney = Journey;
 // Each of the magic school's screens opens from its button in the trial scene, titled in the
 // device's language, and closes again; the hint button slides in and goes when tapped.
 TEST_F(SpellnookScreensJourney, EachScreenOpensTitledInTheDevicesLanguageAndCloses) {
-  const char* language = std::getenv("LANG");
-  std::string before = language ? language : "";
-  setenv("LANG", "de_DE.UTF-8", 1);
-  Launch({"--scene", "SpellnookParts", "--size", "1024x768"});
-  before.empty() ? unsetenv("LANG") : setenv("LANG", before.c_str(), 1);
+  LaunchInLanguage("de_DE.UTF-8", {"--scene", "SpellnookParts", "--size", "1024x768"});
 
   struct Case {
     std::string_view screen, title;
