@@ -123,12 +123,7 @@ TEST_F(CupboardJourney, TheBackKeyAsksBeforeQuittingAndNoKeepsTheRoom) {
 }
 
 TEST_F(CupboardJourney, InGermanTheTaleSignIsAwayAndTheQuitQuestionIsAskedInGerman) {
-  // The device's language is taken at the first start.
-  const char* language = std::getenv("LANG");
-  std::string before = language ? language : "";
-  setenv("LANG", "de_DE.UTF-8", 1);
-  Launch({"--scene", "shelf/Cupboard", "--size", "1560x720"});
-  before.empty() ? unsetenv("LANG") : setenv("LANG", before.c_str(), 1);
+  LaunchInLanguage("de_DE.UTF-8", {"--scene", "shelf/Cupboard", "--size", "1560x720"});
 
   Play({"wait 0.5"});
   EXPECT_TRUE(Sees("Lock"));

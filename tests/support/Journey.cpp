@@ -1,5 +1,7 @@
 #include "support/Journey.h"
 
+#include <cstdlib>
+
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -10,6 +12,14 @@
 Journey::~Journey() {
   if (_app) Quit();
   if (HasFailure()) fmt::print("--- The app's log ---\n{}", LogText());
+}
+
+void Journey::LaunchInLanguage(const std::string& language, std::vector<std::string> options) {
+  const char* current = std::getenv("LANG");
+  std::string before = current ? current : "";
+  setenv("LANG", language.c_str(), 1);
+  Launch(std::move(options));
+  before.empty() ? unsetenv("LANG") : setenv("LANG", before.c_str(), 1);
 }
 
 void Journey::Launch(std::vector<std::string> options) {

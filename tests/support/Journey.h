@@ -18,6 +18,8 @@ class Journey : public testing::Test {
 
   // Quits the app first, if it runs.
   void Launch(std::vector<std::string> options = {});
+  // As on a device set to that language ("de_DE.UTF-8"), which a first start takes.
+  void LaunchInLanguage(const std::string& language, std::vector<std::string> options);
   void Quit();
   // As `kill -9` does.
   void Kill();
