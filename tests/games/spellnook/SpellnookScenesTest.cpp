@@ -376,6 +376,32 @@ TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {
   EXPECT_EQ(Shown(), 2);
 }
 
+// The hint's finger is on its way to take an element to the hero when the child drags the row: the
+// child's drag wins, the row scrolls and the panel stays open with its counts.
+TEST_F(SpellnookPanelTest, TheChildsDragWinsOverAHintThatHasNotTakenItsElementYet) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
+  Enter();
+  OpenPanel();
+  bool hintTook = false;
+  Signals::Get<SelectElementForTutorialSignal>().AddListener(
+      {this, [&](Ref<BaseElement>) { hintTook = true; }});
+  auto pizzaX = [] { return Element("FoodPizza").Object().Position().x; };
+  Vec2 row =
+      Vec2(Camera::Main()->WorldToScreen(Element("FoodPizza").Object().Position())) + Vec2(0, 20);
+  // A second after the last touch the hint begins.
+  Drag(row, row - Vec2(100, 0));
+  RunFor(1.1f);
+  float x = pizzaX();
+  Drag(row, row - Vec2(300, 0), 0.3f);
+  RunFor(0.5f);
+  EXPECT_FALSE(hintTook);
+  EXPECT_LT(pizzaX(), x - 1);
+  EXPECT_TRUE(ScrollMenuDragManager::instance->IsOpen());
+  EXPECT_EQ(Element("FoodPizza").ItemCount(), 2);
+  EXPECT_TRUE(ScrollMenuDragManager::instance->canDrag);
+}
+
 TEST_F(SpellnookPanelTest, SomethingNewLightsTheMarkUntilThePanelIsOpened) {
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
