@@ -99,6 +99,7 @@ void FPS::OnCreate() {
   _text = label->AddComponent<Text>();
   RectTransform& rect = *label->GetComponent<RectTransform>();
   rect.SetAnchors({0, 0.7f}, {1, 1});
+  rect.SetOffsets({0, 0}, {0, 0});
   _text->SetAlignment(TextAlignment::Top);
   _text->SetFontSize(static_cast<float>(Screen::Height() * 6 / 100));
   _text->SetColor(Color::Black);
