@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Constraints.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
@@ -15,6 +16,7 @@
 #include "games/spellnook/hub/MenuPannedScroll.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
+#include "kit/audio/SoundManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -741,4 +743,15 @@ TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheH
     EXPECT_TRUE(HeroAnswers());
     if (trigger.starts_with("MagicWand")) EXPECT_THAT(doors, ElementsAre(false, true));
   }
+}
+
+// The hero's table names its sounds by group and clip; a tap makes it giggle.
+TEST_F(SpellnookHeroTest, ATappedHeroGigglesAsItsSoundTableSays) {
+  std::vector<std::string> heard;
+  Audio::Started().Add(this, [&](const AudioClip& clip) { heard.push_back(clip.Name()); });
+  Panel().MoveScrollPanelDown();
+  RunFor(0.4f);
+  Tap(OnScreen(Hero() + Vec3(0, 2, 0)));
+  RunFor(1.5f);
+  EXPECT_THAT(heard, testing::Contains(HasSubstr("giggle")));
 }
