@@ -40,6 +40,10 @@ class SpellnookSoundsTest : public EngineTest {
           - {sound: {soundGroupName: {name: Hero}, soundName: {name: Voices/yawn.wav}}}
           - {sound: {soundGroupName: {name: Menu}, soundName: {name: sparkle}}, delay: 0.5}
 - {name: Empty, components: [Spellnook.SoundPlayer]}
+- name: Screens
+  components:
+    - ScreenShowSound: {soundPlayerItem: {sound: {soundGroupName: {name: Menu}, soundName: {name: sparkle}}}}
+    - GroupSoundPlayer: {soundGroup: Hero, clipName: joy}
 )");
     Audio::Started().Add(this, [this](const AudioClip& clip) { started.push_back(clip.Name()); });
   }
@@ -79,6 +83,18 @@ TEST_F(SpellnookSoundsTest, AGroupStopsAtOnceOrFadesOverASecond) {
   EXPECT_TRUE(Manager().IsGroupPlaying("Hero"));
   RunFor(0.3f);
   EXPECT_FALSE(Manager().IsGroupPlaying("Hero"));
+}
+
+TEST_F(SpellnookSoundsTest, AnyScreenShownSoundsAndAGroupPlayerPlaysItsOneClip) {
+  Signals::Get<ShowScreenSignal>().Dispatch(7);
+  Get<GroupSoundPlayer>("Screens").PlaySound();
+  Step(2);
+  EXPECT_THAT(started, ElementsAre("toneC", "midA"));
+  started.clear();
+  Get("Screens").GetComponent<ScreenShowSound>()->SetEnabled(false);
+  Signals::Get<ShowScreenSignal>().Dispatch(7);
+  Step(2);
+  EXPECT_THAT(started, IsEmpty());
 }
 
 }  // namespace
