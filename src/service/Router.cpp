@@ -1,6 +1,7 @@
 #include "service/Router.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -92,6 +93,17 @@ std::string LoggedPath(const Request& request) {
   return path;
 }
 
+// "Sun, 06 Nov 1994 08:49:37 GMT", in English whatever the machine's language.
+std::string HttpDate(std::time_t now) {
+  static constexpr const char* Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::tm at{};
+  gmtime_r(&now, &at);
+  return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", Days[at.tm_wday], at.tm_mday,
+                     Months[at.tm_mon], at.tm_year + 1900, at.tm_hour, at.tm_min, at.tm_sec);
+}
+
 }  // namespace
 
 Router::Router(const ServerOptions& options, std::string address)
@@ -111,6 +123,8 @@ void Router::Answer(const Request& request, Response& response) {
     response.headers.erase("Set-Cookie");
     response.status = 500;
   }
+  // Every reply is dated, so that a device can tell the day whatever its own clock says.
+  response.set_header("Date", HttpDate(std::time(nullptr)));
   // The app probes before every event that it records.
   bool isProbe = request.path == "/" || request.path == "/generate_204";
   engine::Log::Write(isProbe ? engine::Log::Level::Debug : engine::Log::Level::Info,

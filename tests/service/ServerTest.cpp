@@ -31,6 +31,7 @@ TEST_F(ServerTest, ServesProbesPagesAndContentButNothingOutsideThem) {
     httplib::Result reply = Device(server).Connect().Get(path);
     ASSERT_TRUE(reply) << path;
     EXPECT_EQ(reply->status, status) << path;
+    EXPECT_TRUE(reply->has_header("Date")) << path;
   }
 }
 

@@ -4,10 +4,12 @@
 
 #include "engine/Engine.h"
 
-URandom::URandom(int min, int max) : _min(std::min(min, max)), _count(max - _min + 1) {}
+URandom::URandom(int min, int max, std::optional<int> lastBeforeDraw)
+    : _min(std::min(min, max)), _count(max - _min + 1), _lastBeforeDraw(lastBeforeDraw) {}
 
 int URandom::Next() {
   _lastId = _nextId;
+  _drawn = true;
   if (_list.empty()) {
     _list.resize(_count);
     std::iota(_list.begin(), _list.end(), 0);

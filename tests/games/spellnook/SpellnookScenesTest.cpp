@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Constraints.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
@@ -15,6 +16,7 @@
 #include "games/spellnook/hub/MenuPannedScroll.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/scrollmenu/SelectedElementMaker.h"
+#include "kit/audio/SoundManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -376,6 +378,32 @@ TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {
   EXPECT_EQ(Shown(), 2);
 }
 
+// The hint's finger is on its way to take an element to the hero when the child drags the row: the
+// child's drag wins, the row scrolls and the panel stays open with its counts.
+TEST_F(SpellnookPanelTest, TheChildsDragWinsOverAHintThatHasNotTakenItsElementYet) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
+  Enter();
+  OpenPanel();
+  bool hintTook = false;
+  Signals::Get<SelectElementForTutorialSignal>().AddListener(
+      {this, [&](Ref<BaseElement>) { hintTook = true; }});
+  auto pizzaX = [] { return Element("FoodPizza").Object().Position().x; };
+  Vec2 row =
+      Vec2(Camera::Main()->WorldToScreen(Element("FoodPizza").Object().Position())) + Vec2(0, 20);
+  // A second after the last touch the hint begins.
+  Drag(row, row - Vec2(100, 0));
+  RunFor(1.1f);
+  float x = pizzaX();
+  Drag(row, row - Vec2(300, 0), 0.3f);
+  RunFor(0.5f);
+  EXPECT_FALSE(hintTook);
+  EXPECT_LT(pizzaX(), x - 1);
+  EXPECT_TRUE(ScrollMenuDragManager::instance->IsOpen());
+  EXPECT_EQ(Element("FoodPizza").ItemCount(), 2);
+  EXPECT_TRUE(ScrollMenuDragManager::instance->canDrag);
+}
+
 TEST_F(SpellnookPanelTest, SomethingNewLightsTheMarkUntilThePanelIsOpened) {
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
@@ -715,4 +743,15 @@ TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheH
     EXPECT_TRUE(HeroAnswers());
     if (trigger.starts_with("MagicWand")) EXPECT_THAT(doors, ElementsAre(false, true));
   }
+}
+
+// The hero's table names its sounds by group and clip; a tap makes it giggle.
+TEST_F(SpellnookHeroTest, ATappedHeroGigglesAsItsSoundTableSays) {
+  std::vector<std::string> heard;
+  Audio::Started().Add(this, [&](const AudioClip& clip) { heard.push_back(clip.Name()); });
+  Panel().MoveScrollPanelDown();
+  RunFor(0.4f);
+  Tap(OnScreen(Hero() + Vec3(0, 2, 0)));
+  RunFor(1.5f);
+  EXPECT_THAT(heard, testing::Contains(HasSubstr("giggle")));
 }

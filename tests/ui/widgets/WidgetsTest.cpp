@@ -43,6 +43,19 @@ TEST_F(WidgetsTest, RandomRoundsHoldEveryValueOnceAndNeverRepeatOne) {
   EXPECT_EQ(URandom(7, 2).Next(), 2);
 }
 
+// A round's first value is never the lowest, the id before the first draw counting as 0; a picker
+// may read none as its last until it has drawn.
+TEST_F(WidgetsTest, ARandomsFirstDrawSkipsTheLowestAndItsLastMayReadNoneBefore) {
+  for (int i = 0; i < 50; ++i) ASSERT_NE(URandom(3, 5).Next(), 3);
+  EXPECT_EQ(URandom(3, 5).last(), 3);
+  URandom random(3, 5, -1);
+  EXPECT_EQ(random.last(), -1);
+  int first = random.Next();
+  EXPECT_EQ(random.last(), 3);
+  random.Next();
+  EXPECT_EQ(random.last(), first);
+}
+
 TEST_F(WidgetsTest, ABooksAnglesTurnTheSameWayInTheEngine) {
   using enum QuaternionExtensions::RotSeq;
   using QuaternionExtensions::ThreeJs2OrrinEuler;

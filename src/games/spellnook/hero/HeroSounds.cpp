@@ -1,6 +1,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/sounds/Sounds.h"
 #include "kit/audio/SoundManager.h"
 #include "ui/screens/ScreenSignals.h"
 
@@ -69,12 +70,6 @@ enum class HeroSoundType {
   Flight_Clash,
 };
 
-// A sound of the game's sound manager: its group and its variation.
-struct SoundItem {
-  std::string group, sound;
-  ENGINE_RECORD(SoundItem, Fields(group, sound));
-};
-
 struct HeroSoundItem {
   HeroSoundType _soundType = HeroSoundType::None;
   SoundItem _sound;
@@ -105,8 +100,7 @@ class HeroSounds : public Component {
       Log::Error("Hero sound is not found! Type: {}", EnumName(type));
       return;
     }
-    if (kit::SoundManager::Instance)
-      kit::SoundManager::Instance->PlaySound(item->group, item->sound, 1, 1, 0);
+    PlaySound(*item);
   }
   void PlaySoundOnClothDropSuccess() { PlaySoundByType(HeroSoundType::ClothDropSuccess); }
   void PlayHeroDragSound() { PlaySoundByType(HeroSoundType::HeroDrag); }

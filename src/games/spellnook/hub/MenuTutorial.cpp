@@ -58,9 +58,13 @@ class MenuTutorial : public Component {
     _callFinger.Kill();
     _fade.Kill();
   }
-  // A touch hides the finger, and the hint's wait counts from its last frame.
+  // A touch hides the finger, and the hint's wait counts from its last frame. A hint that has not
+  // yet taken its element gives way too: the child's own scroll or pull goes on, and the panel
+  // stays.
   void OnLateFrame() override {
-    if (_stopHints || !InHall() || Input::TouchCount() == 0) return;
+    if (!InHall() || Input::TouchCount() == 0) return;
+    if (_dragHintPending) CancelDragHint();
+    if (_stopHints) return;
     HideHint();
     UpdateHints();
   }
@@ -138,6 +142,7 @@ class MenuTutorial : public Component {
 
   void DragHint(Ref<BaseElement> element) {
     _stopHints = true;
+    _dragHintPending = true;
     if (_scrollMenuDragManager) {
       _scrollMenuDragManager->canDrag = false;
       _scrollMenuDragManager->canShowPanel = false;
@@ -157,6 +162,7 @@ class MenuTutorial : public Component {
                       .AppendInterval(FadeInSeconds + 0.4f)
                       .AppendCall(this,
                                   [this, name] {
+                                    _dragHintPending = false;
                                     if (_scrollMenuDragManager)
                                       _scrollMenuDragManager->SelectElementForTutorial(name);
                                   })
@@ -173,6 +179,14 @@ class MenuTutorial : public Component {
                         Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
                         if (_scrollMenuDragManager) _scrollMenuDragManager->canDrag = true;
                       });
+  }
+
+  void CancelDragHint() {
+    _dragHintPending = false;
+    _stopHints = false;
+    _callFinger.Kill();
+    if (_scrollMenuDragManager) _scrollMenuDragManager->EnableSelection();
+    Signals::Get<SceneLoaderToggleSignal>().Dispatch(true);
   }
 
   void HeroAnimationStart(Ref<BaseElement>) {
@@ -221,6 +235,8 @@ class MenuTutorial : public Component {
   Ref<SceneObject> _scrollMenuHandle, _defaultParent;
   std::string _lastAddedElementUniqueName = "none";
   bool _stopHints = false;
+  // From the start of a drag hint until it takes its element out of the panel.
+  bool _dragHintPending = false;
   Ref<ScrollMenuDragManager> _scrollMenuDragManager;
   Ref<SpellnookScenesManager> _scenesManager;
   Tween _callFinger, _fade;

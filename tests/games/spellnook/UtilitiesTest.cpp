@@ -1,0 +1,68 @@
+#include "engine/render/renderers/LineRenderer.h"
+#include "games/spellnook/common/Utilities.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Spellnook;
+using namespace std::chrono;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SpellnookUtilitiesTest : public EngineTest {
+ protected:
+  SpellnookUtilitiesTest() {
+    LoadYaml(R"(
+- name: Timer
+  components:
+    - RepetitiveDelayedEventInvoke: {invokeOnStart: true, startDelay: 2, invokeDelay: 5}
+- name: Comet
+- name: Trail
+  components:
+    - LineRenderer
+    - TrailRendererSpaceChanger: {objToFollow: /Comet, myLine: ., limitTrailLength: true}
+)");
+  }
+  static std::vector<Vec3>& Points() { return Get<LineRenderer>("Trail").Points(); }
+};
+
+TEST_F(SpellnookUtilitiesTest, ATimerRaisesItsEventAfterItsStartDelayAndThenEveryDelay) {
+  auto& timer = Get<RepetitiveDelayedEventInvoke>("Timer");
+  std::vector<int> raised;
+  timer.Event.Add(this, [&] { raised.push_back(static_cast<int>(std::round(Time::Now()))); });
+  RunFor(13);
+  EXPECT_THAT(raised, ElementsAre(2, 7, 12));
+  timer.StopRepetitiveInvoke();
+  RunFor(6);
+  EXPECT_EQ(raised.size(), 3u);
+}
+
+TEST_F(SpellnookUtilitiesTest, ATrailKeepsItsNewestPointsAndShrinksAwayAtRest) {
+  SceneObject& comet = Get("Comet");
+  for (int step = 1; step <= 20; ++step) {
+    comet.SetLocalPosition({step * 0.5f, 0, 0});
+    Step();
+    ASSERT_LE(Points().size(), 10u);
+  }
+  EXPECT_EQ(Points().front(), Vec3(5.5f, 0, 0));
+  EXPECT_EQ(Points().back(), Vec3(10, 0, 0));
+  RunFor(1);
+  EXPECT_TRUE(Points().empty());
+  comet.SetLocalPosition({0, 1, 0});
+  Step();
+  EXPECT_THAT(Points(), ElementsAre(Vec3(0, 1, 0)));
+}
+
+TEST(SpellnookDateTest, AnHttpDateIsReadAsUniversalTimeAndDaysCountByTheCalendar) {
+  auto at = [](int day, int hour, int minute) {
+    return sys_days{2026y / March / day} + hours{hour} + minutes{minute};
+  };
+  EXPECT_EQ(DateTimeLoader::ParseHttpDate("Mon, 02 Mar 2026 23:59:00 GMT"), at(2, 23, 59));
+  for (const char* bad : {"", "yesterday", "Mon, 32 Mar 2026 10:00:00 GMT", "2026-03-02"})
+    EXPECT_EQ(DateTimeLoader::ParseHttpDate(bad), std::nullopt) << bad;
+  EXPECT_EQ(DateTimeLoader::GetPassedDays(at(2, 23, 59), at(1, 0, 1)), 1);
+  EXPECT_EQ(DateTimeLoader::GetPassedDays(at(1, 0, 1), at(2, 23, 59)), -1);
+  EXPECT_EQ(DateTimeLoader::GetPassedDays(at(2, 0, 0), at(2, 23, 59)), 0);
+}
+
+}  // namespace
