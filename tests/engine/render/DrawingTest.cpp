@@ -280,6 +280,14 @@ TEST_F(DrawingTest, ShowsEachChangeToASpriteInTheNextFrame) {
          Get<SpriteRenderer>("b").SetColor(Red);
        },
        "rrrr..rr"},
+      {"standing still while many more were made",
+       [this] {
+         Strip();
+         for (size_t i = SpriteRenderer::Drawings().size() * 2; i > 0; --i) {
+           SceneObject::Create("Other")->AddComponent<SpriteRenderer>();
+         }
+       },
+       "rrggggbb"},
       {"moved after many others were destroyed",
        [this] {
          for (size_t i = SpriteRenderer::Drawings().size(); i > 0; --i) {

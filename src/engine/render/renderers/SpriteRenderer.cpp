@@ -67,7 +67,17 @@ SpriteRenderer::SpriteRenderer() : SpriteShape(Unlisted()), _place(_table->drawi
   SceneObject::SetWatcher(&ObjectChanged);
   _table->drawings.push_back({.renderer = this, .id = InstanceId()});
   _table->watches.emplace_back();
-  _table->copies.emplace_back();
+  std::vector<Mat4>& copies = _table->copies;
+  const Mat4* before = copies.data();
+  copies.emplace_back();
+  // Those drawn from a copy point into it.
+  if (copies.data() != before) {
+    for (size_t place = 0; place + 1 < copies.size(); ++place) {
+      if (_table->watches[place].placing == Placing::Copied) {
+        _table->drawings[place].world = &copies[place];
+      }
+    }
+  }
 }
 
 SpriteRenderer::~SpriteRenderer() {
