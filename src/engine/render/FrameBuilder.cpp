@@ -105,7 +105,7 @@ bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
   std::span<SpriteDrawing> sprites = SpriteRenderer::Drawings();
   auto gatherSprite = [&](int place) {
     // Its object is read only when it moved or changed layer.
-    SpriteRenderer::Place(place);
+    SpriteRenderer::Locate(place);
     const SpriteDrawing& drawing = sprites[place];
     if (camera && !camera->SeesLayer(drawing.layer)) return;
     if (!view.Sees(drawing.WorldBounds())) return;

@@ -33,7 +33,7 @@ struct SpriteDrawing {
   // What the sprite fills before flips, and its box after them, in local units.
   Rect area, localRect;
   Vec2 mirror{1};
-  // The object's, read again only after it moved or changed layer (see `SpriteRenderer::Place`).
+  // The object's, read again only after it moved or changed layer (see `SpriteRenderer::Locate`).
   int layer = 0;
   const Mat4* world = nullptr;
 
@@ -145,7 +145,7 @@ class SpriteRenderer : public SpriteShape {
   // Brings the world matrix and layer of the one at `place`, which is running, up to date with its
   // object's. One that moves in every frame borrows its object's matrix, which is read anyway; one
   // that stood still for a frame has its own copy, and its object is not read until it changes.
-  static void Place(size_t place) {
+  static void Locate(size_t place) {
     Placing& placing = _table->watches[place].placing;
     if (placing == Placing::Copied) return;
     SpriteDrawing& drawing = _table->drawings[place];
