@@ -81,9 +81,12 @@ struct MovingSprites {
       objects.push_back(&stage.Add(sprite, place));
   }
 
-  void Move() {
+  // Every one of them, or one in `every`.
+  void Move(size_t every = 1) {
     step = -step;
-    for (SceneObject* object : objects) object->SetLocalPosition(object->LocalPosition() + step);
+    for (size_t i = 0; i < objects.size(); i += every) {
+      objects[i]->SetLocalPosition(objects[i]->LocalPosition() + step);
+    }
   }
 
   std::vector<SceneObject*> objects;
@@ -113,7 +116,9 @@ void SceneFrameBuilding(benchmark::State& state) {
 }
 
 // The same, timed within whole frames: after the rasteriser's turn, the scene has to come back from
-// memory, which doubles the cost.
+// memory, which doubles the cost. A game's screen mostly stands still: with `Every` above 1, only
+// one sprite in that many moves.
+template <size_t Every>
 void SceneFrameBuildingInFrames(benchmark::State& state) {
   Stage stage;
   MovingSprites sprites(stage);
@@ -125,7 +130,7 @@ void SceneFrameBuildingInFrames(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     int64_t before = HeapAllocations();
-    sprites.Move();
+    sprites.Move(Every);
     const DrawList& list = builder.BuildFrame();
     inFrames += HeapAllocations() - before;
     state.SetIterationTime(
@@ -294,8 +299,12 @@ void TimeWholeFrames(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(SceneSprites)->Name("Sprites/scene")->Apply(TimeWholeFrames);
 BENCHMARK(SceneFrameBuilding)->Name("Sprites/scene_frame_building")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SceneFrameBuildingInFrames)
+BENCHMARK(SceneFrameBuildingInFrames<1>)
     ->Name("Sprites/scene_frame_building_in_frames")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(SceneFrameBuildingInFrames<10>)
+    ->Name("Sprites/scene_frame_building_in_frames_tenth_moving")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareSprites<0>)->Name("Sprites/bare")->Apply(TimeWholeFrames);

@@ -104,15 +104,15 @@ bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
   };
   std::span<SpriteDrawing> sprites = SpriteRenderer::Drawings();
   auto gatherSprite = [&](int place) {
+    // Its object is read only when it moved or changed layer.
+    SpriteRenderer::Locate(place);
     const SpriteDrawing& drawing = sprites[place];
-    const SceneObject& object = *drawing.object;
-    if (camera && !camera->SeesLayer(object.Layer())) return;
-    const Mat4& world = object.LocalToWorld();
-    if (!view.Sees(drawing.WorldBounds(world))) return;
+    if (camera && !camera->SeesLayer(drawing.layer)) return;
+    if (!view.Sees(drawing.WorldBounds())) return;
     size_t before = _entries.size();
     Found found{drawing.renderer, place};
-    add(drawing.place, drawing.id, world, GroupAtOrAbove(&object), queueOf(drawing.style.material),
-        found, NoGroup);
+    add(drawing.place, drawing.id, *drawing.world, GroupAtOrAbove(drawing.object),
+        queueOf(drawing.style.material), found, NoGroup);
     drawInOrder(found, before);
   };
 
@@ -203,7 +203,7 @@ void FrameBuilder::DrawRenderer(Found found) {
   UseMasks(interaction);
   Guarded("Draw", found.renderer, [&] {
     if (sprite) {
-      sprite->Draw(_batcher, sprite->object->LocalToWorld());
+      sprite->Draw(_batcher);
     } else {
       found.renderer->Draw(_batcher);
     }

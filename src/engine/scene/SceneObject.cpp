@@ -143,8 +143,14 @@ void SceneObject::SetLocalScale(Vec3 scale) {
   if (std::exchange(_scale, scale) != scale) MarkMoved();
 }
 
+void SceneObject::SetLayer(int layer) {
+  layer = Clamp(layer, 0, Layers::Count - 1);
+  if (std::exchange(_layer, layer) != layer && _watchMark != 0) _watcher(*this);
+}
+
 void SceneObject::MarkMoved() {
   if (std::exchange(_worldIsStale, true)) return;
+  if (_watchMark != 0) _watcher(*this);
   for (SceneObject* child : _children) child->MarkMoved();
 }
 

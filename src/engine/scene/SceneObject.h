@@ -38,7 +38,7 @@ class SceneObject final : public Owner {
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = Clamp(layer, 0, Layers::Count - 1); }
+  void SetLayer(int layer);
 
   // Runs the create, enable and disable hooks that follow from it before it returns.
   void SetActive(bool active);
@@ -108,6 +108,14 @@ class SceneObject final : public Owner {
   }
   // Changes whenever `LocalToWorld` may have, so that others can cache what follows from it.
   uint32_t TransformVersion() const { return LocalToWorld(), _transformVersion; }
+
+  // For one that keeps copies of objects' world matrices and layers and would not read each
+  // object to see whether they changed: it marks the objects that it copies from, and `heard` is
+  // told of each change to a marked object's layer and each time its world matrix goes stale (once
+  // until the next read of `LocalToWorld`), before anybody can read the new one.
+  static void SetWatcher(void (*heard)(SceneObject& object)) { _watcher = heard; }
+  uint32_t WatchMark() const { return _watchMark; }
+  void SetWatchMark(uint32_t mark) { _watchMark = mark; }
 
   // --- Components. `T` is a class or an interface; disabled components are found too. ---
 
@@ -209,6 +217,8 @@ class SceneObject final : public Owner {
   bool _active = false;
   bool _dying = false;
   int _layer = Layers::Default;
+  uint32_t _watchMark = 0;
+  static inline void (*_watcher)(SceneObject&) = nullptr;
 
   // The tree owns its objects and their components; `Lifecycle` frees them between frames.
   Scene* _scene;

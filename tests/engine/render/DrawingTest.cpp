@@ -198,6 +198,38 @@ TEST_F(DrawingTest, ShowsEachChangeToASpriteInTheNextFrame) {
       {"nothing", [] {}, "rrggggbb"},
       {"moved", [] { Get("g").SetLocalPosition({6, 0, 0}); }, "rrrrggbb"},
       {"its parent moved", [] { Get("P").SetLocalPosition({2, 0, 0}); }, "rrrrggbb"},
+      // What stood still for frames is drawn from a copy of where it stood.
+      {"moved after standing still",
+       [this] {
+         Strip();
+         Get("g").SetLocalPosition({6, 0, 0});
+       },
+       "rrrrggbb"},
+      {"its parent moved after standing still",
+       [this] {
+         Strip();
+         Get("P").SetLocalPosition({2, 0, 0});
+       },
+       "rrrrggbb"},
+      {"put on a layer that the camera does not see, after standing still",
+       [this] {
+         Strip();
+         Get("g").SetLayer(Layers::UI);
+       },
+       "rrrr..bb"},
+      {"one of two on the same object moved",
+       [this] {
+         SceneObject& red = Get("r");
+         auto second = red.AddComponent<SpriteRenderer>();
+         second->SetSprite(Get<SpriteRenderer>("r").GetSprite());
+         second->SetColor(Blue);
+         second->SetSize({2, 2});
+         second->SetOrder(1);
+         Strip();
+         Strip();
+         red.SetLocalPosition({5, 0, 0});
+       },
+       "..ggbbbb"},
       {"recoloured", [] { Get<SpriteRenderer>("g").SetColor(Blue); }, "rrbbbbbb"},
       {"recoloured from outside, as animation does",
        [] {
@@ -248,6 +280,26 @@ TEST_F(DrawingTest, ShowsEachChangeToASpriteInTheNextFrame) {
          Get<SpriteRenderer>("b").SetColor(Red);
        },
        "rrrr..rr"},
+      {"standing still while many more were made",
+       [this] {
+         Strip();
+         for (size_t i = SpriteRenderer::Drawings().size() * 2; i > 0; --i) {
+           SceneObject::Create("Other")->AddComponent<SpriteRenderer>();
+         }
+       },
+       "rrggggbb"},
+      {"moved after many others were destroyed",
+       [this] {
+         for (size_t i = SpriteRenderer::Drawings().size(); i > 0; --i) {
+           Ref<SceneObject> other = SceneObject::Create("Other");
+           other->AddComponent<SpriteRenderer>();
+           other->DestroyNow();
+         }
+         Strip();
+         Strip();
+         Get("b").SetLocalPosition({1, 0, 0});
+       },
+       "bbgggg.."},
   };
   for (const auto& [what, change, expected] : cases) {
     Show("{$r(0,4)}, {name: P, children: [{$g(2,4)}]}, {$b(6,2)}");

@@ -38,7 +38,8 @@ void SpriteShape::Draw(Batcher& batcher) {
   if (!_sprite) return;
   SpriteDrawing drawing;
   CopyDrawing(drawing);
-  drawing.Draw(batcher, Object().LocalToWorld());
+  drawing.world = &Object().LocalToWorld();
+  drawing.Draw(batcher);
 }
 
 void SpriteShape::CopyDrawing(SpriteDrawing& drawing) const {
@@ -54,47 +55,98 @@ void SpriteShape::CopyDrawing(SpriteDrawing& drawing) const {
   drawing.mirror = Mirror();
 }
 
-void SpriteDrawing::Draw(Batcher& batcher, const Mat4& world) const {
-  if (!mirrored) return sprite->Draw(batcher, world, area, style);
-  Mat4 matrix = world;
+void SpriteDrawing::Draw(Batcher& batcher) const {
+  if (!mirrored) return sprite->Draw(batcher, *world, area, style);
+  Mat4 matrix = *world;
   matrix[0] *= mirror.x;
   matrix[1] *= mirror.y;
   sprite->Draw(batcher, matrix, area, style);
 }
 
-SpriteRenderer::SpriteRenderer() : SpriteShape(Unlisted()), _place(Table().size()) {
-  Table().push_back({.renderer = this, .id = InstanceId()});
+SpriteRenderer::SpriteRenderer() : SpriteShape(Unlisted()), _place(_table->drawings.size()) {
+  SceneObject::SetWatcher(&ObjectChanged);
+  _table->drawings.push_back({.renderer = this, .id = InstanceId()});
+  _table->watches.emplace_back();
+  std::vector<Mat4>& copies = _table->copies;
+  const Mat4* before = copies.data();
+  copies.emplace_back();
+  // Those drawn from a copy point into it.
+  if (copies.data() != before) {
+    for (size_t place = 0; place + 1 < copies.size(); ++place) {
+      if (_table->watches[place].placing == Placing::Copied) {
+        _table->drawings[place].world = &copies[place];
+      }
+    }
+  }
 }
 
 SpriteRenderer::~SpriteRenderer() {
-  Table()[_place] = {};
+  _table->drawings[_place] = {};
   ++_gone;
 }
 
-std::vector<SpriteDrawing>& SpriteRenderer::Table() {
-  // Never freed, since objects may outlive any static.
-  static auto* table = new std::vector<SpriteDrawing>;
-  return *table;
-}
-
 void SpriteRenderer::Compact() {
-  std::vector<SpriteDrawing>& table = Table();
+  Table& table = *_table;
   // Dropping a few would move many, and touch each of their renderers.
-  if (_gone == 0 || _gone * 8 < table.size()) return;
-  std::erase_if(table, [](const SpriteDrawing& drawing) { return !drawing.renderer; });
-  for (size_t place = 0; place < table.size(); ++place) table[place].renderer->_place = place;
+  if (_gone == 0 || _gone * 8 < table.drawings.size()) return;
+  size_t kept = 0;
+  for (size_t place = 0; place < table.drawings.size(); ++place) {
+    SpriteDrawing& drawing = table.drawings[place];
+    if (!drawing.renderer) continue;
+    // The marks on the objects name the old places, and the copies stay behind.
+    if (drawing.running) drawing.object->SetWatchMark(0);
+    table.drawings[kept] = drawing;
+    drawing.renderer->_place = kept++;
+  }
+  table.drawings.resize(kept);
+  table.watches.assign(kept, {});
+  table.copies.resize(kept);
+  for (size_t place = 0; place < kept; ++place) {
+    if (table.drawings[place].running) StartWatching(place);
+  }
   _gone = 0;
 }
 
+void SpriteRenderer::ObjectChanged(SceneObject& object) {
+  std::vector<Watch>& watches = _table->watches;
+  for (uint32_t mark = object.WatchMark(); mark != 0; mark = watches[mark - 1].next) {
+    watches[mark - 1].placing = Placing::Changed;
+  }
+}
+
+void SpriteRenderer::StartWatching(size_t place) {
+  SceneObject& object = *_table->drawings[place].object;
+  _table->watches[place] = {.next = object.WatchMark(), .placing = Placing::Changed};
+  object.SetWatchMark(static_cast<uint32_t>(place + 1));
+}
+
+void SpriteRenderer::StopWatching(size_t place) {
+  std::vector<Watch>& watches = _table->watches;
+  SceneObject& object = *_table->drawings[place].object;
+  auto mark = static_cast<uint32_t>(place + 1);
+  uint32_t next = std::exchange(watches[place].next, 0);
+  if (object.WatchMark() == mark) return object.SetWatchMark(next);
+  for (uint32_t before = object.WatchMark(); before != 0; before = watches[before - 1].next) {
+    if (watches[before - 1].next == mark) {
+      watches[before - 1].next = next;
+      return;
+    }
+  }
+}
+
 void SpriteRenderer::OnEnable() {
-  SpriteDrawing& drawing = Table()[_place];
+  SpriteDrawing& drawing = _table->drawings[_place];
   drawing.object = &Object();
   drawing.running = true;
   drawing.current = false;
+  StartWatching(_place);
 }
 
-void SpriteRenderer::OnDisable() { Table()[_place].running = false; }
+void SpriteRenderer::OnDisable() {
+  _table->drawings[_place].running = false;
+  StopWatching(_place);
+}
 
-void SpriteRenderer::DrawingChanged() { Table()[_place].current = false; }
+void SpriteRenderer::DrawingChanged() { _table->drawings[_place].current = false; }
 
 }  // namespace engine

@@ -33,11 +33,14 @@ struct SpriteDrawing {
   // What the sprite fills before flips, and its box after them, in local units.
   Rect area, localRect;
   Vec2 mirror{1};
+  // The object's, read again only after it moved or changed layer (see `SpriteRenderer::Locate`).
+  int layer = 0;
+  const Mat4* world = nullptr;
 
-  Bounds WorldBounds(const Mat4& world) const {
-    return Bounds{{localRect.Min(), 0}, {localRect.Max(), 0}}.Transformed(world);
+  Bounds WorldBounds() const {
+    return Bounds{{localRect.Min(), 0}, {localRect.Max(), 0}}.Transformed(*world);
   }
-  void Draw(Batcher& batcher, const Mat4& world) const;
+  void Draw(Batcher& batcher) const;
 };
 
 // A sprite laid out on an object, with its pivot on the object's position: what `SpriteRenderer`
@@ -134,10 +137,28 @@ class SpriteRenderer : public SpriteShape {
   ~SpriteRenderer() override;
 
   // All of them, oldest first. Those that are gone stay, with no renderer, until `Compact`.
-  static std::span<SpriteDrawing> Drawings() { return Table(); }
+  static std::span<SpriteDrawing> Drawings() { return _table->drawings; }
   // Brings the drawing of one that is running up to date with its fields.
   static void Refresh(SpriteDrawing& drawing) {
     if (!drawing.current) drawing.renderer->CopyDrawing(drawing);
+  }
+  // Brings the world matrix and layer of the one at `place`, which is running, up to date with its
+  // object's. One that moves in every frame borrows its object's matrix, which is read anyway; one
+  // that stood still for a frame has its own copy, and its object is not read until it changes.
+  static void Locate(size_t place) {
+    Placing& placing = _table->watches[place].placing;
+    if (placing == Placing::Copied) return;
+    SpriteDrawing& drawing = _table->drawings[place];
+    if (placing == Placing::Changed) {
+      drawing.world = &drawing.object->LocalToWorld();
+      drawing.layer = drawing.object->Layer();
+      placing = Placing::Borrowed;
+    } else {
+      Mat4& copy = _table->copies[place];
+      copy = *drawing.world;
+      drawing.world = &copy;
+      placing = Placing::Copied;
+    }
   }
   // Drops those that are gone, when they are many. Not while anybody holds a place in the table.
   static void Compact();
@@ -149,7 +170,27 @@ class SpriteRenderer : public SpriteShape {
   void DrawingChanged() override;
 
  private:
-  static std::vector<SpriteDrawing>& Table();
+  enum class Placing : uint8_t { Changed, Borrowed, Copied };
+  struct Watch {
+    // The place + 1 of the next running one on the same object, or 0.
+    uint32_t next = 0;
+    // How its drawing's `world` stands.
+    Placing placing = Placing::Changed;
+  };
+  // Place for place: the drawings, what their objects' changes reach, and the copies. The two
+  // beside the drawings are small or rarely read: an object that moves touches no drawing.
+  struct Table {
+    std::vector<SpriteDrawing> drawings;
+    std::vector<Watch> watches;
+    std::vector<Mat4> copies;
+  };
+  // Never freed, since objects may outlive any static.
+  static inline Table* _table = new Table;
+  // Each running one is told by its object when the object moves or changes layer: an object's mark
+  // is the place + 1 of the first of its own, which lead to the others.
+  static void ObjectChanged(SceneObject& object);
+  static void StartWatching(size_t place);
+  static void StopWatching(size_t place);
   static inline size_t _gone = 0;
 
   // Its place in `Drawings()`.
