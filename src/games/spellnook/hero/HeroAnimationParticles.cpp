@@ -34,31 +34,30 @@ class HeroAnimationParticles : public Component {
 
  private:
   void OnFirstFrame() override {
-    Signals::Get<HeroAnimationParametrsSignal>().AddListener(
-        this, &HeroAnimationParticles::GetSelectedElement);
-    Signals::Get<HeroAnimationEndSignal>().AddListener(
-        this, &HeroAnimationParticles::OnAnimationsComplete);
-    Signals::Get<HeroEnableMagicParticlesSignal>().AddListener(
-        this, &HeroAnimationParticles::EnableMagicParticles);
-    Signals::Get<HeroPlayIceParticlesSignal>().AddListener(
-        this, &HeroAnimationParticles::PlayIceParticles);
-    if (SpellnookScenesManager::Instance)
-      SpellnookScenesManager::Instance->LoadSceneCompleted.Add(
-          this, &HeroAnimationParticles::SetMenuParticlesState);
+    Listen(true);
     SetMenuParticlesState();
   }
-  void OnDestroy() override {
-    Signals::Get<HeroAnimationParametrsSignal>().RemoveListener(
-        this, &HeroAnimationParticles::GetSelectedElement);
-    Signals::Get<HeroAnimationEndSignal>().RemoveListener(
-        this, &HeroAnimationParticles::OnAnimationsComplete);
-    Signals::Get<HeroEnableMagicParticlesSignal>().RemoveListener(
-        this, &HeroAnimationParticles::EnableMagicParticles);
-    Signals::Get<HeroPlayIceParticlesSignal>().RemoveListener(
-        this, &HeroAnimationParticles::PlayIceParticles);
-    if (SpellnookScenesManager::Instance)
-      SpellnookScenesManager::Instance->LoadSceneCompleted.Remove(
-          this, &HeroAnimationParticles::SetMenuParticlesState);
+  void OnDestroy() override { Listen(false); }
+
+  // Starts or stops hearing the hero's signals and the places' switches.
+  void Listen(bool on) {
+    Hear<HeroAnimationParametrsSignal>(on, &HeroAnimationParticles::GetSelectedElement);
+    Hear<HeroAnimationEndSignal>(on, &HeroAnimationParticles::OnAnimationsComplete);
+    Hear<HeroEnableMagicParticlesSignal>(on, &HeroAnimationParticles::EnableMagicParticles);
+    Hear<HeroPlayIceParticlesSignal>(on, &HeroAnimationParticles::PlayIceParticles);
+    if (Ref<SpellnookScenesManager> places = SpellnookScenesManager::Instance) {
+      if (on)
+        places->LoadSceneCompleted.Add(this, &HeroAnimationParticles::SetMenuParticlesState);
+      else
+        places->LoadSceneCompleted.Remove(this, &HeroAnimationParticles::SetMenuParticlesState);
+    }
+  }
+  template <class Signal, class Method>
+  void Hear(bool on, Method method) {
+    if (on)
+      Signals::Get<Signal>().AddListener(this, method);
+    else
+      Signals::Get<Signal>().RemoveListener(this, method);
   }
 
   void GetSelectedElement(Ref<BaseElement> element) { _selectedBaseElement = element; }
