@@ -163,11 +163,17 @@ struct BareWorld {
 
   BareWorld() {
     world.SetAllowSleeping(false);
-    b2ChainShape bin;
+    // Two-sided edges, as the engine's edge collider makes: a chain would be one-sided, and the
+    // heap would fall through the bin's floor and cost nothing to rest.
     b2Vec2 corners[] = {
         {BinLeft, 20}, {BinLeft, 0}, {BinRight, 0}, {BinRight, 0.5f}, {RoadEnd, 0.5f}};
-    bin.CreateChain(corners, 5, corners[0], corners[4]);
-    Add(b2_staticBody, {}, 0, bin);
+    b2BodyDef still;
+    b2Body* bin = world.CreateBody(&still);
+    for (int i = 0; i + 1 < 5; ++i) {
+      b2EdgeShape edge;
+      edge.SetTwoSided(corners[i], corners[i + 1]);
+      bin->CreateFixture(&edge, 0);
+    }
     for (int i = 0; i < Heap; ++i) {
       float size = SizeOf(i);
       b2PolygonShape polygon;
