@@ -80,6 +80,9 @@ class RoutineManager : public Owner {
   void Append(std::list<RoutinePtr>& list, RoutinePtr routine);
 
   std::list<RoutinePtr> _routines, _nodePool;
+  // While a pass runs: the node it steps next.
+  bool _stepping = false;
+  std::list<RoutinePtr>::iterator _next;
   std::vector<RoutineQueue*> _queuePool;
   // Every queue made: a queue lives as long as its manager, so its routine never outlives it.
   std::vector<std::unique_ptr<RoutineQueue>> _queues;
