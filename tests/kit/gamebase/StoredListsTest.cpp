@@ -122,6 +122,22 @@ TEST(StoredListsTest, AnItemBelongsToOneListAtATime) {
   EXPECT_EQ(first[-1], nullptr);
 }
 
+TEST(StoredListsTest, APlacePastTheEndIsAnError) {
+  Counters list;
+  list.Add(std::make_unique<Counter>("b", 2));
+  EXPECT_THROW(list.Insert(2, std::make_unique<Counter>("c", 3)), std::out_of_range);
+  EXPECT_THROW(list.Insert(-1, std::make_unique<Counter>("c", 3)), std::out_of_range);
+  EXPECT_THROW(list.Set(1, std::make_unique<Counter>("c", 3)), std::out_of_range);
+  EXPECT_EQ(list.Count(), 1);
+
+  list.Insert(1, std::make_unique<Counter>("c", 3));
+  list.Insert(0, std::make_unique<Counter>("a", 1));
+  EXPECT_THAT(IdsOf(list), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(list[0]->parent, &list);
+  list.Set(2, std::make_unique<Counter>("d", 4));
+  EXPECT_THAT(IdsOf(list), ElementsAre("a", "b", "d"));
+}
+
 TEST(StoredListsTest, ClearAndRemoveAtDisposeTheirItems) {
   Counters list;
   list.Add(std::make_unique<Counter>("a", 1));
