@@ -79,7 +79,6 @@ RoutineQueue& RoutineManager::StartQueue() {
     _queuePool.pop_back();
   }
   queue->SetManager(this);
-  queue->DoneEvent.Remove(this, &RoutineManager::OnQueueDone);
   queue->DoneEvent.Add(this, &RoutineManager::OnQueueDone);
   Start(queue->AsyncUpdate());
   return *queue;

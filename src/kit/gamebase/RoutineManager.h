@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "kit/gamebase/DistinctEvent.h"
 #include "kit/gamebase/Resettable.h"
 #include "kit/gamebase/Routine.h"
 
@@ -39,7 +40,7 @@ class RoutineQueue : public IResettable, public Owner {
   // The queue's own routine, which the manager runs.
   RoutinePtr AsyncUpdate();
 
-  Event<RoutineQueue&> DoneEvent;
+  DistinctEvent<RoutineQueue&> DoneEvent;
 
  private:
   std::list<RoutinePtr> _queue;
