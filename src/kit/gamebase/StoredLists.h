@@ -130,6 +130,10 @@ class StoredList : public DataBlock, public IResettable {
     DataBlock::Load(reader);
     if (!_flatFormat) LoadItems(reader);
   }
+  // With a separator, as any block: the header line alone.
+  using DataBlock::Load;
+  using DataBlock::Save;
+  // In the layout given, for this call only.
   void Save(TextWriter& writer, bool flatFormat) {
     bool own = std::exchange(_flatFormat, flatFormat);
     Save(writer);

@@ -69,6 +69,10 @@ TEST(StoredListsTest, SavesTheCountAndThenALinePerItemOrAllInOne) {
   TextWriter flat;
   list.Save(flat, true);
   EXPECT_EQ(flat.Text(), "3\tExtraGameBestScore\t12\tSizesLevel\t4\tStart\t7\n");
+  // A separator is no layout: the list writes its header as any block would.
+  TextWriter header;
+  list.Save(header, BlockSeparator);
+  EXPECT_EQ(header.Text(), "3\n");
 
   Counters read(true);
   TextReader text(flat.Text());
