@@ -13,6 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Pack.h"
+#include "kit/gamebase/DistinctEvent.h"
 
 namespace GameBase {
 
@@ -33,7 +34,7 @@ class AssetBundleManager {
   void Upload(const std::string& path);
   void UploadAll();
 
-  Event<AssetBundleManager&> LoadedEvent;
+  DistinctEvent<AssetBundleManager&> LoadedEvent;
 
  private:
   std::map<std::string, Bundle> mAssetBundles;

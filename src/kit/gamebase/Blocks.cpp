@@ -102,6 +102,16 @@ bool BlockReader::TryRead(double& value) {
   return TryReadString(text) && ParseNumber(text, value);
 }
 
+namespace {
+
+int DaysIn(int year, int month) {
+  static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return month == 2 && leap ? 29 : Days[month - 1];
+}
+
+}  // namespace
+
 bool BlockReader::TryRead(DateTime& value) {
   std::string text;
   value = {};
@@ -115,8 +125,8 @@ bool BlockReader::TryRead(DateTime& value) {
   }
   auto number = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
   DateTime read{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2)};
-  if (read.year < 1 || read.month < 1 || read.month > 12 || read.day < 1 || read.day > 31 ||
-      read.hour > 23 || read.minute > 59) {
+  if (read.year < 1 || read.month < 1 || read.month > 12 || read.day < 1 ||
+      read.day > DaysIn(read.year, read.month) || read.hour > 23 || read.minute > 59) {
     return false;
   }
   value = read;

@@ -13,6 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/net/Http.h"
+#include "kit/gamebase/DistinctEvent.h"
 #include "kit/gamebase/Resettable.h"
 #include "kit/gamebase/Routine.h"
 
@@ -56,7 +57,7 @@ class DownLoader : public IResettable, public Owner {
   void Expose() override;
   void Dispose() override;
 
-  Event<DownLoader&> ProgressEvent, DoneEvent;
+  DistinctEvent<DownLoader&> ProgressEvent, DoneEvent;
 
  private:
   DownloadOptions _options;
@@ -108,7 +109,7 @@ class DownloadQueue : public IResettable, public Owner {
   void Expose() override;
   void Dispose() override;
 
-  Event<DownloadQueue&> ProgressEvent, DoneEvent;
+  DistinctEvent<DownloadQueue&> ProgressEvent, DoneEvent;
 
  private:
   bool DownloadRaw();

@@ -5,6 +5,7 @@
 #include "kit/gamebase/AssetBundleManager.h"
 #include "kit/gamebase/AssetLists.h"
 #include "kit/gamebase/Blocks.h"
+#include "kit/gamebase/DistinctEvent.h"
 #include "kit/gamebase/Downloads.h"
 #include "kit/gamebase/Files.h"
 #include "kit/gamebase/IoC.h"

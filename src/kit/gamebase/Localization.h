@@ -13,6 +13,7 @@
 
 #include "engine/Engine.h"
 #include "kit/gamebase/Blocks.h"
+#include "kit/gamebase/DistinctEvent.h"
 
 namespace GameBase {
 
@@ -42,7 +43,7 @@ class Localization : public Owner {
   // Column `index`, counting the id's as 0.
   static bool TryGetText(std::string_view line, int index, std::string& text);
 
-  Event<Localization&> LanguageChanged;
+  DistinctEvent<Localization&> LanguageChanged;
 
  private:
   static int LanguageIndex(const std::string& header, const std::string& language);

@@ -30,6 +30,8 @@ RoutinePtr RoutineManager::StartAction(float seconds, std::function<void()> acti
 bool RoutineManager::Stop(const RoutinePtr& routine) {
   auto node = std::ranges::find(_routines, routine);
   if (node == _routines.end()) return false;
+  // A pass under way goes on with the routine after the stopped one.
+  if (_stepping && node == _next) ++_next;
   // The node keeps no routine in the pool, so a stopped one is freed at once.
   node->reset();
   _nodePool.splice(_nodePool.end(), _routines, node);
@@ -39,6 +41,7 @@ bool RoutineManager::Stop(const RoutinePtr& routine) {
 void RoutineManager::StopAll() {
   for (RoutinePtr& routine : _routines) routine.reset();
   _nodePool.splice(_nodePool.end(), _routines);
+  _next = _routines.end();
 }
 
 bool RoutineManager::IsRunning(const RoutinePtr& routine) const {
@@ -51,13 +54,20 @@ bool RoutineManager::Step(Routine& routine) {
 }
 
 void RoutineManager::Update(float) {
-  for (auto node = _routines.begin(); node != _routines.end();) {
-    auto next = std::next(node);
-    // Held here, so that a routine that stops itself lives to the end of its step.
-    RoutinePtr routine = *node;
-    if (routine && !Step(*routine)) Stop(routine);
-    node = next;
+  // The next node is kept where `Stop` can see it, so that a routine may stop any other.
+  _stepping = true;
+  try {
+    for (auto node = _routines.begin(); node != _routines.end(); node = _next) {
+      _next = std::next(node);
+      // Held here, so that a routine that stops itself lives to the end of its step.
+      RoutinePtr routine = *node;
+      if (routine && !Step(*routine)) Stop(routine);
+    }
+  } catch (...) {
+    _stepping = false;
+    throw;
   }
+  _stepping = false;
 }
 
 RoutineQueue& RoutineManager::StartQueue() {
@@ -69,7 +79,6 @@ RoutineQueue& RoutineManager::StartQueue() {
     _queuePool.pop_back();
   }
   queue->SetManager(this);
-  queue->DoneEvent.Remove(this, &RoutineManager::OnQueueDone);
   queue->DoneEvent.Add(this, &RoutineManager::OnQueueDone);
   Start(queue->AsyncUpdate());
   return *queue;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "kit/gamebase/DistinctEvent.h"
 #include "kit/gamebase/Resettable.h"
 #include "kit/gamebase/Routine.h"
 
@@ -39,7 +40,7 @@ class RoutineQueue : public IResettable, public Owner {
   // The queue's own routine, which the manager runs.
   RoutinePtr AsyncUpdate();
 
-  Event<RoutineQueue&> DoneEvent;
+  DistinctEvent<RoutineQueue&> DoneEvent;
 
  private:
   std::list<RoutinePtr> _queue;
@@ -80,6 +81,9 @@ class RoutineManager : public Owner {
   void Append(std::list<RoutinePtr>& list, RoutinePtr routine);
 
   std::list<RoutinePtr> _routines, _nodePool;
+  // While a pass runs: the node it steps next.
+  bool _stepping = false;
+  std::list<RoutinePtr>::iterator _next;
   std::vector<RoutineQueue*> _queuePool;
   // Every queue made: a queue lives as long as its manager, so its routine never outlives it.
   std::vector<std::unique_ptr<RoutineQueue>> _queues;

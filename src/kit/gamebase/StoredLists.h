@@ -9,6 +9,7 @@
 #include <climits>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ class StoredList : public DataBlock, public IResettable {
   Item* GetByIndex(int index) const {
     return index >= 0 && index < Count() ? _items[index].get() : nullptr;
   }
+  // Puts the item in the place of the one there, which goes; neither's parent changes. Throws
+  // `std::out_of_range` outside the list.
+  void Set(int index, std::unique_ptr<Item> item) { _items.at(index) = std::move(item); }
   int Count() const { return static_cast<int>(_items.size()); }
   int IndexOf(const Item* item) const {
     for (int i = 0; i < Count(); ++i) {
@@ -81,8 +85,10 @@ class StoredList : public DataBlock, public IResettable {
     _items.push_back(std::move(item));
     return true;
   }
+  // Throws `std::out_of_range` for an index past the end.
   virtual void Insert(int index, std::unique_ptr<Item> item) {
     if (HasParent(*item)) return;
+    if (index < 0 || index > Count()) throw std::out_of_range("no such place in the list");
     Adopt(*item);
     _items.insert(_items.begin() + index, std::move(item));
   }
@@ -124,6 +130,10 @@ class StoredList : public DataBlock, public IResettable {
     DataBlock::Load(reader);
     if (!_flatFormat) LoadItems(reader);
   }
+  // With a separator, as any block: the header line alone.
+  using DataBlock::Load;
+  using DataBlock::Save;
+  // In the layout given, for this call only.
   void Save(TextWriter& writer, bool flatFormat) {
     bool own = std::exchange(_flatFormat, flatFormat);
     Save(writer);

@@ -57,6 +57,22 @@ TEST(BlocksTest, AValueThatDoesNotParseIsStillTaken) {
   EXPECT_EQ(block.ReadString(), "");
 }
 
+TEST(BlocksTest, RefusesNumbersWithTwoSignsAndDaysThatNoMonthHas) {
+  TextReader text("+-5\t-+5\t+-1.5\t-5\t2021.02.29_10:00\t2020.02.29_10:00\t2021.04.31_00:00\n");
+  BlockReader block = ReaderOf(text);
+  int32_t number = 1;
+  EXPECT_FALSE(block.TryRead(number));
+  EXPECT_FALSE(block.TryRead(number));
+  float fraction = 1;
+  EXPECT_FALSE(block.TryRead(fraction));
+  EXPECT_EQ(block.ReadInt(), -5);
+  DateTime date;
+  EXPECT_FALSE(block.TryRead(date));
+  EXPECT_EQ(date, DateTime{});
+  EXPECT_EQ(block.ReadDateTime(), (DateTime{2020, 2, 29, 10, 0}));
+  EXPECT_FALSE(block.TryRead(date));
+}
+
 TEST(BlocksTest, ReadsIntegersOnlyWithinTheirRange) {
   TextReader text("255\t256\t-1\t65535\t-32769\n");
   BlockReader block = ReaderOf(text);

@@ -94,4 +94,36 @@ TEST_F(RoutinesTest, AnAsyncQueueRunsWhatIsAddedWhileItRuns) {
   EXPECT_TRUE(queue.Start());
 }
 
+TEST_F(RoutinesTest, ARoutineMayStopTheOnesAfterItWhileItIsStepped) {
+  // Each case stops, from the first routine's step, the second alone or every routine.
+  for (bool all : {false, true}) {
+    RoutineManager manager;
+    std::vector<std::string> steps;
+    auto forever = [&steps](std::string name) -> RoutinePtr {
+      for (;;) {
+        steps.push_back(name);
+        co_yield nullptr;
+      }
+    };
+    RoutinePtr second = forever("second");
+    auto stopper = [&]() -> RoutinePtr {
+      steps.push_back("first");
+      all ? manager.StopAll() : void(manager.Stop(second));
+      co_yield nullptr;
+      steps.push_back("first again");
+    };
+    manager.Start(stopper());
+    manager.Start(second);
+    manager.Start(forever("third"));
+    manager.Update();
+    manager.Update();
+    if (all) {
+      EXPECT_THAT(steps, ElementsAre("first"));
+    } else {
+      EXPECT_THAT(steps, ElementsAre("first", "third", "first again", "third"));
+    }
+    EXPECT_FALSE(manager.IsRunning(second));
+  }
+}
+
 }  // namespace

@@ -69,6 +69,10 @@ TEST(StoredListsTest, SavesTheCountAndThenALinePerItemOrAllInOne) {
   TextWriter flat;
   list.Save(flat, true);
   EXPECT_EQ(flat.Text(), "3\tExtraGameBestScore\t12\tSizesLevel\t4\tStart\t7\n");
+  // A separator is no layout: the list writes its header as any block would.
+  TextWriter header;
+  list.Save(header, BlockSeparator);
+  EXPECT_EQ(header.Text(), "3\n");
 
   Counters read(true);
   TextReader text(flat.Text());
@@ -120,6 +124,22 @@ TEST(StoredListsTest, AnItemBelongsToOneListAtATime) {
   EXPECT_TRUE(second.Add(std::move(removed)));
   EXPECT_EQ(first[0], nullptr);
   EXPECT_EQ(first[-1], nullptr);
+}
+
+TEST(StoredListsTest, APlacePastTheEndIsAnError) {
+  Counters list;
+  list.Add(std::make_unique<Counter>("b", 2));
+  EXPECT_THROW(list.Insert(2, std::make_unique<Counter>("c", 3)), std::out_of_range);
+  EXPECT_THROW(list.Insert(-1, std::make_unique<Counter>("c", 3)), std::out_of_range);
+  EXPECT_THROW(list.Set(1, std::make_unique<Counter>("c", 3)), std::out_of_range);
+  EXPECT_EQ(list.Count(), 1);
+
+  list.Insert(1, std::make_unique<Counter>("c", 3));
+  list.Insert(0, std::make_unique<Counter>("a", 1));
+  EXPECT_THAT(IdsOf(list), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(list[0]->parent, &list);
+  list.Set(2, std::make_unique<Counter>("d", 4));
+  EXPECT_THAT(IdsOf(list), ElementsAre("a", "b", "d"));
 }
 
 TEST(StoredListsTest, ClearAndRemoveAtDisposeTheirItems) {

@@ -47,6 +47,19 @@ TEST_F(TablesTest, LooksUpTheTextsOfTheChosenLanguage) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(TablesTest, AHandlerAddedTwiceHearsAChangeOnce) {
+  struct Listener : Owner {
+    int heard = 0;
+    void Hear(Localization&) { ++heard; }
+  } listener;
+  Localization& texts = TableOf("id\ten\tru\nTitle\tHello\tPrivet\n");
+  texts.LanguageChanged.Add(&listener, &Listener::Hear);
+  texts.LanguageChanged.Add(&listener, &Listener::Hear);
+  texts.SetLanguage("ru");
+  EXPECT_EQ(listener.heard, 1);
+  EXPECT_EQ(changes, 1);
+}
+
 TEST(ArrayEnumeratorTest, StopsAtItsEndBound) {
   int numbers[] = {10, 11, 12, 13, 14};
   auto walk = [&](int start, int end) {
