@@ -19,6 +19,8 @@
 #include "kit/audio/SoundManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
+#include "ui/screens/ScreenController.h"
+#include "ui/screens/ScreenSignals.h"
 
 namespace {
 
@@ -120,6 +122,41 @@ TEST_F(SpellnookScenesTest, ASecondVisitStartsAfreshThoughTheFirstLeftItsPlace) 
   EXPECT_TRUE(Scenes().CurrentPlace());
   GoTo(SceneName::Crystals);
   EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Crystals);
+}
+
+TEST_F(SpellnookScenesTest, TheBackKeyClosesTheTopScreenAndFromARoomGoesBackToTheHall) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  auto& screens = Get<VelmoCore::UI::ScreenController>("Screens");
+  auto open = [&](std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+      Signals::Get<ShowScreenSignal>().Dispatch(ScreenInternalID(name).ID());
+      Step(3);
+    }
+    RunFor(0.5f);
+  };
+  GoTo(SceneName::Crystals);
+  // With two screens open only the top one closes; with one left the child also goes back.
+  open({"FoodScreen", "PotionsScreen"});
+  ASSERT_EQ(screens.GetActiveScreensCount(), 2);
+  PressBack();
+  RunFor(0.5f);
+  EXPECT_EQ(screens.GetActiveScreensCount(), 1);
+  EXPECT_FALSE(Scenes().IsSwitching());
+  PressBack();
+  EXPECT_TRUE(Scenes().IsSwitching());
+  Idle();
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+  EXPECT_EQ(screens.GetActiveScreensCount(), 0);
+  // In the hall an open screen closes and the child stays.
+  RunFor(LoadingScreen::Instance->EffectDuration() + 0.1f);
+  open({"FoodScreen"});
+  ASSERT_EQ(screens.GetActiveScreensCount(), 1);
+  PressBack();
+  RunFor(0.5f);
+  EXPECT_EQ(screens.GetActiveScreensCount(), 0);
+  EXPECT_FALSE(Scenes().IsSwitching());
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
 }
 
 TEST_F(SpellnookScenesTest, TheFirstVisitPansFromTheRightEndToTheMiddleThenRemembersIt) {
