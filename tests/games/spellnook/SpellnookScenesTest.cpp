@@ -1,12 +1,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Constraints.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/Lifecycle.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
+#include "games/spellnook/common/ScreenTypeDefiner.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
 #include "games/spellnook/hero/HeroColorChange.h"
 #include "games/spellnook/hero/HeroDrag.h"
@@ -157,6 +159,29 @@ TEST_F(SpellnookScenesTest, TheBackKeyClosesTheTopScreenAndFromARoomGoesBackToTh
   EXPECT_EQ(screens.GetActiveScreensCount(), 0);
   EXPECT_FALSE(Scenes().IsSwitching());
   EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+}
+
+TEST_F(SpellnookScenesTest, InTheGameOneFingerCountsAtATimeAndLeftTheAppTakesSeveralAgain) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  Press({100, 100}, 0);
+  Press({500, 100}, 1);
+  EXPECT_EQ(Input::TouchCount(), 1);
+  Release({100, 100}, 0);
+  Release({500, 100}, 1);
+  LoadYaml("- {name: Ring}");
+  Press({100, 100}, 0);
+  Press({500, 100}, 1);
+  EXPECT_EQ(Input::TouchCount(), 2);
+}
+
+TEST(SpellnookScreenTypeTest, TheScreenIsSortedByItsShapeWithTheBordersOnTheNarrowerSide) {
+  const std::pair<float, ScreenType> shapes[] = {{2340.f / 1080, ScreenType::Type19_5x9},
+                                                 {2.1f, ScreenType::Type16x9},
+                                                 {1280.f / 720, ScreenType::Type16x9},
+                                                 {1.6f, ScreenType::Type4x3},
+                                                 {1024.f / 768, ScreenType::Type4x3}};
+  for (auto [aspect, type] : shapes) EXPECT_EQ(ScreenTypeOf(aspect), type) << aspect;
 }
 
 TEST_F(SpellnookScenesTest, TheFirstVisitPansFromTheRightEndToTheMiddleThenRemembersIt) {
