@@ -6,6 +6,7 @@
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/Lifecycle.h"
+#include "games/spellnook/common/ConstantsSpellnook.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
 #include "games/spellnook/common/ScreenTypeDefiner.h"
@@ -253,6 +254,7 @@ TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutThe
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
   SceneObject& hero = Get("Hero");
+  EXPECT_EQ(hero.Tag(), ConstantsSpellnook::tagPlayer);
   Animator& animator = Get<Animator>("Hero");
   Vec3 start = hero.Position();
   Vec2 at = Camera::Main()->WorldToScreen(start + Vec3(0, 1.5f, 0));
