@@ -809,6 +809,42 @@ TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheH
   }
 }
 
+// The hero is hushed while a screen is open and while the child goes from place to place.
+TEST_F(SpellnookHeroTest, TheHeroFallsSilentWhileAScreenIsOpenOrThePlaceChanges) {
+  auto hero = [] { return kit::SoundManager::Instance->GroupVolume("Hero"); };
+  EXPECT_EQ(hero(), 1);
+  Signals::Get<ShowScreenSignal>().Dispatch(ScreenInternalID("FoodScreen").ID());
+  RunFor(0.3f);
+  EXPECT_EQ(hero(), 0);
+  PressBack();
+  RunFor(0.3f);
+  EXPECT_EQ(hero(), 1);
+  Scenes().LoadScene(SceneName::Crystals);
+  RunFor(0.3f);
+  EXPECT_EQ(hero(), 0);
+  Idle();
+  RunFor(0.3f);
+  EXPECT_EQ(hero(), 1);
+}
+
+// Every reaction but eating ends in a burst; the hearts and the ice are there in the hall only.
+TEST_F(SpellnookHeroTest, OnlyAReactionToSomethingOtherThanFoodEndsInABurst) {
+  SceneObject& burst = Get("Hero/Burst");
+  for (auto [element, bursts] : {std::pair{"FoodPizza", false}, {"PotionsOrange", true}}) {
+    burst.SetActive(false);
+    Signals::Get<HeroAnimationParametrsSignal>().Dispatch(&Element(element));
+    Signals::Get<HeroAnimationEndSignal>().Dispatch();
+    EXPECT_EQ(burst.IsActiveSelf(), bursts) << element;
+  }
+  EXPECT_TRUE(Get("Hero/Hearts").IsActiveSelf());
+  GoTo(SceneName::Dressing);
+  EXPECT_FALSE(Get("Hero/Hearts").IsActiveSelf());
+  EXPECT_FALSE(Get("Hero/Ice").IsActiveSelf());
+  GoTo(SceneName::Menu);
+  EXPECT_TRUE(Get("Hero/Hearts").IsActiveSelf());
+  EXPECT_TRUE(Get("Hero/Ice").IsActiveSelf());
+}
+
 // The hero's table names its sounds by group and clip; a tap makes it giggle.
 TEST_F(SpellnookHeroTest, ATappedHeroGigglesAsItsSoundTableSays) {
   std::vector<std::string> heard;
