@@ -162,9 +162,11 @@ TEST_F(SpellnookScenesTest, TheBackKeyClosesTheTopScreenAndFromARoomGoesBackToTh
   EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
 }
 
-TEST_F(SpellnookScenesTest, InTheGameOneFingerCountsAtATimeAndLeftTheAppTakesSeveralAgain) {
+TEST_F(SpellnookScenesTest, TheGameKnowsTheScreensShapeAndTakesOneFingerAtATimeUntilLeft) {
   GameDataPrefs::SetHasShownStartScene(true);
+  Screen::Resize({2340, 1080});
   Enter();
+  EXPECT_EQ(ScreenTypeDefiner::Instance->screenType, ScreenType::Type19_5x9);
   Press({100, 100}, 0);
   Press({500, 100}, 1);
   EXPECT_EQ(Input::TouchCount(), 1);
