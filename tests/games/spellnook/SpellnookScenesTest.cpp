@@ -1,12 +1,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Constraints.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/Lifecycle.h"
+#include "games/spellnook/common/ConstantsSpellnook.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
+#include "games/spellnook/common/ScreenTypeDefiner.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
 #include "games/spellnook/hero/HeroColorChange.h"
 #include "games/spellnook/hero/HeroDrag.h"
@@ -19,6 +22,8 @@
 #include "kit/audio/SoundManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
+#include "ui/screens/ScreenController.h"
+#include "ui/screens/ScreenSignals.h"
 
 namespace {
 
@@ -122,6 +127,66 @@ TEST_F(SpellnookScenesTest, ASecondVisitStartsAfreshThoughTheFirstLeftItsPlace) 
   EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Crystals);
 }
 
+TEST_F(SpellnookScenesTest, TheBackKeyClosesTheTopScreenAndFromARoomGoesBackToTheHall) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  auto& screens = Get<VelmoCore::UI::ScreenController>("Screens");
+  auto open = [&](std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+      Signals::Get<ShowScreenSignal>().Dispatch(ScreenInternalID(name).ID());
+      Step(3);
+    }
+    RunFor(0.5f);
+  };
+  GoTo(SceneName::Crystals);
+  // With two screens open only the top one closes; with one left the child also goes back.
+  open({"FoodScreen", "PotionsScreen"});
+  ASSERT_EQ(screens.GetActiveScreensCount(), 2);
+  PressBack();
+  RunFor(0.5f);
+  EXPECT_EQ(screens.GetActiveScreensCount(), 1);
+  EXPECT_FALSE(Scenes().IsSwitching());
+  PressBack();
+  EXPECT_TRUE(Scenes().IsSwitching());
+  Idle();
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+  EXPECT_EQ(screens.GetActiveScreensCount(), 0);
+  // In the hall an open screen closes and the child stays.
+  RunFor(LoadingScreen::Instance->EffectDuration() + 0.1f);
+  open({"FoodScreen"});
+  ASSERT_EQ(screens.GetActiveScreensCount(), 1);
+  PressBack();
+  RunFor(0.5f);
+  EXPECT_EQ(screens.GetActiveScreensCount(), 0);
+  EXPECT_FALSE(Scenes().IsSwitching());
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+}
+
+TEST_F(SpellnookScenesTest, TheGameKnowsTheScreensShapeAndTakesOneFingerAtATimeUntilLeft) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Screen::Resize({2340, 1080});
+  Enter();
+  EXPECT_EQ(ScreenTypeDefiner::Instance->screenType, ScreenType::Type19_5x9);
+  Press({100, 100}, 0);
+  Press({500, 100}, 1);
+  EXPECT_EQ(Input::TouchCount(), 1);
+  Release({100, 100}, 0);
+  Release({500, 100}, 1);
+  LoadYaml("- {name: Ring}");
+  Press({100, 100}, 0);
+  Press({500, 100}, 1);
+  EXPECT_EQ(Input::TouchCount(), 2);
+}
+
+TEST(SpellnookScreenTypeTest, TheScreenIsSortedByItsShapeWithTheBordersOnTheNarrowerSide) {
+  const std::pair<float, ScreenType> shapes[] = {{2340.f / 1080, ScreenType::Type19_5x9},
+                                                 {2.1f, ScreenType::Type16x9},
+                                                 {1280.f / 720, ScreenType::Type16x9},
+                                                 {1.6f, ScreenType::Type4x3},
+                                                 {1024.f / 768, ScreenType::Type4x3}};
+  for (auto [aspect, type] : shapes) EXPECT_EQ(ScreenTypeOf(aspect), type) << aspect;
+}
+
 TEST_F(SpellnookScenesTest, TheFirstVisitPansFromTheRightEndToTheMiddleThenRemembersIt) {
   Enter();
   EXPECT_GT(CameraX(), 5);
@@ -191,6 +256,7 @@ TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutThe
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
   SceneObject& hero = Get("Hero");
+  EXPECT_EQ(hero.Tag(), ConstantsSpellnook::tagPlayer);
   Animator& animator = Get<Animator>("Hero");
   Vec3 start = hero.Position();
   Vec2 at = Camera::Main()->WorldToScreen(start + Vec3(0, 1.5f, 0));
@@ -743,6 +809,42 @@ TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheH
     EXPECT_TRUE(HeroAnswers());
     if (trigger.starts_with("MagicWand")) EXPECT_THAT(doors, ElementsAre(false, true));
   }
+}
+
+// The hero is hushed while a screen is open and while the child goes from place to place.
+TEST_F(SpellnookHeroTest, TheHeroFallsSilentWhileAScreenIsOpenOrThePlaceChanges) {
+  auto hero = [] { return kit::SoundManager::Instance->GroupVolume("Hero"); };
+  EXPECT_EQ(hero(), 1);
+  Signals::Get<ShowScreenSignal>().Dispatch(ScreenInternalID("FoodScreen").ID());
+  RunFor(0.3f);
+  EXPECT_EQ(hero(), 0);
+  PressBack();
+  RunFor(0.3f);
+  EXPECT_EQ(hero(), 1);
+  Scenes().LoadScene(SceneName::Crystals);
+  RunFor(0.3f);
+  EXPECT_EQ(hero(), 0);
+  Idle();
+  RunFor(0.3f);
+  EXPECT_EQ(hero(), 1);
+}
+
+// Every reaction but eating ends in a burst; the hearts and the ice are there in the hall only.
+TEST_F(SpellnookHeroTest, OnlyAReactionToSomethingOtherThanFoodEndsInABurst) {
+  SceneObject& burst = Get("Hero/Burst");
+  for (auto [element, bursts] : {std::pair{"FoodPizza", false}, {"PotionsOrange", true}}) {
+    burst.SetActive(false);
+    Signals::Get<HeroAnimationParametrsSignal>().Dispatch(&Element(element));
+    Signals::Get<HeroAnimationEndSignal>().Dispatch();
+    EXPECT_EQ(burst.IsActiveSelf(), bursts) << element;
+  }
+  EXPECT_TRUE(Get("Hero/Hearts").IsActiveSelf());
+  GoTo(SceneName::Dressing);
+  EXPECT_FALSE(Get("Hero/Hearts").IsActiveSelf());
+  EXPECT_FALSE(Get("Hero/Ice").IsActiveSelf());
+  GoTo(SceneName::Menu);
+  EXPECT_TRUE(Get("Hero/Hearts").IsActiveSelf());
+  EXPECT_TRUE(Get("Hero/Ice").IsActiveSelf());
 }
 
 // The hero's table names its sounds by group and clip; a tap makes it giggle.

@@ -43,6 +43,7 @@ void SpellnookMainCamera::ResetCamera() {
 void SpellnookMainCamera::SetupProjection() {
   camera().SetOrthographic(SpellnookScenesManager::Instance->CurrentSceneName() !=
                            SceneName::FlightOnBroom);
+  Signals::Get<SetupScrollMenuSignal>().Dispatch();
 }
 
 }  // namespace Spellnook

@@ -2,11 +2,16 @@
 // left the hub at when the place is the hub, and it looks in perspective only in the flight.
 #pragma once
 
+#include "core/signals/Signals.h"
 #include "engine/Engine.h"
 #include "engine/render/view/Camera.h"
 #include "kit/places/PlacesCamera.h"
 
 namespace Spellnook {
+
+// The camera stands at its pose and projection for the place that has just come: the element panel
+// sets itself up for that place.
+struct SetupScrollMenuSignal : ASignal<> {};
 
 class SpellnookMainCamera : public VezodOdod::CoreFramework::PlacesCameraCore {
  public:

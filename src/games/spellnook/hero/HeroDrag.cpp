@@ -275,7 +275,7 @@ void HeroDrag::HandleDrop() {
 
 bool HeroDrag::CanDropOnGround() {
   Vec3 feet = _heroBottomPoint ? _heroBottomPoint->Position() : Object().Position();
-  LayerMask ground = LayerMask::Of({Ground::LayerName});
+  LayerMask ground = LayerMask::Of({ConstantsSpellnook::layerGround});
   _rayDirection = -1;
   RayHit hit = Physics::Raycast(Vec2(feet), {0, -1}, INFINITY, ground);
   if (!hit) {

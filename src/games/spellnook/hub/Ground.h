@@ -2,17 +2,17 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/colliders/Collider.h"
+#include "games/spellnook/common/ConstantsSpellnook.h"
 
 namespace Spellnook {
 
-// The hall's floor, on the layer "Ground" that the hero's search for the floor looks at. The frogs
+// The hall's floor, on the layer that the hero's search for the floor looks at. The frogs
 // and the tornado read its height from its collider.
 class Ground : public Component {
  public:
   static inline Ref<Ground> Instance;
-  static constexpr const char* LayerName = "Ground";
 
-  void SetGroundLayer() { Object().SetLayer(Layers::Named(LayerName)); }
+  void SetGroundLayer() { Object().SetLayer(Layers::Named(ConstantsSpellnook::layerGround)); }
   Ref<engine::Collider> Collider() const { return Object().GetComponent<engine::Collider>(); }
 
   // What stands on the floor looks nearer the lower it is: `farValue` at or above the top of

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/common/GameDataPrefs.h"
+#include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
 
 namespace Spellnook {
@@ -18,8 +19,8 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                       &ScrollMenuDragManager::MoveScrollPanel);
   Signals::Get<HeroAnimationEndSignal>().AddListener(this,
                                                      &ScrollMenuDragManager::OnHeroAnimationEnd);
-  SpellnookScenesManager::Instance->LoadSceneCompleted.Add(
-      this, &ScrollMenuDragManager::SetupBehaviourInScene);
+  Signals::Get<SetupScrollMenuSignal>().AddListener(this,
+                                                    &ScrollMenuDragManager::SetupBehaviourInScene);
   // The first place may have come before this frame.
   ShowExclamationMark(0);
 }
@@ -32,9 +33,8 @@ void ScrollMenuDragManager::OnDestroy() {
   Gestures::On(GestureType::DragStart).Remove(this, &ScrollMenuDragManager::OnDragStart);
   Gestures::On(GestureType::DragEnd).Remove(this, &ScrollMenuDragManager::OnDragEnd);
   Gestures::On(GestureType::Cancel).Remove(this, &ScrollMenuDragManager::OnDragCancel);
-  if (SpellnookScenesManager::Instance)
-    SpellnookScenesManager::Instance->LoadSceneCompleted.Remove(
-        this, &ScrollMenuDragManager::SetupBehaviourInScene);
+  Signals::Get<SetupScrollMenuSignal>().RemoveListener(
+      this, &ScrollMenuDragManager::SetupBehaviourInScene);
 }
 
 void ScrollMenuDragManager::LayOut() {
