@@ -82,6 +82,11 @@ TEST_F(SpellnookGameSoundsTest, AScreenSoundsAsItOpensKeepsTheHallFromTouchesAnd
   EXPECT_EQ(OpenScreens(), 2);
   EXPECT_EQ(std::ranges::count(started, "chime"), 2);
   EXPECT_TRUE(Blocking());
+  // A drag across the hall behind them pans nothing.
+  const float x = CameraX();
+  Drag(OnScreen({x + 3, -3.5f, 0}), OnScreen({x - 3, -3.5f, 0}));
+  RunFor(0.5f);
+  EXPECT_EQ(CameraX(), x);
 
   // One screen a press, and the hall stays while any was open.
   PressBack();
