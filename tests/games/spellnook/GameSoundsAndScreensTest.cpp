@@ -72,7 +72,7 @@ TEST_F(SpellnookGameSoundsTest, TheHallsDoorSoundsThroughTheGameAndLeavingTheHal
   EXPECT_THAT(started, Contains("door"));
 }
 
-TEST_F(SpellnookGameSoundsTest, AScreenSoundsAsItOpensKeepsTheHallFromTouchesAndBackClosesIt) {
+TEST_F(SpellnookGameSoundsTest, AScreenChimesHushesTheHeroAndHoldsOffTheHallUntilBackClosesIt) {
   // The app's count of open screens, which every scene finds.
   SceneObject::Create("Shell")->AddComponent<UIController>();
   Open("FoodScreen");
@@ -81,6 +81,7 @@ TEST_F(SpellnookGameSoundsTest, AScreenSoundsAsItOpensKeepsTheHallFromTouchesAnd
   RunFor(0.5f);
   EXPECT_EQ(OpenScreens(), 2);
   EXPECT_EQ(std::ranges::count(started, "chime"), 2);
+  EXPECT_EQ(kit::SoundManager::Instance->GroupVolume("Hero"), 0) << "the hero hushes";
   EXPECT_TRUE(Blocking());
   // A drag across the hall behind them pans nothing.
   const float x = CameraX();
@@ -98,6 +99,7 @@ TEST_F(SpellnookGameSoundsTest, AScreenSoundsAsItOpensKeepsTheHallFromTouchesAnd
   EXPECT_TRUE(Blocking()) << "for a moment, so that the closing tap reaches nothing behind";
   RunFor(0.4f);
   EXPECT_FALSE(Blocking());
+  EXPECT_EQ(kit::SoundManager::Instance->GroupVolume("Hero"), 1);
   EXPECT_THAT(started, Not(Contains("door")));
 }
 
