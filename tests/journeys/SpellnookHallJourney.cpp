@@ -66,6 +66,6 @@ TEST_P(SpellnookHallJourney, TheArrowsLieOnNoDoorShelfOrButtonWhereverTheHallSta
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SpellnookHallJourney,
-                         testing::Values("1024x768", "1280x720", "1560x720"));
+                         testing::Values("1024x768", "1152x768", "1280x720", "1560x720"));
 
 }  // namespace
