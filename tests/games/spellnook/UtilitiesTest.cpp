@@ -1,5 +1,6 @@
 #include "engine/render/renderers/LineRenderer.h"
 #include "games/spellnook/common/Utilities.h"
+#include "server/TestServer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -63,6 +64,48 @@ TEST(SpellnookDateTest, AnHttpDateIsReadAsUniversalTimeAndDaysCountByTheCalendar
   EXPECT_EQ(DateTimeLoader::GetPassedDays(at(2, 23, 59), at(1, 0, 1)), 1);
   EXPECT_EQ(DateTimeLoader::GetPassedDays(at(1, 0, 1), at(2, 23, 59)), -1);
   EXPECT_EQ(DateTimeLoader::GetPassedDays(at(2, 0, 0), at(2, 23, 59)), 0);
+}
+
+class SpellnookServerDateTest : public EngineTest {
+ protected:
+  SpellnookServerDateTest() {
+    Application::Launch().server = server.Address();
+    LoadYaml("- {name: Clock, components: [DateTimeLoader: {webRequestPath: /time}]}");
+  }
+  // What the callback was told, or nothing when it was not called.
+  std::optional<bool> Request() {
+    std::optional<bool> told;
+    DateTimeLoader::Instance->RequestCurrentDateTime({this, [&](bool ok) { told = ok; }});
+    RunUntil([&] { return told.has_value(); }, 5);
+    return told;
+  }
+  size_t DateRequests() {
+    return std::ranges::count(server.Requests(), std::string("/time"), &TestServer::Request::path);
+  }
+
+  TestServer server;
+};
+
+TEST_F(SpellnookServerDateTest, TheDateIsAskedOnlyOfAServerThatAnswersTheProbe) {
+  const auto march2 = sys_days{2026y / March / 2} + hours{23} + minutes{59};
+  server.On("/time", {.status = 200, .headers = {{"Date", "Mon, 02 Mar 2026 23:59:00 GMT"}}});
+  // A captive portal answers every page, with a date of its own.
+  server.On("/generate_204", {.status = 200, .body = "Sign in to the hotel's network"});
+  EXPECT_EQ(Request(), false);
+  EXPECT_EQ(DateRequests(), 0u);
+  EXPECT_NE(DateTimeLoader::Instance->CurrentDateTime(), march2);
+
+  server.On("/generate_204", {.status = 204});
+  EXPECT_EQ(Request(), true);
+  EXPECT_EQ(DateTimeLoader::Instance->CurrentDateTime(), march2);
+  EXPECT_THAT(LogText(), HasSubstr("*** Requested time: 2026-03-02 23:59:00 ***"));
+
+  // A reply without a date, or with an error, tells of no date and keeps the last one.
+  server.On("/time", {.status = 200});
+  EXPECT_EQ(Request(), false);
+  server.On("/time", {.status = 500, .headers = {{"Date", "Tue, 03 Mar 2026 08:00:00 GMT"}}});
+  EXPECT_EQ(Request(), false);
+  EXPECT_EQ(DateTimeLoader::Instance->CurrentDateTime(), march2);
 }
 
 }  // namespace

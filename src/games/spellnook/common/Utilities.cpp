@@ -117,9 +117,15 @@ void FPS::OnFrame() {
 void DateTimeLoader::RequestCurrentDateTime(Callback<bool> requestSuccessful) {
   using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
   Ref<InternetChecker> checker = InternetChecker::Instance();
-  if (!checker || !checker->IsInternetAvailable()) return requestSuccessful(false);
-  _requestCurrentDateTimeRoutine.Stop();
-  _requestCurrentDateTimeRoutine = StartRoutine(RequestRoutine(std::move(requestSuccessful)));
+  if (!checker) return requestSuccessful(false);
+  // Only a server that answers the probe is asked: a network that merely reports itself may be a
+  // captive portal's, whose pages carry a date too.
+  checker->CheckConnection({this, [this, requestSuccessful](bool online) {
+                              if (!online) return requestSuccessful(false);
+                              _requestCurrentDateTimeRoutine.Stop();
+                              _requestCurrentDateTimeRoutine =
+                                  StartRoutine(RequestRoutine(requestSuccessful));
+                            }});
 }
 
 std::string DateTimeLoader::Address() const {

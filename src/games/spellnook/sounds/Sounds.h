@@ -2,6 +2,7 @@
 // variations, played with a volume, a pitch and a delay.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@
 #include "ui/screens/ScreenSignals.h"
 
 namespace Spellnook {
+
+// What names a sound, a group or one of its variations, in the catalogue.
+template <class T>
+concept ISoundName = requires(const T& name) {
+  { name.ID() } -> std::convertible_to<int>;
+  { name.Name() } -> std::convertible_to<const std::string&>;
+};
 
 struct SoundGroupName {
   std::string _name;
@@ -35,6 +43,8 @@ struct SoundName {
 
   ENGINE_RECORD(SoundName, Fields(_name, _shortName, _id, _fold));
 };
+
+static_assert(ISoundName<SoundGroupName> && ISoundName<SoundName>);
 
 struct SoundItem {
   struct SoundGroupName _soundGroupName;

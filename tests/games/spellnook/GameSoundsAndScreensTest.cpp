@@ -1,0 +1,106 @@
+#include "engine/audio/Audio.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/render/view/Camera.h"
+#include "games/spellnook/common/GameDataPrefs.h"
+#include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/sounds/Sounds.h"
+#include "shell/services/screens/UIController.h"
+#include "support/EngineTest.h"
+#include "ui/screens/ScreenConfiguration.h"
+#include "ui/screens/ScreenController.h"
+#include "ui/screens/ScreenSignals.h"
+
+namespace {
+
+using namespace Spellnook;
+using testing::Contains;
+using testing::Not;
+using VelmoCore::UI::ScreenInternalID;
+
+// The game as the ring opens it, its hall in place.
+class SpellnookGameSoundsTest : public EngineTest {
+ protected:
+  SpellnookGameSoundsTest() {
+    UseBuiltContent();
+    GameDataPrefs::SetHasShownStartScene(true);
+    LoadScene("Spellnook");
+    Audio::Started().Add(this, [this](const AudioClip& clip) { started.push_back(clip.Name()); });
+    EXPECT_TRUE(RunUntil([] { return Scenes().CurrentSceneName() == SceneName::Menu; }));
+    Idle();
+    Step(2);
+  }
+  static SpellnookScenesManager& Scenes() { return *SpellnookScenesManager::Instance; }
+  void Idle() {
+    EXPECT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
+  }
+  static Vec2 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
+  static float CameraX() { return Camera::Main()->Object().Position().x; }
+  static int OpenScreens() {
+    return Get<VelmoCore::UI::ScreenController>("Screens").GetActiveScreensCount();
+  }
+  static void Open(std::string_view screen) {
+    Signals::Get<ShowScreenSignal>().Dispatch(ScreenInternalID(screen).ID());
+  }
+  static bool Blocking() { return Get<Collider>("TouchBlocker").IsEnabled(); }
+
+  std::vector<std::string> started;
+};
+
+TEST_F(SpellnookGameSoundsTest, TheHallsDoorSoundsThroughTheGameAndLeavingTheHallStopsIt) {
+  Ref<SceneObject> hall = Scenes().CurrentPlace();
+  ASSERT_TRUE(hall);
+  auto& stopper = *hall->GetComponent<StopSceneSounds>();
+  int stops = 0;
+  stopper.StopSceneSoundEffects.Add(this, [&] { ++stops; });
+
+  // The door's middle, above its foot.
+  Tap(OnScreen(Get("Door.Dressing").Position() + Vec3(0, 2.6f, 0)));
+  Step(2);
+  EXPECT_THAT(started, Contains("door"));
+  EXPECT_TRUE(kit::SoundManager::Instance->IsGroupPlaying("Menu"));
+  stopper.StopSounds();
+  EXPECT_FALSE(kit::SoundManager::Instance->IsGroupPlaying("Menu"));
+  Idle();
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Dressing);
+  EXPECT_EQ(stops, 2) << "and once more as the switch started";
+
+  // The room's way home sounds alike.
+  started.clear();
+  RunFor(1.2f);
+  Tap(Vec2(Get("Home").Position()));
+  Step(2);
+  EXPECT_THAT(started, Contains("door"));
+}
+
+TEST_F(SpellnookGameSoundsTest, AScreenChimesHushesTheHeroAndHoldsOffTheHallUntilBackClosesIt) {
+  // The app's count of open screens, which every scene finds.
+  SceneObject::Create("Shell")->AddComponent<UIController>();
+  Open("FoodScreen");
+  RunFor(0.5f);
+  Open("MagicWandsScreen");
+  RunFor(0.5f);
+  EXPECT_EQ(OpenScreens(), 2);
+  EXPECT_EQ(std::ranges::count(started, "chime"), 2);
+  EXPECT_EQ(kit::SoundManager::Instance->GroupVolume("Hero"), 0) << "the hero hushes";
+  EXPECT_TRUE(Blocking());
+  // A drag across the hall behind them pans nothing.
+  const float x = CameraX();
+  Drag(OnScreen({x + 3, -3.5f, 0}), OnScreen({x - 3, -3.5f, 0}));
+  RunFor(0.5f);
+  EXPECT_EQ(CameraX(), x);
+
+  // One screen a press, and the hall stays while any was open.
+  PressBack();
+  EXPECT_EQ(OpenScreens(), 1);
+  PressBack();
+  EXPECT_EQ(OpenScreens(), 0);
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+  EXPECT_FALSE(Scenes().IsSwitching());
+  EXPECT_TRUE(Blocking()) << "for a moment, so that the closing tap reaches nothing behind";
+  RunFor(0.4f);
+  EXPECT_FALSE(Blocking());
+  EXPECT_EQ(kit::SoundManager::Instance->GroupVolume("Hero"), 1);
+  EXPECT_THAT(started, Not(Contains("door")));
+}
+
+}  // namespace
