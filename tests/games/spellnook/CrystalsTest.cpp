@@ -1,23 +1,17 @@
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/view/Camera.h"
-#include "games/spellnook/common/GameDataPrefs.h"
-#include "games/spellnook/common/LoadingScreen.h"
-#include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/RoomTest.h"
 #include "games/spellnook/crystals/CrystalDrag.h"
 #include "games/spellnook/crystals/CrystalsGame.h"
-#include "support/EngineTest.h"
-#include "ui/screens/ScreenController.h"
 
 namespace {
 
 using namespace Spellnook;
 using namespace Spellnook::Gameplay::Crystals;
 
-// The crystals room as the child finds it behind the hall's door.
-class CrystalsTest : public EngineTest {
+class CrystalsTest : public RoomTest {
  protected:
   CrystalsTest() {
-    UseBuiltContent();
     Signals::Get<TargetColorsAndAmountSignal>().AddListener(
         this, [this](TargetColors colors, TargetAmounts amounts) {
           _colors = {colors.targetColor1, colors.targetColor2, colors.targetColor3};
@@ -26,23 +20,6 @@ class CrystalsTest : public EngineTest {
     Signals::Get<CheckFormulaSignal>().AddListener(this, [this] { ++_judgements; });
   }
 
-  static SpellnookScenesManager& Scenes() { return *SpellnookScenesManager::Instance; }
-  void Idle() {
-    ASSERT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
-    RunFor(LoadingScreen::Instance->EffectDuration() + 0.1f);
-  }
-  void Enter() {
-    GameDataPrefs::SetHasShownStartScene(true);
-    LoadScene("Spellnook");
-    ASSERT_TRUE(RunUntil([] { return Scenes().CurrentSceneName() == SceneName::Menu; }));
-    Idle();
-    Scenes().LoadScene(SceneName::Crystals);
-    Idle();
-    RunFor(1);
-  }
-  static int OpenScreens() {
-    return FindComponent<VelmoCore::UI::ScreenController>()->GetActiveScreensCount();
-  }
   static CrystalDrag& Table() { return *FindComponent<CrystalDrag>(); }
   static void Choose(std::string_view potion) {
     for (const Ref<CrystalsPopupPotionButton>& button : FindComponents<CrystalsPopupPotionButton>())
@@ -79,7 +56,7 @@ class CrystalsTest : public EngineTest {
 };
 
 TEST_F(CrystalsTest, TheRoomOpensOnItsPopupAndTheBackKeyClosesItOnTheWayToTheHall) {
-  Enter();
+  Enter(SceneName::Crystals);
   EXPECT_EQ(OpenScreens(), 1);
   PressBack();
   Idle();
@@ -93,7 +70,7 @@ TEST_F(CrystalsTest, TheRoomOpensOnItsPopupAndTheBackKeyClosesItOnTheWayToTheHal
 }
 
 TEST_F(CrystalsTest, TheExactFormulaIsJudgedByItselfAndEachRightRoundAwardsThePotionUpToNine) {
-  Enter();
+  Enter(SceneName::Crystals);
   Choose("Orange");
   RunFor(3.5f);
   // The scroll is still on its way: moves are refused.
@@ -125,7 +102,7 @@ TEST_F(CrystalsTest, TheExactFormulaIsJudgedByItselfAndEachRightRoundAwardsThePo
 }
 
 TEST_F(CrystalsTest, WrongAmountsLightTheirPartsAndTheReadyButtonJudgesWithoutAward) {
-  Enter();
+  Enter(SceneName::Crystals);
   StartRound("Blue");
   Serve(_colors[1], _amounts[1]);
   Serve(_colors[2], _amounts[2]);
@@ -147,7 +124,7 @@ TEST_F(CrystalsTest, WrongAmountsLightTheirPartsAndTheReadyButtonJudgesWithoutAw
 }
 
 TEST_F(CrystalsTest, ACrystalLetGoOnAChestPlaceOfAnotherColourGoesBackToItsOwn) {
-  Enter();
+  Enter(SceneName::Crystals);
   StartRound("Orange");
   // A free place in the blue column.
   TapCrystal(InChest(DropObjectColor::Blue).back());

@@ -1,46 +1,23 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/view/Camera.h"
-#include "games/spellnook/common/GameDataPrefs.h"
-#include "games/spellnook/common/LoadingScreen.h"
-#include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/RoomTest.h"
 #include "games/spellnook/crystals/FingerHint.h"
 #include "games/spellnook/potions/PotionsFruitDrag.h"
 #include "games/spellnook/potions/PotionsGame.h"
 #include "games/spellnook/ui/TutorialSignals.h"
-#include "support/EngineTest.h"
-#include "ui/screens/ScreenController.h"
 
 namespace {
 
 using namespace Spellnook;
 using namespace Spellnook::Gameplay::Potions;
 
-// The potions room as the child finds it behind the hall's door.
-class PotionsTest : public EngineTest {
+class PotionsTest : public RoomTest {
  protected:
   PotionsTest() {
-    UseBuiltContent();
     Signals::Get<SetTargetPatternSignal>().AddListener(
         this, [this](PatternType pattern, int count) { _pattern = pattern, _count = count; });
   }
 
-  static SpellnookScenesManager& Scenes() { return *SpellnookScenesManager::Instance; }
-  void Idle() {
-    ASSERT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
-    RunFor(LoadingScreen::Instance->EffectDuration() + 0.1f);
-  }
-  void Enter() {
-    GameDataPrefs::SetHasShownStartScene(true);
-    LoadScene("Spellnook");
-    ASSERT_TRUE(RunUntil([] { return Scenes().CurrentSceneName() == SceneName::Menu; }));
-    Idle();
-    Scenes().LoadScene(SceneName::Potions);
-    Idle();
-    RunFor(1);
-  }
-  static int OpenScreens() {
-    return FindComponent<VelmoCore::UI::ScreenController>()->GetActiveScreensCount();
-  }
   // Picks the potion and waits for the book to settle on the table.
   void Brew(std::string_view potion) {
     for (const Ref<PotionsPopupButton>& button : FindComponents<PotionsPopupButton>())
@@ -68,7 +45,7 @@ class PotionsTest : public EngineTest {
 };
 
 TEST_F(PotionsTest, EveryRightFruitMakesThePotionAndOneWrongFruitSpoilsTheNextRound) {
-  Enter();
+  Enter(SceneName::Potions);
   EXPECT_EQ(OpenScreens(), 1);
   Brew("Blue");
   EXPECT_EQ(OpenScreens(), 0);
@@ -102,7 +79,7 @@ TEST_F(PotionsTest, EveryRightFruitMakesThePotionAndOneWrongFruitSpoilsTheNextRo
 }
 
 TEST_F(PotionsTest, AFruitLetGoOutsideTheCauldronGoesBackAndADragHidesTheHand) {
-  Enter();
+  Enter(SceneName::Potions);
   Brew("Red");
   Ref<PotionsFruit> fruit = Fruits(true, _pattern).front();
   // Asked for 4 s after the pattern was set; it shows 5.5 s after that.
@@ -118,7 +95,7 @@ TEST_F(PotionsTest, AFruitLetGoOutsideTheCauldronGoesBackAndADragHidesTheHand) {
 }
 
 TEST_F(PotionsTest, ASecondHintWithinTheWaitReplacesTheFirstSoThatHidingLeavesNoHand) {
-  Enter();
+  Enter(SceneName::Potions);
   Brew("Green");
   std::vector<Ref<PotionsFruit>> right = Fruits(true, _pattern);
   Signals::Get<ShowTutorialSignal>().Dispatch(&right[0]->Object());

@@ -1,5 +1,6 @@
 #include "games/spellnook/crystals/CrystalDrag.h"
 
+#include "games/spellnook/crystals/TableTouch.h"
 #include "games/spellnook/ui/TutorialSignals.h"
 
 namespace Spellnook::Gameplay::Crystals {
@@ -32,26 +33,12 @@ void CrystalDrag::UnSuscribe() {
 }
 
 Vec3 CrystalDrag::TouchWorldPoint(Vec2 screenPosition) const {
-  Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
-  if (!camera) return Vec3(screenPosition, 0);
-  return camera->ScreenToWorld(Vec3(screenPosition, 0));
+  return TableTouch::WorldPoint(mainCamera, screenPosition);
 }
 
 Ref<DragObject> CrystalDrag::GetNearestDropObject(Vec2 screenPosition) const {
-  Vec3 touch = TouchWorldPoint(screenPosition);
-  Ref<DragObject> nearest;
-  float best = startPosRadius;
-  for (const Ref<DragObject>& crystal : _crystals) {
-    if (!crystal) continue;
-    Vec3 at = crystal->Object().Position();
-    at.z = 0;
-    float distance = glm::distance(touch, at);
-    if (distance < best) {
-      best = distance;
-      nearest = crystal;
-    }
-  }
-  return nearest;
+  return TableTouch::Nearest(_crystals, TouchWorldPoint(screenPosition), startPosRadius,
+                             [](const DragObject&) { return true; });
 }
 
 void CrystalDrag::Lift(DragObject& crystal) {
@@ -84,12 +71,8 @@ void CrystalDrag::Dragging(Gesture& gesture) {
 }
 
 void CrystalDrag::UpdatePosition(Vec3 touch) {
-  SceneObject& piece = _currentObj->Object();
-  Vec3 at = piece.Position();
-  // The offset counts twice: the crystal rides well above the finger that hides it.
-  Vec3 target = touch + _touchOffset - _deltaPosition + _touchOffset;
-  float t = Clamp01(Time::Delta() * _dragSpeedCoefficient);
-  piece.SetPosition(at + (target - at) * t);
+  TableTouch::Follow(_currentObj->Object(), touch, _touchOffset, _deltaPosition,
+                     _dragSpeedCoefficient);
 }
 
 void CrystalDrag::EndDrag(Gesture& gesture) {

@@ -1,6 +1,7 @@
 #include "games/spellnook/potions/PotionsFruitDrag.h"
 
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/crystals/TableTouch.h"
 #include "games/spellnook/ui/TutorialSignals.h"
 #include "ui/screens/ScreenSignals.h"
 
@@ -44,27 +45,14 @@ void PotionsFruitDrag::Unsubscribe() {
 }
 
 Vec3 PotionsFruitDrag::TouchWorldPoint(Vec2 screenPosition) const {
-  Ref<Camera> camera = mainCamera ? mainCamera : Camera::Main();
-  if (!camera) return Vec3(screenPosition, 0);
-  return camera->ScreenToWorld(Vec3(screenPosition, 0));
+  return TableTouch::WorldPoint(mainCamera, screenPosition);
 }
 
 Ref<PotionsFruit> PotionsFruitDrag::GetNearestFruit(Vec2 screenPosition) const {
   if (!_currentFruitSetter) return {};
-  Vec3 touch = TouchWorldPoint(screenPosition);
-  Ref<PotionsFruit> nearest;
-  float best = _fruitSelectRadius;
-  for (const Ref<PotionsFruit>& fruit : _currentFruitSetter->Fruits()) {
-    if (!fruit || fruit->isInsideCauldron) continue;
-    Vec3 at = fruit->Object().Position();
-    at.z = 0;
-    float distance = glm::distance(touch, at);
-    if (distance < best) {
-      best = distance;
-      nearest = fruit;
-    }
-  }
-  return nearest;
+  return TableTouch::Nearest(_currentFruitSetter->Fruits(), TouchWorldPoint(screenPosition),
+                             _fruitSelectRadius,
+                             [](const PotionsFruit& fruit) { return !fruit.isInsideCauldron; });
 }
 
 void PotionsFruitDrag::On_Drag_start(Gesture& gesture) {
@@ -95,11 +83,8 @@ void PotionsFruitDrag::On_Drag(Gesture& gesture) {
 }
 
 void PotionsFruitDrag::UpdatePosition(Vec3 touch) {
-  SceneObject& piece = _currentFruit->Object();
-  Vec3 at = piece.Position();
-  Vec3 target = touch + _touchOffset - _deltaPosition + _touchOffset;
-  float t = Clamp01(Time::Delta() * _dragSpeedCoefficient);
-  piece.SetPosition(at + (target - at) * t);
+  TableTouch::Follow(_currentFruit->Object(), touch, _touchOffset, _deltaPosition,
+                     _dragSpeedCoefficient);
 }
 
 void PotionsFruitDrag::EndDrag() {
