@@ -123,6 +123,27 @@ TEST_F(CrystalsTest, WrongAmountsLightTheirPartsAndTheReadyButtonJudgesWithoutAw
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("CrystalsBlue"), 0);
 }
 
+TEST_F(CrystalsTest, AnExtraCrystalOfAnotherColourSpoilsTheFormulaWithoutLightingAPart) {
+  Enter(SceneName::Crystals);
+  StartRound("Orange");
+  for (int part = 0; part < 3; ++part) Serve(_colors[part], _amounts[part]);
+  Ref<DragObject> extra = InChest(DropObjectColor::Green).back();
+  TapCrystal(extra);
+  const CrystalsFormula& formula = *FindComponent<CrystalsFormula>();
+  EXPECT_EQ(formula.State(), 1);
+  EXPECT_EQ(formula.HintCrystal(), extra);
+  // Not met, so not judged by itself.
+  RunFor(3);
+  EXPECT_EQ(_judgements, 0);
+  FindComponent<CrystalsGameManager>()->CheckButtonPress();
+  RunFor(0.8f);
+  EXPECT_EQ(_judgements, 1);
+  for (const Ref<CrystalsRedLights>& light : FindComponents<CrystalsRedLights>())
+    EXPECT_EQ(light->Object().Child(0)->GetComponent<SpriteRenderer>()->Alpha(), 0);
+  EXPECT_TRUE(FindObject("WrongPotion"));
+  EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("CrystalsOrange"), 0);
+}
+
 TEST_F(CrystalsTest, ACrystalLetGoOnAChestPlaceOfAnotherColourGoesBackToItsOwn) {
   Enter(SceneName::Crystals);
   StartRound("Orange");
