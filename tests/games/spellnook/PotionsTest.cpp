@@ -78,6 +78,28 @@ TEST_F(PotionsTest, EveryRightFruitMakesThePotionAndOneWrongFruitSpoilsTheNextRo
   EXPECT_TRUE(TakeCaughtErrors().empty());
 }
 
+TEST_F(PotionsTest, AMixedPotionsSoupTurnsBlueYellowAndPinkEveryThreeSecondsFromTheFirstFruit) {
+  Enter(SceneName::Potions);
+  Brew("MixColor");
+  Send(Fruits(true, _pattern).front());
+  const SpriteRenderer& soup = *FindObject("Cauldron/Body/Soup")->GetComponent<SpriteRenderer>();
+  // In 0.9 s the fruit is in, and each tint takes 1 s.
+  RunFor(0.7f + 1.1f);
+  // The palette's blue-light, yellow and pink.
+  const Color blue = Color::FromBytes(0x50, 0x92, 0xff),
+              yellow = Color::FromBytes(0xfc, 0xd5, 0x3f),
+              pink = Color::FromBytes(0xff, 0x6d, 0xc6);
+  for (Color expected : {blue, yellow, pink, blue}) {
+    SCOPED_TRACE(testing::Message() << expected.r << " " << expected.g << " " << expected.b);
+    EXPECT_NEAR(soup.GetColor().r, expected.r, 0.02f);
+    EXPECT_NEAR(soup.GetColor().g, expected.g, 0.02f);
+    EXPECT_NEAR(soup.GetColor().b, expected.b, 0.02f);
+    // Half strength until the second right fruit.
+    EXPECT_NEAR(soup.GetColor().a, 0.5f, 0.02f);
+    RunFor(3);
+  }
+}
+
 TEST_F(PotionsTest, AFruitLetGoOutsideTheCauldronGoesBackAndADragHidesTheHand) {
   Enter(SceneName::Potions);
   Brew("Red");
