@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/tween/Tweens.h"
+#include "games/spellnook/crystals/EarnedPotion.h"
 #include "games/spellnook/ui/TutorialSignals.h"
 #include "ui/screens/ScreenSignals.h"
 
@@ -319,7 +320,7 @@ void CrystalPotionMaker::OnDisable() {
 }
 
 std::string CrystalPotionMaker::ElementKey() const {
-  return std::string(EnumName(GameType::Crystals)) + std::string(EnumName(potionColor));
+  return PotionKey(GameType::Crystals, potionColor);
 }
 
 void CrystalPotionMaker::SetPotionColorAndTint(PotionColor color) {
@@ -338,10 +339,7 @@ void CrystalPotionMaker::AddElementCountDataPrefs(bool right) {
 }
 
 void CrystalPotionMaker::ShowScrollPanel() {
-  std::string key = ElementKey();
-  Signals::Get<ElementToCenterSignal>().Dispatch(key);
-  Signals::Get<HideScrollPanelSignal>().Dispatch(false, PanelSeconds);
-  Signals::Get<AddToElementCountSignal>().Dispatch(key, 1, true);
+  ShowEarnedPotion(ElementKey(), PanelSeconds);
   CallAfter(DisableSeconds, &CrystalPotionMaker::DisablePotionMaker);
   CallAfter(FinalEffectsSeconds, &CrystalPotionMaker::DelayedFinalEffects);
 }

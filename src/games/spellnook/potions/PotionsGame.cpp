@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/crystals/EarnedPotion.h"
 #include "games/spellnook/ui/TutorialSignals.h"
 #include "ui/screens/ScreenSignals.h"
 
@@ -314,9 +315,7 @@ void PotionsMaker::OnDisable() {
                                                               &PotionsMaker::AddelementCountToData);
 }
 
-std::string PotionsMaker::ElementKey() const {
-  return std::string(EnumName(GameType::Potions)) + std::string(EnumName(potionColor));
-}
+std::string PotionsMaker::ElementKey() const { return PotionKey(GameType::Potions, potionColor); }
 
 void PotionsMaker::SetPotionColorAndTint(PotionColor color, bool) {
   potionColor = color;
@@ -334,10 +333,7 @@ void PotionsMaker::AddelementCountToData() {
 }
 
 void PotionsMaker::ShowScrollPanel() {
-  std::string key = ElementKey();
-  Signals::Get<ElementToCenterSignal>().Dispatch(key);
-  Signals::Get<HideScrollPanelSignal>().Dispatch(false, PanelSeconds);
-  Signals::Get<AddToElementCountSignal>().Dispatch(key, 1, true);
+  ShowEarnedPotion(ElementKey(), PanelSeconds);
   CallAfter(DisableSeconds, &PotionsMaker::DisablePotionMaker);
   CallAfter(FinalEffectsSeconds, &PotionsMaker::DelayedFinalEffects);
 }
