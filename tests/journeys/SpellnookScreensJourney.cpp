@@ -11,12 +11,14 @@ TEST_F(SpellnookScreensJourney, EachScreenOpensTitledInTheDevicesLanguageAndClos
 
   struct Case {
     std::string_view screen, title;
+    // The potion screens have no close button: their rooms have nothing to do without a choice.
+    bool closes = true;
   };
   const Case cases[] = {
       {"FoodScreen", "Was nehmen wir mit auf den Besen?"},
       {"MagicWandsScreen", "Wähle einen Zauberstab"},
-      {"PotionsScreen", "Welchen Zaubertrank brauen wir?"},
-      {"RoundPotionsScreen", "Welchen Trank machen die Kristalle?"},
+      {"PotionsScreen", "Welchen Zaubertrank brauen wir?", false},
+      {"RoundPotionsScreen", "Welchen Trank machen die Kristalle?", false},
       {"UnlockedClothScreen", "Etwas Neues zum Anziehen!"},
   };
   Play({"wait 1.5"});
@@ -27,8 +29,9 @@ TEST_F(SpellnookScreensJourney, EachScreenOpensTitledInTheDevicesLanguageAndClos
     std::string title = fmt::format("{}/Panel/Title", c.screen);
     Play({fmt::format("tap Open{}", c.screen), fmt::format("until visible {}", title), "wait 1"});
     EXPECT_EQ(Seen(title)["text"].AsText(), c.title);
-    Play({fmt::format("tap {}/Panel/Close", c.screen), fmt::format("until gone {}", title),
-          "wait 0.5"});
+    EXPECT_EQ(Sees(fmt::format("{}/Panel/Close", c.screen)), c.closes);
+    Play({c.closes ? fmt::format("tap {}/Panel/Close", c.screen) : "back",
+          fmt::format("until gone {}", title), "wait 0.5"});
   }
 
   Play({"tap Tutorial", "wait 1"});

@@ -138,7 +138,8 @@ TEST_F(SpellnookScenesTest, TheBackKeyClosesTheTopScreenAndFromARoomGoesBackToTh
     }
     RunFor(0.5f);
   };
-  GoTo(SceneName::Crystals);
+  // A room that opens no screen of its own on arrival.
+  GoTo(SceneName::Dressing);
   // With two screens open only the top one closes; with one left the child also goes back.
   open({"FoodScreen", "PotionsScreen"});
   ASSERT_EQ(screens.GetActiveScreensCount(), 2);
@@ -821,7 +822,8 @@ TEST_F(SpellnookHeroTest, TheHeroFallsSilentWhileAScreenIsOpenOrThePlaceChanges)
   PressBack();
   RunFor(0.3f);
   EXPECT_EQ(hero(), 1);
-  Scenes().LoadScene(SceneName::Crystals);
+  // The dressing room opens no screen of its own on arrival.
+  Scenes().LoadScene(SceneName::Dressing);
   RunFor(0.3f);
   EXPECT_EQ(hero(), 0);
   Idle();

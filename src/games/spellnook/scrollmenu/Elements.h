@@ -30,6 +30,10 @@ class BaseElement;
 struct AddElementCountDataSignal : ASignal<std::string, int> {};
 // The panel's shown count changes by the amount; with effects on, a new element sparkles.
 struct AddToElementCountSignal : ASignal<std::string, int, bool> {};
+// A sub-game brings the element it has just awarded to the middle of the row.
+struct ElementToCenterSignal : ASignal<std::string> {};
+// A sub-game slides the panel in (false) or out of sight (true) over the seconds.
+struct HideScrollPanelSignal : ASignal<bool, float> {};
 // The cupboard opens the panel, or collapses it.
 struct MoveScrollPanelUpSignal : ASignal<> {};
 // An element tapped in the panel goes to the hero.

@@ -21,6 +21,11 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                      &ScrollMenuDragManager::OnHeroAnimationEnd);
   Signals::Get<SetupScrollMenuSignal>().AddListener(this,
                                                     &ScrollMenuDragManager::SetupBehaviourInScene);
+  Signals::Get<HideScrollPanelSignal>().AddListener(this,
+                                                    &ScrollMenuDragManager::HideScrollMenuPanel);
+  Signals::Get<ElementToCenterSignal>().AddListener(this, &ScrollMenuDragManager::CenterAnElement);
+  Signals::Get<AddToElementCountSignal>().AddListener(this,
+                                                      &ScrollMenuDragManager::AddToElementCount);
   // The first place may have come before this frame.
   ShowExclamationMark(0);
 }
@@ -35,6 +40,12 @@ void ScrollMenuDragManager::OnDestroy() {
   Gestures::On(GestureType::Cancel).Remove(this, &ScrollMenuDragManager::OnDragCancel);
   Signals::Get<SetupScrollMenuSignal>().RemoveListener(
       this, &ScrollMenuDragManager::SetupBehaviourInScene);
+  Signals::Get<HideScrollPanelSignal>().RemoveListener(this,
+                                                       &ScrollMenuDragManager::HideScrollMenuPanel);
+  Signals::Get<ElementToCenterSignal>().RemoveListener(this,
+                                                       &ScrollMenuDragManager::CenterAnElement);
+  Signals::Get<AddToElementCountSignal>().RemoveListener(this,
+                                                         &ScrollMenuDragManager::AddToElementCount);
 }
 
 void ScrollMenuDragManager::LayOut() {
@@ -90,6 +101,29 @@ void ScrollMenuDragManager::ShiftRow(float dx) {
     Vec3 at = element->Object().LocalPosition();
     at.x = left + Repeat(at.x + dx - left, period);
     element->Object().SetLocalPosition(at);
+  }
+}
+
+void ScrollMenuDragManager::HideScrollMenuPanel(bool hide, float seconds) {
+  _sequence.Kill();
+  float y = _startPositionY - (hide ? _hiddenDistanceY : 0);
+  _sequence =
+      Tweens::LocalMoveY(&Object(), y, seconds).Ease(Ease::Linear).OnComplete(this, [=, this] {
+        if (isAtDownPosition != hide) {
+          isAtDownPosition = hide;
+          if (_handleArrow) _handleArrow->SetLocalScale({1, isAtDownPosition ? 1.f : -1.f, 1});
+        }
+        canDrag = !isAtDownPosition;
+      });
+}
+
+void ScrollMenuDragManager::AddToElementCount(std::string uniqueName, int amount, bool) {
+  for (const Ref<BaseElement>& element : scrollElements) {
+    if (!element || element->GetUniqueName() != uniqueName) continue;
+    // The saved count has been changed by whoever awarded it.
+    element->AddToItemCount(std::max(amount, 0));
+    if (amount >= 1) ShowExclamationMark(0);
+    return;
   }
 }
 

@@ -31,6 +31,11 @@ class ScrollMenuDragManager : public Component {
   bool IsOpen() const { return !isAtDownPosition; }
   // Opens a collapsed panel, or collapses an open one.
   void MoveScrollPanel();
+  // Slides the panel up into sight (false) or away below the screen (true), as the sub-games do
+  // when they award an element.
+  void HideScrollMenuPanel(bool hide, float seconds);
+  // The shown count of an element grows by what was earned.
+  void AddToElementCount(std::string uniqueName, int amount, bool effects);
   // Collapses the panel, even while an element is in hand.
   void MoveScrollPanelDown();
   // The element in hand is gone or back: the panel answers again.
