@@ -5,6 +5,7 @@
 #include "engine/text/WorldText.h"
 #include "games/shapes/GameMenus.h"
 #include "games/shapes/Kernel.h"
+#include "games/shapes/MainGame.h"
 #include "games/shapes/ParentalGatePopup.h"
 #include "games/shapes/Popups.h"
 #include "games/shapes/SceneLoader.h"
@@ -155,7 +156,7 @@ class GameForm : public Form {
   virtual void Prepare(Form& menu) = 0;
   virtual void Apply(Form& menu) = 0;
 
- private:
+ protected:
   void OnExpose() override {
     Form::OnExpose();
     _leaving = false;
@@ -183,6 +184,7 @@ class GameForm : public Form {
     }
   }
 
+ private:
   std::string _menuName;
   Ref<SceneLoader> _sceneLoader;
   Ref<AudioSource> _gameMusic;
@@ -191,18 +193,83 @@ class GameForm : public Form {
   ENGINE_COMPONENT(GameForm, Form, Fields(_menuName), Operations(ToMainMenu));
 };
 
-// The level games' form. Until the field plays levels, the level chosen in the game's menu is the
-// only one offered.
+// The level games' form: it pauses the field while anything covers it, and opens the level menu
+// when a level is complete, on the menu button and on the back key.
 class MainGameForm : public GameForm {
+ public:
+  // The next level is opened for the game type, and the level menu shows the stars.
+  void OnGameFieldLevelComplete(MainGame::GameField& field) {
+    int next = field.LevelId() + 1;
+    if (GetLastOpenedLevelId() < next) SetLastOpenedLevelId(next);
+    if (mStatistics) mStatistics->Save();
+    ShowGameMenu(true);
+  }
+  int GetLastOpenedLevelId() const {
+    const char* key = LevelKey();
+    int level = key && mStatistics ? mStatistics->GetValue(key) : 0;
+    return level != 0 ? level : 1;
+  }
+  void SetLastOpenedLevelId(int level) {
+    if (const char* key = LevelKey(); key && mStatistics) mStatistics->SetValue(key, level);
+  }
+
  private:
+  const char* LevelKey() const {
+    if (!mGameField) return nullptr;
+    const std::string& type = mGameField->GameType();
+    if (type == "Colors") return "ColorsLevel";
+    if (type == "Sizes") return "SizesLevel";
+    if (type == "Names") return "NamesLevel";
+    return nullptr;
+  }
+  void OnExpose() override {
+    GameForm::OnExpose();
+    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
+  }
+  void OnDispose() override {
+    mStatistics = nullptr;
+    GameForm::OnDispose();
+  }
+  void OnActivate() override {
+    GameForm::OnActivate();
+    InvalidateState();
+    mGameField = FindComponent<MainGame::GameField>();
+    if (mGameField) {
+      mGameField->AddLevelCompleteHandler(this, &MainGameForm::OnGameFieldLevelComplete);
+    }
+    if (mStatistics) {
+      mStatistics->SetValue(StatisticKey::IsPlayedGame, 1);
+      mStatistics->IsMiniGameWasRun = true;
+      mStatistics->Save();
+    }
+  }
+  void OnDeactivate() override {
+    if (mGameField) {
+      mGameField->RemoveLevelCompleteHandler(this, &MainGameForm::OnGameFieldLevelComplete);
+    }
+    mGameField = nullptr;
+    GameForm::OnDeactivate();
+  }
+  void GotTop() override {
+    if (mGameField) mGameField->Continue();
+  }
+  void LostTop() override {
+    if (mGameField) mGameField->Pause();
+  }
+  void BackButton() override { ShowGameMenu(false); }
+  void ShowGameMenu(bool complete) {
+    _complete = complete;
+    GameForm::BackButton();
+  }
   void Prepare(Form& menu) override {
     auto* popup = dynamic_cast<MainGameMenuPopup*>(&menu);
     if (!popup) return;
     popup->Reset();
-    popup->SetMaxLevelId(1);
-    popup->SetLevelId(_gameManager ? _gameManager->LevelId : 1);
+    popup->SetMaxLevelId(
+        std::min(mGameField ? mGameField->LevelCount() : 1, GetLastOpenedLevelId()));
+    popup->SetLevelId(mGameField ? mGameField->LevelId() : 1);
     popup->SetCurrentLevelId(popup->LevelId());
-    popup->SetIsLevelComplete(false);
+    popup->SetIsLevelComplete(_complete);
     // Only a finished level's menu keeps the back key from closing it.
     popup->SetBackHidable(!popup->IsLevelComplete());
   }
@@ -210,12 +277,15 @@ class MainGameForm : public GameForm {
     auto* popup = dynamic_cast<MainGameMenuPopup*>(&menu);
     if (!popup) return;
     if (popup->Result() == GameMenuResult::Home) ToMainMenu();
-    if (popup->Result() == GameMenuResult::Start && _gameManager) {
-      _gameManager->LevelId = popup->LevelId();
+    if (popup->Result() == GameMenuResult::Start && mGameField) {
+      mGameField->StartLevel(popup->LevelId());
     }
   }
 
   std::shared_ptr<GameManager> _gameManager;
+  Ref<MainGame::GameField> mGameField;
+  StatisticManager* mStatistics = nullptr;
+  bool _complete = false;
 
   ENGINE_COMPONENT(MainGameForm, GameForm, Fields(_gameManager));
 };
