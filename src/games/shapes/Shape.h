@@ -41,10 +41,10 @@ enum class ShapeMode : int32_t {
 };
 enum class HoleMode : int32_t { None = 0, Appear = 1, Fly = 2, Disappear = 3 };
 
-// Adds a handler once: an earlier registration of the same one goes first.
+// Adds a handler once: an earlier registration of the same method goes first.
 template <class Event, class Self, class Method>
 void AddOnce(Event& event, Self* owner, Method method) {
-  event.Remove(owner, method);
+  if constexpr (std::is_member_function_pointer_v<Method>) event.Remove(owner, method);
   event.Add(owner, method);
 }
 
