@@ -2,7 +2,9 @@
 #include "core/connectivity/InternetChecker.h"
 #include "core/storage/Prefs.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/graphics/Text.h"
 #include "engine/text/WorldText.h"
+#include "games/shapes/ExtraGame.h"
 #include "games/shapes/GameMenus.h"
 #include "games/shapes/Kernel.h"
 #include "games/shapes/MainGame.h"
@@ -296,21 +298,117 @@ class LoadingForm : public Form {
   ENGINE_COMPONENT(LoadingForm, Form);
 };
 
-// The endless game's form: its pause menu shows the round's score so far.
+// The endless game's form: three lives, the score and the number of forms in play; the round menu
+// on the back key, and at the last life, with the score and a record's stars.
 class ExtraGameForm : public GameForm {
+ public:
+  static constexpr int Lives = 3, FitScore = 100;
+
+  void Restart() {
+    mHp = Lives;
+    mScore = 0;
+    if (mGameField) {
+      mGameField->StopGame();
+      mGameField->StartGame();
+    }
+    InvalidateState();
+  }
+
  private:
+  void OnExpose() override {
+    GameForm::OnExpose();
+    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
+  }
+  void OnDispose() override {
+    mStatistics = nullptr;
+    GameForm::OnDispose();
+  }
+  void OnActivate() override {
+    GameForm::OnActivate();
+    InvalidateState();
+    mGameField = FindComponent<ExtraGame::GameField>();
+    if (mGameField) {
+      MainGame::AddOnce(mGameField->ShapeFixedEvent, this, &ExtraGameForm::OnShapeFixed);
+      MainGame::AddOnce(mGameField->ShapeLostEvent, this, &ExtraGameForm::OnShapeLost);
+      MainGame::AddOnce(mGameField->FormCountChangeEvent, this, &ExtraGameForm::OnFormCountChanged);
+    }
+    Restart();
+    if (mStatistics) {
+      mStatistics->SetValue(StatisticKey::IsPlayedGame, 1);
+      mStatistics->IsMiniGameWasRun = true;
+    }
+  }
+  void OnDeactivate() override {
+    if (mGameField) {
+      mGameField->ShapeFixedEvent.Remove(this, &ExtraGameForm::OnShapeFixed);
+      mGameField->ShapeLostEvent.Remove(this, &ExtraGameForm::OnShapeLost);
+      mGameField->FormCountChangeEvent.Remove(this, &ExtraGameForm::OnFormCountChanged);
+    }
+    mGameField = nullptr;
+    GameForm::OnDeactivate();
+  }
+  void GotTop() override {
+    if (mGameField) mGameField->Continue();
+  }
+  void LostTop() override {
+    if (mGameField) mGameField->Pause();
+  }
+  void BackButton() override { ShowGameMenu(mScore, false, false); }
+  void OnSettingsButton() { ShowGameMenu(mScore, false, false); }
+
+  void OnShapeFixed() {
+    mScore += FitScore;
+    InvalidateState();
+  }
+  void OnFormCountChanged() { InvalidateState(); }
+  void OnShapeLost() {
+    --mHp;
+    InvalidateState();
+    if (mHp != 0) return;
+    int best = mStatistics ? mStatistics->GetValue(StatisticKey::ExtraGameBestScore) : 0;
+    if (mScore > best && mStatistics) {
+      mStatistics->SetValue(StatisticKey::ExtraGameBestScore, mScore);
+      mStatistics->Save();
+    }
+    if (mGameField) mGameField->StopGame();
+    ShowGameMenu(mScore, mScore > best, true);
+  }
+  void ShowGameMenu(int score, bool record, bool over) {
+    _menuScore = score;
+    _menuRecord = record;
+    _menuOver = over;
+    GameForm::BackButton();
+  }
   void Prepare(Form& menu) override {
     auto* popup = dynamic_cast<ExtraGameMenuPopup*>(&menu);
     if (!popup) return;
     popup->Reset();
-    popup->SetScore(0);
+    popup->SetBackHidable(!_menuOver);
+    popup->SetScore(_menuScore);
+    popup->SetIsNewRecord(_menuRecord);
+    popup->SetIsGameOver(_menuOver);
   }
   void Apply(Form& menu) override {
     auto* popup = dynamic_cast<ExtraGameMenuPopup*>(&menu);
-    if (popup && popup->Result() == ExtraGameMenuResult::Home) ToMainMenu();
+    if (!popup) return;
+    if (popup->Result() == ExtraGameMenuResult::Restart) Restart();
+    if (popup->Result() == ExtraGameMenuResult::Home) ToMainMenu();
+  }
+  void OnUpdateState() override {
+    if (mHpBar) mHpBar->SetValue(mHp);
+    if (mScoreText) mScoreText->SetText(std::to_string(mScore));
+    if (mFormBar) mFormBar->SetValue(mGameField ? mGameField->ShapeFormCount() : 0);
   }
 
-  ENGINE_COMPONENT(ExtraGameForm, GameForm);
+  Ref<Text> mScoreText;
+  Ref<ExtraGame::PointProgressBar> mHpBar, mFormBar;
+  Ref<ExtraGame::GameField> mGameField;
+  StatisticManager* mStatistics = nullptr;
+  int mHp = Lives, mScore = 0, _menuScore = 0;
+  bool _menuRecord = false, _menuOver = false;
+
+  ENGINE_COMPONENT(ExtraGameForm, GameForm, Fields(mScoreText, mHpBar, mFormBar),
+                   Operations(Restart, OnSettingsButton));
 };
 
 }  // namespace Shapes
