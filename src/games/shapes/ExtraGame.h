@@ -53,6 +53,8 @@ struct ExtraGameStep : GameBase::IOwnerId<int32_t> {
 
 class ExtraGameEvolution : public GameBase::AssetSortedList<int32_t, ExtraGameStep> {
  public:
+  using AssetSortedList::AssetSortedList;
+
   float StartSpeed = 3;
   int32_t StartFormCount = 2, StartColorCount = 2;
   float StartSpawnPeriod = 2;
@@ -66,15 +68,30 @@ class ExtraGameEvolution : public GameBase::AssetSortedList<int32_t, ExtraGameSt
 
 // The form ids that a round draws from, the first ones first.
 class ExtraGameForms : public GameBase::AssetList<std::string> {
+ public:
+  using AssetList::AssetList;
+
+ private:
   ENGINE_TYPE(ExtraGameForms, ConfigAsset, Fields(_items));
 };
 
 class ExtraGameColors : public GameBase::AssetList<Color> {
+ public:
+  using AssetList::AssetList;
+
+ private:
   ENGINE_TYPE(ExtraGameColors, ConfigAsset, Fields(_items));
 };
 
 class GameField : public ResettableComponent, public TriggerHandler {
  public:
+  // What a round draws from, and how it grows; each may be none.
+  void SetLists(std::shared_ptr<ExtraGameForms> forms, std::shared_ptr<ExtraGameColors> colors,
+                std::shared_ptr<ExtraGameEvolution> evolution) {
+    mFormIds = std::move(forms);
+    mColors = std::move(colors);
+    mEvolution = std::move(evolution);
+  }
   void StartGame();
   // Stops every routine of the field and hands back all shapes and holes.
   void StopGame();

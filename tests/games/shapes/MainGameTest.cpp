@@ -194,4 +194,13 @@ TEST_F(MainGameTest, AFinalStepEndsTheLevelOnceTheFieldIsEmpty) {
   EXPECT_EQ(ShapePool().Object().Children().size(), 1u);
 }
 
+TEST_F(MainGameTest, AnchorsStandAtTheScreensEdgesAndLevelsStretchWithItsWidth) {
+  Rect seen = Camera::Main()->VisibleRect();
+  EXPECT_THAT(Field().GetAnchorPosition(Data::EntityAnchor::TopLeft, 1, -1),
+              IsNear(Vec3(seen.Min().x + 1, seen.Max().y - 1, 0), 1e-4f));
+  EXPECT_THAT(Field().GetAnchorPosition(Data::EntityAnchor::Count, 0, 0), IsNear(Vec3(), 1e-4f));
+  EXPECT_THAT(Field().FieldPosition({1 / GameField::WidthShare, 2}, 1),
+              IsNear(Vec3(seen.Max().x, 2, 1), 1e-4f));
+}
+
 }  // namespace
