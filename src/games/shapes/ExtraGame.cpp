@@ -8,15 +8,6 @@
 
 namespace Shapes::ExtraGame {
 
-namespace {
-
-template <class Piece>
-void Remove(std::vector<Ref<Piece>>& pieces, const Piece& piece) {
-  std::erase_if(pieces, [&](const Ref<Piece>& each) { return !each || each.Get() == &piece; });
-}
-
-}  // namespace
-
 std::string GameField::ColorId(Color color) {
   return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
 }
@@ -45,22 +36,8 @@ void GameField::SetShapeFormCount(int count) {
   FormCountChangeEvent(*this);
 }
 
-void GameField::ReleaseShape(Shape& shape) {
-  if (Trails::Trail* trail = shape.Trail()) {
-    trail->Stop();
-    trail->SetSource(nullptr);
-  }
-  shape.SetTrail(nullptr);
-  if (mShapePool) mShapePool->Free(Ref<SceneObject>(&shape.Object()));
-}
-
 void GameField::FreeAll() {
-  for (Ref<Shape>& shape : std::exchange(mShapes, {})) {
-    if (shape) ReleaseShape(*shape);
-  }
-  for (Ref<Hole>& hole : std::exchange(mHoles, {})) {
-    if (hole && mHolePool) mHolePool->Free(Ref<SceneObject>(&hole->Object()));
-  }
+  MainGame::ReleaseAll(mShapes, mHoles, mShapePool.Get(), mHolePool.Get());
 }
 
 void GameField::StartGame() {
@@ -90,25 +67,13 @@ void GameField::StopGame() {
 void GameField::Pause() {
   if (mPaused) return;
   mPaused = true;
-  for (Ref<Shape>& shape : mShapes) {
-    if (shape) shape->Pause();
-  }
-  for (Ref<Hole>& hole : mHoles) {
-    if (hole) hole->Pause();
-  }
-  if (Input::TouchManager::instance) Input::TouchManager::instance->isPause = true;
+  MainGame::PausePieces(mShapes, mHoles, true);
 }
 
 void GameField::Continue() {
   if (!mPaused) return;
   mPaused = false;
-  for (Ref<Shape>& shape : mShapes) {
-    if (shape) shape->Continue();
-  }
-  for (Ref<Hole>& hole : mHoles) {
-    if (hole) hole->Continue();
-  }
-  if (Input::TouchManager::instance) Input::TouchManager::instance->isPause = false;
+  MainGame::PausePieces(mShapes, mHoles, false);
 }
 
 Task<> GameField::GenerationRoutine() {
@@ -229,13 +194,7 @@ Shape* GameField::CreateShape(const std::string& formId, Color color, Vec3 posit
   MainGame::AddOnce(shape->FixingEvent, this, &GameField::OnShapeFixing);
   MainGame::AddOnce(shape->FixedEvent, this, &GameField::OnShapeFixed);
   MainGame::AddOnce(shape->DisappearEvent, this, &GameField::OnShapeDisappear);
-  if (Trails::Trail* trail = mTrails ? mTrails->CreateTrail(formId) : nullptr) {
-    trail->Object().SetPosition(position);
-    trail->Object().SetLocalScale(Vec3(shape->Scale(), shape->Scale(), 1));
-    shape->SetTrail(trail);
-    trail->SetSource(object);
-    trail->Play();
-  }
+  MainGame::AttachTrail(*shape, mTrails.Get());
   shape->Fly();
   if (mPaused) shape->Pause();
   mShapes.push_back(shape);
@@ -291,12 +250,12 @@ void GameField::OnShapeFixed(Shape& shape) {
 }
 
 void GameField::OnShapeDisappear(Shape& shape) {
-  Remove(mShapes, shape);
-  ReleaseShape(shape);
+  MainGame::RemovePiece(mShapes, shape);
+  MainGame::ReleaseShape(shape, mShapePool.Get());
 }
 
 void GameField::OnHoleDisappeared(Hole& hole) {
-  Remove(mHoles, hole);
+  MainGame::RemovePiece(mHoles, hole);
   ClearPoint(hole);
   if (mHolePool) mHolePool->Free(Ref<SceneObject>(&hole.Object()));
   StartHoleGeneration();
@@ -305,9 +264,9 @@ void GameField::OnHoleDisappeared(Hole& hole) {
 void GameField::OnTriggerEnter(Collider& other) {
   Ref<Shape> shape = other.Object().GetComponent<Shape>();
   if (!shape || std::ranges::find(mShapes, shape) == mShapes.end()) return;
-  Remove(mShapes, *shape);
+  MainGame::RemovePiece(mShapes, *shape);
   if (Ref<Hole> hole = shape->GetHole()) {
-    Remove(mHoles, *hole);
+    MainGame::RemovePiece(mHoles, *hole);
     ClearPoint(*hole);
     if (mHolePool) mHolePool->Free(Ref<SceneObject>(&hole->Object()));
     shape->SetHole(nullptr);

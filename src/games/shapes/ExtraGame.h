@@ -122,7 +122,6 @@ class GameField : public ResettableComponent, public TriggerHandler {
   void OnFirstFrame() override;
   void OnTriggerEnter(Collider& other) override;
   void FreeAll();
-  void ReleaseShape(Shape& shape);
   void StartHoleGeneration();
   Task<> GenerationRoutine();
   Task<> HoleGenerationRoutine();

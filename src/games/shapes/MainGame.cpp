@@ -22,11 +22,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-template <class Piece>
-void Remove(std::vector<Ref<Piece>>& pieces, const Piece& piece) {
-  std::erase_if(pieces, [&](const Ref<Piece>& each) { return !each || each.Get() == &piece; });
-}
-
 }  // namespace
 
 // ---- GameField ----
@@ -113,23 +108,7 @@ Data::Step* GameField::Step() {
   return mStep;
 }
 
-void GameField::ReleaseShape(Shape& shape) {
-  if (Trails::Trail* trail = shape.Trail()) {
-    trail->Stop();
-    trail->SetSource(nullptr);
-  }
-  shape.SetTrail(nullptr);
-  if (mShapePool) mShapePool->Free(Ref<SceneObject>(&shape.Object()));
-}
-
-void GameField::ClearField() {
-  for (Ref<Shape>& shape : std::exchange(mShapes, {})) {
-    if (shape) ReleaseShape(*shape);
-  }
-  for (Ref<Hole>& hole : std::exchange(mHoles, {})) {
-    if (hole && mHolePool) mHolePool->Free(Ref<SceneObject>(&hole->Object()));
-  }
-}
+void GameField::ClearField() { ReleaseAll(mShapes, mHoles, mShapePool.Get(), mHolePool.Get()); }
 
 bool GameField::StartLevel(int levelId) {
   // A step still being built would go on filling the new level.
@@ -207,13 +186,7 @@ Shape* GameField::CreateShape(const Data::Entity& entry) {
   AddOnce(shape->FixedEvent, this, &GameField::OnShapeFixed);
   AddOnce(shape->AppearEvent, this, &GameField::OnShapeAppear);
   AddOnce(shape->DisappearEvent, this, &GameField::OnShapeDisappear);
-  if (Trails::Trail* trail = mTrails ? mTrails->CreateTrail(entry.FormId()) : nullptr) {
-    trail->Object().SetPosition(object->Position());
-    trail->Object().SetLocalScale(Vec3(shape->Scale(), shape->Scale(), 1));
-    shape->SetTrail(trail);
-    trail->SetSource(object);
-    trail->Play();
-  }
+  MainGame::AttachTrail(*shape, mTrails.Get());
   shape->Appear();
   mShapes.push_back(shape);
   return shape.Get();
@@ -253,13 +226,13 @@ void GameField::OnShapeFixed(Shape& shape) {
 }
 
 void GameField::OnShapeDisappear(Shape& shape) {
-  Remove(mShapes, shape);
-  ReleaseShape(shape);
+  MainGame::RemovePiece(mShapes, shape);
+  MainGame::ReleaseShape(shape, mShapePool.Get());
   mTryNextStepFlag = true;
 }
 
 void GameField::OnHoleDisappeared(Hole& hole) {
-  Remove(mHoles, hole);
+  MainGame::RemovePiece(mHoles, hole);
   if (mHolePool) mHolePool->Free(Ref<SceneObject>(&hole.Object()));
   mTryNextStepFlag = true;
 }
@@ -293,25 +266,13 @@ void GameField::TryNextStep() {
 void GameField::Pause() {
   if (mPaused) return;
   mPaused = true;
-  for (Ref<Shape>& shape : mShapes) {
-    if (shape) shape->Pause();
-  }
-  for (Ref<Hole>& hole : mHoles) {
-    if (hole) hole->Pause();
-  }
-  if (Input::TouchManager::instance) Input::TouchManager::instance->isPause = true;
+  MainGame::PausePieces(mShapes, mHoles, true);
 }
 
 void GameField::Continue() {
   if (!mPaused) return;
   mPaused = false;
-  for (Ref<Shape>& shape : mShapes) {
-    if (shape) shape->Continue();
-  }
-  for (Ref<Hole>& hole : mHoles) {
-    if (hole) hole->Continue();
-  }
-  if (Input::TouchManager::instance) Input::TouchManager::instance->isPause = false;
+  MainGame::PausePieces(mShapes, mHoles, false);
 }
 
 // ---- GameStarter ----

@@ -88,7 +88,6 @@ class GameField : public ResettableComponent {
   void TryNextStep();
   Shape* CreateShape(const Data::Entity& entry);
   Hole* CreateHole(const Data::Entity& entry);
-  void ReleaseShape(Shape& shape);
 
   void OnShapeFixing(Shape& shape, Hole& hole);
   void OnShapeFixed(Shape& shape);

@@ -164,10 +164,12 @@ class GameForm : public Form {
     _leaving = false;
     _sceneLoader = GameBase::IoC::Resolve<SceneLoader>();
     if (_sceneLoader) _sceneLoader->currentForm = this;
+    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
   }
   void OnDispose() override {
     if (_sceneLoader && _sceneLoader->currentForm == this) _sceneLoader->currentForm = nullptr;
     _sceneLoader = nullptr;
+    mStatistics = nullptr;
     Form::OnDispose();
   }
   void OnActivate() override {
@@ -180,11 +182,19 @@ class GameForm : public Form {
   void OnDeactivate() override {
     if (_gameMusic) _gameMusic->Stop();
   }
+  // Marks a game as played in this run and for the rating.
+  void CountPlay() {
+    if (!mStatistics) return;
+    mStatistics->SetValue(StatisticKey::IsPlayedGame, 1);
+    mStatistics->IsMiniGameWasRun = true;
+  }
   void FadeMusic(float volume) {
     if (_gameMusic) {
       Tweens::To(_gameMusic, &AudioSource::Volume, &AudioSource::SetVolume, volume, 0.5f);
     }
   }
+
+  StatisticManager* mStatistics = nullptr;
 
  private:
   std::string _menuName;
@@ -224,14 +234,6 @@ class MainGameForm : public GameForm {
     if (type == "Names") return "NamesLevel";
     return nullptr;
   }
-  void OnExpose() override {
-    GameForm::OnExpose();
-    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
-  }
-  void OnDispose() override {
-    mStatistics = nullptr;
-    GameForm::OnDispose();
-  }
   void OnActivate() override {
     GameForm::OnActivate();
     InvalidateState();
@@ -239,11 +241,8 @@ class MainGameForm : public GameForm {
     if (mGameField) {
       mGameField->AddLevelCompleteHandler(this, &MainGameForm::OnGameFieldLevelComplete);
     }
-    if (mStatistics) {
-      mStatistics->SetValue(StatisticKey::IsPlayedGame, 1);
-      mStatistics->IsMiniGameWasRun = true;
-      mStatistics->Save();
-    }
+    CountPlay();
+    if (mStatistics) mStatistics->Save();
   }
   void OnDeactivate() override {
     if (mGameField) {
@@ -286,7 +285,6 @@ class MainGameForm : public GameForm {
 
   std::shared_ptr<GameManager> _gameManager;
   Ref<MainGame::GameField> mGameField;
-  StatisticManager* mStatistics = nullptr;
   bool _complete = false;
 
   ENGINE_COMPONENT(MainGameForm, GameForm, Fields(_gameManager));
@@ -315,14 +313,6 @@ class ExtraGameForm : public GameForm {
   }
 
  private:
-  void OnExpose() override {
-    GameForm::OnExpose();
-    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
-  }
-  void OnDispose() override {
-    mStatistics = nullptr;
-    GameForm::OnDispose();
-  }
   void OnActivate() override {
     GameForm::OnActivate();
     InvalidateState();
@@ -333,10 +323,7 @@ class ExtraGameForm : public GameForm {
       MainGame::AddOnce(mGameField->FormCountChangeEvent, this, &ExtraGameForm::OnFormCountChanged);
     }
     Restart();
-    if (mStatistics) {
-      mStatistics->SetValue(StatisticKey::IsPlayedGame, 1);
-      mStatistics->IsMiniGameWasRun = true;
-    }
+    CountPlay();
   }
   void OnDeactivate() override {
     if (mGameField) {
@@ -403,7 +390,6 @@ class ExtraGameForm : public GameForm {
   Ref<Text> mScoreText;
   Ref<ExtraGame::PointProgressBar> mHpBar, mFormBar;
   Ref<ExtraGame::GameField> mGameField;
-  StatisticManager* mStatistics = nullptr;
   int mHp = Lives, mScore = 0, _menuScore = 0;
   bool _menuRecord = false, _menuOver = false;
 

@@ -284,6 +284,48 @@ void Hole::Disappeared() {
   DisappearEvent(*this);
 }
 
+// ---- Shared by the fields ----
+
+void PausePieces(const std::vector<Ref<Shape>>& shapes, const std::vector<Ref<Hole>>& holes,
+                 bool paused) {
+  for (const Ref<Shape>& shape : shapes) {
+    if (shape) paused ? shape->Pause() : shape->Continue();
+  }
+  for (const Ref<Hole>& hole : holes) {
+    if (hole) paused ? hole->Pause() : hole->Continue();
+  }
+  if (Input::TouchManager::instance) Input::TouchManager::instance->isPause = paused;
+}
+
+void ReleaseShape(Shape& shape, Common::ObjectPool* pool) {
+  if (Trails::Trail* trail = shape.Trail()) {
+    trail->Stop();
+    trail->SetSource(nullptr);
+  }
+  shape.SetTrail(nullptr);
+  if (pool) pool->Free(Ref<SceneObject>(&shape.Object()));
+}
+
+void ReleaseAll(std::vector<Ref<Shape>>& shapes, std::vector<Ref<Hole>>& holes,
+                Common::ObjectPool* shapePool, Common::ObjectPool* holePool) {
+  for (Ref<Shape>& shape : std::exchange(shapes, {})) {
+    if (shape) ReleaseShape(*shape, shapePool);
+  }
+  for (Ref<Hole>& hole : std::exchange(holes, {})) {
+    if (hole && holePool) holePool->Free(Ref<SceneObject>(&hole->Object()));
+  }
+}
+
+void AttachTrail(Shape& shape, Trails::TrailManager* trails) {
+  Trails::Trail* trail = trails ? trails->CreateTrail(shape.FormId()) : nullptr;
+  if (!trail) return;
+  trail->Object().SetPosition(shape.Object().Position());
+  trail->Object().SetLocalScale(Vec3(shape.Scale(), shape.Scale(), 1));
+  shape.SetTrail(trail);
+  trail->SetSource(Ref<SceneObject>(&shape.Object()));
+  trail->Play();
+}
+
 // ---- BoundController ----
 
 Vec3 BoundController::GetWorldPosition(const SceneObject& wall, Vec2 screenPoint) const {

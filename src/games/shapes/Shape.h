@@ -26,6 +26,10 @@ class AudioManager;
 }
 namespace Shapes::Trails {
 class Trail;
+class TrailManager;
+}  // namespace Shapes::Trails
+namespace Shapes::Common {
+class ObjectPool;
 }
 
 namespace Shapes::MainGame {
@@ -249,5 +253,20 @@ class HoleEditor : public Component {
                    Fields(mSpriteRenderer, SizeId, ColorId, FormId, SpeedId, Direction, Anchor,
                           AnchorPosition, mScale));
 };
+
+// What the level field and the endless field do alike with their pieces.
+template <class Piece>
+void RemovePiece(std::vector<Ref<Piece>>& pieces, const Piece& piece) {
+  std::erase_if(pieces, [&](const Ref<Piece>& each) { return !each || each.Get() == &piece; });
+}
+// Freezes or frees every piece and the touch input.
+void PausePieces(const std::vector<Ref<Shape>>& shapes, const std::vector<Ref<Hole>>& holes,
+                 bool paused);
+// Stops the shape's trail, which then goes once its last particles have, and hands the shape back.
+void ReleaseShape(Shape& shape, Common::ObjectPool* pool);
+void ReleaseAll(std::vector<Ref<Shape>>& shapes, std::vector<Ref<Hole>>& holes,
+                Common::ObjectPool* shapePool, Common::ObjectPool* holePool);
+// A trail of the form's name follows the shape, when the manager has one.
+void AttachTrail(Shape& shape, Trails::TrailManager* trails);
 
 }  // namespace Shapes::MainGame
