@@ -148,13 +148,14 @@ TEST_F(MainGameTest, AShapeHandedBackMidwayEndsNoMoveOnItsNextUse) {
   EXPECT_THAT(again.Object().Position(), IsNear(Vec3(0, 0, 0), 0.01f));
 }
 
-TEST_F(MainGameTest, ReplayingWhileAStepAppearsLeavesOnlyTheNewStep) {
+TEST_F(MainGameTest, ReplayingWhileAStepAppearsLeavesOnlyTheNewStepAndSkipsUnknownForms) {
   std::filesystem::create_directories(LevelDownloader::LevelsPath());
   ReplaceFile(Path(LevelDownloader::LevelsPath()) / "colors.xml", AsBytes(R"(<Levels>
       <Level Id="1"><Step Id="1" IsFinal="1"><Shape Form="circle" IsHole="1"/>
         <Shape Form="circle" Color="a"/><Shape Form="circle" Color="b"/><Shape Form="circle" Color="c"/>
       </Step></Level>
-      <Level Id="2"><Step Id="1"><Shape Form="circle" Color="new"/></Step></Level></Levels>)"));
+      <Level Id="2"><Step Id="1"><Shape Form="blob"/><Shape Form="circle" Color="new"/></Step></Level>
+      </Levels>)"));
   ASSERT_TRUE(Field().Load("Colors"));
   Field().StartLevel(1);
   RunFor(0.7f);
