@@ -292,6 +292,10 @@ void ShapeAudio::OnExpose() {
 }
 
 void ShapeAudio::OnDispose() {
+  // A word cut off by leaving is not heard on in the next scene.
+  for (Ref<AudioPlayer>& player : std::exchange(mPlayers, {})) {
+    if (player) player->Stop();
+  }
   mVoiceManager = nullptr;
   ResettableComponent::OnDispose();
 }
@@ -346,9 +350,11 @@ Task<> ShapeAudio::Say(std::vector<std::shared_ptr<AudioClip>> clips, Callback<>
     AudioPlayer* started = mVoiceManager ? mVoiceManager->Play(clip, false, 1) : nullptr;
     if (!started) continue;
     Ref<AudioPlayer> player(started);
+    mPlayers.push_back(player);
     co_await Until([player, clip] {
       return !player || !player->IsActive() || player->Clip() != clip || !player->IsPlaying();
     });
+    std::erase(mPlayers, player);
   }
   --mAudioCount;
   done();

@@ -18,6 +18,7 @@
 
 namespace Shapes {
 class AudioManager;
+class AudioPlayer;
 class GameManager;
 }  // namespace Shapes
 namespace Shapes::Common {
@@ -160,6 +161,8 @@ class ShapeAudio : public ResettableComponent {
   std::shared_ptr<Settings::ShapeDescriptions> mShapeDescriptions;
   int mAudioCount = 0;
   AudioManager* mVoiceManager = nullptr;
+  // What it is saying now, stopped when the field goes.
+  std::vector<Ref<AudioPlayer>> mPlayers;
 
   ENGINE_COMPONENT(ShapeAudio, ResettableComponent,
                    Fields(mGameField, mShapeSounds, mShapeDescriptions));
