@@ -184,3 +184,38 @@ TEST(StringBufferTest, FieldsSplitJoinAndReadAsTheirTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShippedLevelsTest : public EngineTest {
+ protected:
+  ShippedLevelsTest() { UseBuiltContent(); }
+};
+
+// Half the screen's width and height in world units, and the largest shape's half size.
+constexpr float HalfHeight = 5, BiggestHalf = 1.6f * 1.35f * 1.16f / 2;
+
+TEST_F(ShippedLevelsTest, EveryGameHasSixLevelsOrMoreWhoseEntriesStandInsideTheScreen) {
+  for (const char* file : {"Reserve/colors.bytes", "Reserve/sizes.bytes", "Reserve/names.bytes"}) {
+    Levels levels;
+    ASSERT_TRUE(levels.Load(file)) << file;
+    EXPECT_GE(levels.Count(), 6) << file;
+    for (int i = 0; i < levels.Count(); ++i) {
+      auto& level = static_cast<Level&>(levels.ItemAt(i));
+      EXPECT_EQ(level.Id(), i + 1) << file;
+      ASSERT_TRUE(level.Find(1)) << file << " level " << level.Id();
+      for (int s = 0; s < level.Count(); ++s) {
+        for (const auto& entry : static_cast<Data::Step&>(level.ItemAt(s))) {
+          for (float aspect : {4 / 3.0f, 19.5f / 9}) {
+            float halfWidth = HalfHeight * aspect;
+            float x = entry->Position().x * halfWidth * 0.15f;
+            EXPECT_LE(std::abs(x) + BiggestHalf, halfWidth) << file << " level " << level.Id();
+          }
+          EXPECT_LE(std::abs(entry->Position().y) + BiggestHalf, HalfHeight) << file;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
