@@ -170,6 +170,11 @@ Vec3 Shape::GetWorldPosition(Vec2 screenPoint) const {
   return mCamera->ScreenToWorld(Vec3(screenPoint, depth));
 }
 
+Vec3 Shape::GetPointerWordPosition() const {
+  std::span<const engine::Touch> touches = engine::Input::Touches();
+  return GetWorldPosition(touches.empty() ? engine::Input::PointerPosition() : touches[0].position);
+}
+
 void Shape::OnPointerDown(Vec2 screenPoint) {
   if (mMode != ShapeMode::Fly) return;
   mMode = ShapeMode::Drag;

@@ -144,6 +144,8 @@ class Shape : public FieldPiece, public Input::ITouchEntity {
   void OnPointerUp(Vec2 screenPoint) override;
   void OnPointerDrag(Vec2 screenPoint) override;
   Vec3 GetWorldPosition(Vec2 screenPoint) const;
+  // Under the first finger, or else where the pointer last was.
+  Vec3 GetPointerWordPosition() const;
 
   Event<Shape&, Hole&> FixingEvent;
   Event<Shape&> FixedEvent, AppearEvent, DisappearEvent;

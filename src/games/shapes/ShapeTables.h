@@ -37,6 +37,8 @@ class ShapeColor : public GameBase::IOwnerId<std::string> {
 
 class ShapeColors : public GameBase::AssetSortedList<std::string, ShapeColor> {
  public:
+  using AssetSortedList::AssetSortedList;
+
   // White for an id the table lacks.
   Color GetColor(const std::string& colorId) const;
 
@@ -56,6 +58,8 @@ class ShapeSize : public GameBase::IOwnerId<std::string> {
 
 class ShapeSizes : public GameBase::AssetSortedList<std::string, ShapeSize> {
  public:
+  using AssetSortedList::AssetSortedList;
+
   // 1 for an id the table lacks.
   float GetScale(const std::string& sizeId) const;
 
@@ -77,6 +81,8 @@ class ShapeSpeed : public GameBase::IOwnerId<int32_t> {
 
 class ShapeSpeeds : public GameBase::AssetSortedList<int32_t, ShapeSpeed> {
  public:
+  using AssetSortedList::AssetSortedList;
+
   // 0 for an id the table lacks.
   float GetValue(int32_t speedId) const;
   // For designers: numbers the items from 1 in list order, each a hundredth faster.
@@ -106,6 +112,8 @@ class ShapeSound : public GameBase::IOwnerId<std::string> {
 
 class ShapeSounds : public GameBase::AssetSortedList<std::string, ShapeSound> {
  public:
+  using AssetSortedList::AssetSortedList;
+
   std::shared_ptr<AudioClip> GetAudioClip(const std::string& soundId,
                                           const std::string& langId) const;
 
@@ -144,6 +152,8 @@ class ShapeDescription : public GameBase::IOwnerId<std::string> {
 
 class ShapeDescriptions : public GameBase::AssetSortedList<std::string, ShapeDescription> {
  public:
+  using AssetSortedList::AssetSortedList;
+
   const ShapeDescriptionWords* GetDescriptionWords(const std::string& gameId,
                                                    const std::string& langId) const;
 

@@ -205,3 +205,22 @@ TEST_F(MainGameTest, AnchorsStandAtTheScreensEdgesAndLevelsStretchWithItsWidth) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShapeTablesTest, LookUpsFallBackAndSpeedsAreNumberedInListOrder) {
+  using namespace Shapes::Settings;
+  ShapeColors colors;
+  EXPECT_EQ(colors.GetColor("none"), Color(1, 1, 1, 1));
+  EXPECT_EQ(ShapeSizes().GetScale("none"), 1);
+  ShapeSpeeds speeds(std::vector<ShapeSpeed>(3));
+  EXPECT_EQ(speeds.GetValue(1), 0);
+  speeds.Generate();
+  for (int id : {1, 2, 3}) EXPECT_FLOAT_EQ(speeds.GetValue(id), 0.01f * static_cast<float>(id));
+  ShapeDescriptionWords words{"en", {DescriptionWord::Color, DescriptionWord::Name}};
+  EXPECT_EQ(words.Item(-1), DescriptionWord::None);
+  EXPECT_EQ(words.Item(2), DescriptionWord::None);
+  EXPECT_TRUE(words.Contains(DescriptionWord::Name));
+}
+
+}  // namespace
