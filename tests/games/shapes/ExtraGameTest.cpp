@@ -108,6 +108,20 @@ TEST_F(ExtraGameTest, ARestartedRoundSpawnsAtItsOwnPaceOnly) {
   EXPECT_EQ(Field().ShapeSpawnCount(), 5);
 }
 
+TEST_F(ExtraGameTest, WhilePausedNothingSpawnsOrMoves) {
+  Load();
+  RunFor(1.1f);
+  Field().Pause();
+  int spawned = Field().ShapeSpawnCount();
+  Vec3 at = Field().Shapes().at(0)->Object().Position();
+  RunFor(5);
+  EXPECT_EQ(Field().ShapeSpawnCount(), spawned);
+  EXPECT_EQ(Field().Shapes().at(0)->Object().Position(), at);
+  Field().Continue();
+  RunFor(2.1f);
+  EXPECT_GT(Field().ShapeSpawnCount(), spawned);
+}
+
 TEST(ShapesMiscTest, ColoursAndSystemTextsConvert) {
   using namespace Shapes::Common;
   Color color = Misc::HexToColor("FF8000");

@@ -193,6 +193,13 @@ TEST_F(MainGameTest, AFinalStepEndsTheLevelOnceTheFieldIsEmpty) {
   EXPECT_TRUE(Field().Shapes().empty());
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(ShapePool().Object().Children().size(), 1u);
+
+  // A level past the file's end, as a stored one after a shorter file came, plays nothing.
+  Field().StartLevel(7);
+  RunFor(1);
+  EXPECT_TRUE(Field().Shapes().empty() && Field().Holes().empty());
+  EXPECT_EQ(Field().LevelCount(), 1);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(MainGameTest, AnchorsStandAtTheScreensEdgesAndLevelsStretchWithItsWidth) {
