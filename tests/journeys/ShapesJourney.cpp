@@ -35,4 +35,86 @@ TEST_F(ShapesJourney, TheGrownUpsCornerAndTheGamesMenusCloseByTheBackKeyInTurn) 
   EXPECT_TRUE(TakeOutputs("errors").empty());
 }
 
+// The centres of the pieces of one kind on the field, in pixels from the top left.
+std::vector<Vec2> Pieces(const Json& look, std::string_view kind) {
+  std::vector<Vec2> centres;
+  for (const Json& object : look["objects"].Items()) {
+    if (object["path"].AsText().find(kind) != std::string::npos) {
+      centres.push_back(FromJson<Rect>(object["rect"]).Center());
+    }
+  }
+  return centres;
+}
+
+TEST_F(ShapesJourney, AChildFitsEveryShapeOfALevelHearsItNamedAndGoesOnToTheNext) {
+  StartAtMenu();
+  Open("Shapes", "Game_Shapes_MainMenu");
+  Play({"wait 1", "tap Colors", "until scene Game_Shapes_MainGame", "wait 3.5"});
+  TakeOutputs("sound_keys");
+  // Let go on the grass, a shape glides back to where it was taken.
+  Vec2 first = Pieces(Do("look"), "/Field/Shapes/").at(0), grass = RectOf("/Ground").Center();
+  Do(fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f} 0.3", first.x, first.y, grass.x, grass.y));
+  Do("wait 0.8");
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::ElementsAre("common/sounds/swish"));
+  EXPECT_THAT(Pieces(Do("look"), "/Field/Shapes/"), testing::Contains(first));
+  // Each shape is tried on each hole: another glides back, its own takes it.
+  for (int fitted = 0; fitted < 4 && !Sees("MainGameMenu/Panel/PlayNext"); ++fitted) {
+    Json look = Do("look");
+    std::vector<Vec2> shapes = Pieces(look, "/Field/Shapes/"),
+                      holes = Pieces(look, "/Field/Holes/");
+    ASSERT_FALSE(shapes.empty()) << "step " << fitted;
+    for (Vec2 hole : holes) {
+      Do(fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f} 0.3", shapes[0].x, shapes[0].y, hole.x,
+                     hole.y));
+      Do("wait 0.8");
+      if (Pieces(Do("look"), "/Field/Shapes/").size() < shapes.size()) break;
+    }
+    Do("wait 2.5");
+  }
+  std::vector<std::string> heard = TakeOutputs("sound_keys");
+  EXPECT_THAT(heard, testing::Contains("shapes/voice/en/red"));
+  EXPECT_THAT(heard, testing::Contains("shapes/voice/en/circle"));
+
+  // The finished level's menu stays on the back key, and the next level starts where it was left.
+  Play({"wait 1.5", "back", "wait 1"});
+  ASSERT_TRUE(Sees("MainGameMenu/Panel/PlayNext"));
+  Play({"tap MainGameMenu/Panel/PlayNext", "wait 3.5"});
+  EXPECT_FALSE(Sees("MainGameMenu/Panel/PlayNext"));
+  EXPECT_THAT(Pieces(Do("look"), "/Field/Shapes/"), testing::SizeIs(3));
+  Play({"tap MainGame/HomeButton/Home", "until scene Game_Shapes_MainMenu", "wait 1", "tap Colors",
+        "until scene Game_Shapes_MainGame", "wait 1", "back", "wait 1"});
+  EXPECT_EQ(Seen("MainGameMenu/Panel/Level")["text"].AsText(), "2");
+  EXPECT_TRUE(TakeOutputs("errors").empty());
+}
+
+TEST_F(ShapesJourney, TheEndlessGameScoresAFitEndsAtTheThirdLossAndKeepsTheRecord) {
+  StartAtMenu();
+  Open("Shapes", "Game_Shapes_MainMenu");
+  Play({"wait 1", "tap Extra", "until scene Game_Shapes_ExtraGame", "wait 2.5"});
+  EXPECT_THAT(Pieces(Do("look"), "/Pools/Holes/"), testing::SizeIs(2));
+  std::vector<Vec2> holes = Pieces(Do("look"), "/Pools/Holes/");
+  for (Vec2 hole : holes) {
+    Vec2 shape = Pieces(Do("look"), "/Pools/Shapes/").at(0);
+    Do(fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f} 0.25", shape.x, shape.y, hole.x, hole.y));
+    Do("wait 0.8");
+    if (Seen("ExtraGame/Score/Value")["text"].AsText() == "100") break;
+  }
+  ASSERT_EQ(Seen("ExtraGame/Score/Value")["text"].AsText(), "100");
+
+  // Nothing more is caught: three shapes fall out, and the round is over.
+  Play({"until visible ExtraGameMenu/Panel/Restart"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Contains("common/sounds/boing"));
+  EXPECT_FALSE(Sees("ExtraGame/Hearts/Heart1"));
+  EXPECT_EQ(Seen("ExtraGameMenu/Panel/Score/Value")["text"].AsText(), "100");
+  EXPECT_FALSE(Sees("ExtraGameMenu/Panel/Close"));
+  Play({"back", "wait 1"});
+  ASSERT_TRUE(Sees("ExtraGameMenu/Panel/Restart"));
+  Play({"tap ExtraGameMenu/Panel/Restart", "wait 1"});
+  EXPECT_TRUE(Sees("ExtraGame/Hearts/Heart3"));
+  EXPECT_EQ(Seen("ExtraGame/Score/Value")["text"].AsText(), "0");
+  Play({"tap ExtraGame/HomeButton/Home", "until scene Game_Shapes_MainMenu", "wait 1"});
+  EXPECT_EQ(Seen("/Score/Value")["text"].AsText(), "100");
+  EXPECT_TRUE(TakeOutputs("errors").empty());
+}
+
 }  // namespace

@@ -2,9 +2,12 @@
 #include "core/connectivity/InternetChecker.h"
 #include "core/storage/Prefs.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/graphics/Text.h"
 #include "engine/text/WorldText.h"
+#include "games/shapes/ExtraGame.h"
 #include "games/shapes/GameMenus.h"
 #include "games/shapes/Kernel.h"
+#include "games/shapes/MainGame.h"
 #include "games/shapes/ParentalGatePopup.h"
 #include "games/shapes/Popups.h"
 #include "games/shapes/SceneLoader.h"
@@ -155,16 +158,18 @@ class GameForm : public Form {
   virtual void Prepare(Form& menu) = 0;
   virtual void Apply(Form& menu) = 0;
 
- private:
+ protected:
   void OnExpose() override {
     Form::OnExpose();
     _leaving = false;
     _sceneLoader = GameBase::IoC::Resolve<SceneLoader>();
     if (_sceneLoader) _sceneLoader->currentForm = this;
+    mStatistics = GameBase::IoC::Resolve<StatisticManager>();
   }
   void OnDispose() override {
     if (_sceneLoader && _sceneLoader->currentForm == this) _sceneLoader->currentForm = nullptr;
     _sceneLoader = nullptr;
+    mStatistics = nullptr;
     Form::OnDispose();
   }
   void OnActivate() override {
@@ -177,12 +182,21 @@ class GameForm : public Form {
   void OnDeactivate() override {
     if (_gameMusic) _gameMusic->Stop();
   }
+  // Marks a game as played in this run and for the rating.
+  void CountPlay() {
+    if (!mStatistics) return;
+    mStatistics->SetValue(StatisticKey::IsPlayedGame, 1);
+    mStatistics->IsMiniGameWasRun = true;
+  }
   void FadeMusic(float volume) {
     if (_gameMusic) {
       Tweens::To(_gameMusic, &AudioSource::Volume, &AudioSource::SetVolume, volume, 0.5f);
     }
   }
 
+  StatisticManager* mStatistics = nullptr;
+
+ private:
   std::string _menuName;
   Ref<SceneLoader> _sceneLoader;
   Ref<AudioSource> _gameMusic;
@@ -191,18 +205,72 @@ class GameForm : public Form {
   ENGINE_COMPONENT(GameForm, Form, Fields(_menuName), Operations(ToMainMenu));
 };
 
-// The level games' form. Until the field plays levels, the level chosen in the game's menu is the
-// only one offered.
+// The level games' form: it pauses the field while anything covers it, and opens the level menu
+// when a level is complete, on the menu button and on the back key.
 class MainGameForm : public GameForm {
+ public:
+  // The next level is opened for the game type, and the level menu shows the stars.
+  void OnGameFieldLevelComplete(MainGame::GameField& field) {
+    int next = field.LevelId() + 1;
+    if (GetLastOpenedLevelId() < next) SetLastOpenedLevelId(next);
+    if (mStatistics) mStatistics->Save();
+    ShowGameMenu(true);
+  }
+  int GetLastOpenedLevelId() const {
+    const char* key = LevelKey();
+    int level = key && mStatistics ? mStatistics->GetValue(key) : 0;
+    return level != 0 ? level : 1;
+  }
+  void SetLastOpenedLevelId(int level) {
+    if (const char* key = LevelKey(); key && mStatistics) mStatistics->SetValue(key, level);
+  }
+
  private:
+  const char* LevelKey() const {
+    if (!mGameField) return nullptr;
+    const std::string& type = mGameField->GameType();
+    if (type == "Colors") return "ColorsLevel";
+    if (type == "Sizes") return "SizesLevel";
+    if (type == "Names") return "NamesLevel";
+    return nullptr;
+  }
+  void OnActivate() override {
+    GameForm::OnActivate();
+    InvalidateState();
+    mGameField = FindComponent<MainGame::GameField>();
+    if (mGameField) {
+      mGameField->AddLevelCompleteHandler(this, &MainGameForm::OnGameFieldLevelComplete);
+    }
+    CountPlay();
+    if (mStatistics) mStatistics->Save();
+  }
+  void OnDeactivate() override {
+    if (mGameField) {
+      mGameField->RemoveLevelCompleteHandler(this, &MainGameForm::OnGameFieldLevelComplete);
+    }
+    mGameField = nullptr;
+    GameForm::OnDeactivate();
+  }
+  void GotTop() override {
+    if (mGameField) mGameField->Continue();
+  }
+  void LostTop() override {
+    if (mGameField) mGameField->Pause();
+  }
+  void BackButton() override { ShowGameMenu(false); }
+  void ShowGameMenu(bool complete) {
+    _complete = complete;
+    GameForm::BackButton();
+  }
   void Prepare(Form& menu) override {
     auto* popup = dynamic_cast<MainGameMenuPopup*>(&menu);
     if (!popup) return;
     popup->Reset();
-    popup->SetMaxLevelId(1);
-    popup->SetLevelId(_gameManager ? _gameManager->LevelId : 1);
+    popup->SetMaxLevelId(
+        std::min(mGameField ? mGameField->LevelCount() : 1, GetLastOpenedLevelId()));
+    popup->SetLevelId(mGameField ? mGameField->LevelId() : 1);
     popup->SetCurrentLevelId(popup->LevelId());
-    popup->SetIsLevelComplete(false);
+    popup->SetIsLevelComplete(_complete);
     // Only a finished level's menu keeps the back key from closing it.
     popup->SetBackHidable(!popup->IsLevelComplete());
   }
@@ -210,12 +278,14 @@ class MainGameForm : public GameForm {
     auto* popup = dynamic_cast<MainGameMenuPopup*>(&menu);
     if (!popup) return;
     if (popup->Result() == GameMenuResult::Home) ToMainMenu();
-    if (popup->Result() == GameMenuResult::Start && _gameManager) {
-      _gameManager->LevelId = popup->LevelId();
+    if (popup->Result() == GameMenuResult::Start && mGameField) {
+      mGameField->StartLevel(popup->LevelId());
     }
   }
 
   std::shared_ptr<GameManager> _gameManager;
+  Ref<MainGame::GameField> mGameField;
+  bool _complete = false;
 
   ENGINE_COMPONENT(MainGameForm, GameForm, Fields(_gameManager));
 };
@@ -226,21 +296,105 @@ class LoadingForm : public Form {
   ENGINE_COMPONENT(LoadingForm, Form);
 };
 
-// The endless game's form: its pause menu shows the round's score so far.
+// The endless game's form: three lives, the score and the number of forms in play; the round menu
+// on the back key, and at the last life, with the score and a record's stars.
 class ExtraGameForm : public GameForm {
+ public:
+  static constexpr int Lives = 3, FitScore = 100;
+
+  void Restart() {
+    mHp = Lives;
+    mScore = 0;
+    if (mGameField) {
+      mGameField->StopGame();
+      mGameField->StartGame();
+    }
+    InvalidateState();
+  }
+
  private:
+  void OnActivate() override {
+    GameForm::OnActivate();
+    InvalidateState();
+    mGameField = FindComponent<ExtraGame::GameField>();
+    if (mGameField) {
+      MainGame::AddOnce(mGameField->ShapeFixedEvent, this, &ExtraGameForm::OnShapeFixed);
+      MainGame::AddOnce(mGameField->ShapeLostEvent, this, &ExtraGameForm::OnShapeLost);
+      MainGame::AddOnce(mGameField->FormCountChangeEvent, this, &ExtraGameForm::OnFormCountChanged);
+    }
+    Restart();
+    CountPlay();
+  }
+  void OnDeactivate() override {
+    if (mGameField) {
+      mGameField->ShapeFixedEvent.Remove(this, &ExtraGameForm::OnShapeFixed);
+      mGameField->ShapeLostEvent.Remove(this, &ExtraGameForm::OnShapeLost);
+      mGameField->FormCountChangeEvent.Remove(this, &ExtraGameForm::OnFormCountChanged);
+    }
+    mGameField = nullptr;
+    GameForm::OnDeactivate();
+  }
+  void GotTop() override {
+    if (mGameField) mGameField->Continue();
+  }
+  void LostTop() override {
+    if (mGameField) mGameField->Pause();
+  }
+  void BackButton() override { ShowGameMenu(mScore, false, false); }
+  void OnSettingsButton() { ShowGameMenu(mScore, false, false); }
+
+  void OnShapeFixed() {
+    mScore += FitScore;
+    InvalidateState();
+  }
+  void OnFormCountChanged() { InvalidateState(); }
+  void OnShapeLost() {
+    --mHp;
+    InvalidateState();
+    if (mHp != 0) return;
+    int best = mStatistics ? mStatistics->GetValue(StatisticKey::ExtraGameBestScore) : 0;
+    if (mScore > best && mStatistics) {
+      mStatistics->SetValue(StatisticKey::ExtraGameBestScore, mScore);
+      mStatistics->Save();
+    }
+    if (mGameField) mGameField->StopGame();
+    ShowGameMenu(mScore, mScore > best, true);
+  }
+  void ShowGameMenu(int score, bool record, bool over) {
+    _menuScore = score;
+    _menuRecord = record;
+    _menuOver = over;
+    GameForm::BackButton();
+  }
   void Prepare(Form& menu) override {
     auto* popup = dynamic_cast<ExtraGameMenuPopup*>(&menu);
     if (!popup) return;
     popup->Reset();
-    popup->SetScore(0);
+    popup->SetBackHidable(!_menuOver);
+    popup->SetScore(_menuScore);
+    popup->SetIsNewRecord(_menuRecord);
+    popup->SetIsGameOver(_menuOver);
   }
   void Apply(Form& menu) override {
     auto* popup = dynamic_cast<ExtraGameMenuPopup*>(&menu);
-    if (popup && popup->Result() == ExtraGameMenuResult::Home) ToMainMenu();
+    if (!popup) return;
+    if (popup->Result() == ExtraGameMenuResult::Restart) Restart();
+    if (popup->Result() == ExtraGameMenuResult::Home) ToMainMenu();
+  }
+  void OnUpdateState() override {
+    if (mHpBar) mHpBar->SetValue(mHp);
+    if (mScoreText) mScoreText->SetText(std::to_string(mScore));
+    if (mFormBar) mFormBar->SetValue(mGameField ? mGameField->ShapeFormCount() : 0);
   }
 
-  ENGINE_COMPONENT(ExtraGameForm, GameForm);
+  Ref<Text> mScoreText;
+  Ref<ExtraGame::PointProgressBar> mHpBar, mFormBar;
+  Ref<ExtraGame::GameField> mGameField;
+  int mHp = Lives, mScore = 0, _menuScore = 0;
+  bool _menuRecord = false, _menuOver = false;
+
+  ENGINE_COMPONENT(ExtraGameForm, GameForm, Fields(mScoreText, mHpBar, mFormBar),
+                   Operations(Restart, OnSettingsButton));
 };
 
 }  // namespace Shapes
