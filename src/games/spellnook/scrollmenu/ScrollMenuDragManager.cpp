@@ -18,6 +18,11 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                       &ScrollMenuDragManager::MoveScrollPanel);
   Signals::Get<HeroAnimationEndSignal>().AddListener(this,
                                                      &ScrollMenuDragManager::OnHeroAnimationEnd);
+  Signals::Get<ElementToCenterSignal>().AddListener(this, &ScrollMenuDragManager::CenterAnElement);
+  Signals::Get<HideScrollPanelSignal>().AddListener(this,
+                                                    &ScrollMenuDragManager::HideScrollMenuPanel);
+  Signals::Get<AddToElementCountSignal>().AddListener(this,
+                                                      &ScrollMenuDragManager::AddToElementCount);
   SpellnookScenesManager::Instance->LoadSceneCompleted.Add(
       this, &ScrollMenuDragManager::SetupBehaviourInScene);
   // The first place may have come before this frame.
@@ -32,6 +37,12 @@ void ScrollMenuDragManager::OnDestroy() {
   Gestures::On(GestureType::DragStart).Remove(this, &ScrollMenuDragManager::OnDragStart);
   Gestures::On(GestureType::DragEnd).Remove(this, &ScrollMenuDragManager::OnDragEnd);
   Gestures::On(GestureType::Cancel).Remove(this, &ScrollMenuDragManager::OnDragCancel);
+  Signals::Get<ElementToCenterSignal>().RemoveListener(this,
+                                                       &ScrollMenuDragManager::CenterAnElement);
+  Signals::Get<HideScrollPanelSignal>().RemoveListener(this,
+                                                       &ScrollMenuDragManager::HideScrollMenuPanel);
+  Signals::Get<AddToElementCountSignal>().RemoveListener(this,
+                                                         &ScrollMenuDragManager::AddToElementCount);
   if (SpellnookScenesManager::Instance)
     SpellnookScenesManager::Instance->LoadSceneCompleted.Remove(
         this, &ScrollMenuDragManager::SetupBehaviourInScene);
@@ -108,6 +119,24 @@ void ScrollMenuDragManager::MoveScrollPanelDown() {
   canDrag = false;
   if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
   MoveTo(_startPositionY - _showHideDistanceY, 0.3f);
+}
+
+void ScrollMenuDragManager::HideScrollMenuPanel(bool hide, float duration) {
+  _sequence.Kill();
+  _sequence =
+      Tweens::LocalMoveY(&Object(), _startPositionY - (hide ? _hiddenDistanceY : 0), duration)
+          .OnComplete(this, [this, hide] {
+            if (isAtDownPosition != hide) {
+              isAtDownPosition = hide;
+              if (_handleArrow) _handleArrow->SetLocalScale({1, hide ? 1.f : -1.f, 1});
+            }
+            canDrag = !isAtDownPosition;
+          });
+}
+
+void ScrollMenuDragManager::AddToElementCount(std::string uniqueName, int amount, bool) {
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (element && element->GetUniqueName() == uniqueName) element->AddToItemCount(amount);
 }
 
 void ScrollMenuDragManager::EnableSelection() {

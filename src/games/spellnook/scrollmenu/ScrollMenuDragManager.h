@@ -21,6 +21,10 @@ struct SelectElementForTutorialSignal : ASignal<Ref<BaseElement>> {};
 // A finger works the panel (true): its row is dragged or an element is out of it. Meanwhile the
 // hall is not panned, neither by a drag of the room nor by its arrows.
 struct EnableScrollMenuDragSignal : ASignal<bool> {};
+// A sub-game brings an element it awarded to the middle of the row.
+struct ElementToCenterSignal : ASignal<std::string> {};
+// A sub-game hides the panel (true) or shows it open (false), over so many seconds.
+struct HideScrollPanelSignal : ASignal<bool, float> {};
 
 class ScrollMenuDragManager : public Component {
  public:
@@ -33,6 +37,7 @@ class ScrollMenuDragManager : public Component {
   void MoveScrollPanel();
   // Collapses the panel, even while an element is in hand.
   void MoveScrollPanelDown();
+  void HideScrollMenuPanel(bool hide, float duration);
   // The element in hand is gone or back: the panel answers again.
   void EnableSelection();
   // In the hall only: 0 shows the mark on the handle exactly when some element is new, 1 shows it,
@@ -67,6 +72,7 @@ class ScrollMenuDragManager : public Component {
   // The row glides on after a flick, at the speed the finger let go of it, for a moment.
   void Fling(float distance);
   void OnHeroAnimationEnd() { EnableSelection(); }
+  void AddToElementCount(std::string uniqueName, int amount, bool withEffects);
   bool PickByPull(const Gesture& gesture);
   bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
 
