@@ -14,6 +14,28 @@ void DraggableClothCore::Lift() {
   ChangeScale(_draggingScale, true, Ease::OutSine, GrowSeconds);
 }
 
+void DraggableClothCore::FlyBackToRow(Callback<> onArrived) {
+  ReturnStart();
+  ChangeScale(_defaultScale, true, Ease::OutSine, GrowSeconds);
+  ChangeLocalPosition(_defaultPosition, true, Ease::OutSine, GrowSeconds,
+                      {this, [this, onArrived = std::move(onArrived)] {
+                         ChangeMaskInteraction(MaskInteraction::Inside);
+                         ChangeSortingLayer(_defaultSortingLayer);
+                         ToggleSortingGroup(false);
+                         if (onArrived) onArrived();
+                       }});
+}
+
+void DraggableClothCore::ResetLooks() {
+  Object().SetActive(false);
+  ResetParent();
+  ToggleSortingGroup(false);
+  ToggleContent(false);
+  ChangeSortingLayer(_defaultSortingLayer);
+  ChangeScale(_defaultScale, false);
+  ChangeMaskInteraction(MaskInteraction::Inside);
+}
+
 void DraggableClothCore::FollowTowards(Vec3 target) {
   _positionTweener.Kill();
   float t = Clamp(Time::Delta() * _dragSpeedCoefficient, 0.f, 1.f);

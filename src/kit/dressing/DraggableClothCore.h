@@ -44,6 +44,11 @@ class DraggableClothCore : public Component {
 
   // Above everything and outside its row's window, growing to its size on the move.
   void Lift();
+  // Back to its place in the row in 0.5 s, shrinking to its size there; once there it is inside the
+  // row's window again and `onArrived` runs.
+  void FlyBackToRow(Callback<> onArrived);
+  // Out of sight at once, back under its row at its size there, unlifted.
+  void ResetLooks();
   // One frame of following the finger: a share of the way there, frame time × the drag speed.
   void FollowTowards(Vec3 target);
 
@@ -63,6 +68,39 @@ class DraggableClothCore : public Component {
   ENGINE_COMPONENT(DraggableClothCore, Component,
                    Fields(_content, _defaultSortingLayer, _draggingSortingLayer, _defaultScale,
                           _draggingScale, _dragSpeedCoefficient, MoveStart, ReturnStart));
+};
+
+// A row's two arrows, which stay dead from a miss until the cloth is back or another is on.
+class ClothRowButtons : public Component {
+ public:
+  void EnableButtons() { Toggle(true); }
+  void DisableButtons() { Toggle(false); }
+
+  Ref<Component> buttonLeft, buttonRight;
+
+ protected:
+  // `Hub` is a game's room events, with `DropFail`, `DropSuccess` and `ReturnObject`.
+  template <class Hub>
+  void FollowDrops(Hub& hub, bool on) {
+    if (on) {
+      hub.DropFail.Add(this, &ClothRowButtons::DisableButtons);
+      hub.DropSuccess.Add(this, &ClothRowButtons::EnableButtons);
+      hub.ReturnObject.Add(this, &ClothRowButtons::EnableButtons);
+    } else {
+      hub.DropFail.Remove(this, &ClothRowButtons::DisableButtons);
+      hub.DropSuccess.Remove(this, &ClothRowButtons::EnableButtons);
+      hub.ReturnObject.Remove(this, &ClothRowButtons::EnableButtons);
+    }
+  }
+
+ private:
+  void Toggle(bool state) {
+    for (const Ref<Component>& button : {buttonLeft, buttonRight})
+      if (button) button->SetEnabled(state);
+  }
+
+  ENGINE_COMPONENT(ClothRowButtons, Component, Fields(buttonLeft, buttonRight),
+                   Operations(EnableButtons, DisableButtons));
 };
 
 // A row of clothes seen through a window of a few at a time: the clothes now in it, in display
@@ -100,6 +138,25 @@ class ClothRing {
   void RecomputeDefaultPositions(float offsetX) {
     for (int i = 0; i < static_cast<int>(objects.size()); ++i)
       objects[i]->SetDefaultPosition(Vec3(offsetX * static_cast<float>(i - selectedIndex), 0, 0));
+  }
+
+  // The cloth in the middle goes on the hero: it leaves the ring, and `worn`, the one worn before,
+  // rejoins it at the end, reset. Gives the cloth now worn.
+  Ref<Cloth> WearSelected(Ref<Cloth> worn) {
+    if (worn) {
+      worn->ResetObject();
+      objects.push_back(worn);
+    }
+    Ref<Cloth> selected = At(selectedIndex);
+    if (!selected) return {};
+    selected->KillTweens();
+    std::erase(objects, selected);
+    return selected;
+  }
+
+  void EnableVisibleColliders() {
+    for (const Ref<Cloth>& cloth : {leftBorderObject, selectedObject, rightBorderObject})
+      if (cloth) cloth->ToggleCollider(true);
   }
 
   // Every cloth at its place at once, takeable exactly inside the window.

@@ -175,15 +175,7 @@ void DraggableCloth::FailObject() {
 
 void DraggableCloth::ReturnObject() {
   _mainCollider->ClothInShelf();
-  ReturnStart();
-  ChangeScale(_defaultScale, true, Ease::OutSine, ReturnSeconds);
-  ChangeLocalPosition(_defaultPosition, true, Ease::OutSine, ReturnSeconds,
-                      {this, [this] {
-                         ChangeMaskInteraction(MaskInteraction::Inside);
-                         ChangeSortingLayer(_defaultSortingLayer);
-                         ToggleSortingGroup(false);
-                         Hub().OnReturnObject();
-                       }});
+  FlyBackToRow({this, [this] { Hub().OnReturnObject(); }});
 }
 
 void DraggableCloth::DropObject() {
@@ -196,16 +188,10 @@ void DraggableCloth::DropObject() {
 }
 
 void DraggableCloth::ResetObject() {
-  Object().SetActive(false);
+  ResetLooks();
   WasApplied = false;
   _mainCollider->ClothInShelf();
-  ResetParent();
-  ToggleSortingGroup(false);
-  ToggleContent(false);
   EnableCollider();
-  ChangeSortingLayer(_defaultSortingLayer);
-  ChangeScale(_defaultScale, false);
-  ChangeMaskInteraction(MaskInteraction::Inside);
 }
 
 void DraggableCloth::DestroyAppliedInOtherScene() {

@@ -21,21 +21,11 @@ Ref<ClothSlot> CurrentSlot(ClothType type) {
 
 void DressingButtons::OnFirstFrame() {
   _dressingEvents = DressingEvents::Instance;
-  _dressingEvents->DropFail.Add(this, &DressingButtons::DisableButtons);
-  _dressingEvents->DropSuccess.Add(this, &DressingButtons::EnableButtons);
-  _dressingEvents->ReturnObject.Add(this, &DressingButtons::EnableButtons);
+  FollowDrops(*_dressingEvents, true);
 }
 
 void DressingButtons::OnDestroy() {
-  if (!_dressingEvents) return;
-  _dressingEvents->DropFail.Remove(this, &DressingButtons::DisableButtons);
-  _dressingEvents->DropSuccess.Remove(this, &DressingButtons::EnableButtons);
-  _dressingEvents->ReturnObject.Remove(this, &DressingButtons::EnableButtons);
-}
-
-void DressingButtons::Toggle(bool state) {
-  for (const Ref<Component>& button : {buttonLeft, buttonRight})
-    if (button) button->SetEnabled(state);
+  if (_dressingEvents) FollowDrops(*_dressingEvents, false);
 }
 
 DressingEvents& DressingScroll::Hub() {
@@ -178,15 +168,8 @@ void DressingScroll::MoveObjectsOnDropSuccess() {
 }
 
 void DressingScroll::ReplaceAppliedObject() {
-  if (_appliedObject) {
-    _appliedObject->ResetObject();
-    _ring.objects.push_back(_appliedObject);
-  }
-  _appliedObject = _ring.At(_ring.selectedIndex);
-  if (!_appliedObject) return;
-  _appliedObject->WasApplied = true;
-  _appliedObject->KillTweens();
-  std::erase(_ring.objects, _appliedObject);
+  _appliedObject = _ring.WearSelected(_appliedObject);
+  if (_appliedObject) _appliedObject->WasApplied = true;
 }
 
 void DressingScroll::ResetAppliedObject() {
@@ -194,9 +177,7 @@ void DressingScroll::ResetAppliedObject() {
 }
 
 void DressingScroll::EnableColliderVisibleObjects() {
-  for (const Ref<DraggableCloth>& cloth :
-       {_ring.leftBorderObject, _ring.selectedObject, _ring.rightBorderObject})
-    if (cloth) cloth->EnableCollider();
+  _ring.EnableVisibleColliders();
   EnableAppliedObjects();
 }
 

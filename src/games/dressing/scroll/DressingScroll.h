@@ -14,22 +14,14 @@ namespace Dressing {
 class DressingEvents;
 
 // A scroll's two arrows.
-class DressingButtons : public Component {
- public:
-  void EnableButtons() { Toggle(true); }
-  void DisableButtons() { Toggle(false); }
-
-  Ref<Component> buttonLeft, buttonRight;
-
+class DressingButtons : public kit::ClothRowButtons {
  private:
   void OnFirstFrame() override;
   void OnDestroy() override;
-  void Toggle(bool state);
 
   Ref<DressingEvents> _dressingEvents;
 
-  ENGINE_COMPONENT(DressingButtons, Component, Fields(buttonLeft, buttonRight),
-                   Operations(EnableButtons, DisableButtons));
+  ENGINE_COMPONENT(DressingButtons, kit::ClothRowButtons);
 };
 
 class DressingScroll : public Component {

@@ -172,15 +172,7 @@ void DressingDraggableCloth::FailObject() {
 }
 
 void DressingDraggableCloth::ReturnObject() {
-  ReturnStart();
-  ChangeScale(_defaultScale, true, Ease::OutSine, ReturnSeconds);
-  ChangeLocalPosition(_defaultPosition, true, Ease::OutSine, ReturnSeconds,
-                      {this, [this] {
-                         ChangeMaskInteraction(MaskInteraction::Inside);
-                         ChangeSortingLayer(_defaultSortingLayer);
-                         ToggleSortingGroup(false);
-                         Hub().ReturnObject();
-                       }});
+  FlyBackToRow({this, [this] { Hub().ReturnObject(); }});
 }
 
 // Taken off the raccoon and let go beside it.
@@ -194,15 +186,9 @@ void DressingDraggableCloth::ShrinkAway() {
 }
 
 void DressingDraggableCloth::ResetObject() {
-  Object().SetActive(false);
+  ResetLooks();
   wasApplied = false;
-  ResetParent();
-  ToggleSortingGroup(false);
-  ToggleContent(false);
   EnableCollider();
-  ChangeSortingLayer(_defaultSortingLayer);
-  ChangeScale(_defaultScale, false);
-  ChangeMaskInteraction(MaskInteraction::Inside);
 }
 
 // Worn clothes ride on the raccoon, which outlives the room.
@@ -239,22 +225,11 @@ void DressingDraggableCloth::ToggleVisibleObject(bool state) {
 // ---------------------------------------------------------------------------------------------
 
 void DressingButtons::OnFirstFrame() {
-  if (!(_events = DressingEvents::Instance)) return;
-  _events->DropFail.Add(this, &DressingButtons::DisableButtons);
-  _events->DropSuccess.Add(this, &DressingButtons::EnableButtons);
-  _events->ReturnObject.Add(this, &DressingButtons::EnableButtons);
+  if ((_events = DressingEvents::Instance)) FollowDrops(*_events, true);
 }
 
 void DressingButtons::OnDestroy() {
-  if (!_events) return;
-  _events->DropFail.Remove(this, &DressingButtons::DisableButtons);
-  _events->DropSuccess.Remove(this, &DressingButtons::EnableButtons);
-  _events->ReturnObject.Remove(this, &DressingButtons::EnableButtons);
-}
-
-void DressingButtons::Toggle(bool state) {
-  for (const Ref<Component>& button : {buttonLeft, buttonRight})
-    if (button) button->SetEnabled(state);
+  if (_events) FollowDrops(*_events, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -350,15 +325,8 @@ void DressingScroll::MoveObjectsOnDropSuccess() {
 }
 
 void DressingScroll::ReplaceAppliedObject() {
-  if (_appliedObject) {
-    _appliedObject->ResetObject();
-    _ring.objects.push_back(_appliedObject);
-  }
-  _appliedObject = _ring.At(_ring.selectedIndex);
-  if (!_appliedObject) return;
-  _appliedObject->wasApplied = true;
-  _appliedObject->KillTweens();
-  std::erase(_ring.objects, _appliedObject);
+  _appliedObject = _ring.WearSelected(_appliedObject);
+  if (_appliedObject) _appliedObject->wasApplied = true;
 }
 
 void DressingScroll::ResetAppliedObject() {
@@ -366,9 +334,7 @@ void DressingScroll::ResetAppliedObject() {
 }
 
 void DressingScroll::EnableColliderVisibleObjects() {
-  for (const Ref<DressingDraggableCloth>& cloth :
-       {_ring.leftBorderObject, _ring.selectedObject, _ring.rightBorderObject})
-    if (cloth) cloth->EnableCollider();
+  _ring.EnableVisibleColliders();
   EnableAppliedObjects();
 }
 

@@ -99,22 +99,14 @@ class DressingDraggableCloth : public kit::DraggableClothCore {
 };
 
 // A row's two arrows.
-class DressingButtons : public Component {
- public:
-  void EnableButtons() { Toggle(true); }
-  void DisableButtons() { Toggle(false); }
-
-  Ref<Component> buttonLeft, buttonRight;
-
+class DressingButtons : public kit::ClothRowButtons {
  private:
   void OnFirstFrame() override;
   void OnDestroy() override;
-  void Toggle(bool state);
 
   Ref<DressingEvents> _events;
 
-  ENGINE_COMPONENT(DressingButtons, Component, Fields(buttonLeft, buttonRight),
-                   Operations(EnableButtons, DisableButtons));
+  ENGINE_COMPONENT(DressingButtons, kit::ClothRowButtons);
 };
 
 // A row of one kind of clothes, a ring of which `onSceneCount` are seen and can be taken. Arrows
