@@ -161,11 +161,22 @@ TEST_F(DressingRoomTest, AnUnknownSavedHatShowsTheDefaultAndLeavesEveryHatInItsR
   EXPECT_FALSE(Row("Rows/Hats").AppliedObject());
 }
 
-TEST_F(DressingRoomTest, BackFromTheRoomReturnsToTheHall) {
+// Mid-drag, the way back leaves no cloth holding the lock, so the next visit's clothes can be
+// taken.
+TEST_F(DressingRoomTest, BackMidDragReturnsToTheHallAndTheNextVisitsClothesCanBeTaken) {
   Enter();
+  Carry(Row("Rows/Hats").SelectedObject()->Object(), Vec3(0, 0, 0));
   PressBack();
   ASSERT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
   EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+  Release(OnScreen(Vec3(0, 0, 0)), 0);
+  EXPECT_FALSE(DressingEvents::Instance->currentMovingCloth);
+  EXPECT_FALSE(DressingDraggableCloth::IsDragging());
+
+  GoTo(SceneName::Dressing);
+  Ref<DressingDraggableCloth> hat = Row("Rows/Hats").SelectedObject();
+  DragOnto(hat->Object(), Slot(ClothType::Hat).Position());
+  EXPECT_TRUE(hat->wasApplied);
   EXPECT_TRUE(TakeCaughtErrors().empty());
 }
 
