@@ -136,6 +136,13 @@ TEST_F(WandDrawingTest, ThreeDifferentLoopsTracedEarnAPinkWandAndThePopupComesBa
 
 TEST_F(WandDrawingTest, AStrokeFarFromTheLinePaintsNothingAndHalfALoopTwiceIsNotEnough) {
   Enter();
+  // Closed without a choice, the popup comes back at the next touch of the room.
+  Signals::Get<HideActiveScreenSignal>().Dispatch();
+  RunFor(1);
+  ASSERT_FALSE(PopupOpen());
+  Tap(OnScreen(Vec3(0, 0, 0)));
+  RunFor(1);
+  ASSERT_TRUE(PopupOpen());
   Choose("Green");
   RunFor(1.5f);
   Trace(0.1f, 0.4f, Vec3(1.3f, 0, 0));

@@ -112,6 +112,8 @@ void Drawing::Subscribe(bool on) {
     setup.AddListener(this, &Drawing::SetupMagicWandAnimation);
     stop.AddListener(this, &Drawing::StopFinalEffects);
     tutorial.AddListener(this, &Drawing::StartTutorialImmediately);
+    Signals::Get<ScreenShowedSignal>().AddListener(this, &Drawing::OnScreenShowed);
+    Signals::Get<LastActiveScreenHidedSignal>().AddListener(this, &Drawing::OnLastScreenHidden);
     Gestures::On(GestureType::TouchStart).Add(this, &Drawing::OnTouchStart);
     Gestures::On(GestureType::TouchHeld).Add(this, &Drawing::OnTouchHeld);
     Gestures::On(GestureType::TouchEnd).Add(this, &Drawing::OnTouchEnd);
@@ -120,6 +122,8 @@ void Drawing::Subscribe(bool on) {
     setup.RemoveListener(this, &Drawing::SetupMagicWandAnimation);
     stop.RemoveListener(this, &Drawing::StopFinalEffects);
     tutorial.RemoveListener(this, &Drawing::StartTutorialImmediately);
+    Signals::Get<ScreenShowedSignal>().RemoveListener(this, &Drawing::OnScreenShowed);
+    Signals::Get<LastActiveScreenHidedSignal>().RemoveListener(this, &Drawing::OnLastScreenHidden);
     Gestures::On(GestureType::TouchStart).Remove(this, &Drawing::OnTouchStart);
     Gestures::On(GestureType::TouchHeld).Remove(this, &Drawing::OnTouchHeld);
     Gestures::On(GestureType::TouchEnd).Remove(this, &Drawing::OnTouchEnd);
@@ -128,6 +132,7 @@ void Drawing::Subscribe(bool on) {
 
 void Drawing::StartDrawing(std::vector<ColorSet> colors) {
   if (_isDrawingStarted || _paths.size() < PathCount || colors.size() < PathCount) return;
+  _waitingForWand = false;
   _currentPathIndex = 0;
   ClearLines();
   _colors = std::move(colors);
@@ -150,6 +155,11 @@ void Drawing::ShowLine(int index) {
 // --- Strokes ----------------------------------------------------------------------------------
 
 void Drawing::OnTouchStart(Gesture& gesture) {
+  // A popup closed without a choice comes back at the next touch of the room.
+  if (_waitingForWand && !_screenOpen) {
+    Signals::Get<ShowScreenSignal>().Dispatch(_wandPopUp.ID());
+    return;
+  }
   if (_fingerIndex != -1) return;
   _fingerIndex = gesture.fingerIndex;
   DragStart(gesture.WorldPoint(0));
@@ -356,6 +366,7 @@ void Drawing::DelayedStopFinalEffects() {
   if (_onLinesCombineEffect) _onLinesCombineEffect->SetActive(false);
   Signals::Get<ShowScreenSignal>().Dispatch(_wandPopUp.ID());
   Signals::Get<HideScrollPanelSignal>().Dispatch(true, 0.3f);
+  _waitingForWand = true;
 }
 
 // --- The demonstration ------------------------------------------------------------------------

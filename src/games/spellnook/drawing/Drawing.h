@@ -108,6 +108,8 @@ class Drawing : public Component {
   void OnDisable() override;
   void OnFocus(bool focused) override;
   void Subscribe(bool on);
+  void OnScreenShowed() { _screenOpen = true; }
+  void OnLastScreenHidden() { _screenOpen = false; }
 
   void OnTouchStart(Gesture& gesture);
   void OnTouchHeld(Gesture& gesture);
@@ -152,6 +154,8 @@ class Drawing : public Component {
   float _lineDiameter = 0.5f;
   float _lineRadiusTime = 0;
   bool _lastParticlesEnableState = true;
+  // No wand is in play and none is being chosen: the popup was closed without a choice.
+  bool _waitingForWand = true, _screenOpen = false;
   bool _subscribed = false;
   int _fingerIndex = -1;
 
