@@ -8,6 +8,7 @@
 #include "engine/curves/Gradient.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -58,7 +59,10 @@ struct ParticleBurst {
 // All that can be set on a `ParticleSystem`, by data or by code and at any time. Lengths are local
 // units, times seconds and angles degrees.
 struct ParticleSettings {
-  enum class Shape { Point, Box, Circle, Sphere };
+  // From a circle or a sphere particles fly outwards. All but a sphere keep to the xy plane. A
+  // texture spread over the box gives births only where it is painted, its alpha above
+  // `shapeAlphaCutoff`; while nothing is painted there are none.
+  enum class Shape { Point, Box, Circle, Sphere, Texture };
   enum class Space { World, Local };
   enum class Ending { Stay, Deactivate, Destroy };
 
@@ -92,6 +96,8 @@ struct ParticleSettings {
   float radius = 1;
   // From the rim of a circle or a sphere, not from all of it.
   bool fromShell = false;
+  std::shared_ptr<Texture> shapeTexture;
+  uint8_t shapeAlphaCutoff = 0;
   // The middle and the width of the fan of directions; 0 is right and 90 up.
   float direction = 90, spread = 360;
 

@@ -250,6 +250,31 @@ void ParticleSystem::EmitAt(Vec3 place, int count) {
       space == Space::World ? place - Object().Position() : Object().InverseTransformPoint(place));
 }
 
+std::optional<Vec3> ParticleSystem::PickPainted() {
+  if (!shapeTexture) return std::nullopt;
+  const Image& image = shapeTexture->Pixels();
+  int width = image.Width(), height = image.Height();
+  if (width == 0 || height == 0) return std::nullopt;
+  auto placeOf = [&](int index) {
+    Vec2 uv((index % width + _random.Value()) / width, (index / width + _random.Value()) / height);
+    return Vec3((uv.x - 0.5f) * box.x, (uv.y - 0.5f) * box.y, 0);
+  };
+  std::span<const Color32> pixels = image.Pixels();
+  int count = static_cast<int>(pixels.size());
+  // A few blind draws find a pixel of a picture that is painted much; a walk from a random pixel
+  // finds one of a picture painted little, and tells that none is.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    int index = _random.Range(0, count);
+    if (pixels[index].a > shapeAlphaCutoff) return placeOf(index);
+  }
+  int from = _random.Range(0, count);
+  for (int step = 0; step < count; ++step) {
+    int index = (from + step) % count;
+    if (pixels[index].a > shapeAlphaCutoff) return placeOf(index);
+  }
+  return std::nullopt;
+}
+
 Ray ParticleSystem::PickStart() {
   if (shape == Shape::Sphere) {
     float z = _random.Range(-1.f, 1.f), turn = _random.Range(0.f, 2 * Pi);
@@ -271,6 +296,11 @@ void ParticleSystem::Add(const Frame& frame, int count, Vec3 shift) {
   float cycleProgress = loop ? Repeat(cycles, 1) : Clamp01(cycles);
   for (count = std::min(count, maxParticles - ParticleCount()); count > 0; --count) {
     Ray start = PickStart();
+    if (shape == Shape::Texture) {
+      std::optional<Vec3> painted = PickPainted();
+      if (!painted) break;
+      start.origin = *painted;
+    }
     float lifeSeconds = life.Pick(_random);
     _particles.push_back({
         .position = TransformPoint(frame.shapeToSpace, start.origin + shapeOffset) + shift,

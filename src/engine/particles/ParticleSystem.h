@@ -115,6 +115,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void Add(const Frame& frame, int count, Vec3 shift = {});
   // A place in the shape, and the direction of flight from there.
   Ray PickStart();
+  // A place of the texture's painted pixels, drawn at random; none while it has none.
+  std::optional<Vec3> PickPainted();
   void FinishIfDone();
   void Collide(Particle& particle);
 
@@ -138,10 +140,11 @@ class ParticleSystem : public Renderer, public ParticleSettings {
                    Fields((seconds, AtLeast(0)), loop, autoPlay, prewarm, (delay, AtLeast(0)),
                           whenDone, simulationSpeed, realTime, emitting, rate, rateOverDistance,
                           burst, bursts, maxParticles, shape, shapeOffset, box, radius, fromShell,
-                          direction, spread, space, scalesParticles, life, speed, size, rotation,
-                          spin, tumble, color, colorOverLife, alphaOverLife, sizeOverLife,
-                          speedOverLife, velocity, force, gravity, drag, collides, collidesWith,
-                          flutter, mesh, sprites, flipBook, alignToMotion, _onDeath, Finished),
+                          shapeTexture, shapeAlphaCutoff, direction, spread, space, scalesParticles,
+                          life, speed, size, rotation, spin, tumble, color, colorOverLife,
+                          alphaOverLife, sizeOverLife, speedOverLife, velocity, force, gravity,
+                          drag, collides, collidesWith, flutter, mesh, sprites, flipBook,
+                          alignToMotion, _onDeath, Finished),
                    Operations(Play, Pause, Stop, Clear, StopAndClear, Emit, SetEmitting, SetRate,
                               SetColor));
 };

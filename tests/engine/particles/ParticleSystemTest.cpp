@@ -42,6 +42,26 @@ TEST_F(ParticleSystemTest, CountsBirthsAndDeaths) {
   }
 }
 
+// A 4×2 texture over a 4×2 box: only its painted pixel, the second of the top row, gives births,
+// and none come while nothing is painted.
+TEST_F(ParticleSystemTest, ATextureShapeGivesBirthsOnlyAtItsPaintedPixels) {
+  ParticleSystem& system = Load("life: 9, shape: Texture, box: [4, 2, 0], space: Local");
+  auto texture = Texture::Create(Image({4, 2}));
+  system.shapeTexture = texture;
+  system.Emit(5);
+  EXPECT_EQ(system.ParticleCount(), 0);
+
+  texture->Edit().At(1, 1) = Color32{255, 0, 0, 255};
+  system.Emit(50);
+  ASSERT_EQ(system.ParticleCount(), 50);
+  for (const Particle& particle : system.Particles()) {
+    EXPECT_GE(particle.position.x, -1);
+    EXPECT_LE(particle.position.x, 0);
+    EXPECT_GE(particle.position.y, 0);
+    EXPECT_LE(particle.position.y, 1);
+  }
+}
+
 // Sparks fly up at a shelf: those that reach it end there and say what they hit; the rest fly on.
 TEST_F(ParticleSystemTest, ParticlesThatHitAColliderEndThereAndTellOfIt) {
   for (bool collides : {false, true}) {

@@ -385,8 +385,8 @@ class SmallScrollTest : public DressingTest {
     - name: Hats
       position: [3, 3]
       components:
-        - DressingButtons
-        - DressingScroll:
+        - Dressing.DressingButtons
+        - Dressing.DressingScroll:
             data: {objectsType: Hat, positionOffsetX: 1.75}
             autoScrollData: {autoScrollNumber: 4}
             controlButtons: .

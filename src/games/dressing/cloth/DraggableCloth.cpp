@@ -29,8 +29,7 @@ DressingEvents& DraggableCloth::Hub() {
 }
 
 void DraggableCloth::OnCreate() {
-  _spriteRenderers = Object().GetComponentsInChildren<SpriteRenderer>(Search::All);
-  _sortingGroup = GetComponent<SortingGroup>();
+  DraggableClothCore::OnCreate();
   _dressingClothEmotion = GetComponent<DressingClothEmotion>();
 }
 
@@ -100,10 +99,7 @@ void DraggableCloth::StartDrag(const Gesture& gesture) {
   _deltaPosition = _touchPosition - Object().Position();
 
   ToggleContent(true);
-  ToggleSortingGroup(true);
-  ChangeSortingLayer(_draggingSortingLayer);
-  ChangeMaskInteraction(MaskInteraction::None);
-  ChangeScale(_draggingScale, true, Ease::OutSine, GrowSeconds);
+  Lift();
 
   Hub().SetCurrentMovingCloth(this);
   Hub().OnMoveStart();
@@ -113,11 +109,7 @@ void DraggableCloth::StartDrag(const Gesture& gesture) {
 
 void DraggableCloth::StepDrag(const Gesture& gesture) {
   _touchPosition = TouchPoint(gesture);
-  _positionTweener.Kill();
-  float t = Clamp(Time::Delta() * _dragSpeedCoefficient, 0.f, 1.f);
-  Vec3 position = Object().Position();
-  Vec3 target = _touchPosition - _deltaPosition + _dragOffset;
-  Object().SetPosition(position + (target - position) * t);
+  FollowTowards(_touchPosition - _deltaPosition + _dragOffset);
   Hub().OnMove();
 }
 
@@ -145,10 +137,7 @@ void DraggableCloth::Tap() {
   Hub().OnMoveTapStart();
   MoveStart();
 
-  ToggleSortingGroup(true);
-  ChangeSortingLayer(_draggingSortingLayer);
-  ChangeMaskInteraction(MaskInteraction::None);
-  ChangeScale(_draggingScale, true, Ease::OutSine, GrowSeconds);
+  Lift();
   ChangePosition(slot->Object().Position(), true, Ease::InSine, FlySeconds,
                  {this, [this] { Hub().OnMove(); }}, {this, &DraggableCloth::EndTapFlight});
 }
@@ -186,15 +175,7 @@ void DraggableCloth::FailObject() {
 
 void DraggableCloth::ReturnObject() {
   _mainCollider->ClothInShelf();
-  ReturnStart();
-  ChangeScale(_defaultScale, true, Ease::OutSine, ReturnSeconds);
-  ChangeLocalPosition(_defaultPosition, true, Ease::OutSine, ReturnSeconds,
-                      {this, [this] {
-                         ChangeMaskInteraction(MaskInteraction::Inside);
-                         ChangeSortingLayer(_defaultSortingLayer);
-                         ToggleSortingGroup(false);
-                         Hub().OnReturnObject();
-                       }});
+  FlyBackToRow({this, [this] { Hub().OnReturnObject(); }});
 }
 
 void DraggableCloth::DropObject() {
@@ -207,16 +188,10 @@ void DraggableCloth::DropObject() {
 }
 
 void DraggableCloth::ResetObject() {
-  Object().SetActive(false);
+  ResetLooks();
   WasApplied = false;
   _mainCollider->ClothInShelf();
-  ResetParent();
-  ToggleSortingGroup(false);
-  ToggleContent(false);
   EnableCollider();
-  ChangeSortingLayer(_defaultSortingLayer);
-  ChangeScale(_defaultScale, false);
-  ChangeMaskInteraction(MaskInteraction::Inside);
 }
 
 void DraggableCloth::DestroyAppliedInOtherScene() {
@@ -240,54 +215,6 @@ void DraggableCloth::SetEmotion(int sadObjectsNumber) {
   Emotion = sadObjectsNumber != 0 ? drawn : EmotionType::Happy;
 }
 
-void DraggableCloth::ChangeScale(Vec3 newScale, bool isByTween, Ease ease, float duration,
-                                 Callback<> onComplete) {
-  _scaleTweener.Kill();
-  if (!isByTween) return Object().SetLocalScale(newScale);
-  _scaleTweener = Tweens::Scale(&Object(), newScale, duration).Ease(ease);
-  if (onComplete) _scaleTweener.OnComplete(std::move(onComplete));
-}
-
-void DraggableCloth::ChangePosition(Vec3 newPosition, bool isByTween, Ease ease, float duration,
-                                    Callback<> onUpdate, Callback<> onComplete) {
-  _positionTweener.Kill();
-  if (!isByTween) return Object().SetPosition(newPosition);
-  _positionTweener = Tweens::Move(&Object(), newPosition, duration).Ease(ease);
-  if (onUpdate) _positionTweener.On(Tween::Moment::Update, std::move(onUpdate));
-  if (onComplete) _positionTweener.OnComplete(std::move(onComplete));
-}
-
-void DraggableCloth::ChangeLocalPosition(Vec3 newPosition, bool isByTween, Ease ease,
-                                         float duration, Callback<> onComplete) {
-  _positionTweener.Kill();
-  if (!isByTween) return Object().SetLocalPosition(newPosition);
-  _positionTweener = Tweens::LocalMove(&Object(), newPosition, duration).Ease(ease);
-  if (onComplete) _positionTweener.OnComplete(std::move(onComplete));
-}
-
-void DraggableCloth::KillTweens() {
-  _positionTweener.Kill();
-  _scaleTweener.Kill();
-  Tweens::Kill(&Object());
-}
-
-void DraggableCloth::ChangeMaskInteraction(MaskInteraction mode) {
-  for (const Ref<SpriteRenderer>& renderer : _spriteRenderers)
-    if (renderer) renderer->SetMaskInteraction(mode);
-}
-
-void DraggableCloth::ChangeSortingLayer(SortingLayer newLayerId) {
-  if (_sortingGroup) _sortingGroup->SetSortingLayer(newLayerId);
-}
-
-void DraggableCloth::ToggleSortingGroup(bool state) {
-  if (_sortingGroup) _sortingGroup->SetEnabled(state);
-}
-
-void DraggableCloth::ToggleContent(bool state) {
-  if (_content) _content->SetActive(state);
-}
-
 void DraggableCloth::ToggleCollider(bool newState) {
   if (Ref<Collider> main = _mainCollider ? _mainCollider->MainCollider() : Ref<Collider>())
     main->SetEnabled(newState);
@@ -298,10 +225,6 @@ void DraggableCloth::ToggleVisibleObject(bool newState) {
   Object().SetActive(newState);
   ToggleContent(newState);
   ToggleCollider(newState);
-}
-
-void DraggableCloth::ResetParent() {
-  if (_initialParent) Object().SetParent(_initialParent);
 }
 
 void DraggableCloth::SetCurrentScroll(DressingScroll& scroll) { _currentScroll = &scroll; }

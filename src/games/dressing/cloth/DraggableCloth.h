@@ -8,9 +8,8 @@
 #pragma once
 
 #include "engine/physics/touch/Gestures.h"
-#include "engine/render/Sorting.h"
-#include "engine/render/renderers/SortingGroup.h"
 #include "games/dressing/model/Clothes.h"
+#include "kit/dressing/DraggableClothCore.h"
 
 namespace Dressing {
 
@@ -66,35 +65,21 @@ class DrawBoxCollider : public Component {
                    Fields(_collider, _gizmosColor, _canShowGizmos, _isFilled));
 };
 
-class DraggableCloth : public Component, public GestureHandler {
+class DraggableCloth : public kit::DraggableClothCore, public GestureHandler {
  public:
   ClothName GetClothName() const { return _clothName; }
   ClothType GetClothType() const { return _clothType; }
   DraggableClothMainColliderChanger& MainCollider() const { return *_mainCollider; }
-  Vec3 DefaultPosition() const { return _defaultPosition; }
-  void SetDefaultPosition(Vec3 position) { _defaultPosition = position; }
   DressingScroll* CurrentScroll() const { return _currentScroll.Get(); }
   // Whether some cloth is being dragged, as opposed to flying after a tap.
   static bool IsDragging() { return _isDragging; }
 
-  void ChangeScale(Vec3 newScale, bool isByTween, Ease ease = Ease::OutSine, float duration = 0,
-                   Callback<> onComplete = {});
-  void ChangePosition(Vec3 newPosition, bool isByTween, Ease ease = Ease::OutSine,
-                      float duration = 0, Callback<> onUpdate = {}, Callback<> onComplete = {});
-  void ChangeLocalPosition(Vec3 newPosition, bool isByTween, Ease ease = Ease::OutSine,
-                           float duration = 0, Callback<> onComplete = {});
   void ChangeScaleToDrag() { ChangeScale(_draggingScale, false); }
-  void ChangeMaskInteraction(MaskInteraction mode);
-  void ChangeSortingLayer(SortingLayer newLayerId);
-  void ToggleSortingGroup(bool state);
-  void ToggleContent(bool state);
   void ToggleCollider(bool newState);
   void EnableCollider() { ToggleCollider(true); }
   void DisableCollider() { ToggleCollider(false); }
   void ToggleVisibleObject(bool newState);
-  void ResetParent();
   void SetCurrentScroll(DressingScroll& scroll);
-  void KillTweens();
 
   void Initialize();
   // Draws the emotion always; with no sad ones left to give, the cloth is happy regardless.
@@ -103,7 +88,6 @@ class DraggableCloth : public Component, public GestureHandler {
 
   bool WasApplied = false;
   EmotionType Emotion = EmotionType::None;
-  Event<> MoveStart, ReturnStart;
 
  private:
   void OnCreate() override;
@@ -126,42 +110,28 @@ class DraggableCloth : public Component, public GestureHandler {
   bool IsMoving() const;
   Vec3 TouchPoint(const Gesture& gesture) const;
 
-  static constexpr float GrowSeconds = 0.5f;
   static constexpr float FlySeconds = 0.5f;
   static constexpr float ReturnSeconds = 0.5f;
 
   ClothName _clothName = ClothName::None;
   ClothType _clothType = ClothType::None;
-  Ref<SceneObject> _content;
   Ref<Collider> _lockCollider;
   Ref<DraggableClothMainColliderChanger> _mainCollider;
-  SortingLayer _defaultSortingLayer = SortingLayer::Default;
-  Vec3 _defaultScale{1};
   Vec3 _dragOffset{0, 0.25f, 0};
-  float _dragSpeedCoefficient = 10;
-  SortingLayer _draggingSortingLayer = SortingLayer::FlyingObjects;
-  Vec3 _draggingScale{1};
   Vec3 _dropLocalOffset{0, -18, 0};
   float _dropDuration = 1;
 
-  Ref<SceneObject> _initialParent;
   Ref<DressingScroll> _currentScroll;
-  Vec3 _defaultPosition{0};
   Vec3 _touchPosition{0};
   Vec3 _deltaPosition{0};
   int _fingerIndex = -1;
   static inline bool _isDragging = false;
-  std::vector<Ref<SpriteRenderer>> _spriteRenderers;
-  Ref<SortingGroup> _sortingGroup;
   Ref<DressingClothEmotion> _dressingClothEmotion;
-  Tween _positionTweener, _scaleTweener;
   Ref<DressingEvents> _dressingEvents;
 
-  ENGINE_COMPONENT(DraggableCloth, Component,
-                   Fields(_clothName, _clothType, _content, _lockCollider, _mainCollider,
-                          _defaultSortingLayer, _defaultScale, _dragOffset, _dragSpeedCoefficient,
-                          _draggingSortingLayer, _draggingScale, _dropLocalOffset,
-                          (_dropDuration, AtLeast(0)), MoveStart, ReturnStart),
+  ENGINE_COMPONENT(DraggableCloth, kit::DraggableClothCore,
+                   Fields(_clothName, _clothType, _lockCollider, _mainCollider, _dragOffset,
+                          _dropLocalOffset, (_dropDuration, AtLeast(0))),
                    Operations(EnableCollider, DisableCollider, ResetObject));
 };
 

@@ -21,21 +21,11 @@ Ref<ClothSlot> CurrentSlot(ClothType type) {
 
 void DressingButtons::OnFirstFrame() {
   _dressingEvents = DressingEvents::Instance;
-  _dressingEvents->DropFail.Add(this, &DressingButtons::DisableButtons);
-  _dressingEvents->DropSuccess.Add(this, &DressingButtons::EnableButtons);
-  _dressingEvents->ReturnObject.Add(this, &DressingButtons::EnableButtons);
+  FollowDrops(*_dressingEvents, true);
 }
 
 void DressingButtons::OnDestroy() {
-  if (!_dressingEvents) return;
-  _dressingEvents->DropFail.Remove(this, &DressingButtons::DisableButtons);
-  _dressingEvents->DropSuccess.Remove(this, &DressingButtons::EnableButtons);
-  _dressingEvents->ReturnObject.Remove(this, &DressingButtons::EnableButtons);
-}
-
-void DressingButtons::Toggle(bool state) {
-  for (const Ref<Component>& button : {buttonLeft, buttonRight})
-    if (button) button->SetEnabled(state);
+  if (_dressingEvents) FollowDrops(*_dressingEvents, false);
 }
 
 DressingEvents& DressingScroll::Hub() {
@@ -61,10 +51,7 @@ void DressingScroll::OnFirstFrame() {
   }
 
   SortObjects();
-  int m = static_cast<int>(_currentObjects.size()) / 2;
-  _leftBorderIndex = m - 1;
-  _selectedIndex = m;
-  _rightBorderIndex = m + 1;
+  _ring.CenterWindow(3);
   InitScroll();
   StartRoutine(VisualizeAutoScroll());
 }
@@ -117,10 +104,10 @@ void DressingScroll::SortObjects() {
 }
 
 void DressingScroll::SetObjectsInitialIndices() {
-  std::ranges::copy(_sortedObjects, std::back_inserter(_currentObjects));
-  DressingExtensions::RearrangeFromCenter(_currentObjects);
+  std::ranges::copy(_sortedObjects, std::back_inserter(_ring.objects));
+  DressingExtensions::RearrangeFromCenter(_ring.objects);
   int steps = _autoScrollData->AutoScrollNumber();
-  DressingExtensions::Rotate(_currentObjects, _initialClothSetter->GetCachedIndex(),
+  DressingExtensions::Rotate(_ring.objects, _initialClothSetter->GetCachedIndex(),
                              _autoScrollData->AutoScrollDirection() ? steps : -steps);
 }
 
@@ -136,94 +123,34 @@ void DressingScroll::InitializeAppliedObject(Ref<DraggableCloth> cloth) {
   }
 }
 
-Ref<DraggableCloth> DressingScroll::At(int index) const {
-  int n = static_cast<int>(_currentObjects.size());
-  if (n == 0) return {};
-  return _currentObjects[(index % n + n) % n];
-}
-
-void DressingScroll::TakeVisibleObjects() {
-  _leftBorderObject = At(_leftBorderIndex);
-  _selectedObject = At(_selectedIndex);
-  _rightBorderObject = At(_rightBorderIndex);
-}
-
-void DressingScroll::RecomputeDefaultPositions() {
-  for (int i = 0; i < static_cast<int>(_currentObjects.size()); ++i)
-    _currentObjects[i]->SetDefaultPosition(
-        Vec3(_data->PositionOffsetX() * static_cast<float>(i - _selectedIndex), 0, 0));
-}
-
-void DressingScroll::InitScroll() {
-  RecomputeDefaultPositions();
-  for (int i = 0; i < static_cast<int>(_currentObjects.size()); ++i) {
-    const Ref<DraggableCloth>& cloth = _currentObjects[i];
-    cloth->Object().SetLocalPosition(cloth->DefaultPosition());
-    cloth->ToggleCollider(i >= _leftBorderIndex && i <= _rightBorderIndex);
-  }
-  TakeVisibleObjects();
-}
+void DressingScroll::InitScroll() { _ring.Lay(_data->PositionOffsetX()); }
 
 void DressingScroll::MoveObjectsOnClick(bool isDirectionRight) {
   MoveObjects(isDirectionRight, _data->ScrollDuration(), _data->ScrollCurve(),
-              static_cast<int>(_currentObjects.size()), -1);
+              static_cast<int>(_ring.objects.size()), -1);
 }
 
 void DressingScroll::MoveObjects(bool isDirectionRight, float duration, const Curve& animationCurve,
                                  int numberOfObjects, int draggingObjectIndex) {
-  int n = static_cast<int>(_currentObjects.size());
-  if (n == 0) return;
-  Ref<DraggableCloth> wrapping =
-      isDirectionRight ? _currentObjects.back() : _currentObjects.front();
-  Ref<DraggableCloth> revealed =
-      isDirectionRight ? At(_leftBorderIndex - 1) : At(_rightBorderIndex + 1);
-  int insertion = isDirectionRight ? 0 : n - 1;
-  revealed->ToggleVisibleObject(true);
-
-  Vec3 place = _currentObjects[insertion]->Object().LocalPosition();
-  if (isDirectionRight) {
-    _currentObjects.pop_back();
-    _currentObjects.insert(_currentObjects.begin(), wrapping);
-  } else {
-    _currentObjects.erase(_currentObjects.begin());
-    _currentObjects.push_back(wrapping);
-  }
-  wrapping->Object().SetLocalPosition(place);
-
-  TakeVisibleObjects();
-  for (const Ref<DraggableCloth>& cloth : _currentObjects) cloth->DisableCollider();
-  RecomputeDefaultPositions();
-
-  auto announced = std::make_shared<bool>(false);
-  Curve curve = animationCurve;
-  for (int i = 0; i < std::min(numberOfObjects, n); ++i) {
-    if (i == draggingObjectIndex) continue;
-    Ref<DraggableCloth> cloth = _currentObjects[i];
-    cloth->KillTweens();
-    Tween glide = Tweens::LocalMove(&cloth->Object(), cloth->DefaultPosition(), duration)
-                      .Ease([curve](float t) { return curve.Evaluate(t); });
-    if (draggingObjectIndex == -1) {
-      glide.OnComplete(this, [this, announced] {
-        if (!std::exchange(*announced, true)) Hub().OnScrollMoveEnd();
-      });
-    }
-  }
+  _ring.MoveObjects(isDirectionRight, duration, animationCurve, numberOfObjects,
+                    draggingObjectIndex, _data->PositionOffsetX(), *this,
+                    [this] { Hub().OnScrollMoveEnd(); });
 }
 
 void DressingScroll::MoveMultipleObjects(bool isDirectionRight, const Curve& animationCurve,
                                          int scrollNumber, float scrollDuration) {
   for (int step = 0; step < scrollNumber; ++step)
     MoveObjects(isDirectionRight, scrollDuration, animationCurve,
-                static_cast<int>(_currentObjects.size()), -1);
+                static_cast<int>(_ring.objects.size()), -1);
 }
 
 void DressingScroll::MoveObjectsOnDrag() {
   Ref<DraggableCloth> moving = Hub().CurrentMovingCloth();
-  int n = static_cast<int>(_currentObjects.size());
-  if (moving && moving == _leftBorderObject.Get()) {
-    MoveObjects(true, _data->ScrollDuration(), _data->ScrollCurve(), n, _selectedIndex);
-  } else if (moving && moving == _rightBorderObject.Get()) {
-    MoveObjects(false, _data->ScrollDuration(), _data->ScrollCurve(), n, _selectedIndex);
+  int n = static_cast<int>(_ring.objects.size());
+  if (moving && moving == _ring.leftBorderObject.Get()) {
+    MoveObjects(true, _data->ScrollDuration(), _data->ScrollCurve(), n, _ring.selectedIndex);
+  } else if (moving && moving == _ring.rightBorderObject.Get()) {
+    MoveObjects(false, _data->ScrollDuration(), _data->ScrollCurve(), n, _ring.selectedIndex);
   }
   _controlButtons->DisableButtons();
 }
@@ -236,20 +163,13 @@ void DressingScroll::MoveObjectsOnDropSuccess() {
     return;
   }
   ReplaceAppliedObject();
-  TakeVisibleObjects();
-  MoveObjects(true, _data->ScrollDuration(), _data->ScrollCurve(), _selectedIndex + 1, -1);
+  _ring.TakeVisibleObjects();
+  MoveObjects(true, _data->ScrollDuration(), _data->ScrollCurve(), _ring.selectedIndex + 1, -1);
 }
 
 void DressingScroll::ReplaceAppliedObject() {
-  if (_appliedObject) {
-    _appliedObject->ResetObject();
-    _currentObjects.push_back(_appliedObject);
-  }
-  _appliedObject = At(_selectedIndex);
-  if (!_appliedObject) return;
-  _appliedObject->WasApplied = true;
-  _appliedObject->KillTweens();
-  std::erase(_currentObjects, _appliedObject);
+  _appliedObject = _ring.WearSelected(_appliedObject);
+  if (_appliedObject) _appliedObject->WasApplied = true;
 }
 
 void DressingScroll::ResetAppliedObject() {
@@ -257,8 +177,7 @@ void DressingScroll::ResetAppliedObject() {
 }
 
 void DressingScroll::EnableColliderVisibleObjects() {
-  for (const Ref<DraggableCloth>& cloth : {_leftBorderObject, _selectedObject, _rightBorderObject})
-    if (cloth) cloth->EnableCollider();
+  _ring.EnableVisibleColliders();
   EnableAppliedObjects();
 }
 

@@ -7,28 +7,21 @@
 #include "games/dressing/scroll/ClothSets.h"
 #include "games/dressing/scroll/ScrollData.h"
 #include "kit/Config.h"
+#include "kit/dressing/DraggableClothCore.h"
 
 namespace Dressing {
 
 class DressingEvents;
 
 // A scroll's two arrows.
-class DressingButtons : public Component {
- public:
-  void EnableButtons() { Toggle(true); }
-  void DisableButtons() { Toggle(false); }
-
-  Ref<Component> buttonLeft, buttonRight;
-
+class DressingButtons : public kit::ClothRowButtons {
  private:
   void OnFirstFrame() override;
   void OnDestroy() override;
-  void Toggle(bool state);
 
   Ref<DressingEvents> _dressingEvents;
 
-  ENGINE_COMPONENT(DressingButtons, Component, Fields(buttonLeft, buttonRight),
-                   Operations(EnableButtons, DisableButtons));
+  ENGINE_COMPONENT(DressingButtons, kit::ClothRowButtons);
 };
 
 class DressingScroll : public Component {
@@ -36,7 +29,7 @@ class DressingScroll : public Component {
   // For the arrows.
   void MoveObjectsOnClick(bool isDirectionRight);
   // A worn cloth that fell off joins the end of the ring.
-  void AddObjectToScroll(Ref<DraggableCloth> obj) { _currentObjects.push_back(obj); }
+  void AddObjectToScroll(Ref<DraggableCloth> obj) { _ring.objects.push_back(obj); }
   // One step. Position `draggingObjectIndex` is left to the finger; with -1, the step's end is
   // announced once.
   void MoveObjects(bool isDirectionRight, float duration, const Curve& animationCurve,
@@ -44,8 +37,8 @@ class DressingScroll : public Component {
   void MoveMultipleObjects(bool isDirectionRight, const Curve& animationCurve, int scrollNumber,
                            float scrollDuration);
 
-  const std::vector<Ref<DraggableCloth>>& CurrentObjects() const { return _currentObjects; }
-  Ref<DraggableCloth> SelectedObject() const { return _selectedObject; }
+  const std::vector<Ref<DraggableCloth>>& CurrentObjects() const { return _ring.objects; }
+  Ref<DraggableCloth> SelectedObject() const { return _ring.selectedObject; }
   Ref<DraggableCloth> AppliedObject() const { return _appliedObject; }
 
  private:
@@ -57,11 +50,6 @@ class DressingScroll : public Component {
   void SetObjectsInitialIndices();
   void InitializeAppliedObject(Ref<DraggableCloth> cloth);
   void InitScroll();
-  void TakeVisibleObjects();
-  void RecomputeDefaultPositions();
-  // The ring shrinks by one when a cloth goes onto a hero that wore none of this type, while the
-  // visible indexes stay: so every position is read round the ring.
-  Ref<DraggableCloth> At(int index) const;
   void MoveObjectsOnDrag();
   void MoveObjectsOnDropSuccess();
   void ReplaceAppliedObject();
@@ -78,10 +66,10 @@ class DressingScroll : public Component {
   std::vector<Ref<DraggableCloth>> _objects;
 
   Ref<DraggableCloth> _appliedObject;
-  Ref<DraggableCloth> _leftBorderObject, _selectedObject, _rightBorderObject;
-  int _leftBorderIndex = 0, _selectedIndex = 0, _rightBorderIndex = 0;
+  // The ring shrinks by one when a cloth goes onto a hero that wore none of this type.
+  kit::ClothRing<DraggableCloth> _ring;
   std::optional<CancellationSource> _cancellationTokenSource;
-  std::vector<Ref<DraggableCloth>> _sortedObjects, _currentObjects, _appliedSetOtherObjects;
+  std::vector<Ref<DraggableCloth>> _sortedObjects, _appliedSetOtherObjects;
   Ref<DressingEvents> _dressingEvents;
 
   ENGINE_COMPONENT(DressingScroll, Component,
