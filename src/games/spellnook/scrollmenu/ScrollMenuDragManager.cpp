@@ -18,6 +18,9 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                       &ScrollMenuDragManager::MoveScrollPanel);
   Signals::Get<HeroAnimationEndSignal>().AddListener(this,
                                                      &ScrollMenuDragManager::OnHeroAnimationEnd);
+  Signals::Get<HideScrollPanelSignal>().AddListener(this,
+                                                    &ScrollMenuDragManager::HideScrollMenuPanel);
+  Signals::Get<ElementToCenterSignal>().AddListener(this, &ScrollMenuDragManager::CenterAnElement);
   SpellnookScenesManager::Instance->LoadSceneCompleted.Add(
       this, &ScrollMenuDragManager::SetupBehaviourInScene);
   // The first place may have come before this frame.
@@ -25,6 +28,8 @@ void ScrollMenuDragManager::OnFirstFrame() {
 }
 
 void ScrollMenuDragManager::OnDestroy() {
+  Signals::Get<HideScrollPanelSignal>().RemoveListenersOf(this);
+  Signals::Get<ElementToCenterSignal>().RemoveListenersOf(this);
   _sequence.Kill();
   _fling.Kill();
   Gestures::On(GestureType::Tap).Remove(this, &ScrollMenuDragManager::OnTap);
@@ -108,6 +113,10 @@ void ScrollMenuDragManager::MoveScrollPanelDown() {
   canDrag = false;
   if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
   MoveTo(_startPositionY - _showHideDistanceY, 0.3f);
+}
+
+void ScrollMenuDragManager::HideScrollMenuPanel(bool hide, float seconds) {
+  MoveTo(_startPositionY - (hide ? _hiddenDistanceY : 0), seconds);
 }
 
 void ScrollMenuDragManager::EnableSelection() {

@@ -21,6 +21,11 @@ struct SelectElementForTutorialSignal : ASignal<Ref<BaseElement>> {};
 // A finger works the panel (true): its row is dragged or an element is out of it. Meanwhile the
 // hall is not panned, neither by a drag of the room nor by its arrows.
 struct EnableScrollMenuDragSignal : ASignal<bool> {};
+// In a sub-game: the panel slides away (true) or in with its row in view (false), in so many
+// seconds.
+struct HideScrollPanelSignal : ASignal<bool, float> {};
+// The element of that unique name comes to the middle of the row.
+struct ElementToCenterSignal : ASignal<std::string> {};
 
 class ScrollMenuDragManager : public Component {
  public:
@@ -43,6 +48,8 @@ class ScrollMenuDragManager : public Component {
   void SelectElementForTutorial(const std::string& uniqueName);
   // Brings the element to the middle of the row.
   void CenterAnElement(const std::string& uniqueName);
+  // Slides the panel away, or in with its row in view; it takes no touch either way.
+  void HideScrollMenuPanel(bool hide, float seconds);
   // The nearest element to a world point, within reach, or none.
   Ref<BaseElement> GetNearestScrollMenuItem(Vec3 world) const;
 
