@@ -1,0 +1,263 @@
+#include "engine/physics/touch/Gestures.h"
+#include "engine/render/view/Camera.h"
+#include "games/spellnook/common/GameDataPrefs.h"
+#include "games/spellnook/common/LoadingScreen.h"
+#include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/flight/FlightFood.h"
+#include "games/spellnook/flight/FlightHero.h"
+#include "games/spellnook/flight/FlightProgress.h"
+#include "games/spellnook/flight/FlightTrack.h"
+#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
+#include "support/EngineTest.h"
+#include "ui/screens/ScreenController.h"
+#include "ui/screens/ScreenSignals.h"
+
+namespace {
+
+using namespace Spellnook;
+using namespace Spellnook::Gameplay::FlightOnBroom;
+using testing::ElementsAre;
+using testing::Pair;
+
+class FlightOnBroomTest : public EngineTest {
+ protected:
+  ~FlightOnBroomTest() override {
+    Gestures::SetEnabled(true);
+    Signals::Get<ShowScreenSignal>().RemoveListenersOf(this);
+    Signals::Get<AddElementCountDataSignal>().RemoveListenersOf(this);
+    Signals::Get<AddToElementCountSignal>().RemoveListenersOf(this);
+    Signals::Get<ElementToCenterSignal>().RemoveListenersOf(this);
+    Signals::Get<HideScrollPanelSignal>().RemoveListenersOf(this);
+  }
+
+  static FlightEvents& Events() { return *FlightEvents::Instance; }
+  // Whatever the flight told the panel and the screens, with the seconds since `_start`.
+  void HearThePanel() {
+    _start = Time::Now();
+    auto at = [this] { return static_cast<float>(Time::Now() - _start); };
+    Signals::Get<ShowScreenSignal>().AddListener(
+        this, [this, at](int) { heard.emplace_back("screen", at()); });
+    Signals::Get<AddElementCountDataSignal>().AddListener(
+        this,
+        [this, at](std::string name, int amount) { heard.emplace_back("earned " + name, at()); });
+    Signals::Get<ElementToCenterSignal>().AddListener(
+        this, [this, at](std::string name) { heard.emplace_back("centre " + name, at()); });
+    Signals::Get<HideScrollPanelSignal>().AddListener(this, [this, at](bool hide, float) {
+      heard.emplace_back(hide ? "panel away" : "panel in", at());
+    });
+    Signals::Get<AddToElementCountSignal>().AddListener(
+        this,
+        [this, at](std::string name, int, bool) { heard.emplace_back("count " + name, at()); });
+  }
+
+  std::vector<std::pair<std::string, float>> heard;
+  double _start = 0;
+};
+
+// The bar with two numbers, and a hero for the numbers to start from.
+constexpr std::string_view BarScene = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera]
+- name: Flight
+  components: [FlightEvents]
+- name: Hero
+  components: [HeroMovementController]
+- name: Ui
+  components: [Canvas, CanvasScaler]
+  children:
+    - name: Bar
+      components:
+        - RectTransform: {anchor: Top, size: [400, 40], position: [0, -70]}
+        - Slider
+        - ProgressBar: {numbers: [../Numbers/One, ../Numbers/Two]}
+    - name: Numbers
+      components: [RectTransform: {anchor: Stretch}]
+      children:
+        - {name: One, components: [RectTransform: {size: 80}, Image, ProgressBarNumber]}
+        - {name: Two, components: [RectTransform: {size: 80}, Image, ProgressBarNumber]}
+)";
+
+TEST_F(FlightOnBroomTest, EveryCollectedGroupScoresThoughItsNumberIsStillFlying) {
+  LoadYaml(BarScene);
+  Step();
+  int filled = 0;
+  Events().BarFilled.Add(this, [&filled] { ++filled; });
+  // Two groups of two, the second while the first's number is on its way to the bar.
+  Events().OnShowNumber(2);
+  RunFor(0.8f);
+  Events().OnShowNumber(2);
+  RunFor(4);
+  EXPECT_NEAR(Events().currentScore, 0.4f, 1e-5f);
+  EXPECT_FALSE(Get<ProgressBarNumber>("Ui/Numbers/Two").IsFlying());
+
+  // Six single foods more make ten: the bar fills once, and a later landing fills nothing more.
+  for (int i = 0; i < 7; ++i) {
+    Events().OnShowNumber(1);
+    RunFor(3);
+  }
+  EXPECT_GE(Events().currentScore, 1);
+  EXPECT_EQ(filled, 1);
+}
+
+TEST_F(FlightOnBroomTest, TenSingleFoodsFillTheBarInSinglePrecision) {
+  LoadYaml(BarScene);
+  Step();
+  int filled = 0;
+  Events().BarFilled.Add(this, [&filled] { ++filled; });
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(filled, 0) << i;
+    Events().OnShowNumber(1);
+    RunFor(3);
+  }
+  RunFor(1);
+  EXPECT_EQ(filled, 1);
+}
+
+// Steering, the track and the hero, with nothing on the track.
+constexpr std::string_view SteeringScene = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {orthographic: false, fieldOfView: 53.13}]
+- name: Flight
+  components: [FlightEvents]
+- name: Area
+  components: [BoxCollider: {size: [60, 30]}, FlightControlArea: {controlAreaPositionZ: 0}]
+- name: Track
+  components: [TrackController: {defaultSpeed: 5, acceleratedSpeed: 10}]
+- name: Hero
+  components:
+    - HeroMovementController:
+        initialHiddenPosition: [-14, 0]
+        finalHiddenPosition: [14, 0]
+        speedMultiplier: 3
+        bounds4x3: {minXY: [-5, -3], maxXY: [1, 3]}
+        bounds16x9: {minXY: [-6, -3], maxXY: [2, 3]}
+        bounds19_5x9: {minXY: [-8, -3], maxXY: [3, 3]}
+)";
+
+TEST_F(FlightOnBroomTest, AStunThatEndsAfterTheBarFilledGivesNoSteeringBackAndTheHeroLeaves) {
+  LoadYaml(SteeringScene);
+  Step();
+  auto& area = Get<FlightControlArea>("Area");
+  auto& track = Get<TrackController>("Track");
+  int completed = 0;
+  Events().GameCompleted.Add(this, [&completed] { ++completed; });
+  EXPECT_FALSE(area.IsOn());
+
+  Events().OnBarAnimationCompleted();
+  RunFor(2.2f);
+  EXPECT_TRUE(area.IsOn());
+  EXPECT_TRUE(Gestures::IsEnabled());
+  EXPECT_NEAR(track.CurrentSpeed(), 5, 1e-3f);
+
+  // A hit just before the bar fills: its end comes while the hero is flying off.
+  Events().OnHitObstacle();
+  EXPECT_FALSE(area.IsOn());
+  EXPECT_EQ(track.CurrentSpeed(), 0);
+  Events().OnBarFilled();
+  RunFor(0.5f);
+  Events().OnHitObstacleCompleted();
+  EXPECT_FALSE(area.IsOn());
+  EXPECT_FALSE(Gestures::IsEnabled());
+  Vec2 middle = Camera::Main()->WorldToScreen({0, 0, 0});
+  Press(middle);
+  RunFor(0.5f);
+  MoveFinger(middle + Vec2(40, 20));
+  RunFor(1.5f);
+  Release(middle);
+  RunFor(0.5f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(track.CurrentSpeed(), 0);
+
+  // The next flight steers again.
+  Events().OnBarAnimationCompleted();
+  RunFor(1.2f);
+  EXPECT_TRUE(area.IsOn());
+}
+
+TEST_F(FlightOnBroomTest, FurtherRightIsFasterAndLettingGoGlidesBackToTheDefaultSpeed) {
+  LoadYaml(SteeringScene);
+  Step();
+  auto& track = Get<TrackController>("Track");
+  auto& hero = Get("Hero");
+  Events().OnBarAnimationCompleted();
+  RunFor(2.2f);
+  EXPECT_NEAR(hero.Position().x, -6, 1e-3f);
+
+  // Half way across the screen and beyond holds the hero at the right edge: the fastest.
+  Vec2 right = Camera::Main()->WorldToScreen({4, 1, 0});
+  Press(right);
+  // Climbing, it tilts nose up.
+  RunFor(0.3f);
+  EXPECT_GT(hero.Angles().z, 1);
+  EXPECT_LT(hero.Angles().z, 45);
+  RunFor(4);
+  EXPECT_NEAR(hero.Position().x, 2, 0.05f);
+  EXPECT_NEAR(track.CurrentSpeed(), 10, 0.1f);
+  Release(right);
+  RunFor(1.2f);
+  EXPECT_NEAR(hero.Position().x, -6, 1e-3f);
+  EXPECT_NEAR(track.CurrentSpeed(), 5, 1e-3f);
+}
+
+TEST_F(FlightOnBroomTest, TheFoodIsEarnedAndShownOnThePanelEvenWhenTheChildReplaysAtOnce) {
+  LoadYaml(R"(
+- name: Flight
+  components: [FlightEvents: {foodScreen: FoodScreen}]
+- name: Final
+  components:
+    - FlightFinalAnimation: {finalAnimationObject: Shown, foodAnimationItems: [{foodName: Pizza, food: Shown/Pizza}, {foodName: Donut, food: Shown/Donut}]}
+    - ResetGameInvoke
+  children:
+    - {name: Shown, active: false, children: [{name: Pizza}, {name: Donut}]}
+)");
+  Step();
+  Events().SetCurrentObject({FoodName::Donut});
+  Events().OnSelectItem();
+  EXPECT_FALSE(Get("Final/Shown/Pizza").IsActiveSelf());
+  EXPECT_TRUE(Get("Final/Shown/Donut").IsActiveSelf());
+  HearThePanel();
+  Events().OnGameCompleted();
+  EXPECT_TRUE(Get("Final/Shown").IsActive());
+  RunFor(1);
+  Get<ResetGameInvoke>("Final").ResetGame();
+  EXPECT_FALSE(Get("Final/Shown").IsActive());
+  RunFor(7);
+  const float t = 1 / 60.f;
+  ASSERT_EQ(heard.size(), 6u);
+  EXPECT_THAT(heard[0], Pair("earned FoodDonut", 0));
+  EXPECT_EQ(heard[1].first, "screen");
+  EXPECT_NEAR(heard[1].second, 1.5f, 2 * t);
+  EXPECT_EQ(heard[2].first, "centre FoodDonut");
+  EXPECT_EQ(heard[3].first, "panel in");
+  EXPECT_EQ(heard[4].first, "count FoodDonut");
+  EXPECT_EQ(heard[5].first, "panel away");
+  for (auto [i, seconds] : {std::pair{2, 5.5f}, {3, 5.5f}, {4, 6.1f}, {5, 6.6f}})
+    EXPECT_NEAR(heard[i].second, seconds, 2 * t) << heard[i].first;
+}
+
+TEST_F(FlightOnBroomTest, ASecondFoodChosenWithinTwoSecondsIsIgnored) {
+  LoadYaml(R"(
+- name: Flight
+  components: [FlightEvents]
+- {name: Pizza, components: [SelectFoodButton: {food: {name: Pizza}}]}
+- {name: Donut, components: [SelectFoodButton: {food: {name: Donut}}]}
+)");
+  Step();
+  int chosen = 0;
+  Events().SelectItem.Add(this, [&chosen] { ++chosen; });
+  Get<SelectFoodButton>("Pizza").SelectFood();
+  RunFor(1.9f);
+  Get<SelectFoodButton>("Donut").SelectFood();
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(Events().currentFood.name, FoodName::Pizza);
+  RunFor(0.2f);
+  Get<SelectFoodButton>("Donut").SelectFood();
+  EXPECT_EQ(chosen, 2);
+  EXPECT_EQ(Events().currentFood.name, FoodName::Donut);
+}
+
+}  // namespace
