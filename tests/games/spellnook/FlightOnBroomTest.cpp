@@ -1,3 +1,4 @@
+#include "engine/canvas/controls/Button.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
 #include "games/spellnook/common/GameDataPrefs.h"
@@ -261,3 +262,98 @@ TEST_F(FlightOnBroomTest, ASecondFoodChosenWithinTwoSecondsIsIgnored) {
 }
 
 }  // namespace
+
+class FlightOnBroomPlaceTest : public FlightOnBroomTest {
+ protected:
+  FlightOnBroomPlaceTest() { UseBuiltContent(); }
+
+  static SpellnookScenesManager& Scenes() { return *SpellnookScenesManager::Instance; }
+  static int OpenScreens() {
+    return Get<VelmoCore::UI::ScreenController>("Screens").GetActiveScreensCount();
+  }
+  static bool FoodScreenShown() {
+    return OpenScreens() == 1 && Get("Screens/Default/FoodScreen").IsActive();
+  }
+  void Enter() {
+    GameDataPrefs::SetHasShownStartScene(true);
+    LoadScene("Spellnook");
+    ASSERT_TRUE(RunUntil([] { return Scenes().CurrentSceneName() == SceneName::Menu; }));
+    GoTo(SceneName::FlightOnBroom);
+  }
+  void GoTo(SceneName place) {
+    Scenes().LoadScene(place);
+    ASSERT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
+    RunFor(LoadingScreen::Instance->EffectDuration() + 0.5f);
+  }
+  void Choose(std::string_view food) {
+    Get<Button>("Screens/Default/FoodScreen/Panel/Choices/" + std::string(food)).Clicked();
+    RunFor(0.5f);
+  }
+  // Chooses and waits for the hero to be in place, steering.
+  void Fly(std::string_view food) {
+    bool flying = false;
+    Events().GameInitialized.Add(this, [&flying] { flying = true; });
+    Choose(food);
+    ASSERT_TRUE(RunUntil([&flying] { return flying; }, 10));
+  }
+};
+
+TEST_F(FlightOnBroomPlaceTest,
+       TheBroomDoorOpensOnTheFoodsAndTenFoodsEarnOneWithTheReplayBringingThemBack) {
+  Enter();
+  EXPECT_TRUE(FoodScreenShown());
+  Fly("Pizza");
+  EXPECT_EQ(OpenScreens(), 0);
+  EXPECT_TRUE(Get<FlightControlArea>("FlightOnBroom(Clone)/ControlArea").IsOn());
+  bool completed = false;
+  Events().GameCompleted.Add(this, [&completed] { completed = true; });
+  // Five groups of two (with what the hero meets on its own, maybe more), the last just after a
+  // hit.
+  for (int i = 0; i < 4 && !completed; ++i) {
+    Events().OnShowNumber(2);
+    RunFor(3);
+  }
+  Events().OnHitObstacle();
+  Events().OnShowNumber(2);
+  ASSERT_TRUE(RunUntil([&completed] { return completed; }, 10));
+  EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("FoodPizza"), 1);
+  EXPECT_TRUE(Get("FlightOnBroom(Clone)/Hud/Final").IsActive());
+  EXPECT_TRUE(Gestures::IsEnabled() ||
+              !Get<FlightControlArea>("FlightOnBroom(Clone)/ControlArea").IsOn());
+
+  RunFor(1);
+  Get<Button>("FlightOnBroom(Clone)/Hud/Final/Replay").Clicked();
+  EXPECT_FALSE(Get("FlightOnBroom(Clone)/Hud/Final").IsActive());
+  RunFor(0.4f);
+  EXPECT_EQ(OpenScreens(), 0);
+  RunFor(0.3f);
+  EXPECT_TRUE(FoodScreenShown());
+  // A second round plays as the first.
+  Fly("Donut");
+  EXPECT_EQ(Events().currentScore, 0);
+  EXPECT_TRUE(Get<FlightControlArea>("FlightOnBroom(Clone)/ControlArea").IsOn());
+}
+
+TEST_F(FlightOnBroomPlaceTest, BackClosesTheFoodsAndGoesToTheHallAndLeavingMidStunLeavesTouchesOn) {
+  Enter();
+  ASSERT_TRUE(FoodScreenShown());
+  PressBack();
+  ASSERT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
+  RunFor(1);
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+  EXPECT_EQ(OpenScreens(), 0);
+  EXPECT_FALSE(Get<Collider>("TouchBlocker").IsEnabled());
+
+  // A second visit, left by Back in the middle of a stun.
+  GoTo(SceneName::FlightOnBroom);
+  ASSERT_TRUE(FoodScreenShown());
+  Fly("Cake");
+  Events().OnHitObstacle();
+  EXPECT_FALSE(Gestures::IsEnabled());
+  PressBack();
+  ASSERT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
+  RunFor(3);
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+  EXPECT_TRUE(Gestures::IsEnabled());
+  EXPECT_TRUE(TakeCaughtErrors().empty());
+}
