@@ -305,6 +305,18 @@ TEST_F(FlightOnBroomPlaceTest,
   Fly("Pizza");
   EXPECT_EQ(OpenScreens(), 0);
   EXPECT_TRUE(Get<FlightControlArea>("FlightOnBroom(Clone)/ControlArea").IsOn());
+  // The collect animation plays once at a time: its own end lets the next one start.
+  auto& animator = Get<HeroAnimatorController>("FlightOnBroom(Clone)/FlyingHero/Rig");
+  int collects = 0;
+  animator.CollectFood.Add(this, [&collects] { ++collects; });
+  Events().OnCollectItem();
+  RunFor(0.2f);
+  Events().OnCollectItem();
+  EXPECT_EQ(collects, 1);
+  RunFor(0.8f);
+  Events().OnCollectItem();
+  EXPECT_EQ(collects, 2);
+
   bool completed = false;
   Events().GameCompleted.Add(this, [&completed] { completed = true; });
   // Five groups of two (with what the hero meets on its own, maybe more), the last just after a
@@ -355,5 +367,7 @@ TEST_F(FlightOnBroomPlaceTest, BackClosesTheFoodsAndGoesToTheHallAndLeavingMidSt
   RunFor(3);
   EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
   EXPECT_TRUE(Gestures::IsEnabled());
+  // The shake hid the panel that rides on the camera; the hall has it back.
+  EXPECT_TRUE(Get("Camera/Panel").IsActive());
   EXPECT_TRUE(TakeCaughtErrors().empty());
 }

@@ -274,6 +274,8 @@ void FlightCamera::OnFirstFrame() {
 
 void FlightCamera::OnDestroy() {
   for (Tween& shake : _shake) shake.Kill();
+  // A shake cut short by leaving must not take the panel from the next place.
+  SwitchScrollPanelState(true);
   if (HasEvents()) Events().Forget(this);
 }
 
