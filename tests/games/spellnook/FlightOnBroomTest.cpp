@@ -346,7 +346,7 @@ TEST_F(FlightOnBroomPlaceTest,
   EXPECT_TRUE(Get<FlightControlArea>("FlightOnBroom(Clone)/ControlArea").IsOn());
 }
 
-TEST_F(FlightOnBroomPlaceTest, BackClosesTheFoodsAndGoesToTheHallAndLeavingMidStunLeavesTouchesOn) {
+TEST_F(FlightOnBroomPlaceTest, BackOrClosingTheFoodsGoesToTheHallAndLeavingMidStunLeavesTouchesOn) {
   Enter();
   ASSERT_TRUE(FoodScreenShown());
   PressBack();
@@ -356,7 +356,15 @@ TEST_F(FlightOnBroomPlaceTest, BackClosesTheFoodsAndGoesToTheHallAndLeavingMidSt
   EXPECT_EQ(OpenScreens(), 0);
   EXPECT_FALSE(Get<Collider>("TouchBlocker").IsEnabled());
 
-  // A second visit, left by Back in the middle of a stun.
+  // Closed without a choice, the foods leave nothing to fly for: back to the hall.
+  GoTo(SceneName::FlightOnBroom);
+  ASSERT_TRUE(FoodScreenShown());
+  Get<Button>("Screens/Default/FoodScreen/Panel/Close").Clicked();
+  RunFor(0.5f);
+  ASSERT_TRUE(RunUntil([] { return !Scenes().IsSwitching(); }));
+  EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+
+  // Another visit, left by Back in the middle of a stun.
   GoTo(SceneName::FlightOnBroom);
   ASSERT_TRUE(FoodScreenShown());
   Fly("Cake");

@@ -1,5 +1,6 @@
 #include "games/spellnook/flight/FlightEvents.h"
 
+#include "games/spellnook/common/SpellnookScenesManager.h"
 #include "ui/screens/ScreenSignals.h"
 
 namespace Spellnook::Gameplay::FlightOnBroom {
@@ -11,10 +12,13 @@ std::string FoodUniqueName(FoodName name) {
 void FlightEvents::OnFirstFrame() {
   ShowScreen();
   ShowFoodScreen.Add(this, &FlightEvents::ShowFlightMenuPopup);
+  SelectItem.Add(this, [this] { _choosing = false; });
+  Signals::Get<LastActiveScreenHidedSignal>().AddListener(this, &FlightEvents::OnLastScreenHidden);
   canSelectFood = true;
 }
 
 void FlightEvents::OnDestroy() {
+  Signals::Get<LastActiveScreenHidedSignal>().RemoveListenersOf(this);
   Forget(this);
   if (Instance == this) Instance = nullptr;
 }
@@ -45,7 +49,17 @@ void FlightEvents::Forget(const Owner* owner) {
   PlayParticlesOnCollect.RemoveAllOf(owner);
 }
 
-void FlightEvents::ShowScreen() { Signals::Get<ShowScreenSignal>().Dispatch(_foodScreen.ID()); }
+void FlightEvents::ShowScreen() {
+  _choosing = true;
+  Signals::Get<ShowScreenSignal>().Dispatch(_foodScreen.ID());
+}
+
+void FlightEvents::OnLastScreenHidden() {
+  auto* scenes = SpellnookScenesManager::Instance.Get();
+  if (!_choosing || !scenes || scenes->IsSwitching()) return;
+  _choosing = false;
+  scenes->LoadScene(SceneName::Menu);
+}
 
 void FlightEvents::ShowFlightMenuPopup() {
   CallAfter(FoodScreenDelaySeconds, &FlightEvents::ShowScreen);

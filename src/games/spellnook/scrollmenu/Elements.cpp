@@ -16,10 +16,21 @@ void BaseElement::OnFirstFrame() {
 void BaseElement::OnEnable() {
   Signals::Get<AddElementCountDataSignal>().AddListener(this,
                                                         &BaseElement::AddElementCountDataPrefs);
+  Signals::Get<AddToElementCountSignal>().AddListener(this, &BaseElement::AddToElementCount);
 }
 void BaseElement::OnDisable() {
   Signals::Get<AddElementCountDataSignal>().RemoveListener(this,
                                                            &BaseElement::AddElementCountDataPrefs);
+  Signals::Get<AddToElementCountSignal>().RemoveListener(this, &BaseElement::AddToElementCount);
+}
+
+void BaseElement::AddToElementCount(std::string uniqueName, int amount, bool withEffect) {
+  if (uniqueName != GetUniqueName()) return;
+  _itemCount = std::clamp(_itemCount + amount, 0, GameDataPrefs::MaxElementCount);
+  SetNumbers();
+  if (!withEffect || !elementTransform) return;
+  _effect.Complete();
+  _effect = Tweens::PunchScale(elementTransform, Vec3(0.35f), 0.5f);
 }
 
 void BaseElement::SetNumbersFromData() {

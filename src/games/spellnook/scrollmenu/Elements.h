@@ -59,6 +59,8 @@ class BaseElement : public Component {
  private:
   void SetNumbers();
   void AddElementCountDataPrefs(std::string uniqueName, int amount);
+  // Only the shown count, which a sub-game's reward raises after the saved one.
+  void AddToElementCount(std::string uniqueName, int amount, bool withEffect);
 
   Ref<SceneObject> elementTransform;
   GameType _gameType = GameType::Food;
@@ -67,6 +69,7 @@ class BaseElement : public Component {
   std::vector<std::shared_ptr<Sprite>> _numbers;
   std::string _heroTrigger;
   int _itemCount = 0;
+  Tween _effect;
 
   ENGINE_COMPONENT(BaseElement, Component,
                    Fields(elementTransform, _gameType, _innerCircle, _greyoutSprite, _number,
