@@ -379,3 +379,69 @@ TEST_F(FlightOnBroomPlaceTest, BackOrClosingTheFoodsGoesToTheHallAndLeavingMidSt
   EXPECT_TRUE(Get("Camera/Panel").IsActive());
   EXPECT_TRUE(TakeCaughtErrors().empty());
 }
+
+TEST_F(FlightOnBroomTest,
+       FlyingIntoAGroupCollectsItWholeAndAnObstacleStunsForTwoSecondsCostingNothing) {
+  LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera]
+- name: Flight
+  components: [FlightEvents]
+- name: Particles
+  components: [CollectibleFoodParticles: {foodParticle: Burst}]
+  children:
+    - {name: Burst, components: [ParticleSystem: {autoPlay: false, loop: false, seconds: 0.1, burst: 4, life: 0.5}]}
+- name: Group
+  position: [3, 0]
+  components:
+    - BoxCollider: {trigger: true, size: [3, 1]}
+    - CollectibleFoodGroup: {collectibleFoods: [A, B, C]}
+  children:
+    - {name: A, position: [-1, 0], components: [CollectibleFood]}
+    - {name: B, components: [CollectibleFood]}
+    - {name: C, position: [1, 0], components: [CollectibleFood]}
+- name: Rock
+  position: [8, 0]
+  components: [BoxCollider: {trigger: true, size: [1, 1]}, SortingGroup, Obstacle]
+- name: Hero
+  tag: Player
+  position: [-2, 0]
+  components: [BoxCollider: {size: [0.5, 0.5]}]
+)");
+  Step();
+  std::vector<std::string> told;
+  Events().CollectItem.Add(this, [&told] { told.push_back("collect"); });
+  Events().ShowNumber.Add(this, [&told](int n) { told.push_back("number " + std::to_string(n)); });
+  Events().HitObstacle.Add(this, [&told] { told.push_back("hit"); });
+  Events().HitObstacleCompleted.Add(this, [&told] { told.push_back("stun over"); });
+  auto flyTo = [this](float x) {
+    Get("Hero").SetPosition({x, 0, 0});
+    RunFor(0.1f);
+  };
+  flyTo(3);
+  EXPECT_THAT(told, ElementsAre("collect", "number 3"));
+  EXPECT_EQ(Get<CollectibleFoodParticles>("Particles").PoolSize(), 3);
+  RunFor(3.5f);
+  EXPECT_FALSE(Get("Group/B").IsActive());
+  // Out and in again: a collected group stays collected until the track re-arms it.
+  flyTo(6);
+  flyTo(3);
+  EXPECT_EQ(told.size(), 2u);
+  Events().OnReplaceTrackPiece();
+  flyTo(6);
+  flyTo(3);
+  EXPECT_THAT(told, ElementsAre("collect", "number 3", "collect", "number 3"));
+  // The bursts of the first collection had ended: the pool gave them again.
+  EXPECT_EQ(Get<CollectibleFoodParticles>("Particles").PoolSize(), 3);
+
+  told.clear();
+  flyTo(8);
+  EXPECT_THAT(told, ElementsAre("hit"));
+  RunFor(1.8f);
+  EXPECT_THAT(told, ElementsAre("hit"));
+  RunFor(0.2f);
+  EXPECT_THAT(told, ElementsAre("hit", "stun over"));
+  EXPECT_EQ(Events().currentScore, 0);
+}
