@@ -55,14 +55,18 @@ class FlightOnBroomTest : public EngineTest {
   double _start = 0;
 };
 
-// The bar with two numbers, and a hero for the numbers to start from.
-constexpr std::string_view BarScene = R"(
+// A camera and the flight's events, which every scene below begins with.
+constexpr std::string_view Stage = R"(
 - name: Camera
   tag: MainCamera
   position: [0, 0, -10]
   components: [Camera]
 - name: Flight
   components: [FlightEvents]
+)";
+
+// The bar with two numbers, and a hero for the numbers to start from.
+const std::string BarScene = std::string(Stage) + R"(
 - name: Hero
   components: [HeroMovementController]
 - name: Ui
@@ -382,13 +386,7 @@ TEST_F(FlightOnBroomPlaceTest, BackOrClosingTheFoodsGoesToTheHallAndLeavingMidSt
 
 TEST_F(FlightOnBroomTest,
        FlyingIntoAGroupCollectsItWholeAndAnObstacleStunsForTwoSecondsCostingNothing) {
-  LoadYaml(R"(
-- name: Camera
-  tag: MainCamera
-  position: [0, 0, -10]
-  components: [Camera]
-- name: Flight
-  components: [FlightEvents]
+  LoadYaml(std::string(Stage) + R"(
 - name: Particles
   components: [CollectibleFoodParticles: {foodParticle: Burst}]
   children:
