@@ -183,6 +183,24 @@ TEST_F(FlightOnBroomTest, AStunThatEndsAfterTheBarFilledGivesNoSteeringBackAndTh
   EXPECT_TRUE(area.IsOn());
 }
 
+TEST_F(FlightOnBroomTest, AFingerHeldWhenTheBarFillsLetsTheHeroFlyOffAndTheTrackRest) {
+  LoadYaml(SteeringScene);
+  Step();
+  int completed = 0;
+  Events().GameCompleted.Add(this, [&completed] { ++completed; });
+  Events().OnBarAnimationCompleted();
+  RunFor(2.2f);
+  Vec2 middle = Camera::Main()->WorldToScreen({0, 0, 0});
+  Press(middle);
+  RunFor(1);
+  // Switching touches off lets go of the finger: that is no lift of the child's.
+  Events().OnBarFilled();
+  RunFor(2.2f);
+  Release(middle);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(Get<TrackController>("Track").CurrentSpeed(), 0);
+}
+
 TEST_F(FlightOnBroomTest, FurtherRightIsFasterAndLettingGoGlidesBackToTheDefaultSpeed) {
   LoadYaml(SteeringScene);
   Step();

@@ -77,6 +77,9 @@ void FlightControlArea::TouchDown(Gesture& gesture) {
 void FlightControlArea::TouchUp(Gesture& gesture) {
   if (!IsOwn(gesture)) return;
   touchPosition = {};
+  // Touches switched off by the flight itself (a hit, the bar full) let go of the finger: that is
+  // no lift of the child's, and gliding back would stop the hero flying off.
+  if (gesture.cancelled && !Gestures::IsEnabled()) return;
   Events().OnAreaTouchUp();
   Signals::Get<ShowDelayedTutorialSignal>().Dispatch(5);
 }
