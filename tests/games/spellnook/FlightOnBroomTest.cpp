@@ -355,7 +355,11 @@ TEST_F(FlightOnBroomPlaceTest,
   EXPECT_TRUE(Gestures::IsEnabled() ||
               !Get<FlightControlArea>("FlightOnBroom(Clone)/ControlArea").IsOn());
 
-  RunFor(1);
+  // The panel slides in with the food in the middle and counts it up there.
+  auto& pizza = Get<BaseElement>("Camera/Panel/Row/FoodPizza");
+  EXPECT_EQ(pizza.ItemCount(), 0);
+  RunFor(6.3f);
+  EXPECT_EQ(pizza.ItemCount(), 1);
   Get<Button>("FlightOnBroom(Clone)/Hud/Final/Replay").Clicked();
   EXPECT_FALSE(Get("FlightOnBroom(Clone)/Hud/Final").IsActive());
   RunFor(0.4f);
