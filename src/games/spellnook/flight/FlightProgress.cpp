@@ -86,19 +86,15 @@ void ProgressBarNumber::StartAnimation(Vec3 finalPosition, Callback<> onAnimatio
 }
 
 void ProgressBarNumber::EnableEffect() {
-  if (_particle) {
-    _particle->SetRate(_defaultEmissionRate);
-    _particle->SetEmitting(true);
-    _particle->Play();
-  }
+  if (!_particle) return;
+  _particle->rateOverDistance = _defaultEmissionRate;
+  _particle->SetEmitting(true);
+  _particle->Play();
 }
 
 void ProgressBarNumber::DisableObject() {
   if (_image) _image->SetEnabled(false);
-  if (_particle) {
-    _particle->SetEmitting(false);
-    _particle->SetRate(0);
-  }
+  if (_particle) _particle->rateOverDistance = 0;
 }
 
 namespace Spellnook::Gameplay::FlightOnBroom {
