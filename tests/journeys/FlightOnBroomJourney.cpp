@@ -17,7 +17,8 @@ TEST_F(FlightOnBroomJourney, TheHeroStaysOnTheScreenAtEveryShapeWhereverTheFinge
          {fmt::format("{},{}", width - 20, height / 2),
           fmt::format("{},{}", width / 3, height - 10), fmt::format("{},{}", width / 3, 140)}) {
       SCOPED_TRACE(at);
-      Play({"touch 0 down " + at, "wait 4"});
+      // Short enough that the bar cannot fill meanwhile.
+      Play({"touch 0 down " + at, "wait 2.5"});
       Rect hero = RectOf("FlyingHero/Rig/Body");
       EXPECT_GE(hero.Min().x, 0);
       EXPECT_GE(hero.Min().y, 0);
