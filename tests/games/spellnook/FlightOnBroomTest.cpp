@@ -465,3 +465,32 @@ TEST_F(FlightOnBroomTest,
   EXPECT_THAT(told, ElementsAre("hit", "stun over"));
   EXPECT_EQ(Events().currentScore, 0);
 }
+
+TEST_F(FlightOnBroomPlaceTest,
+       ASkyTriggerDuringABlendGoesOnFromTheColoursReachedAndAResetBringsTheFirst) {
+  LoadYaml(std::string(Stage) + R"(
+- name: Sky
+  components:
+    - MeshRenderer: {mesh: quad, material: {shader: spellnook/flight/FlightSky, properties: {_ColorTop: "#000000", _ColorMidTop: "#000000", _ColorMidBot: "#000000", _ColorBot: "#000000"}}}
+    - SkyColor: {changeDuration: 1}
+)");
+  Step();
+  auto& sky = Get<SkyColor>("Sky");
+  const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+  Events().OnUpdateSkyColor({red, red, red, red});
+  RunFor(0.5f);
+  Color half = sky.GetCurrentColors().colorTop;
+  EXPECT_NEAR(half.r, 0.5f, 0.05f);
+  Events().OnUpdateSkyColor({blue, blue, blue, blue});
+  Step();
+  // No jump back to black or on to red: the new blend starts where the last one stood.
+  EXPECT_NEAR(sky.GetCurrentColors().colorTop.r, half.r, 0.05f);
+  RunFor(1.1f);
+  Color bottom = sky.GetCurrentColors().colorBot;
+  EXPECT_NEAR(bottom.b, 1, 1e-3f);
+  EXPECT_NEAR(bottom.r, 0, 1e-3f);
+  Events().OnResetGame();
+  RunFor(1.1f);
+  Color back = sky.GetCurrentColors().colorMidTop;
+  EXPECT_NEAR(back.r + back.g + back.b, 0, 1e-3f);
+}
