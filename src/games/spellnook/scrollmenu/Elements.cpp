@@ -22,6 +22,12 @@ void BaseElement::OnDisable() {
                                                            &BaseElement::AddElementCountDataPrefs);
 }
 
+void BaseElement::Bounce() {
+  if (!elementTransform) return;
+  _effect.Complete();
+  _effect = Tweens::PunchScale(elementTransform, Vec3(0.35f), 0.5f);
+}
+
 void BaseElement::SetNumbersFromData() {
   _itemCount = GameDataPrefs::GetElementCountByUniqueName(GetUniqueName());
   SetNumbers();

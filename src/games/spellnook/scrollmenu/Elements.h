@@ -55,6 +55,9 @@ class BaseElement : public Component {
   const std::string& HeroTrigger() const { return _heroTrigger; }
   Ref<SceneObject> Icon() const { return elementTransform; }
 
+  // A little bounce, as an earned element arrives.
+  void Bounce();
+
  protected:
   void OnFirstFrame() override;
   void OnEnable() override;
@@ -71,6 +74,7 @@ class BaseElement : public Component {
   std::vector<std::shared_ptr<Sprite>> _numbers;
   std::string _heroTrigger;
   int _itemCount = 0;
+  Tween _effect;
 
   ENGINE_COMPONENT(BaseElement, Component,
                    Fields(elementTransform, _gameType, _innerCircle, _greyoutSprite, _number,

@@ -31,6 +31,8 @@ void ScrollMenuDragManager::OnFirstFrame() {
 }
 
 void ScrollMenuDragManager::OnDestroy() {
+  Signals::Get<HideScrollPanelSignal>().RemoveListenersOf(this);
+  Signals::Get<ElementToCenterSignal>().RemoveListenersOf(this);
   _sequence.Kill();
   _fling.Kill();
   Gestures::On(GestureType::Tap).Remove(this, &ScrollMenuDragManager::OnTap);
@@ -117,12 +119,13 @@ void ScrollMenuDragManager::HideScrollMenuPanel(bool hide, float seconds) {
       });
 }
 
-void ScrollMenuDragManager::AddToElementCount(std::string uniqueName, int amount, bool) {
+void ScrollMenuDragManager::AddToElementCount(std::string uniqueName, int amount, bool effects) {
   for (const Ref<BaseElement>& element : scrollElements) {
     if (!element || element->GetUniqueName() != uniqueName) continue;
     // The saved count has been changed by whoever awarded it.
     element->AddToItemCount(std::max(amount, 0));
     if (amount >= 1) ShowExclamationMark(0);
+    if (amount >= 1 && effects) element->Bounce();
     return;
   }
 }
