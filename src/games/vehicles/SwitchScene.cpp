@@ -12,7 +12,7 @@ void SwitchScene::GoVehicleSelectionScene() {
   Signals::Get<Messaging::ScenesSignals::SelectionSceneLoadSignal>().Dispatch();
 }
 
-void SwitchScene::GoMainMenu() {
+void VehicleSceneSwitch::GoMainMenu() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (!scenes || !scenes->IsLoadingScreenHidden) return;
   AppTrackZolt::Current().SendEventTapOnHomeInMiniGame();
