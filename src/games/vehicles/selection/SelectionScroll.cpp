@@ -51,8 +51,9 @@ void MoveScrollTarget::OnCreate() {
 }
 
 void MoveScrollTarget::MoveToLastPressedObject(Ref<RectTransform> content) {
-  if (lastSelectedObject.empty()) return;
+  // Kept either way, for a move that the scene asks for later.
   _targetTransform = content;
+  if (lastSelectedObject.empty()) return;
   for (int id = 0; id < std::ssize(_objects); ++id) {
     if (_objects[id] && _objects[id]->Name() == lastSelectedObject) MoveToTarget(id);
   }
@@ -66,7 +67,10 @@ void MoveScrollTarget::MoveToTarget(int idObject) {
   if (a > 0) return;
   float perPixel = UnitsPerPixel(_targetTransform->Object());
   float contentWidth = _targetTransform->Size().x / perPixel;
-  float target = contentWidth - screenWidth < -a ? -(contentWidth - screenWidth) : a;
+  // In pixels from where the row starts; the item comes to the middle, or the row's end to the
+  // screen's edge.
+  float now = _targetTransform->AnchoredPosition().x / perPixel;
+  float target = std::max(now + a, -(contentWidth - screenWidth));
   Ref<RectTransform> content = _targetTransform;
   _moveTween.Kill();
   _moveTween =
