@@ -3,6 +3,7 @@
 #include "engine/render/view/Camera.h"
 #include "games/vehicles/selection/ContentScroller.h"
 #include "games/vehicles/selection/OnSelectionSceneAnimation.h"
+#include "games/vehicles/selection/PlaneListItem.h"
 #include "games/vehicles/selection/SelectionScroll.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
@@ -104,6 +105,24 @@ TEST_F(SelectionTest, ARestoredLayerStandsBackByItsShareOfTheRowsMove) {
   scroller.SetContentPosition(1, -1, 2);
   EXPECT_NEAR(scroller.GetPositionXById(0), 3 - 0.5f * 1.65f * 2, 1e-4f);
   EXPECT_NEAR(scroller.GetPositionXById(1), -1 - 0.2f * 1.65f * 2, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlaneListItemTest, APlanesAddressHasItsIslandsFolderOrNone) {
+  using Vehicles::SceneSelection::PlaneTemplateAddress;
+  const std::pair<IslandType, const char*> cases[] = {
+      {IslandType::PlaneStandart, "Planes/Standart/Biplane"},
+      {IslandType::PlaneHelicopter, "Planes/Helicopters_New/Biplane"},
+      {IslandType::PlaneFuture, "Planes/Future_new/Biplane"},
+      {IslandType::PlaneSuperhero, "Planes/Sup_H_planes_NEW/Biplane"},
+      {IslandType::PlaneWonderPlane, "Planes/Tumble_Jets/Biplane"},
+      {IslandType::BoatStandart, "Planes/Biplane"},
+      {static_cast<IslandType>(24), "Planes/Biplane"},
+  };
+  for (auto [island, address] : cases) EXPECT_EQ(PlaneTemplateAddress(island, "Biplane"), address);
 }
 
 }  // namespace
