@@ -1,16 +1,13 @@
 #include "games/vehicles/selection/SelectionScroll.h"
 
+#include "core/extensions/Extensions.h"
 #include "engine/canvas/Canvas.h"
 
 namespace Vehicles::SceneSelection {
 
-namespace {
+namespace Extensions = VelmoCore::Utils::Extensions;
 
-void SetWorldX(SceneObject& object, float x) {
-  Vec3 position = object.Position();
-  position.x = x;
-  object.SetPosition(position);
-}
+namespace {
 
 // Canvas units a screen pixel is worth where the row is drawn.
 float UnitsPerPixel(const SceneObject& object) {
@@ -41,7 +38,8 @@ void LayersWithOffset::Move() {
 
 void LayersWithOffset::UpdateLayersOffset(float offset) {
   for (const OffsetLayers& layer : _offsetLayers) {
-    if (layer.transform) SetWorldX(*layer.transform, layer.startPosition + layer.power * offset);
+    if (layer.transform)
+      Extensions::SetPositionX(*layer.transform, layer.startPosition + layer.power * offset);
   }
 }
 
@@ -100,8 +98,8 @@ void ScrollCornersSnap::SnapToCorners() {
 
 void SelectionScroll::MoveCameraToLeftBorder() {
   if (!_camera || !_leftEdge) return;
-  SetWorldX(_camera->Object(),
-            _leftEdge->Position().x + _camera->Aspect() * _camera->OrthographicSize());
+  Extensions::SetPositionX(
+      _camera->Object(), _leftEdge->Position().x + _camera->Aspect() * _camera->OrthographicSize());
 }
 
 float SelectionScroll::GetContentWidth() const {
