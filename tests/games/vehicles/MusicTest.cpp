@@ -1,6 +1,7 @@
 #include "games/vehicles/sounds/MusicPlayer.h"
 
 #include "games/vehicles/VehicleData.h"
+#include "games/vehicles/sounds/Sound.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -111,6 +112,28 @@ TEST_F(MusicTest, AnIslandsLocationPlaysTheTunesOfTheLoadedVehiclesIsland) {
     if (PlaneKind::instance) PlaneKind::instance->DestroySelf();
     Step();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Faded back in, an object's own source returns to the volume it was made with.
+TEST_F(MusicTest, AnObjectsOwnSourceFadesBackToItsFirstVolume) {
+  LoadYaml(R"(
+- name: Bell
+  components:
+    - AudioSource
+    - Vehicles.Sound: {volume: 0.7, audioSource: .}
+)");
+  auto& bell = Get<Vehicles::Sound>("Bell");
+  auto& source = Get<AudioSource>("Bell");
+  bell.FadeOwnAudioSource(true, 0.5f);
+  RunFor(0.6f);
+  EXPECT_EQ(source.Volume(), 0);
+  bell.FadeOwnAudioSource(false, 0.5f);
+  RunFor(0.6f);
+  EXPECT_FLOAT_EQ(source.Volume(), 0.7f);
 }
 
 }  // namespace
