@@ -137,3 +137,36 @@ TEST_F(MusicTest, AnObjectsOwnSourceFadesBackToItsFirstVolume) {
 }
 
 }  // namespace
+
+namespace {
+
+// The space music starts at the height itself, and stops only below it, with the next stay up
+// there playing the other clip.
+TEST_F(MusicTest, SpaceMusicPlaysFromItsHeightUpAndTakesTurns) {
+  LoadYaml(R"(
+- name: Music
+  components:
+    - AudioSource
+    - Vehicles.Audio.MusicPlayer: {musicSongs: [vehicles/music/harbour]}
+- {name: Plane, position: [0, 10]}
+- name: Space
+  components:
+    - CosmicMusicController:
+        {clips: [vehicles/music/clouds, vehicles/music/row], cosmosHeight: 60, plane: /Plane}
+)");
+  auto fly = [&](float y) {
+    Get("Plane").SetPosition({0, y, 0});
+    RunFor(3.2f);
+    return Playing();
+  };
+  EXPECT_EQ(fly(59.9f), "harbour");
+  std::string first = fly(60);
+  EXPECT_NE(first, "harbour");
+  EXPECT_EQ(fly(70), first);
+  EXPECT_EQ(fly(59.9f), "harbour");
+  std::string second = fly(61);
+  EXPECT_NE(second, first);
+  EXPECT_NE(second, "harbour");
+}
+
+}  // namespace
