@@ -58,7 +58,9 @@ struct ParticleBurst {
 // All that can be set on a `ParticleSystem`, by data or by code and at any time. Lengths are local
 // units, times seconds and angles degrees.
 struct ParticleSettings {
-  enum class Shape { Point, Box, Circle, Sphere };
+  // `Sprite` strews them over the opaque part of a sprite renderer's picture; see
+  // `ParticleSystem::shapeSprite`.
+  enum class Shape { Point, Box, Circle, Sphere, Sprite };
   enum class Space { World, Local };
   enum class Ending { Stay, Deactivate, Destroy };
 

@@ -6,6 +6,7 @@
 
 #include "engine/particles/ParticleSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace engine {
 
@@ -71,6 +72,10 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void SetRate(float perSecond) { rate = perSecond; }
   void SetColor(Color startColor) { color = startColor; }
 
+  // The picture that the `Sprite` shape strews particles over, where its renderer stands; without
+  // one they start at the origin.
+  Ref<SpriteRenderer> shapeSprite;
+
   // It has ended, as for `whenDone`.
   Event<> Finished;
   // A particle has hit what is on this object; see `collides`.
@@ -115,6 +120,7 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void Add(const Frame& frame, int count, Vec3 shift = {});
   // A place in the shape, and the direction of flight from there.
   Ray PickStart();
+  Vec3 PickOnSprite();
   void FinishIfDone();
   void Collide(Particle& particle);
 
@@ -141,7 +147,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
                           direction, spread, space, scalesParticles, life, speed, size, rotation,
                           spin, tumble, color, colorOverLife, alphaOverLife, sizeOverLife,
                           speedOverLife, velocity, force, gravity, drag, collides, collidesWith,
-                          flutter, mesh, sprites, flipBook, alignToMotion, _onDeath, Finished),
+                          flutter, mesh, sprites, flipBook, alignToMotion, shapeSprite, _onDeath,
+                          Finished),
                    Operations(Play, Pause, Stop, Clear, StopAndClear, Emit, SetEmitting, SetRate,
                               SetColor));
 };
