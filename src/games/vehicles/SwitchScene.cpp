@@ -20,3 +20,22 @@ void VehicleSceneSwitch::GoMainMenu() {
 }
 
 }  // namespace Vehicles
+
+namespace Vehicles {
+
+void VehicleSceneSwitch::GoRaceScene() {
+  Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
+  if (scenes && !scenes->IsLoadingScreenHidden) return;
+  Signals::Get<Messaging::ScenesSignals::RaceSceneLoadSignal>().Dispatch();
+}
+
+}  // namespace Vehicles
+
+namespace Vehicles {
+
+void VehicleSceneSwitch::GoMapScene() {
+  Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
+  if (scenes && scenes->IsLoadingScreenHidden) scenes->LoadSceneWithSceneTransition(_mapScene);
+}
+
+}  // namespace Vehicles

@@ -3,7 +3,10 @@
 // buttons call.
 #pragma once
 
+#include <string>
+
 #include "engine/Engine.h"
+#include "games/vehicles/ConstantsBoat.h"
 
 namespace Vehicles {
 
@@ -21,9 +24,15 @@ class VehicleSceneSwitch : public Component {
   void GoVehicleSelectionScene() { SwitchScene::GoVehicleSelectionScene(); }
   // To the menu: the vehicles' data goes with this load.
   void GoMainMenu();
+  // On to the voyage of the island that was chosen.
+  void GoRaceScene();
+  void GoMapScene();
 
  private:
-  ENGINE_COMPONENT(VehicleSceneSwitch, Component, Operations(GoVehicleSelectionScene, GoMainMenu));
+  std::string _mapScene = ConstantsBoat::GetScenePathByName(ConstantsBoat::Map);
+
+  ENGINE_COMPONENT(VehicleSceneSwitch, Component, Fields(_mapScene),
+                   Operations(GoVehicleSelectionScene, GoMainMenu, GoRaceScene, GoMapScene));
 };
 
 }  // namespace Vehicles

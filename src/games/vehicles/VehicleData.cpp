@@ -20,7 +20,9 @@ void VehicleDataBase::SetVehicleInMemoryAddress(const std::string& vehicle) {
 }
 
 void VehicleDataBase::Load(const std::string& key) {
-  _vehicleLoadOperation = engine::Delivery::Instantiate(key);
+  // Made under this kept object, so that a scene load on the way, which a first choice may have
+  // started, does not call it off; the kind's hook takes it out from under.
+  _vehicleLoadOperation = engine::Delivery::Instantiate(key, {.parent = &Object()});
   _vehicleLoadOperation.OnCompleted({this, &VehicleDataBase::OnLoaded});
 }
 

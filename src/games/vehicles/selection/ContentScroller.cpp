@@ -1,18 +1,11 @@
 #include "games/vehicles/selection/ContentScroller.h"
 
+#include "core/extensions/Extensions.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace Vehicles::SelectionScene {
 
-namespace {
-
-void SetLocalX(SceneObject& object, float x) {
-  Vec3 position = object.LocalPosition();
-  position.x = x;
-  object.SetLocalPosition(position);
-}
-
-}  // namespace
+namespace Extensions = VelmoCore::Utils::Extensions;
 
 void ContentScroller::OnCreate() {
   _initPositionX = Object().Position().x;
@@ -47,8 +40,8 @@ void ContentScroller::Move() {
   float moved = Object().Position().x - _initPositionX;
   for (const ContentData& entry : contentDatas) {
     if (!entry._content) continue;
-    SetLocalX(*entry._content,
-              (moved + entry._content->LocalPosition().x) * entry._lerpCoefficient);
+    Extensions::SetLocalPositionX(
+        *entry._content, (moved + entry._content->LocalPosition().x) * entry._lerpCoefficient);
   }
 }
 
@@ -61,8 +54,9 @@ void ContentScroller::SetContentPosition(int id, float xPosition, float changedD
   _isInitial = true;
   const ContentData& entry = contentDatas.at(id);
   if (!entry._content) return;
-  SetLocalX(*entry._content,
-            xPosition - entry._lerpCoefficient * leftCoefficientClamper * changedDistance);
+  Extensions::SetLocalPositionX(
+      *entry._content,
+      xPosition - entry._lerpCoefficient * leftCoefficientClamper * changedDistance);
 }
 
 }  // namespace Vehicles::SelectionScene

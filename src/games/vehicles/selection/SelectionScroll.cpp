@@ -1,16 +1,13 @@
 #include "games/vehicles/selection/SelectionScroll.h"
 
+#include "core/extensions/Extensions.h"
 #include "engine/canvas/Canvas.h"
 
 namespace Vehicles::SceneSelection {
 
-namespace {
+namespace Extensions = VelmoCore::Utils::Extensions;
 
-void SetWorldX(SceneObject& object, float x) {
-  Vec3 position = object.Position();
-  position.x = x;
-  object.SetPosition(position);
-}
+namespace {
 
 // Canvas units a screen pixel is worth where the row is drawn.
 float UnitsPerPixel(const SceneObject& object) {
@@ -41,7 +38,8 @@ void LayersWithOffset::Move() {
 
 void LayersWithOffset::UpdateLayersOffset(float offset) {
   for (const OffsetLayers& layer : _offsetLayers) {
-    if (layer.transform) SetWorldX(*layer.transform, layer.startPosition + layer.power * offset);
+    if (layer.transform)
+      Extensions::SetPositionX(*layer.transform, layer.startPosition + layer.power * offset);
   }
 }
 
@@ -51,8 +49,9 @@ void MoveScrollTarget::OnCreate() {
 }
 
 void MoveScrollTarget::MoveToLastPressedObject(Ref<RectTransform> content) {
-  if (lastSelectedObject.empty()) return;
+  // Kept either way, for a move that the scene asks for later.
   _targetTransform = content;
+  if (lastSelectedObject.empty()) return;
   for (int id = 0; id < std::ssize(_objects); ++id) {
     if (_objects[id] && _objects[id]->Name() == lastSelectedObject) MoveToTarget(id);
   }
@@ -66,7 +65,10 @@ void MoveScrollTarget::MoveToTarget(int idObject) {
   if (a > 0) return;
   float perPixel = UnitsPerPixel(_targetTransform->Object());
   float contentWidth = _targetTransform->Size().x / perPixel;
-  float target = contentWidth - screenWidth < -a ? -(contentWidth - screenWidth) : a;
+  // In pixels from where the row starts; the item comes to the middle, or the row's end to the
+  // screen's edge.
+  float now = _targetTransform->AnchoredPosition().x / perPixel;
+  float target = std::max(now + a, -(contentWidth - screenWidth));
   Ref<RectTransform> content = _targetTransform;
   _moveTween.Kill();
   _moveTween =
@@ -96,8 +98,8 @@ void ScrollCornersSnap::SnapToCorners() {
 
 void SelectionScroll::MoveCameraToLeftBorder() {
   if (!_camera || !_leftEdge) return;
-  SetWorldX(_camera->Object(),
-            _leftEdge->Position().x + _camera->Aspect() * _camera->OrthographicSize());
+  Extensions::SetPositionX(
+      _camera->Object(), _leftEdge->Position().x + _camera->Aspect() * _camera->OrthographicSize());
 }
 
 float SelectionScroll::GetContentWidth() const {
