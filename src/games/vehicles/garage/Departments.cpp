@@ -134,8 +134,8 @@ void PaintingInitializatorBase::SetupPaint() {
     if (Ref<SpriteRenderer> body = view.BodySprite()) {
       Vec2 size = body->Size();
       const Texture& texture = *view.MainTexture();
-      _paintMesh->SetLocalScale({size.x / (texture.Width() * Canvas::PixelSize),
-                                 size.y / (texture.Height() * Canvas::PixelSize), 1});
+      _paintMesh->SetLocalScale({size.x / (texture.Width() * PaintCanvas::PixelSize),
+                                 size.y / (texture.Height() * PaintCanvas::PixelSize), 1});
     }
   }
   if (PaintDepartment::instance) PaintDepartment::instance->SetPaintTexture(view.MainTexture());

@@ -14,7 +14,7 @@
 
 namespace Vehicles {
 
-using Canvas = VezodOdod::CoreFramework::RidadUduzu;
+using PaintCanvas = VezodOdod::CoreFramework::RidadUduzu;
 using VezodOdod::CoreFramework::DrawMode;
 
 class Brush;
@@ -77,7 +77,7 @@ class PaintDepartment : public DepartmentBase {
 
   Ref<Brush> lastBrush;
   Ref<SceneObject> paintCarMesh;
-  Ref<Canvas> ridadUduzu;
+  Ref<PaintCanvas> ridadUduzu;
 
  private:
   void OnCreate() override { instance = this; }

@@ -1,6 +1,8 @@
 #include "games/vehicles/garage/PaintTools.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/render/view/Camera.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/garage/UIGarage.h"
@@ -55,7 +57,7 @@ void Brush::UseBrush() {
     _selection->SetColor(_active);
   }
   if (_ridadUduzu) {
-    Canvas& canvas = *_ridadUduzu;
+    PaintCanvas& canvas = *_ridadUduzu;
     switch (_drawMode) {
       case DrawMode::Pencil:
         canvas.UsePencil(5);
@@ -150,26 +152,33 @@ void SpongeTrigger::OnPointerDown(PointerEvent&) {
   StartRub();
 }
 
-void SpongeTrigger::OnPointerUp(PointerEvent&) {
-  _isMouseDown = false;
-  StopRub();
-}
-
-void SpongeTrigger::OnPointerExit(PointerEvent&) {
-  _isOver = false;
-  StopRub();
-}
-
-void SpongeTrigger::OnFrame() {
-  if (!_isActive || !_isOver) return;
-  // A finger that is lifted off the screen leaves no hover behind it.
-  if (!Input::IsPointerDown()) {
-    if (_isMouseDown) {
-      _isMouseDown = false;
-      StopRub();
-    }
-    return;
+bool SpongeTrigger::PointerOver() const {
+  Ref<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  Vec3 world = camera->ScreenToWorld(Vec3(Input::PointerPosition(), 0));
+  for (const Ref<Collider>& each : Physics::OverlapPointAll(Vec2(world))) {
+    if (each && &each->Object() == &Object()) return true;
   }
+  return false;
+}
+
+// The rub goes on each frame that the pressed finger stays over the vehicle; lifted or slid off,
+// it stops, and sliding back on starts a new one.
+void SpongeTrigger::OnFrame() {
+  bool down = Input::IsPointerDown();
+  bool over = down && PointerOver();
+  if (_isMouseDown && !down) {
+    _isMouseDown = false;
+    _isOver = false;
+    return StopRub();
+  }
+  if (_isOver && !over) {
+    _isOver = false;
+    return StopRub();
+  }
+  if (!over) return;
+  _isOver = true;
+  if (!_isActive) return;
   if (_isMouseDown && !_isStartRub) StartRub();
   OnSpongeRub();
 }

@@ -52,7 +52,7 @@ class Brush : public Component, public IObserver, public PointerClickHandler {
   // The canvas's size when `_pixels` was read.
   Vec2Int _pixelsSize{0, 0};
   std::vector<IObserver*> _observers;
-  Ref<Canvas> _ridadUduzu;
+  Ref<PaintCanvas> _ridadUduzu;
 
   ENGINE_COMPONENT(Brush, Component,
                    Fields(_particlesPrefab, _brush, _drawMode, _audioClip, _selection,
@@ -100,7 +100,7 @@ class ColorPickElement : public Component, public IObserver, public PointerClick
   Color _gray{0.7058824f, 0.7058824f, 0.7058824f, 1};
   Color _white{1, 1, 1, 1};
 
-  Ref<Canvas> _RidadUduzu;
+  Ref<PaintCanvas> _RidadUduzu;
   Ref<Sound> _sound;
   std::vector<IObserver*> _observers;
 
@@ -112,12 +112,7 @@ class ColorPickElement : public Component, public IObserver, public PointerClick
 
 // Fastened onto the vehicle while the garage runs: it hears the finger on the vehicle and tells
 // the sponge when a rub starts, goes on and stops.
-class SpongeTrigger : public Component,
-                      public IVehiclePaintTool,
-                      public PointerDownHandler,
-                      public PointerUpHandler,
-                      public PointerEnterHandler,
-                      public PointerExitHandler {
+class SpongeTrigger : public Component, public IVehiclePaintTool, public PointerDownHandler {
  public:
   Event<> OnSpongeStart, OnSpongeRub, OnSpongeStop;
 
@@ -126,10 +121,9 @@ class SpongeTrigger : public Component,
 
  private:
   void OnPointerDown(PointerEvent&) override;
-  void OnPointerUp(PointerEvent&) override;
-  void OnPointerEnter(PointerEvent&) override { _isOver = true; }
-  void OnPointerExit(PointerEvent&) override;
   void OnFrame() override;
+  // Whether the pointer is over one of the vehicle's own outlines.
+  bool PointerOver() const;
   void StartRub();
   void StopRub();
 
@@ -175,7 +169,7 @@ class Sponge : public Component, public IObserver, public PointerClickHandler {
   Color _deactive{0, 0, 0, 0.39f};
 
   std::vector<IObserver*> _observers;
-  Ref<Canvas> _ridadUduzu;
+  Ref<PaintCanvas> _ridadUduzu;
   Ref<SpongeTrigger> _spongeTrigger;
   Ref<AudioSource> _source;
   Ref<VehicleView> _vehicleView;

@@ -31,7 +31,7 @@ void StickerDepartment::OnCreate() {
 
 void StickerDepartment::PrepareCar() {
   if (!PaintDepartment::instance || !PaintDepartment::instance->ridadUduzu) return;
-  Canvas& canvas = *PaintDepartment::instance->ridadUduzu;
+  PaintCanvas& canvas = *PaintDepartment::instance->ridadUduzu;
   canvas.SetEnabled(true);
   canvas.UsePaster(defaultTexture, false);
 }

@@ -106,7 +106,7 @@ class DragableSticker : public Component,
   Vec2 _scaleOnSticking{1, 0.2f};
   Vec2 _scaleOnStuck{1.1f, 0.2f};
 
-  Ref<Canvas> _ridadUduzu;
+  Ref<PaintCanvas> _ridadUduzu;
   bool _canDrag = false;
   Ref<Sound> _sound;
   Tween _scale, _move, _fall;
