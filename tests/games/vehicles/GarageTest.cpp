@@ -6,7 +6,9 @@
 #include "games/vehicles/garage/PaintTools.h"
 #include "games/vehicles/garage/Stickers.h"
 #include "games/vehicles/garage/UIGarage.h"
+#include "games/vehicles/standin/StandInGarage.h"
 #include "support/EngineTest.h"
+#include "ui/screens/ScreenSignals.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ class GarageTest : public EngineTest {
   components:
     - DepartmentsController: {departments: [Painting, /Stickers]}
     - GarageAnimations: {time: 0.8, paralaxLayers: [{layer: /Back, step: 6}]}
+    - StandInPaintingInitializator: {paintMesh: /Canvas}
   children:
     - {name: Painting, components: [PaintDepartment: {ridadUduzu: /Canvas, paintCarMesh: /Canvas, departMentObjects: [/Tools]}]}
 - {name: Canvas, components: [RidadUduzu]}
@@ -111,6 +114,19 @@ TEST_F(GarageTest, AWashNeedsAFullRubAndShutsTheMapUntilThePictureIsBack) {
   EXPECT_FALSE(UIGarage::instance->CanGoRace);
   RunFor(0.5f);
   EXPECT_TRUE(UIGarage::instance->CanGoRace);
+
+  // A screen over the garage hides the canvas, and the rub stops with its sound fading out.
+  auto& sponge = Get<Sponge>("Tools/Sponge");
+  Press(Screen({0.3f, 0.2f, 0}));
+  MoveFinger(Screen({-0.3f, 0, 0}));
+  RunFor(0.5f);
+  Signals::Get<VelmoCore::UI::ScreensSignals::ScreenShowedSignal>().Dispatch();
+  RunFor(0.6f);
+  EXPECT_FALSE(Get("Canvas").IsActive());
+  EXPECT_EQ(sponge.Source()->Volume(), 0);
+  RunFor(1.5f);
+  Release(Screen({-0.3f, 0, 0}));
+  EXPECT_LT(sponge.RubElapsed(), 0.7f);
 }
 
 // A second tap during a slide is ignored; input waits while it runs. On the last department the
@@ -163,6 +179,13 @@ TEST_F(GarageTest, StickersComeRoundAndStickOnlyWhereTheVehicleIs) {
 
   SceneObject* beside = offered();
   ASSERT_TRUE(beside);
+  // Beside another finger none lifts.
+  Press(Screen({-6, 3, 0}), 1);
+  Press(Screen(beside->Position()));
+  MoveFinger(Screen({-5, 2, 0}));
+  Release(Screen({-5, 2, 0}));
+  Release(Screen({-6, 3, 0}), 1);
+  EXPECT_NE(beside->Parent(), nullptr);
   Drag(Screen(beside->Position()), Screen({-5, 2, 0}));
   EXPECT_EQ(beside->Parent(), nullptr);
   RunFor(1.35f);
