@@ -74,13 +74,9 @@ void Brush::UseBrush() {
         canvas.UseScatter(_brush);
         break;
       case DrawMode::Rail:
-        canvas.UseRail(_pixels, PatternBrushSize);
-        break;
       case DrawMode::Sand:
-        canvas.UseSand(_pixels, PatternBrushSize);
-        break;
       case DrawMode::Pattern:
-        canvas.UsePattern(_pixels, PatternBrushSize);
+        canvas.UseWipe(_drawMode, _pixels, PatternBrushSize);
         break;
       case DrawMode::Paster:
         canvas.UsePaster(_brush, true);

@@ -46,16 +46,7 @@ void UIGarage::GoNextDepartment() {
     if (_rightArrow) MoveRaceButton(_rightArrow->Position().y, "RaceButton");
   }
   if (_currentDepartmentIndex == 1) ShowArrow(_leftArrow, true);
-  SetButtonsActive(false);
-  if (Ref<DepartmentBase> next = departmentsController->Department(_currentDepartmentIndex)) {
-    next->ActivateObjects();
-  }
-  Callback<> done(this, [this, oldIndex] { Finish(oldIndex, false); });
-  if (GarageAnimations::instance) {
-    GarageAnimations::instance->AnimateNext(done);
-  }
-  departmentsController->GoToDepartment(_currentDepartmentIndex);
-  if (!GarageAnimations::instance) done();
+  Slide(oldIndex, false);
 }
 
 void UIGarage::GoPreviousDepartment() {
@@ -69,13 +60,18 @@ void UIGarage::GoPreviousDepartment() {
     MoveRaceButton(_raceBtnStartPosY, "RaceButtonOnpos");
     ShowArrow(_rightArrow, true);
   }
+  Slide(oldIndex, true);
+}
+
+// Both departments show while the slide runs; the one left goes once it is over.
+void UIGarage::Slide(int oldIndex, bool backwards) {
   SetButtonsActive(false);
   if (Ref<DepartmentBase> next = departmentsController->Department(_currentDepartmentIndex)) {
     next->ActivateObjects();
   }
-  Callback<> done(this, [this, oldIndex] { Finish(oldIndex, true); });
-  if (GarageAnimations::instance) {
-    GarageAnimations::instance->AnimatePrevious(done);
+  Callback<> done(this, [this, oldIndex, backwards] { Finish(oldIndex, backwards); });
+  if (Ref<GarageAnimations> slides = GarageAnimations::instance) {
+    backwards ? slides->AnimatePrevious(done) : slides->AnimateNext(done);
   }
   departmentsController->GoToDepartment(_currentDepartmentIndex);
   if (!GarageAnimations::instance) done();

@@ -40,6 +40,7 @@ class UIGarage : public Component {
   void MoveRaceButton(float positionY, const char* state);
   void SetButtonsActive(bool value);
   void ShowArrow(const Ref<SceneObject>& arrow, bool shown);
+  void Slide(int oldIndex, bool backwards);
   void Finish(int oldIndex, bool backwards);
 
   Ref<DepartmentsController> departmentsController;
