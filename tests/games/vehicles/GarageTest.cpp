@@ -1,3 +1,4 @@
+#include "analytics/StoredRows.h"
 #include "engine/animation/Animator.h"
 #include "engine/pointers/EventSystem.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,7 @@ class GarageTest : public EngineTest {
   GarageTest() {
     UseBuiltContent();
     LoadYaml(R"(
+- {name: Hub, components: [AnalyticCompositor, Ruzud, EventParams, AppTrackZolt]}
 - {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [{Camera: {size: 5}}, ColliderRaycaster, EventSystem]}
 - name: Garage
   components:
@@ -163,6 +165,16 @@ TEST_F(GarageTest, ArrowsSlideOneDepartmentAtATimeAndTheRaceButtonTakesTheLastOn
   RunFor(1.2f);
   EXPECT_NEAR(Get("Ui/Race").Position().y, -6, 1e-3);
   EXPECT_NEAR(Get("Back").Position().x, 1, 1e-3);
+
+  // Every department entered is told, the first one too.
+  std::vector<std::string> scenes;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) {
+    if (row.Get("event", "") == "vehicles_ingame_scene_open") scenes.push_back(Summary(row));
+  }
+  using testing::EndsWith;
+  EXPECT_THAT(scenes,
+              testing::ElementsAre(EndsWith("|Garage_Painting"), EndsWith("|Garage_Stickers"),
+                                   EndsWith("|Garage_Painting")));
 }
 
 // Each sticker taken brings up the next design, round and round. One dropped beside the vehicle
