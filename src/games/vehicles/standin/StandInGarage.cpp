@@ -23,11 +23,13 @@ void StandInPaintingInitializator::SetupVehicle() {
   outline->SetEnabled(true);
 }
 
+// The kept vehicle goes back to hiding, painted, until the next scene shows it.
 void StandInPaintingInitializator::OnDisabled() {
   if (!currentVehicleView) return;
   if (auto outline = currentVehicleView->Object().GetComponent<PolygonCollider>()) {
     outline->SetEnabled(false);
   }
+  currentVehicleView->Object().SetActive(false);
 }
 
 }  // namespace Vehicles

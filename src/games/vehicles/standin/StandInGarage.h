@@ -1,5 +1,5 @@
 // The stand-in vehicle in the garage: shown at the garage's spawn point at its own size, upright,
-// with an outline that takes the sponge and the stickers.
+// with an outline that takes the sponge and the stickers, and hidden again when the garage goes.
 #pragma once
 
 #include <string>
