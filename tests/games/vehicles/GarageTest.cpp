@@ -219,9 +219,21 @@ TEST_F(GarageTest, StickersComeRoundAndStickOnlyWhereTheVehicleIs) {
   RunFor(0.5f);
   EXPECT_THROW(Get("StickerRocket(Clone)"), std::exception);
 
+  // Leaving the app mid-drag drops the sticker and ends the drag.
   SceneObject* third = offered();
   ASSERT_TRUE(third);
-  Drag(Screen(third->Position()), Screen({-5, 2, 0}));
+  int ended = 0;
+  Signals::Get<Messaging::StickerDragEndSignal>().AddListener(this, [&] { ++ended; });
+  Press(Screen(third->Position()));
+  MoveFinger(Screen({-5, 2, 0}));
+  Loop().SetFocused(false);
+  Step();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(third->GetComponent<DragableSticker>());
+  Loop().SetFocused(true);
+  Release(Screen({-5, 2, 0}));
+  EXPECT_EQ(ended, 1);
+  Signals::Get<Messaging::StickerDragEndSignal>().RemoveListenersOf(this);
   offered();
   EXPECT_THAT(designs, testing::ElementsAre("StickerStar(Clone)", "StickerRocket(Clone)",
                                             "StickerSun(Clone)", "StickerStar(Clone)"));
