@@ -61,8 +61,9 @@ struct ParticleBurst {
 struct ParticleSettings {
   // From a circle or a sphere particles fly outwards. All but a sphere keep to the xy plane. A
   // texture spread over the box gives births only where it is painted, its alpha above
-  // `shapeAlphaCutoff`; while nothing is painted there are none.
-  enum class Shape { Point, Box, Circle, Sphere, Texture };
+  // `shapeAlphaCutoff`; while nothing is painted there are none. `Sprite` strews them over the
+  // opaque part of a sprite renderer's picture; see `ParticleSystem::shapeSprite`.
+  enum class Shape { Point, Box, Circle, Sphere, Texture, Sprite };
   enum class Space { World, Local };
   enum class Ending { Stay, Deactivate, Destroy };
 

@@ -287,8 +287,28 @@ Ray ParticleSystem::PickStart() {
     start.origin = start.direction * radius * (fromShell ? 1 : std::sqrt(_random.Value()));
   } else if (shape == Shape::Box) {
     for (int i = 0; i < 3; ++i) start.origin[i] = box[i] * _random.Range(-0.5f, 0.5f);
+  } else if (shape == Shape::Sprite) {
+    start.origin = PickOnSprite();
   }
   return start;
+}
+
+Vec3 ParticleSystem::PickOnSprite() {
+  if (!shapeSprite || !shapeSprite->GetSprite()) return {};
+  const Sprite& sprite = *shapeSprite->GetSprite();
+  // A few tries find an opaque pixel of any picture that is not nearly all clear; the last try
+  // stands either way.
+  constexpr int Tries = 12;
+  Vec2 place;
+  for (int i = 0; i < Tries; ++i) {
+    place = {_random.Value(), _random.Value()};
+    if (sprite.Sample(place).a > 0.5f) break;
+  }
+  Rect area = sprite.Area(shapeSprite->Size());
+  Vec3 local(area.x + place.x * area.width, area.y + place.y * area.height, 0);
+  if (shapeSprite->FlipX()) local.x = -local.x;
+  if (shapeSprite->FlipY()) local.y = -local.y;
+  return Object().InverseTransformPoint(shapeSprite->Object().TransformPoint(local));
 }
 
 void ParticleSystem::Add(const Frame& frame, int count, Vec3 shift) {

@@ -6,6 +6,7 @@
 
 #include "engine/particles/ParticleSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace engine {
 
@@ -71,6 +72,10 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void SetRate(float perSecond) { rate = perSecond; }
   void SetColor(Color startColor) { color = startColor; }
 
+  // The picture that the `Sprite` shape strews particles over, where its renderer stands; without
+  // one they start at the origin.
+  Ref<SpriteRenderer> shapeSprite;
+
   // It has ended, as for `whenDone`.
   Event<> Finished;
   // A particle has hit what is on this object; see `collides`.
@@ -117,6 +122,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   Ray PickStart();
   // A place of the texture's painted pixels, drawn at random; none while it has none.
   std::optional<Vec3> PickPainted();
+  // A place on the opaque part of the shape's sprite, in this system's own space.
+  Vec3 PickOnSprite();
   void FinishIfDone();
   void Collide(Particle& particle);
 
@@ -144,7 +151,7 @@ class ParticleSystem : public Renderer, public ParticleSettings {
                           life, speed, size, rotation, spin, tumble, color, colorOverLife,
                           alphaOverLife, sizeOverLife, speedOverLife, velocity, force, gravity,
                           drag, collides, collidesWith, flutter, mesh, sprites, flipBook,
-                          alignToMotion, _onDeath, Finished),
+                          alignToMotion, shapeSprite, _onDeath, Finished),
                    Operations(Play, Pause, Stop, Clear, StopAndClear, Emit, SetEmitting, SetRate,
                               SetColor));
 };

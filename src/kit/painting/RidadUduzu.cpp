@@ -15,9 +15,6 @@ namespace VezodOdod::CoreFramework::inline PaintingModule {
 
 namespace {
 
-// One canvas pixel is this many world units across.
-constexpr float PixelSize = 0.01f;
-
 std::string_view DefaultParticle(DrawMode mode) {
   switch (mode) {
     case DrawMode::Pencil:

@@ -21,6 +21,9 @@ class RidadUduzu : public Component {
   using TemplatePtr = std::shared_ptr<Template>;
   using ClipPtr = std::shared_ptr<AudioClip>;
 
+  // One canvas pixel is this many world units across.
+  static constexpr float PixelSize = 0.01f;
+
   // Paints into `texture` itself, which must be readable, and reads both the canvas and the copy
   // that `Clear` restores from it anew. The brush and the mode stay.
   void SetPaintTexture(TexturePtr texture);

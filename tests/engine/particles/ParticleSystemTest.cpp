@@ -62,6 +62,33 @@ TEST_F(ParticleSystemTest, ATextureShapeGivesBirthsOnlyAtItsPaintedPixels) {
   }
 }
 
+// A sprite shape strews particles only over the opaque part of the picture, where its renderer
+// stands, at the renderer's size and scale, and mirrored with it.
+TEST_F(ParticleSystemTest, ASpriteShapeStrewsParticlesOverThePicturesOpaquePart) {
+  LoadYaml(R"(
+- {name: Source, position: [-4, 0], components: [ParticleSystem: {autoPlay: false, shape: Sprite, life: 9}]}
+- {name: Body, position: [3, 1], scale: 2, components: [SpriteRenderer: {size: [2, 1]}]}
+)");
+  auto& system = Get<ParticleSystem>("Source");
+  // Its left quarter is clear.
+  Image picture({8, 4}, {255, 255, 255, 255});
+  for (int y = 0; y < 4; ++y) picture.At(0, y) = picture.At(1, y) = {0, 0, 0, 0};
+  auto& body = Get<SpriteRenderer>("Body");
+  body.SetSprite(Sprite::Create(Texture::Create(picture)));
+  system.shapeSprite = &body;
+  for (bool flipped : {false, true}) {
+    body.SetFlipX(flipped);
+    system.Clear();
+    system.Emit(200);
+    for (const Particle& each : system.Particles()) {
+      Vec3 at = system.WorldPositionOf(each);
+      // The body covers x 1 to 5 and y 0 to 2; its clear quarter is x 1 to 2, or 4 to 5.
+      EXPECT_TRUE(flipped ? at.x >= 1 && at.x <= 4.01f : at.x >= 1.99f && at.x <= 5) << at.x;
+      EXPECT_TRUE(at.y >= 0 && at.y <= 2) << at.y;
+    }
+  }
+}
+
 // Sparks fly up at a shelf: those that reach it end there and say what they hit; the rest fly on.
 TEST_F(ParticleSystemTest, ParticlesThatHitAColliderEndThereAndTellOfIt) {
   for (bool collides : {false, true}) {

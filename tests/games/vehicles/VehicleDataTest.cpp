@@ -74,7 +74,8 @@ TEST_F(VehicleDataTest, TheChosenBoatGoesHiddenToTheGarageAndTheDataStaysOne) {
   EXPECT_EQ(Data(), data);
   ASSERT_TRUE(data->Vehicle());
   EXPECT_EQ(data->Vehicle()->Name(), "BoatShip(Clone)");
-  EXPECT_FALSE(data->Vehicle()->IsActive());
+  // Kept hidden, it is the garage that shows it, to be painted.
+  EXPECT_TRUE(data->Vehicle()->IsActive());
   EXPECT_EQ(data->GetIslandType(), IslandType::BoatStandart);
 
   // Back at the row, its own data component gives way to the kept one, which lets the boat go,
