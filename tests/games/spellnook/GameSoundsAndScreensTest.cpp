@@ -160,4 +160,23 @@ TEST_F(SpellnookGameSoundsTest, TheDoorsGlowWhileTheMagicLineSoundsForFourSecond
   EXPECT_EQ(glowing(), 5);
 }
 
+// A press of either arrow sounds as it shrinks; a dead arrow neither shrinks nor sounds.
+TEST_F(SpellnookGameSoundsTest, AnArrowSoundsWhenPressedButNotWhileItIsDead) {
+  for (const char* arrow : {"ScrollLeft", "ScrollRight"}) {
+    started.clear();
+    Vec2 at(Get(arrow).Position());
+    Press(at);
+    Step(2);
+    Release(at);
+    EXPECT_THAT(started, Contains("sparkle")) << arrow;
+  }
+  Signals::Get<EnableScrollMenuDragSignal>().Dispatch(true);
+  started.clear();
+  Vec2 at(Get("ScrollRight").Position());
+  Press(at);
+  Step(2);
+  Release(at);
+  EXPECT_THAT(started, Not(Contains("sparkle")));
+}
+
 }  // namespace

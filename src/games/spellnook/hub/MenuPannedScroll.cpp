@@ -136,9 +136,12 @@ void MenuPannedScroll::SetCameraX(float x) {
 }
 
 // An arrow at a side of the screen: held, it pans the room that way. It shrinks a little while
-// pressed. It is dead while an element is in the child's hand, while the element panel is dragged
-// or while the room cannot be panned.
+// pressed, and tells the scene so that it sounds. It is dead while an element is in the child's
+// hand, while the element panel is dragged or while the room cannot be panned.
 class MenuScrollButton : public Component, public PointerDownHandler, public PointerUpHandler {
+ public:
+  Event<> Pressed;
+
  private:
   void OnFirstFrame() override {
     _initialScale = Object().LocalScale();
@@ -165,6 +168,7 @@ class MenuScrollButton : public Component, public PointerDownHandler, public Poi
     if (!IsTouchable()) return;
     _held = true;
     ScaleTo(_initialScale * _pressedScaleMultiplier);
+    Pressed();
   }
   void OnPointerUp(PointerEvent&) override {
     _held = false;
@@ -187,7 +191,8 @@ class MenuScrollButton : public Component, public PointerDownHandler, public Poi
   Tween _scale;
 
   ENGINE_COMPONENT(MenuScrollButton, Component,
-                   Fields(_isRightDirection, _pressedScaleMultiplier, (_duration, AtLeast(0))));
+                   Fields(_isRightDirection, _pressedScaleMultiplier, (_duration, AtLeast(0)),
+                          Pressed));
 };
 
 }  // namespace Spellnook
