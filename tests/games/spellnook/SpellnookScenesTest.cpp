@@ -239,7 +239,10 @@ TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsBy
   // Once the element reaches the hero, the panel goes down, leaving the hall to the reaction.
   RunFor(0.6f);
   EXPECT_FALSE(panel.IsOpen());
+  auto& cupboard = Get<Collider>("Cupboard");
+  EXPECT_FALSE(cupboard.IsEnabled()) << "nor the cupboard";
   RunFor(1.4f);
+  EXPECT_TRUE(cupboard.IsEnabled());
   OpenPanel();
   TapElement("FoodPizza");
   EXPECT_EQ(Element("FoodPizza").ItemCount(), 0);
