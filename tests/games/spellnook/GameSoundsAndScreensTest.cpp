@@ -123,59 +123,50 @@ TEST_F(SpellnookGameSoundsTest, TheDoorsGlowWhileTheMagicLineSoundsForFourSecond
     }
     return lit;
   };
-  auto lines = [&] { return std::ranges::count(started, "magic-line"); };
+  // After so many seconds, so many doors glow and the line has sounded so many times.
+  auto expect = [&](float seconds, int lit, int lines) {
+    RunFor(seconds);
+    EXPECT_EQ(glowing(), lit);
+    EXPECT_EQ(std::ranges::count(started, "magic-line"), lines);
+  };
   auto& sounds = *kit::SoundManager::Instance;
 
-  RunFor(3.5f);
-  EXPECT_EQ(glowing(), 0);
-  EXPECT_EQ(lines(), 0);
-  RunFor(1);
-  EXPECT_EQ(glowing(), 5);
-  EXPECT_EQ(lines(), 1);
+  expect(3.5f, 0, 0);
+  expect(1, 5, 1);
   EXPECT_TRUE(sounds.IsGroupPlaying("MagicLine"));
   // Off at 8 s, the sound faded out by 9 s, and on again at 24 s.
-  RunFor(5);
-  EXPECT_EQ(glowing(), 0);
+  expect(5, 0, 1);
   EXPECT_FALSE(sounds.IsGroupPlaying("MagicLine"));
-  RunFor(14);
-  EXPECT_EQ(glowing(), 0);
-  EXPECT_EQ(lines(), 1);
-  RunFor(1);
-  EXPECT_EQ(glowing(), 5);
-  EXPECT_EQ(lines(), 2);
+  expect(14, 0, 1);
+  expect(1, 5, 2);
 
   // Leaving the hall hushes it as the switch starts, and a room stays quiet.
   Scenes().LoadScene(SceneName::Dressing);
   Idle();
   EXPECT_FALSE(sounds.IsGroupPlaying("MagicLine"));
   RunFor(25);
-  EXPECT_EQ(lines(), 2);
+  EXPECT_EQ(std::ranges::count(started, "magic-line"), 2);
   Scenes().LoadScene(SceneName::Menu);
   Idle();
-  RunFor(3.5f);
-  EXPECT_EQ(lines(), 2);
-  EXPECT_EQ(glowing(), 0);
-  RunFor(1);
-  EXPECT_EQ(lines(), 3);
-  EXPECT_EQ(glowing(), 5);
+  expect(3.5f, 0, 2);
+  expect(1, 5, 3);
 }
 
 // A press of either arrow sounds as it shrinks; a dead arrow neither shrinks nor sounds.
 TEST_F(SpellnookGameSoundsTest, AnArrowSoundsWhenPressedButNotWhileItIsDead) {
-  for (const char* arrow : {"ScrollLeft", "ScrollRight"}) {
+  auto press = [&](const char* arrow) {
     started.clear();
     Vec2 at(Get(arrow).Position());
     Press(at);
     Step(2);
     Release(at);
+  };
+  for (const char* arrow : {"ScrollLeft", "ScrollRight"}) {
+    press(arrow);
     EXPECT_THAT(started, Contains("sparkle")) << arrow;
   }
   Signals::Get<EnableScrollMenuDragSignal>().Dispatch(true);
-  started.clear();
-  Vec2 at(Get("ScrollRight").Position());
-  Press(at);
-  Step(2);
-  Release(at);
+  press("ScrollRight");
   EXPECT_THAT(started, Not(Contains("sparkle")));
 }
 
