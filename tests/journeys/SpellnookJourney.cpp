@@ -16,7 +16,9 @@ TEST_F(SpellnookJourney, ADoorLeadsToItsRoomAndBackToTheHallWhereTheChildLeftIt)
   Play({"wait 6"});
   float middle = RectOf("Door.Dressing").x;
   EXPECT_LT(end, middle);
-  Play({"drag 800,300 300,300 0.6", "wait 1"});
+  // Held still before it lets go, so that the hall does not glide on.
+  Play({"touch 0 down 800,300", "wait 0.1", "touch 0 move 550,300", "wait 0.1",
+        "touch 0 move 300,300", "wait 0.4", "touch 0 up 300,300", "wait 1"});
   float door = RectOf("Door.Dressing").x;
   EXPECT_LT(door, middle);
 

@@ -1,8 +1,12 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/render/renderers/TrailRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 #include "games/spellnook/sounds/Sounds.h"
 #include "shell/services/screens/UIController.h"
 #include "support/EngineTest.h"
@@ -101,6 +105,69 @@ TEST_F(SpellnookGameSoundsTest, AScreenChimesHushesTheHeroAndHoldsOffTheHallUnti
   EXPECT_FALSE(Blocking());
   EXPECT_EQ(kit::SoundManager::Instance->GroupVolume("Hero"), 1);
   EXPECT_THAT(started, Not(Contains("door")));
+}
+
+// Every door's spark runs round it for 4 s of every 20, from 4 s after the hall opens, and the
+// magic line sounds with it; in a room neither does, and back in the hall both start afresh.
+TEST_F(SpellnookGameSoundsTest, TheDoorsGlowWhileTheMagicLineSoundsForFourSecondsInTwenty) {
+  const std::vector<std::string> doors = {"Door.Crystals", "Door.Potions", "Door.Dressing",
+                                          "Door.MagicWands", "Door.FlightOnBroom"};
+  auto glowing = [&] {
+    int lit = 0;
+    for (const std::string& door : doors) {
+      std::string spark = door + "/Glow/Spark";
+      bool on = Get<TrailRenderer>(spark).IsEmitting();
+      EXPECT_EQ(Get<ParticleSystem>(spark).IsPlaying(), on) << spark;
+      EXPECT_EQ(Get<Animator>(door + "/Glow").IsEnabled(), on) << door;
+      lit += on;
+    }
+    return lit;
+  };
+  // After so many seconds, so many doors glow and the line has sounded so many times.
+  auto expect = [&](float seconds, int lit, int lines) {
+    RunFor(seconds);
+    EXPECT_EQ(glowing(), lit);
+    EXPECT_EQ(std::ranges::count(started, "magic-line"), lines);
+  };
+  auto& sounds = *kit::SoundManager::Instance;
+
+  expect(3.5f, 0, 0);
+  expect(1, 5, 1);
+  EXPECT_TRUE(sounds.IsGroupPlaying("MagicLine"));
+  // Off at 8 s, the sound faded out by 9 s, and on again at 24 s.
+  expect(5, 0, 1);
+  EXPECT_FALSE(sounds.IsGroupPlaying("MagicLine"));
+  expect(14, 0, 1);
+  expect(1, 5, 2);
+
+  // Leaving the hall hushes it as the switch starts, and a room stays quiet.
+  Scenes().LoadScene(SceneName::Dressing);
+  Idle();
+  EXPECT_FALSE(sounds.IsGroupPlaying("MagicLine"));
+  RunFor(25);
+  EXPECT_EQ(std::ranges::count(started, "magic-line"), 2);
+  Scenes().LoadScene(SceneName::Menu);
+  Idle();
+  expect(3.5f, 0, 2);
+  expect(1, 5, 3);
+}
+
+// A press of either arrow sounds as it shrinks; a dead arrow neither shrinks nor sounds.
+TEST_F(SpellnookGameSoundsTest, AnArrowSoundsWhenPressedButNotWhileItIsDead) {
+  auto press = [&](const char* arrow) {
+    started.clear();
+    Vec2 at(Get(arrow).Position());
+    Press(at);
+    Step(2);
+    Release(at);
+  };
+  for (const char* arrow : {"ScrollLeft", "ScrollRight"}) {
+    press(arrow);
+    EXPECT_THAT(started, Contains("sparkle")) << arrow;
+  }
+  Signals::Get<EnableScrollMenuDragSignal>().Dispatch(true);
+  press("ScrollRight");
+  EXPECT_THAT(started, Not(Contains("sparkle")));
 }
 
 }  // namespace

@@ -106,6 +106,40 @@ TEST_F(SpellnookScenesTest, TheCameraComesBackToTheHallWhereTheChildLeftIt) {
   EXPECT_TRUE(Camera::Main()->IsOrthographic());
 }
 
+// The room, like the panel's row, glides on after a flick and stays put after a finger held still;
+// a finger put down on it stops a glide.
+TEST_F(SpellnookScenesTest, AFlickedHallGlidesOnUntilItSlowsOrAFingerStopsIt) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  // The sky over the room, clear of the doors, the hero and the arrows.
+  auto sky = [] { return Camera::Main()->WorldToScreen({CameraX() - 3, 3.3f, 0}); };
+  enum Way { Flicked, HeldStill, Stopped };
+  for (Way way : {Flicked, HeldStill, Stopped}) {
+    SCOPED_TRACE(way);
+    Vec3 middle = Camera::Main()->Object().Position();
+    middle.x = 0;
+    Camera::Main()->Object().SetPosition(middle);
+    Vec2 from = sky();
+    Press(from);
+    for (int step = 1; step <= 4; ++step) MoveFinger(from + Vec2(step * 40.f, 0));
+    if (way == HeldStill) Step(10);
+    float x = CameraX();
+    Release(from + Vec2(160, 0));
+    if (way == Stopped) {
+      Step(3);
+      x = CameraX();
+      Press(sky());
+      Step(2);
+      Release(sky());
+    }
+    RunFor(1);
+    if (way == Flicked)
+      EXPECT_LT(CameraX(), x - 1);
+    else
+      EXPECT_NEAR(CameraX(), x, 0.05f);
+  }
+}
+
 TEST_F(SpellnookScenesTest, ASwitchThatCannotBeServedLeavesNothingCoveredAndTheNextIsHeard) {
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
@@ -239,7 +273,10 @@ TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsBy
   // Once the element reaches the hero, the panel goes down, leaving the hall to the reaction.
   RunFor(0.6f);
   EXPECT_FALSE(panel.IsOpen());
+  auto& cupboard = Get<Collider>("Cupboard");
+  EXPECT_FALSE(cupboard.IsEnabled()) << "nor the cupboard";
   RunFor(1.4f);
+  EXPECT_TRUE(cupboard.IsEnabled());
   OpenPanel();
   TapElement("FoodPizza");
   EXPECT_EQ(Element("FoodPizza").ItemCount(), 0);

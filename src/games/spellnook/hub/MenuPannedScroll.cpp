@@ -14,7 +14,9 @@ namespace Spellnook {
 
 void MenuPannedScroll::OnFirstFrame() {
   _camera = &SpellnookMainCamera::Instance->camera().Object();
+  Gestures::On(GestureType::TouchStart).Add(this, &MenuPannedScroll::OnTouchStart);
   Gestures::On(GestureType::Drag).Add(this, &MenuPannedScroll::OnDrag);
+  Gestures::On(GestureType::DragEnd).Add(this, &MenuPannedScroll::OnDragEnd);
   if ((_menuEvents = MenuEvents::Instance)) {
     _menuEvents->Scroll.Add(this, &MenuPannedScroll::EnablePannedScroll);
     _menuEvents->ScrollInDirection.Add(this, &MenuPannedScroll::TouchButton);
@@ -31,7 +33,9 @@ void MenuPannedScroll::OnFirstFrame() {
 }
 
 void MenuPannedScroll::OnDestroy() {
+  Gestures::On(GestureType::TouchStart).Remove(this, &MenuPannedScroll::OnTouchStart);
   Gestures::On(GestureType::Drag).Remove(this, &MenuPannedScroll::OnDrag);
+  Gestures::On(GestureType::DragEnd).Remove(this, &MenuPannedScroll::OnDragEnd);
   if (_menuEvents) {
     _menuEvents->Scroll.Remove(this, &MenuPannedScroll::EnablePannedScroll);
     _menuEvents->ScrollInDirection.Remove(this, &MenuPannedScroll::TouchButton);
@@ -119,13 +123,41 @@ void MenuPannedScroll::TouchButton(bool isRightDirection) {
   SetCameraX(Lerp(_currentBounds.minXY.x, _currentBounds.maxXY.x, NormalizedPosition() + step));
 }
 
+// A finger put down on the room stops its glide, as a hand stops a sliding thing.
+void MenuPannedScroll::OnTouchStart(Gesture& gesture) {
+  if (IsOwnDrag(gesture)) StopGlide();
+}
+
 void MenuPannedScroll::OnDrag(Gesture& gesture) {
   // Only a drag that began on the room itself pans: not one of a door or of the hero.
-  if (!CanScroll() || gesture.pickedObject != &Object() || !gesture.camera) return;
+  if (!CanScroll() || !IsOwnDrag(gesture)) return;
+  StopGlide();
   Vec3 now = gesture.WorldPoint();
   Gesture before = gesture;
   before.position -= gesture.delta;
-  SetCameraX(CameraX() - (now.x - before.WorldPoint().x));
+  float dx = before.WorldPoint().x - now.x;
+  // Smoothed, so that a finger held still before letting go leaves the room still.
+  if (Time::Delta() > 0) _dragSpeed = Lerp(_dragSpeed, dx / Time::Delta(), 0.5f);
+  SetCameraX(CameraX() + dx);
+}
+
+void MenuPannedScroll::OnDragEnd(Gesture& gesture) {
+  float speed = std::exchange(_dragSpeed, 0.f);
+  if (!CanScroll() || !IsOwnDrag(gesture) || gesture.cancelled) return;
+  // Slowing evenly to a stop, it goes half as far as the same speed kept would take it.
+  float target = CameraX() + speed * GlideSeconds / 2;
+  _scrollPositionTweener.Kill();
+  _gliding = true;
+  _scrollPositionTweener = Tweens::Value<float>(this, CameraX(), target, GlideSeconds,
+                                                [this](float x) {
+                                                  if (CanScroll()) SetCameraX(x);
+                                                })
+                               .Ease(Ease::OutQuad)
+                               .OnKill(this, [this] { _gliding = false; });
+}
+
+void MenuPannedScroll::StopGlide() {
+  if (_gliding) _scrollPositionTweener.Kill();
 }
 
 void MenuPannedScroll::SetCameraX(float x) {
@@ -136,9 +168,12 @@ void MenuPannedScroll::SetCameraX(float x) {
 }
 
 // An arrow at a side of the screen: held, it pans the room that way. It shrinks a little while
-// pressed. It is dead while an element is in the child's hand, while the element panel is dragged
-// or while the room cannot be panned.
+// pressed, and tells the scene so that it sounds. It is dead while an element is in the child's
+// hand, while the element panel is dragged or while the room cannot be panned.
 class MenuScrollButton : public Component, public PointerDownHandler, public PointerUpHandler {
+ public:
+  Event<> Pressed;
+
  private:
   void OnFirstFrame() override {
     _initialScale = Object().LocalScale();
@@ -165,6 +200,7 @@ class MenuScrollButton : public Component, public PointerDownHandler, public Poi
     if (!IsTouchable()) return;
     _held = true;
     ScaleTo(_initialScale * _pressedScaleMultiplier);
+    Pressed();
   }
   void OnPointerUp(PointerEvent&) override {
     _held = false;
@@ -179,15 +215,16 @@ class MenuScrollButton : public Component, public PointerDownHandler, public Poi
   }
 
   bool _isRightDirection = true;
-  float _pressedScaleMultiplier = 0.9f;
-  float _duration = 0.1f;
+  float _pressedScaleMultiplier = 0.8f;
+  float _duration = 1;
   Vec3 _initialScale{1};
   bool _held = false;
   bool _isTouchable = true;
   Tween _scale;
 
   ENGINE_COMPONENT(MenuScrollButton, Component,
-                   Fields(_isRightDirection, _pressedScaleMultiplier, (_duration, AtLeast(0))));
+                   Fields(_isRightDirection, _pressedScaleMultiplier, (_duration, AtLeast(0)),
+                          Pressed));
 };
 
 }  // namespace Spellnook

@@ -18,7 +18,8 @@ struct ViewBounds {
 
 // The sideways pan of the hall, which is wider than any screen: a drag of the room carries the
 // camera with the finger, within limits that widen from those of a 4:3 screen to those of a 7:3
-// one. On the first visit ever the camera starts at the room's right end and pans to x 0.
+// one, and a flick glides on. On the first visit ever the camera starts at the room's right end
+// and pans to x 0.
 class MenuPannedScroll : public Component {
  public:
   static inline Ref<MenuPannedScroll> Instance;
@@ -27,7 +28,10 @@ class MenuPannedScroll : public Component {
     _canScroll = true;
     _autoPanning = false;
   }
-  void DisablePannedScroll() { _canScroll = false; }
+  void DisablePannedScroll() {
+    _canScroll = false;
+    StopGlide();
+  }
   // The room does not pan while a finger works the element panel.
   void CheckIfScrollMenuIsDragging(bool isDragging) {
     if (isDragging)
@@ -42,8 +46,11 @@ class MenuPannedScroll : public Component {
   // One frame of the pan that a held arrow makes, `_scrollStep` of the room a second.
   void TouchButton(bool isRightDirection);
   bool CanScroll() const { return _canScroll && !_autoPanning; }
-  bool HasReachedLeftBoundBorder() const { return CameraX() <= _currentBounds.minXY.x; }
-  bool HasReachedRightBoundBorder() const { return CameraX() >= _currentBounds.maxXY.x; }
+  // Within a hundredth of the room's width of its end.
+  bool HasReachedLeftBoundBorder() const { return std::abs(NormalizedPosition()) < BorderMargin; }
+  bool HasReachedRightBoundBorder() const {
+    return std::abs(NormalizedPosition() - 1) < BorderMargin;
+  }
   // Tweens the camera to the target's x, held within the room.
   void ScrollToPosition(Vec3 target, float duration, Callback<> onComplete = {});
   // A pan that the child cannot interrupt: neither a drag of the room nor the arrows move the
@@ -55,6 +62,9 @@ class MenuPannedScroll : public Component {
 
  private:
   static constexpr float NarrowAspect = 4.f / 3.f, WideAspect = 7.f / 3.f;
+  static constexpr float BorderMargin = 0.01f;
+  // A flicked room glides on, slowing to a stop in this time.
+  static constexpr float GlideSeconds = 0.6f;
   // Of the screen's width, how close to a side the hero may stand and still count as in view.
   static constexpr float HeroViewMargin = 0.1f;
 
@@ -64,6 +74,12 @@ class MenuPannedScroll : public Component {
   void SetCameraBounds();
   void InitializeScroll();
   void OnDrag(Gesture& gesture);
+  void OnDragEnd(Gesture& gesture);
+  void OnTouchStart(Gesture& gesture);
+  bool IsOwnDrag(const Gesture& gesture) const {
+    return gesture.pickedObject == &Object() && gesture.camera;
+  }
+  void StopGlide();
   float CameraX() const { return _camera ? _camera->Position().x : 0; }
   void SetCameraX(float x);
   void GiveInputBack();
@@ -79,6 +95,9 @@ class MenuPannedScroll : public Component {
   bool _holdsInput = false;
   bool _autoPanning = false;
   Tween _scrollPositionTweener;
+  // The room's speed under the finger, units a second; a glide is on while `_gliding`.
+  float _dragSpeed = 0;
+  bool _gliding = false;
 
   ENGINE_COMPONENT(MenuPannedScroll, Component,
                    Fields(_startSceneScrollDuration, _scrollStep, _minBounds, _maxBounds,
