@@ -143,9 +143,30 @@ TEST_F(WandDrawingTest, AStrokeFarFromTheLinePaintsNothingAndHalfALoopTwiceIsNot
   Tap(OnScreen(Vec3(0, 0, 0)));
   RunFor(1);
   ASSERT_TRUE(PopupOpen());
+  // The loops come up at random: draw this one the same whatever the hall used of the random
+  // numbers on the way in.
+  Random::Seed(1);
   Choose("Green");
   RunFor(1.5f);
-  Trace(0.1f, 0.4f, Vec3(1.3f, 0, 0));
+  // A way off the line that keeps the whole stroke well away from it, and on the screen.
+  const BezierPath& path = Game().CurrentLine()->Path();
+  auto away = [&](Vec3 off) {
+    for (int i = 0; i <= 10; ++i) {
+      Vec3 at = path.PointAtTime(0.1f + 0.04f * i) + off;
+      // The game finds the line's nearest point in its own plane.
+      at.z = 0;
+      if (std::abs(at.x) > 7 || std::abs(at.y) > 4.5f) return false;
+      if (glm::distance(Vec2(at), Vec2(path.ClosestPoint(at))) < 1.2f) return false;
+    }
+    return true;
+  };
+  Vec3 off;
+  for (float reach = 1.5f; reach < 8 && !away(off); reach += 0.5f) {
+    for (int turn = 0; turn < 360 && !away(off); turn += 15)
+      off = Vec3(std::cos(turn * DegreesToRadians), std::sin(turn * DegreesToRadians), 0) * reach;
+  }
+  ASSERT_TRUE(away(off));
+  Trace(0.1f, 0.4f, off);
   EXPECT_EQ(PaintedPixels(), 0);
 
   Trace(0.1f, 0.5f);
