@@ -19,6 +19,10 @@ LAYERS = [
 # The rest know no game, and reach one only through what its pack declares.
 GAME_USERS = {"games", "app"}
 
+# A library of the games layer that every game may use, and that itself uses no game: the code
+# that the boats, planes and cars games share.
+SHARED_GAME_LIBRARY = "games/vehicles"
+
 # Headers that must stay inside the library that wraps them. GLM and fmt may appear anywhere.
 THIRD_PARTY = re.compile(
     r"SDL|GLES|EGL|box2d|ft2build|freetype|raqm|linebreak|sndfile|opus|curl|openssl|libsecret|"
@@ -72,7 +76,7 @@ def check_uses():
             if LAYERS.index(innermost(LAYERS, other)) > LAYERS.index(layer):
                 yield f"{library} uses {other}, which lies above it"
             elif layer == "games" == innermost(LAYERS, other):
-                if library.split("/")[1] != other.split("/")[1]:
+                if library.split("/")[1] != other.split("/")[1] and other != SHARED_GAME_LIBRARY:
                     yield f"{library} uses another game, {other}"
             elif innermost(LAYERS, other) == "games" and layer not in GAME_USERS:
                 yield f"{library} uses the game {other}; it may reach games only through their packs"

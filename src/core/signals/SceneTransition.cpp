@@ -16,6 +16,7 @@ const FrameStep forgetListeners(Phase::Shutdown, [] {
         &Hub::OnBoatsLoaded, &Hub::OnBoatSelectionLoaded}) {
     event->RemoveAll();
   }
+  Hub::OnSceneLoaded.RemoveAll();
 });
 
 }  // namespace
@@ -27,6 +28,7 @@ void SceneTransition::OnSceneLoadBegin(std::string_view nameScene) {
 }
 
 void SceneTransition::OnSceneLoadEnd(std::string_view sceneToLoad) {
+  OnSceneLoaded(std::string(sceneToLoad));
   if (sceneToLoad == VoyageKey) OnBoatsLoaded();
   if (sceneToLoad == SelectionKey) OnBoatSelectionLoaded();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -18,4 +19,6 @@ class SceneTransition {
 
   static inline Event<> OnBoatsLoaded;
   static inline Event<> OnBoatSelectionLoaded;
+  // Every scene, by the key it was loaded by, before the two above.
+  static inline Event<const std::string&> OnSceneLoaded;
 };

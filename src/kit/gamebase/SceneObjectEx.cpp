@@ -18,6 +18,12 @@ SceneObject* FindRecursive(SceneObject* object, const Test& test) {
   return nullptr;
 }
 
+Selectable* FindSelectable(SceneObject* object) {
+  return FindRecursive<Selectable>(
+      object, std::function<bool(Selectable&)>(
+                  [](Selectable& control) { return control.IsActiveAndEnabled(); }));
+}
+
 SceneObject* FindChild(SceneObject* object, const Test& test) {
   if (!object) return nullptr;
   if (test(*object)) return object;

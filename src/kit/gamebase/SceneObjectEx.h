@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/canvas/controls/Selectable.h"
 
 namespace GameBase::SceneObjectEx {
 
@@ -45,6 +46,8 @@ T* FindRecursiveNamed(SceneObject* object, std::string_view name) {
 
 // The object itself when it passes, else its first child that does.
 SceneObject* FindChild(SceneObject* object, const Test& test);
+// The first control that a finger can use now: a button, toggle or the like, active and enabled.
+Selectable* FindSelectable(SceneObject* object);
 // Only among the children.
 SceneObject* FindChild(SceneObject* object, std::string_view name, bool ignoreCase = false);
 template <class T>

@@ -98,4 +98,17 @@ TEST_F(TablesTest, SearchesTheTreeDepthFirst) {
   EXPECT_EQ(SceneObjectEx::FindRecursive(nullptr, "Root"), nullptr);
 }
 
+TEST_F(TablesTest, FindsTheFirstControlThatCanBeUsed) {
+  LoadYaml(R"(
+    - name: Panel
+      children:
+        - {name: Hidden, active: false, components: [RectTransform, Button]}
+        - {name: Off, components: [RectTransform, {Button: {enabled: false}}]}
+        - {name: Box, children: [{name: Ok, components: [RectTransform, Button]}]}
+  )");
+  EXPECT_EQ(&SceneObjectEx::FindSelectable(&Get("Panel"))->Object(), &Get("Panel/Box/Ok"));
+  EXPECT_EQ(SceneObjectEx::FindSelectable(&Get("Panel/Off")), nullptr);
+  EXPECT_EQ(SceneObjectEx::FindSelectable(nullptr), nullptr);
+}
+
 }  // namespace

@@ -41,3 +41,21 @@ class FirstMenuLoader : public Component {
 };
 
 }  // namespace Game::ScenesScript
+
+namespace Game::ScenesScript {
+
+// The way into a game that starts on a scene of its own: loads the game's first scene by its key
+// once the loader beside it is up, announced as every load of the vehicle games is.
+class FirstSceneLoader : public Component {
+  void OnFirstFrame() override {
+    if (Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance) {
+      scenes->LoadSceneWithSceneTransition(_sceneKey);
+    }
+  }
+
+  std::string _sceneKey;
+
+  ENGINE_COMPONENT(FirstSceneLoader, Component, Fields(_sceneKey));
+};
+
+}  // namespace Game::ScenesScript

@@ -1,0 +1,38 @@
+// The vehicle games' ways between their scenes: back to the row of vehicles, or home to the
+// menu. `SwitchScene` is what the boats' classes know of it; `VehicleSceneSwitch` is the part that
+// buttons call.
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "games/vehicles/ConstantsBoat.h"
+
+namespace Vehicles {
+
+struct SwitchScene {
+  // True while the boats are leaving by their back button, so that nothing on the way out takes
+  // the boat for arriving; the garage's map button clears it.
+  static inline bool BackButtonSelected = false;
+
+  // Back to the selection, telling the vehicle games that the child went back.
+  static void GoVehicleSelectionScene();
+};
+
+class VehicleSceneSwitch : public Component {
+ public:
+  void GoVehicleSelectionScene() { SwitchScene::GoVehicleSelectionScene(); }
+  // To the menu: the vehicles' data goes with this load.
+  void GoMainMenu();
+  // On to the voyage of the island that was chosen.
+  void GoRaceScene();
+  void GoMapScene();
+
+ private:
+  std::string _mapScene = ConstantsBoat::GetScenePathByName(ConstantsBoat::Map);
+
+  ENGINE_COMPONENT(VehicleSceneSwitch, Component, Fields(_mapScene),
+                   Operations(GoVehicleSelectionScene, GoMainMenu, GoRaceScene, GoMapScene));
+};
+
+}  // namespace Vehicles
