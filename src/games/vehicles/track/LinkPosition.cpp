@@ -51,6 +51,7 @@ void LinkPositionCamera::OnCreate() {
     yOffset += _cameraOffsetValue;
   }
   if (_camera) _initialZoom = _camera->OrthographicSize();
+  if (target && target->GetComponent<ISailedVehicle>()) _targetBoat = target;
 }
 
 void LinkPositionCamera::OnDestroy() {
@@ -59,7 +60,7 @@ void LinkPositionCamera::OnDestroy() {
 
 void LinkPositionCamera::SetTarget(Ref<SceneObject> t, bool fade) {
   target = t;
-  _hasTargetBoat = t && t->GetComponent<ISailedVehicle>();
+  _targetBoat = t && t->GetComponent<ISailedVehicle>() ? t : Ref<SceneObject>();
   if (fade) {
     _setting = true;
     _progress = 0;
@@ -70,7 +71,7 @@ void LinkPositionCamera::SetTargetHelicopter(Ref<SceneObject> t) { target = t; }
 
 void LinkPositionCamera::SetTargetPosition(Vec3 position) {
   target = {};
-  _hasTargetBoat = false;
+  _targetBoat = {};
   Object().SetPosition({position.x, position.y, Object().Position().z});
   UpdateSubscribes();
 }
@@ -88,14 +89,14 @@ void LinkPositionCamera::UpdatePosition() {
     ISailedVehicle* sailed = Seam<ISailedVehicle>::Get();
     _boatDragFactor = !sailed ? 0 : sailed->IsDragged() ? DraggedLeadFactor : 1;
     Ref<ISailedVehicle> boat =
-        _hasTargetBoat ? target->GetComponent<ISailedVehicle>() : Ref<ISailedVehicle>();
+        _targetBoat ? _targetBoat->GetComponent<ISailedVehicle>() : Ref<ISailedVehicle>();
     float goal = 0;
     if (boat) {
       float speed = boat->SpeedX();
       if (std::abs(speed) >= LeadSpeed) {
         goal = _boatDragFactor * Lead * (speed >= 0 ? 1 : -1);
       } else if (_targetIsland && !boat->IsDragged()) {
-        goal = _targetIsland->Position().x - target->Position().x;
+        goal = _targetIsland->Position().x - _targetBoat->Position().x;
       } else {
         goal = LeadHold * _boatOffset;
       }

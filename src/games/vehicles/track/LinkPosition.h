@@ -89,7 +89,8 @@ class LinkPositionCamera : public LinkPosition {
   bool _setting = false;
   float _progress = 0;
   float _cameraOffsetValue = 0;
-  bool _hasTargetBoat = false;
+  // The sailed vehicle whose speed leads the look-ahead.
+  Ref<SceneObject> _targetBoat;
   float _boatOffset = 0;
   float _boatDragFactor = 0;
   Ref<SceneObject> _targetIsland;
