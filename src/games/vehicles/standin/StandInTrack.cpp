@@ -18,9 +18,16 @@ void StandInSailor::OnDisable() { Seam<ISailedVehicle>::Empty(*this); }
 
 void StandInSailor::OnPhysicsStep() {
   if (!_body) return;
+  // Its keel rights it: held by a finger, or heeled over far, it turns back upright.
+  float heel = std::remainder(_body->Rotation(), 360.f);
+  if (_dragged || std::abs(heel) > MaxHeel) _body->SetAngularVelocity(-heel * RightingPerSecond);
   Vec2 velocity = _body->Velocity();
   if (_dragged) {
-    _speed = velocity.x;
+    // Towards the finger, where it took hold, but never faster than a boat may sail.
+    Vec2 towards = (_finger + _grip - Vec2(Object().Position())) * DragResponse;
+    if (glm::length(towards) > _dragSpeed) towards = glm::normalize(towards) * _dragSpeed;
+    _body->SetVelocity(towards);
+    _speed = towards.x;
     return;
   }
   // The sea's drag never holds it back: it keeps its speed, and only floats and rocks.
@@ -41,24 +48,24 @@ void StandInSailor::OnTouchBegan(Vec3 position, int fingerId) {
   if (_moored || _dragged) return;
   _dragged = true;
   _fingerId = fingerId;
-  if (_drag) {
-    _drag->SetTarget(WorldPoint(position));
-    _drag->SetEnabled(true);
-  }
+  _draggedSince = Time::Now();
+  _grip = Vec2(Object().Position()) - WorldPoint(position);
+  _finger = WorldPoint(position);
 }
 
 void StandInSailor::OnTouchMoved(Vec3 position, int fingerId) {
-  if (_dragged && fingerId == _fingerId && _drag) _drag->SetTarget(WorldPoint(position));
+  if (_dragged && fingerId == _fingerId) _finger = WorldPoint(position);
 }
 
 void StandInSailor::OnTouchEnded(Vec3 position, int fingerId) {
   if (!_dragged || fingerId != _fingerId) return;
   _dragged = false;
   _fingerId = -1;
-  if (_drag) _drag->SetEnabled(false);
   // Let go inside a trigger, it counts as having just come in.
   _canReenter = true;
-  if (_splash) _splash->Play();
+  if (_splash &&
+      Time::Now() - _draggedSince >= Reusable::Touchable::TouchSystem::Fingered::ClickDelayMax)
+    _splash->Play();
 }
 
 void StandInSailor::OnClick() {

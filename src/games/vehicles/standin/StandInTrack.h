@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/joints/Joints.h"
 #include "games/vehicles/Seams.h"
 #include "games/vehicles/track/RandomGeneration.h"
 #include "games/vehicles/track/Reusable.h"
@@ -52,17 +51,24 @@ class StandInSailor : public Component,
   // How fast it gathers or loses speed, in units a second each second.
   float _pickUp = 2;
   float _cameraYOffset = 0;
-  Ref<TargetJoint> _drag;
+  float _dragSpeed = 7;
   Ref<AudioSource> _horn, _splash;
 
   Ref<Body> _body;
   bool _sailing = false, _moored = false, _dragged = false, _canReenter = false;
   int _fingerId = -1;
   float _speed = 0;
+  double _draggedSince = 0;
+
+  Vec2 _finger, _grip;
+
+  static constexpr float MaxHeel = 20, RightingPerSecond = 4;
+  // Of the way to the finger, a second.
+  static constexpr float DragResponse = 6;
 
   ENGINE_COMPONENT(StandInSailor, Component,
-                   Fields((_cruiseSpeed, AtLeast(0)), (_pickUp, AtLeast(0)), _cameraYOffset, _drag,
-                          _horn, _splash),
+                   Fields((_cruiseSpeed, AtLeast(0)), (_pickUp, AtLeast(0)), _cameraYOffset,
+                          (_dragSpeed, AtLeast(0)), _horn, _splash),
                    Operations(SetSail, Moor));
 };
 
