@@ -1,16 +1,29 @@
 #include "games/vehicles/standin/StandInTrack.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/photo/Photograph.h"
+#include "games/vehicles/standin/StandInVehicle.h"
 #include "games/vehicles/track/LinkPosition.h"
 
 namespace Vehicles {
 
 // --- StandInSailor ---
 
-void StandInSailor::OnCreate() { _body = GetComponent<Body>(); }
+void StandInSailor::OnCreate() {
+  _body = GetComponent<Body>();
+  // The child sails the boat that it chose and painted, as wide as the one in the scene.
+  Ref<StandInVehicleData> data = StandInVehicleData::instance;
+  Ref<VehicleView> view = data ? data->CurrentView() : Ref<VehicleView>();
+  Ref<SpriteRenderer> chosen = view ? view->BodySprite() : Ref<SpriteRenderer>();
+  Ref<SpriteRenderer> hull = GetComponent<SpriteRenderer>();
+  if (!chosen || !hull || !chosen->GetSprite() || chosen->Size().x <= 0) return;
+  Vec2 size = chosen->Size() * (hull->Size().x / chosen->Size().x);
+  hull->SetSprite(chosen->GetSprite());
+  hull->SetSize(size);
+}
 
 void StandInSailor::OnEnable() { Seam<ISailedVehicle>::Fill(*this, *this); }
 
