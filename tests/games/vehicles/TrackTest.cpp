@@ -68,6 +68,27 @@ class TestTouchable : public Component, public Touchable::IDragTouchable {
   ENGINE_COMPONENT(TestTouchable, Component);
 };
 
+// Raises its flag when told, as a boat does when it is let go.
+class TestPasser : public Component, public TriggerReenter::ITriggerReenter {
+ public:
+  bool CanReenterTrigger() const override { return canReenter; }
+  void SetCanReenterTrigger(bool value) override { canReenter = value; }
+  bool canReenter = false;
+
+  ENGINE_COMPONENT(TestPasser, Component);
+};
+
+class CountingTrigger : public TriggerReenter::RTrigger {
+ public:
+  void OnContactEnter(Collider& other) override {
+    RTrigger::OnContactEnter(other);
+    ++entries;
+  }
+  int entries = 0;
+
+  ENGINE_COMPONENT(CountingTrigger, RTrigger);
+};
+
 class TrackTest : public EngineTest {
  protected:
   TrackTest() { Screen::Resize({1280, 720}); }
@@ -293,6 +314,36 @@ TEST_F(TrackTest, SmallPiecesSetTheBalanceDriftAndCallLater) {
   EXPECT_TRUE(Get("Cloud").IsActiveSelf());
   RunFor(0.2f);
   EXPECT_FALSE(Get("Cloud").IsActiveSelf());
+}
+
+// What raises its flag inside the trigger counts as having come in again, once.
+TEST_F(TrackTest, APasserThatRaisesItsFlagInsideATriggerEntersItAgain) {
+  LoadYaml(R"(
+- name: Gate
+  components: [BoxCollider: {trigger: true, size: [2, 2]}, CountingTrigger]
+- name: Boat
+  position: [5, 0]
+  components: [{Body: {type: Kinematic}}, CircleCollider: {radius: 0.3}, TestPasser]
+)");
+  auto& gate = Get<CountingTrigger>("Gate");
+  auto& boat = Get<TestPasser>("Boat");
+  boat.canReenter = true;
+  Get<Body>("Boat").SetPosition({0, 0});
+  RunFor(0.1f);
+  EXPECT_EQ(gate.entries, 1);
+  EXPECT_FALSE(boat.canReenter);
+  RunFor(0.1f);
+  EXPECT_EQ(gate.entries, 1);
+  boat.canReenter = true;
+  RunFor(0.1f);
+  EXPECT_EQ(gate.entries, 2);
+  EXPECT_FALSE(boat.canReenter);
+  Get<Body>("Boat").SetPosition({5, 0});
+  RunFor(0.1f);
+  boat.canReenter = true;
+  RunFor(0.1f);
+  EXPECT_EQ(gate.entries, 2);
+  EXPECT_TRUE(boat.canReenter);
 }
 
 constexpr std::string_view Touchables = R"(
