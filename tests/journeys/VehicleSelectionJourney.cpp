@@ -6,7 +6,7 @@ class VehicleSelectionJourney : public Journey {};
 
 // The camera shows 10 units from top to bottom. The palm's crab and the rock's shell sit at the
 // view's bottom corners, the first island 3 units from the left marker, the first boat 260 canvas
-// units in from the row's start, and the boats bob.
+// units in from the row's start, and the boats bob. A drag scrolls the row; a tap chooses.
 TEST_F(VehicleSelectionJourney, TheRowFitsEveryShapeAndATapTakesItsBoatToTheGarage) {
   for (auto [width, height] : {std::pair(1024, 768), {1280, 720}, {1560, 720}}) {
     SCOPED_TRACE(width);
@@ -31,7 +31,12 @@ TEST_F(VehicleSelectionJourney, TheRowFitsEveryShapeAndATapTakesItsBoatToTheGara
     EXPECT_GT(std::abs(RectOf("Motor").y - before), 3) << "the motor boat does not bob";
     EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("row"));
 
-    Play({"tap Motor", "until scene VehicleGarage"});
+    // A drag that starts on a boat moves the row and chooses nothing.
+    Play({"drag Motor " + fmt::format("{},{}", 100, height * 0.65f) + " 0.5", "wait 1.5"});
+    EXPECT_EQ(SceneName(), "VehicleSelection");
+    EXPECT_FALSE(Sees("Sail"));
+
+    Play({"tap Canoe", "until scene VehicleGarage"});
     Quit();
   }
 }

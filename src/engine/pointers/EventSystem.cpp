@@ -107,6 +107,8 @@ class Press {
       Send(_event.pressed, Up);
       _event.pressed = {};
     }
+    // Also when a parent took the press with the drag: the child under the finger was not tapped.
+    if (_clicked != _event.dragged) _event.eligibleForClick = false;
     Send(_event.dragged, Drag);
   }
 

@@ -64,6 +64,13 @@ class ISailedVehicle {
   virtual bool IsDragged() const = 0;
 };
 
+// The plane that the child flies, which the space music follows.
+class IFlownVehicle {
+ public:
+  virtual ~IFlownVehicle() = default;
+  virtual Ref<SceneObject> FlownVehicle() const = 0;
+};
+
 // The world x range that one generated island covers.
 struct IslandEdges {
   float xLeft = 0, xRight = 0;

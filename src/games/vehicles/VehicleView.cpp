@@ -2,6 +2,7 @@
 
 #include "core/signals/SceneTransition.h"
 #include "kit/painting/RidadUduzu.h"
+#include "ui/widgets/TextureExtension.h"
 
 namespace Vehicles {
 
@@ -36,14 +37,14 @@ void VehicleView::DestroyPaintTools() {
   }
 }
 
-// The body's rectangle of its texture, which may be a pack's atlas or another copy.
+// The body's rectangle of a readable copy of its texture, which may be a pack's atlas.
 Image VehicleView::BodyPixels() const {
   const Sprite& sprite = *_body->GetSprite();
-  const Image& whole = sprite.GetTexture()->Pixels();
+  std::shared_ptr<Texture> readable = TextureExtension::DeCompress(*sprite.GetTexture());
   Rect area = sprite.PixelRect();
   Vec2Int corner(area.x, area.y), size(area.width, area.height);
-  if (size.x <= 0 || size.y <= 0) return whole;
-  return whole.Cropped(corner, size);
+  if (size.x <= 0 || size.y <= 0) return readable->Pixels();
+  return readable->Pixels().Cropped(corner, size);
 }
 
 std::shared_ptr<Texture> VehicleView::NamedCopy(Image pixels, std::string_view prefix) const {

@@ -82,6 +82,19 @@ TEST_F(EventSystemTest, AParentThatTakesTheDragEndsThePressWithoutAClick) {
                                    "List EndDrag"));
 }
 
+// A row that hears presses and drags, of items that hear only taps: a drag that ends on the item
+// it began on is no tap.
+TEST_F(EventSystemTest, ADragOfTheWholeRowIsNoTapOnTheItemUnderTheFinger) {
+  Listen("Button", {Click});
+  Listen("List", {Down, Up, BeginDrag, EndDrag});
+  Press({50, 0});
+  MoveFinger({80, 0});
+  Release({80, 0});
+  EXPECT_THAT(Heard(), ElementsAre("List Down", "List BeginDrag", "List Up", "List EndDrag"));
+  Tap({50, 0});
+  EXPECT_THAT(Heard(), ElementsAre("List Down", "List Up", "Button Click"));
+}
+
 TEST_F(EventSystemTest, AnInterruptedPressIsReleasedButNeverClicks) {
   Listen("Button", {Up, Click, BeginDrag, EndDrag});
   EventSystem& system = *EventSystem::Current();

@@ -1,6 +1,7 @@
 #include "games/vehicles/sounds/MusicPlayer.h"
 
 #include "games/vehicles/VehicleData.h"
+#include "games/vehicles/sounds/Sound.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -111,6 +112,61 @@ TEST_F(MusicTest, AnIslandsLocationPlaysTheTunesOfTheLoadedVehiclesIsland) {
     if (PlaneKind::instance) PlaneKind::instance->DestroySelf();
     Step();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Faded back in, an object's own source returns to the volume it was made with.
+TEST_F(MusicTest, AnObjectsOwnSourceFadesBackToItsFirstVolume) {
+  LoadYaml(R"(
+- name: Bell
+  components:
+    - AudioSource
+    - Vehicles.Sound: {volume: 0.7, audioSource: .}
+)");
+  auto& bell = Get<Vehicles::Sound>("Bell");
+  auto& source = Get<AudioSource>("Bell");
+  bell.FadeOwnAudioSource(true, 0.5f);
+  RunFor(0.6f);
+  EXPECT_EQ(source.Volume(), 0);
+  bell.FadeOwnAudioSource(false, 0.5f);
+  RunFor(0.6f);
+  EXPECT_FLOAT_EQ(source.Volume(), 0.7f);
+}
+
+}  // namespace
+
+namespace {
+
+// The space music starts at the height itself, and stops only below it, with the next stay up
+// there playing the other clip.
+TEST_F(MusicTest, SpaceMusicPlaysFromItsHeightUpAndTakesTurns) {
+  LoadYaml(R"(
+- name: Music
+  components:
+    - AudioSource
+    - Vehicles.Audio.MusicPlayer: {musicSongs: [vehicles/music/harbour]}
+- {name: Plane, position: [0, 10]}
+- name: Space
+  components:
+    - CosmicMusicController:
+        {clips: [vehicles/music/clouds, vehicles/music/row], cosmosHeight: 60, plane: /Plane}
+)");
+  auto fly = [&](float y) {
+    Get("Plane").SetPosition({0, y, 0});
+    RunFor(3.2f);
+    return Playing();
+  };
+  EXPECT_EQ(fly(59.9f), "harbour");
+  std::string first = fly(60);
+  EXPECT_NE(first, "harbour");
+  EXPECT_EQ(fly(70), first);
+  EXPECT_EQ(fly(59.9f), "harbour");
+  std::string second = fly(61);
+  EXPECT_NE(second, first);
+  EXPECT_NE(second, "harbour");
 }
 
 }  // namespace

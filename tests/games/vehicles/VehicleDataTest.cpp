@@ -1,6 +1,7 @@
 #include "games/vehicles/VehicleData.h"
 
 #include "core/signals/SceneTransition.h"
+#include "engine/render/view/Camera.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/standin/StandInVehicle.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -68,20 +69,24 @@ TEST_F(VehicleDataTest, TheChosenBoatGoesHiddenToTheGarageAndTheDataStaysOne) {
   OpenTheRow();
   Ref<StandInVehicleData> data = Data();
   ASSERT_TRUE(data);
-  Choose("Sail");
+  Choose("Ship");
   RunUntilScene("VehicleGarage");
   EXPECT_EQ(Data(), data);
   ASSERT_TRUE(data->Vehicle());
-  EXPECT_EQ(data->Vehicle()->Name(), "BoatSail(Clone)");
+  EXPECT_EQ(data->Vehicle()->Name(), "BoatShip(Clone)");
   EXPECT_FALSE(data->Vehicle()->IsActive());
   EXPECT_EQ(data->GetIslandType(), IslandType::BoatStandart);
 
-  // Back at the row, its own data component gives way to the kept one, which lets the boat go.
+  // Back at the row, its own data component gives way to the kept one, which lets the boat go,
+  // and the row reopens with the last boat, the one chosen, in view.
   Signals::Get<Messaging::ScenesSignals::SelectionSceneLoadSignal>().Dispatch();
   RunUntilScene("VehicleSelection");
   EXPECT_EQ(Data(), data);
   EXPECT_FALSE(data->Vehicle());
-  EXPECT_FALSE(Exists("BoatSail(Clone)"));
+  EXPECT_FALSE(Exists("BoatShip(Clone)"));
+  float shipX = Camera::Main()->WorldToScreen(Get("Row/View/Content/Ship").Position()).x;
+  EXPECT_GT(shipX, 0);
+  EXPECT_LT(shipX, Screen::Width() * 0.75f);
   EXPECT_FALSE(data->VehicleLoadOperation().IsValid());
 }
 

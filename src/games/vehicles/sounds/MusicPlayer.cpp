@@ -208,4 +208,38 @@ void ExternalMusic::ContinueMusic() { MusicPlayer::Instance()->SwitchToOriginalM
 
 void ExternalMusic::MuteMusic() { MusicPlayer::Instance()->MuteMusic(); }
 
+void CosmicMusicController::OnFirstFrame() {
+  if (_plane) return;
+  if (IFlownVehicle* flown = Seam<IFlownVehicle>::Get()) _plane = flown->FlownVehicle();
+}
+
+void CosmicMusicController::OnFrame() {
+  if (!_plane) return;
+  bool high = _plane->Position().y >= _cosmosHeight;
+  if (high && !_isPlaying) {
+    _isPlaying = true;
+    MusicPlayer::Instance()->SwitchToExternalMusic(CurrentAudioClip(), SwitchSeconds);
+  } else if (!high && _isPlaying) {
+    _isPlaying = false;
+    MusicPlayer::Instance()->SwitchToOriginalMusic(SwitchSeconds);
+    ChooseNextClip();
+  }
+}
+
+std::shared_ptr<AudioClip> CosmicMusicController::CurrentAudioClip() {
+  if (!_currentAudioClip && !_clips.empty()) {
+    _currentAudioClip = _clips[Random::Range(0, static_cast<int>(_clips.size()))];
+  }
+  return _currentAudioClip;
+}
+
+void CosmicMusicController::ChooseNextClip() {
+  std::vector<std::shared_ptr<AudioClip>> others;
+  for (const auto& clip : _clips) {
+    if (clip != _currentAudioClip) others.push_back(clip);
+  }
+  if (!others.empty())
+    _currentAudioClip = others[Random::Range(0, static_cast<int>(others.size()))];
+}
+
 }  // namespace Vehicles::Audio

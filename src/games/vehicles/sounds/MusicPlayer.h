@@ -157,4 +157,28 @@ class ExternalMusic : public Component {
                    Operations(PlayMusic, PlayRandomMusic, ContinueMusic, MuteMusic));
 };
 
+// Space music above a height: a random one of its clips while the plane is at or above it, and the
+// location's own below. Each stay up there has another clip than the one before; that needs two
+// different clips, and with fewer the same one plays again.
+class CosmicMusicController : public Component {
+ public:
+  std::shared_ptr<AudioClip> CurrentAudioClip();
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void ChooseNextClip();
+
+  static constexpr float SwitchSeconds = 1.5f;
+
+  std::vector<std::shared_ptr<AudioClip>> _clips;
+  float _cosmosHeight = 60;
+  // Empty for the plane that the game flies.
+  Ref<SceneObject> _plane;
+  bool _isPlaying = false;
+  std::shared_ptr<AudioClip> _currentAudioClip;
+
+  ENGINE_COMPONENT(CosmicMusicController, Component, Fields(_clips, _cosmosHeight, _plane));
+};
+
 }  // namespace Vehicles::Audio
