@@ -2,6 +2,8 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "games/vehicles/Seams.h"
+#include "games/vehicles/photo/Photograph.h"
+#include "games/vehicles/standin/StandInTrack.h"
 #include "games/vehicles/track/LinkPosition.h"
 #include "games/vehicles/track/ObjectView.h"
 #include "games/vehicles/track/RandomGeneration.h"
@@ -396,6 +398,24 @@ TEST_F(TrackTest, ComingBackFromAPauseEndsEveryDrag) {
   EXPECT_THAT(toy.endedAt, IsNear(Vec3(at + Vec2(30, 10), 0)));
   Release(at);
   EXPECT_EQ(std::count(toy.calls.begin(), toy.calls.end(), "ended"), 1);
+}
+
+// The fixture's voyage: the boat sails by itself with the camera leading it, and at the harbour it
+// moors and the photo is taken; the harbour's own decorations stay away.
+TEST_F(TrackTest, TheVoyageSailsToTheHarbourAndTakesThePhoto) {
+  UseBuiltContent();
+  LoadScene("VehicleTrack");
+  RunFor(8);
+  EXPECT_GT(Get<LinkPositionCamera>("Camera").BoatOffset(), 2.5f);
+  EXPECT_GT(Get("Decorations").Children().size(), 0u);
+  EXPECT_EQ(Get("Harbour_finish/Glints").Children().size(), 0u);
+  ASSERT_TRUE(RunUntil([] { return Get("Overlay/Photo").IsActiveSelf(); }, 60));
+  EXPECT_TRUE(Get<StandInSailor>("Boat").IsMoored());
+  EXPECT_GT(Get("Boat").Position().x, 99);
+  ASSERT_TRUE(Photograph::instance);
+  EXPECT_EQ(Photograph::instance->Snapshot()->Size(), Vec2Int(1024, 768));
+  RunFor(7);
+  EXPECT_FALSE(Get("Overlay/Photo").IsActiveSelf());
 }
 
 }  // namespace TrackTesting
