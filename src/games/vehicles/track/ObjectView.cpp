@@ -8,7 +8,7 @@ void ObjectView::OnCreate() {
   _renderer = GetComponent<Renderer>();
   _collider = GetComponent<Collider>();
   _rigidbody = GetComponent<Body>();
-  _animator = GetComponent<Animator>();
+  _animator = GetComponent<ClipPlayer>();
   disableRenderer = disableRenderer && _renderer;
   disableCollider2D = disableCollider2D && _collider;
   disableBody2D = disableBody2D && _rigidbody;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/Renderer.h"
@@ -35,7 +35,8 @@ class ObjectView : public Component {
   Ref<Renderer> _renderer;
   Ref<Collider> _collider;
   Ref<Body> _rigidbody;
-  Ref<Animator> _animator;
+  // An animator or a plain animation.
+  Ref<ClipPlayer> _animator;
   std::vector<Ref<SceneObject>> _children;
   bool _active = true;
 
