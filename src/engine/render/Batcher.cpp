@@ -26,6 +26,7 @@ template <size_t Count>
 [[gnu::always_inline]] inline void Batcher::AddIndices(const uint32_t (&indices)[Count]) {
   std::ranges::copy(indices, _list.indices.Grow(Count));
   _list.calls.back().indexCount += Count;
+  _lastIndex = indices[Count - 1];
 }
 
 void Batcher::AddQuad(const Paint& paint, const Mat4& matrix, const Rect& area, const Rect& uv,
@@ -141,10 +142,7 @@ void Batcher::Forget() {
   _lastCallFits = false;
 }
 
-void Batcher::PadLastPair() {
-  uint32_t last = _list.indices.back();
-  AddIndices<3>({last, last, last});
-}
+void Batcher::PadLastPair() { AddIndices<3>({_lastIndex, _lastIndex, _lastIndex}); }
 
 void Batcher::PushClip(const Mat4& matrix, const Rect& area) {
   Rect exact = _view.ToPixels({{area.Min(), 0}, {area.Max(), 0}}, matrix);

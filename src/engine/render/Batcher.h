@@ -109,6 +109,8 @@ class Batcher {
   std::optional<Paint> _lastPaint;
   DrawList::State _lastState;
   bool _lastIsReducible = false, _lastCallFits = false;
+  // The list's indices may be in memory that is only written, such as a device's buffer.
+  uint32_t _lastIndex = 0;
 };
 
 }  // namespace engine
