@@ -141,6 +141,29 @@ void SceneFrameBuildingInFrames(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(inFrames);
 }
 
+// What the main thread does in each whole frame of `Sprites/scene` before it waits for the
+// rasteriser: moving the sprites, building the list and handing it to the device. On many cores
+// this, and not the rasteriser's share, is what the engine adds to the bare floor.
+void SceneMainThread(benchmark::State& state) {
+  Stage stage;
+  MovingSprites sprites(stage);
+  stage.RunFrame();
+  int64_t inFrames = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    int64_t before = HeapAllocations();
+    sprites.Move();
+    stage.loop.Simulate(Time::FrameSeconds);
+    stage.graphics.DrawFrame();
+    inFrames += HeapAllocations() - before;
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    stage.graphics.Finish();
+    stage.loop.Finish();
+  }
+  state.counters["allocations"] = static_cast<double>(inFrames);
+}
+
 // The texture and the default program of the engine, set up by hand, for quads in pixels.
 struct BareStage {
   BareStage() {
@@ -305,6 +328,10 @@ BENCHMARK(SceneFrameBuildingInFrames<1>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SceneFrameBuildingInFrames<10>)
     ->Name("Sprites/scene_frame_building_in_frames_tenth_moving")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(SceneMainThread)
+    ->Name("Sprites/scene_main_thread")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareSprites<0>)->Name("Sprites/bare")->Apply(TimeWholeFrames);

@@ -26,6 +26,7 @@ template <size_t Count>
 [[gnu::always_inline]] inline void Batcher::AddIndices(const uint32_t (&indices)[Count]) {
   std::ranges::copy(indices, _list.indices.Grow(Count));
   _list.calls.back().indexCount += Count;
+  _lastIndex = indices[Count - 1];
 }
 
 void Batcher::AddQuad(const Paint& paint, const Mat4& matrix, const Rect& area, const Rect& uv,
@@ -72,20 +73,31 @@ void Batcher::AddTriangles(const Paint& paint, const Mat4& matrix, std::span<con
   PadToPairs();
 }
 
-uint32_t Batcher::AddVertices(const Paint& paint, const Mat4& matrix,
-                              std::span<const Vertex> vertices, Color32 tint) {
+// `Count`, when not 0, is the number of vertices made known to the compiler.
+template <size_t Count>
+[[gnu::always_inline]] inline uint32_t Batcher::AddVertices(const Paint& paint, const Mat4& matrix,
+                                                            const Vertex* vertices, size_t count,
+                                                            Color32 tint) {
+  if (Count) count = Count;
   constexpr Color32 White;
   bool tinted = false;
   size_t first = _list.vertices.size();
-  Vertex* added = _list.vertices.Grow(vertices.size());
+  Vertex* added = _list.vertices.Grow(count);
   PointTransform transform(matrix);
-  for (const Vertex& vertex : vertices) {
+  for (const Vertex& vertex : std::span(vertices, count)) {
     Color32 color = vertex.color == White ? tint : vertex.color * tint;
     tinted |= color != White;
     *added++ = {transform(vertex.position), vertex.uv, color, vertex.uv2};
   }
   CallFor(paint, matrix).tinted |= tinted;
   return first;
+}
+
+uint32_t Batcher::AddVertices(const Paint& paint, const Mat4& matrix,
+                              std::span<const Vertex> vertices, Color32 tint) {
+  // Most are quads, whose loop is then unrolled.
+  if (vertices.size() == 4) return AddVertices<4>(paint, matrix, vertices.data(), 4, tint);
+  return AddVertices<0>(paint, matrix, vertices.data(), vertices.size(), tint);
 }
 
 DrawList::Call& Batcher::CallFor(const Paint& paint, const Mat4& matrix) {
@@ -141,10 +153,7 @@ void Batcher::Forget() {
   _lastCallFits = false;
 }
 
-void Batcher::PadLastPair() {
-  uint32_t last = _list.indices.back();
-  AddIndices<3>({last, last, last});
-}
+void Batcher::PadLastPair() { AddIndices<3>({_lastIndex, _lastIndex, _lastIndex}); }
 
 void Batcher::PushClip(const Mat4& matrix, const Rect& area) {
   Rect exact = _view.ToPixels({{area.Min(), 0}, {area.Max(), 0}}, matrix);

@@ -79,6 +79,9 @@ class Batcher {
   // Makes the last call fit the paint and adds the vertices; returns the first one's index.
   uint32_t AddVertices(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
                        Color32 tint);
+  template <size_t Count>
+  uint32_t AddVertices(const Paint& paint, const Mat4& matrix, const Vertex* vertices, size_t count,
+                       Color32 tint);
   DrawList::Call& CallFor(const Paint& paint, const Mat4& matrix);
   // All of the state but the reduction, which depends on the matrix.
   DrawList::State StateFor(const Paint& paint) const;
@@ -109,6 +112,8 @@ class Batcher {
   std::optional<Paint> _lastPaint;
   DrawList::State _lastState;
   bool _lastIsReducible = false, _lastCallFits = false;
+  // The list's indices may be in memory that is only written, such as a device's buffer.
+  uint32_t _lastIndex = 0;
 };
 
 }  // namespace engine

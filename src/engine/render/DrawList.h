@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawState.h"
@@ -51,10 +52,17 @@ struct DrawList {
     bool needsDepthOrStencil = false;
   };
 
+  // Where the vertices and indices of the next list may be written, such as the device's own
+  // buffers; a list that needs more room goes on in memory of its own.
+  struct Memory {
+    std::span<Vertex> vertices;
+    std::span<uint32_t> indices;
+  };
+
   // Keeps the memory for the next frame.
-  void Clear() {
-    vertices.clear();
-    indices.clear();
+  void Clear(Memory memory = {}) {
+    vertices.WriteInto(memory.vertices);
+    indices.WriteInto(memory.indices);
     calls.clear();
     passes.clear();
   }

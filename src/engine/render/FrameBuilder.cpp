@@ -6,8 +6,8 @@
 
 namespace engine {
 
-const DrawList& FrameBuilder::BuildFrame() {
-  Begin();
+const DrawList& FrameBuilder::BuildFrame(DrawList::Memory memory) {
+  Begin(memory);
   auto cameras = Camera::All();
   _cameras.assign(cameras.begin(), cameras.end());
   // Textures come first, so that the screen shows what they hold in this very frame.
@@ -30,9 +30,9 @@ const DrawList& FrameBuilder::BuildCamera(const Camera& camera) {
   return _list;
 }
 
-void FrameBuilder::Begin() {
+void FrameBuilder::Begin(DrawList::Memory memory) {
   SpriteRenderer::Compact();
-  _list.Clear();
+  _list.Clear(memory);
   _passCount = 0;
   // The first pass finds the renderers that have something to show, for all passes.
   _renderersKnown = false;

@@ -13,8 +13,8 @@ namespace engine {
 // device, and reuses its memory. What it returns is valid until its next call.
 class FrameBuilder {
  public:
-  // All cameras, and then the overlay.
-  const DrawList& BuildFrame();
+  // All cameras, and then the overlay; its vertices and indices go into `memory` while they fit.
+  const DrawList& BuildFrame(DrawList::Memory memory = {});
   const DrawList& BuildCamera(const Camera& camera);
 
  private:
@@ -56,7 +56,7 @@ class FrameBuilder {
     SpriteMask* component;
   };
 
-  void Begin();
+  void Begin(DrawList::Memory memory = {});
   void AddPass(const View& view, const Texture* target, std::optional<Color> background);
   void AddPass(const Camera& camera);
   // Draws the renderers as it finds them when that keeps their order, and then says it has: in

@@ -18,7 +18,8 @@ Graphics::Graphics(Window&) : _parts(std::make_unique<Parts>()) { Parts::current
 Graphics::~Graphics() { Parts::current = nullptr; }
 
 FrameStats Graphics::DrawFrame() {
-  const DrawList& list = _parts->builder.BuildFrame();
+  // Written straight into the device's buffers, which saves copying them there.
+  const DrawList& list = _parts->builder.BuildFrame(_parts->device.MapBuffers());
   _parts->device.Play(list);
   return {static_cast<int>(list.calls.size()), static_cast<int>(list.indices.size() / 3)};
 }

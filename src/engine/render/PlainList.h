@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <type_traits>
 
 namespace engine {
@@ -15,8 +16,8 @@ class PlainList {
  public:
   size_t size() const { return _size; }
   bool empty() const { return _size == 0; }
-  T* data() { return _values.get(); }
-  const T* data() const { return _values.get(); }
+  T* data() { return _values; }
+  const T* data() const { return _values; }
   T* begin() { return data(); }
   T* end() { return data() + _size; }
   const T* begin() const { return data(); }
@@ -25,7 +26,20 @@ class PlainList {
   const T& operator[](size_t i) const { return _values[i]; }
   const T& back() const { return _values[_size - 1]; }
 
-  void clear() { _size = 0; }
+  // Also goes back from lent memory to the list's own.
+  void clear() {
+    _size = 0;
+    _values = _own.get();
+    _capacity = _ownCapacity;
+  }
+  // Empties the list, which then writes into `memory` until it needs more room than that, and then
+  // into its own again. The memory must outlive the lending, which lasts until the next `clear`.
+  void WriteInto(std::span<T> memory) {
+    clear();
+    if (memory.empty()) return;
+    _values = memory.data();
+    _capacity = memory.size();
+  }
   // Drops all from `size` on.
   void Truncate(size_t size) { _size = std::min(_size, size); }
   void push_back(const T& value) { *Grow(1) = value; }
@@ -33,20 +47,30 @@ class PlainList {
   // Room for so many more at the end, to be written before the list is read.
   T* Grow(size_t count) {
     if (_size + count > _capacity) Reserve(std::max(2 * _capacity, _size + count));
-    T* at = _values.get() + _size;
+    T* at = _values + _size;
     _size += count;
     return at;
   }
 
  private:
   [[gnu::noinline]] void Reserve(size_t capacity) {
-    auto larger = std::make_unique_for_overwrite<T[]>(capacity);
-    std::copy_n(_values.get(), _size, larger.get());
-    _values = std::move(larger);
-    _capacity = capacity;
+    if (capacity > _ownCapacity) {
+      auto larger = std::make_unique_for_overwrite<T[]>(capacity);
+      std::copy_n(_values, _size, larger.get());
+      _own = std::move(larger);
+      _ownCapacity = capacity;
+    } else {
+      // Out of lent memory, into the list's own, which is large enough.
+      std::copy_n(_values, _size, _own.get());
+    }
+    _values = _own.get();
+    _capacity = _ownCapacity;
   }
 
-  std::unique_ptr<T[]> _values;
+  std::unique_ptr<T[]> _own;
+  size_t _ownCapacity = 0;
+  // In `_own`, or in lent memory.
+  T* _values = nullptr;
   size_t _size = 0, _capacity = 0;
 };
 

@@ -309,6 +309,50 @@ TEST_F(DrawingTest, ShowsEachChangeToASpriteInTheNextFrame) {
   }
 }
 
+// The window's frames are written straight into the device's buffers, which have the room that
+// the frame before needed: one that needs far more, or less, must still show all of itself.
+TEST_F(DrawingTest, ShowsEachFrameWholeInTheWindowAsItGrowsAndShrinks) {
+  Show("{$r(0,4)}, {$g(4,4)}");
+  auto white = Get<SpriteRenderer>("r").GetSprite();
+  std::vector<Ref<SceneObject>> added;
+  auto add = [&](int count, Color color) {
+    for (int i = 0; i < count; ++i) {
+      Ref<SceneObject> object = SceneObject::Create("Added");
+      object->SetLocalPosition({7, 0, 0});
+      auto renderer = object->AddComponent<SpriteRenderer>();
+      renderer->SetSprite(white);
+      renderer->SetSize({2, 1});
+      renderer->SetColor(color);
+      added.push_back(object);
+    }
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* expected;
+  } frames[] = {
+      {"the first", [] {}, "rrrrgggg"},
+      {"the same again, moved", [] { Get("g").SetLocalPosition({5, 0, 0}); }, "rrrgggg."},
+      // The last of them is drawn from the end of the list, after it outgrew the room.
+      {"many times as large", [&] { add(300, Blue), add(1, Red); }, "rrrgggrr"},
+      {"as large, recoloured",
+       [&] { added.back()->GetComponent<SpriteRenderer>()->SetColor(Green); }, "rrrggggg"},
+      {"small again",
+       [&] {
+         for (auto& object : added) object->DestroyNow();
+         added.clear();
+         Get("g").SetLocalPosition({6, 0, 0});
+       },
+       "rrrrgggg"},
+      {"larger by a little", [&] { add(1, Blue); }, "rrrrggbb"},
+  };
+  for (const auto& [what, change, expected] : frames) {
+    change();
+    DrawFrame();
+    EXPECT_EQ(WindowStrip(), expected) << what;
+  }
+}
+
 TEST_F(DrawingTest, AMaskHasTheShapeOfItsOpaquePixels) {
   Show("{$m(0,8)}, {$r(0,8, maskInteraction: Inside)}");
   Get<SpriteShape>("m").SetSprite(

@@ -83,11 +83,6 @@ const ShaderValue* ValueOf(std::string_view name, const Material& material) {
   return value ? value : material.GetShader()->Defaults().FindOwn(name);
 }
 
-template <class Item>
-void Fill(GLenum role, const PlainList<Item>& items) {
-  glBufferData(role, items.size() * sizeof(Item), items.data(), GL_STREAM_DRAW);
-}
-
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 const DrawList::Pass* FirstScreenPass(const DrawList& list) {
@@ -112,8 +107,8 @@ void DescribeVertices() {
 
 Device::Device() {
   glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.buffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.buffer);
   DescribeVertices();
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -128,6 +123,41 @@ Device::~Device() {
 }
 
 Device* Device::Current() { return current; }
+
+void* Device::Stream::Map() {
+  // One left mapped by a list that was never played.
+  if (mapped) glUnmapBuffer(role);
+  mapped = nullptr;
+  if (room == 0) return nullptr;
+  if (allocated != room) glBufferData(role, room, nullptr, GL_STREAM_DRAW);
+  allocated = room;
+  // A driver still drawing from the buffer gives it new memory rather than wait.
+  mapped = glMapBufferRange(role, 0, room, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+  return mapped;
+}
+
+template <class Item>
+void Device::Stream::Send(const PlainList<Item>& items) {
+  bool written = mapped && items.data() == mapped;
+  // Were the mapping's memory lost, as drivers may report here, the frame would show what the
+  // buffer holds: there is nothing left to send again.
+  if (mapped) glUnmapBuffer(role);
+  mapped = nullptr;
+  size_t bytes = items.size() * sizeof(Item);
+  if (!written) {
+    glBufferData(role, bytes, items.data(), GL_STREAM_DRAW);
+    allocated = bytes;
+  }
+  // Room for a few more next time, so that a list that grows slowly fits.
+  if (bytes > room) room = bytes + bytes / 8;
+}
+
+DrawList::Memory Device::MapBuffers() {
+  auto* vertices = static_cast<Vertex*>(_vertices.Map());
+  auto* indices = static_cast<uint32_t*>(_indices.Map());
+  return {{vertices, vertices ? _vertices.room / sizeof(Vertex) : 0},
+          {indices, indices ? _indices.room / sizeof(uint32_t) : 0}};
+}
 
 void Device::Play(const DrawList& list) {
   bool inMemory = std::ranges::any_of(
@@ -154,8 +184,8 @@ void Device::PlayPasses(const DrawList& list, bool screenInMemory) {
   // The buffer is kept for textures that keep changing, but not at the size of a whole atlas.
   constexpr size_t MostKeptPixels = 1920 * 1200;
   if (_pixels.capacity() > MostKeptPixels) _pixels = std::vector<Color32>();
-  Fill(GL_ARRAY_BUFFER, list.vertices);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+  _vertices.Send(list.vertices);
+  _indices.Send(list.indices);
 
   for (const DrawList::Pass& pass : list.passes) {
     BeginPass(pass, screenInMemory);
@@ -363,7 +393,7 @@ void Device::Halve(Surface& larger, Surface& half) {
   glBindVertexArray(*_cornerArray);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, std::size(Corners));
   glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.buffer);
 }
 
 void Device::Upload(const Texture& texture, Resident& resident) {

@@ -24,6 +24,10 @@ class Device {
   // Null while there is none.
   static Device* Current();
 
+  // The vertex and index buffers, mapped for the next list to be written into, each with the room
+  // that the last list needed and a little more; empty until a list has been played. The next
+  // `Play` gives them back, and sends a list that did not fit.
+  DrawList::Memory MapBuffers();
   // Passes without a target go to the window.
   void Play(const DrawList& list);
   // They go to memory instead, and come back as a picture. The list must have such a pass.
@@ -49,6 +53,20 @@ class Device {
     bool NeedsWhole(const Texture& of, int reduction) const;
   };
 
+  // A buffer of the vertex array, which a list may be written straight into.
+  struct Stream {
+    GLenum role;
+    GlBuffer buffer;
+    // In bytes: what the next mapping holds, and what the buffer holds now.
+    size_t room = 0, allocated = 0;
+    void* mapped = nullptr;
+
+    void* Map();
+    // Sends `items` unless they were written into the mapping.
+    template <class Item>
+    void Send(const PlainList<Item>& items);
+  };
+
   void PlayPasses(const DrawList& list, bool screenInMemory);
   void BeginPass(const DrawList::Pass& pass, bool screenInMemory);
   void UploadWholeTextures(const DrawList& list);
@@ -68,7 +86,7 @@ class Device {
   void LetGoOfIdleLevels();
 
   GlVertexArray _vertexArray;
-  GlBuffer _vertices, _indices;
+  Stream _vertices{GL_ARRAY_BUFFER}, _indices{GL_ELEMENT_ARRAY_BUFFER};
   // A rectangle over the whole target, for halving textures.
   std::optional<GlVertexArray> _cornerArray;
   std::optional<GlBuffer> _corners;
