@@ -45,6 +45,9 @@ TEST_F(LevelDataTest, GoodAndBrokenFilesReadWhatStandsBeforeAnyFault) {
       {"unknown elements skipped", R"(<Levels><Level Id="1"><Note/><Step Id="1"><Star/><Shape/>
           </Step></Level></Levels>)",
        true, "1(1:1)"},
+      {"what a shape holds offered to its step", R"(<Levels><Level Id="1"><Step Id="1">
+          <Shape><Shape/><Step Id="9"/></Shape></Step></Level></Levels>)",
+       true, "1(1:2)"},
       {"truncated", R"(<Levels><Level Id="1"><Step Id="1"><Shape/></Step></Level><Level Id="2">
           <Step Id="1"><Sha)",
        false, "1(1:1)2(1:0)"},
