@@ -164,4 +164,17 @@ TEST(ShapesMiscTest, ColoursAndSystemTextsConvert) {
   EXPECT_EQ(GameField::ColorId(Color(1, 0.5f, 0, 1)), "RGBA(1.000, 0.500, 0.000, 1.000)");
 }
 
+TEST(ShapesMiscTest, BannerListsReadUnderTheirPublishedNames) {
+  auto banners = FromJson<Banner::Json::Container>(Json::Parse(R"({"marketingBannersLocolized": [
+      {"bannersLocalized": [{"language": "de", "imagePath": "b/de.png", "url": "https://x/de"},
+                            {"language": "en"}]}]})"));
+  ASSERT_EQ(banners.marketingBannersLocolized.size(), 1u);
+  const auto& items = banners.marketingBannersLocolized[0].bannersLocalized;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].imagePath, "b/de.png");
+  EXPECT_EQ(items[0].url, "https://x/de");
+  EXPECT_EQ(items[1].language, "en");
+  EXPECT_EQ(items[1].url, "");
+}
+
 }  // namespace
