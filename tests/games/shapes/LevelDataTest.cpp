@@ -99,6 +99,10 @@ TEST_F(LevelDataTest, AttributesReadTheirDefaultsAndEveryFormOfTheirValues) {
   entity.SetAttribute("Anchor", &empty);
   EXPECT_EQ(entity.Anchor(), EntityAnchor::BottomRight);
   EXPECT_EQ(DirectionVector(EntityDirection::DownRight), Vec2(Sqr2, -Sqr2));
+  // A number that names no value is still read, and stands still.
+  StringBuffer beyond("12");
+  EXPECT_TRUE(entity.SetAttribute("MoveDirection", &beyond));
+  EXPECT_EQ(DirectionVector(entity.Direction()), Vec2());
 }
 
 TEST_F(LevelDataTest, AFileWrittenReadsBackTheSameAndHasTheWritersForm) {
