@@ -57,15 +57,16 @@ TEST_F(ShapesJourney, AChildFitsEveryShapeOfALevelHearsItNamedAndGoesOnToTheNext
   Do("wait 0.8");
   EXPECT_THAT(TakeOutputs("sound_keys"), testing::ElementsAre("common/sounds/swish"));
   EXPECT_THAT(Pieces(Do("look"), "/Field/Shapes/"), testing::Contains(first));
-  // Each shape is tried on each hole: another glides back, its own takes it.
+  // Each shape is tried on each hole, let go a little off its middle as a small hand does:
+  // another glides back, its own takes it.
   for (int fitted = 0; fitted < 4 && !Sees("MainGameMenu/Panel/PlayNext"); ++fitted) {
     Json look = Do("look");
     std::vector<Vec2> shapes = Pieces(look, "/Field/Shapes/"),
                       holes = Pieces(look, "/Field/Holes/");
     ASSERT_FALSE(shapes.empty()) << "step " << fitted;
     for (Vec2 hole : holes) {
-      Do(fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f} 0.3", shapes[0].x, shapes[0].y, hole.x,
-                     hole.y));
+      Do(fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f} 0.3", shapes[0].x, shapes[0].y, hole.x + 12,
+                     hole.y - 12));
       Do("wait 0.8");
       if (Pieces(Do("look"), "/Field/Shapes/").size() < shapes.size()) break;
     }
@@ -95,7 +96,8 @@ TEST_F(ShapesJourney, TheEndlessGameScoresAFitEndsAtTheThirdLossAndKeepsTheRecor
   std::vector<Vec2> holes = Pieces(Do("look"), "/Pools/Holes/");
   for (Vec2 hole : holes) {
     Vec2 shape = Pieces(Do("look"), "/Pools/Shapes/").at(0);
-    Do(fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f} 0.25", shape.x, shape.y, hole.x, hole.y));
+    Do(fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f} 0.25", shape.x, shape.y, hole.x - 12,
+                   hole.y + 12));
     Do("wait 0.8");
     if (Seen("ExtraGame/Score/Value")["text"].AsText() == "100") break;
   }

@@ -231,15 +231,17 @@ void GameField::ClearPoint(const Hole& hole) {
 }
 
 void GameField::OnShapeFixing(Shape& shape, Hole& hole) {
-  if (shape.GetHole().Get() != &hole) {
-    // The two pairs swap, so that no hole waits for a shape that went elsewhere.
-    Ref<Hole> formerHole = shape.GetHole();
-    Ref<Shape> formerShape = hole.GetShape();
-    shape.SetHole(Ref<Hole>(&hole));
-    hole.SetShape(Ref<Shape>(&shape));
-    if (formerHole) formerHole->SetShape(formerShape);
-    if (formerShape) formerShape->SetHole(formerHole);
-  }
+  // The shape already points at the hole it fits into: its former hole is the one pointing back.
+  auto paired = std::ranges::find_if(mHoles, [&](const Ref<Hole>& each) {
+    return each && each.Get() != &hole && each->GetShape().Get() == &shape;
+  });
+  Ref<Hole> formerHole = paired != mHoles.end() ? *paired : nullptr;
+  Ref<Shape> formerShape = hole.GetShape().Get() != &shape ? hole.GetShape() : nullptr;
+  // The two pairs swap, so that no hole waits for a shape that went elsewhere.
+  shape.SetHole(Ref<Hole>(&hole));
+  hole.SetShape(Ref<Shape>(&shape));
+  if (formerHole) formerHole->SetShape(formerShape);
+  if (formerShape) formerShape->SetHole(formerHole);
   ShapeFixedEvent(*this);
 }
 

@@ -27,8 +27,8 @@ bool SameText(std::string_view a, std::string_view b) {
   });
 }
 
-// A name of the enumeration in any case, or its number; an empty value keeps the default. Any
-// other value stops the reading of the file.
+// A name of the enumeration in any case, or a number, which the game reads even where it names
+// no value; an empty value keeps the default. Any other value stops the reading of the file.
 template <class Enum, size_t N>
 bool ReadEnum(IReader& reader, Enum& value, const std::array<std::string_view, N>& names,
               const char* typeName) {
@@ -42,7 +42,7 @@ bool ReadEnum(IReader& reader, Enum& value, const std::array<std::string_view, N
   }
   Serialization::StringBuffer number(text);
   int32_t index = 0;
-  if (number.Read(index) && index >= 0 && index < static_cast<int32_t>(N)) {
+  if (number.Read(index)) {
     value = static_cast<Enum>(index);
     return true;
   }
@@ -51,8 +51,9 @@ bool ReadEnum(IReader& reader, Enum& value, const std::array<std::string_view, N
 
 template <class Enum, size_t N>
 bool WriteEnum(IWriter& writer, Enum value, const std::array<std::string_view, N>& names) {
-  auto index = static_cast<size_t>(value);
-  return writer.Write(index < N ? std::string(names[index]) : std::to_string(index));
+  auto number = static_cast<int32_t>(value);
+  return writer.Write(number >= 0 && number < static_cast<int32_t>(N) ? std::string(names[number])
+                                                                      : std::to_string(number));
 }
 
 const StorageEx::AttributeNames EntityAttributes({"Color", "Form", "IsHole", "Speed",

@@ -187,6 +187,8 @@ Shape* GameField::CreateShape(const Data::Entity& entry) {
   AddOnce(shape->AppearEvent, this, &GameField::OnShapeAppear);
   AddOnce(shape->DisappearEvent, this, &GameField::OnShapeDisappear);
   MainGame::AttachTrail(*shape, mTrails.Get());
+  // A step goes on appearing behind the level menu; what it makes there waits to fly.
+  if (mPaused) shape->Pause();
   shape->Appear();
   mShapes.push_back(shape);
   return shape.Get();
@@ -210,6 +212,7 @@ Hole* GameField::CreateHole(const Data::Entity& entry) {
   object->SetPosition(FieldPosition(entry.Position(), 1));
   hole->SetRenderOrder(static_cast<int>(mHoles.size()));
   AddOnce(hole->DisappearEvent, this, &GameField::OnHoleDisappeared);
+  if (mPaused) hole->Pause();
   hole->Appear();
   mHoles.push_back(hole);
   return hole.Get();

@@ -98,6 +98,31 @@ TEST_F(ExtraGameTest, ALostShapeTakesItsHoleAndANewOneFillsTheLowestPoint) {
   EXPECT_TRUE(std::ranges::find(Field().Shapes(), first) == Field().Shapes().end());
 }
 
+TEST_F(ExtraGameTest, AShapeFittedIntoAnotherLikeHoleScoresAndTakesThatHoleAway) {
+  auto evolution = std::make_shared<ExtraGameEvolution>(std::vector<ExtraGameStep>{});
+  evolution->StartFormCount = evolution->StartColorCount = 1;
+  Load(evolution);
+  int scored = 0;
+  Field().ShapeFixedEvent.Add(this, [&] { ++scored; });
+  RunFor(1.1f);
+  ASSERT_EQ(Field().Shapes().size(), 1u);
+  Ref<Shape> shape = Field().Shapes()[0];
+  Ref<Hole> own = shape->GetHole();
+  Ref<Hole> other = Field().Holes()[0] == own ? Field().Holes()[1] : Field().Holes()[0];
+  size_t otherPoint = Field().HolePoints()[0] == other ? 0 : 1;
+  shape->FixTo(*other, 0.2f);
+  shape->FixingEvent(*shape, *other);
+  EXPECT_EQ(scored, 1);
+  EXPECT_EQ(other->GetShape(), shape);
+  EXPECT_FALSE(own->GetShape());
+  RunFor(0.8f);
+  // The hole it went into is gone and filled anew; the one it left waits for the next shape.
+  EXPECT_TRUE(std::ranges::find(Field().Holes(), own) != Field().Holes().end());
+  EXPECT_TRUE(Field().Shapes().empty());
+  ASSERT_TRUE(Field().HolePoints()[otherPoint]);
+  EXPECT_NE(Field().HolePoints()[otherPoint], own);
+}
+
 TEST_F(ExtraGameTest, ARestartedRoundSpawnsAtItsOwnPaceOnly) {
   Load();
   RunFor(0.1f);
@@ -137,6 +162,19 @@ TEST(ShapesMiscTest, ColoursAndSystemTextsConvert) {
     EXPECT_EQ(Misc::GetOperationSystemInfo(text), cut) << text;
   }
   EXPECT_EQ(GameField::ColorId(Color(1, 0.5f, 0, 1)), "RGBA(1.000, 0.500, 0.000, 1.000)");
+}
+
+TEST(ShapesMiscTest, BannerListsReadUnderTheirPublishedNames) {
+  auto banners = FromJson<Banner::Json::Container>(Json::Parse(R"({"marketingBannersLocolized": [
+      {"bannersLocalized": [{"language": "de", "imagePath": "b/de.png", "url": "https://x/de"},
+                            {"language": "en"}]}]})"));
+  ASSERT_EQ(banners.marketingBannersLocolized.size(), 1u);
+  const auto& items = banners.marketingBannersLocolized[0].bannersLocalized;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].imagePath, "b/de.png");
+  EXPECT_EQ(items[0].url, "https://x/de");
+  EXPECT_EQ(items[1].language, "en");
+  EXPECT_EQ(items[1].url, "");
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ TEST_F(LevelDataTest, GoodAndBrokenFilesReadWhatStandsBeforeAnyFault) {
       {"unknown elements skipped", R"(<Levels><Level Id="1"><Note/><Step Id="1"><Star/><Shape/>
           </Step></Level></Levels>)",
        true, "1(1:1)"},
+      {"what a shape holds offered to its step", R"(<Levels><Level Id="1"><Step Id="1">
+          <Shape><Shape/><Step Id="9"/></Shape></Step></Level></Levels>)",
+       true, "1(1:2)"},
       {"truncated", R"(<Levels><Level Id="1"><Step Id="1"><Shape/></Step></Level><Level Id="2">
           <Step Id="1"><Sha)",
        false, "1(1:1)2(1:0)"},
@@ -96,6 +99,10 @@ TEST_F(LevelDataTest, AttributesReadTheirDefaultsAndEveryFormOfTheirValues) {
   entity.SetAttribute("Anchor", &empty);
   EXPECT_EQ(entity.Anchor(), EntityAnchor::BottomRight);
   EXPECT_EQ(DirectionVector(EntityDirection::DownRight), Vec2(Sqr2, -Sqr2));
+  // A number that names no value is still read, and stands still.
+  StringBuffer beyond("12");
+  EXPECT_TRUE(entity.SetAttribute("MoveDirection", &beyond));
+  EXPECT_EQ(DirectionVector(entity.Direction()), Vec2());
 }
 
 TEST_F(LevelDataTest, AFileWrittenReadsBackTheSameAndHasTheWritersForm) {

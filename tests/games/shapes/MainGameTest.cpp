@@ -169,6 +169,29 @@ TEST_F(MainGameTest, ReplayingWhileAStepAppearsLeavesOnlyTheNewStepAndSkipsUnkno
   EXPECT_FALSE(Field().IsStepGeneration());
 }
 
+TEST_F(MainGameTest, PiecesMadeWhileTheLevelMenuIsOpenStandStillUntilItCloses) {
+  std::filesystem::create_directories(LevelDownloader::LevelsPath());
+  ReplaceFile(Path(LevelDownloader::LevelsPath()) / "names.xml", AsBytes(R"(<Levels>
+      <Level Id="1"><Step Id="1"><Shape Form="circle" IsHole="1" MoveDirection="Left" Position="0;2"/>
+        <Shape Form="circle" MoveDirection="Right" Position="0;-2"/></Step></Level></Levels>)"));
+  ASSERT_TRUE(Field().Load("Names"));
+  Field().StartLevel(1);
+  RunFor(0.2f);
+  Field().Pause();
+  RunFor(1.5f);
+  ASSERT_EQ(Field().Shapes().size(), 1u);
+  ASSERT_EQ(Field().Shapes()[0]->Mode(), ShapeMode::Fly);
+  const SceneObject &shape = Field().Shapes()[0]->Object(), &hole = Field().Holes()[0]->Object();
+  Vec3 shapeAt = shape.Position(), holeAt = hole.Position();
+  RunFor(1);
+  EXPECT_THAT(shape.Position(), IsNear(shapeAt, 1e-4f));
+  EXPECT_THAT(hole.Position(), IsNear(holeAt, 1e-4f));
+  Field().Continue();
+  RunFor(0.5f);
+  EXPECT_GT(shape.Position().x, shapeAt.x + 0.2f);
+  EXPECT_LT(hole.Position().x, holeAt.x - 0.2f);
+}
+
 TEST_F(MainGameTest, AFinalStepEndsTheLevelOnceTheFieldIsEmpty) {
   std::filesystem::create_directories(LevelDownloader::LevelsPath());
   ReplaceFile(Path(LevelDownloader::LevelsPath()) / "sizes.xml", AsBytes(R"(<Levels>

@@ -43,10 +43,13 @@ void ReadItems(pugi::xml_node element, Container& container) {
       if (!type.empty()) item = container.Allocate(type);
     }
     if (item && ReadEntity(child, *item)) {
+      // A container has read its elements; those of any other entity are offered here.
+      bool whole = dynamic_cast<Container*>(item.get()) != nullptr;
       container.Add(std::move(item));
-      continue;
+      if (whole) continue;
+    } else if (item) {
+      item->Dispose();
     }
-    if (item) item->Dispose();
     ReadItems(child, container);
   }
 }
