@@ -23,16 +23,16 @@ static_assert(
                  BarChannel::FilledBlenderScaleSignal, BarChannel::IngredientSentToBlender,
                  BarChannel::ConstraintGlassDrag, BarChannel::IngredientJumpingToBlender>());
 
-void BarContainerVisualization::CollectIdentifier(Ref<IObjectIdentifier> identifier) {
-  _containers.push_back(identifier);
+void BarContainerVisualization::CollectIdentifier(const IObjectIdentifier& identifier) {
+  auto identifiers = identifier.Identifiers();
+  _containers.emplace_back(identifiers.begin(), identifiers.end());
 }
 
 void BarContainerVisualization::DispatchJuiceFill() {
   ColorData colors;
   for (const auto& identifier : _containers) {
-    colors.Colors.push_back(_colorIdentifierData && identifier
-                                ? _colorIdentifierData->GetColor(*identifier)
-                                : ColorIdentifierData::Magenta);
+    colors.Colors.push_back(_colorIdentifierData ? _colorIdentifierData->GetColor(identifier)
+                                                 : ColorIdentifierData::Magenta);
   }
   _paintObjects(colors);
 }

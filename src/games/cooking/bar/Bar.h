@@ -21,13 +21,14 @@ using OrrinEventColors = Event<ColorData>;
 class BarContainerVisualization : public Component, public IContainerVisualization {
  public:
   void SetData(Ref<ColorIdentifierData> data) override { _colorIdentifierData = data; }
-  void CollectIdentifier(Ref<IObjectIdentifier> identifier) override;
+  void CollectIdentifier(const IObjectIdentifier& identifier) override;
   void ResetVisualization() override { _containers.clear(); }
   void DispatchJuiceFill();
 
  private:
   OrrinEventColors _paintObjects;
-  std::vector<Ref<IObjectIdentifier>> _containers;
+  // What each ingredient stands for, in the order they went in.
+  std::vector<std::vector<int>> _containers;
   Ref<ColorIdentifierData> _colorIdentifierData;
 
   ENGINE_COMPONENT(BarContainerVisualization, Component, Fields(_paintObjects),

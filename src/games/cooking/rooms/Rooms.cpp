@@ -27,8 +27,9 @@ Color SoupContainerVisualization::CurrentColor() const {
   return _colorIdentifier->GetColor(*_objectIdentifier);
 }
 
-void SoupContainerVisualization::CollectIdentifier(Ref<IObjectIdentifier> identifier) {
-  _objectIdentifier = identifier;
+void SoupContainerVisualization::CollectIdentifier(const IObjectIdentifier& identifier) {
+  auto identifiers = identifier.Identifiers();
+  _objectIdentifier.emplace(identifiers.begin(), identifiers.end());
   if (_paintActionDelay <= 0) return RaiseColor();
   _tween.Kill();
   _tween = Tweens::DelayedCall(_paintActionDelay, this, &SoupContainerVisualization::RaiseColor);

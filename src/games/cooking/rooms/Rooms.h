@@ -16,7 +16,7 @@ class SoupContainerVisualization : public Component, public IContainerVisualizat
   static constexpr Color EmptyPot{1, 0.92156863f, 0.015686275f, 1};
 
   void SetData(Ref<ColorIdentifierData> data) override { _colorIdentifier = data; }
-  void CollectIdentifier(Ref<IObjectIdentifier> identifier) override;
+  void CollectIdentifier(const IObjectIdentifier& identifier) override;
   void ResetVisualization() override;
   void ColorizeSceneObject(Ref<SceneObject> spawned);
 
@@ -28,7 +28,8 @@ class SoupContainerVisualization : public Component, public IContainerVisualizat
   float _paintActionDelay = 0.5f;
   Event<Color> _orrinColorEvent;
   Ref<ColorIdentifierData> _colorIdentifier;
-  Ref<IObjectIdentifier> _objectIdentifier;
+  // What the ingredient collected last stands for.
+  std::optional<std::vector<int>> _objectIdentifier;
   Tween _tween;
 
   ENGINE_COMPONENT(SoupContainerVisualization, Component,

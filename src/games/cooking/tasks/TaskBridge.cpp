@@ -78,9 +78,9 @@ void TaskContainerProvider::OnObjectSpawned(Ref<SceneObject> spawnedObject) {
   _spawnedObjects[id] = {identifier, spawnedObject};
 }
 
-Color ColorIdentifierData::GetColor(const IObjectIdentifier& identifier) const {
+Color ColorIdentifierData::GetColor(std::span<const int> identifiers) const {
   for (const auto& entry : _objectColorIdentifiers)
-    if (entry.IdentifiersData().Compare(identifier.Identifiers())) return entry.GetColor();
+    if (entry.IdentifiersData().Compare(identifiers)) return entry.GetColor();
   return Magenta;
 }
 
@@ -100,7 +100,7 @@ void ContainerHandler::Init(Ref<ColorIdentifierData> data) {
 void ContainerHandler::Collect(Ref<tasks::ITaskPurposeData> data) {
   auto* identifier = data ? dynamic_cast<IObjectIdentifier*>(data.Get()) : nullptr;
   if (!identifier) return Log::Error("Identifier not found");
-  if (_containerVisualization) _containerVisualization->CollectIdentifier(identifier);
+  if (_containerVisualization) _containerVisualization->CollectIdentifier(*identifier);
   _onCollect();
 }
 

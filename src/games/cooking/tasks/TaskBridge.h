@@ -101,7 +101,7 @@ class ColorIdentifierData : public BaseGameplayData {
   static constexpr Color Magenta{1, 0, 1, 1};
 
   // That of the first entry that shares an identifier, or magenta.
-  Color GetColor(const IObjectIdentifier& identifier) const;
+  Color GetColor(std::span<const int> identifiers) const;
   const std::vector<ObjectColorIdentifier>& Entries() const { return _objectColorIdentifiers; }
 
  protected:
@@ -122,7 +122,8 @@ struct IContainerBehavior {
 struct IContainerVisualization {
   virtual ~IContainerVisualization() = default;
   virtual void SetData(Ref<ColorIdentifierData> data) = 0;
-  virtual void CollectIdentifier(Ref<IObjectIdentifier> identifier) = 0;
+  // The report lasts only as long as its dispatch: what it stands for is to be copied.
+  virtual void CollectIdentifier(const IObjectIdentifier& identifier) = 0;
   virtual void ResetVisualization() = 0;
 };
 
