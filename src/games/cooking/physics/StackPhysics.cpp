@@ -18,8 +18,12 @@ void JointConfigurator::OnCreate() {
   kit::DefaultToOwn(_joint, *this);
 }
 
+// A piece's joint waits, switched off, until the piece joins a stack.
 void JointConfigurator::SetValue(Ref<Body> body) {
-  if (_joint) _joint->Connect(body);
+  if (_joint) {
+    _joint->SetEnabled(true);
+    _joint->Connect(body);
+  }
   if (body) _jointConnected(&body->Object());
 }
 

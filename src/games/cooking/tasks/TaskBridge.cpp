@@ -151,9 +151,16 @@ void CookingVisualizeSequencedRandomizer::AddFirstItemToEnd() {
   _objectsIndexes.splice(_objectsIndexes.end(), _objectsIndexes, _objectsIndexes.begin());
 }
 
+// Each copy appears where its original stands, and is shown even when the original is kept hidden.
 void SimpleSpawner::SpawnObject(int count) {
   if (!_spawnableObject) return;
-  for (int i = 0; i < count; ++i) _onObjectSpawned(Instantiate(_spawnableObject, {}));
+  for (int i = 0; i < count; ++i) {
+    Ref<SceneObject> copy = Instantiate(
+        _spawnableObject,
+        {.position = _spawnableObject->Position(), .rotation = _spawnableObject->Rotation()});
+    copy->SetActive(true);
+    _onObjectSpawned(copy);
+  }
 }
 
 }  // namespace Cooking

@@ -194,7 +194,7 @@ class IndexValueHolder : public Component {
                    Operations(PickUpCurrentIndex, ShareCurrentIndexValue));
 };
 
-// Makes copies of one object at the scene's root.
+// Makes copies of one object at the scene's root, where the original stands.
 class SimpleSpawner : public Component {
  public:
   void SpawnObject(int count);
