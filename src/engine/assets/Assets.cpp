@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Release.h"
 
 #include <fmt/core.h>
 
@@ -9,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/tasks/Phase.h"
+#include "engine/tasks/Waits.h"
 
 namespace engine {
 namespace {
@@ -314,6 +316,12 @@ Event<const AssetLocation&>& Assets::Requested() { return store.requested; }
 
 void Assets::ThrowWrongType(std::string_view name, const std::type_info& wanted) {
   throw AssetError(fmt::format("'{}' is not a {}", name, ShortName(wanted)));
+}
+
+Task<> ReleaseUnusedAssets() {
+  co_await EndOfFrame();
+  std::erase_if(store.loaded, [](const auto& entry) { return entry.second.expired(); });
+  std::erase_if(store.openFiles, [](const auto& entry) { return entry.second.expired(); });
 }
 
 }  // namespace engine

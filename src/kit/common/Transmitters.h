@@ -1,6 +1,7 @@
 // These keep an object or a value, and hand it on when a wired event says so.
 #pragma once
 
+#include "engine/describe/RefMap.h"
 #include "kit/events/TypedEvents.h"
 
 namespace CommonBehaviours {
@@ -63,6 +64,19 @@ class ObjectTransmitter : public Component {
   Ref<SceneObject> _cachedObject;
 
   ENGINE_COMPONENT(ObjectTransmitter, Component, Fields(_transmitted), Operations(Cache, Transmit));
+};
+
+// Raises the event that stands for the object it is given; one without an event raises nothing.
+class ObjectEventSwitch : public Component {
+ public:
+  void Raise(Ref<SceneObject> object) {
+    if (auto found = _events.find(object); found != _events.end()) found->second();
+  }
+
+ private:
+  RefMap<SceneObject, Event<>> _events;
+
+  ENGINE_COMPONENT(ObjectEventSwitch, Component, Fields(_events), Operations(Raise));
 };
 
 class SceneObjectDestroyerByCollider2D : public Component {

@@ -1,3 +1,4 @@
+#include "engine/describe/RefMap.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/SceneReader.h"
 
@@ -35,6 +36,12 @@ struct ToyBox : Probe {
   std::unique_ptr<IShape> shape;
   Color paint;
   ENGINE_COMPONENT(ToyBox, Probe, Fields(toys, shape, paint));
+};
+
+// Which lamp each switch lights.
+struct Switchboard : Probe {
+  RefMap<Probe, Ref<SceneObject>> lamps;
+  ENGINE_COMPONENT(Switchboard, Probe, Fields(lamps));
 };
 
 // Two classes of one short name, as games have.
@@ -79,6 +86,21 @@ TEST_F(SceneDataTest, ACopyRefersToItsOwnChildrenAndToTheSameOutsideObject) {
   copy->Fired.RemoveAll();
   copy->Fired("opens");
   EXPECT_THAT(Probe::journal, ElementsAre("NewLid opens", "Outside greets /Box(Clone)/NewLid"));
+}
+
+TEST_F(SceneDataTest, AMapKeyedByReferencesKeepsTheOrderOfItsObjectsAndFollowsACopy) {
+  LoadYaml(R"(
+    - name: Board
+      components: [Switchboard: {lamps: {B: /Outside, A: A}}]
+      children: [{name: A, components: [Probe]}, {name: B, components: [Probe]}]
+    - {name: Outside, components: [Probe]})");
+  Ref<Switchboard> copy = Instantiate(Ref(&Get<Switchboard>("Board")));
+  Ref<SceneObject> a = copy->Object().Child(0), b = copy->Object().Child(1);
+
+  std::vector<std::pair<Ref<Probe>, Ref<SceneObject>>> lamps(copy->lamps.begin(),
+                                                             copy->lamps.end());
+  EXPECT_THAT(lamps, ElementsAre(std::pair(a->GetComponent<Probe>(), a),
+                                 std::pair(b->GetComponent<Probe>(), Ref(&Get("Outside")))));
 }
 
 TEST_F(SceneDataTest, ASubclassTakesOverTheFieldsOfAComponentAndTheReferencesToIt) {

@@ -1,0 +1,137 @@
+#include "engine/physics/joints/Joints.h"
+#include "games/cooking/bar/Bar.h"
+#include "games/cooking/rooms/Rooms.h"
+#include "games/cooking/stack/Stack.h"
+#include "kit/actions/Actions.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Cooking;
+using tasks::TaskActionInvoker;
+using testing::ElementsAre;
+
+std::array<uint8_t, 4> Bytes(Color color) {
+  auto byte = [](float value) { return static_cast<uint8_t>(std::lround(value * 255)); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// The kitchen as the child finds it, each room begun as its way in begins it.
+class KitchenTest : public EngineTest {
+ protected:
+  KitchenTest() {
+    LoadScene("Cooking");
+    for (auto room : {"/Soup", "/Bar"}) Get<kit::SimpleAction>(room).DoAction();
+  }
+  static void Put(std::string_view ingredient) { Get<TaskActionInvoker>(ingredient).DoAction(); }
+  static std::array<uint8_t, 4> Soup() {
+    return Bytes(Get<SpriteRenderer>("/Soup/Pot/Soup").GetColor());
+  }
+
+  // Brings a scoop from the strawberry tub and lets it go at a point of the room.
+  static Ref<SceneObject> Scoop(Vec2 at) {
+    Get<SimpleSpawner>("/IceCream/Strawberry").SpawnObject(1);
+    Ref<SceneObject> scoop;
+    for (const Ref<SceneObject>& object : Scenes::Roots())
+      if (object->Name() == "Ball(Clone)") scoop = object;
+    scoop->SetPosition({at, 0});
+    scoop->GetComponent<IceCreamOverlaidStackPiece>()->CheckPurpose();
+    return scoop;
+  }
+
+  static constexpr std::array<uint8_t, 4> Yellow{255, 235, 4, 255}, Red{0xf8, 0x31, 0x2f, 255},
+      Orange{0xff, 0x82, 0x2d, 255};
+};
+
+TEST_F(KitchenTest, TheSoupTakesTheColourOfTheLastVegetableHalfASecondLater) {
+  EXPECT_EQ(Soup(), Yellow);
+  Put("/Soup/Tomato");
+  RunFor(0.1f);
+  Put("/Soup/Carrot");
+  RunFor(0.35f);
+  EXPECT_EQ(Soup(), Yellow);
+  RunFor(0.2f);
+  EXPECT_EQ(Soup(), Orange);
+  RunFor(1);
+  EXPECT_EQ(Soup(), Orange);
+}
+
+TEST_F(KitchenTest, AResetWhileAColourIsOnItsWayKeepsThePotEmpty) {
+  Put("/Soup/Tomato");
+  RunFor(0.2f);
+  Get<ContainerHandler>("/Soup").ResetContainer();
+  RunFor(1);
+  EXPECT_EQ(Soup(), Yellow);
+  Put("/Soup/Tomato");
+  RunFor(0.6f);
+  EXPECT_EQ(Soup(), Red);
+}
+
+TEST_F(KitchenTest, TheBlenderTakesThreeFruitsAndFillsTheGlassWithTheirLayers) {
+  auto& button = Get<kit::ToggledFilter>("/Bar/Blender/Button");
+  for (auto fruit : {"/Bar/Strawberry", "/Bar/Banana"}) Put(fruit);
+  EXPECT_FALSE(button.IsPermitted());
+  Put("/Bar/Strawberry");
+  EXPECT_TRUE(button.IsPermitted());
+  Put("/Bar/Kiwi");
+
+  Get<kit::PermittedAction>("/Bar/Blender/Button").DoAction();
+  RunFor(2.1f);
+  std::vector<std::array<uint8_t, 4>> colors;
+  std::vector<float> heights;
+  std::vector<int> orders;
+  for (auto layer : {"/Bar/Glass/Layer1", "/Bar/Glass/Layer2", "/Bar/Glass/Layer3"}) {
+    colors.push_back(Bytes(Get<SpriteRenderer>(layer).GetColor()));
+    heights.push_back(std::round(Get(layer).LocalPosition().y * 100) / 100);
+    orders.push_back(Get<SpriteRenderer>(layer).Order());
+  }
+  EXPECT_THAT(colors, ElementsAre(Red, std::array<uint8_t, 4>{0xfc, 0xd5, 0x3f, 255}, Red));
+  EXPECT_THAT(heights, ElementsAre(0.87f, 1.73f, 2.6f));
+  EXPECT_THAT(orders, ElementsAre(12, 11, 10));
+
+  // A moment later the blender is empty: the next drink takes three again.
+  RunFor(3);
+  EXPECT_FLOAT_EQ(Get("/Bar/Glass/Layer3").LocalPosition().y, 0);
+  EXPECT_FALSE(button.IsPermitted());
+  Put("/Bar/Kiwi");
+  Put("/Bar/Kiwi");
+  EXPECT_FALSE(button.IsPermitted());
+}
+
+// The blender's count lives in a shared asset, which outlasts a visit to the room.
+TEST_F(KitchenTest, ComingBackToTheBarFindsTheBlenderEmpty) {
+  auto& button = Get<kit::ToggledFilter>("/Bar/Blender/Button");
+  for (auto fruit : {"/Bar/Strawberry", "/Bar/Banana", "/Bar/Kiwi"}) Put(fruit);
+  ASSERT_TRUE(button.IsPermitted());
+  Get<kit::SimpleAction>("/Bar").DoAction();
+  Put("/Bar/Strawberry");
+  Put("/Bar/Banana");
+  EXPECT_FALSE(button.IsPermitted());
+  Put("/Bar/Kiwi");
+  EXPECT_TRUE(button.IsPermitted());
+}
+
+TEST_F(KitchenTest, ScoopsHangOneOnAnotherAtTheirStepsUpToTwenty) {
+  Vec2 cone(Get("/IceCream/Cone").Position());
+  auto& stack = Get<ConfigurableObjectsStack>("/IceCream/Cone");
+  std::vector<Ref<SceneObject>> scoops;
+  for (int i = 0; i < 21; ++i) scoops.push_back(Scoop(cone + Vec2(0, 0.3f)));
+  Step();
+  ASSERT_EQ(stack.GetObjectsStack().size(), 20u);
+  EXPECT_EQ(stack.GetLastObject(), scoops[19]);
+  EXPECT_FLOAT_EQ(scoops[0]->LocalPosition().y, 0.42f);
+  EXPECT_NEAR(scoops[19]->LocalPosition().y, 8.4f, 0.01f);
+  EXPECT_EQ(scoops[0]->GetComponent<PinJoint>()->ConnectedBody(), &Get<Body>("/IceCream/Cone"));
+  EXPECT_EQ(scoops[1]->GetComponent<PinJoint>()->ConnectedBody(), scoops[0]->GetComponent<Body>());
+  EXPECT_GT(scoops[1]->GetComponent<SortingGroup>()->Order(),
+            scoops[0]->GetComponent<SortingGroup>()->Order());
+  // The twenty-first fell, and one let go beside the cone falls too.
+  EXPECT_FALSE(scoops[20]->GetComponent<PinJoint>()->IsEnabled());
+  Ref<SceneObject> beside = Scoop(cone + Vec2(4, 3));
+  RunFor(2);
+  EXPECT_FALSE(scoops[20]);
+  EXPECT_FALSE(beside);
+  EXPECT_EQ(stack.GetObjectsStack().size(), 20u);
+}
+
+}  // namespace
