@@ -494,3 +494,17 @@ TEST_F(FlightOnBroomPlaceTest,
   Color back = sky.GetCurrentColors().colorMidTop;
   EXPECT_NEAR(back.r + back.g + back.b, 0, 1e-3f);
 }
+
+TEST_F(FlightOnBroomPlaceTest, TheHeroFliesInTheBoundsOfTheShapeTheGameSortedTheScreenInto) {
+  // A screen between two shapes is sorted with the narrower one, where the raccoon stays whole.
+  auto leftBound = [this](Vec2 size) {
+    Screen::Resize(size);
+    Enter();
+    return HeroMovementController::Instance->CurrentBounds().minXY.x;
+  };
+  const std::pair<Vec2, Vec2> alike[] = {{{1280, 800}, {1024, 768}},    // 16:10 as 4:3
+                                         {{2160, 1080}, {1280, 720}}};  // 2:1 as 16:9
+  for (auto [between, shape] : alike)
+    EXPECT_EQ(leftBound(between), leftBound(shape)) << between.x << "x" << between.y;
+  EXPECT_NE(leftBound({1024, 768}), leftBound({1280, 720}));
+}

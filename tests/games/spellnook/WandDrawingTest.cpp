@@ -78,6 +78,14 @@ class WandDrawingTest : public EngineTest {
     Wand(name).StartDrawing();
     Signals::Get<HideActiveScreenSignal>().Dispatch();
   }
+  // The wand buttons that the child can see, in however many popups are open.
+  static int ShownWands(std::string_view name) {
+    int shown = 0;
+    for (const Ref<SceneObject>& root : Scenes::Roots())
+      for (const Ref<WandButton>& button : root->GetComponentsInChildren<WandButton>(Search::All))
+        if (button->Object().Name() == name && button->Object().IsActive()) ++shown;
+    return shown;
+  }
   static bool PopupOpen() {
     return Get<VelmoCore::UI::ScreenController>("Screens").GetActiveScreensCount() > 0;
   }
@@ -102,6 +110,7 @@ class WandDrawingTest : public EngineTest {
 TEST_F(WandDrawingTest, ThreeDifferentLoopsTracedEarnAPinkWandAndThePopupComesBack) {
   Enter();
   EXPECT_TRUE(PopupOpen());
+  EXPECT_EQ(ShownWands("Pink"), 1) << "the school's screens open the popup, once";
   Choose("Pink");
   // A second choice within 2 s is refused.
   Wand("Blue").StartDrawing();

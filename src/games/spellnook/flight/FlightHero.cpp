@@ -1,6 +1,7 @@
 #include "games/spellnook/flight/FlightHero.h"
 
 #include "engine/scene/Application.h"
+#include "games/spellnook/common/ScreenTypeDefiner.h"
 #include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/ui/TutorialSignals.h"
 
@@ -122,16 +123,21 @@ void HeroMovementController::Unsubscribe() {
   if (HasEvents()) Events().Forget(this);
 }
 
+// By the shape the school has sorted the screen into, as the panel is laid out: a screen between
+// two shapes takes the narrower one's bounds, so that the raccoon stays whole on it.
 void HeroMovementController::SetFlightBounds() {
-  Vec2 size = Screen::Size();
-  float aspect = size.y > 0 ? size.x / size.y : 16.f / 9;
-  // Shapes between the three count as the nearer, wider one.
-  if (aspect >= (16.f / 9 + 19.5f / 9) / 2)
-    _currentBounds = _bounds19_5x9;
-  else if (aspect >= (4.f / 3 + 16.f / 9) / 2)
-    _currentBounds = _bounds16x9;
-  else
-    _currentBounds = _bounds4x3;
+  ScreenType shape = ScreenTypeDefiner::Instance ? ScreenTypeDefiner::Instance->screenType
+                                                 : ScreenTypeOf(Screen::Aspect());
+  switch (shape) {
+    case ScreenType::Type16x9:
+      _currentBounds = _bounds16x9;
+      break;
+    case ScreenType::Type19_5x9:
+      _currentBounds = _bounds19_5x9;
+      break;
+    default:
+      _currentBounds = _bounds4x3;
+  }
 }
 
 void HeroMovementController::SetInitialPosition() {
