@@ -165,6 +165,31 @@ TEST_F(CrystalsTest, ACrystalLetGoOnAChestPlaceOfAnotherColourGoesBackToItsOwn) 
   EXPECT_LT(glm::distance(red->Object().Position(), home->Object().Position()), 1e-3f);
 }
 
+TEST_F(CrystalsTest, ACrystalGrabbedWhileItsTapMoveRunsFollowsTheFingerAndTakesAPlace) {
+  Enter(SceneName::Crystals);
+  StartRound("Orange");
+  Ref<DragObject> crystal = InChest(_colors[0]).back();
+  Ref<PositionToDrop> home = crystal->currentDropPosition;
+  // Tapped onto a plate, and caught on its way there.
+  Tap(Camera::Main()->WorldToScreen(crystal->Object().Position()));
+  ASSERT_TRUE(crystal->OnPlate());
+  Gesture finger{.position = Camera::Main()->WorldToScreen(crystal->Object().Position()),
+                 .pickedObject = &Table().Object()};
+  Gestures::On(GestureType::DragStart)(finger);
+  // It rides a unit above the finger.
+  finger.position = Camera::Main()->WorldToScreen(home->Object().Position() - Vec3(0, 1, 0));
+  for (int frame = 0; frame < 60; ++frame) {
+    Gestures::On(GestureType::Drag)(finger);
+    Step();
+  }
+  EXPECT_LT(glm::distance(Vec2(crystal->Object().Position()), Vec2(home->Object().Position())),
+            0.3f);
+  Gestures::On(GestureType::DragEnd)(finger);
+  RunFor(0.5f);
+  EXPECT_EQ(crystal->currentDropPosition, home);
+  EXPECT_EQ(OnPlates(), 0);
+}
+
 using CrystalPickTest = EngineTest;
 
 // With the camera 10 units away, the pick radius has to exceed 10 for anything to be picked.

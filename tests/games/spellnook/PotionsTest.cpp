@@ -116,6 +116,28 @@ TEST_F(PotionsTest, AFruitLetGoOutsideTheCauldronGoesBackAndADragHidesTheHand) {
   EXPECT_LT(FingerAlpha(), 0.01f);
 }
 
+TEST_F(PotionsTest, AFruitCaughtOnItsWayBackStaysUnderTheFingerAndInFront) {
+  Enter(SceneName::Potions);
+  Brew("Red");
+  Ref<PotionsFruit> fruit = Fruits(true, _pattern).front();
+  Vec2 from = OnScreen(fruit);
+  // Let go a little above, on the table still.
+  Drag(from, from + Vec2(0, 60), 0.4f);
+  RunFor(0.1f);
+  // Caught again well before it is home, and held still once the drag has begun.
+  Vec2 caught = OnScreen(fruit);
+  Vec3 at = fruit->Object().Position();
+  Press(caught);
+  MoveFinger(caught + Vec2(0, 30));
+  // It rides a unit above the finger.
+  RunFor(0.25f);
+  EXPECT_LT(glm::distance(Vec2(fruit->Object().Position()), Vec2(at) + Vec2(0, 1)), 0.3f);
+  RunFor(0.4f);
+  // Drawn in front of the others while it is held.
+  EXPECT_EQ(fruit->GetComponent<SortingGroup>()->Order(), 100);
+  Release(caught + Vec2(0, 30));
+}
+
 TEST_F(PotionsTest, ASecondHintWithinTheWaitReplacesTheFirstSoThatHidingLeavesNoHand) {
   Enter(SceneName::Potions);
   Brew("Green");

@@ -55,9 +55,11 @@ void CrystalDrag::StartDrag(Gesture& gesture) {
   if (!_gameStarted) return;
   Ref<DragObject> crystal = GetNearestDropObject(gesture.position);
   if (!crystal) return;
+  // A crystal caught on its way stays under the finger: its move stops where it is, and what the
+  // move's end would do (the end of a tap's move lets go of its crystal) is left to the release.
+  crystal->StopMove();
   _currentObj = crystal;
   _isDragging = true;
-  crystal->KillTween();
   Lift(*crystal);
   _deltaPosition = TouchWorldPoint(gesture.position) - crystal->Object().Position();
 }

@@ -54,6 +54,8 @@ class DragObject : public Component {
   void TornadoMove();
   void MoveToPosition(Vec3 position, float time, Callback<> onComplete, Ease ease);
   void KillTween() { _tweenSequence.Kill(true); }
+  // Stops the running motion where it is, without what its end would do.
+  void StopMove() { _tweenSequence.Kill(); }
 
   static constexpr float HopHeight = 0.15f;
   static constexpr Vec3 TornadoCentre{0, -1.5f, 0};

@@ -18,6 +18,8 @@ class PotionsFruit : public Component {
   void MoveToPosition(Vec3 position, float time, Callback<> onComplete = {});
   // Back to where it started, in its own order again.
   void MoveToPosition(float time);
+  // Stops the running motion where it is, without what its end would do.
+  void StopMove() { _tweenSequence.Kill(); }
   void ResetFruit();
   Vec3 StartPosition() const { return _startPosition; }
 

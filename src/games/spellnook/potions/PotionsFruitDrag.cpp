@@ -64,6 +64,8 @@ void PotionsFruitDrag::On_Drag_start(Gesture& gesture) {
   }
   _currentFruit = GetNearestFruit(gesture.position);
   if (!_currentFruit) return;
+  // A fruit caught on its way back stays under the finger, and in front.
+  _currentFruit->StopMove();
   FruitsPickUp();
   _isDragging = true;
   _currentFruit->SetSortingOrder(DraggedOrder);
