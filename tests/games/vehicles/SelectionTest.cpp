@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/view/Camera.h"
+#include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/selection/ContentScroller.h"
 #include "games/vehicles/selection/OnSelectionSceneAnimation.h"
 #include "games/vehicles/selection/PlaneListItem.h"
 #include "games/vehicles/selection/SelectionScroll.h"
+#include "games/vehicles/standin/StandInVehicle.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -22,9 +24,21 @@ class SelectionTest : public EngineTest {
     Step(3);
   }
   static RectTransform& Content() { return RectTransform::Of(Get("Row/View/Content")); }
+  // A boat of the row lies between the screen's left and right edges, rocking included.
+  static void ExpectWholeInView(std::string_view boat) {
+    SCOPED_TRACE(boat);
+    const Camera& camera = *Camera::Main();
+    for (Vec3 corner :
+         RectTransform::Of(Get(fmt::format("Row/View/Content/{}", boat))).WorldCorners()) {
+      float x = camera.WorldToScreen(corner).x;
+      EXPECT_GE(x, 0);
+      EXPECT_LE(x, Screen::Width());
+    }
+  }
 };
 
-// The markers lie 35 units apart; the boats stand 400 canvas units apart from 260.
+// The markers lie 37 units apart; the boats stand 400 canvas units apart from 400, each placed
+// by its middle.
 TEST_F(SelectionTest, TheRowFillsTheViewFromItsLeftMarkerAtEveryShape) {
   for (Vec2Int screen : {Vec2Int(1024, 768), Vec2Int(1280, 720), Vec2Int(1560, 720)}) {
     SCOPED_TRACE(screen.x);
@@ -38,7 +52,7 @@ TEST_F(SelectionTest, TheRowFillsTheViewFromItsLeftMarkerAtEveryShape) {
     EXPECT_THAT(Get("RightCorner").Position(),
                 IsNear(Vec3(middle.x + halfWidth, middle.y - halfHeight, 0)));
     float pixelsPerUnit = screen.y / (2 * halfHeight);
-    EXPECT_NEAR(Content().Size().x, 35 * pixelsPerUnit, 1);
+    EXPECT_NEAR(Content().Size().x, 37 * pixelsPerUnit, 1);
     EXPECT_EQ(Content().AnchoredPosition().x, 0);
 
     // A boat left of the middle is in view; one further on comes to the middle; one near the end
@@ -52,10 +66,33 @@ TEST_F(SelectionTest, TheRowFillsTheViewFromItsLeftMarkerAtEveryShape) {
     EXPECT_NEAR(camera.WorldToScreen(Get("Row/View/Content/Canoe").Position()).x, screen.x / 2, 1);
     mover.MoveToTarget(5);
     RunFor(1.1f);
-    EXPECT_NEAR(Content().AnchoredPosition().x, -(35 * pixelsPerUnit - screen.x), 1);
+    EXPECT_NEAR(Content().AnchoredPosition().x, -(37 * pixelsPerUnit - screen.x), 1);
+    // There the last boat shows whole.
+    ExpectWholeInView("Ship");
     // The islands follow at 0.35 of the row's move, the waves at 0.8.
     EXPECT_NEAR(Get("Islands").Position().x / Get("Waves").Position().x, 0.35f / 0.8f, 1e-3f);
     EXPECT_LT(Get("Waves").Position().x, -5);
+  }
+}
+
+// Back from the garage, the row reopens with the boat that was chosen in view.
+TEST_F(SelectionTest, TheRowReopensWithTheChosenBoatWholeInViewAtEveryShape) {
+  for (Vec2Int screen : {Vec2Int(1024, 768), Vec2Int(1280, 720), Vec2Int(1560, 720)}) {
+    for (std::string_view boat : {"Ferry", "Ship"}) {
+      SCOPED_TRACE(testing::Message() << screen.x << " " << boat);
+      OpenTheRow(screen);
+      RunUntil([] { return GlobalSceneManager::Instance->IsLoadingScreenHidden; });
+      Get<MoveScrollTarget>("Row/View").MoveToTarget(boat == "Ship" ? 5 : 3);
+      RunFor(1.1f);
+      Get<Vehicles::StandInListItem>(fmt::format("Row/View/Content/{}", boat)).OnClick();
+      RunUntil([] { return Scenes::Active().Name() == "VehicleGarage"; });
+      Signals::Get<Vehicles::Messaging::ScenesSignals::SelectionSceneLoadSignal>().Dispatch();
+      RunUntil([] { return Scenes::Active().Name() == "VehicleSelection"; });
+      RunFor(1.5f);
+      ExpectWholeInView(boat);
+      Vehicles::StandInVehicleData::instance->DestroySelf();
+      Step();
+    }
   }
 }
 

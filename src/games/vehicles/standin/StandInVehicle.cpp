@@ -1,5 +1,6 @@
 #include "games/vehicles/standin/StandInVehicle.h"
 
+#include "games/vehicles/selection/SelectionScroll.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace Vehicles {
@@ -18,6 +19,11 @@ void StandInVehicleData::OnSetInMemoryCompleted(const InstanceHandle& handle) {
   }
 }
 
+// A visit that starts again from the menu starts the row unmoved.
+void StandInVehicleData::OnDisabled() {
+  SceneSelection::MoveScrollTarget::lastSelectedObject.clear();
+}
+
 void StandInVehicleData::OnVehicleUnload() {
   _vehicle = {};
   _view = {};
@@ -28,6 +34,9 @@ void StandInListItem::OnClick() {
   if (!data) return;
   data->SetVehicleInMemoryAddress(_vehicle, _islandType);
   if (_positionSaver) _positionSaver->SaveTransformContentsPosition(&Object());
+  // Back from the garage, the row glides on from where it is put back until this stands in the
+  // middle, or the row's end at the screen's edge.
+  SceneSelection::MoveScrollTarget::lastSelectedObject = Object().Name();
 }
 
 }  // namespace Vehicles

@@ -26,6 +26,7 @@ class StandInVehicleData : public VehicleData<StandInVehicleData> {
  private:
   void OnSetInMemoryCompleted(const InstanceHandle& handle) override;
   void OnVehicleUnload() override;
+  void OnDisabled() override;
 
   static constexpr float LoadingScreenHideDelay = 0.5f;
 
