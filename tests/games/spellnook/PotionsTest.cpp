@@ -118,6 +118,9 @@ TEST_F(PotionsTest, AFruitLetGoOutsideTheCauldronGoesBackAndADragHidesTheHand) {
 
 TEST_F(PotionsTest, AFruitCaughtOnItsWayBackStaysUnderTheFingerAndInFront) {
   Enter(SceneName::Potions);
+  // The fruits are laid out at random: the same table whatever the hall used of the random numbers
+  // on the way in.
+  Random::Seed(1);
   Brew("Red");
   Ref<PotionsFruit> fruit = Fruits(true, _pattern).front();
   Vec2 from = OnScreen(fruit);
