@@ -89,6 +89,11 @@ TEST_F(GarageTest, APatternBrushReadsItsPatternAtTheCanvasSizeOfTheMoment) {
   ASSERT_TRUE(brush.Pixels());
   EXPECT_EQ(brush.Pixels()->Size(), Vec2Int(8, 8));
 
+  // Chosen already when the picture arrives, the brush reads its pattern again by itself.
+  TheCanvas().SetPaintTexture(Texture::Create(Image({32, 16}, Clean)));
+  Step();
+  EXPECT_EQ(brush.Pixels()->Size(), Vec2Int(32, 16));
+
   TheCanvas().SetPaintTexture(Texture::Create(Image({40, 24}, Clean)));
   brush.UseBrush();
   EXPECT_EQ(brush.Pixels()->Size(), Vec2Int(40, 24));

@@ -34,11 +34,20 @@ void Brush::InitRidadUduzu() {
   if (!_ridadUduzu && PaintDepartment::instance)
     _ridadUduzu = PaintDepartment::instance->ridadUduzu;
   if (!_ridadUduzu) return;
-  bool pattern =
-      _drawMode == DrawMode::Rail || _drawMode == DrawMode::Sand || _drawMode == DrawMode::Pattern;
   // The vehicle's picture may reach the canvas after the brush's first frame: the pattern is read
   // again whenever the canvas has another size than the one it was read at.
-  if (pattern && (!_pixels || _pixelsSize != _ridadUduzu->Pixels().Size())) ReadPixels();
+  if (ReadsPattern() && (!_pixels || _pixelsSize != _ridadUduzu->Pixels().Size())) ReadPixels();
+}
+
+// The picture may also arrive while this brush is the chosen one: it is then chosen again, with
+// its pattern read at the new size, or it would paint nothing.
+void Brush::OnFrame() {
+  if (!ReadsPattern() || !_pixels || !_ridadUduzu || !PaintDepartment::instance) return;
+  if (PaintDepartment::instance->lastBrush != this) return;
+  if (_ridadUduzu->GetDrawMode() != _drawMode || _pixelsSize == _ridadUduzu->Pixels().Size()) {
+    return;
+  }
+  UseBrush();
 }
 
 void Brush::ReadPixels() {
