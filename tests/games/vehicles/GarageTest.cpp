@@ -41,6 +41,16 @@ class GarageTest : public EngineTest {
   children:
     - {name: Pattern, components: [Brush: {drawMode: Pattern, brush: "texture:garage/brushes/stripes"}]}
     - {name: Sponge, components: [Sponge: {rubDuration: 1.5, clearDelay: 1.5}]}
+    - {name: Scatter, components: [Brush: {drawMode: Scatter, selection: Mark, brush: "texture:garage/brushes/star"}], children: [{name: Mark, components: [SpriteRenderer]}]}
+    - {name: ScatterPro, components: [Brush: {drawMode: ScatterPro, selection: Mark, brush: "texture:garage/brushes/star"}], children: [{name: Mark, components: [SpriteRenderer]}]}
+- name: Colours
+  position: [0, -2]
+  children:
+    - {name: White, components: [ColorPickElement: {selection: Ring, colorPick: Paint, paintElements: /Pot}], children: [{name: Ring, components: [SpriteRenderer]}, {name: Paint, components: [SpriteRenderer: {color: "#ffffff"}]}]}
+    - {name: Blue, components: [ColorPickElement: {selection: Ring, colorPick: Paint, paintElements: /Pot}], children: [{name: Ring, components: [SpriteRenderer]}, {name: Paint, components: [SpriteRenderer: {color: "#0000ff"}]}]}
+- name: Pot
+  components: [PaintElements: {objetcs: [{coloringObject: Paint, pattern: Pattern}]}]
+  children: [{name: Paint, components: [SpriteRenderer]}, {name: Pattern, components: [SpriteRenderer]}]
 - name: Row
   position: [5, -3]
   scale: 0.01
@@ -242,6 +252,41 @@ TEST_F(GarageTest, StickersComeRoundAndStickOnlyWhereTheVehicleIs) {
   offered();
   EXPECT_THAT(designs, testing::ElementsAre("StickerStar(Clone)", "StickerRocket(Clone)",
                                             "StickerSun(Clone)", "StickerStar(Clone)"));
+}
+
+// Each kind paints its own way (the plain scatter tool sprays), and after a choice only the chosen
+// tool is marked. White greys the pots' patterns; a colour chosen among the stickers still becomes
+// the colour that the brushes paint with.
+TEST_F(GarageTest, ToolsPaintTheirOwnWayAndColoursReachTheBrushesFromEveryDepartment) {
+  constexpr Color32 Chosen{253, 255, 118, 255}, Grey{180, 180, 180, 255}, White{255, 255, 255, 255};
+  Step();
+  EXPECT_EQ(Color32::From(ColorPickElement::PickedColor), (Color32{255, 44, 45, 255}));
+  const std::pair<const char*, Vehicles::DrawMode> kinds[] = {
+      {"Tools/Scatter", Vehicles::DrawMode::Spray},
+      {"Tools/ScatterPro", Vehicles::DrawMode::Scatter}};
+  for (auto [path, mode] : kinds) {
+    Get<Brush>(path).UseBrush();
+    EXPECT_EQ(TheCanvas().GetDrawMode(), mode) << path;
+    for (auto [other, unused] : kinds) {
+      Color32 mark = Color32::From(Get<SpriteRenderer>(std::string(other) + "/Mark").GetColor());
+      EXPECT_EQ(mark == Chosen, other == path) << path << " chosen, " << other;
+    }
+  }
+
+  Get<ColorPickElement>("Colours/White").OnClick();
+  EXPECT_EQ(Color32::From(Get<SpriteRenderer>("Pot/Pattern").GetColor()), Grey);
+  EXPECT_EQ(Color32::From(Get<SpriteRenderer>("Colours/White/Ring").GetColor()), Chosen);
+  Get<ColorPickElement>("Colours/Blue").OnClick();
+  EXPECT_EQ(Color32::From(Get<SpriteRenderer>("Pot/Pattern").GetColor()), White);
+  EXPECT_NE(Color32::From(Get<SpriteRenderer>("Colours/White/Ring").GetColor()), Chosen);
+
+  Get<ColorPickElement>("Colours/White").OnClick();
+  UIGarage::instance->GoNextDepartment();
+  RunFor(1);
+  Get<ColorPickElement>("Colours/Blue").OnClick();
+  EXPECT_EQ(Color32::From(ColorPickElement::PickedColor), (Color32{0, 0, 255, 255}));
+  Get<Brush>("Tools/Scatter").UseBrush();
+  EXPECT_EQ(TheCanvas().GetDrawMode(), Vehicles::DrawMode::Paster);
 }
 
 TEST(GarageSpacing, TheScreensShapeChoosesTheToolRowsSpacing) {
