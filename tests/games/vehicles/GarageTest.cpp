@@ -8,6 +8,8 @@
 #include "games/vehicles/garage/Stickers.h"
 #include "games/vehicles/garage/UIGarage.h"
 #include "games/vehicles/standin/StandInGarage.h"
+#include "games/vehicles/standin/StandInVehicle.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 #include "ui/screens/ScreenSignals.h"
 
@@ -287,6 +289,42 @@ TEST_F(GarageTest, ToolsPaintTheirOwnWayAndColoursReachTheBrushesFromEveryDepart
   EXPECT_EQ(Color32::From(ColorPickElement::PickedColor), (Color32{0, 0, 255, 255}));
   Get<Brush>("Tools/Scatter").UseBrush();
   EXPECT_EQ(TheCanvas().GetDrawMode(), Vehicles::DrawMode::Paster);
+}
+
+class GarageSceneTest : public EngineTest {};
+
+// In the garage that the row opens, a sticker held is drawn over the boards and stickers it passes
+// and over the vehicle it goes onto.
+TEST_F(GarageSceneTest, AHeldStickerIsDrawnOverTheBoardsAndTheVehicle) {
+  UseBuiltContent();
+  LoadScene("VehiclesStart");
+  RunUntil([] { return Scenes::Active().Name() == "VehicleSelection"; });
+  RunUntil([] { return GlobalSceneManager::Instance->IsLoadingScreenHidden; });
+  Get<StandInListItem>("Sail").OnClick();
+  RunUntil([] { return Scenes::Active().Name() == "VehicleGarage"; });
+  RunFor(1);
+  UIGarage::instance->GoNextDepartment();
+  RunFor(1.5f);
+
+  SceneObject& star = Get("StickerStar(Clone)");
+  Vec2 at(Camera::Main()->WorldToScreen(star.Position()));
+  Press(at);
+  MoveFinger(at + Vec2(40, -20));
+  MoveFinger(at + Vec2(120, -60));
+  Step();
+  ASSERT_FALSE(star.Parent());
+  SortingPlace held = star.GetComponent<SpriteRenderer>()->Place();
+  for (const char* board : {"Platform1/Board", "Platform2/Board", "Platform3/Board"}) {
+    EXPECT_GT(
+        held,
+        Get<SpriteRenderer>(std::string("Departments/StickerRack/Platforms/") + board).Place())
+        << board;
+  }
+  EXPECT_GT(held, Get<SpriteRenderer>("Departments/StickerRack/Platforms/Platform2/"
+                                      "StickerBalloon(Clone)")
+                      .Place());
+  EXPECT_GT(held, Get<SpriteRenderer>("BoatSail(Clone)").Place());
+  Release(at + Vec2(120, -60));
 }
 
 TEST(GarageSpacing, TheScreensShapeChoosesTheToolRowsSpacing) {
