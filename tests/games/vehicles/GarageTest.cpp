@@ -148,6 +148,21 @@ TEST_F(GarageTest, AWashNeedsAFullRubAndShutsTheMapUntilThePictureIsBack) {
   EXPECT_LT(sponge.RubElapsed(), 0.7f);
 }
 
+// The sponge's tools rack is put away among the stickers; back in the paint department, the sponge
+// chosen before still washes.
+TEST_F(GarageTest, TheSpongeStillWashesAfterAVisitToTheStickers) {
+  SetUpVehicle();
+  Get<Sponge>("Tools/Sponge").UseSponge();
+  UIGarage::instance->GoNextDepartment();
+  RunFor(1);
+  UIGarage::instance->GoPreviousDepartment();
+  RunFor(1);
+  ASSERT_TRUE(Get("Tools").IsActiveSelf());
+  Rub(1.6f);
+  RunFor(1.6f);
+  EXPECT_EQ(Pixel(), Clean);
+}
+
 // A second tap during a slide is ignored; input waits while it runs. On the last department the
 // right arrow goes and the race button rises to its height; going back undoes both.
 TEST_F(GarageTest, ArrowsSlideOneDepartmentAtATimeAndTheRaceButtonTakesTheLastOne) {

@@ -215,6 +215,8 @@ void Sponge::OnCreate() {
 void Sponge::OnEnable() {
   Signals::Get<Messaging::PaintingSignals::SpongeTriggerSignal>().AddListener(this,
                                                                               &Sponge::SetupSponge);
+  // Put away with its department and brought back, it hears the vehicle it was fastened to again.
+  Subscribe();
 }
 
 void Sponge::OnDisable() {
@@ -229,6 +231,13 @@ void Sponge::OnDestroy() {
   _lastBrushCall.Kill();
 }
 
+void Sponge::Subscribe() {
+  if (!_spongeTrigger) return;
+  _spongeTrigger->OnSpongeStart.Add(this, &Sponge::SpongeStart);
+  _spongeTrigger->OnSpongeRub.Add(this, &Sponge::SpongeRub);
+  _spongeTrigger->OnSpongeStop.Add(this, &Sponge::SpongeStop);
+}
+
 void Sponge::Unsubscribe() {
   if (!_spongeTrigger) return;
   _spongeTrigger->OnSpongeStart.RemoveAllOf(this);
@@ -241,9 +250,7 @@ void Sponge::SetupSponge(Ref<VehicleView> vehicleView) {
   _vehicleView = vehicleView;
   Unsubscribe();
   _spongeTrigger = vehicleView->Object().AddComponent<SpongeTrigger>();
-  _spongeTrigger->OnSpongeStart.Add(this, &Sponge::SpongeStart);
-  _spongeTrigger->OnSpongeRub.Add(this, &Sponge::SpongeRub);
-  _spongeTrigger->OnSpongeStop.Add(this, &Sponge::SpongeStop);
+  Subscribe();
   for (const Ref<ParticleSystem>& foam : {_foamOne, _foamTwo}) {
     if (!foam) continue;
     foam->shape = ParticleSettings::Shape::Sprite;

@@ -160,6 +160,7 @@ class Sponge : public Component, public IObserver, public PointerClickHandler {
   void Clear();
   void SetLastBrush();
   void PlaceFoam();
+  void Subscribe();
   void Unsubscribe();
   void FadeTo(float volume, float seconds);
 
