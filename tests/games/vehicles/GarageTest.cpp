@@ -8,6 +8,8 @@
 #include "games/vehicles/garage/Stickers.h"
 #include "games/vehicles/garage/UIGarage.h"
 #include "games/vehicles/standin/StandInGarage.h"
+#include "games/vehicles/standin/StandInVehicle.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 #include "ui/screens/ScreenSignals.h"
 
@@ -41,6 +43,16 @@ class GarageTest : public EngineTest {
   children:
     - {name: Pattern, components: [Brush: {drawMode: Pattern, brush: "texture:garage/brushes/stripes"}]}
     - {name: Sponge, components: [Sponge: {rubDuration: 1.5, clearDelay: 1.5}]}
+    - {name: Scatter, components: [Brush: {drawMode: Scatter, selection: Mark, brush: "texture:garage/brushes/star"}], children: [{name: Mark, components: [SpriteRenderer]}]}
+    - {name: ScatterPro, components: [Brush: {drawMode: ScatterPro, selection: Mark, brush: "texture:garage/brushes/star"}], children: [{name: Mark, components: [SpriteRenderer]}]}
+- name: Colours
+  position: [0, -2]
+  children:
+    - {name: White, components: [ColorPickElement: {selection: Ring, colorPick: Paint, paintElements: /Pot}], children: [{name: Ring, components: [SpriteRenderer]}, {name: Paint, components: [SpriteRenderer: {color: "#ffffff"}]}]}
+    - {name: Blue, components: [ColorPickElement: {selection: Ring, colorPick: Paint, paintElements: /Pot}], children: [{name: Ring, components: [SpriteRenderer]}, {name: Paint, components: [SpriteRenderer: {color: "#0000ff"}]}]}
+- name: Pot
+  components: [PaintElements: {objetcs: [{coloringObject: Paint, pattern: Pattern}]}]
+  children: [{name: Paint, components: [SpriteRenderer]}, {name: Pattern, components: [SpriteRenderer]}]
 - name: Row
   position: [5, -3]
   scale: 0.01
@@ -89,6 +101,11 @@ TEST_F(GarageTest, APatternBrushReadsItsPatternAtTheCanvasSizeOfTheMoment) {
   ASSERT_TRUE(brush.Pixels());
   EXPECT_EQ(brush.Pixels()->Size(), Vec2Int(8, 8));
 
+  // Chosen already when the picture arrives, the brush reads its pattern again by itself.
+  TheCanvas().SetPaintTexture(Texture::Create(Image({32, 16}, Clean)));
+  Step();
+  EXPECT_EQ(brush.Pixels()->Size(), Vec2Int(32, 16));
+
   TheCanvas().SetPaintTexture(Texture::Create(Image({40, 24}, Clean)));
   brush.UseBrush();
   EXPECT_EQ(brush.Pixels()->Size(), Vec2Int(40, 24));
@@ -129,6 +146,21 @@ TEST_F(GarageTest, AWashNeedsAFullRubAndShutsTheMapUntilThePictureIsBack) {
   RunFor(1.5f);
   Release(Screen({-0.3f, 0, 0}));
   EXPECT_LT(sponge.RubElapsed(), 0.7f);
+}
+
+// The sponge's tools rack is put away among the stickers; back in the paint department, the sponge
+// chosen before still washes.
+TEST_F(GarageTest, TheSpongeStillWashesAfterAVisitToTheStickers) {
+  SetUpVehicle();
+  Get<Sponge>("Tools/Sponge").UseSponge();
+  UIGarage::instance->GoNextDepartment();
+  RunFor(1);
+  UIGarage::instance->GoPreviousDepartment();
+  RunFor(1);
+  ASSERT_TRUE(Get("Tools").IsActiveSelf());
+  Rub(1.6f);
+  RunFor(1.6f);
+  EXPECT_EQ(Pixel(), Clean);
 }
 
 // A second tap during a slide is ignored; input waits while it runs. On the last department the
@@ -237,6 +269,77 @@ TEST_F(GarageTest, StickersComeRoundAndStickOnlyWhereTheVehicleIs) {
   offered();
   EXPECT_THAT(designs, testing::ElementsAre("StickerStar(Clone)", "StickerRocket(Clone)",
                                             "StickerSun(Clone)", "StickerStar(Clone)"));
+}
+
+// Each kind paints its own way (the plain scatter tool sprays), and after a choice only the chosen
+// tool is marked. White greys the pots' patterns; a colour chosen among the stickers still becomes
+// the colour that the brushes paint with.
+TEST_F(GarageTest, ToolsPaintTheirOwnWayAndColoursReachTheBrushesFromEveryDepartment) {
+  constexpr Color32 Chosen{253, 255, 118, 255}, Grey{180, 180, 180, 255}, White{255, 255, 255, 255};
+  Step();
+  EXPECT_EQ(Color32::From(ColorPickElement::PickedColor), (Color32{255, 44, 45, 255}));
+  const std::pair<const char*, Vehicles::DrawMode> kinds[] = {
+      {"Tools/Scatter", Vehicles::DrawMode::Spray},
+      {"Tools/ScatterPro", Vehicles::DrawMode::Scatter}};
+  for (auto [path, mode] : kinds) {
+    Get<Brush>(path).UseBrush();
+    EXPECT_EQ(TheCanvas().GetDrawMode(), mode) << path;
+    for (auto [other, unused] : kinds) {
+      Color32 mark = Color32::From(Get<SpriteRenderer>(std::string(other) + "/Mark").GetColor());
+      EXPECT_EQ(mark == Chosen, other == path) << path << " chosen, " << other;
+    }
+  }
+
+  Get<ColorPickElement>("Colours/White").OnClick();
+  EXPECT_EQ(Color32::From(Get<SpriteRenderer>("Pot/Pattern").GetColor()), Grey);
+  EXPECT_EQ(Color32::From(Get<SpriteRenderer>("Colours/White/Ring").GetColor()), Chosen);
+  Get<ColorPickElement>("Colours/Blue").OnClick();
+  EXPECT_EQ(Color32::From(Get<SpriteRenderer>("Pot/Pattern").GetColor()), White);
+  EXPECT_NE(Color32::From(Get<SpriteRenderer>("Colours/White/Ring").GetColor()), Chosen);
+
+  Get<ColorPickElement>("Colours/White").OnClick();
+  UIGarage::instance->GoNextDepartment();
+  RunFor(1);
+  Get<ColorPickElement>("Colours/Blue").OnClick();
+  EXPECT_EQ(Color32::From(ColorPickElement::PickedColor), (Color32{0, 0, 255, 255}));
+  Get<Brush>("Tools/Scatter").UseBrush();
+  EXPECT_EQ(TheCanvas().GetDrawMode(), Vehicles::DrawMode::Paster);
+}
+
+class GarageSceneTest : public EngineTest {};
+
+// In the garage that the row opens, a sticker held is drawn over the boards and stickers it passes
+// and over the vehicle it goes onto.
+TEST_F(GarageSceneTest, AHeldStickerIsDrawnOverTheBoardsAndTheVehicle) {
+  UseBuiltContent();
+  LoadScene("VehiclesStart");
+  RunUntil([] { return Scenes::Active().Name() == "VehicleSelection"; });
+  RunUntil([] { return GlobalSceneManager::Instance->IsLoadingScreenHidden; });
+  Get<StandInListItem>("Sail").OnClick();
+  RunUntil([] { return Scenes::Active().Name() == "VehicleGarage"; });
+  RunFor(1);
+  UIGarage::instance->GoNextDepartment();
+  RunFor(1.5f);
+
+  SceneObject& star = Get("StickerStar(Clone)");
+  Vec2 at(Camera::Main()->WorldToScreen(star.Position()));
+  Press(at);
+  MoveFinger(at + Vec2(40, -20));
+  MoveFinger(at + Vec2(120, -60));
+  Step();
+  ASSERT_FALSE(star.Parent());
+  SortingPlace held = star.GetComponent<SpriteRenderer>()->Place();
+  for (const char* board : {"Platform1/Board", "Platform2/Board", "Platform3/Board"}) {
+    EXPECT_GT(
+        held,
+        Get<SpriteRenderer>(std::string("Departments/StickerRack/Platforms/") + board).Place())
+        << board;
+  }
+  EXPECT_GT(held, Get<SpriteRenderer>("Departments/StickerRack/Platforms/Platform2/"
+                                      "StickerBalloon(Clone)")
+                      .Place());
+  EXPECT_GT(held, Get<SpriteRenderer>("BoatSail(Clone)").Place());
+  Release(at + Vec2(120, -60));
 }
 
 TEST(GarageSpacing, TheScreensShapeChoosesTheToolRowsSpacing) {

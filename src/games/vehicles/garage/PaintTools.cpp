@@ -34,11 +34,20 @@ void Brush::InitRidadUduzu() {
   if (!_ridadUduzu && PaintDepartment::instance)
     _ridadUduzu = PaintDepartment::instance->ridadUduzu;
   if (!_ridadUduzu) return;
-  bool pattern =
-      _drawMode == DrawMode::Rail || _drawMode == DrawMode::Sand || _drawMode == DrawMode::Pattern;
   // The vehicle's picture may reach the canvas after the brush's first frame: the pattern is read
   // again whenever the canvas has another size than the one it was read at.
-  if (pattern && (!_pixels || _pixelsSize != _ridadUduzu->Pixels().Size())) ReadPixels();
+  if (ReadsPattern() && (!_pixels || _pixelsSize != _ridadUduzu->Pixels().Size())) ReadPixels();
+}
+
+// The picture may also arrive while this brush is the chosen one: it is then chosen again, with
+// its pattern read at the new size, or it would paint nothing.
+void Brush::OnFrame() {
+  if (!ReadsPattern() || !_pixels || !_ridadUduzu || !PaintDepartment::instance) return;
+  if (PaintDepartment::instance->lastBrush != this) return;
+  if (_ridadUduzu->GetDrawMode() != _drawMode || _pixelsSize == _ridadUduzu->Pixels().Size()) {
+    return;
+  }
+  UseBrush();
 }
 
 void Brush::ReadPixels() {
@@ -206,6 +215,8 @@ void Sponge::OnCreate() {
 void Sponge::OnEnable() {
   Signals::Get<Messaging::PaintingSignals::SpongeTriggerSignal>().AddListener(this,
                                                                               &Sponge::SetupSponge);
+  // Put away with its department and brought back, it hears the vehicle it was fastened to again.
+  Subscribe();
 }
 
 void Sponge::OnDisable() {
@@ -220,6 +231,13 @@ void Sponge::OnDestroy() {
   _lastBrushCall.Kill();
 }
 
+void Sponge::Subscribe() {
+  if (!_spongeTrigger) return;
+  _spongeTrigger->OnSpongeStart.Add(this, &Sponge::SpongeStart);
+  _spongeTrigger->OnSpongeRub.Add(this, &Sponge::SpongeRub);
+  _spongeTrigger->OnSpongeStop.Add(this, &Sponge::SpongeStop);
+}
+
 void Sponge::Unsubscribe() {
   if (!_spongeTrigger) return;
   _spongeTrigger->OnSpongeStart.RemoveAllOf(this);
@@ -232,9 +250,7 @@ void Sponge::SetupSponge(Ref<VehicleView> vehicleView) {
   _vehicleView = vehicleView;
   Unsubscribe();
   _spongeTrigger = vehicleView->Object().AddComponent<SpongeTrigger>();
-  _spongeTrigger->OnSpongeStart.Add(this, &Sponge::SpongeStart);
-  _spongeTrigger->OnSpongeRub.Add(this, &Sponge::SpongeRub);
-  _spongeTrigger->OnSpongeStop.Add(this, &Sponge::SpongeStop);
+  Subscribe();
   for (const Ref<ParticleSystem>& foam : {_foamOne, _foamTwo}) {
     if (!foam) continue;
     foam->shape = ParticleSettings::Shape::Sprite;

@@ -29,12 +29,17 @@ class Brush : public Component, public IObserver, public PointerClickHandler {
  private:
   void OnCreate() override;
   void OnFirstFrame() override { InitRidadUduzu(); }
+  void OnFrame() override;
   void OnPointerClick(PointerEvent&) override { UseBrush(); }
 
   void InitRidadUduzu();
   void ReadPixels();
   void ResetBrush();
   bool MovesMark() const { return _drawMode != DrawMode::Pencil && _drawMode != DrawMode::Brush; }
+  bool ReadsPattern() const {
+    return _drawMode == DrawMode::Rail || _drawMode == DrawMode::Sand ||
+           _drawMode == DrawMode::Pattern;
+  }
 
   static constexpr int PatternBrushSize = 20;
 
@@ -155,6 +160,7 @@ class Sponge : public Component, public IObserver, public PointerClickHandler {
   void Clear();
   void SetLastBrush();
   void PlaceFoam();
+  void Subscribe();
   void Unsubscribe();
   void FadeTo(float volume, float seconds);
 
