@@ -1,5 +1,7 @@
 #include "engine/physics/joints/Joints.h"
+#include "engine/render/view/Camera.h"
 #include "games/cooking/bar/Bar.h"
+#include "games/cooking/navigation/Navigation.h"
 #include "games/cooking/rooms/Rooms.h"
 #include "games/cooking/stack/Stack.h"
 #include "kit/actions/Actions.h"
@@ -132,6 +134,34 @@ TEST_F(KitchenTest, ScoopsHangOneOnAnotherAtTheirStepsUpToTwenty) {
   EXPECT_FALSE(scoops[20]);
   EXPECT_FALSE(beside);
   EXPECT_EQ(stack.GetObjectsStack().size(), 20u);
+}
+
+// The finger pulls the cone through its target joint, so that its scoops, each on its own body and
+// pin, lean behind it as it goes and stand up again over it once it is back. Moved by hand, the
+// cone would carry them along as one piece.
+TEST_F(KitchenTest, ACarriedConeSwaysItsScoopsAndTheySettleWhenItIsLetGo) {
+  Get<ToPositionMover>("/Game/Ways/ToIceCream").Begin();
+  RunFor(1);
+  SceneObject& cone = Get("/IceCream/Cone");
+  Vec3 home = cone.Position();
+  std::vector<Ref<SceneObject>> scoops;
+  for (int i = 0; i < 3; ++i) scoops.push_back(Scoop(Vec2(home) + Vec2(0, 0.3f)));
+  RunFor(0.5f);
+  ASSERT_EQ(Get<ConfigurableObjectsStack>("/IceCream/Cone").GetObjectsStack().size(), 3u);
+  auto screen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); };
+  Vec3 wafer = home + Vec3(0, -0.8f, 0);
+  Press(screen(wafer));
+  float lean = 0;
+  for (int i = 1; i <= 20; ++i) {
+    MoveFinger(screen(wafer + Vec3(0.15f * i, 0, 0)));
+    lean = std::min(lean, scoops[2]->Position().x - cone.Position().x);
+  }
+  EXPECT_GT(cone.Position().x, home.x + 2);
+  EXPECT_LT(lean, -0.2f);
+  Release(screen(wafer + Vec3(3, 0, 0)));
+  RunFor(3);
+  EXPECT_THAT(Vec2(cone.Position()), IsNear(Vec2(home), 0.01f));
+  EXPECT_THAT(Vec2(scoops[2]->Position()), IsNear(Vec2(home) + Vec2(0, 3 * 0.42f), 0.1f));
 }
 
 }  // namespace
