@@ -119,4 +119,28 @@ TEST_F(ShapesJourney, TheEndlessGameScoresAFitEndsAtTheThirdLossAndKeepsTheRecor
   EXPECT_TRUE(TakeOutputs("errors").empty());
 }
 
+TEST_F(ShapesJourney, TheEndlessGamesShapesFallInSightOfTheChildAtEveryWidth) {
+  for (const char* size : {"1024x768", "1560x720"}) {
+    StartAtMenu({"--size", size});
+    Open("Shapes", "Game_Shapes_MainMenu");
+    Play({"wait 1", "tap Extra", "until scene Game_Shapes_ExtraGame"});
+    std::vector<Rect> board = {RectOf("ExtraGame/HomeButton"), RectOf("ExtraGame/Hearts"),
+                               RectOf("ExtraGame/Score"), RectOf("ExtraGame/Forms")};
+    // Enough spawns to come from each point, seen as they fall past the top of the screen.
+    int seen = 0;
+    for (int step = 0; step < 40; ++step) {
+      Do("wait 0.25");
+      Json look = Do("look");
+      for (const Json& object : look["objects"].Items()) {
+        if (object["path"].AsText().find("/Pools/Shapes/") == std::string::npos) continue;
+        ++seen;
+        Rect shape = FromJson<Rect>(object["rect"]);
+        for (const Rect& part : board) EXPECT_FALSE(part.Overlaps(shape)) << size << " " << step;
+      }
+    }
+    EXPECT_GT(seen, 0) << size;
+    Quit();
+  }
+}
+
 }  // namespace
