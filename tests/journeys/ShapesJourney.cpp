@@ -79,9 +79,15 @@ TEST_F(ShapesJourney, AChildFitsEveryShapeOfALevelHearsItNamedAndGoesOnToTheNext
   // The finished level's menu stays on the back key, and the next level starts where it was left.
   Play({"wait 1.5", "back", "wait 1"});
   ASSERT_TRUE(Sees("MainGameMenu/Panel/PlayNext"));
-  Play({"tap MainGameMenu/Panel/PlayNext", "wait 3.5"});
+  // A press while the menu still leaves is refused; the next one pauses the new level, whose menu
+  // closes again by its close button.
+  Play({"tap MainGameMenu/Panel/PlayNext", "wait 0.3", "back", "wait 3.2"});
   EXPECT_FALSE(Sees("MainGameMenu/Panel/PlayNext"));
   EXPECT_THAT(Pieces(Do("look"), "/Field/Shapes/"), testing::SizeIs(3));
+  Play({"back", "wait 1"});
+  ASSERT_TRUE(Sees("MainGameMenu/Panel/Close"));
+  Play({"tap MainGameMenu/Panel/Close", "wait 1"});
+  EXPECT_FALSE(Sees("MainGameMenu/Panel/Home"));
   Play({"tap MainGame/HomeButton/Home", "until scene Game_Shapes_MainMenu", "wait 1", "tap Colors",
         "until scene Game_Shapes_MainGame", "wait 1", "back", "wait 1"});
   EXPECT_EQ(Seen("MainGameMenu/Panel/Level")["text"].AsText(), "2");
