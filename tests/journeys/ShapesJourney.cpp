@@ -79,9 +79,15 @@ TEST_F(ShapesJourney, AChildFitsEveryShapeOfALevelHearsItNamedAndGoesOnToTheNext
   // The finished level's menu stays on the back key, and the next level starts where it was left.
   Play({"wait 1.5", "back", "wait 1"});
   ASSERT_TRUE(Sees("MainGameMenu/Panel/PlayNext"));
-  Play({"tap MainGameMenu/Panel/PlayNext", "wait 3.5"});
+  // A press while the menu still leaves is refused; the next one pauses the new level, whose menu
+  // closes again by its close button.
+  Play({"tap MainGameMenu/Panel/PlayNext", "wait 0.3", "back", "wait 3.2"});
   EXPECT_FALSE(Sees("MainGameMenu/Panel/PlayNext"));
   EXPECT_THAT(Pieces(Do("look"), "/Field/Shapes/"), testing::SizeIs(3));
+  Play({"back", "wait 1"});
+  ASSERT_TRUE(Sees("MainGameMenu/Panel/Close"));
+  Play({"tap MainGameMenu/Panel/Close", "wait 1"});
+  EXPECT_FALSE(Sees("MainGameMenu/Panel/Home"));
   Play({"tap MainGame/HomeButton/Home", "until scene Game_Shapes_MainMenu", "wait 1", "tap Colors",
         "until scene Game_Shapes_MainGame", "wait 1", "back", "wait 1"});
   EXPECT_EQ(Seen("MainGameMenu/Panel/Level")["text"].AsText(), "2");
@@ -117,6 +123,30 @@ TEST_F(ShapesJourney, TheEndlessGameScoresAFitEndsAtTheThirdLossAndKeepsTheRecor
   Play({"tap ExtraGame/HomeButton/Home", "until scene Game_Shapes_MainMenu", "wait 1"});
   EXPECT_EQ(Seen("/Score/Value")["text"].AsText(), "100");
   EXPECT_TRUE(TakeOutputs("errors").empty());
+}
+
+TEST_F(ShapesJourney, TheEndlessGamesShapesFallInSightOfTheChildAtEveryWidth) {
+  for (const char* size : {"1024x768", "1560x720"}) {
+    StartAtMenu({"--size", size});
+    Open("Shapes", "Game_Shapes_MainMenu");
+    Play({"wait 1", "tap Extra", "until scene Game_Shapes_ExtraGame"});
+    std::vector<Rect> board = {RectOf("ExtraGame/HomeButton"), RectOf("ExtraGame/Hearts"),
+                               RectOf("ExtraGame/Score"), RectOf("ExtraGame/Forms")};
+    // Enough spawns to come from each point, seen as they fall past the top of the screen.
+    int seen = 0;
+    for (int step = 0; step < 40; ++step) {
+      Do("wait 0.25");
+      Json look = Do("look");
+      for (const Json& object : look["objects"].Items()) {
+        if (object["path"].AsText().find("/Pools/Shapes/") == std::string::npos) continue;
+        ++seen;
+        Rect shape = FromJson<Rect>(object["rect"]);
+        for (const Rect& part : board) EXPECT_FALSE(part.Overlaps(shape)) << size << " " << step;
+      }
+    }
+    EXPECT_GT(seen, 0) << size;
+    Quit();
+  }
 }
 
 }  // namespace

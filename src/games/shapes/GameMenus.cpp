@@ -92,7 +92,12 @@ void MainGameMenuPopup::Finish(GameMenuResult result) {
 void MainGameMenuPopup::Redraw() {
   bool offersNext = mLevelId < mMaxLevelId && !mIsLevelChanged && mIsLevelComplete;
   if (mPrevLevelButton) mPrevLevelButton->SetInteractable(mLevelId > 1 && mMaxLevelId > 1);
-  if (mCloseButton) mCloseButton->SetInteractable(!mIsLevelComplete);
+  // A finished level's menu waits for a choice, so it shows no close button that a tap would find
+  // dead.
+  if (mCloseButton) {
+    mCloseButton->SetInteractable(!mIsLevelComplete);
+    mCloseButton->Object().SetActive(!mIsLevelComplete);
+  }
   if (mNextLevelButton) mNextLevelButton->SetInteractable(mLevelId < mMaxLevelId);
   if (mLevelText) mLevelText->SetText(std::to_string(mLevelId));
   if (mPlayNextButton) mPlayNextButton->SetActive(offersNext);

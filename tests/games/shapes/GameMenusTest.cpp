@@ -47,7 +47,13 @@ class GameMenusTest : public FormsFixture {
     auto shown = [](const char* name) {
       return Get(fmt::format("UI/Menu/{}", name)).IsActiveSelf() ? name : "-";
     };
-    return fmt::format("{} {} {} {} {} {} {}", usable("Previous"), usable("Next"), usable("Close"),
+    // A close button that shows must close.
+    auto offered = [](const char* name) {
+      std::string path = fmt::format("UI/Menu/{}", name);
+      if (!Get(path).IsActiveSelf()) return "-";
+      return Get<Button>(path).IsInteractable() ? name : "dead";
+    };
+    return fmt::format("{} {} {} {} {} {} {}", usable("Previous"), usable("Next"), offered("Close"),
                        Get<Text>("UI/Menu/Level").GetText(), shown("Replay"), shown("Play"),
                        shown("PlayNext"));
   }
