@@ -59,10 +59,11 @@ struct ParticleBurst {
 // All that can be set on a `ParticleSystem`, by data or by code and at any time. Lengths are local
 // units, times seconds and angles degrees.
 struct ParticleSettings {
-  // From a circle or a sphere particles fly outwards. All but a sphere keep to the xy plane. A
-  // texture spread over the box gives births only where it is painted, its alpha above
-  // `shapeAlphaCutoff`; while nothing is painted there are none. `Sprite` strews them over the
-  // opaque part of a sprite renderer's picture; see `ParticleSystem::shapeSprite`.
+  // From a circle or a sphere particles fly outwards. All but a sphere keep to the xy plane. Two
+  // shapes are pictures, which give births only where they are painted, their alpha above
+  // `shapeAlphaCutoff`, and none while nothing is: `Texture` spreads `shapeTexture` over the box,
+  // and `Sprite` takes a sprite renderer's picture where it stands, at its size and flips; see
+  // `ParticleSystem::shapeSprite`.
   enum class Shape { Point, Box, Circle, Sphere, Texture, Sprite };
   enum class Space { World, Local };
   enum class Ending { Stay, Deactivate, Destroy };

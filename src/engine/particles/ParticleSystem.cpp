@@ -250,36 +250,43 @@ void ParticleSystem::EmitAt(Vec3 place, int count) {
       space == Space::World ? place - Object().Position() : Object().InverseTransformPoint(place));
 }
 
-std::optional<Vec3> ParticleSystem::PickPainted() {
-  if (!shapeTexture) return std::nullopt;
-  const Image& image = shapeTexture->Pixels();
+std::optional<Vec2> ParticleSystem::PickPainted(const Texture* texture, const Rect& uv) {
+  if (!texture) return std::nullopt;
+  const Image& image = texture->Pixels();
   int width = image.Width(), height = image.Height();
-  if (width == 0 || height == 0) return std::nullopt;
-  auto placeOf = [&](int index) {
-    Vec2 uv((index % width + _random.Value()) / width, (index / width + _random.Value()) / height);
-    return Vec3((uv.x - 0.5f) * box.x, (uv.y - 0.5f) * box.y, 0);
+  auto pixelAt = [](float at, int side) {
+    return Clamp(static_cast<int>(std::lround(at * side)), 0, side);
   };
-  std::span<const Color32> pixels = image.Pixels();
-  int count = static_cast<int>(pixels.size());
+  int left = pixelAt(uv.x, width), bottom = pixelAt(uv.y, height);
+  int across = pixelAt(uv.Max().x, width) - left, up = pixelAt(uv.Max().y, height) - bottom;
+  if (across <= 0 || up <= 0) return std::nullopt;
+  int count = across * up;
+  auto painted = [&](int index) {
+    return image.At(left + index % across, bottom + index / across).a > shapeAlphaCutoff;
+  };
+  auto placeOf = [&](int index) {
+    return Vec2((index % across + _random.Value()) / across,
+                (index / across + _random.Value()) / up);
+  };
   // A few blind draws find a pixel of a picture that is painted much; a walk from a random pixel
   // finds one of a picture painted little, and tells that none is.
   for (int attempt = 0; attempt < 8; ++attempt) {
     int index = _random.Range(0, count);
-    if (pixels[index].a > shapeAlphaCutoff) return placeOf(index);
+    if (painted(index)) return placeOf(index);
   }
   int from = _random.Range(0, count);
   for (int step = 0; step < count; ++step) {
     int index = (from + step) % count;
-    if (pixels[index].a > shapeAlphaCutoff) return placeOf(index);
+    if (painted(index)) return placeOf(index);
   }
   return std::nullopt;
 }
 
-Ray ParticleSystem::PickStart() {
+std::optional<Ray> ParticleSystem::PickStart() {
   if (shape == Shape::Sphere) {
     float z = _random.Range(-1.f, 1.f), turn = _random.Range(0.f, 2 * Pi);
     Vec3 outwards(std::sqrt(1 - z * z) * Vec2(std::cos(turn), std::sin(turn)), z);
-    return {outwards * radius * (fromShell ? 1 : std::cbrt(_random.Value())), outwards};
+    return Ray{outwards * radius * (fromShell ? 1 : std::cbrt(_random.Value())), outwards};
   }
   float angle = (direction + spread * _random.Range(-0.5f, 0.5f)) * DegreesToRadians;
   Ray start{{}, {std::cos(angle), std::sin(angle), 0}};
@@ -287,25 +294,25 @@ Ray ParticleSystem::PickStart() {
     start.origin = start.direction * radius * (fromShell ? 1 : std::sqrt(_random.Value()));
   } else if (shape == Shape::Box) {
     for (int i = 0; i < 3; ++i) start.origin[i] = box[i] * _random.Range(-0.5f, 0.5f);
+  } else if (shape == Shape::Texture) {
+    std::optional<Vec2> place = PickPainted(shapeTexture.get(), {0, 0, 1, 1});
+    if (!place) return std::nullopt;
+    start.origin = Vec3((place->x - 0.5f) * box.x, (place->y - 0.5f) * box.y, 0);
   } else if (shape == Shape::Sprite) {
-    start.origin = PickOnSprite();
+    std::optional<Vec3> place = PickOnSprite();
+    if (!place) return std::nullopt;
+    start.origin = *place;
   }
   return start;
 }
 
-Vec3 ParticleSystem::PickOnSprite() {
-  if (!shapeSprite || !shapeSprite->GetSprite()) return {};
-  const Sprite& sprite = *shapeSprite->GetSprite();
-  // A few tries find an opaque pixel of any picture that is not nearly all clear; the last try
-  // stands either way.
-  constexpr int Tries = 12;
-  Vec2 place;
-  for (int i = 0; i < Tries; ++i) {
-    place = {_random.Value(), _random.Value()};
-    if (sprite.Sample(place).a > 0.5f) break;
-  }
-  Rect area = sprite.Area(shapeSprite->Size());
-  Vec3 local(area.x + place.x * area.width, area.y + place.y * area.height, 0);
+std::optional<Vec3> ParticleSystem::PickOnSprite() {
+  const Sprite* sprite = shapeSprite ? shapeSprite->GetSprite().get() : nullptr;
+  if (!sprite) return std::nullopt;
+  std::optional<Vec2> place = PickPainted(sprite->GetTexture().get(), sprite->Uv());
+  if (!place) return std::nullopt;
+  Rect area = sprite->Area(shapeSprite->Size());
+  Vec3 local(area.x + place->x * area.width, area.y + place->y * area.height, 0);
   if (shapeSprite->FlipX()) local.x = -local.x;
   if (shapeSprite->FlipY()) local.y = -local.y;
   return Object().InverseTransformPoint(shapeSprite->Object().TransformPoint(local));
@@ -315,12 +322,9 @@ void ParticleSystem::Add(const Frame& frame, int count, Vec3 shift) {
   float cycles = std::max(_clock - delay, 0.0) / std::max(seconds, ShortestCycleSeconds);
   float cycleProgress = loop ? Repeat(cycles, 1) : Clamp01(cycles);
   for (count = std::min(count, maxParticles - ParticleCount()); count > 0; --count) {
-    Ray start = PickStart();
-    if (shape == Shape::Texture) {
-      std::optional<Vec3> painted = PickPainted();
-      if (!painted) break;
-      start.origin = *painted;
-    }
+    std::optional<Ray> picked = PickStart();
+    if (!picked) break;
+    const Ray& start = *picked;
     float lifeSeconds = life.Pick(_random);
     _particles.push_back({
         .position = TransformPoint(frame.shapeToSpace, start.origin + shapeOffset) + shift,

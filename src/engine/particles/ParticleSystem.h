@@ -73,7 +73,7 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void SetColor(Color startColor) { color = startColor; }
 
   // The picture that the `Sprite` shape strews particles over, where its renderer stands; without
-  // one they start at the origin.
+  // one there are none.
   Ref<SpriteRenderer> shapeSprite;
 
   // It has ended, as for `whenDone`.
@@ -118,12 +118,14 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void EmitByDistance(const Frame& frame);
   int BurstsBetween(double from, double to) const;
   void Add(const Frame& frame, int count, Vec3 shift = {});
-  // A place in the shape, and the direction of flight from there.
-  Ray PickStart();
-  // A place of the texture's painted pixels, drawn at random; none while it has none.
-  std::optional<Vec3> PickPainted();
-  // A place on the opaque part of the shape's sprite, in this system's own space.
-  Vec3 PickOnSprite();
+  // A place in the shape, and the direction of flight from there; none from a picture that has
+  // nothing painted.
+  std::optional<Ray> PickStart();
+  // A place on a painted pixel, its alpha above `shapeAlphaCutoff`, drawn at random within `uv` of
+  // the texture and running from 0 to 1 across it; none while nothing there is painted.
+  std::optional<Vec2> PickPainted(const Texture* texture, const Rect& uv);
+  // A place on the painted part of the shape's sprite, in this system's own space.
+  std::optional<Vec3> PickOnSprite();
   void FinishIfDone();
   void Collide(Particle& particle);
 

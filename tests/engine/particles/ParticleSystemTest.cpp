@@ -89,6 +89,38 @@ TEST_F(ParticleSystemTest, ASpriteShapeStrewsParticlesOverThePicturesOpaquePart)
   }
 }
 
+// A sprite cut from the right half of a sheet whose left half is opaque: its own faint pixels give
+// births below the cutoff and none above it, and the rest of the sheet never does.
+TEST_F(ParticleSystemTest, ASpriteShapeReadsOnlyItsOwnPartOfTheSheetAndTheCutoff) {
+  LoadYaml(R"(
+- {name: Source, components: [ParticleSystem: {autoPlay: false, shape: Sprite, space: Local}]}
+- {name: Body, components: [SpriteRenderer: {size: [1, 1]}]}
+)");
+  auto& system = Get<ParticleSystem>("Source");
+  Image sheet({8, 4}, {255, 255, 255, 100});
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) sheet.At(x, y) = {255, 255, 255, 255};
+  }
+  // Only its top right pixel is faint; the rest of its part is clear.
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 4; x < 8; ++x) sheet.At(x, y).a = x == 7 && y == 3 ? 100 : 0;
+  }
+  auto& body = Get<SpriteRenderer>("Body");
+  body.SetSprite(Sprite::Create(Texture::Create(sheet), {.rect = {4, 0, 4, 4}}));
+  system.shapeSprite = &body;
+  for (auto [cutoff, count] : {std::pair{99, 20}, {100, 0}}) {
+    system.shapeAlphaCutoff = cutoff;
+    system.Clear();
+    system.Emit(20);
+    ASSERT_EQ(system.ParticleCount(), count) << cutoff;
+    // The sprite covers -0.5 to 0.5 each way; its top right pixel is its top right quarter.
+    for (const Particle& each : system.Particles()) {
+      EXPECT_TRUE(each.position.x >= 0.25f && each.position.x <= 0.5f) << each.position.x;
+      EXPECT_TRUE(each.position.y >= 0.25f && each.position.y <= 0.5f) << each.position.y;
+    }
+  }
+}
+
 // Sparks fly up at a shelf: those that reach it end there and say what they hit; the rest fly on.
 TEST_F(ParticleSystemTest, ParticlesThatHitAColliderEndThereAndTellOfIt) {
   for (bool collides : {false, true}) {

@@ -255,6 +255,8 @@ void Sponge::SetupSponge(Ref<VehicleView> vehicleView) {
     if (!foam) continue;
     foam->shape = ParticleSettings::Shape::Sprite;
     foam->shapeSprite = vehicleView->BodySprite();
+    // Not from the soft rim of the picture.
+    foam->shapeAlphaCutoff = 127;
   }
 }
 
