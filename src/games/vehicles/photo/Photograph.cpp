@@ -116,12 +116,16 @@ void Photograph::Gone() {
 
 void Photograph::ShowPhoto(float delay, float hold) {
   _onShowEvent();
+  // The photo comes up with its snapshot, never as an empty frame before the flash.
   if (delay > 0) {
-    CallAfter(delay, [this] { SnapAndFlash(); });
+    CallAfter(delay, [this, hold] {
+      SnapAndFlash();
+      SlideIn(hold);
+    });
   } else {
     SnapAndFlash();
+    SlideIn(hold);
   }
-  SlideIn(hold);
 }
 
 void Photograph::HidePhoto(float delay, Callback<> onComplete) {
