@@ -98,6 +98,15 @@ TEST_F(PhotographTest, ADelayedPhotoComesUpWithItsSnapshot) {
   EXPECT_LT(PhotoY(), 0);
   RunFor(1.05f);
   EXPECT_FLOAT_EQ(PhotoY(), 0);
+
+  // Sent away before its delay is up, it never comes up.
+  photo.HidePhoto(0);
+  RunFor(0.6f);
+  photo.ShowPhoto(1, 4);
+  photo.HidePhoto(0);
+  RunFor(1.5f);
+  EXPECT_FALSE(Get("Overlay/Photo").IsActiveSelf());
+  EXPECT_FALSE(Get("Overlay/Backlayer").IsActiveSelf());
 }
 
 TEST_F(PhotographTest, ASecondPhotographRemovesItselfAndTheFirstTakesTheCalls) {
