@@ -82,6 +82,33 @@ TEST_F(PhotographTest, APhotoFlashesSlidesUpAndLeavesUpwardsThenRunsItsLeavingOn
   EXPECT_FALSE(photo.HasOnOutAction());
 }
 
+// After a delay the snapshot, the flash and the slide come together: no empty frame comes up first.
+TEST_F(PhotographTest, ADelayedPhotoComesUpWithItsSnapshot) {
+  LoadYaml(Overlay);
+  auto& photo = Get<Photograph>("Overlay/Photograph");
+  photo.ShowPhoto(2, 4);
+  RunFor(1.9f);
+  EXPECT_FALSE(Get("Overlay/Photo").IsActiveSelf());
+  EXPECT_FALSE(Get("Overlay/Backlayer").IsActiveSelf());
+  EXPECT_FALSE(photo.Snapshot());
+  RunFor(0.2f);
+  EXPECT_TRUE(Get("Overlay/Flash").IsActiveSelf());
+  EXPECT_TRUE(Get("Overlay/Photo").IsActiveSelf());
+  EXPECT_TRUE(photo.Snapshot());
+  EXPECT_LT(PhotoY(), 0);
+  RunFor(1.05f);
+  EXPECT_FLOAT_EQ(PhotoY(), 0);
+
+  // Sent away before its delay is up, it never comes up.
+  photo.HidePhoto(0);
+  RunFor(0.6f);
+  photo.ShowPhoto(1, 4);
+  photo.HidePhoto(0);
+  RunFor(1.5f);
+  EXPECT_FALSE(Get("Overlay/Photo").IsActiveSelf());
+  EXPECT_FALSE(Get("Overlay/Backlayer").IsActiveSelf());
+}
+
 TEST_F(PhotographTest, ASecondPhotographRemovesItselfAndTheFirstTakesTheCalls) {
   LoadYaml(std::string(Overlay) + R"(
 - name: Another

@@ -20,18 +20,19 @@ using namespace Vehicles::Reusable::LinkPos;
 // A boat whose speed and drag the test sets.
 class TestBoat : public Component, public ISailedVehicle {
  public:
-  float CameraYOffset() const override { return 0; }
+  float CameraYOffset() const override { return cameraYOffset; }
   float SpeedX() const override { return speed; }
   bool IsDragged() const override { return dragged; }
 
   float speed = 0;
   bool dragged = false;
+  float cameraYOffset = 0;
 
  private:
   void OnEnable() override { Seam<ISailedVehicle>::Fill(*this, *this); }
   void OnDisable() override { Seam<ISailedVehicle>::Empty(*this); }
 
-  ENGINE_COMPONENT(TestBoat, Component, Fields(speed, dragged));
+  ENGINE_COMPONENT(TestBoat, Component, Fields(speed, dragged, cameraYOffset));
 };
 
 // Islands at fixed places, and the port of the voyage.
@@ -143,6 +144,29 @@ TEST_F(TrackTest, TheCameraLeadsAFastBoatAndLooksBackWhileItIsDragged) {
   Get("Boat").SetPosition({150, 0, 0});
   RunFor(10);
   EXPECT_NEAR(Get("Camera").Position().x, 103, 0.01f);
+}
+
+// The vehicle's own resting height counts whether the camera comes before it in the scene or after.
+TEST_F(TrackTest, TheCameraRestsAtTheVehiclesOwnHeightWhereverItStandsInTheScene) {
+  constexpr std::string_view Camera = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components:
+    - Camera: {size: 5}
+    - LinkPositionCamera: {target: /Boat}
+)";
+  constexpr std::string_view Boat = R"(
+- name: Boat
+  components: [TestBoat: {cameraYOffset: 2}]
+)";
+  for (bool cameraFirst : {true, false}) {
+    SCOPED_TRACE(cameraFirst ? "camera first" : "boat first");
+    LoadYaml(cameraFirst ? std::string(Camera) + std::string(Boat)
+                         : std::string(Boat) + std::string(Camera));
+    Step();
+    EXPECT_NEAR(Get("Camera").Position().y, 2, 1e-3f);
+  }
 }
 
 TEST_F(TrackTest, TheCameraEasesIntoANewTargetAndZoomsBackToItsOwnSize) {

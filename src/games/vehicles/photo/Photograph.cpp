@@ -84,6 +84,7 @@ void Photograph::SlideIn(float hold) {
 }
 
 void Photograph::SlideOut(Callback<> onGone) {
+  ++_shows;
   if (_photoRT) {
     Ref<RectTransform> rect = _photoRT;
     Tweens::Kill(rect.As<const Owner>());
@@ -116,12 +117,18 @@ void Photograph::Gone() {
 
 void Photograph::ShowPhoto(float delay, float hold) {
   _onShowEvent();
+  // The photo comes up with its snapshot, never as an empty frame before the flash.
   if (delay > 0) {
-    CallAfter(delay, [this] { SnapAndFlash(); });
+    // A photo hidden before it came up stays away.
+    CallAfter(delay, [this, hold, show = _shows] {
+      if (show != _shows) return;
+      SnapAndFlash();
+      SlideIn(hold);
+    });
   } else {
     SnapAndFlash();
+    SlideIn(hold);
   }
-  SlideIn(hold);
 }
 
 void Photograph::HidePhoto(float delay, Callback<> onComplete) {

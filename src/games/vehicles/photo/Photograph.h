@@ -60,6 +60,8 @@ class Photograph : public Component {
   Ref<RectTransform> _photoRT;
   Callback<> _onOut;
   std::shared_ptr<Texture> _snapshot;
+  // Counts the photos sent away, so that a delayed one that was sent away first never comes up.
+  int _shows = 0;
 
   ENGINE_COMPONENT(Photograph, Component,
                    Fields(_flash, _image, _photo, _backlayer, _bgStartColor, _bgEndColor,

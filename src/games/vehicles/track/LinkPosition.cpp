@@ -45,13 +45,17 @@ void LinkPosition::UpdateSubscribes() {
 void LinkPositionCamera::OnCreate() {
   Instance = Ref<LinkPositionCamera>(this);
   _camera = GetComponent<Camera>();
-  // With no vehicle loaded the camera rests where its data puts it.
+  if (_camera) _initialZoom = _camera->OrthographicSize();
+  if (target && target->GetComponent<ISailedVehicle>()) _targetBoat = target;
+}
+
+void LinkPositionCamera::OnFirstFrame() {
+  // The vehicle tells its offset once it is enabled, which in a scene may come after the camera;
+  // by the first frame the whole scene is. With no vehicle the camera rests where its data puts it.
   if (ISailedVehicle* vehicle = Seam<ISailedVehicle>::Get()) {
     _cameraOffsetValue = vehicle->CameraYOffset();
     yOffset += _cameraOffsetValue;
   }
-  if (_camera) _initialZoom = _camera->OrthographicSize();
-  if (target && target->GetComponent<ISailedVehicle>()) _targetBoat = target;
 }
 
 void LinkPositionCamera::OnDestroy() {

@@ -75,6 +75,7 @@ class LinkPositionCamera : public LinkPosition {
 
  private:
   void OnCreate() override;
+  void OnFirstFrame() override;
   void OnDestroy() override;
   Task<> Zoom(float start, float end, float duration);
 
