@@ -166,28 +166,40 @@ TEST_F(CrystalsTest, ACrystalLetGoOnAChestPlaceOfAnotherColourGoesBackToItsOwn) 
 }
 
 TEST_F(CrystalsTest, ACrystalGrabbedWhileItsTapMoveRunsFollowsTheFingerAndTakesAPlace) {
-  Enter(SceneName::Crystals);
-  StartRound("Orange");
-  Ref<DragObject> crystal = InChest(_colors[0]).back();
-  Ref<PositionToDrop> home = crystal->currentDropPosition;
-  // Tapped onto a plate, and caught on its way there.
-  Tap(Camera::Main()->WorldToScreen(crystal->Object().Position()));
-  ASSERT_TRUE(crystal->OnPlate());
-  Gesture finger{.position = Camera::Main()->WorldToScreen(crystal->Object().Position()),
-                 .pickedObject = &Table().Object()};
-  Gestures::On(GestureType::DragStart)(finger);
-  // It rides a unit above the finger.
-  finger.position = Camera::Main()->WorldToScreen(home->Object().Position() - Vec3(0, 1, 0));
-  for (int frame = 0; frame < 60; ++frame) {
-    Gestures::On(GestureType::Drag)(finger);
-    Step();
+  // Each seed lays out its own round.
+  for (int seed : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Enter(SceneName::Crystals);
+    Random::Seed(seed);
+    StartRound("Orange");
+    Ref<DragObject> crystal = InChest(_colors[0]).back();
+    Ref<PositionToDrop> home = crystal->currentDropPosition;
+    // Tapped onto a plate, and caught on its way there.
+    Tap(Camera::Main()->WorldToScreen(crystal->Object().Position()));
+    ASSERT_TRUE(crystal->OnPlate());
+    // The drag begins once the finger has slid on towards the chest.
+    Vec2 caught = Camera::Main()->WorldToScreen(crystal->Object().Position());
+    Vec2 towards =
+        glm::normalize(Vec2(Camera::Main()->WorldToScreen(home->Object().Position())) - caught);
+    Gesture finger{.startPosition = caught,
+                   .position = caught + towards * 80.0f,
+                   .pickedObject = &Table().Object()};
+    Gestures::On(GestureType::DragStart)(finger);
+    // It keeps its grip from there, a unit above the finger.
+    finger.position =
+        Vec2(Camera::Main()->WorldToScreen(home->Object().Position() - Vec3(0, 1, 0))) +
+        towards * 80.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+      Gestures::On(GestureType::Drag)(finger);
+      Step();
+    }
+    EXPECT_LT(glm::distance(Vec2(crystal->Object().Position()), Vec2(home->Object().Position())),
+              0.3f);
+    Gestures::On(GestureType::DragEnd)(finger);
+    RunFor(0.5f);
+    EXPECT_EQ(crystal->currentDropPosition, home);
+    EXPECT_EQ(OnPlates(), 0);
   }
-  EXPECT_LT(glm::distance(Vec2(crystal->Object().Position()), Vec2(home->Object().Position())),
-            0.3f);
-  Gestures::On(GestureType::DragEnd)(finger);
-  RunFor(0.5f);
-  EXPECT_EQ(crystal->currentDropPosition, home);
-  EXPECT_EQ(OnPlates(), 0);
 }
 
 using CrystalPickTest = EngineTest;

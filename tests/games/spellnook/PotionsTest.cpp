@@ -117,28 +117,32 @@ TEST_F(PotionsTest, AFruitLetGoOutsideTheCauldronGoesBackAndADragHidesTheHand) {
 }
 
 TEST_F(PotionsTest, AFruitCaughtOnItsWayBackStaysUnderTheFingerAndInFront) {
-  Enter(SceneName::Potions);
-  // The fruits are laid out at random: the same table whatever the hall used of the random numbers
-  // on the way in.
-  Random::Seed(1);
-  Brew("Red");
-  Ref<PotionsFruit> fruit = Fruits(true, _pattern).front();
-  Vec2 from = OnScreen(fruit);
-  // Let go a little above, on the table still.
-  Drag(from, from + Vec2(0, 60), 0.4f);
-  RunFor(0.1f);
-  // Caught again well before it is home, and held still once the drag has begun.
-  Vec2 caught = OnScreen(fruit);
-  Vec3 at = fruit->Object().Position();
-  Press(caught);
-  MoveFinger(caught + Vec2(0, 30));
-  // It rides a unit above the finger.
-  RunFor(0.25f);
-  EXPECT_LT(glm::distance(Vec2(fruit->Object().Position()), Vec2(at) + Vec2(0, 1)), 0.3f);
-  RunFor(0.4f);
-  // Drawn in front of the others while it is held.
-  EXPECT_EQ(fruit->GetComponent<SortingGroup>()->Order(), 100);
-  Release(caught + Vec2(0, 30));
+  // The fruits are laid out at random: each seed gives its own table, the same whatever the hall
+  // used of the random numbers on the way in.
+  for (int seed : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Enter(SceneName::Potions);
+    Random::Seed(seed);
+    Brew("Red");
+    Ref<PotionsFruit> fruit = Fruits(true, _pattern).front();
+    Vec2 from = OnScreen(fruit);
+    // Let go a little above, on the table still.
+    Drag(from, from + Vec2(0, 60), 0.4f);
+    RunFor(0.1f);
+    // Caught again well before it is home, and held still once the drag has begun.
+    Vec2 caught = OnScreen(fruit);
+    Vec3 at = fruit->Object().Position();
+    Press(caught);
+    MoveFinger(caught + Vec2(0, 30));
+    // It rides a unit above the finger.
+    RunFor(0.25f);
+    EXPECT_LT(glm::distance(Vec2(fruit->Object().Position()), Vec2(at) + Vec2(0, 1)), 0.3f);
+    RunFor(0.4f);
+    // Drawn in front of the others while it is held.
+    EXPECT_EQ(fruit->GetComponent<SortingGroup>()->Order(), 100);
+    Release(caught + Vec2(0, 30));
+    RunFor(1);
+  }
 }
 
 TEST_F(PotionsTest, ASecondHintWithinTheWaitReplacesTheFirstSoThatHidingLeavesNoHand) {

@@ -53,7 +53,8 @@ void CrystalDrag::StartDrag(Gesture& gesture) {
   if (!IsOwn(gesture)) return;
   _fingerIndex = gesture.fingerIndex;
   if (!_gameStarted) return;
-  Ref<DragObject> crystal = GetNearestDropObject(gesture.position);
+  // The crystal is the one the finger came down on, not one it has slid to before the drag began.
+  Ref<DragObject> crystal = GetNearestDropObject(gesture.startPosition);
   if (!crystal) return;
   // A crystal caught on its way stays under the finger: its move stops where it is, and what the
   // move's end would do (the end of a tap's move lets go of its crystal) is left to the release.

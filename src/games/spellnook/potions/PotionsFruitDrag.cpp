@@ -62,7 +62,9 @@ void PotionsFruitDrag::On_Drag_start(Gesture& gesture) {
     _currentFruit = {};
     return;
   }
-  _currentFruit = GetNearestFruit(gesture.position);
+  // The fruit the finger came down on: by the time the drag begins the finger has slid on, and a
+  // fruit on its way back has slid away from it, so that a neighbour may be nearer by then.
+  _currentFruit = GetNearestFruit(gesture.startPosition);
   if (!_currentFruit) return;
   // A fruit caught on its way back stays under the finger, and in front.
   _currentFruit->StopMove();
