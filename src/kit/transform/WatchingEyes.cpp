@@ -31,13 +31,16 @@ void WatchingEyesCore::InitializeConstraints() {
 }
 
 void WatchingEyesCore::WatchTarget(const SceneObject& target, const Gaze& gaze) {
-  float t = Clamp(Time::Delta() * _speed, 0.f, 1.f);
+  WatchPosition(target.Position(), gaze, Clamp(Time::Delta() * _speed, 0.f, 1.f));
+}
+
+void WatchingEyesCore::WatchPosition(Vec3 target, const Gaze& gaze, float share) {
   for (const WatchingObject& eye : _watchingObjects) {
     if (!eye.pointParent || !eye.point) continue;
     Vec3 centre = eye.pointParent->Position();
-    _angleInRadians = Gaze::Angle(centre, target.Position());
+    _angleInRadians = Gaze::Angle(centre, target);
     eye.point->SetPosition(
-        Gaze::Step(eye.point->Position(), gaze.Goal(centre, _angleInRadians), t));
+        Gaze::Step(eye.point->Position(), gaze.Goal(centre, _angleInRadians), share));
   }
 }
 

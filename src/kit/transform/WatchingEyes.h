@@ -30,6 +30,8 @@ class WatchingEyesCore : public Component {
   void InitializeConstraints();
   // One frame: every eye's point moves `_speed` a second of the way to where the target is seen.
   void WatchTarget(const SceneObject& target, const Gaze& gaze);
+  // One step: every eye's point goes `share` of the way to where `target` is seen.
+  void WatchPosition(Vec3 target, const Gaze& gaze, float share);
   void OnDestroy() override;
 
   float _speed = 1;

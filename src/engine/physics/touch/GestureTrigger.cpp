@@ -30,6 +30,7 @@ void GestureDrag::OnGesture(GestureType type, const Gesture& gesture) {
   if (type == GestureType::Drag) {
     Follow(gesture);
     Dragged(gesture);
+    FingerMoved(Vec2(gesture.WorldPoint(Object().Position().z)));
   } else if (type == GestureType::DragEnd || type == GestureType::Cancel) {
     StopDrag();
     DragEnded(gesture);

@@ -25,6 +25,8 @@ class GestureTrigger : public Component, public GestureHandler {
 class GestureDrag : public Component, public GestureHandler {
  public:
   Event<const Gesture&> DragStarted, Dragged, DragEnded;
+  // With every move of the drag, the finger's point in the object's plane.
+  Event<Vec2> FingerMoved;
 
   bool IsDragging() const { return _finger.has_value(); }
   // Lets go without an event.
@@ -41,7 +43,8 @@ class GestureDrag : public Component, public GestureHandler {
   Vec3 _grip;
 
   ENGINE_COMPONENT(GestureDrag, Component,
-                   Fields(_alongX, _alongY, DragStarted, Dragged, DragEnded), Operations(StopDrag));
+                   Fields(_alongX, _alongY, DragStarted, Dragged, DragEnded, FingerMoved),
+                   Operations(StopDrag));
 };
 
 }  // namespace engine
