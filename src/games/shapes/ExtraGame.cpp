@@ -64,17 +64,9 @@ void GameField::StopGame() {
   mHolePoints.assign(_HolePoints.size(), nullptr);
 }
 
-void GameField::Pause() {
-  if (mPaused) return;
-  mPaused = true;
-  MainGame::PausePieces(mShapes, mHoles, true);
-}
+void GameField::Pause() { MainGame::PauseField(mPaused, true, mShapes, mHoles); }
 
-void GameField::Continue() {
-  if (!mPaused) return;
-  mPaused = false;
-  MainGame::PausePieces(mShapes, mHoles, false);
-}
+void GameField::Continue() { MainGame::PauseField(mPaused, false, mShapes, mHoles); }
 
 Task<> GameField::GenerationRoutine() {
   co_await HoleGenerationRoutine();
@@ -175,22 +167,11 @@ Color GameField::RandomColor() const {
 
 Shape* GameField::CreateShape(const std::string& formId, Color color, Vec3 position) {
   if (!mShapePool || !mShapePool->Templates() || _SpawnPoints.empty()) return nullptr;
-  Ref<SceneObject> object = mShapePool->Allocate(formId);
-  if (!object) return nullptr;
-  Ref<Shape> shape = object->GetComponent<Shape>();
-  if (!shape) {
-    mShapePool->Free(object);
-    return nullptr;
-  }
-  shape->SetSizeId("");
-  shape->SetColorId(ColorId(color));
-  shape->SetFormId(formId);
-  shape->SetColor(color);
-  shape->SetScale(mShapeScale);
-  shape->SetSpeed(mShapeSpeed);
-  shape->SetDirection({0, -1});
+  Ref<Shape> shape = MainGame::TakePiece<Shape>(mShapePool.Get(), formId);
+  if (!shape) return nullptr;
+  shape->SetLooks({"", ColorId(color), formId, color, mShapeScale, mShapeSpeed, {0, -1}});
   shape->SetSnapRange(mSnapRange);
-  object->SetPosition(position);
+  shape->Object().SetPosition(position);
   MainGame::AddOnce(shape->FixingEvent, this, &GameField::OnShapeFixing);
   MainGame::AddOnce(shape->FixedEvent, this, &GameField::OnShapeFixed);
   MainGame::AddOnce(shape->DisappearEvent, this, &GameField::OnShapeDisappear);
@@ -203,21 +184,10 @@ Shape* GameField::CreateShape(const std::string& formId, Color color, Vec3 posit
 
 Hole* GameField::CreateHole(const std::string& formId, Color color, Vec3 position) {
   if (!mHolePool || !mHolePool->Templates()) return nullptr;
-  Ref<SceneObject> object = mHolePool->Allocate(formId);
-  if (!object) return nullptr;
-  Ref<Hole> hole = object->GetComponent<Hole>();
-  if (!hole) {
-    mHolePool->Free(object);
-    return nullptr;
-  }
-  hole->SetSizeId("");
-  hole->SetColorId(ColorId(color));
-  hole->SetFormId(formId);
-  hole->SetColor(color);
-  hole->SetScale(mShapeScale);
-  hole->SetSpeed(0);
-  hole->SetDirection({0, 0});
-  object->SetPosition(position);
+  Ref<Hole> hole = MainGame::TakePiece<Hole>(mHolePool.Get(), formId);
+  if (!hole) return nullptr;
+  hole->SetLooks({"", ColorId(color), formId, color, mShapeScale, 0, {0, 0}});
+  hole->Object().SetPosition(position);
   MainGame::AddOnce(hole->DisappearEvent, this, &GameField::OnHoleDisappeared);
   hole->Appear();
   mHoles.push_back(hole);
@@ -245,11 +215,7 @@ void GameField::OnShapeFixing(Shape& shape, Hole& hole) {
   ShapeFixedEvent(*this);
 }
 
-void GameField::OnShapeFixed(Shape& shape) {
-  Ref<Hole> hole = shape.GetHole();
-  shape.Disappear();
-  if (hole) hole->Disappear();
-}
+void GameField::OnShapeFixed(Shape& shape) { MainGame::DisappearWithHole(shape); }
 
 void GameField::OnShapeDisappear(Shape& shape) {
   MainGame::RemovePiece(mShapes, shape);

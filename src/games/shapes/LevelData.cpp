@@ -58,6 +58,7 @@ bool WriteEnum(IWriter& writer, Enum value, const std::array<std::string_view, N
 
 const StorageEx::AttributeNames EntityAttributes({"Color", "Form", "IsHole", "Speed",
                                                   "MoveDirection", "Size", "Anchor", "Position"});
+// Level and step: the id, then the final mark or the type.
 const StorageEx::AttributeNames StepAttributes({"Id", "IsFinal"});
 const StorageEx::AttributeNames LevelAttributes({"Id", "Type"});
 
@@ -71,8 +72,6 @@ enum EntityAttribute {
   AnchorIndex,
   PositionIndex
 };
-// Level and step: the id, then the type or the final mark.
-enum IdAttribute { IdIndex, SecondIndex };
 
 }  // namespace
 
@@ -194,55 +193,29 @@ StorageEx::Entity& Entity::Copy(const StorageEx::Entity& source) {
   return *this;
 }
 
-Step::Step() : List("Step") { mAttributeNames = &StepAttributes; }
+Step::Step() : NumberedElement("Step") { mAttributeNames = &StepAttributes; }
 
 StorageEx::EntityPtr Step::Allocate(const std::string& typeName) {
   if (SameText(typeName, "Shape")) return std::make_unique<Data::Entity>();
   return nullptr;
 }
 
-bool Step::SetAttribute(int index, IReader& reader) {
-  if (index == IdIndex) return reader.Read(mId);
-  if (index == SecondIndex) return reader.Read(mIsFinal);
-  return false;
-}
+bool Step::SetSecond(IReader& reader) { return reader.Read(mIsFinal); }
 
-bool Step::GetAttribute(int index, IWriter& writer) const {
-  if (index == IdIndex) return writer.Write(mId);
-  if (index == SecondIndex) return writer.Write(mIsFinal);
-  return false;
-}
+bool Step::GetSecond(IWriter& writer) const { return writer.Write(mIsFinal); }
 
-bool Step::IsDefaultAttribute(int index) const {
-  if (index == IdIndex) return mId == NoId;
-  if (index == SecondIndex) return !mIsFinal;
-  return false;
-}
-
-Level::Level() : Dictionary("Level") { mAttributeNames = &LevelAttributes; }
+Level::Level() : NumberedElement("Level") { mAttributeNames = &LevelAttributes; }
 
 StorageEx::EntityPtr Level::Allocate(const std::string& typeName) {
   if (SameText(typeName, "Step")) return std::make_unique<Step>();
   return nullptr;
 }
 
-bool Level::SetAttribute(int index, IReader& reader) {
-  if (index == IdIndex) return reader.Read(mId);
-  if (index == SecondIndex) return ReadEnum(reader, mType, LevelTypeNames, "LevelType");
-  return false;
+bool Level::SetSecond(IReader& reader) {
+  return ReadEnum(reader, mType, LevelTypeNames, "LevelType");
 }
 
-bool Level::GetAttribute(int index, IWriter& writer) const {
-  if (index == IdIndex) return writer.Write(mId);
-  if (index == SecondIndex) return WriteEnum(writer, mType, LevelTypeNames);
-  return false;
-}
-
-bool Level::IsDefaultAttribute(int index) const {
-  if (index == IdIndex) return mId == NoId;
-  if (index == SecondIndex) return mType == LevelType::Colors;
-  return false;
-}
+bool Level::GetSecond(IWriter& writer) const { return WriteEnum(writer, mType, LevelTypeNames); }
 
 StorageEx::EntityPtr Levels::Allocate(const std::string& typeName) {
   if (SameText(typeName, "Level")) return std::make_unique<Level>();

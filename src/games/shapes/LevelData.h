@@ -83,44 +83,71 @@ class Entity : public StorageEx::Entity {
   Vec2 mPosition;
 };
 
-class Step : public StorageEx::List<Entity> {
+// What a step and a level share: an element holding others, with an `Id` and after it one
+// attribute of its own, which the element reads, writes and knows the default of.
+template <class Container>
+class NumberedElement : public Container {
+ public:
+  using Container::Container;
+
+  bool SetAttribute(int index, StorageEx::IReader& reader) override {
+    if (index == IdIndex) return reader.Read(mId);
+    return index == SecondIndex && SetSecond(reader);
+  }
+  bool GetAttribute(int index, StorageEx::IWriter& writer) const override {
+    if (index == IdIndex) return writer.Write(mId);
+    return index == SecondIndex && GetSecond(writer);
+  }
+  bool IsDefaultAttribute(int index) const override {
+    if (index == IdIndex) return mId == NoId;
+    return index == SecondIndex && IsDefaultSecond();
+  }
+  using StorageEx::Attributes::GetAttribute;
+  using StorageEx::Attributes::SetAttribute;
+
+  int32_t Id() const { return mId; }
+  int32_t GetId() const { return mId; }
+
+ private:
+  enum : int { IdIndex, SecondIndex };
+
+  virtual bool SetSecond(StorageEx::IReader& reader) = 0;
+  virtual bool GetSecond(StorageEx::IWriter& writer) const = 0;
+  virtual bool IsDefaultSecond() const = 0;
+
+  int32_t mId = NoId;
+};
+
+class Step : public NumberedElement<StorageEx::List<Entity>> {
  public:
   Step();
 
   StorageEx::EntityPtr Allocate(const std::string& typeName) override;
-  bool SetAttribute(int index, StorageEx::IReader& reader) override;
-  bool GetAttribute(int index, StorageEx::IWriter& writer) const override;
-  bool IsDefaultAttribute(int index) const override;
-  using StorageEx::Attributes::GetAttribute;
-  using StorageEx::Attributes::SetAttribute;
 
-  int32_t Id() const { return mId; }
-  int32_t GetId() const { return mId; }
   // The level ends after this step even when one with the next id exists.
   bool IsFinal() const { return mIsFinal; }
 
  private:
-  int32_t mId = NoId;
+  bool SetSecond(StorageEx::IReader& reader) override;
+  bool GetSecond(StorageEx::IWriter& writer) const override;
+  bool IsDefaultSecond() const override { return !mIsFinal; }
+
   bool mIsFinal = false;
 };
 
-class Level : public StorageEx::Dictionary<int32_t, Step> {
+class Level : public NumberedElement<StorageEx::Dictionary<int32_t, Step>> {
  public:
   Level();
 
   StorageEx::EntityPtr Allocate(const std::string& typeName) override;
-  bool SetAttribute(int index, StorageEx::IReader& reader) override;
-  bool GetAttribute(int index, StorageEx::IWriter& writer) const override;
-  bool IsDefaultAttribute(int index) const override;
-  using StorageEx::Attributes::GetAttribute;
-  using StorageEx::Attributes::SetAttribute;
 
-  int32_t Id() const { return mId; }
-  int32_t GetId() const { return mId; }
   LevelType Type() const { return mType; }
 
  private:
-  int32_t mId = NoId;
+  bool SetSecond(StorageEx::IReader& reader) override;
+  bool GetSecond(StorageEx::IWriter& writer) const override;
+  bool IsDefaultSecond() const override { return mType == LevelType::Colors; }
+
   LevelType mType = LevelType::Colors;
 };
 

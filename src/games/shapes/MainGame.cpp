@@ -164,22 +164,21 @@ Task<> GameField::BuildStepRoutine() {
   mIsStepGeneration = false;
 }
 
+PieceLooks GameField::LooksOf(const Data::Entity& entry) const {
+  return {entry.SizeId(),
+          entry.ColorId(),
+          entry.FormId(),
+          mShapeColors ? mShapeColors->GetColor(entry.ColorId()) : Color(1, 1, 1, 1),
+          mShapeSizes ? mShapeSizes->GetScale(entry.SizeId()) : 1,
+          mShapeSpeeds ? mShapeSpeeds->GetValue(entry.SpeedId()) : 1,
+          Data::DirectionVector(entry.Direction())};
+}
+
 Shape* GameField::CreateShape(const Data::Entity& entry) {
-  Ref<SceneObject> object = mShapePool ? mShapePool->Allocate(entry.FormId()) : nullptr;
-  if (!object) return nullptr;
-  Ref<Shape> shape = object->GetComponent<Shape>();
-  if (!shape) {
-    mShapePool->Free(object);
-    return nullptr;
-  }
-  shape->SetSizeId(entry.SizeId());
-  shape->SetColorId(entry.ColorId());
-  shape->SetFormId(entry.FormId());
-  shape->SetColor(mShapeColors ? mShapeColors->GetColor(entry.ColorId()) : Color(1, 1, 1, 1));
-  shape->SetScale(mShapeSizes ? mShapeSizes->GetScale(entry.SizeId()) : 1);
-  shape->SetSpeed(mShapeSpeeds ? mShapeSpeeds->GetValue(entry.SpeedId()) : 1);
-  shape->SetDirection(Data::DirectionVector(entry.Direction()));
-  object->SetPosition(FieldPosition(entry.Position(), 0));
+  Ref<Shape> shape = TakePiece<Shape>(mShapePool.Get(), entry.FormId());
+  if (!shape) return nullptr;
+  shape->SetLooks(LooksOf(entry));
+  shape->Object().SetPosition(FieldPosition(entry.Position(), 0));
   shape->SetSnapRange(mSnapRange);
   shape->SetRenderOrder(static_cast<int>(mShapes.size()));
   AddOnce(shape->FixingEvent, this, &GameField::OnShapeFixing);
@@ -195,21 +194,10 @@ Shape* GameField::CreateShape(const Data::Entity& entry) {
 }
 
 Hole* GameField::CreateHole(const Data::Entity& entry) {
-  Ref<SceneObject> object = mHolePool ? mHolePool->Allocate(entry.FormId()) : nullptr;
-  if (!object) return nullptr;
-  Ref<Hole> hole = object->GetComponent<Hole>();
-  if (!hole) {
-    mHolePool->Free(object);
-    return nullptr;
-  }
-  hole->SetSizeId(entry.SizeId());
-  hole->SetColorId(entry.ColorId());
-  hole->SetFormId(entry.FormId());
-  hole->SetColor(mShapeColors ? mShapeColors->GetColor(entry.ColorId()) : Color(1, 1, 1, 1));
-  hole->SetScale(mShapeSizes ? mShapeSizes->GetScale(entry.SizeId()) : 1);
-  hole->SetSpeed(mShapeSpeeds ? mShapeSpeeds->GetValue(entry.SpeedId()) : 1);
-  hole->SetDirection(Data::DirectionVector(entry.Direction()));
-  object->SetPosition(FieldPosition(entry.Position(), 1));
+  Ref<Hole> hole = TakePiece<Hole>(mHolePool.Get(), entry.FormId());
+  if (!hole) return nullptr;
+  hole->SetLooks(LooksOf(entry));
+  hole->Object().SetPosition(FieldPosition(entry.Position(), 1));
   hole->SetRenderOrder(static_cast<int>(mHoles.size()));
   AddOnce(hole->DisappearEvent, this, &GameField::OnHoleDisappeared);
   if (mPaused) hole->Pause();
@@ -222,11 +210,7 @@ void GameField::OnShapeFixing(Shape& shape, Hole& hole) {
   if (mShapeAudio) mShapeAudio->PlayShapeSound(shape, {this, &GameField::OnShapeAudioStop});
 }
 
-void GameField::OnShapeFixed(Shape& shape) {
-  Ref<Hole> hole = shape.GetHole();
-  shape.Disappear();
-  if (hole) hole->Disappear();
-}
+void GameField::OnShapeFixed(Shape& shape) { DisappearWithHole(shape); }
 
 void GameField::OnShapeDisappear(Shape& shape) {
   MainGame::RemovePiece(mShapes, shape);
@@ -266,17 +250,9 @@ void GameField::TryNextStep() {
   mLevelCompleteEvent(*this);
 }
 
-void GameField::Pause() {
-  if (mPaused) return;
-  mPaused = true;
-  MainGame::PausePieces(mShapes, mHoles, true);
-}
+void GameField::Pause() { PauseField(mPaused, true, mShapes, mHoles); }
 
-void GameField::Continue() {
-  if (!mPaused) return;
-  mPaused = false;
-  MainGame::PausePieces(mShapes, mHoles, false);
-}
+void GameField::Continue() { PauseField(mPaused, false, mShapes, mHoles); }
 
 // ---- GameStarter ----
 

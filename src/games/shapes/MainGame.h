@@ -87,6 +87,8 @@ class GameField : public ResettableComponent {
   void BuildStep();
   Task<> BuildStepRoutine();
   void TryNextStep();
+  // The entry's ids with their colour, size and speed from the tables.
+  PieceLooks LooksOf(const Data::Entity& entry) const;
   Shape* CreateShape(const Data::Entity& entry);
   Hole* CreateHole(const Data::Entity& entry);
 

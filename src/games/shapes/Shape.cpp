@@ -45,6 +45,16 @@ void FieldPiece::OnDispose() {
   ResettableComponent::OnDispose();
 }
 
+void FieldPiece::SetLooks(const PieceLooks& looks) {
+  SetSizeId(looks.sizeId);
+  SetColorId(looks.colorId);
+  SetFormId(looks.formId);
+  SetColor(looks.color);
+  SetScale(looks.scale);
+  SetSpeed(looks.speed);
+  SetDirection(looks.direction);
+}
+
 void FieldPiece::SetScale(float scale) {
   mScale = scale * AspectFactor(Camera::Main().Get());
   Object().SetLocalScale(Vec3(mScale, mScale, 1));
@@ -300,6 +310,30 @@ void PausePieces(const std::vector<Ref<Shape>>& shapes, const std::vector<Ref<Ho
     if (hole) paused ? hole->Pause() : hole->Continue();
   }
   if (Input::TouchManager::instance) Input::TouchManager::instance->isPause = paused;
+}
+
+void PauseField(bool& fieldPaused, bool paused, const std::vector<Ref<Shape>>& shapes,
+                const std::vector<Ref<Hole>>& holes) {
+  if (fieldPaused == paused) return;
+  fieldPaused = paused;
+  PausePieces(shapes, holes, paused);
+}
+
+template <class Piece>
+Ref<Piece> TakePiece(Common::ObjectPool* pool, const std::string& formId) {
+  Ref<SceneObject> object = pool ? pool->Allocate(formId) : nullptr;
+  if (!object) return nullptr;
+  Ref<Piece> piece = object->GetComponent<Piece>();
+  if (!piece) pool->Free(object);
+  return piece;
+}
+template Ref<Shape> TakePiece<Shape>(Common::ObjectPool*, const std::string&);
+template Ref<Hole> TakePiece<Hole>(Common::ObjectPool*, const std::string&);
+
+void DisappearWithHole(Shape& shape) {
+  Ref<Hole> hole = shape.GetHole();
+  shape.Disappear();
+  if (hole) hole->Disappear();
 }
 
 void ReleaseShape(Shape& shape, Common::ObjectPool* pool) {

@@ -52,9 +52,18 @@ void AddOnce(Event& event, Self* owner, Method method) {
   event.Add(owner, method);
 }
 
+// What a piece is made: its ids, its look and its flight.
+struct PieceLooks {
+  std::string sizeId, colorId, formId;
+  Color color;
+  float scale = 1, speed = 0;
+  Vec2 direction;
+};
+
 // What shapes and holes share: their look, their ids and their flight.
 class FieldPiece : public ResettableComponent, public CollisionHandler {
  public:
+  void SetLooks(const PieceLooks& looks);
   // Adapted to the screen: larger on wide screens, smaller on narrow ones.
   static constexpr float WideAspect = 1.4f, WideFactor = 1.16f;
 
@@ -264,6 +273,14 @@ void RemovePiece(std::vector<Ref<Piece>>& pieces, const Piece& piece) {
 // Freezes or frees every piece and the touch input.
 void PausePieces(const std::vector<Ref<Shape>>& shapes, const std::vector<Ref<Hole>>& holes,
                  bool paused);
+// A field's pause: only a change of `fieldPaused` reaches its pieces and the touch input.
+void PauseField(bool& fieldPaused, bool paused, const std::vector<Ref<Shape>>& shapes,
+                const std::vector<Ref<Hole>>& holes);
+// A piece of the form from the pool, or none; an object without such a piece goes back at once.
+template <class Piece>
+Ref<Piece> TakePiece(Common::ObjectPool* pool, const std::string& formId);
+// A fixed shape goes, and the hole it fits into with it.
+void DisappearWithHole(Shape& shape);
 // Stops the shape's trail, which then goes once its last particles have, and hands the shape back.
 void ReleaseShape(Shape& shape, Common::ObjectPool* pool);
 void ReleaseAll(std::vector<Ref<Shape>>& shapes, std::vector<Ref<Hole>>& holes,

@@ -43,6 +43,19 @@ void DraggableClothCore::FollowTowards(Vec3 target) {
   Object().SetPosition(position + (target - position) * t);
 }
 
+void DraggableClothCore::TakeByFinger(const Gesture& gesture) {
+  _fingerIndex = gesture.fingerIndex;
+  _touchPosition = gesture.WorldPoint(Object().Position().z);
+  _deltaPosition = _touchPosition - Object().Position();
+  ToggleContent(true);
+  Lift();
+}
+
+void DraggableClothCore::FollowFinger(const Gesture& gesture, Vec3 offset) {
+  _touchPosition = gesture.WorldPoint(Object().Position().z);
+  FollowTowards(_touchPosition - _deltaPosition + offset);
+}
+
 void DraggableClothCore::ChangeScale(Vec3 newScale, bool isByTween, Ease ease, float duration,
                                      Callback<> onComplete) {
   _scaleTweener.Kill();

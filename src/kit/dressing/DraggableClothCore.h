@@ -6,6 +6,7 @@
 
 #include "engine/curves/Curve.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/physics/touch/Gestures.h"
 #include "engine/render/Sorting.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "engine/render/renderers/SpriteRenderer.h"
@@ -51,6 +52,11 @@ class DraggableClothCore : public Component {
   void ResetLooks();
   // One frame of following the finger: a share of the way there, frame time × the drag speed.
   void FollowTowards(Vec3 target);
+  // Taken by `gesture`'s finger where it touches: shown whole and lifted.
+  void TakeByFinger(const Gesture& gesture);
+  // One frame of following the finger that took it, held `offset` from where the finger touches.
+  void FollowFinger(const Gesture& gesture, Vec3 offset);
+  bool IsTakingFinger(const Gesture& gesture) const { return gesture.fingerIndex == _fingerIndex; }
 
   Ref<SceneObject> _content;
   SortingLayer _defaultSortingLayer = SortingLayer::Default;
@@ -64,6 +70,8 @@ class DraggableClothCore : public Component {
   std::vector<Ref<SpriteRenderer>> _spriteRenderers;
   Ref<SortingGroup> _sortingGroup;
   Tween _positionTweener, _scaleTweener;
+  Vec3 _touchPosition{0}, _deltaPosition{0};
+  int _fingerIndex = -1;
 
   ENGINE_COMPONENT(DraggableClothCore, Component,
                    Fields(_content, _defaultSortingLayer, _draggingSortingLayer, _defaultScale,
@@ -102,6 +110,38 @@ class ClothRowButtons : public Component {
   ENGINE_COMPONENT(ClothRowButtons, Component, Fields(buttonLeft, buttonRight),
                    Operations(EnableButtons, DisableButtons));
 };
+
+// A row's arrows that follow the drops of the game's room events, `Events::Instance`, from the
+// first frame on.
+template <class Events>
+class ClothRowButtonsOf : public ClothRowButtons {
+ protected:
+  void OnFirstFrame() override {
+    if ((_events = Events::Instance)) FollowDrops(*_events, true);
+  }
+  void OnDestroy() override {
+    if (_events) FollowDrops(*_events, false);
+  }
+
+ private:
+  Ref<Events> _events;
+
+  ENGINE_COMPONENT(ClothRowButtonsOf, ClothRowButtons);
+};
+
+// A cloth's mood towards the hero as `kept` holds it; `None` draws one, once, and keeps it.
+template <class Emotion>
+Emotion DrawClothEmotion(Emotion& kept) {
+  // Drawing among the real moods alone is the same as drawing again after `None`.
+  if (kept == Emotion::None) kept = Random::Range(0, 2) == 0 ? Emotion::Happy : Emotion::Sad;
+  return kept;
+}
+
+// The mood a cloth shows: its drawn one while sad ones are left to give, else happy regardless.
+template <class Emotion>
+Emotion ClothEmotionWithin(int sadObjectsNumber, Emotion drawn) {
+  return sadObjectsNumber != 0 ? drawn : Emotion::Happy;
+}
 
 // A row of clothes seen through a window of a few at a time: the clothes now in it, in display
 // order, the window's left, middle and right, and a step round the ring. `Cloth` is a game's cloth

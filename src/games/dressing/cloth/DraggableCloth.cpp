@@ -17,10 +17,7 @@ void DraggableClothMainColliderChanger::RefreshColliders() {
 }
 
 EmotionType DressingClothEmotion::GetRandomEmotion() {
-  // Drawing among the real moods alone is the same as drawing again after `None`.
-  if (_defaultEmotion == EmotionType::None)
-    _defaultEmotion = Random::Range(0, 2) == 0 ? EmotionType::Happy : EmotionType::Sad;
-  return _defaultEmotion;
+  return kit::DrawClothEmotion(_defaultEmotion);
 }
 
 DressingEvents& DraggableCloth::Hub() {
@@ -61,23 +58,19 @@ bool DraggableCloth::IsMoving() const {
   return _dressingEvents && _dressingEvents->CurrentMovingCloth() == this;
 }
 
-Vec3 DraggableCloth::TouchPoint(const Gesture& gesture) const {
-  return gesture.WorldPoint(Object().Position().z);
-}
-
 void DraggableCloth::OnGesture(GestureType type, const Gesture& gesture) {
   switch (type) {
     case GestureType::DragStart:
       if (!Hub().CurrentMovingCloth()) StartDrag(gesture);
       break;
     case GestureType::Drag:
-      if (_isDragging && IsMoving() && gesture.fingerIndex == _fingerIndex) StepDrag(gesture);
+      if (_isDragging && IsMoving() && IsTakingFinger(gesture)) StepDrag(gesture);
       break;
     // A second finger's drag of another cloth was never started, so its end must not drop the
     // cloth that moves.
     case GestureType::DragEnd:
     case GestureType::Cancel:
-      if (_isDragging && IsMoving() && gesture.fingerIndex == _fingerIndex) EndDrag();
+      if (_isDragging && IsMoving() && IsTakingFinger(gesture)) EndDrag();
       break;
     case GestureType::Tap:
       Tap();
@@ -94,12 +87,7 @@ void DraggableCloth::OnPause(bool paused) {
 
 void DraggableCloth::StartDrag(const Gesture& gesture) {
   _isDragging = true;
-  _fingerIndex = gesture.fingerIndex;
-  _touchPosition = TouchPoint(gesture);
-  _deltaPosition = _touchPosition - Object().Position();
-
-  ToggleContent(true);
-  Lift();
+  TakeByFinger(gesture);
 
   Hub().SetCurrentMovingCloth(this);
   Hub().OnMoveStart();
@@ -108,8 +96,7 @@ void DraggableCloth::StartDrag(const Gesture& gesture) {
 }
 
 void DraggableCloth::StepDrag(const Gesture& gesture) {
-  _touchPosition = TouchPoint(gesture);
-  FollowTowards(_touchPosition - _deltaPosition + _dragOffset);
+  FollowFinger(gesture, _dragOffset);
   Hub().OnMove();
 }
 
@@ -210,9 +197,9 @@ void DraggableCloth::Initialize() {
 }
 
 void DraggableCloth::SetEmotion(int sadObjectsNumber) {
-  EmotionType drawn =
-      _dressingClothEmotion ? _dressingClothEmotion->GetRandomEmotion() : EmotionType::Happy;
-  Emotion = sadObjectsNumber != 0 ? drawn : EmotionType::Happy;
+  Emotion = kit::ClothEmotionWithin(
+      sadObjectsNumber,
+      _dressingClothEmotion ? _dressingClothEmotion->GetRandomEmotion() : EmotionType::Happy);
 }
 
 void DraggableCloth::ToggleCollider(bool newState) {

@@ -108,7 +108,6 @@ class DraggableCloth : public kit::DraggableClothCore, public GestureHandler {
   void DropObject();
   void DestroyAppliedInOtherScene();
   bool IsMoving() const;
-  Vec3 TouchPoint(const Gesture& gesture) const;
 
   static constexpr float FlySeconds = 0.5f;
   static constexpr float ReturnSeconds = 0.5f;
@@ -122,9 +121,6 @@ class DraggableCloth : public kit::DraggableClothCore, public GestureHandler {
   float _dropDuration = 1;
 
   Ref<DressingScroll> _currentScroll;
-  Vec3 _touchPosition{0};
-  Vec3 _deltaPosition{0};
-  int _fingerIndex = -1;
   static inline bool _isDragging = false;
   Ref<DressingClothEmotion> _dressingClothEmotion;
   Ref<DressingEvents> _dressingEvents;

@@ -19,15 +19,6 @@ Ref<ClothSlot> CurrentSlot(ClothType type) {
 
 }  // namespace
 
-void DressingButtons::OnFirstFrame() {
-  _dressingEvents = DressingEvents::Instance;
-  FollowDrops(*_dressingEvents, true);
-}
-
-void DressingButtons::OnDestroy() {
-  if (_dressingEvents) FollowDrops(*_dressingEvents, false);
-}
-
 DressingEvents& DressingScroll::Hub() {
   if (!_dressingEvents) _dressingEvents = DressingEvents::Instance;
   return *_dressingEvents;

@@ -14,14 +14,8 @@ namespace Dressing {
 class DressingEvents;
 
 // A scroll's two arrows.
-class DressingButtons : public kit::ClothRowButtons {
- private:
-  void OnFirstFrame() override;
-  void OnDestroy() override;
-
-  Ref<DressingEvents> _dressingEvents;
-
-  ENGINE_COMPONENT(DressingButtons, kit::ClothRowButtons);
+class DressingButtons : public kit::ClothRowButtonsOf<DressingEvents> {
+  ENGINE_COMPONENT(DressingButtons, kit::ClothRowButtonsOf<DressingEvents>);
 };
 
 class DressingScroll : public Component {

@@ -19,10 +19,7 @@ Ref<DressingClothSlot> SlotOf(ClothType type) {
 }  // namespace
 
 EmotionType DressingClothEmotion::GetRandomEmotion() {
-  // Drawing among the real moods alone is the same as drawing again after `None`.
-  if (_defaultEmotion == EmotionType::None)
-    _defaultEmotion = Random::Range(0, 2) == 0 ? EmotionType::Happy : EmotionType::Sad;
-  return _defaultEmotion;
+  return kit::DrawClothEmotion(_defaultEmotion);
 }
 
 DressingEvents& DressingDraggableCloth::Hub() {
@@ -82,11 +79,7 @@ void DressingDraggableCloth::OnDestroy() {
 void DressingDraggableCloth::OnDragStart(Gesture& gesture) {
   if (!IsMine(gesture) || Hub().currentMovingCloth) return;
   _isDragging = true;
-  _fingerIndex = gesture.fingerIndex;
-  _touchPosition = gesture.WorldPoint(Object().Position().z);
-  _deltaPosition = _touchPosition - Object().Position();
-  ToggleContent(true);
-  Lift();
+  TakeByFinger(gesture);
   Hub().SetCurrentMovingCloth(&Object(), _clothName, _clothType, emotionType);
   Hub().MoveDragStart();
   MoveStart();
@@ -95,21 +88,19 @@ void DressingDraggableCloth::OnDragStart(Gesture& gesture) {
 }
 
 void DressingDraggableCloth::OnDrag(Gesture& gesture) {
-  if (!_isDragging || !IsMoving() || gesture.fingerIndex != _fingerIndex) return;
-  _touchPosition = gesture.WorldPoint(Object().Position().z);
-  FollowTowards(_touchPosition - _deltaPosition + _touchOffset);
+  if (!_isDragging || !IsMoving() || !IsTakingFinger(gesture)) return;
+  FollowFinger(gesture, _touchOffset);
   Hub().Move();
 }
 
 void DressingDraggableCloth::OnDragEnd(Gesture& gesture) {
-  if (!IsMine(gesture) || !_isDragging || !IsMoving() || gesture.fingerIndex != _fingerIndex)
-    return;
+  if (!IsMine(gesture) || !_isDragging || !IsMoving() || !IsTakingFinger(gesture)) return;
   HandleDragEnd();
 }
 
 // Every cloth hears a cancel; only the one being dragged, by that finger, is let go.
 void DressingDraggableCloth::OnCancel(Gesture& gesture) {
-  if (_isDragging && IsMoving() && gesture.fingerIndex == _fingerIndex) HandleDragEnd();
+  if (_isDragging && IsMoving() && IsTakingFinger(gesture)) HandleDragEnd();
 }
 
 void DressingDraggableCloth::OnPause(bool paused) {
@@ -208,8 +199,8 @@ void DressingDraggableCloth::Initialize() {
 }
 
 void DressingDraggableCloth::SetEmotion(int sadObjectsNumber) {
-  EmotionType drawn = _emotion ? _emotion->GetRandomEmotion() : EmotionType::Happy;
-  emotionType = sadObjectsNumber != 0 ? drawn : EmotionType::Happy;
+  emotionType = kit::ClothEmotionWithin(
+      sadObjectsNumber, _emotion ? _emotion->GetRandomEmotion() : EmotionType::Happy);
 }
 
 void DressingDraggableCloth::ToggleCollider(bool state) {
@@ -220,16 +211,6 @@ void DressingDraggableCloth::ToggleVisibleObject(bool state) {
   Object().SetActive(state);
   ToggleContent(state);
   ToggleCollider(state);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-void DressingButtons::OnFirstFrame() {
-  if ((_events = DressingEvents::Instance)) FollowDrops(*_events, true);
-}
-
-void DressingButtons::OnDestroy() {
-  if (_events) FollowDrops(*_events, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -85,8 +85,6 @@ class DressingDraggableCloth : public kit::DraggableClothCore {
   Vec3 _touchOffset{0, 1, 0};
 
   Ref<DressingScroll> _currentScroll;
-  Vec3 _touchPosition{0}, _deltaPosition{0};
-  int _fingerIndex = -1;
   static inline bool _isDragging = false;
   Ref<Collider> _collider;
   Ref<DressingClothEmotion> _emotion;
@@ -99,14 +97,8 @@ class DressingDraggableCloth : public kit::DraggableClothCore {
 };
 
 // A row's two arrows.
-class DressingButtons : public kit::ClothRowButtons {
- private:
-  void OnFirstFrame() override;
-  void OnDestroy() override;
-
-  Ref<DressingEvents> _events;
-
-  ENGINE_COMPONENT(DressingButtons, kit::ClothRowButtons);
+class DressingButtons : public kit::ClothRowButtonsOf<DressingEvents> {
+  ENGINE_COMPONENT(DressingButtons, kit::ClothRowButtonsOf<DressingEvents>);
 };
 
 // A row of one kind of clothes, a ring of which `onSceneCount` are seen and can be taken. Arrows
