@@ -23,4 +23,23 @@ TEST_F(CookingJourney, EachRoomScrollsInAndBackAndTheBackKeyLeavesFromTheMenu) {
   EXPECT_EQ(SceneName(), "Menu");
 }
 
+// Two drinks at the bar, each of three fruits dragged onto the blender: they come one in each
+// glass, and the shaded glass's shader draws without a fault.
+TEST_F(CookingJourney, TheBarPoursOneDrinkInEachGlass) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Cooking", "Cooking");
+  Play({"tap Menu/BarRoom", "wait 1.5"});
+  std::vector<std::string> glasses;
+  for (int drink = 0; drink < 2; ++drink) {
+    for (const char* fruit : {"Strawberry", "Banana", "Kiwi"})
+      Play({std::string("drag Bar/") + fruit + " Blender/Jar 0.4", "wait 1"});
+    Play({"tap Blender/Button", "wait 2.2"});
+    glasses.push_back(Sees("Bar/ShadedGlass") ? "shaded" : "layered");
+    EXPECT_TRUE(Sees("Bar/Glass/Cup") != Sees("Bar/ShadedGlass/Cup"));
+    Play({"wait 3"});
+  }
+  EXPECT_THAT(glasses, testing::UnorderedElementsAre("shaded", "layered"));
+  EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+}
+
 }  // namespace

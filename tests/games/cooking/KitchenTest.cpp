@@ -5,6 +5,7 @@
 #include "games/cooking/rooms/Rooms.h"
 #include "games/cooking/stack/Stack.h"
 #include "kit/actions/Actions.h"
+#include "kit/filters/Filters.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -26,6 +27,16 @@ class KitchenTest : public EngineTest {
     for (auto room : {"/Soup", "/Bar"}) Get<kit::SimpleAction>(room).DoAction();
   }
   static void Put(std::string_view ingredient) { Get<TaskActionInvoker>(ingredient).DoAction(); }
+  // Lets a fruit go over the blender's jar.
+  static void Drop(std::string_view fruit) {
+    Get(fruit).SetPosition(Get("/Bar/Blender").Position() + Vec3(0, 3, 0));
+    Get<OverlaidStackPiece>(fruit).CheckPurpose();
+  }
+  // The next drink goes into this glass; the two take turns.
+  static void PourInto(std::string_view glass) {
+    if (!Get(glass).IsActive()) Get<ContainerHandler>("/Bar").ResetContainer();
+    ASSERT_TRUE(Get(glass).IsActive());
+  }
   static std::array<uint8_t, 4> Soup() {
     return Bytes(Get<SpriteRenderer>("/Soup/Pot/Soup").GetColor());
   }
@@ -70,6 +81,7 @@ TEST_F(KitchenTest, AResetWhileAColourIsOnItsWayKeepsThePotEmpty) {
 }
 
 TEST_F(KitchenTest, TheBlenderTakesThreeFruitsAndFillsTheGlassWithTheirLayers) {
+  PourInto("/Bar/Glass");
   auto& button = Get<kit::ToggledFilter>("/Bar/Blender/Button");
   for (auto fruit : {"/Bar/Strawberry", "/Bar/Banana"}) Put(fruit);
   EXPECT_FALSE(button.IsPermitted());
@@ -93,6 +105,7 @@ TEST_F(KitchenTest, TheBlenderTakesThreeFruitsAndFillsTheGlassWithTheirLayers) {
 
   // A moment later the blender is empty: the next drink takes three again.
   RunFor(3);
+  PourInto("/Bar/Glass");
   EXPECT_FLOAT_EQ(Get("/Bar/Glass/Layer3").LocalPosition().y, 0);
   EXPECT_FALSE(button.IsPermitted());
   Put("/Bar/Kiwi");
@@ -111,6 +124,54 @@ TEST_F(KitchenTest, ComingBackToTheBarFindsTheBlenderEmpty) {
   EXPECT_FALSE(button.IsPermitted());
   Put("/Bar/Kiwi");
   EXPECT_TRUE(button.IsPermitted());
+}
+
+TEST_F(KitchenTest, DrinksComeInTurnInTheLayeredAndTheShadedGlass) {
+  Step();
+  bool layeredFirst = Get("/Bar/Glass").IsActive();
+  EXPECT_NE(layeredFirst, Get("/Bar/ShadedGlass").IsActive());
+  PourInto("/Bar/ShadedGlass");
+  EXPECT_FALSE(Get("/Bar/Glass").IsActive());
+  for (auto fruit : {"/Bar/Strawberry", "/Bar/Banana", "/Bar/Kiwi"}) Put(fruit);
+  Get<kit::PermittedAction>("/Bar/Blender/Button").DoAction();
+  RunFor(2.1f);
+  auto& juice = Get<SpriteRenderer>("/Bar/ShadedGlass/Juice");
+  const Material& material = *juice.SharedMaterial();
+  EXPECT_EQ(material.GetFloat("_ColorsCount"), 3);
+  std::span<const float> colors = material.GetNumbers("_Colors");
+  ASSERT_EQ(colors.size(), 12u);
+  EXPECT_EQ(Bytes({colors[4], colors[5], colors[6], colors[7]}),
+            (std::array<uint8_t, 4>{0xfc, 0xd5, 0x3f, 255}));
+  EXPECT_FLOAT_EQ(Get("/Bar/ShadedGlass/Juice").LocalScale().y, 1);
+  // The layered glass was not touched; the next drink is in it, and the shaded one is empty.
+  EXPECT_FLOAT_EQ(Get("/Bar/Glass/Layer1").LocalPosition().y, 0);
+  RunFor(3);
+  EXPECT_TRUE(Get("/Bar/Glass").IsActive());
+  EXPECT_FALSE(Get("/Bar/ShadedGlass").IsActive());
+  Get<ContainerHandler>("/Bar").ResetContainer();
+  RunFor(0.2f);
+  EXPECT_FLOAT_EQ(Get("/Bar/ShadedGlass/Juice").LocalScale().y, 0);
+}
+
+// A fruit let go on the blender jumps into the jar and only then goes in, and the button waits
+// until no fruit is in the air.
+TEST_F(KitchenTest, AFruitJumpsIntoTheBlenderAndTheButtonWaitsForItToLand) {
+  auto& ready = Get<CommonBehaviours::MultiFilter>("/Bar/Blender/Button/Ready");
+  Put("/Bar/Strawberry");
+  Put("/Bar/Banana");
+  Vec3 shelf = Get("/Bar/Kiwi").Position();
+  Drop("/Bar/Kiwi");
+  RunFor(0.3f);
+  EXPECT_FALSE(Get<kit::ToggledFilter>("/Bar/Blender/Button").IsPermitted());
+  RunFor(1.5f);
+  EXPECT_TRUE(ready.IsPermitted());
+  EXPECT_THAT(Get("/Bar/Kiwi").Position(), IsNear(shelf, 0.001f));
+  // A fourth is refused, but the button waits while it is in the air.
+  Drop("/Bar/Banana");
+  RunFor(0.3f);
+  EXPECT_FALSE(ready.IsPermitted());
+  RunFor(1.5f);
+  EXPECT_TRUE(ready.IsPermitted());
 }
 
 TEST_F(KitchenTest, ScoopsHangOneOnAnotherAtTheirStepsUpToTwenty) {
