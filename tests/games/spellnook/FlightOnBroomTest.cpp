@@ -313,11 +313,17 @@ class FlightOnBroomPlaceTest : public FlightOnBroomTest {
   }
   // Chooses and waits for the hero to be in place, steering.
   void Fly(std::string_view food) {
-    bool flying = false;
-    Events().GameInitialized.Add(this, [&flying] { flying = true; });
+    // The listener stays for the test: what it writes must outlive this call.
+    _flying = false;
+    if (_heard != &Events()) Events().GameInitialized.Add(this, [this] { _flying = true; });
+    _heard = &Events();
     Choose(food);
-    ASSERT_TRUE(RunUntil([&flying] { return flying; }, 10));
+    ASSERT_TRUE(RunUntil([this] { return _flying; }, 10));
   }
+
+ private:
+  bool _flying = false;
+  const FlightEvents* _heard = nullptr;
 };
 
 TEST_F(FlightOnBroomPlaceTest,
