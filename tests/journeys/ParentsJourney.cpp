@@ -18,6 +18,13 @@ class ParentsJourney : public ThroughTheMenu {
     if (seen.IsNull()) ADD_FAILURE() << target << " is not to be seen";
     return seen.IsNull() || seen["text"].IsNull() ? "" : seen["text"].AsText();
   }
+  // Scrolls the downloads list down in short strokes until the target shows: where a row stands
+  // depends on how many packs lie before it.
+  void ScrollDownTo(std::string_view target) {
+    for (int stroke = 0; stroke < 12 && !Sees(target); ++stroke) {
+      Play({"drag 500,600 500,450 0.4", "wait 0.6"});
+    }
+  }
 };
 
 TEST_F(ParentsJourney, TheFirstStartAsksOnceAndTheSettingsSpeakTheChosenLanguage) {
@@ -143,7 +150,8 @@ TEST_F(ParentsJourney, ADownloadIsDeletedOnlyWhenMarkedAndConfirmed) {
 TEST_F(ParentsJourney, ARowOfBooksFetchesEveryBookOfTheShelfAndDeletesThemAllWhenConfirmed) {
   StartAtMenu({"--size", "1024x768"});
   OpenSettings();
-  Play({"tap DownloadsTab", "wait 0.5", "drag 500,600 500,200 0.5", "wait 1"});
+  Play({"tap DownloadsTab", "wait 0.5"});
+  ScrollDownTo("Farm/DownloadView/Download");
   EXPECT_EQ(TextOf("Farm/DownloadView/Size"), "2.5");
   Play({"tap Farm/DownloadView/Download", "until visible Farm/DownloadView/Done", "wait 0.6",
         "tap Trash", "wait 0.6"});
@@ -152,7 +160,8 @@ TEST_F(ParentsJourney, ARowOfBooksFetchesEveryBookOfTheShelfAndDeletesThemAllWhe
   EXPECT_EQ(TextOf("Farm/DeleteView/Size"), "2.5");
   Play({"tap Farm/DeleteView", "tap DeleteMode/Delete", "until visible DeleteDownloads/Panel/Yes",
         "wait 0.6", "tap DeleteDownloads/Panel/Yes", "until gone DeleteDownloads/Panel/Yes",
-        "wait 0.5", "drag 500,600 500,200 0.5", "wait 1"});
+        "wait 0.5"});
+  ScrollDownTo("Farm/DownloadView/Download");
   EXPECT_TRUE(Sees("Farm/DownloadView/Download"));
   EXPECT_FALSE(exists(DataFolder() / "files/105-en") || exists(DataFolder() / "files/106-en"));
 
