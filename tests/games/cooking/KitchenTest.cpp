@@ -1,6 +1,10 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/joints/Joints.h"
 #include "engine/render/view/Camera.h"
 #include "games/cooking/bar/Bar.h"
+#include "games/cooking/characters/Detection.h"
+#include "games/cooking/characters/Reactions.h"
+#include "games/cooking/navigation/MiniGamesChannel.h"
 #include "games/cooking/navigation/Navigation.h"
 #include "games/cooking/rooms/Rooms.h"
 #include "games/cooking/stack/Stack.h"
@@ -13,6 +17,7 @@ namespace {
 using namespace Cooking;
 using tasks::TaskActionInvoker;
 using testing::ElementsAre;
+using VezodOdod::SimpleIoC::Modules::Signals::Bus;
 
 std::array<uint8_t, 4> Bytes(Color color) {
   auto byte = [](float value) { return static_cast<uint8_t>(std::lround(value * 255)); };
@@ -223,6 +228,101 @@ TEST_F(KitchenTest, ACarriedConeSwaysItsScoopsAndTheySettleWhenItIsLetGo) {
   RunFor(3);
   EXPECT_THAT(Vec2(cone.Position()), IsNear(Vec2(home), 0.01f));
   EXPECT_THAT(Vec2(scoops[2]->Position()), IsNear(Vec2(home) + Vec2(0, 3 * 0.42f), 0.1f));
+}
+
+// The ice-cream room's tiger (the main character) and panda take the cone; let go on either, it is
+// eaten, and let go elsewhere it is refused with the wrong sound.
+class FeedingTest : public KitchenTest {
+ protected:
+  static bool Pending(std::string_view who, std::string_view trigger) {
+    return Get<Animator>(who).GetBool(std::string(trigger));
+  }
+  static bool Refused() { return Get<AudioSource>("/IceCream/Sounds/Wrong").IsPlaying(); }
+  // Lets the cone go over a point and back home, as a finger would.
+  static void LetGoAt(Vec2 at) {
+    SceneObject& cone = Get("/IceCream/Cone");
+    Vec3 home = cone.Position();
+    cone.SetPosition({at, 0});
+    Get<PlayerDetectedEventInvoker>("/IceCream/Cone").TryDetect();
+    cone.SetPosition(home);
+  }
+  static Vec2 Chest(std::string_view who) { return Vec2(Get(who).Position()) + Vec2(0, 1.5f); }
+};
+
+TEST_F(FeedingTest, AConeIsEatenByTheCharacterItIsLetGoOnAsTallAsItIs) {
+  Vec2 cone(Get("/IceCream/Cone").Position());
+  Scoop(cone + Vec2(0, 0.3f));
+  Scoop(cone + Vec2(0, 0.6f));
+  LetGoAt(Chest("/IceCream/Tiger"));
+  for (auto trigger : {"OpenMouth", "Eat", "DeliciousAlways"})
+    EXPECT_TRUE(Pending("/IceCream/Tiger", trigger)) << trigger;
+  EXPECT_FALSE(Pending("/IceCream/Tiger", "Freeze"));
+  EXPECT_FALSE(Pending("/IceCream/Panda", "Eat"));
+
+  Scoop(cone + Vec2(0, 0.9f));
+  LetGoAt(Chest("/IceCream/Panda"));
+  EXPECT_TRUE(Pending("/IceCream/Panda", "Eat"));
+  EXPECT_TRUE(Pending("/IceCream/Panda", "Freeze"));
+  EXPECT_FALSE(Refused());
+}
+
+TEST_F(FeedingTest, NobodyAndABusyShutMouthRefuseTheConeButAnOpenMouthTakesIt) {
+  Animator& tiger = Get<Animator>("/IceCream/Tiger");
+  struct Case {
+    std::string what;
+    bool open, busy, onTiger, eaten;
+  } cases[] = {{"on nobody", false, false, false, false},
+               {"on a busy shut mouth", false, true, true, false},
+               {"on a busy open mouth", true, true, true, true},
+               {"on an idle tiger", false, false, true, true}};
+  for (const Case& c : cases) {
+    tiger.PlayFrom(c.busy ? "Sad" : "Idle", 0, 0);
+    tiger.SetBool("IsOpenMouth", c.open);
+    tiger.ResetTrigger("Eat");
+    Get<AudioSource>("/IceCream/Sounds/Wrong").Stop();
+    LetGoAt(c.onTiger ? Chest("/IceCream/Tiger") : Vec2(Get("/IceCream").Position()) + Vec2(0, 3));
+    EXPECT_EQ(Pending("/IceCream/Tiger", "Eat"), c.eaten) << c.what;
+    EXPECT_EQ(Refused(), !c.eaten) << c.what;
+  }
+}
+
+TEST_F(FeedingTest, OnlyCarriedFoodThatMayBeEatenOpensAMouth) {
+  auto& mouth = Get<CharacterMouthStateController>("/IceCream/Tiger/Mouth");
+  Ref<Collider> cone = Get("/IceCream/Cone").GetComponent<Collider>();
+  struct Case {
+    bool dragging, eatable, opens;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const Case& c : cases) {
+    Get<Cooking::DraggableObject>("/IceCream/Cone").SetIsDraggingState(c.dragging);
+    Get<DefaultEatable>("/IceCream/Cone").SetEatState(c.eatable);
+    Get<Animator>("/IceCream/Tiger").ResetTrigger("OpenMouth");
+    mouth.OpenMouth(cone);
+    EXPECT_EQ(Pending("/IceCream/Tiger", "OpenMouth"), c.opens) << c.dragging << c.eatable;
+  }
+}
+
+// The menu's panda calls for play a while after a reaction that it was still busy with, in its own
+// way on the menu and in a room; after one that found it idle it waits.
+TEST_F(FeedingTest, ACharacterLeftAloneAfterAReactionCallsForAttention) {
+  Animator& panda = Get<Animator>("/Menu/Panda");
+  auto& character = Get<CommonCharacterAnimator>("/Menu/Panda");
+  Step();
+  character.PlayHello();
+  RunFor(6);
+  EXPECT_NE(panda.CurrentState(0).name, "AttentionMenu");
+
+  panda.PlayFrom("Hello", 0, 0);
+  character.PlayHello();
+  RunFor(4.9f);
+  EXPECT_NE(panda.CurrentState(0).name, "AttentionMenu");
+  RunFor(0.3f);
+  EXPECT_EQ(panda.CurrentState(0).name, "AttentionMenu");
+
+  Bus::GetSignal<MiniGamesChannel::EffectEndedSignal>().Dispatch();
+  panda.PlayFrom("Hello", 0, 0);
+  character.PlayHello();
+  RunFor(5.2f);
+  EXPECT_EQ(panda.CurrentState(0).name, "Attention");
 }
 
 }  // namespace
