@@ -1,3 +1,4 @@
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/joints/Joints.h"
 #include "engine/render/view/Camera.h"
@@ -323,6 +324,52 @@ TEST_F(FeedingTest, ACharacterLeftAloneAfterAReactionCallsForAttention) {
   character.PlayHello();
   RunFor(5.2f);
   EXPECT_EQ(panda.CurrentState(0).name, "Attention");
+}
+
+// The soup room's bowl carries the soup as it is to the raccoon or the cat.
+TEST_F(FeedingTest, AServedBowlTakesTheSoupsColourIntoTheCharactersOwnAndIsEaten) {
+  Put("/Soup/Tomato");
+  RunFor(0.6f);
+  ASSERT_EQ(Soup(), Red);
+  EXPECT_EQ(Bytes(Get<SpriteRenderer>("/Soup/Bowl/Soup").GetColor()), Red);
+  SceneObject& bowl = Get("/Soup/Bowl");
+  Vec3 home = bowl.Position();
+  // Carried onto the cat, then let go there.
+  Get<SoupColorChanger>("/Soup/Bowl").CacheCollider(Get("/Soup/Cat").GetComponent<Collider>());
+  bowl.SetPosition({Chest("/Soup/Cat"), 0});
+  Get<PlayerDetectedEventInvoker>("/Soup/Bowl").TryDetect();
+  bowl.SetPosition(home);
+  EXPECT_EQ(Bytes(Get<SpriteRenderer>("/Soup/Cat/Bowl/Soup").GetColor()), Red);
+  EXPECT_TRUE(Pending("/Soup/Cat", "Eat"));
+  EXPECT_EQ(Get<SpriteRenderer>("/Soup/Raccoon/Bowl/Soup").GetColor().a, 0);
+}
+
+TEST_F(FeedingTest, ASpiceIsShakenInOverThePotAloneAndSneezesOnlyACharactersBody) {
+  SceneObject& salt = Get("/Soup/Salt");
+  Vec3 home = salt.Position();
+  auto letGo = [&](Vec3 at) {
+    salt.SetPosition(at);
+    Get<OverlaidStackPiece>("/Soup/Salt").CheckPurpose();
+    Get<kit::PermittedAction>("/Soup/Salt").DoAction();
+  };
+  letGo(Get("/Soup/Pot").Position() + Vec3(0, 1, 0));
+  EXPECT_TRUE(Get<kit::DefaultFilter>("/Soup/Salt").IsPermitted());
+  EXPECT_TRUE(Get<Animation>("/Soup/Salt").IsPlaying("Shake"));
+  RunFor(1);
+  EXPECT_THAT(Vec2(salt.Position()), IsNear(Vec2(home), 1e-4f));
+  EXPECT_FALSE(Get<kit::DefaultFilter>("/Soup/Salt").IsPermitted());
+  letGo(home + Vec3(-1, 2, 0));
+  EXPECT_THAT(Vec2(salt.Position()), IsNear(Vec2(home), 1e-4f));
+  EXPECT_FALSE(Get<Animation>("/Soup/Salt").IsPlaying("Shake"));
+
+  // Half the touches of the body make the raccoon sneeze; its mouth has nobody to sneeze.
+  auto& sneeze = Get<SneezeReactionDispatcher>("/Soup/Salt");
+  Ref<Collider> mouth = Get("/Soup/Raccoon/Mouth").GetComponent<Collider>();
+  for (int i = 0; i < 40; ++i) sneeze.React(mouth);
+  EXPECT_FALSE(Pending("/Soup/Raccoon", "Sneeze"));
+  Ref<Collider> body = Get("/Soup/Raccoon").GetComponent<Collider>();
+  for (int i = 0; i < 40 && !Pending("/Soup/Raccoon", "Sneeze"); ++i) sneeze.React(body);
+  EXPECT_TRUE(Pending("/Soup/Raccoon", "Sneeze"));
 }
 
 }  // namespace
