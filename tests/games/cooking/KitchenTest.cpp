@@ -5,6 +5,7 @@
 #include "games/cooking/bar/Bar.h"
 #include "games/cooking/characters/Detection.h"
 #include "games/cooking/characters/Reactions.h"
+#include "games/cooking/common/Behaviours.h"
 #include "games/cooking/navigation/MiniGamesChannel.h"
 #include "games/cooking/navigation/Navigation.h"
 #include "games/cooking/rooms/Rooms.h"
@@ -69,7 +70,8 @@ TEST_F(KitchenTest, TheSoupTakesTheColourOfTheLastVegetableHalfASecondLater) {
   Put("/Soup/Carrot");
   RunFor(0.35f);
   EXPECT_EQ(Soup(), Yellow);
-  RunFor(0.2f);
+  // It fades in over 0.3 s.
+  RunFor(0.5f);
   EXPECT_EQ(Soup(), Orange);
   RunFor(1);
   EXPECT_EQ(Soup(), Orange);
@@ -82,7 +84,7 @@ TEST_F(KitchenTest, AResetWhileAColourIsOnItsWayKeepsThePotEmpty) {
   RunFor(1);
   EXPECT_EQ(Soup(), Yellow);
   Put("/Soup/Tomato");
-  RunFor(0.6f);
+  RunFor(0.9f);
   EXPECT_EQ(Soup(), Red);
 }
 
@@ -329,7 +331,7 @@ TEST_F(FeedingTest, ACharacterLeftAloneAfterAReactionCallsForAttention) {
 // The soup room's bowl carries the soup as it is to the raccoon or the cat.
 TEST_F(FeedingTest, AServedBowlTakesTheSoupsColourIntoTheCharactersOwnAndIsEaten) {
   Put("/Soup/Tomato");
-  RunFor(0.6f);
+  RunFor(0.9f);
   ASSERT_EQ(Soup(), Red);
   EXPECT_EQ(Bytes(Get<SpriteRenderer>("/Soup/Bowl/Soup").GetColor()), Red);
   SceneObject& bowl = Get("/Soup/Bowl");
@@ -337,11 +339,17 @@ TEST_F(FeedingTest, AServedBowlTakesTheSoupsColourIntoTheCharactersOwnAndIsEaten
   // Carried onto the cat, then let go there.
   Get<SoupColorChanger>("/Soup/Bowl").CacheCollider(Get("/Soup/Cat").GetComponent<Collider>());
   bowl.SetPosition({Chest("/Soup/Cat"), 0});
+  Owner owner;
+  int catStarts = 0;
+  Get<CommonCharacterAnimator>("/Soup/Cat").StartPlaying.Add(&owner, [&] { ++catStarts; });
   Get<PlayerDetectedEventInvoker>("/Soup/Bowl").TryDetect();
   bowl.SetPosition(home);
   EXPECT_EQ(Bytes(Get<SpriteRenderer>("/Soup/Cat/Bowl/Soup").GetColor()), Red);
-  EXPECT_TRUE(Pending("/Soup/Cat", "Eat"));
   EXPECT_EQ(Get<SpriteRenderer>("/Soup/Raccoon/Bowl/Soup").GetColor().a, 0);
+  // It eats a moment later.
+  EXPECT_EQ(catStarts, 0);
+  RunFor(0.4f);
+  EXPECT_GE(catStarts, 2);
 }
 
 TEST_F(FeedingTest, ASpiceIsShakenInOverThePotAloneAndSneezesOnlyACharactersBody) {
@@ -349,7 +357,7 @@ TEST_F(FeedingTest, ASpiceIsShakenInOverThePotAloneAndSneezesOnlyACharactersBody
   Vec3 home = salt.Position();
   auto letGo = [&](Vec3 at) {
     salt.SetPosition(at);
-    Get<OverlaidStackPiece>("/Soup/Salt").CheckPurpose();
+    Get<EventDispatchByCapturedColliders>("/Soup/Salt").DispatchEventByCollider();
     Get<kit::PermittedAction>("/Soup/Salt").DoAction();
   };
   letGo(Get("/Soup/Pot").Position() + Vec3(0, 1, 0));
