@@ -94,9 +94,9 @@ void TweenMover::SetPosition(Vec2 target) {
   _moveTween.Kill();
   _moveStarted();
   Vec3 to(target, 0);
-  _moveTween = (_local ? Tweens::LocalMove(_target, to, _duration)
-                       : Tweens::Move(_target, to, _duration))
-                   .OnComplete({this, [this] { _completed(); }});
+  _moveTween =
+      (_local ? Tweens::LocalMove(_target, to, _duration) : Tweens::Move(_target, to, _duration))
+          .OnComplete({this, [this] { _completed(); }});
 }
 
 void ColorizersModifier::ChangeColors(Color color) {

@@ -132,8 +132,7 @@ class SoundItemPlayer : public Component {
   std::vector<Ref<kit::SoundItem>> _soundItems;
   std::vector<Ref<kit::RandomSoundItem>> _randomSoundItems;
 
-  ENGINE_COMPONENT(SoundItemPlayer, Component,
-                   Fields(_soundPlayer, _soundItems, _randomSoundItems),
+  ENGINE_COMPONENT(SoundItemPlayer, Component, Fields(_soundPlayer, _soundItems, _randomSoundItems),
                    Operations(PlayAtIndex, PlayOneShotAtIndex, PlayRandomAtIndex));
 };
 
