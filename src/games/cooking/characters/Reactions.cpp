@@ -47,24 +47,27 @@ bool StackReactionDispatcher::IsTall() {
   return _objectStack && static_cast<int>(_objectStack->GetObjectsStack().size()) >= _minStack;
 }
 
+CommonCharacterAnimator& StackReactionDispatcher::BeginEating(const Ref<SceneObject>& character) {
+  CommonCharacterAnimator& animator = *character->GetComponent<CommonCharacterAnimator>();
+  animator.OpenMouth();
+  animator.PlayEat();
+  return animator;
+}
+
 void StackReactionDispatcher::Freeze(Ref<SceneObject> character) {
-  auto animator = character->GetComponent<CommonCharacterAnimator>();
-  animator->OpenMouth();
-  animator->PlayEat();
+  CommonCharacterAnimator& animator = BeginEating(character);
   if (IsTall())
-    animator->PlayFreeze();
+    animator.PlayFreeze();
   else
-    animator->PlayDelicious();
+    animator.PlayDelicious();
 }
 
 void StackReactionDispatcher::EatStack(Ref<SceneObject> character) {
-  auto animator = character->GetComponent<CommonCharacterAnimator>();
-  animator->OpenMouth();
-  animator->PlayEat();
+  CommonCharacterAnimator& animator = BeginEating(character);
   if (IsTall())
-    animator->PlayDelicious();
+    animator.PlayDelicious();
   else
-    animator->PlayEatMeal(IdentifiersOf(_mealId));
+    animator.PlayEatMeal(IdentifiersOf(_mealId));
 }
 
 void SneezeReactionDispatcher::React(Ref<Collider> characterCollider) {

@@ -47,6 +47,8 @@ class StackReactionDispatcher : public Component {
 
  private:
   bool IsTall();
+  // Opens the mouth and eats; what follows depends on the stack.
+  static CommonCharacterAnimator& BeginEating(const Ref<SceneObject>& character);
 
   Ref<IObjectIdentifier> _mealId;
   Ref<IConfigurableObjectsStack<Piece>> _objectStack;
