@@ -42,4 +42,16 @@ TEST_F(CookingJourney, TheBarPoursOneDrinkInEachGlass) {
   EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
 }
 
+// Home lets the kitchen go and then leaves it: the way home is asked for before the loading
+// screen shows, since a scene is loaded only while none does.
+TEST_F(CookingJourney, HomeLeavesTheKitchenForTheRingAfterARoom) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Cooking", "Cooking");
+  Play({"tap Menu/SoupRoom", "wait 1.5", "drag Soup/Tomato Soup/Pot 0.4", "wait 1",
+        "tap Buttons/Safe/Back", "wait 2", "tap HomeButton/Home"});
+  AwaitMenu();
+  EXPECT_EQ(SceneName(), "Menu");
+  EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+}
+
 }  // namespace

@@ -26,6 +26,8 @@ void GlobalTaskHandler::UnsubscribeActions() {
 }
 
 void LocalGameplaySetter::Set(Ref<SceneObject> taskHolder) {
+  // A room already let go on the way out has no handler to give.
+  if (!taskHolder) return;
   if (auto provider = taskHolder->GetComponent<kit::IProvider<Ref<tasks::ITaskHandler>>>()) {
     _globalTaskHandler->SetLocalGameplay(provider->Get());
   }

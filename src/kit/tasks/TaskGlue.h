@@ -43,7 +43,7 @@ class LocalGameplayProvider : public Component, public kit::IProvider<Ref<tasks:
 
 class LocalGameplaySetter : public Component {
  public:
-  // An object that provides no handler changes nothing.
+  // An object that provides no handler, or none at all, changes nothing.
   void Set(Ref<SceneObject> taskHolder);
 
  private:

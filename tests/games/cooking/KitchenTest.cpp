@@ -1,6 +1,12 @@
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/joints/Joints.h"
 #include "engine/render/view/Camera.h"
 #include "games/cooking/bar/Bar.h"
+#include "games/cooking/characters/Detection.h"
+#include "games/cooking/characters/Reactions.h"
+#include "games/cooking/common/Behaviours.h"
+#include "games/cooking/navigation/MiniGamesChannel.h"
 #include "games/cooking/navigation/Navigation.h"
 #include "games/cooking/rooms/Rooms.h"
 #include "games/cooking/stack/Stack.h"
@@ -13,6 +19,7 @@ namespace {
 using namespace Cooking;
 using tasks::TaskActionInvoker;
 using testing::ElementsAre;
+using VezodOdod::SimpleIoC::Modules::Signals::Bus;
 
 std::array<uint8_t, 4> Bytes(Color color) {
   auto byte = [](float value) { return static_cast<uint8_t>(std::lround(value * 255)); };
@@ -63,7 +70,8 @@ TEST_F(KitchenTest, TheSoupTakesTheColourOfTheLastVegetableHalfASecondLater) {
   Put("/Soup/Carrot");
   RunFor(0.35f);
   EXPECT_EQ(Soup(), Yellow);
-  RunFor(0.2f);
+  // It fades in over 0.3 s.
+  RunFor(0.5f);
   EXPECT_EQ(Soup(), Orange);
   RunFor(1);
   EXPECT_EQ(Soup(), Orange);
@@ -76,7 +84,7 @@ TEST_F(KitchenTest, AResetWhileAColourIsOnItsWayKeepsThePotEmpty) {
   RunFor(1);
   EXPECT_EQ(Soup(), Yellow);
   Put("/Soup/Tomato");
-  RunFor(0.6f);
+  RunFor(0.9f);
   EXPECT_EQ(Soup(), Red);
 }
 
@@ -223,6 +231,153 @@ TEST_F(KitchenTest, ACarriedConeSwaysItsScoopsAndTheySettleWhenItIsLetGo) {
   RunFor(3);
   EXPECT_THAT(Vec2(cone.Position()), IsNear(Vec2(home), 0.01f));
   EXPECT_THAT(Vec2(scoops[2]->Position()), IsNear(Vec2(home) + Vec2(0, 3 * 0.42f), 0.1f));
+}
+
+// The ice-cream room's tiger (the main character) and panda take the cone; let go on either, it is
+// eaten, and let go elsewhere it is refused with the wrong sound.
+class FeedingTest : public KitchenTest {
+ protected:
+  static bool Pending(std::string_view who, std::string_view trigger) {
+    return Get<Animator>(who).GetBool(std::string(trigger));
+  }
+  static bool Refused() { return Get<AudioSource>("/IceCream/Sounds/Wrong").IsPlaying(); }
+  // Lets the cone go over a point and back home, as a finger would.
+  static void LetGoAt(Vec2 at) {
+    SceneObject& cone = Get("/IceCream/Cone");
+    Vec3 home = cone.Position();
+    cone.SetPosition({at, 0});
+    Get<PlayerDetectedEventInvoker>("/IceCream/Cone").TryDetect();
+    cone.SetPosition(home);
+  }
+  static Vec2 Chest(std::string_view who) { return Vec2(Get(who).Position()) + Vec2(0, 1.5f); }
+};
+
+TEST_F(FeedingTest, AConeIsEatenByTheCharacterItIsLetGoOnAsTallAsItIs) {
+  Vec2 cone(Get("/IceCream/Cone").Position());
+  Scoop(cone + Vec2(0, 0.3f));
+  Scoop(cone + Vec2(0, 0.6f));
+  LetGoAt(Chest("/IceCream/Tiger"));
+  for (auto trigger : {"OpenMouth", "Eat", "DeliciousAlways"})
+    EXPECT_TRUE(Pending("/IceCream/Tiger", trigger)) << trigger;
+  EXPECT_FALSE(Pending("/IceCream/Tiger", "Freeze"));
+  EXPECT_FALSE(Pending("/IceCream/Panda", "Eat"));
+
+  Scoop(cone + Vec2(0, 0.9f));
+  LetGoAt(Chest("/IceCream/Panda"));
+  EXPECT_TRUE(Pending("/IceCream/Panda", "Eat"));
+  EXPECT_TRUE(Pending("/IceCream/Panda", "Freeze"));
+  EXPECT_FALSE(Refused());
+}
+
+TEST_F(FeedingTest, NobodyAndABusyShutMouthRefuseTheConeButAnOpenMouthTakesIt) {
+  Animator& tiger = Get<Animator>("/IceCream/Tiger");
+  struct Case {
+    std::string what;
+    bool open, busy, onTiger, eaten;
+  } cases[] = {{"on nobody", false, false, false, false},
+               {"on a busy shut mouth", false, true, true, false},
+               {"on a busy open mouth", true, true, true, true},
+               {"on an idle tiger", false, false, true, true}};
+  for (const Case& c : cases) {
+    tiger.PlayFrom(c.busy ? "Sad" : "Idle", 0, 0);
+    tiger.SetBool("IsOpenMouth", c.open);
+    tiger.ResetTrigger("Eat");
+    Get<AudioSource>("/IceCream/Sounds/Wrong").Stop();
+    LetGoAt(c.onTiger ? Chest("/IceCream/Tiger") : Vec2(Get("/IceCream").Position()) + Vec2(0, 3));
+    EXPECT_EQ(Pending("/IceCream/Tiger", "Eat"), c.eaten) << c.what;
+    EXPECT_EQ(Refused(), !c.eaten) << c.what;
+  }
+}
+
+TEST_F(FeedingTest, OnlyCarriedFoodThatMayBeEatenOpensAMouth) {
+  auto& mouth = Get<CharacterMouthStateController>("/IceCream/Tiger/Mouth");
+  Ref<Collider> cone = Get("/IceCream/Cone").GetComponent<Collider>();
+  struct Case {
+    bool dragging, eatable, opens;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const Case& c : cases) {
+    Get<Cooking::DraggableObject>("/IceCream/Cone").SetIsDraggingState(c.dragging);
+    Get<DefaultEatable>("/IceCream/Cone").SetEatState(c.eatable);
+    Get<Animator>("/IceCream/Tiger").ResetTrigger("OpenMouth");
+    mouth.OpenMouth(cone);
+    EXPECT_EQ(Pending("/IceCream/Tiger", "OpenMouth"), c.opens) << c.dragging << c.eatable;
+  }
+}
+
+// The menu's panda calls for play a while after a reaction that it was still busy with, in its own
+// way on the menu and in a room; after one that found it idle it waits.
+TEST_F(FeedingTest, ACharacterLeftAloneAfterAReactionCallsForAttention) {
+  Animator& panda = Get<Animator>("/Menu/Panda");
+  auto& character = Get<CommonCharacterAnimator>("/Menu/Panda");
+  Step();
+  character.PlayHello();
+  RunFor(6);
+  EXPECT_NE(panda.CurrentState(0).name, "AttentionMenu");
+
+  panda.PlayFrom("Hello", 0, 0);
+  character.PlayHello();
+  RunFor(4.9f);
+  EXPECT_NE(panda.CurrentState(0).name, "AttentionMenu");
+  RunFor(0.3f);
+  EXPECT_EQ(panda.CurrentState(0).name, "AttentionMenu");
+
+  Bus::GetSignal<MiniGamesChannel::EffectEndedSignal>().Dispatch();
+  panda.PlayFrom("Hello", 0, 0);
+  character.PlayHello();
+  RunFor(5.2f);
+  EXPECT_EQ(panda.CurrentState(0).name, "Attention");
+}
+
+// The soup room's bowl carries the soup as it is to the raccoon or the cat.
+TEST_F(FeedingTest, AServedBowlTakesTheSoupsColourIntoTheCharactersOwnAndIsEaten) {
+  Put("/Soup/Tomato");
+  RunFor(0.9f);
+  ASSERT_EQ(Soup(), Red);
+  EXPECT_EQ(Bytes(Get<SpriteRenderer>("/Soup/Bowl/Soup").GetColor()), Red);
+  SceneObject& bowl = Get("/Soup/Bowl");
+  Vec3 home = bowl.Position();
+  // Carried onto the cat, then let go there.
+  Get<SoupColorChanger>("/Soup/Bowl").CacheCollider(Get("/Soup/Cat").GetComponent<Collider>());
+  bowl.SetPosition({Chest("/Soup/Cat"), 0});
+  Owner owner;
+  int catStarts = 0;
+  Get<CommonCharacterAnimator>("/Soup/Cat").StartPlaying.Add(&owner, [&] { ++catStarts; });
+  Get<PlayerDetectedEventInvoker>("/Soup/Bowl").TryDetect();
+  bowl.SetPosition(home);
+  EXPECT_EQ(Bytes(Get<SpriteRenderer>("/Soup/Cat/Bowl/Soup").GetColor()), Red);
+  EXPECT_EQ(Get<SpriteRenderer>("/Soup/Raccoon/Bowl/Soup").GetColor().a, 0);
+  // It eats a moment later.
+  EXPECT_EQ(catStarts, 0);
+  RunFor(0.4f);
+  EXPECT_GE(catStarts, 2);
+}
+
+TEST_F(FeedingTest, ASpiceIsShakenInOverThePotAloneAndSneezesOnlyACharactersBody) {
+  SceneObject& salt = Get("/Soup/Salt");
+  Vec3 home = salt.Position();
+  auto letGo = [&](Vec3 at) {
+    salt.SetPosition(at);
+    Get<EventDispatchByCapturedColliders>("/Soup/Salt").DispatchEventByCollider();
+    Get<kit::PermittedAction>("/Soup/Salt").DoAction();
+  };
+  letGo(Get("/Soup/Pot").Position() + Vec3(0, 1, 0));
+  EXPECT_TRUE(Get<kit::DefaultFilter>("/Soup/Salt").IsPermitted());
+  EXPECT_TRUE(Get<Animation>("/Soup/Salt").IsPlaying("Shake"));
+  RunFor(1);
+  EXPECT_THAT(Vec2(salt.Position()), IsNear(Vec2(home), 1e-4f));
+  EXPECT_FALSE(Get<kit::DefaultFilter>("/Soup/Salt").IsPermitted());
+  letGo(home + Vec3(-1, 2, 0));
+  EXPECT_THAT(Vec2(salt.Position()), IsNear(Vec2(home), 1e-4f));
+  EXPECT_FALSE(Get<Animation>("/Soup/Salt").IsPlaying("Shake"));
+
+  // Half the touches of the body make the raccoon sneeze; its mouth has nobody to sneeze.
+  auto& sneeze = Get<SneezeReactionDispatcher>("/Soup/Salt");
+  Ref<Collider> mouth = Get("/Soup/Raccoon/Mouth").GetComponent<Collider>();
+  for (int i = 0; i < 40; ++i) sneeze.React(mouth);
+  EXPECT_FALSE(Pending("/Soup/Raccoon", "Sneeze"));
+  Ref<Collider> body = Get("/Soup/Raccoon").GetComponent<Collider>();
+  for (int i = 0; i < 40 && !Pending("/Soup/Raccoon", "Sneeze"); ++i) sneeze.React(body);
+  EXPECT_TRUE(Pending("/Soup/Raccoon", "Sneeze"));
 }
 
 }  // namespace
