@@ -8,6 +8,7 @@
 #include "games/cars/car/SleighActivator.h"
 #include "games/cars/list/CarListMotion.h"
 #include "games/cars/props/LoopScript.h"
+#include "games/cars/race/SleighTrack.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "support/EngineTest.h"
 
@@ -244,6 +245,26 @@ TEST_F(CarDriveTest, TheLoopTakesOnlyACarThatMovesRightAndPushesASlowOne) {
   EXPECT_FALSE(loop.InLoop());
   EXPECT_TRUE(Drive().IsEnabled());
   EXPECT_FALSE(Get("Loop").GetComponents<PolygonCollider>()[1]->IsEnabled());
+}
+
+// On the snowy track a car with two or four wheels gets runners on its first two, a three-wheeler
+// on all three; leaving the track takes them off.
+TEST_F(CarDriveTest, SnowRunnersGoOnTheFirstTwoWheelsOrOnAllThree) {
+  auto& activator = *Get("Car").GetOrAddComponent<CarWheelSleighActivator>();
+  activator.AddSleighTracks();
+  EXPECT_EQ(activator.RunnerCount(), 2);
+  EXPECT_TRUE(Get("RearWheel").Find("front") && Get("RearWheel").Find("back"));
+  activator.AddSleighTracks();
+  EXPECT_EQ(Get("RearWheel").GetComponents<SleighTrack>().size(), 1u);
+  activator.RemoveSleighTracks();
+  Step();
+  EXPECT_EQ(activator.RunnerCount(), 0);
+  EXPECT_FALSE(Get("RearWheel").GetComponent<SleighTrack>());
+  EXPECT_FALSE(Get("RearWheel").Find("front"));
+  // A third wheel, whose body stands in the middle, gets its own.
+  Drive().wheels.insert(Drive().wheels.begin() + 1, Drive().wheels[0]);
+  activator.AddSleighTracks();
+  EXPECT_EQ(activator.RunnerCount(), 3);
 }
 
 }  // namespace
