@@ -14,11 +14,12 @@ void CarData::OnCreate() {
 }
 
 void CarData::OnEnable() {
+  // Heard from then on until it is destroyed, once however often it comes back.
+  ScenesManager::OnMapLoaded.Remove(this, &CarData::HideCar);
+  ScenesManager::OnTrackLoad.Remove(this, &CarData::SetCarActive);
   ScenesManager::OnMapLoaded.Add(this, &CarData::HideCar);
   ScenesManager::OnTrackLoad.Add(this, &CarData::SetCarActive);
 }
-
-void CarData::OnDisable() {}
 
 void CarData::OnDestroy() {
   ScenesManager::OnMapLoaded.Remove(this, &CarData::HideCar);

@@ -33,7 +33,6 @@ class CarData : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   void OnLoaded(const engine::Delivery::InstanceHandle& handle);
 
