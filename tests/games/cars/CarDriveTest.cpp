@@ -247,6 +247,26 @@ TEST_F(CarDriveTest, TheLoopTakesOnlyACarThatMovesRightAndPushesASlowOne) {
   EXPECT_FALSE(Get("Loop").GetComponents<PolygonCollider>()[1]->IsEnabled());
 }
 
+// One that falls off inside the loop, and never reaches its exit, is given back to the child.
+TEST_F(CarDriveTest, ACarThatNeverLeavesTheLoopGetsItsDriveBack) {
+  LoadYaml(std::string(Road) + R"(
+- name: Loop
+  components:
+    - PolygonCollider: {enabled: false, points: [[10, 0], [11, 0], [11, 1]]}
+    - PolygonCollider: {enabled: false, points: [[20, 0], [21, 0], [21, 1]]}
+    - LoopScript: {firstPc: ".:PolygonCollider#1", secondPc: ".:PolygonCollider#2"}
+)",
+           "City");
+  auto& loop = Get<LoopScript>("Loop");
+  Get("Car").GetComponent<Body>()->SetVelocity({8, 0});
+  loop.EnterLoop();
+  RunFor(3);
+  EXPECT_TRUE(loop.InLoop());
+  RunFor(1.5f);
+  EXPECT_FALSE(loop.InLoop());
+  EXPECT_TRUE(Drive().IsEnabled());
+}
+
 // On the snowy track a car with two or four wheels gets runners on its first two, a three-wheeler
 // on all three; leaving the track takes them off.
 TEST_F(CarDriveTest, SnowRunnersGoOnTheFirstTwoWheelsOrOnAllThree) {

@@ -86,7 +86,12 @@ void LoopScript::PlayHeroSound() {
 }
 
 Task<> LoopScript::ClampCamera() {
+  double began = engine::Time::Now();
   for (;;) {
+    if (engine::Time::Now() - began > LongestRunSeconds) {
+      ExitLoop();
+      co_return;
+    }
     Ref<CarWheel> car = Car();
     if (_camera && car) {
       Vec3 target(car->Object().Position().x, car->Object().Position().y, -15);

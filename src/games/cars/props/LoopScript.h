@@ -40,6 +40,8 @@ class LoopScript : public Component {
   Ref<Vehicles::Sound> _heroSound;
   bool _inLoop = false;
   static inline int _carsInLoops = 0;
+  // A car too slow for the loop falls off inside it; after this long it is given back its drive.
+  static constexpr float LongestRunSeconds = 4;
 
   ENGINE_COMPONENT(LoopScript, Component, Fields(firstPc, secondPc),
                    Operations(EnterLoop, ChangeCollider, ExitLoop, PlayHeroSound));
