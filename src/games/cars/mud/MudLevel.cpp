@@ -72,10 +72,12 @@ bool WaterSimulationCars::TopEdgeMoved() {
 void WaterSimulationCars::WaterAnimation() {
   _recreateWaterMesh = _updateWaterHeight = false;
   bool follow = _animationMethod == AnimationMethod::Follow;
-  if (_waterDisplacement && _waterLineYPosOffset != 0) {
+  // Also in the step after the last body has left, so that the level falls back.
+  if (_waterDisplacement && (_waterLineYPosOffset != 0 || _raisedLevel != 0)) {
     _updateWaterHeight = true;
     UpdateTopLeftRightHandles();
   }
+  _raisedLevel = _waterLineYPosOffset;
   if (_animateWaterArea &&
       std::abs(_defaultWaterAreaOffset - _prevDefaultWaterAreaOffset) > _precisionFactor) {
     _defaultWaterArea += _defaultWaterAreaOffset - _prevDefaultWaterAreaOffset;

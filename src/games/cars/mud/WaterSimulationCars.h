@@ -99,6 +99,8 @@ class WaterSimulationCars : public PoolSurfaceSettings,
 
   // Reads the mesh again as the pool has built it, and forgets how far its height has moved.
   void ResetVariables();
+  // What an animation of the pool's area drives, with `animateWaterArea`.
+  void SetDefaultWaterAreaOffset(float offset) { _defaultWaterAreaOffset = offset; }
 
   // The first and last surface point under `width` around a place in the world.
   std::pair<int, int> GetVertMinMaxIndex(Vec3 position, float width) const;
@@ -234,6 +236,8 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   float _waterLineCurrentLocalPos = 0, _waterLinePreviousLocalPos = 0;
   Vec3 _waterLineCurrentWorldPos;
   float _waterLineYPosOffset = 0;
+  // What the last step's bodies raised the level by.
+  float _raisedLevel = 0;
   float _defaultWaterHeight = 0, _originalWaterHeight = 0, _defaultWaterArea = 0;
   float _prevDefaultWaterAreaOffset = 0;
   float _prevTopEdgeYPos = 0, _prevBottomEdgeYPos = 0, _prevLeftEdgeXPos = 0,
@@ -274,7 +278,7 @@ class WaterSimulationCars : public PoolSurfaceSettings,
              _playerOnExitRipple, _playerOnExitPSAndSound, _particleS, _particleSystemPosOffset,
              _particleSystemSorting, _particleSystemSortingLayerName, _particleSystemOrderInLayer,
              _splashSound, _isMud, _delay),
-      Operations(ResetVariables, GenerateParticleSystemAndSoundEffect));
+      Operations(ResetVariables, SetDefaultWaterAreaOffset, GenerateParticleSystemAndSoundEffect));
 };
 
 }  // namespace Cars
