@@ -28,8 +28,7 @@ class Singleton : public Component {
           "[Singleton] Something went really wrong  - there should never be more than 1 "
           "singleton! Reopenning the scene might fix it.");
     } else if (!_instance) {
-      Ref<SceneObject> object =
-          SceneObject::Create("~" + typeName.substr(typeName.rfind('.') + 1));
+      Ref<SceneObject> object = SceneObject::Create("~" + typeName.substr(typeName.rfind('.') + 1));
       _instance = object->AddComponent<T>();
       object->KeepAcrossScenes();
       Log::Info(
