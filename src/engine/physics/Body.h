@@ -45,6 +45,7 @@ class Body : public Component {
   void SetFreezeY(bool freeze) { _freezeY = freeze; }
   // No body passes through static shapes; a continuous one does not pass through moving ones.
   void SetContinuous(bool continuous) { _continuous = continuous; }
+  void SetInterpolate(bool interpolate) { _interpolate = interpolate; }
 
   // Where the last step left it. Between steps its object is shown on the way there.
   Vec2 Position() { return FollowObject(), _pose.position; }

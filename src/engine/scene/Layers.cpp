@@ -20,6 +20,7 @@ const std::array<std::string, Layers::Count>& Names() {
     declared[Layers::UI] = "UI";
     declared[Layers::Ground] = "Ground";
     declared[Layers::Stickers] = "Stickers";
+    declared[Layers::Cars] = "Cars";
     return declared;
   }();
   return names;

@@ -15,6 +15,8 @@ namespace Layers {
 
 inline constexpr int Count = 32;
 inline constexpr int Default = 0, IgnoreRaycast = 2, UI = 5, Ground = 8, Stickers = 31;
+// What the child drives in the cars game.
+inline constexpr int Cars = 9;
 
 // Throws for a name that the list does not declare.
 int Named(std::string_view name);

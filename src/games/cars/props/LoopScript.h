@@ -1,0 +1,43 @@
+// The loop-the-loop: it takes a car that comes in moving right, carries it round on its two
+// colliders, with the camera close behind, and gives the child the car back at its exit. Zones of
+// the loop call its operations.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/view/Camera.h"
+
+namespace Vehicles {
+class Sound;
+}
+
+namespace Cars {
+
+class CarWheel;
+
+class LoopScript : public Component {
+ public:
+  void EnterLoop();
+  void ChangeCollider();
+  void ExitLoop();
+  void PlayHeroSound();
+
+  bool InLoop() const { return _inLoop; }
+
+ private:
+  void OnFirstFrame() override;
+  Task<> ClampCamera();
+  Ref<CarWheel> Car();
+
+  Ref<Collider> firstPc, secondPc;
+  Ref<CarWheel> _car;
+  Ref<Camera> _camera;
+  Task<> _clampCamera;
+  Ref<Vehicles::Sound> _heroSound;
+  bool _inLoop = false;
+
+  ENGINE_COMPONENT(LoopScript, Component, Fields(firstPc, secondPc),
+                   Operations(EnterLoop, ChangeCollider, ExitLoop, PlayHeroSound));
+};
+
+}  // namespace Cars

@@ -1,0 +1,45 @@
+// The track's side of the car: it puts the kept car on the track and starts it, and tells the car's
+// parts when the race is over.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Cars {
+
+struct EndOfRace {
+  // Raised when the car first reaches the finish, once the race has taken the car over.
+  static inline Event<> DisableComponents;
+};
+
+// Whether an object of the track is being dragged.
+class DraggableObjects : public Component {
+ public:
+  static inline Ref<DraggableObjects> instance;
+  bool isDragging = false;
+
+ private:
+  void OnCreate() override { instance = this; }
+  void OnDestroy() override {
+    if (instance && &*instance == this) instance = {};
+  }
+
+  ENGINE_COMPONENT(DraggableObjects, Component, Fields(isDragging));
+};
+
+// Sets the kept car up for the track when the track starts: it drives, stands at the spawn point,
+// its wheels show their dust 2 s later and its driver starts over.
+class RaceController : public Component {
+ public:
+  void SetupCar();
+
+ private:
+  void OnFirstFrame() override;
+  void SwitchWheelsOn();
+
+  Ref<SceneObject> spawnPoint;
+  Ref<SceneObject> _car;
+
+  ENGINE_COMPONENT(RaceController, Component, Fields(spawnPoint), Operations(SetupCar));
+};
+
+}  // namespace Cars

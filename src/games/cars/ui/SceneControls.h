@@ -1,0 +1,73 @@
+// The ways along the cars game's road: a car's tile on the list, the map's routes and the scenes'
+// buttons (back, home, the map), and the garage's word for the car's garage type.
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "shell/services/preferences/IslandType.h"
+
+namespace Cars {
+
+// The key of the garage of the car that was picked last.
+std::string CurrentGaragePath();
+
+// A car's tile on the list: a tap keeps the car and opens its garage.
+class CarListItem : public Component {
+ public:
+  void OnClick();
+  void OnSetInMemoryComplete();
+
+  // Taps are ignored once one has been taken, until the list opens again.
+  static inline bool isClicked = false;
+
+ private:
+  void OnCreate() override { isClicked = false; }
+
+  IslandType _type = IslandType::Standart;
+  SceneKey sceneName;
+  TemplateKey car;
+  Ref<SceneObject> _contentPositionSaver;
+
+  ENGINE_COMPONENT(CarListItem, Component, Fields(_type, sceneName, car, _contentPositionSaver),
+                   Operations(OnClick));
+};
+
+// A route on the map: a tap opens its track.
+class MapPieceButton : public Component {
+ public:
+  void OnClick();
+
+ private:
+  SceneKey referenceLoadScene;
+  std::string locationNameAnalytics;
+
+  ENGINE_COMPONENT(MapPieceButton, Component, Fields(referenceLoadScene, locationNameAnalytics),
+                   Operations(OnClick));
+};
+
+// What the scenes' buttons call.
+class SceneLoader : public Component {
+ public:
+  void LoadScene(const std::string& sceneName);
+  // Out of the garage: to the list, or home. Once a scene.
+  void LoadSceneHomeButton(const std::string& sceneName);
+  // Back to the garage of the car's garage type. Once a scene.
+  void LoadPreviousScene(bool isHomeButton);
+  void LoadMap();
+  void BackToList();
+  void BackToGarage() { LoadPreviousScene(false); }
+  void SendEventTapOnMainMenu();
+  void SendEventBackToGameMenu();
+
+  bool isButtonClicked = false;
+
+ private:
+  static void LetGoOfTheCar();
+
+  ENGINE_COMPONENT(SceneLoader, Component,
+                   Operations(LoadScene, LoadSceneHomeButton, LoadMap, BackToList, BackToGarage,
+                              SendEventTapOnMainMenu, SendEventBackToGameMenu));
+};
+
+}  // namespace Cars
