@@ -15,7 +15,7 @@ std::string Pool(std::string_view settings, std::string_view more = "",
 - name: Pool
   components:
     - WaterPool: {{top: [0, 0], bottom: [0, -2], left: [-5, -1], right: [5, -1], springs: false, segmentsPerUnit: 2}}
-    - WaterSimulationCars: {{particleS: /Splash, splashSound: carsparts/sounds/splash, {}}}
+    - WaterSimulationCars: {{particleS: /Splash, splashSound: cars/mud/splash, {}}}
   children: {}
 - {{name: Splash, active: false}}
 - {{name: MudVoice, components: [SoundMudWater]}}

@@ -26,7 +26,6 @@ void WaterSimulationCars::ResetVariables() {
   _mesh = _pool->FrontMesh();
   ReadMesh();
   _defaultWaterHeight = _originalWaterHeight = _pool->Height();
-  _yAxisOffset = 0;
   SetShaderValue(*this, "_HeightOffset", 0);
 }
 
@@ -131,15 +130,6 @@ void WaterSimulationCars::WidthChanged() {
   SetHandle(Side::Top, top);
   SetHandle(Side::Bottom, bottom);
   _recreateWaterMesh = true;
-}
-
-void WaterSimulationCars::ShaderAnimation() {
-  TopEdgeMoved();
-  _yAxisOffset = _defaultWaterHeight - _originalWaterHeight;
-  UpdateTopLeftRightHandles();
-  UpdateCollider();
-  SetShaderValue(*this, "_HeightOffset", _yAxisOffset);
-  SetShaderValue(*this, "_WaterHeight", _pool->Height());
 }
 
 void WaterSimulationCars::UpdateTopLeftRightHandles() {

@@ -180,7 +180,6 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   void WaterDisplacement();
   void ApplyWaterDisplacement(int index);
   void WaterAnimation();
-  void ShaderAnimation();
   void WaterMesh();
   void UpdateTopLeftRightHandles();
   void UpdateWaterHeight();
@@ -242,7 +241,6 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   float _prevDefaultWaterAreaOffset = 0;
   float _prevTopEdgeYPos = 0, _prevBottomEdgeYPos = 0, _prevLeftEdgeXPos = 0,
         _prevRightEdgeXPos = 0;
-  float _yAxisOffset = 0;
   bool _recreateWaterMesh = false, _updateWaterHeight = false, _updateMeshDate = false;
   float _interactionTimeCount = 6;
   bool _makeSplash = false;
