@@ -8,7 +8,10 @@
 
 namespace Cars {
 
-void CarData::OnCreate() { Instance = this; }
+void CarData::OnCreate() {
+  // The one kept across the scenes stays; a copy in a scene visited again goes with its object.
+  if (!Instance) Instance = this;
+}
 
 void CarData::OnEnable() {
   ScenesManager::OnMapLoaded.Add(this, &CarData::HideCar);
@@ -43,8 +46,8 @@ void CarData::OnLoaded(const engine::Delivery::InstanceHandle& handle) {
   currentCarView = car->GetComponent<CarView>();
   car->SetActive(false);
   if (Ref<CarManager> manager = CarManager::instance) {
-    manager->carSound = currentCarView ? currentCarView->GetComponent<CarSounds>()
-                                       : car->GetComponent<CarSounds>();
+    manager->carSound =
+        currentCarView ? currentCarView->GetComponent<CarSounds>() : car->GetComponent<CarSounds>();
     manager->currentCarView = currentCarView;
     manager->SetCarInMemory(car);
   }

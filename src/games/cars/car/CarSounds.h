@@ -3,63 +3,34 @@
 // hard. Touches drive the car only once the engine has started.
 #pragma once
 
-#include <memory>
-
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
-#include "engine/audio/AudioSource.h"
+#include "games/vehicles/sounds/EngineSounds.h"
 
 namespace Cars {
 
 class CarWheel;
 
-class CarSounds : public Component {
+class CarSounds : public Vehicles::EngineSounds {
  public:
-  std::shared_ptr<AudioClip> engineAcceleration, engineNormal, acceleration, startEngine,
-      fallSound, specSound, breaks, wind;
-  float timeToVolUpAcceleration = 2, specSoundRepeatRate = 15, engineAccelrationVol = 1;
-  float startEngineVol = 1, accelrationVol = 1, specSoundVol = 1, engineVol = 1;
-  float fallSoundPitch = 1, breakVol = 1;
-  bool playedAccelerate = true, playedBreaks = true;
-  // The engine has started: only then does a finger drive the car.
-  bool _startedEngine = false;
-
-  // On a track: every source on, the special sound repeated, and the engine started. Run again,
-  // it starts them over rather than beside the running ones.
-  void EnableAudio();
-  // Everything silent, the engine off.
-  void DisableAudio();
-  void PlaySpecSound();
-  void PlaySoundOnDrop();
-
-  bool IsEngineRunning() const { return _engineRoutine.IsRunning(); }
-  bool IsSpecSoundRepeating() const { return _specRepeat.IsRunning(); }
-  Ref<AudioSource> RoarSource() const { return _audioEngineAcceleration; }
-  Ref<AudioSource> WindSource() const { return _audioWind; }
-  Ref<AudioSource> IdleSource() const { return _audioEngineNormal; }
+  // Whether the engine has started, as the drive asks it.
+  bool StartedEngine() const { return EngineStarted(); }
 
  private:
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
-  void MakeSources();
-  Task<> EngineRoutine();
-  void Mix(float dt);
+  std::optional<Throttle> ReadThrottle() override;
+  StartUp StartUpTimes() const override { return {1, 1, 2}; }
+  bool StopsWithAudio() const override { return true; }
 
-  Ref<SceneObject> _sounds;
-  Ref<AudioSource> _audioEngineAcceleration, _audioEngineNormal, _audioAccelerate, _audioBreaks,
-      _specSound, _audioWind, _audioFall;
+  // Above this the brakes squeal, and above this height the wind blows.
+  static constexpr float SquealSpeed = 15, WindHeight = 50;
+
   Ref<CarWheel> _carWheelComponent;
   Ref<Body> _carRb2D;
-  Task<> _engineRoutine, _specRepeat;
 
-  ENGINE_COMPONENT(CarSounds, Component,
-                   Fields(engineAcceleration, engineNormal, acceleration, startEngine, fallSound,
-                          specSound, breaks, wind, timeToVolUpAcceleration, specSoundRepeatRate,
-                          engineAccelrationVol, startEngineVol, accelrationVol, specSoundVol,
-                          engineVol, fallSoundPitch, breakVol),
-                   Operations(EnableAudio, DisableAudio, PlaySpecSound, PlaySoundOnDrop));
+  ENGINE_COMPONENT(CarSounds, Vehicles::EngineSounds);
 };
 
 // One engine source whose volume follows the car's speed on a track.

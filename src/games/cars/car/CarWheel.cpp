@@ -120,7 +120,7 @@ void CarWheel::OnPhysicsStep() {
   if (wheels.size() < 2 || !wheels[0] || !wheels[1]) return;
   if (!_dragging && _showSmoke) ShowSmoke();
   currentTouchPosition = 0;
-  bool started = _carSound && _carSound->_startedEngine;
+  bool started = _carSound && _carSound->StartedEngine();
   if (isInteractive && engine::Input::IsPointerDown() && started && !breaks) {
     isPressedInCamera = true;
     StartDragCar();
@@ -281,7 +281,8 @@ bool CarWheel::DragCar() {
   }
   rb2d->SetAngularVelocity(0);
   float angle = std::remainder(rb2d->Rotation(), 360.f);
-  rb2d->MoveRotation(angle + (0 - angle) * std::clamp(5 * engine::Time::PhysicsStepSeconds, 0.f, 1.f));
+  rb2d->MoveRotation(angle +
+                     (0 - angle) * std::clamp(5 * engine::Time::PhysicsStepSeconds, 0.f, 1.f));
   Vec3 p = GetMousePoint();
   _dragPoint->SetPosition(p);
   _dragSpring->SetConnectedAnchor(Vec2(car->Position()) - Vec2(p) - _dragPointOffset);

@@ -30,7 +30,7 @@ void LoopScript::EnterLoop() {
   if (DraggableObjects::instance && DraggableObjects::instance->isDragging) return;
   Body& body = *car->rb2d;
   if (body.Velocity().x < 0 || car->isDragging()) return;
-  _inLoop = true;
+  SetInLoop(true);
   if (car->onCarInLoop) car->onCarInLoop();
   car->StopDragCar();
   car->StopMotors();
@@ -64,9 +64,16 @@ void LoopScript::ExitLoop() {
     car->SetEnabled(true);
     car->accelerate = false;
   }
-  _inLoop = false;
+  SetInLoop(false);
   _clampCamera.Stop();
 }
+
+void LoopScript::SetInLoop(bool inLoop) {
+  if (_inLoop != inLoop) _carsInLoops += inLoop ? 1 : -1;
+  _inLoop = inLoop;
+}
+
+void LoopScript::OnDestroy() { SetInLoop(false); }
 
 void LoopScript::PlayHeroSound() {
   Ref<CarWheel> car = Car();

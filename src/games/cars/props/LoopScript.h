@@ -23,9 +23,13 @@ class LoopScript : public Component {
   void PlayHeroSound();
 
   bool InLoop() const { return _inLoop; }
+  // Whether a loop has a car in it now.
+  static bool AnyInLoop() { return _carsInLoops > 0; }
 
  private:
   void OnFirstFrame() override;
+  void OnDestroy() override;
+  void SetInLoop(bool inLoop);
   Task<> ClampCamera();
   Ref<CarWheel> Car();
 
@@ -35,6 +39,7 @@ class LoopScript : public Component {
   Task<> _clampCamera;
   Ref<Vehicles::Sound> _heroSound;
   bool _inLoop = false;
+  static inline int _carsInLoops = 0;
 
   ENGINE_COMPONENT(LoopScript, Component, Fields(firstPc, secondPc),
                    Operations(EnterLoop, ChangeCollider, ExitLoop, PlayHeroSound));

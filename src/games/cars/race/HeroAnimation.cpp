@@ -1,10 +1,23 @@
 #include "games/cars/race/HeroAnimation.h"
 
 #include "engine/animation/Animator.h"
+#include "games/vehicles/hero/HeroSound.h"
 
 namespace Cars {
 
 void HeroAnimation::OnCreate() { instance = this; }
+
+void HeroAnimation::OnEnable() { Vehicles::Seam<Vehicles::IVehicleHero>::Fill(*this, *this); }
+
+void HeroAnimation::OnDisable() { Vehicles::Seam<Vehicles::IVehicleHero>::Empty(*this); }
+
+bool HeroAnimation::IsInState(std::string_view state) const {
+  return _animator && _animator->CurrentState(0).IsName(state);
+}
+
+void HeroAnimation::PlayOnPaintAnim() {
+  if (auto voice = GetComponent<Vehicles::HeroSound>()) voice->ColoringPlayRandomCough();
+}
 
 void HeroAnimation::OnDestroy() {
   if (instance && &*instance == this) instance = {};
@@ -74,8 +87,7 @@ bool HeroAnimation::CheckCurrentAnimatorStateName(int layerIndex, const std::str
 void HeroAnimation::PlayOnSpeedUp() {
   auto animator = GetAnimator();
   if (animator && animator->GetBool("SpeedUp")) {
-    // The driver's cheer belongs to its voice, which the car's sounds hold.
-    JoyRequested();
+    if (auto voice = GetComponent<Vehicles::HeroSound>()) voice->PlayRandomJoy();
   } else {
     SetSpeedUp(true);
   }

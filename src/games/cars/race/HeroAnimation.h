@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "games/vehicles/Seams.h"
 
 namespace engine {
 class Animator;
@@ -13,7 +14,7 @@ class Animator;
 
 namespace Cars {
 
-class HeroAnimation : public Component {
+class HeroAnimation : public Component, public Vehicles::IVehicleHero {
  public:
   static inline Ref<HeroAnimation> instance;
 
@@ -34,12 +35,16 @@ class HeroAnimation : public Component {
   bool CheckCurrentAnimatorStateName(int layerIndex, const std::string& stateName);
   void PlayOnSpeedUp();
 
+  bool IsInState(std::string_view state) const override;
+  std::string FollowingEnterState() const override { return _followingEnter; }
+  void PlayOnPaintAnim() override;
+
   std::string _followingEnter = "Follow_Enter";
-  // A speed-up pad pushed a car that already goes fast: the driver cheers.
-  Event<> JoyRequested;
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   Ref<engine::Animator> GetAnimator();
 

@@ -18,9 +18,7 @@ bool Contains(const std::string& text, std::string_view part) {
 
 std::string ScenesManager::CurrentSceneName() { return Scenes::Active().Name(); }
 
-bool ScenesManager::IsTrack() {
-  return CurrentSceneName().starts_with(ConstantsCars::CityScene);
-}
+bool ScenesManager::IsTrack() { return CurrentSceneName().starts_with(ConstantsCars::CityScene); }
 
 bool ScenesManager::IsChristmasScene() { return CurrentSceneName() == ConstantsCars::XmasScene; }
 
@@ -35,6 +33,8 @@ bool ScenesManager::IsGarage() {
 bool ScenesManager::IsMap() { return CurrentSceneName() == ConstantsCars::MapScene; }
 
 void ScenesManager::OnCreate() {
+  // The one that lives across the scenes stays; a copy in a scene visited again goes.
+  if (instance && &*instance != this) return;
   instance = this;
   engine::Application::SetFrameRate(60);
 }
@@ -52,7 +52,7 @@ void ScenesManager::OnDestroy() {
 
 void ScenesManager::Subscribe() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
-  if (!scenes || _subscribed) return;
+  if (!scenes || _subscribed || !instance || &*instance != this) return;
   scenes->AnySceneLoadCompleted.Add(this, [] { ExecuteOnSceneLoadedAction(); });
   scenes->MainMenuLoadCompleted.Add(this, [] { CallOnMainMenuLoaded(); });
   _subscribed = true;
@@ -85,7 +85,8 @@ void ScenesManager::LoadPreviousScene() {
 }
 
 std::string ScenesManager::GetSceneNameByBuildIndex(int buildIndex) {
-  auto found = engine::Assets::Find(engine::SceneDocument::Kind, Scenes::KeyOfIndex(buildIndex), "cars");
+  auto found =
+      engine::Assets::Find(engine::SceneDocument::Kind, Scenes::KeyOfIndex(buildIndex), "cars");
   if (!found) return {};
   return GetSceneNameFromScenePath(found->name);
 }

@@ -136,7 +136,7 @@ void CarManager::SetupCarComponents(Ref<SceneObject> car, bool enabled, bool isG
     view->SetEnabledUpgradesColliders(!enabled);
   }
   if (isGarage) {
-    if (auto sounds = car->GetComponent<CarSounds>()) sounds->_startedEngine = false;
+    if (auto sounds = car->GetComponent<CarSounds>()) sounds->DisableAudio();
     if (drive) drive->WheelParticleControl(0, 0, DriveUnit::AllWheelDrive);
   }
 }
