@@ -27,6 +27,12 @@ float WaterSimulationCars::GetPolygonArea(std::span<const Vec2> polygon) {
   return Measure(polygon).area;
 }
 
+float WaterSimulationCars::FlowAngle(std::array<float, 4> byDirection) const {
+  if (_useAngles) return _flowAngle * DegreesToRadiansExactly;
+  int direction = static_cast<int>(_flowDirection);
+  return direction >= 0 && direction < 4 ? byDirection[direction] : 0;
+}
+
 void WaterSimulationCars::Buoyancy() {
   if (_waterType == WaterType::Decorative) return;
   _leftHandleGlobalPos = HandleWorld(Side::Left);
@@ -130,25 +136,8 @@ void WaterSimulationCars::ApplyPhysicsForces(int index, std::span<const Vec2> po
     _upLift = Vec3(lift, 0);
     body.AddForceAt(lift, _forcePosition);
   }
-  float angle = 0;
-  if (_useAngles) {
-    angle = _flowAngle * DegreesToRadiansExactly;
-  } else {
-    switch (_flowDirection) {
-      case FlowDirection::Up:
-        angle = 4.712389f;
-        break;
-      case FlowDirection::Down:
-        angle = 1.5707964f;
-        break;
-      case FlowDirection::Left:
-        angle = 0;
-        break;
-      case FlowDirection::Right:
-        angle = 3.1415927f;
-        break;
-    }
-  }
+  // Against an edge's direction: each edge that faces into the flow is pushed along it.
+  float angle = FlowAngle({4.712389f, 1.5707964f, 0, 3.1415927f});
   Vec2 flow(std::cos(angle), std::sin(angle));
   for (size_t k = 0; k < polygon.size(); ++k) {
     Vec2 p1 = polygon[k], p2 = polygon[(k + 1) % polygon.size()];
@@ -185,16 +174,7 @@ void WaterSimulationCars::ApplyLinearBuoyantForce(int index) {
   _upLift = Vec3(lift, 0);
   body.AddForceAt(lift, _forcePosition);
   if (_waterFlow) {
-    float angle = 0;
-    if (_useAngles) {
-      angle = _flowAngle * DegreesToRadiansExactly;
-    } else if (_flowDirection == FlowDirection::Up) {
-      angle = 1.5707964f;
-    } else if (_flowDirection == FlowDirection::Down) {
-      angle = 4.712389f;
-    } else if (_flowDirection == FlowDirection::Left) {
-      angle = 3.1415927f;
-    }
+    float angle = FlowAngle({1.5707964f, 4.712389f, 3.1415927f, 0});
     body.AddForceAt(Vec2(std::cos(angle), std::sin(angle)) * _waterFlowForce, _forcePosition);
   }
   Vec2 velocity = body.VelocityAt(center);

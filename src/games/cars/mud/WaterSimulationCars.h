@@ -175,6 +175,8 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   bool IntersectComplex(std::span<const Vec2> subject, int first, int last);
   void ApplyPhysicsForces(int index, std::span<const Vec2> polygon);
   void ApplyLinearBuoyantForce(int index);
+  // In radians, by `flowAngle`, or else by `flowDirection`: the angle of Up, Down, Left, Right.
+  float FlowAngle(std::array<float, 4> byDirection) const;
 
   // Level and shape.
   void WaterDisplacement();

@@ -1,4 +1,4 @@
-// Shows the cars' helpers that nothing in the game calls yet, one button each, and says on a label
+// Shows the cars' utilities that nothing in the game calls yet, one button each, and says on a label
 // what each did: the track's unique orders, both singleton bases, a pool's corners and its reset.
 #pragma once
 
