@@ -10,8 +10,6 @@
 
 namespace Cars {
 
-void RaceController::OnFirstFrame() { SetupCar(); }
-
 void RaceController::SetupCar() {
   Ref<CarData> data = CarData::Instance;
   if (!data || !data->CarInMemory()) return;

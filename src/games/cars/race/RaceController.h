@@ -33,7 +33,8 @@ class RaceController : public Component {
   void SetupCar();
 
  private:
-  void OnFirstFrame() override;
+  // As the track is made, before its load completes: the car's parts then hear the track open.
+  void OnCreate() override { SetupCar(); }
   void SwitchWheelsOn();
 
   Ref<SceneObject> spawnPoint;
