@@ -1,5 +1,6 @@
-// Shows the cars' utilities that nothing in the game calls yet, one button each, and says on a label
-// what each did: the track's unique orders, both singleton bases, a pool's corners and its reset.
+// Shows the cars' utilities that nothing in the game calls yet, one button each, and says on a
+// label what each did: the track's unique orders, both singleton bases, a pool's corners and its
+// reset.
 #pragma once
 
 #include "engine/Engine.h"
