@@ -74,6 +74,30 @@ TEST_F(MudTest, AStillPoolNeverMovesAndARippleRunsItForFiveSecondsOfPhysicsTime)
   EXPECT_EQ(Surface(), before);
 }
 
+TEST_F(MudTest, PermanentWavesKeepThePoolMovingWithNothingInIt) {
+  // A single sine without springs is the surface itself: as high as its amplitude, as steep as
+  // its stretch, and running.
+  LoadYaml(Pool("springSimulation: false, surfaceWaves: SineWaves, waveAmplitude: 0.1"));
+  for (int step = 0; step < 3; ++step) {
+    RunFor(0.3f);
+    std::vector<float> heights = Surface();
+    EXPECT_THAT(heights, testing::Each(testing::Le(0.1f + 1e-5f)));
+    EXPECT_THAT(heights, testing::Contains(testing::Gt(0.09f)));
+    for (size_t i = 1; i < heights.size(); ++i)
+      EXPECT_LE(std::abs(heights[i] - heights[i - 1]), 0.1f * 0.5f + 1e-5f) << i;
+    RunFor(0.1f);
+    EXPECT_NE(Surface(), heights);
+  }
+  // Random splashes stir the springs for good.
+  LoadYaml(Pool("surfaceWaves: RandomSplashes, minVelocity: 0.05, maxVelocity: 0.1"));
+  RunFor(8);
+  EXPECT_TRUE(Mud().IsSimulating());
+  std::vector<float> before = Surface();
+  RunFor(0.5f);
+  EXPECT_NE(Surface(), before);
+  EXPECT_THAT(Surface(), testing::Contains(testing::Gt(0.f)));
+}
+
 TEST_F(MudTest, WhatFallsInSplashesOnceAndThrowsMudOnlyWhenItFallsFasterThanFour) {
   struct Case {
     float speed;
