@@ -1,12 +1,12 @@
 #include "games/cars/car/CarView.h"
 
+#include "core/extensions/Extensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/joints/Joints.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/SpriteRenderer.h"
-#include "core/extensions/Extensions.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/garage/WheelDropCell.h"
 #include "games/cars/scenes/ScenesManager.h"
@@ -31,10 +31,14 @@ std::shared_ptr<engine::Texture> NamedTexture(Image pixels, const std::string& n
 
 std::string_view CarView::SlotName(WheelPosition wheelPosition) {
   switch (wheelPosition) {
-    case WheelPosition::Rear: return "RearWheel";
-    case WheelPosition::MiddleFront: return "MiddleFrontWheel";
-    case WheelPosition::MiddleRear: return "MiddleRearWheel";
-    default: return "FrontWheel";
+    case WheelPosition::Rear:
+      return "RearWheel";
+    case WheelPosition::MiddleFront:
+      return "MiddleFrontWheel";
+    case WheelPosition::MiddleRear:
+      return "MiddleRearWheel";
+    default:
+      return "FrontWheel";
   }
 }
 
@@ -221,19 +225,31 @@ void CarView::SetMainSprite() {
 
 void CarView::ChangeWheel(const std::string& wheelKey, WheelPosition wheelPosition) {
   switch (wheelPosition) {
-    case WheelPosition::Front: frontWheelKey = wheelKey; break;
-    case WheelPosition::Rear: rearWheelKey = wheelKey; break;
-    case WheelPosition::MiddleFront: middleFrontWheelKey = wheelKey; break;
-    case WheelPosition::MiddleRear: middleRearWheelKey = wheelKey; break;
+    case WheelPosition::Front:
+      frontWheelKey = wheelKey;
+      break;
+    case WheelPosition::Rear:
+      rearWheelKey = wheelKey;
+      break;
+    case WheelPosition::MiddleFront:
+      middleFrontWheelKey = wheelKey;
+      break;
+    case WheelPosition::MiddleRear:
+      middleRearWheelKey = wheelKey;
+      break;
   }
 }
 
 const std::string& CarView::GetWheelKey(WheelPosition wheelPosition) const {
   switch (wheelPosition) {
-    case WheelPosition::Rear: return rearWheelKey;
-    case WheelPosition::MiddleFront: return middleFrontWheelKey;
-    case WheelPosition::MiddleRear: return middleRearWheelKey;
-    default: return frontWheelKey;
+    case WheelPosition::Rear:
+      return rearWheelKey;
+    case WheelPosition::MiddleFront:
+      return middleFrontWheelKey;
+    case WheelPosition::MiddleRear:
+      return middleRearWheelKey;
+    default:
+      return frontWheelKey;
   }
 }
 
@@ -274,9 +290,9 @@ void CarView::SetWheel(WheelPosition wheelPosition, const SceneObject& wheel) {
 
 void CarView::AddUpgrade(Ref<DragableUpgrade> upgrade) {
   if (!upgrade) return;
-  upgrades.push_back({upgrade->key, upgrade->type,
-                      ConvertVector3ToCustomVector3(upgrade->Object().LocalPosition() *
-                                                    Vec3(1, 1, 0))});
+  upgrades.push_back(
+      {upgrade->key, upgrade->type,
+       ConvertVector3ToCustomVector3(upgrade->Object().LocalPosition() * Vec3(1, 1, 0))});
   draggableUpgrades.push_back(upgrade);
 }
 

@@ -29,7 +29,8 @@ void CarWheelSleighActivator::AddSleighTracks() {
 }
 
 void CarWheelSleighActivator::RemoveSleighTracks() {
-  for (std::optional<CarWheelSleighItem>* item : {&frontWheelItem, &middleWheelItem, &rearWheelItem}) {
+  for (std::optional<CarWheelSleighItem>* item :
+       {&frontWheelItem, &middleWheelItem, &rearWheelItem}) {
     if (!*item) continue;
     if ((*item)->track) (*item)->track->DestroyComponent();
     if ((*item)->direction) (*item)->direction->DestroyComponent();

@@ -36,7 +36,8 @@ class CarWheelSleighActivator : public Component {
   std::optional<CarWheelSleighItem> frontWheelItem, middleWheelItem, rearWheelItem;
   Ref<SceneObject> _frontWheel, _middleWheel, _rearWheel;
 
-  ENGINE_COMPONENT(CarWheelSleighActivator, Component, Operations(AddSleighTracks, RemoveSleighTracks));
+  ENGINE_COMPONENT(CarWheelSleighActivator, Component,
+                   Operations(AddSleighTracks, RemoveSleighTracks));
 };
 
 }  // namespace Cars

@@ -179,9 +179,7 @@ void OnRoadParticles::SetEmitting(bool on) {
   }
 }
 
-void OnRoadParticles::EnableEmission() {
-  SetEmitting(_carWheel && _carWheel->CheckWheelOnRoad());
-}
+void OnRoadParticles::EnableEmission() { SetEmitting(_carWheel && _carWheel->CheckWheelOnRoad()); }
 
 void OnRoadParticles::DisableEmission() {
   SetEmitting(false);

@@ -1,6 +1,6 @@
 // The small pieces that make single cars and single places come alive: a car's extras (antenna,
-// drill, concrete mixer, water tank with fish, lights, wheel dust, speed animation) and the props of
-// the places (cave, wash car, trolley, pigeons, objects hidden in one scene, the map's opening).
+// drill, concrete mixer, water tank with fish, lights, wheel dust, speed animation) and the props
+// of the places (cave, wash car, trolley, pigeons, objects hidden in one scene, the map's opening).
 #pragma once
 
 #include <memory>

@@ -3,7 +3,8 @@
 namespace Cars {
 
 void SleighFixRotation::OnCreate() {
-  if (Ref<SceneObject> parent = Object().Parent()) _offset = Object().Position() - parent->Position();
+  if (Ref<SceneObject> parent = Object().Parent())
+    _offset = Object().Position() - parent->Position();
 }
 
 void SleighFixRotation::OnLateFrame() {

@@ -24,8 +24,7 @@ class ScenesManager : public Component {
   static inline Event<> OnBeginLoadScene, OnGarageLoad, OnTrackLoad;
   // Raised after every completed load, while a manager listens: `OnLoadingDone` first, then the
   // one of the scene's kind. A load through `SwitchScene` raises them twice.
-  static inline Event<> OnLoadingDone, OnCarsListLoaded, OnMapLoaded, OnGarageLoaded,
-      OnTrackLoaded;
+  static inline Event<> OnLoadingDone, OnCarsListLoaded, OnMapLoaded, OnGarageLoaded, OnTrackLoaded;
   static inline Event<> OnMainMenuLoaded;
 
   static std::string CurrentSceneName();
@@ -60,8 +59,7 @@ class ScenesManager : public Component {
   bool _isLoading = false;
   bool _subscribed = false;
 
-  ENGINE_COMPONENT(ScenesManager, Component, Fields(_isLoading),
-                   Operations(LoadPreviousScene));
+  ENGINE_COMPONENT(ScenesManager, Component, Fields(_isLoading), Operations(LoadPreviousScene));
 };
 
 }  // namespace Cars

@@ -100,7 +100,9 @@ void SceneLoader::LoadPreviousScene(bool) {
   manager->SwitchScene(CurrentGaragePath(), 0);
 }
 
-void SceneLoader::SendEventTapOnMainMenu() { AppTrackZolt::Current().SendEventTapOnHomeInMiniGame(); }
+void SceneLoader::SendEventTapOnMainMenu() {
+  AppTrackZolt::Current().SendEventTapOnHomeInMiniGame();
+}
 
 void SceneLoader::SendEventBackToGameMenu() {
   AppTrackZolt::Current().SendEventWithThreeParams("tapon_backingame");

@@ -1,0 +1,270 @@
+#include <cmath>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/joints/Joints.h"
+#include "games/cars/car/CarSounds.h"
+#include "games/cars/car/CarWheel.h"
+#include "games/cars/car/SleighActivator.h"
+#include "games/cars/list/CarListMotion.h"
+#include "games/cars/props/LoopScript.h"
+#include "games/cars/race/SleighTrack.h"
+#include "games/cars/scenes/ScenesManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Cars;
+
+// A two-wheeled car on a flat road, its engine's clips the game's own.
+constexpr std::string_view Road = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {size: 5}]
+- name: Road
+  position: [0, -2]
+  components: [BoxCollider: {size: [400, 1], friction: 1}]
+- name: Car
+  tag: Car
+  layer: Cars
+  position: [0, 0]
+  components:
+    - Body: {mass: 2.5}
+    - BoxCollider: {size: [3, 0.8]}
+    - WheelJoint: {connectedBody: RearWheel, anchor: [-1, -0.6], frequency: 5}
+    - WheelJoint: {connectedBody: FrontWheel, anchor: [1, -0.6], frequency: 5}
+    - CarSounds: {startEngine: cars/sounds/start, engineNormal: cars/sounds/idle, engineAcceleration: cars/sounds/roar, acceleration: cars/sounds/go, breaks: cars/sounds/squeal, wind: cars/sounds/wind, fallSound: cars/sounds/thump}
+    - CarWheel: {driveUnit: RearWheeDrive, wheels: [".:WheelJoint#1", ".:WheelJoint#2"], canDragCar: true}
+    - CarMovementSimulator
+  children:
+    - name: RearWheel
+      position: [-1, -0.6]
+      components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]
+    - name: FrontWheel
+      position: [1, -0.6]
+      components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]
+)";
+
+class CarDriveTest : public EngineTest {
+ protected:
+  CarDriveTest() {
+    UseBuiltContent();
+    LoadYaml(Road, "City");
+    Audio::Started().Add(this, [this](const AudioClip& clip) { heard.push_back(clip.Name()); });
+    RunFor(1);  // settled on the road
+  }
+  ~CarDriveTest() override { Audio::Started().RemoveAllOf(this); }
+
+  static CarWheel& Drive() { return Get<CarWheel>("Car"); }
+  static engine::WheelJoint& Joint(int i) {
+    return *Get("Car").GetComponents<engine::WheelJoint>().at(i);
+  }
+  static float Half() { return std::nearbyint(engine::Screen::Width() / 2.0f); }
+  void StartEngine() {
+    ScenesManager::OnTrackLoaded();
+    RunFor(4.1f);
+  }
+  int Heard(std::string_view name) const {
+    return static_cast<int>(std::ranges::count(heard, name));
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(CarDriveTest, TouchesDoNothingUntilTheEngineHasStarted) {
+  ScenesManager::OnTrackLoaded();
+  RunFor(3.5f);
+  Press({engine::Screen::Width() - 2.f, 300});
+  RunFor(0.3f);
+  EXPECT_FALSE(Joint(0).UsesMotor());
+  EXPECT_FALSE(Drive().isPressedInCamera);
+  Release({engine::Screen::Width() - 2.f, 300});
+  RunFor(0.6f);
+  EXPECT_TRUE(Get<CarSounds>("Car").StartedEngine());
+  Press({engine::Screen::Width() - 2.f, 300});
+  RunFor(0.3f);
+  EXPECT_TRUE(Joint(0).UsesMotor());
+}
+
+// The track's load is told twice for a load through the scene hub: one engine starts, not two.
+TEST_F(CarDriveTest, ATrackLoadToldTwiceStartsOneEngine) {
+  ScenesManager::OnTrackLoaded();
+  ScenesManager::OnTrackLoaded();
+  RunFor(4.1f);
+  EXPECT_EQ(Heard("start"), 1);
+  EXPECT_TRUE(Get<CarSounds>("Car").EngineRuns());
+  ScenesManager::OnGarageLoad();
+  Step();
+  EXPECT_FALSE(Get<CarSounds>("Car").EngineRuns());
+  EXPECT_FALSE(Get<CarSounds>("Car").StartedEngine());
+}
+
+// The right half drives the rear wheel up to the finger's share of the top speed; the exact
+// middle does nothing; the left half reverses a car that stands.
+TEST_F(CarDriveTest, TheFingersSideAndDistanceFromTheMiddleSetTheDrive) {
+  StartEngine();
+  struct Case {
+    float share;  // of the half-width, from the middle: + right, - left
+    bool motor;
+    int direction;
+    float limit;
+  };
+  for (const Case& c : {Case{0.3f, true, -1, 600}, Case{1.0f, true, -1, 2000},
+                        Case{0.0f, false, -1, 2000}, Case{-0.5f, true, 1, 1000}}) {
+    SCOPED_TRACE(c.share);
+    Get("Car").GetComponent<Body>()->SetVelocity({0, 0});
+    Vec2 finger(Half() + c.share * Half(), 300);
+    Press(finger);
+    RunFor(0.2f);
+    EXPECT_EQ(Joint(0).UsesMotor(), c.motor);
+    EXPECT_EQ(Drive().Direction(), c.direction);
+    EXPECT_FLOAT_EQ(Drive().tmpMaxSpeed, c.limit);
+    if (c.motor) {
+      EXPECT_LE(std::abs(Joint(0).MotorSpeed()), c.limit);
+      EXPECT_EQ(Joint(0).MotorSpeed() > 0, c.direction > 0);
+      // Rear drive: the front wheel's motor stays off.
+      EXPECT_FALSE(Joint(1).UsesMotor());
+    }
+    Release(finger);
+    RunFor(0.1f);
+    EXPECT_FALSE(Joint(0).UsesMotor());
+    EXPECT_FALSE(Drive().accelerate);
+  }
+}
+
+TEST_F(CarDriveTest, TheLeftHalfBrakesACarThatRollsOnAndReversesItOnceItAlmostStands) {
+  StartEngine();
+  Body& body = *Get("Car").GetComponent<Body>();
+  Press({Half() * 1.9f, 300});
+  ASSERT_TRUE(RunUntil([&] { return body.Velocity().x > 6; }, 4));
+  Release({Half() * 1.9f, 300});
+  Press({Half() * 0.1f, 300});
+  Step(2);
+  EXPECT_TRUE(Drive().breaks);
+  EXPECT_EQ(Drive().Direction(), -1);
+  EXPECT_EQ(Joint(0).MotorSpeed(), 0);
+  EXPECT_FLOAT_EQ(Joint(0).MaxMotorTorque(), 250);
+  // Held, the brake stays on until the finger lifts; pressed again at a stand, it reverses.
+  RunUntil([&] { return std::abs(body.Velocity().x) < 1; }, 10);
+  Release({Half() * 0.1f, 300});
+  RunFor(0.5f);
+  Press({Half() * 0.1f, 300});
+  RunFor(0.3f);
+  EXPECT_FALSE(Drive().breaks);
+  EXPECT_EQ(Drive().Direction(), 1);
+  EXPECT_GT(Joint(0).MotorSpeed(), 0);
+}
+
+TEST_F(CarDriveTest, AFingerOnTheCarLiftsItOnTheSpringWithinItsSpeeds) {
+  StartEngine();
+  engine::Camera& camera = *Camera::Main();
+  Vec2 onCar(camera.WorldToScreen(Get("Car").Position()));
+  Press(onCar);
+  Step(2);
+  ASSERT_TRUE(Drive().isDragging());
+  // The finger runs far ahead; the car follows no faster than its limits allow.
+  Vec3 start = Get("Car").Position();
+  double began = engine::Time::Now();
+  for (int i = 0; i < 30; ++i) MoveFinger(onCar + Vec2(i * 30.f, i * 20.f));
+  float seconds = static_cast<float>(engine::Time::Now() - began);
+  Vec3 moved = Get("Car").Position() - start;
+  EXPECT_LE(moved.x, 35 * seconds * 1.1f);
+  EXPECT_LE(moved.y, 20 * seconds * 1.1f);
+  EXPECT_GT(moved.y, 1);
+  EXPECT_FLOAT_EQ(Joint(1).Frequency(), 25);
+  Release(onCar + Vec2(870, 580));
+  Step(2);
+  EXPECT_FALSE(Drive().isDragging());
+  EXPECT_FLOAT_EQ(Joint(1).Frequency(), 5);
+}
+
+TEST_F(CarDriveTest, ComingBackFromAPauseDropsTheLiftedCar) {
+  StartEngine();
+  Vec2 onCar(Camera::Main()->WorldToScreen(Get("Car").Position()));
+  Press(onCar);
+  Step(2);
+  ASSERT_TRUE(Drive().isDragging());
+  Loop().SetPaused(true);
+  Loop().SetPaused(false);
+  EXPECT_FALSE(Drive().isDragging());
+  Release(onCar);
+}
+
+// A car that the garage stands up on every visit turns its wheels as far on the second.
+TEST_F(CarDriveTest, SettingTheSimulatorUpAgainListsEachWheelOnce) {
+  auto& simulator = Get<CarMovementSimulator>("Car");
+  simulator.Initialize();
+  simulator.Initialize();
+  EXPECT_EQ(simulator.Wheels().size(), 2u);
+  Quat before = Get("RearWheel").LocalRotation();
+  simulator.RotateWheels(0.5f);
+  float turned = glm::degrees(glm::angle(Get("RearWheel").LocalRotation() * glm::inverse(before)));
+  EXPECT_NEAR(turned, 50, 0.1);
+}
+
+TEST_F(CarDriveTest, TheListHoldsACarToItsPlaceAndItsRockingWithinAbout17Degrees) {
+  auto& simulator = Get<CarMovementSimulator>("Car");
+  simulator.Initialize();
+  Body& body = *Get("Car").GetComponent<Body>();
+  for (int i = 0; i < 60; ++i) {
+    simulator.Torque(CarSimulationDirection::Front, 10000);
+    body.AddForce({200, 0});
+    Step();
+  }
+  EXPECT_NEAR(Get("Car").LocalPosition().x, 0, 1e-3);
+  EXPECT_LE(std::abs(Get("Car").LocalRotation().z), 0.1501f);
+}
+
+TEST_F(CarDriveTest, TheLoopTakesOnlyACarThatMovesRightAndPushesASlowOne) {
+  LoadYaml(std::string(Road) + R"(
+- name: Loop
+  components:
+    - PolygonCollider: {enabled: false, points: [[10, 0], [11, 0], [11, 1]]}
+    - PolygonCollider: {enabled: false, points: [[20, 0], [21, 0], [21, 1]]}
+    - LoopScript: {firstPc: ".:PolygonCollider#1", secondPc: ".:PolygonCollider#2"}
+)",
+           "City");
+  auto& loop = Get<LoopScript>("Loop");
+  Body& body = *Get("Car").GetComponent<Body>();
+  body.SetVelocity({-3, 0});
+  loop.EnterLoop();
+  EXPECT_FALSE(loop.InLoop());
+  loop.ExitLoop();
+  EXPECT_TRUE(Drive().IsEnabled());
+  body.SetVelocity({3, 0});
+  loop.EnterLoop();
+  ASSERT_TRUE(loop.InLoop());
+  EXPECT_FALSE(Drive().IsEnabled());
+  EXPECT_TRUE(Drive().accelerate);
+  Step();
+  EXPECT_GT(body.Velocity().x, 5);
+  loop.ChangeCollider();
+  EXPECT_TRUE(Get("Loop").GetComponents<PolygonCollider>()[1]->IsEnabled());
+  loop.ExitLoop();
+  EXPECT_FALSE(loop.InLoop());
+  EXPECT_TRUE(Drive().IsEnabled());
+  EXPECT_FALSE(Get("Loop").GetComponents<PolygonCollider>()[1]->IsEnabled());
+}
+
+// On the snowy track a car with two or four wheels gets runners on its first two, a three-wheeler
+// on all three; leaving the track takes them off.
+TEST_F(CarDriveTest, SnowRunnersGoOnTheFirstTwoWheelsOrOnAllThree) {
+  auto& activator = *Get("Car").GetOrAddComponent<CarWheelSleighActivator>();
+  activator.AddSleighTracks();
+  EXPECT_EQ(activator.RunnerCount(), 2);
+  EXPECT_TRUE(Get("RearWheel").Find("front") && Get("RearWheel").Find("back"));
+  activator.AddSleighTracks();
+  EXPECT_EQ(Get("RearWheel").GetComponents<SleighTrack>().size(), 1u);
+  activator.RemoveSleighTracks();
+  Step();
+  EXPECT_EQ(activator.RunnerCount(), 0);
+  EXPECT_FALSE(Get("RearWheel").GetComponent<SleighTrack>());
+  EXPECT_FALSE(Get("RearWheel").Find("front"));
+  // A third wheel, whose body stands in the middle, gets its own.
+  Drive().wheels.insert(Drive().wheels.begin() + 1, Drive().wheels[0]);
+  activator.AddSleighTracks();
+  EXPECT_EQ(activator.RunnerCount(), 3);
+}
+
+}  // namespace
