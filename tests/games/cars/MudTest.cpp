@@ -208,6 +208,24 @@ TEST_F(MudTest, AFlowToTheRightCarriesWhatLiesInItToTheRight) {
   }
 }
 
+TEST_F(MudTest, ALinearPushPointTurnsWithTheBodyButIgnoresItsScale) {
+  // A car that faces left is mirrored; a big one is stretched. Neither moves the point.
+  struct Case {
+    std::string_view scale, angle;
+    Vec2 point;
+  };
+  for (const Case& each : {Case{"[1, 1]", "0", {0.5f, 0}}, Case{"[-1, 1]", "0", {0.5f, 0}},
+                           Case{"[2, 2]", "0", {0.5f, 0}}, Case{"[1, 1]", "90", {0, 0.5f}}}) {
+    LoadYaml(Pool("buoyantForceMode: Linear, forcePositionOffset: [0.5, 0, 0]",
+                  fmt::format(R"(
+- {{name: Crate, position: [0, 0], rotation: {}, scale: {}, components: [{{Body: {{type: Kinematic}}}}, {{BoxCollider: {{size: [0.5, 0.5]}}}}]}}
+)",
+                              each.angle, each.scale)));
+    Step(3);
+    EXPECT_THAT(Mud().ForcePosition(), IsNear(each.point, 1e-4f)) << each.scale << each.angle;
+  }
+}
+
 TEST_F(MudTest, WhatLiesInThePoolRaisesItsLevelByItsAreaOverTheWidth) {
   LoadYaml(Pool("waterDisplacement: true, buoyantForceMode: None, animationMethod: Follow", R"(
 - {name: Touching, position: [3, 1], components: [{Body: {type: Kinematic}}, {BoxCollider: {size: [1, 2]}}]}

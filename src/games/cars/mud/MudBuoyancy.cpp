@@ -164,7 +164,8 @@ void WaterSimulationCars::ApplyLinearBuoyantForce(int index) {
   FloatingObject& body = *_floatingObjects[index];
   Bounds bounds = body.GetBounds();
   Vec2 center(bounds.Center());
-  _forcePosition = center + Vec2(body.Transform().TransformVector(_forcePositionOffset));
+  // Turned with the body, but neither stretched nor mirrored by its scale.
+  _forcePosition = center + Vec2(body.Transform().Rotation() * _forcePositionOffset);
   float level = WaterHeightAt(bounds);
   _forceFactor = 1 - (_forcePosition.y - level) / _floatHeight;
   if (_forceFactor <= 0 || bounds.min.y >= level) return;

@@ -126,6 +126,8 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   // The level of the surface at rest, in the world.
   float WaterLevel() const { return _waterLineCurrentWorldPos.y; }
   size_t FloatingCount() const { return _floatingObjects.size(); }
+  // Where the last body weighed was pushed up.
+  Vec2 ForcePosition() const { return _forcePosition; }
   float DefaultWaterHeight() const { return _defaultWaterHeight; }
   float DefaultWaterArea() const { return _defaultWaterArea; }
   const std::vector<Vec2>& WaterLinePoints() const { return _waterLinePoints; }
