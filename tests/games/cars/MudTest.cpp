@@ -278,12 +278,17 @@ TEST_F(MudTest, EdgeObjectsMoveThePoolsSides) {
 }
 
 TEST_F(MudTest, AnAnimatedAreaGrowsThePool) {
-  LoadYaml(Pool("animationMethod: Follow, animateWaterArea: true"));
-  Mud().SetDefaultWaterAreaOffset(5);
-  Step();
-  EXPECT_NEAR(Mud().DefaultWaterArea(), 25, 1e-4f);
-  EXPECT_NEAR(Kit().HandlePosition(Side::Top).y, 0.5f, 1e-4f);
-  EXPECT_NEAR(Mud().SurfaceHeight(10), 0.5f, 1e-4f);
+  // By an offset that an animation sets later, or that the scene gives from the start.
+  for (bool fromStart : {false, true}) {
+    LoadYaml(Pool(fromStart ? "animationMethod: Follow, animateWaterArea: true, "
+                              "defaultWaterAreaOffset: 5"
+                            : "animationMethod: Follow, animateWaterArea: true"));
+    if (!fromStart) Mud().SetDefaultWaterAreaOffset(5);
+    Step();
+    EXPECT_NEAR(Mud().DefaultWaterArea(), 25, 1e-4f) << fromStart;
+    EXPECT_NEAR(Kit().HandlePosition(Side::Top).y, 0.5f, 1e-4f) << fromStart;
+    EXPECT_NEAR(Mud().SurfaceHeight(10), 0.5f, 1e-4f) << fromStart;
+  }
 }
 
 TEST_F(MudTest, APoolOfSpaceFeelsWhatFallsInWithSpheres) {

@@ -92,7 +92,6 @@ void WaterSimulationCars::OnCreate() {
   if (_bottomEdge) _prevBottomEdgeYPos = _bottomEdge->Position().y;
   if (_leftEdge) _prevLeftEdgeXPos = _leftEdge->Position().x;
   if (_rightEdge) _prevRightEdgeXPos = _rightEdge->Position().x;
-  _prevDefaultWaterAreaOffset = _defaultWaterAreaOffset;
   if (_sineWavesType == SineWavesType::MultipleSineWaves && _randomValues) GenerateSineVariables();
   CreateWaterLinePoints();
   if (_surfaceWaves != SurfaceWaves::None) _interactionTimeCount = 0;
