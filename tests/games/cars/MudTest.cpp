@@ -189,12 +189,18 @@ TEST_F(MudTest, ABodySinksUntilWhatItPutsAsideHoldsItAndIsBraked) {
 }
 
 TEST_F(MudTest, ThePlayersBoxIsLiftedThreeTimesAsHard) {
-  // A box of 1 by 1 of mass 1.5 in mud of density 1 lies half under.
-  LoadYaml(Pool("playerBoundingBoxSize: [1, 1], dragCoefficient: 2", R"(
+  // A box of 1 by 1 of mass 1.5 in mud of density 1 lies half under, however the pool cuts what
+  // else lies in it.
+  for (std::string_view clipping : {"Simple", "Complex"}) {
+    LoadYaml(
+        Pool(fmt::format("playerBoundingBoxSize: [1, 1], dragCoefficient: 2, clippingMethod: {}",
+                         clipping),
+             R"(
 - {name: Car, position: [0, 1.5], tag: Player, components: [{Body: {mass: 1.5, inertia: 1}}, {BoxCollider: {trigger: true, size: [1, 1]}}]}
 )"));
-  RunFor(6);
-  EXPECT_NEAR(At("Car"), 0, 0.06f);
+    RunFor(6);
+    EXPECT_NEAR(At("Car"), 0, 0.06f) << clipping;
+  }
 }
 
 TEST_F(MudTest, AFlowToTheRightCarriesWhatLiesInItToTheRight) {

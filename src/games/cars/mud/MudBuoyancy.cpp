@@ -61,7 +61,9 @@ void WaterSimulationCars::ApplyPhysicsBuoyancy(int index) {
   float level = WaterHeightAt(bounds);
   _area = _displacedMass = 0;
   if (level <= bounds.min.y) return;
-  if (_clippingMethod == ClippingMethod::Simple)
+  // The player's box is always cut flat at the height of the surface over it: the wavy outline
+  // is for what lies in the pool by its own shape.
+  if (_clippingMethod == ClippingMethod::Simple || body.IsPlayer())
     _linePoints = {Vec2(HandleWorld(Side::Left).x, level), Vec2(HandleWorld(Side::Right).x, level)};
   if (!body.IsPlayer()) {
     ClipObject(index, body.Outline(), bounds);
