@@ -111,9 +111,9 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   // Whether tracked body `index` still has its collider; a body that has not is dropped.
   bool ColliderExists(int index);
 
-  // The lifting area and its centre, of a polygon of anticlockwise winding.
+  // The lifting area and its centre, of a polygon of either winding (the cuts are anticlockwise).
   static std::pair<Vec2, float> GetPolygonAreaAndCentroid(std::span<const Vec2> polygon);
-  // Of anticlockwise winding; none for the other.
+  // Of either winding, as above.
   static float GetPolygonArea(std::span<const Vec2> polygon);
 
   // For what watches it.
