@@ -30,6 +30,16 @@ void AudioSource::PlayOneShotAtVolume(const std::shared_ptr<AudioClip>& clip, fl
   Start(clip, 0, std::max(volume, 0.f), true);
 }
 
+void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position) {
+  if (!clip) return;
+  Ref<SceneObject> voice = SceneObject::Create("One shot audio");
+  voice->SetPosition(position);
+  Ref<AudioSource> source = voice->AddComponent<AudioSource>();
+  source->SetSpatialBlend(1);
+  source->PlayOneShot(clip);
+  voice->DestroyAfter(static_cast<float>(clip->Seconds()));
+}
+
 void AudioSource::Start(std::shared_ptr<AudioClip> clip, double time, float volume,
                         bool isOneShot) {
   if (!clip || clip->IsClosed() || !IsActiveAndEnabled()) return;

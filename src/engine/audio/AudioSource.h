@@ -29,6 +29,8 @@ class AudioSource : public Component {
 
   void PlayOneShot(const std::shared_ptr<AudioClip>& clip) { PlayOneShotAtVolume(clip, 1); }
   void PlayOneShotAtVolume(const std::shared_ptr<AudioClip>& clip, float volume);
+  // Once, from a place in the world, on an object of its own that goes when the clip has ended.
+  static void PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position);
 
   void Pause() { SetPaused(true); }
   void Resume() { SetPaused(false); }

@@ -1,4 +1,5 @@
 #include "engine/physics/water/Clipping.h"
+#include "engine/physics/water/FloatingObject.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -79,6 +80,32 @@ TEST(ClippingTest, IntersectionsAreExactAndComeInPieces) {
     }
     EXPECT_NEAR(total, c.area, 1e-9) << c.name;
   }
+}
+
+TEST(FloatingObjectTest, ABodyIsSeenAsTheConvexOutlineOfItsPiecesAndRoundOnesGetCorners) {
+  auto object = SceneObject::Create("Car");
+  object->SetPosition({10, 2, 0});
+  auto body = object->AddComponent<Body>();
+  auto box = object->AddComponent<BoxCollider>();
+  box->SetSize({2, 1});
+  FloatingObject floating(*box, 8, false);
+  EXPECT_THAT(floating.Outline(),
+              testing::UnorderedElementsAre(IsNear(Vec2(9, 1.5f)), IsNear(Vec2(11, 1.5f)),
+                                            IsNear(Vec2(11, 2.5f)), IsNear(Vec2(9, 2.5f))));
+  EXPECT_FLOAT_EQ(Measure(floating.Outline()).area, 2);
+  EXPECT_TRUE(floating.Wraps(*box));
+
+  auto wheel = object->AddComponent<CircleCollider>();
+  wheel->SetRadius(0.5f);
+  FloatingObject round(*wheel, 6, true);
+  EXPECT_EQ(round.Outline().size(), 6u);
+  EXPECT_TRUE(round.IsPlayer());
+  body->SetVelocity({3, 0});
+  EXPECT_THAT(round.Velocity(), IsNear(Vec2(3, 0)));
+
+  wheel->DestroyComponentNow();
+  EXPECT_FALSE(round.ColliderExists());
+  object->DestroyNow();
 }
 
 }  // namespace

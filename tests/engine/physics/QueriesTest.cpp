@@ -195,6 +195,14 @@ TEST_F(QueriesTest, RaysAndBoxesFindTheCollidersOfSpace) {
   EXPECT_THAT(Physics3D::OverlapBox({1.3f, 1.3f, 5}, Vec3(1)), IsEmpty());
   EXPECT_EQ(Physics3D::OverlapBox({1.1f, 1.1f, 5}, Vec3(1)).size(), 1u);
   EXPECT_EQ(Physics3D::OverlapBox({0.1f, 0.2f, 5}, Vec3(0.1f)).size(), 1u);
+
+  // Spheres fill as many as they are given room for.
+  std::array<Ref<Collider3D>, 2> found;
+  EXPECT_EQ(Physics3D::OverlapSphere({2.5f, 0, 5}, 0.5f, found), 0u);
+  EXPECT_EQ(Physics3D::OverlapSphere({2.5f, 0, 5}, 1.2f, found), 1u);
+  EXPECT_EQ(found[0]->Object().Name(), "Block");
+  EXPECT_EQ(Physics3D::OverlapSphere({0, 0, 2.5f}, 3, found), 2u);
+  EXPECT_EQ(Physics3D::OverlapSphere({0, 0, 2.5f}, 3, std::span(found).first(1)), 1u);
 }
 
 }  // namespace

@@ -35,6 +35,25 @@ std::optional<Vec3> Pierce(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
   return inside ? std::optional(found) : std::nullopt;
 }
 
+// Corners on a unit sphere, by rings of latitude.
+const Mesh& UnitSphere() {
+  static const std::shared_ptr<Mesh> sphere = [] {
+    constexpr int Rings = 6, Around = 12;
+    std::vector<Vec3> corners{{0, 1, 0}, {0, -1, 0}};
+    for (int ring = 1; ring < Rings; ++ring) {
+      float up = Pi * ring / Rings, y = std::cos(up), across = std::sin(up);
+      for (int k = 0; k < Around; ++k) {
+        float round = 2 * Pi * k / Around;
+        corners.emplace_back(across * std::cos(round), y, across * std::sin(round));
+      }
+    }
+    auto mesh = Mesh::Create();
+    mesh->SetPositions(corners);
+    return mesh;
+  }();
+  return *sphere;
+}
+
 bool PassesNear(const Ray& ray, const Bounds& bounds) {
   return length(cross(bounds.Center() - ray.origin, ray.direction)) <= length(bounds.Extents());
 }
@@ -85,6 +104,15 @@ bool Collider3D::OverlapsBox(Vec3 center, Vec3 size, Quat rotation) const {
                            {UnitCube().Vertices(), Compose(center, rotation, size)});
 }
 
+bool Collider3D::OverlapsSphere(Vec3 center, float radius) const {
+  const Mesh* own = Surface();
+  if (!own || radius < 0) return false;
+  Bounds bounds = WorldBounds();
+  if (!bounds.Intersects(Bounds::FromCenter(center, Vec3(2 * radius)))) return false;
+  return HullsTouch({own->Vertices(), SurfaceToWorld()},
+                    {UnitSphere().Vertices(), Compose(center, {1, 0, 0, 0}, Vec3(radius))});
+}
+
 const Mesh* BoxCollider3D::Surface() const { return &UnitCube(); }
 
 Mat4 BoxCollider3D::SurfaceToWorld() const {
@@ -125,6 +153,15 @@ std::vector<Ref<Collider3D>> OverlapBox(Vec3 center, Vec3 size, Quat rotation, L
     if (collider.OverlapsBox(center, size, rotation)) found.push_back(collider);
   });
   return found;
+}
+
+size_t OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider3D>> found,
+                     LayerMask layers) {
+  size_t count = 0;
+  ForEachPresent<Collider3D>(layers, [&](Collider3D& collider) {
+    if (count < found.size() && collider.OverlapsSphere(center, radius)) found[count++] = collider;
+  });
+  return count;
 }
 
 }  // namespace Physics3D

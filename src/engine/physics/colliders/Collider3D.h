@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/colliders/AnyCollider.h"
@@ -31,6 +32,8 @@ class Collider3D : public AnyCollider {
   // These take it as its convex hull.
   bool Overlaps(const Collider3D& other) const;
   bool OverlapsBox(Vec3 center, Vec3 size, Quat rotation) const;
+  // The sphere is taken as a hull of many corners on it.
+  bool OverlapsSphere(Vec3 center, float radius) const;
 
  protected:
   Collider3D();
@@ -83,6 +86,9 @@ RayHit3D Raycast(Ray ray, float distance = INFINITY, LayerMask layers = RaycastL
 // `size` is the whole width, height and depth.
 std::vector<Ref<Collider3D>> OverlapBox(Vec3 center, Vec3 size, Quat rotation = {1, 0, 0, 0},
                                         LayerMask layers = RaycastLayers);
+// Fills `found` with as many as it holds, without allocating, and says how many it found.
+size_t OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider3D>> found,
+                     LayerMask layers = RaycastLayers);
 
 }  // namespace Physics3D
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/ContactList.h"
+#include "engine/physics/colliders/Collider3D.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/tasks/Time.h"
 
@@ -19,10 +20,10 @@ Vec2 WaterPool::HandlePosition(Handle handle) const {
   return std::array{_top, _bottom, _left, _right}[static_cast<int>(handle)];
 }
 
-void WaterPool::SetHandle(Handle handle, Vec2 position) {
+void WaterPool::SetHandle(Handle handle, Vec2 position, bool rebuild) {
   std::array<Vec2*, 4> handles{&_top, &_bottom, &_left, &_right};
   *handles[static_cast<int>(handle)] = position;
-  _stale = true;
+  if (rebuild) _stale = true;
 }
 
 void WaterPool::Rebuild() {
@@ -63,13 +64,25 @@ void WaterPool::Rebuild() {
   _mesh->SetColors(colors);
   _mesh->SetTriangles(triangles);
 
+  UpdateCollider();
+  _written = false;
+}
+
+void WaterPool::UpdateCollider() {
+  float high = Height() + _colliderExtraHeight, middle = std::min(_top.y, _bottom.y) + high / 2;
+  if (_use3DCollider) {
+    Ref<BoxCollider3D> trigger = GetComponent<BoxCollider3D>();
+    if (!trigger) trigger = Object().AddComponent<BoxCollider3D>();
+    trigger->SetTrigger(true);
+    trigger->SetSize({Width(), high, _length});
+    trigger->SetCenter(Vec3(_bottom.x, middle, 0) + _colliderCenterOffset);
+    return;
+  }
   Ref<BoxCollider> trigger = GetComponent<BoxCollider>();
   if (!trigger) trigger = Object().AddComponent<BoxCollider>();
   trigger->SetTrigger(true);
-  trigger->SetSize({Width(), Height() + _colliderExtraHeight});
-  trigger->SetOffset(
-      {_bottom.x, std::min(_top.y, _bottom.y) + (Height() + _colliderExtraHeight) / 2});
-  _written = false;
+  trigger->SetSize({Width(), high});
+  trigger->SetOffset({_bottom.x, middle});
 }
 
 std::optional<float> WaterPool::HeightAt(float x) const {

@@ -30,15 +30,26 @@ class WaterPool : public Component, public WaterSurface {
   // In the object's space. The top and bottom stay at the middle of the width, the left and right
   // at the middle of the height.
   Vec2 HandlePosition(Handle handle) const;
-  void SetHandle(Handle handle, Vec2 position);
+  // Unless told not to, the mesh and the trigger are built anew for it before the next step.
+  void SetHandle(Handle handle, Vec2 position, bool rebuild = true);
   float Width() const { return std::abs(_right.x - _left.x); }
   float Height() const { return std::abs(_top.y - _bottom.y); }
   float SegmentsPerUnit() const { return _segmentsPerUnit; }
+  // Texture units to a unit of height.
+  float TextureUnitsPerUnit() const { return _textureUnitsPerUnit; }
   // Added above the surface to the trigger's height, for waves and splashes.
   float ColliderExtraHeight() const { return _colliderExtraHeight; }
 
+  // A pool of space has a box trigger of space, `length` deep, centred on its object in depth and
+  // moved by `colliderCenterOffset`; what probes its surface does so at `sphereZOffset`.
+  bool Uses3DCollider() const { return _use3DCollider; }
+  float Length() const { return _length; }
+  float SphereZOffset() const { return _sphereZOffset; }
+
   // Builds the mesh and the trigger anew for the handles as they are.
   void Rebuild();
+  // Fits the trigger to the handles as they are, from the bottom to the top and the extra height.
+  void UpdateCollider();
   const std::shared_ptr<Mesh>& FrontMesh() const { return _mesh; }
   // The points along the surface, now and before the last rebuild.
   int SurfaceCount() const { return _surfaceCount; }
@@ -60,7 +71,10 @@ class WaterPool : public Component, public WaterSurface {
   void WriteSurface();
 
   Vec2 _top{0, 0.5f}, _bottom{0, -0.5f}, _left{-2, 0}, _right{2, 0};
-  float _segmentsPerUnit = 4, _colliderExtraHeight = 0.5f;
+  float _segmentsPerUnit = 4, _colliderExtraHeight = 0.5f, _textureUnitsPerUnit = 1;
+  bool _use3DCollider = false;
+  float _length = 1, _sphereZOffset = 0;
+  Vec3 _colliderCenterOffset;
   bool _springs = true;
   float _stiffness = 40, _damping = 5, _waveSpeed = 4;
   // How much of a body's vertical speed the surface takes up, and for how long after the last
@@ -78,8 +92,9 @@ class WaterPool : public Component, public WaterSurface {
 
   ENGINE_COMPONENT(WaterPool, Component,
                    Fields(_top, _bottom, _left, _right, _segmentsPerUnit, _colliderExtraHeight,
-                          _springs, _stiffness, _damping, _waveSpeed, _rippleScale, _settleSeconds,
-                          _sag, _topColor, _bottomColor),
+                          _textureUnitsPerUnit, _use3DCollider, _length, _sphereZOffset,
+                          _colliderCenterOffset, _springs, _stiffness, _damping, _waveSpeed,
+                          _rippleScale, _settleSeconds, _sag, _topColor, _bottomColor),
                    Operations(Rebuild));
 };
 

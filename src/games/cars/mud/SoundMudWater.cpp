@@ -1,0 +1,27 @@
+#include "games/cars/mud/SoundMudWater.h"
+
+namespace Cars {
+
+Ref<SoundMudWater> SoundMudWater::instance;
+
+void SoundMudWater::OnCreate() {
+  _source = Object().AddComponent<AudioSource>();
+  if (!instance) instance = this;
+}
+
+void SoundMudWater::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void SoundMudWater::PlaySplash(const std::shared_ptr<AudioClip>& clip) {
+  double now = Time::Now();
+  if (now - _lastPlay < _delay) return;
+  if (!_source || !clip) return;
+  _source->SetClip(clip);
+  _source->SetVolume(Random::Range(_minVol, _maxVol));
+  _source->SetPitch(Random::Range(_minPitch, _maxPitch));
+  _source->Play();
+  _lastPlay = now;
+}
+
+}  // namespace Cars
