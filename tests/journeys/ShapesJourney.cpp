@@ -131,17 +131,25 @@ TEST_F(ShapesJourney, TheEndlessGamesShapesFallInSightOfTheChildAtEveryWidth) {
     Open("Shapes", "Game_Shapes_MainMenu");
     Play({"wait 1", "tap Extra", "until scene Game_Shapes_ExtraGame"});
     std::vector<Rect> board = {RectOf("ExtraGame/HomeButton"), RectOf("ExtraGame/Hearts"),
-                               RectOf("ExtraGame/Score"), RectOf("ExtraGame/Forms")};
+                               RectOf("ExtraGame/Score")};
+    Rect forms = RectOf("ExtraGame/Forms");
     // Enough spawns to come from each point, seen as they fall past the top of the screen.
     int seen = 0;
     for (int step = 0; step < 40; ++step) {
       Do("wait 0.25");
       Json look = Do("look");
+      // The forms lie on the grass under the holes: a shape that missed its hole leaves the play
+      // across them, and only such a one may cover them.
+      float holesLine = forms.y;
+      for (Vec2 hole : Pieces(look, "/Pools/Holes/")) holesLine = std::min(holesLine, hole.y);
       for (const Json& object : look["objects"].Items()) {
         if (object["path"].AsText().find("/Pools/Shapes/") == std::string::npos) continue;
         ++seen;
         Rect shape = FromJson<Rect>(object["rect"]);
         for (const Rect& part : board) EXPECT_FALSE(part.Overlaps(shape)) << size << " " << step;
+        if (shape.y + shape.height / 2 < holesLine) {
+          EXPECT_FALSE(forms.Overlaps(shape)) << size << " " << step;
+        }
       }
     }
     EXPECT_GT(seen, 0) << size;
