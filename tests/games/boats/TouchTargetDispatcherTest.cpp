@@ -117,8 +117,8 @@ TEST_F(TouchTargetDispatcherTest, ADestroyedTargetIsNeverCalled) {
   Get("A").Destroy();
   Step();
   dispatcher->TouchEnded({10, 10}, 2);
-  EXPECT_THAT(NotingTarget::calls, testing::ElementsAre("A began 2", "B began 2", "B ended 2",
-                                                         "B click 2"));
+  EXPECT_THAT(NotingTarget::calls,
+              testing::ElementsAre("A began 2", "B began 2", "B ended 2", "B click 2"));
   EXPECT_THAT(Names(), testing::ElementsAre("B"));
 }
 
