@@ -47,6 +47,7 @@ struct Store {
   Path cacheFolder;
   std::map<std::string, std::shared_ptr<const PackInfo>> packs;
   std::multimap<std::string, AssetLocation, std::less<>> byLastSegment, byAlias;
+  std::string aliasesPreferred;
 
   std::map<std::string, std::weak_ptr<const Pack>> openFiles;
   // By kind, and by the pack's file and the entry's name.
@@ -92,9 +93,13 @@ std::vector<const AssetLocation*> Matches(std::string_view kind, std::string_vie
                                           std::string_view fromPack) {
   std::vector<const AssetLocation*> matches;
   auto isKind = [kind](const AssetLocation& each) { return kind.empty() || each.kind == kind; };
+  const AssetLocation* aliased = nullptr;
   for (auto [at, end] = store.byAlias.equal_range(name); at != end; ++at) {
-    if (isKind(at->second)) return {&at->second};
+    if (!isKind(at->second)) continue;
+    if (at->second.pack->name == store.aliasesPreferred) return {&at->second};
+    if (!aliased) aliased = &at->second;
   }
+  if (aliased) return {aliased};
   std::string tail = fmt::format("/{}", name);
   for (auto [at, end] = store.byLastSegment.equal_range(LastSegment(name)); at != end; ++at) {
     const AssetLocation& each = at->second;
@@ -302,6 +307,8 @@ std::vector<std::shared_ptr<const PackInfo>> Assets::Packs() {
   for (const auto& [name, pack] : store.packs) packs.push_back(pack);
   return packs;
 }
+
+void Assets::PreferAliasesOf(std::string_view pack) { store.aliasesPreferred = pack; }
 
 std::optional<Path> Assets::FileOf(const PackInfo& pack) {
   if (auto held = store.heldFiles.find(pack.file); held != store.heldFiles.end())
