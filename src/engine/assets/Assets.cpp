@@ -64,8 +64,11 @@ void RebuildIndex() {
   store.byLastSegment.clear();
   store.byAlias.clear();
   std::set<std::string> refusedNames;
-  for (const ListedCatalog& catalog : store.catalogs) {
-    for (const auto& pack : catalog.packs) {
+  // By pack name, how late its catalog came.
+  std::map<std::string, size_t> lateness;
+  for (size_t each = 0; each < store.catalogs.size(); ++each) {
+    for (const auto& pack : store.catalogs[each].packs) {
+      lateness[pack->name] = each;
       if (store.refused.contains(pack->file)) {
         refusedNames.insert(pack->name);
       } else {
@@ -76,16 +79,22 @@ void RebuildIndex() {
   for (const std::string& name : refusedNames) {
     if (!store.packs.contains(name)) store.packs[name] = store.shipped.at(name);
   }
+  // An alias that two packs declare leads first to that of the later catalog, as a pack of a
+  // later catalog stands for an earlier one of the same name.
+  std::map<size_t, std::vector<std::pair<std::string, AssetLocation>>, std::greater<>> aliases;
   for (const auto& [packName, pack] : store.packs) {
     for (const auto& [kind, names] : pack->entries) {
       for (const std::string& name : names) {
         AssetLocation location{pack, kind, name};
         store.byLastSegment.emplace(LastSegment(name), location);
         for (const auto& [alias, target] : pack->aliases) {
-          if (target == name) store.byAlias.emplace(alias, location);
+          if (target == name) aliases[lateness[packName]].push_back({alias, location});
         }
       }
     }
+  }
+  for (auto& [late, declared] : aliases) {
+    for (auto& alias : declared) store.byAlias.emplace(std::move(alias));
   }
 }
 

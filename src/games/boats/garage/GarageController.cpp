@@ -3,6 +3,7 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/input/Input.h"
 #include "games/boats/ConstantsBoat.h"
+#include "games/vehicles/VehicleSignals.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace Boats {
@@ -18,6 +19,15 @@ Ref<Vehicles::VehicleView> GarageController::SetVehicleView() {
     HideLoadingScreenSoon();
   }
   return _currentBoatView;
+}
+
+void GarageController::OnEnabled() {
+  Signals::Get<Vehicles::Messaging::ScenesSignals::PaintingSceneEnterSignal>().AddListener(
+      this, &GarageController::ShowBoat);
+}
+
+void GarageController::ShowBoat() {
+  if (vehicleData && _currentBoatView) vehicleData->ShowBoat();
 }
 
 void GarageController::OnStarted() {
@@ -91,6 +101,8 @@ void GarageController::SwitchOffComponents() {
 }
 
 void GarageController::OnDisabled() {
+  Signals::Get<Vehicles::Messaging::ScenesSignals::PaintingSceneEnterSignal>().RemoveListenersOf(
+      this);
   DisableRidadUduzu();
   if (!_currentBoatView) return;
   _currentBoatView->SwitchCollider(true);

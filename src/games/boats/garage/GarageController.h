@@ -29,7 +29,10 @@ class GarageController : public Vehicles::PaintingInitializator<BoatData> {
   Ref<Vehicles::VehicleView> SetVehicleView() override;
   void OnStarted() override;
   void SetupVehicle() override;
+  void OnEnabled() override;
   void OnDisabled() override;
+  // The painting garage's entry hides the boat; the garage shows it again.
+  void ShowBoat();
   void CreateHero();
   void SwitchOffComponents();
   void OnHeroLoaded(const Vehicles::InstanceHandle& handle);
