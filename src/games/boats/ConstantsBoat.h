@@ -14,6 +14,12 @@ using namespace Vehicles::ConstantsBoat;
 
 inline std::string GetPathToGameScenes() { return "Assets/Scenes/Boats/"; }
 
+// A copy's name as its template's: without the "(Clone)" that copies carry.
+inline std::string WithoutClone(std::string name) {
+  if (auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at, 7);
+  return name;
+}
+
 inline constexpr std::string_view BoatsScene = Vehicles::ConstantsBoat::Boats;
 inline constexpr std::string_view SelectionScene = BoatsSelectionMenu;
 inline constexpr std::string_view MapScene = Map;

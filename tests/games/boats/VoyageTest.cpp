@@ -6,6 +6,7 @@
 #include "games/boats/voyage/BoatsManager.h"
 #include "games/boats/voyage/Finish.h"
 #include "games/boats/voyage/StartButtonBoats.h"
+#include "games/boats/voyage/StickerChest.h"
 #include "shell/services/Placements.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
@@ -151,6 +152,10 @@ TEST_F(VoyageTest, TheFinishMoorsTheBoatOnceAndLoadsTheGarageAfterThePhoto) {
   finish.OnTriggerEnter(boat);
   EXPECT_EQ(finishes, 1);
   EXPECT_TRUE(Boats::Finish::isFinish);
+  // The voyage gives no sticker: the chest stays shut, and the finish takes the photo itself.
+  StickerChest& chest =
+      *BoatsManager::instance->FinishPort()->GetComponentInChildren<StickerChest>();
+  EXPECT_FALSE(chest.IsEnabled());
   EXPECT_THAT(NotingBoat::notes,
               testing::ElementsAre("0.0 finished", "0.0 moves to 987.6 -1 over 5.5"));
   int loads = 0;

@@ -13,15 +13,6 @@ namespace Boats {
 using namespace Vehicles::Messaging::ScenesSignals;
 using Game::ScenesScript::GlobalSceneManager;
 
-namespace {
-
-std::string WithoutClone(std::string name) {
-  if (auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at, 7);
-  return name;
-}
-
-}  // namespace
-
 // --- The boat's view ---
 
 void BoatView::OnFirstFrame() { SceneTransition::OnBoatsLoaded.Add(this, &BoatView::EnableDrag); }
@@ -75,7 +66,7 @@ void BoatData::OnSetInMemoryCompleted(const Vehicles::InstanceHandle& handle) {
     return;
   }
   AppTrackZolt& tracker = AppTrackZolt::Current();
-  std::string name = WithoutClone(boat->Name());
+  std::string name = ConstantsBoat::WithoutClone(boat->Name());
   tracker.CurrentMiniGameType = name;
   tracker.NameOfObject = name;
   tracker.SendEventWithTwoParams("indoor_tapon_subgame");

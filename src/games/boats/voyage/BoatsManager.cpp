@@ -14,11 +14,6 @@ namespace {
 
 constexpr float FinishPortDelay = 0.01f;
 
-std::string WithoutClone(std::string name) {
-  if (auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at, 7);
-  return name;
-}
-
 }  // namespace
 
 Ref<SceneObject> BoatsManager::viewer() {
@@ -54,11 +49,12 @@ void BoatsManager::SetUp() {
   }
   _start = Instantiate(ChosenPort().portTemplate.key, {.position = Vec3(0, 0, 0)});
   CurrentPort = _start->Name();
-  _start->SetName(WithoutClone(CurrentPort) + "_start");
+  _start->SetName(ConstantsBoat::WithoutClone(CurrentPort) + "_start");
   // The boat sets off from here: this port's own finish is not for it.
   if (Ref<Finish> own = _start->GetComponentInChildren<Finish>()) own->Object().SetActive(false);
   CallAfter(FinishPortDelay, &BoatsManager::MakeFinish);
-  Signals::Get<ActivityPlacementSignal>().Dispatch("boats: " + WithoutClone(CurrentPort));
+  Signals::Get<ActivityPlacementSignal>().Dispatch("boats: " +
+                                                   ConstantsBoat::WithoutClone(CurrentPort));
 }
 
 void BoatsManager::MakeFinish() {
