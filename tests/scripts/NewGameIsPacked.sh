@@ -8,10 +8,10 @@ trap 'rm -rf "$root"' EXIT
 cp -r assets "$root/assets"
 failures=0
 
-python3 scripts/new_game.py --root "$root" boats Boats BoatsGame --ring 95 --downloads 45 \
+python3 scripts/new_game.py --root "$root" penguins Penguins PenguinMathGame --ring 95 --downloads 45 \
   --ride 85 --new 40 >/dev/null || { echo "the game was not laid out"; exit 1; }
 # Its scene holds its own component, which this zolt-pack does not link.
-sed -i '/Boats\.BoatsSun/d' "$root/assets/boats/BoatsMenu.scene.yaml"
+sed -i '/Penguins\.PenguinsSun/d' "$root/assets/penguins/PenguinsMenu.scene.yaml"
 if ! "$1" --cache "$2" --palette assets/palette.yaml "$root/assets" "$root/out" >"$root/log" 2>&1
 then
   echo "the packs do not build:"
@@ -19,7 +19,7 @@ then
   failures=1
 fi
 for place in menu/ring park/rides; do
-  grep -q "isNewForCurrentVersion: true" "$root/assets/boats/into/$place/Boats.template.yaml" ||
+  grep -q "isNewForCurrentVersion: true" "$root/assets/penguins/into/$place/Penguins.template.yaml" ||
     { echo "the game is not new in $place"; failures=1; }
 done
 [ "$failures" = 0 ]
