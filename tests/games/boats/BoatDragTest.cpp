@@ -24,7 +24,7 @@ constexpr std::string_view Boat = R"(
     - BoxCollider: {size: [3, 1]}
     - TargetJoint: {enabled: false, frequency: 10, maxForce: 1000}
     - BoatRotation
-    - BoatDrag: {isTouchable: true, yPosition: 0}
+    - BoatDrag: {isTouchable: true, yPosition: 0, grabArea: .}
 )";
 
 class BoatDragTest : public EngineTest {
@@ -63,6 +63,10 @@ TEST_F(BoatDragTest, AHeldFingerPullsTheTargetThirteenPercentOfTheWayEachFrame) 
   EXPECT_FALSE(Drag().joint().IsEnabled());
   EXPECT_FALSE(Hull().FreezesRotation());
   EXPECT_EQ(ended, 1);
+
+  // Out of the voyage, as in the garage, the boat gives its picture's taps to the hero.
+  Drag().SetEnabled(false);
+  EXPECT_FALSE(Get<BoxCollider>("Boat").IsEnabled());
 }
 
 TEST_F(BoatDragTest, LettingGoWhileTheSeaIsPushedKeepsTheBoatUpright) {

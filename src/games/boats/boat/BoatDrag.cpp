@@ -52,6 +52,16 @@ void BoatDrag::OnCreate() {
   boatSound = GetComponent<BoatSoundOnWater>();
 }
 
+void BoatDrag::OnEnable() {
+  Vehicles::Seam<Vehicles::ISailedVehicle>::Fill(*this, *this);
+  if (_grabArea) _grabArea->SetEnabled(true);
+}
+
+void BoatDrag::OnDisable() {
+  Vehicles::Seam<Vehicles::ISailedVehicle>::Empty(*this);
+  if (_grabArea) _grabArea->SetEnabled(false);
+}
+
 void BoatDrag::OnFirstFrame() { SceneTransition::OnBoatsLoaded.Add(this, &BoatDrag::SetWater); }
 
 void BoatDrag::OnDestroy() { SceneTransition::OnBoatsLoaded.RemoveAllOf(this); }

@@ -105,8 +105,8 @@ class BoatDrag : public Component,
 
  private:
   void OnCreate() override;
-  void OnEnable() override { Vehicles::Seam<Vehicles::ISailedVehicle>::Fill(*this, *this); }
-  void OnDisable() override { Vehicles::Seam<Vehicles::ISailedVehicle>::Empty(*this); }
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
   void OnPhysicsStep() override;
@@ -128,6 +128,9 @@ class BoatDrag : public Component,
   float _yPosition = -1;
   bool _isTouchable = false;
   Ref<Body> rigid;
+  // Where a finger takes hold of the boat, picture and all; off while the boat is not sailed, as in
+  // the garage, where the hero's head takes the taps.
+  Ref<BoxCollider> _grabArea;
   Ref<TargetJoint> _joint;
   bool _isDraging = false, isUnderWater = false;
   Vec3 _offset;
@@ -146,7 +149,8 @@ class BoatDrag : public Component,
   ENGINE_COMPONENT(BoatDrag, Component,
                    Fields(_speed, hasMotor, _centerOfMass, heroPosition, ropePosition,
                           (_yPosition, "yPosition"), birdPlace, (_isTouchable, "isTouchable"),
-                          rigid, (AngularMax, AtLeast(0.1)), (AngularFactor, AtLeast(0)), _onClick),
+                          rigid, _grabArea, (AngularMax, AtLeast(0.1)), (AngularFactor, AtLeast(0)),
+                          _onClick),
                    Operations(StopBoatMove, SetTouchable, SetIsDraggingBool, StopJointMove,
                               ChangeFrequency, ResetFrequency, ResetRigidbodyVelocity, LinkCamera,
                               DestroyGull));
