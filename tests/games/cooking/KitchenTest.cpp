@@ -205,6 +205,16 @@ TEST_F(KitchenTest, ScoopsHangOneOnAnotherAtTheirStepsUpToTwenty) {
   EXPECT_EQ(stack.GetObjectsStack().size(), 20u);
 }
 
+// The tub that gave a scoop bows once the scoop has joined the cone, and not for one that falls.
+TEST_F(KitchenTest, ATubBowsWhenItsScoopJoinsTheCone) {
+  Vec2 cone(Get("/IceCream/Cone").Position());
+  auto& tub = Get<Animation>("/IceCream/Strawberry");
+  Scoop(cone + Vec2(4, 3));
+  EXPECT_FALSE(tub.IsPlaying("Press"));
+  Scoop(cone + Vec2(0, 0.3f));
+  EXPECT_TRUE(tub.IsPlaying("Press"));
+}
+
 // The finger pulls the cone through its target joint, so that its scoops, each on its own body and
 // pin, lean behind it as it goes and stand up again over it once it is back. Moved by hand, the
 // cone would carry them along as one piece.

@@ -73,18 +73,18 @@ class BucketStateChanger : public Component {
   ENGINE_COMPONENT(BucketStateChanger, Component, Fields(_states), Operations(SetActiveState));
 };
 
-// Points another object at this counter.
+// Adds to the counter that it was pointed at.
 class CounterDispatcher : public Component, public kit::IValueSetter<Ref<kit::ICountable>> {
  public:
   void SetValue(Ref<kit::ICountable> countable) override { _countable = countable; }
-  void AddValue(int value) {
+  void DispatchCountAddValue(int value) {
     if (_countable) _countable->AddValue(value);
   }
 
  private:
   Ref<kit::ICountable> _countable;
 
-  ENGINE_COMPONENT(CounterDispatcher, Component, Operations(AddValue));
+  ENGINE_COMPONENT(CounterDispatcher, Component, Operations(DispatchCountAddValue));
 };
 
 // Hands its counter to every object it is given.
