@@ -12,7 +12,11 @@ bool MatchByCollidedIdentifiers::Passed(Ref<ITaskPurposeData> data) {
 }
 
 void CollidedTaskActionInvoker::CacheIdentifier(Ref<Collider> collider) {
-  if (auto identifier = collider->Object().GetComponent<IObjectIdentifier>()) {
+  if (collider) CacheObjectIdentifier(&collider->Object());
+}
+
+void CollidedTaskActionInvoker::CacheObjectIdentifier(Ref<SceneObject> object) {
+  if (auto identifier = object ? object->GetComponent<IObjectIdentifier>() : nullptr) {
     _cachedIdentifier = identifier;
   }
 }

@@ -55,6 +55,7 @@ class CollidedTaskActionInvoker : public Component, public kit::IResettableBehav
  public:
   // Remembers the collider's identifiers, if it has any.
   void CacheIdentifier(Ref<Collider> collider);
+  void CacheObjectIdentifier(Ref<SceneObject> object);
   void DoAction();
   void ResetToDefault() override { _cachedIdentifier = nullptr; }
 
@@ -64,7 +65,7 @@ class CollidedTaskActionInvoker : public Component, public kit::IResettableBehav
   Ref<IObjectIdentifier> _cachedIdentifier;
 
   ENGINE_COMPONENT(CollidedTaskActionInvoker, Component, Fields(ActionComplete),
-                   Operations(CacheIdentifier, DoAction, ResetToDefault));
+                   Operations(CacheIdentifier, CacheObjectIdentifier, DoAction, ResetToDefault));
 };
 
 class CollidedIdentifierActionsObserver : public Component, public IActionsObserver {

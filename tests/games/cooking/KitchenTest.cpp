@@ -31,7 +31,7 @@ class KitchenTest : public EngineTest {
  protected:
   KitchenTest() {
     LoadScene("Cooking");
-    for (auto room : {"/Soup", "/Bar"}) Get<kit::SimpleAction>(room).DoAction();
+    for (auto room : {"/Soup", "/IceCream", "/Bar"}) Get<kit::SimpleAction>(room).DoAction();
   }
   static void Put(std::string_view ingredient) { Get<TaskActionInvoker>(ingredient).DoAction(); }
   // Lets a fruit go over the blender's jar.
@@ -251,32 +251,76 @@ class FeedingTest : public KitchenTest {
     return Get<Animator>(who).GetBool(std::string(trigger));
   }
   static bool Refused() { return Get<AudioSource>("/IceCream/Sounds/Wrong").IsPlaying(); }
+  // The cone on the cart: the first one, or the fresh one that took the place of the last eaten.
+  static SceneObject& Cone() {
+    Ref<SceneObject> fresh;
+    for (const Ref<SceneObject>& object : Scenes::Roots())
+      if (object->Name() == "SpareCone(Clone)") fresh = object;
+    return fresh ? *fresh : Get("/IceCream/Cone");
+  }
   // Lets the cone go over a point and back home, as a finger would.
   static void LetGoAt(Vec2 at) {
-    SceneObject& cone = Get("/IceCream/Cone");
+    SceneObject& cone = Cone();
     Vec3 home = cone.Position();
     cone.SetPosition({at, 0});
-    Get<PlayerDetectedEventInvoker>("/IceCream/Cone").TryDetect();
+    cone.GetComponent<PlayerDetectedEventInvoker>()->TryDetect();
     cone.SetPosition(home);
   }
   static Vec2 Chest(std::string_view who) { return Vec2(Get(who).Position()) + Vec2(0, 1.5f); }
 };
 
+// An eaten cone goes with its scoops; the next meal is built on a fresh, empty cone at its place.
 TEST_F(FeedingTest, AConeIsEatenByTheCharacterItIsLetGoOnAsTallAsItIs) {
-  Vec2 cone(Get("/IceCream/Cone").Position());
-  Scoop(cone + Vec2(0, 0.3f));
-  Scoop(cone + Vec2(0, 0.6f));
+  Vec2 home(Cone().Position());
+  Scoop(home + Vec2(0, 0.3f));
+  Scoop(home + Vec2(0, 0.6f));
   LetGoAt(Chest("/IceCream/Tiger"));
   for (auto trigger : {"OpenMouth", "Eat", "DeliciousAlways"})
     EXPECT_TRUE(Pending("/IceCream/Tiger", trigger)) << trigger;
   EXPECT_FALSE(Pending("/IceCream/Tiger", "Freeze"));
   EXPECT_FALSE(Pending("/IceCream/Panda", "Eat"));
 
-  Scoop(cone + Vec2(0, 0.9f));
+  Step();
+  EXPECT_FALSE(FindObject("/IceCream/Cone"));
+  SceneObject& fresh = Cone();
+  EXPECT_TRUE(fresh.IsActive());
+  EXPECT_THAT(Vec2(fresh.Position()), IsNear(home, 0.01f));
+  EXPECT_TRUE(fresh.GetComponent<ConfigurableObjectsStack>()->GetObjectsStack().empty());
+  for (int scoop = 1; scoop <= 3; ++scoop) Scoop(home + Vec2(0, 0.3f * scoop));
+  EXPECT_EQ(fresh.GetComponent<ConfigurableObjectsStack>()->GetObjectsStack().size(), 3);
   LetGoAt(Chest("/IceCream/Panda"));
   EXPECT_TRUE(Pending("/IceCream/Panda", "Eat"));
   EXPECT_TRUE(Pending("/IceCream/Panda", "Freeze"));
   EXPECT_FALSE(Refused());
+}
+
+// In the cart, as in the other rooms, a meal lets the one not fed look on, and a cone let go on
+// nobody saddens both. Each of those reactions plays on a draw, so the cone goes round ten times.
+TEST_F(FeedingTest, AMealStirsTheOtherCharacterAndAConeOnNobodySaddensBoth) {
+  // In by the menu's cart, whose way in makes the cart's task the one that the characters hear.
+  Get<TaskActionInvoker>("/Menu/IceCreamRoom").DoAction();
+  RunFor(1);
+  Random::Seed(46);
+  int pandaLooked = 0, tigerLooked = 0, tigerSad = 0, pandaSad = 0;
+  for (int round = 0; round < 10; ++round) {
+    for (auto who : {"/IceCream/Tiger", "/IceCream/Panda"}) {
+      Get<Animator>(who).PlayFrom("Idle", 0, 0);
+      for (auto trigger : {"OnOtherHeroDrop", "Sad"}) Get<Animator>(who).ResetTrigger(trigger);
+    }
+    // The fresh cone makes itself known to the cart on its first frame.
+    Step();
+    LetGoAt(Chest("/IceCream/Tiger"));
+    pandaLooked += Pending("/IceCream/Panda", "OnOtherHeroDrop");
+    tigerLooked += Pending("/IceCream/Tiger", "OnOtherHeroDrop");
+    Step();
+    LetGoAt(Vec2(Get("/IceCream").Position()) + Vec2(0, 3));
+    tigerSad += Pending("/IceCream/Tiger", "Sad");
+    pandaSad += Pending("/IceCream/Panda", "Sad");
+  }
+  EXPECT_GT(pandaLooked, 0);
+  EXPECT_EQ(tigerLooked, 0);
+  EXPECT_GT(tigerSad, 0);
+  EXPECT_GT(pandaSad, 0);
 }
 
 TEST_F(FeedingTest, NobodyAndABusyShutMouthRefuseTheConeButAnOpenMouthTakesIt) {

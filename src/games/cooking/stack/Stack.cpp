@@ -150,6 +150,11 @@ void LastObjectCaller::DispatchLastObject() {
     listener->DispatchObject();
 }
 
+void LastObjectCaller::SetStackObject(Ref<SceneObject> object) {
+  _configurableObjects =
+      object ? object->GetComponent<IConfigurableObjectsStack<Piece>>() : nullptr;
+}
+
 static_assert(Bus::Declare<MainObjectDragCheckerChannel, MainObjectDragCheckerChannel::CheckDrag,
                            MainObjectDragCheckerChannel::IsDragging>());
 

@@ -214,12 +214,14 @@ class ObjectListener : public Component, public IObjectListener {
 class LastObjectCaller : public Component {
  public:
   void DispatchLastObject();
+  // Turns to the stack on that object, as when a dish is replaced by a fresh one.
+  void SetStackObject(Ref<SceneObject> object);
 
  private:
   Ref<IConfigurableObjectsStack<Piece>> _configurableObjects;
 
   ENGINE_COMPONENT(LastObjectCaller, Component, Fields(_configurableObjects),
-                   Operations(DispatchLastObject));
+                   Operations(DispatchLastObject, SetStackObject));
 };
 
 }  // namespace Cooking
