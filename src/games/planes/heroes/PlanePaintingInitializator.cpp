@@ -25,8 +25,8 @@ void PlanePaintingInitializator::SetupVehicle() {
 
 void PlanePaintingInitializator::SetPlaneTransform() {
   SceneObject& plane = currentVehicleView->Object();
-  Vec2 place = vehicleData->currentPlaneView ? vehicleData->currentPlaneView->paintingScenePosition
-                                             : Vec2();
+  Vec2 place =
+      vehicleData->currentPlaneView ? vehicleData->currentPlaneView->paintingScenePosition : Vec2();
   plane.SetPosition(Vec3(place.x, place.y, plane.Position().z));
   plane.SetLocalScale(Vec3(1));
   plane.SetRotation({1, 0, 0, 0});

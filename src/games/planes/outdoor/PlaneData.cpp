@@ -23,7 +23,8 @@ void PlaneData::SetPlaneInMemory(const Ref<SceneObject>& plane, bool) {
   animator = plane->GetComponent<Animator>();
   currentPlaneView = plane->GetComponent<PlaneView>();
   if (currentPlaneView) {
-    if (Ref<SpriteRenderer> body = currentPlaneView->BodySprite()) planeBodyObject = &body->Object();
+    if (Ref<SpriteRenderer> body = currentPlaneView->BodySprite())
+      planeBodyObject = &body->Object();
   }
   plane->SetActive(false);
 }
