@@ -5,7 +5,7 @@
 namespace {
 
 using namespace Planes::Blocks;
-using PlanesTesting::TestPlane;
+using PlanesTesting::TestIsland;
 
 class BlocksTest : public EngineTest {
  protected:
@@ -13,7 +13,7 @@ class BlocksTest : public EngineTest {
   void LoadRow(std::string_view island = "PlaneHelicopter") {
     LoadYaml(std::string(R"(
 - name: Plane
-  components: [TestPlane: {island: )") +
+  components: [TestIsland: {island: )") +
              std::string(island) + R"(}]
 - name: Templates
   active: false

@@ -1,5 +1,6 @@
 #include "engine/physics/colliders/Collider.h"
 #include "games/planes/TestPlane.h"
+#include "games/planes/vehicles/PlaneTakeoffController.h"
 #include "games/planes/world/OldRunways.h"
 #include "games/planes/world/Runway.h"
 #include "support/EngineTest.h"
@@ -7,14 +8,13 @@
 namespace {
 
 using namespace Planes::Runway;
-using PlanesTesting::TestPlane;
 
 class RunwayTest : public EngineTest {
  protected:
   void LoadRoad() {
     LoadYaml(R"(
 - name: Plane
-  components: [TestPlane]
+  components: [PlaneBehaviour]
 - name: Piece
   active: false
   tag: Road
@@ -90,14 +90,14 @@ TEST_F(RunwayTest, TheRoadNeverEndsEitherWayNorAfterAJump) {
 
 TEST_F(RunwayTest, AfterTakeOffTheRoadLiesAtTheRoadHeight) {
   LoadRoad();
-  Road().SetPositionAfterPlaneTakeoff();
+  Planes::PlaneTakeoffController::onTakeoffCompleteAction();
   EXPECT_FLOAT_EQ(Get("Road").Position().y, -1.2f);
 }
 
 TEST_F(RunwayTest, FivePiecesFollowTheCameraAheadOfThePlane) {
   LoadYaml(R"(
 - name: Plane
-  components: [TestPlane]
+  components: [PlaneBehaviour]
 - name: Camera
 - name: Piece
   active: false
@@ -126,7 +126,7 @@ class RisingRunwayTest : public RunwayTest {
   void LoadRisingRoad() {
     LoadYaml(R"(
 - name: Plane
-  components: [TestPlane]
+  components: [PlaneBehaviour]
 - name: Templates
   active: false
   children:

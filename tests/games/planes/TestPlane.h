@@ -1,5 +1,4 @@
-// A plane for the world's tests: it fills the seams through which the world finds the flown plane
-// and its island.
+// A plane for the world's tests, and the island it comes from.
 #pragma once
 
 #include "engine/Engine.h"
@@ -7,24 +6,17 @@
 
 namespace PlanesTesting {
 
-class TestPlane : public Component, public Vehicles::IFlownVehicle, public Vehicles::ILoadedIsland {
+class TestIsland : public Component, public Vehicles::ILoadedIsland {
  public:
-  Ref<SceneObject> FlownVehicle() const override { return &Object(); }
   IslandType LoadedIslandType() const override { return island; }
 
   IslandType island = IslandType::PlaneHelicopter;
 
  private:
-  void OnCreate() override {
-    Vehicles::Seam<Vehicles::IFlownVehicle>::Fill(*this, *this);
-    Vehicles::Seam<Vehicles::ILoadedIsland>::Fill(*this, *this);
-  }
-  void OnDestroy() override {
-    Vehicles::Seam<Vehicles::IFlownVehicle>::Empty(*this);
-    Vehicles::Seam<Vehicles::ILoadedIsland>::Empty(*this);
-  }
+  void OnCreate() override { Vehicles::Seam<Vehicles::ILoadedIsland>::Fill(*this, *this); }
+  void OnDestroy() override { Vehicles::Seam<Vehicles::ILoadedIsland>::Empty(*this); }
 
-  ENGINE_COMPONENT(TestPlane, Component, Fields(island));
+  ENGINE_COMPONENT(TestIsland, Component, Fields(island));
 };
 
 }  // namespace PlanesTesting

@@ -4,11 +4,17 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/view/Camera.h"
-#include "games/planes/world/LoadedPlane.h"
+#include "games/planes/vehicles/LoadedPlane.h"
 
 namespace Planes::Runway::Old {
 
 namespace {
+
+// The flown plane's object, or none.
+Ref<SceneObject> LoadedPlaneObject() {
+  Ref<PlaneBehaviour> plane = LoadedPlane();
+  return plane ? Ref<SceneObject>(&plane->Object()) : nullptr;
+}
 
 const DeclaredTag LocationTag("Location");
 

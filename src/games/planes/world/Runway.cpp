@@ -2,9 +2,20 @@
 
 #include <cmath>
 
-#include "games/planes/world/LoadedPlane.h"
+#include "games/planes/vehicles/LoadedPlane.h"
+#include "games/planes/vehicles/PlaneTakeoffController.h"
 
 namespace Planes::Runway {
+
+namespace {
+
+// The flown plane's object, or none.
+Ref<SceneObject> LoadedPlaneObject() {
+  Ref<PlaneBehaviour> plane = LoadedPlane();
+  return plane ? Ref<SceneObject>(&plane->Object()) : nullptr;
+}
+
+}  // namespace
 
 void Runway::OnFirstFrame() {
   _manager = Object().GetComponentInParent<RunwayManager>(Search::All);
@@ -32,7 +43,18 @@ void RunwayManager::OnCreate() {
   _lastPositionRight = -left;
 }
 
-void RunwayManager::OnFirstFrame() { viewer = LoadedPlaneObject(); }
+void RunwayManager::OnFirstFrame() {
+  viewer = LoadedPlaneObject();
+  PlaneTakeoffController::onTakeoffCompleteAction.Remove(
+      this, &RunwayManager::SetPositionAfterPlaneTakeoff);
+  PlaneTakeoffController::onTakeoffCompleteAction.Add(this,
+                                                      &RunwayManager::SetPositionAfterPlaneTakeoff);
+}
+
+void RunwayManager::OnDestroy() {
+  PlaneTakeoffController::onTakeoffCompleteAction.Remove(
+      this, &RunwayManager::SetPositionAfterPlaneTakeoff);
+}
 
 void RunwayManager::AddToPool(Runway& runway) {
   if (!runway.Object().IsActiveSelf()) return;

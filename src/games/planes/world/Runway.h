@@ -51,6 +51,7 @@ class RunwayManager : public Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnDestroy() override;
   void OnFrame() override;
   void Paste(float x);
   // After a jump past the edges (a teleport, a long frame) no paste would ever reach the plane:
