@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -69,6 +70,27 @@ class IFlownVehicle {
  public:
   virtual ~IFlownVehicle() = default;
   virtual Ref<SceneObject> FlownVehicle() const = 0;
+};
+
+// The hero who rides the vehicle: its voice plays only in some of its states, and its head
+// answers paint in the garage. The boats, cars and planes heroes each fill it.
+class IVehicleHero {
+ public:
+  virtual ~IVehicleHero() = default;
+  // Whether its animator is in that state on its first layer.
+  virtual bool IsInState(std::string_view state) const = 0;
+  // The state in which it begins to follow something with its eyes.
+  virtual std::string FollowingEnterState() const = 0;
+  // Coughs or sneezes at the paint.
+  virtual void PlayOnPaintAnim() = 0;
+};
+
+// The painting garage on show, whichever game's it is.
+class IPaintingGarage {
+ public:
+  virtual ~IPaintingGarage() = default;
+  // Counted from 0, the painting department.
+  virtual int CurrentDepartmentIndex() const = 0;
 };
 
 // The world x range that one generated island covers.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "games/vehicles/Seams.h"
 #include "games/vehicles/VehicleData.h"
 #include "games/vehicles/VehicleView.h"
 #include "kit/painting/RidadUduzu.h"
@@ -45,17 +46,20 @@ class DepartmentBase : public Component {
 };
 
 // The garage's departments in their order; entering one tells the analytics which.
-class DepartmentsController : public Component {
+class DepartmentsController : public Component, public IPaintingGarage {
  public:
   static inline Ref<DepartmentsController> instance;
 
   void GoToDepartment(int index);
   int GetDepartmentsCount() const { return static_cast<int>(departments.size()); }
   int currentDepartmentIndex() const { return _currentDepartmentIndex; }
+  int CurrentDepartmentIndex() const override { return _currentDepartmentIndex; }
   Ref<DepartmentBase> Department(int index) const;
 
  private:
   void OnCreate() override { instance = this; }
+  void OnEnable() override { Seam<IPaintingGarage>::Fill(*this, *this); }
+  void OnDisable() override { Seam<IPaintingGarage>::Empty(*this); }
 
   std::vector<Ref<DepartmentBase>> departments;
   int _currentDepartmentIndex = 0;
