@@ -35,8 +35,8 @@ void GarageMenuObject::EnableAnimator(bool value) {
 
 void GarageMenuObject::SetHeroActive(bool state, float time) {
   _heroCall.Kill();
-  _heroCall = Tweens::DelayedCall(time, this, state ? &GarageMenuObject::ShowHero
-                                                    : &GarageMenuObject::HideHero);
+  _heroCall = Tweens::DelayedCall(
+      time, this, state ? &GarageMenuObject::ShowHero : &GarageMenuObject::HideHero);
 }
 
 void GarageMenuObject::ShowHero() {
