@@ -49,7 +49,7 @@ void PlaneData::SetPlaneInMemory(const Ref<SceneObject>& plane, bool) {
   currentPlaneBehaviour = plane->GetComponent<PlaneBehaviour>();
   currentPlaneManualModeController = plane->GetComponent<PlaneManualModeController>();
   currentPlaneTakeoffController = plane->GetComponent<PlaneTakeoffController>();
-  currentPlaneView = plane->GetComponent<PlaneView>();
+  currentPlaneView = plane->GetComponentInChildren<PlaneView>(Search::All);
   currentPlaneLandingController =
       plane->GetComponentInChildren<PlaneLandingController>(Search::All);
   currentPlaneHitTrigger = plane->GetComponentInChildren<PlaneHitTrigger>(Search::All);
