@@ -17,6 +17,7 @@ const std::array<std::string, Layers::Count>& Names() {
     std::array<std::string, Layers::Count> declared;
     declared[Layers::Default] = "Default";
     declared[Layers::IgnoreRaycast] = "IgnoreRaycast";
+    declared[Layers::Water] = "Water";
     declared[Layers::UI] = "UI";
     declared[Layers::Ground] = "Ground";
     declared[Layers::Stickers] = "Stickers";

@@ -14,7 +14,7 @@ namespace engine {
 namespace Layers {
 
 inline constexpr int Count = 32;
-inline constexpr int Default = 0, IgnoreRaycast = 2, UI = 5, Ground = 8, Stickers = 31;
+inline constexpr int Default = 0, IgnoreRaycast = 2, Water = 4, UI = 5, Ground = 8, Stickers = 31;
 
 // Throws for a name that the list does not declare.
 int Named(std::string_view name);

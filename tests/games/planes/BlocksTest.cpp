@@ -1,23 +1,11 @@
+#include "games/planes/TestPlane.h"
 #include "games/planes/world/Blocks.h"
-#include "games/vehicles/Seams.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using namespace Planes::Blocks;
-
-// The island of the plane that the test has loaded.
-class TestLoadedIsland : public Component, public Vehicles::ILoadedIsland {
- public:
-  IslandType LoadedIslandType() const override { return island; }
-  IslandType island = IslandType::PlaneHelicopter;
-
- private:
-  void OnCreate() override { Vehicles::Seam<Vehicles::ILoadedIsland>::Fill(*this, *this); }
-  void OnDestroy() override { Vehicles::Seam<Vehicles::ILoadedIsland>::Empty(*this); }
-
-  ENGINE_COMPONENT(TestLoadedIsland, Component, Fields(island));
-};
+using PlanesTesting::TestIsland;
 
 class BlocksTest : public EngineTest {
  protected:
@@ -25,7 +13,7 @@ class BlocksTest : public EngineTest {
   void LoadRow(std::string_view island = "PlaneHelicopter") {
     LoadYaml(std::string(R"(
 - name: Plane
-  components: [TestLoadedIsland: {island: )") +
+  components: [TestIsland: {island: )") +
              std::string(island) + R"(}]
 - name: Templates
   active: false

@@ -41,6 +41,11 @@ void PlaneCamera::SetTargetObject(Ref<SceneObject> target) {
   if (target == _target) return;
   _target = target;
   mTargetPrevPosition = target ? target->Position() : Vec3(0);
+  if (target) SetTarget(target);
+}
+
+void PlaneCamera::FollowPlane() {
+  if (Ref<PlaneBehaviour> plane = LoadedPlane()) SetTargetObject(&plane->Object());
 }
 
 void PlaneCamera::SetTarget(Ref<SceneObject> target) {

@@ -19,8 +19,11 @@ class PlaneCamera : public Component {
   static inline Ref<PlaneCamera> instance;
 
   Ref<SceneObject> Target() const { return _target; }
-  // Records where the new target stands; the same target again changes nothing.
+  // The object the view is given to: the virtual camera follows it from now on, and where it
+  // stands is recorded. The same target again changes nothing.
   void SetTargetObject(Ref<SceneObject> target);
+  // Gives the view back to the loaded plane.
+  void FollowPlane();
   // The object that the virtual camera follows.
   void SetTarget(Ref<SceneObject> target);
   void SetPosition(Vec3 position) { Object().SetPosition(position); }
@@ -95,8 +98,8 @@ class PlaneCamera : public Component {
                           (_maxFieldOfView, Between(1, 179)), (_fieldOfViewChangeSpeed, AtLeast(0)),
                           (_offsetChangeSpeed, AtLeast(0)), _xOffset, _virtualCamera,
                           _cameraBounds),
-                   Operations(SetTargetObject, SetTarget, SetPosition, ResetVirtualCamera,
-                              SetMaxFieldOfView, UpdatePositions));
+                   Operations(SetTargetObject, FollowPlane, SetTarget, SetPosition,
+                              ResetVirtualCamera, SetMaxFieldOfView, UpdatePositions));
 };
 
 // A child of the plane that turns its mode changes into damping pulses of the camera.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "games/planes/world/LoadedPlane.h"
+#include "games/vehicles/Seams.h"
 
 namespace Planes::Blocks {
 
@@ -13,6 +13,11 @@ namespace {
 int ItemIndex(int q, int n) { return std::abs(q % n); }
 
 int FloorHalf(int p) { return p >= 0 ? p / 2 : -((1 - p) / 2); }
+
+IslandType LoadedIsland() {
+  Vehicles::ILoadedIsland* loaded = Vehicles::Seam<Vehicles::ILoadedIsland>::Get();
+  return loaded ? loaded->LoadedIslandType() : IslandType::None;
+}
 
 }  // namespace
 
