@@ -1,7 +1,7 @@
 #include "games/planes/heroes/FinishSticker.h"
 
 #include "games/planes/heroes/HeroPlanes.h"
-#include "games/vehicles/Seams.h"
+#include "games/planes/scenecontrol/PlaneGameSession.h"
 #include "shell/services/preferences/UserPreferences.h"
 
 namespace Planes {
@@ -37,9 +37,10 @@ Task<> FinishSticker::ShowSticker() {
   preferences.SetEarnedStickersAmout(preferences.EarnedStickersAmout() + 1);
   if (_sticker) _sticker->Destroy();
   _sticker = {};
-  if (const IFreeStickers* stickers = Vehicles::Seam<IFreeStickers>::Get()) {
-    TemplateKey sticker = stickers->GetFreeSticker();
-    if (!sticker.key.empty()) _sticker = Instantiate(sticker.key, {.parent = point});
+  if (Ref<PlaneGameSession> session = PlaneGameSession::instance) {
+    if (Ref<SceneObject> sticker = session->GetFreeSticker()) {
+      _sticker = Instantiate(sticker, {.parent = point});
+    }
   }
   if (_star) _star->SetActive(true);
   if (_lightParticles) _lightParticles->SetActive(true);

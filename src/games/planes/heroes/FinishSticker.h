@@ -12,14 +12,6 @@ namespace Planes {
 
 class HeroPlanes;
 
-// Where the sticker templates come from, by the count of stickers earned; the flight scene's
-// session names them.
-class IFreeStickers {
- public:
-  virtual ~IFreeStickers() = default;
-  virtual TemplateKey GetFreeSticker() const = 0;
-};
-
 class FinishSticker : public Component, public PointerClickHandler {
  public:
   static constexpr float StartWait = 1;

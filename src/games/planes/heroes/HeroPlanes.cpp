@@ -3,6 +3,7 @@
 #include "games/planes/heroes/FinishSticker.h"
 #include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/places/PlaceSeams.h"
+#include "games/planes/vehicles/LoadedPlane.h"
 
 namespace Planes {
 
@@ -131,8 +132,13 @@ void HeroPlanes::FollowPlane(const PlaneMood& plane) {
 }
 
 void HeroPlanes::OnFrame() {
-  const auto* mood = Vehicles::Seam<IPlaneMoodSource>::Get();
-  if (mood) FollowPlane(mood->CurrentMood());
+  Ref<PlaneBehaviour> plane = LoadedPlane();
+  if (!plane) return;
+  PlaneMode mode = plane->Mode();
+  FollowPlane({.speed = std::abs(plane->Velocity()),
+               .autopilot = mode == PlaneMode::Autopilot,
+               .turbo = mode == PlaneMode::Turbo,
+               .manualDescending = mode == PlaneMode::Manual && plane->Direction().y < 0});
 }
 
 void HeroPlanes::StartHoldCycle() {

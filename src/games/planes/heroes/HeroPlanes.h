@@ -13,6 +13,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/renderers/SortingGroup.h"
+#include "games/planes/vehicles/PlaneHero.h"
 #include "games/vehicles/Seams.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/hero/HeroHeadAnimation.h"
@@ -32,14 +33,7 @@ struct PlaneMood {
   bool manualDescending = false;
 };
 
-// The plane that the hero sits in, as its mood reads it.
-class IPlaneMoodSource {
- public:
-  virtual ~IPlaneMoodSource() = default;
-  virtual PlaneMood CurrentMood() const = 0;
-};
-
-class HeroPlanes : public Component, public Vehicles::IVehicleHero {
+class HeroPlanes : public Component, public Vehicles::IVehicleHero, public IPlaneHero {
  public:
   static inline Ref<HeroPlanes> instance;
 
@@ -58,14 +52,14 @@ class HeroPlanes : public Component, public Vehicles::IVehicleHero {
   void EnableStalking(Ref<SceneObject> target);
   void DisableStalking();
 
-  void StartHoldCycle();
-  void ExitHoldCycle();
-  void PlayTapAnimation();
+  void StartHoldCycle() override;
+  void ExitHoldCycle() override;
+  void PlayTapAnimation() override;
 
-  void ShowFinishStars();
+  void ShowFinishStars() override;
   void HideFinishStars();
   void PlayHappyAnimation();
-  void ShowSticker();
+  void ShowSticker() override;
   void StopShowSticker();
   bool IsShowingSticker() const { return _showStickerRoutine.IsRunning(); }
 
@@ -101,6 +95,7 @@ class HeroPlanes : public Component, public Vehicles::IVehicleHero {
   Ref<SceneObject> heroFocusPoint;
   Ref<Collider> heroFaceCollider;
   float finishJumpEndHeight = -5.4f;
+  float FinishJumpEndHeight() const override { return finishJumpEndHeight; }
   float HeroScale() const { return _heroScale; }
   Ref<SceneObject> StickerPoint() const { return _stickerPoint; }
   Ref<Animator> HeroAnimator() const { return heroAnimator; }

@@ -23,8 +23,10 @@ void PlanePaintingInitializator::SetupVehicle() {
   SetupPlaneCollider();
 }
 
+// The view lies on the plane's picture; the plane as a whole is placed.
 void PlanePaintingInitializator::SetPlaneTransform() {
-  SceneObject& plane = currentVehicleView->Object();
+  if (!vehicleData->planeInMemory) return;
+  SceneObject& plane = *vehicleData->planeInMemory;
   Vec2 place =
       vehicleData->currentPlaneView ? vehicleData->currentPlaneView->paintingScenePosition : Vec2();
   plane.SetPosition(Vec3(place.x, place.y, plane.Position().z));
@@ -33,7 +35,8 @@ void PlanePaintingInitializator::SetPlaneTransform() {
 }
 
 void PlanePaintingInitializator::SetupSortingGroup() {
-  SceneObject& plane = currentVehicleView->Object();
+  if (!vehicleData->planeInMemory) return;
+  SceneObject& plane = *vehicleData->planeInMemory;
   Ref<SortingGroup> group = plane.GetComponent<SortingGroup>();
   if (!group) group = plane.AddComponent<SortingGroup>();
   group->SetSortingLayer(_sortingLayerName);

@@ -7,11 +7,12 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/SortingGroup.h"
+#include "games/planes/vehicles/PlaneHangar.h"
 
 namespace Planes {
 
 // A hangar of the flight world, whose door opens for a plane to roll out and closes behind it.
-class PlanesGarageNew : public Component {
+class PlanesGarageNew : public Component, public IPlaneHangar {
  public:
   static constexpr const char* OpenState = "GarageDoorOpen";
   static constexpr const char* CloseState = "GarageDoorClose";
@@ -20,6 +21,7 @@ class PlanesGarageNew : public Component {
   void CloseGate();
   Ref<SortingGroup> DoorSorting() const { return _doorSorting; }
   void SetDoorSorting(Ref<SortingGroup> sorting) { _doorSorting = sorting; }
+  Ref<SortingGroup> DoorSortingGroup() const override { return _doorSorting; }
 
  private:
   Ref<Animator> _gate;

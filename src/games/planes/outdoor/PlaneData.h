@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/colliders/Collider.h"
+#include "games/planes/vehicles/LoadedPlane.h"
 #include "games/vehicles/VehicleData.h"
 #include "games/vehicles/VehicleView.h"
 
@@ -42,7 +43,9 @@ class PlaneView : public Vehicles::VehicleView {
                    Fields(garageOffset, planesScenePosition, paintingScenePosition));
 };
 
-class PlaneData : public Vehicles::VehicleData<PlaneData> {
+class PlaneData : public Vehicles::VehicleData<PlaneData>,
+                  public ILoadedPlane,
+                  public Vehicles::IFlownVehicle {
  public:
   // Keeps the plane, takes its parts and hides it.
   void SetPlaneInMemory(const Ref<SceneObject>& plane, bool switchScene);
@@ -59,6 +62,9 @@ class PlaneData : public Vehicles::VehicleData<PlaneData> {
   void SetPlaneActive();
   void ShowPlane();
   void CreatePlane() {}
+
+  Ref<PlaneBehaviour> CurrentPlaneBehaviour() const override { return currentPlaneBehaviour; }
+  Ref<SceneObject> FlownVehicle() const override { return planeInMemory; }
 
   Ref<Animator> animator;
   Ref<PlaneController> currentPlaneController;
@@ -81,6 +87,8 @@ class PlaneData : public Vehicles::VehicleData<PlaneData> {
   void OnSetInMemoryCompleted(const Vehicles::InstanceHandle& handle) override;
   void OnVehicleUnload() override;
   void OnAwakened() override {}
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   static constexpr float LoadingScreenHideDelay = 0.5f;
   // Where a plane goes once it is made.

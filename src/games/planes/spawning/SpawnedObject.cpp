@@ -99,7 +99,9 @@ Task<> SpawnedObject::ReturnParts() {
 
 void SpawnedObject::OnFrame() {
   if (!_isMoveAllowed) return;
-  Object().SetPosition(Object().TransformPoint({_direction.x * Time::Delta() * _item.speed, 0, 0}));
+  Object().SetPosition(Object().Position() +
+                       Object().Rotation() *
+                           Vec3(_direction.x * Time::Delta() * _item.speed, 0, 0));
 }
 
 void SpawnedObject::OnLateFrame() {

@@ -16,9 +16,13 @@ class GarageMenuObject : public Component {
 
   // The gate rises, after half a second, or falls, at once; `onComplete` runs when it stands.
   void OpenOrCloseGate(bool isOpen, Callback<> onComplete = {});
-  // For buttons, which pass one value.
-  void OpenGate() { OpenOrCloseGate(true); }
-  void CloseGate() { OpenOrCloseGate(false); }
+  // For buttons: a gate that stands as asked stays, without a rattle.
+  void OpenGate() {
+    if (!isOpenGate) OpenOrCloseGate(true);
+  }
+  void CloseGate() {
+    if (isOpenGate) OpenOrCloseGate(false);
+  }
   void EnableAnimator(bool value);
   // Shows or hides the hero after `time` seconds.
   void SetHeroActive(bool state, float time);
