@@ -35,7 +35,8 @@ class RoadTest : public EngineTest {
 
   // The yard's data, with a plane of the city's garage made.
   PlaneData& Choose(std::string_view plane) {
-    if (!PlaneData::instance) LoadYaml("[{name: Data, components: [PlaneData: {islandType: PlaneStandart}]}]");
+    if (!PlaneData::instance)
+      LoadYaml("[{name: Data, components: [PlaneData: {islandType: PlaneStandart}]}]");
     PlaneData& data = *PlaneData::instance;
     data.SetVehicleInMemoryAddress("Planes/Standart/" + std::string(plane));
     RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });

@@ -3,7 +3,7 @@
 #include "core/signals/Signals.h"
 #include "games/vehicles/sounds/AudioSourceExtension.h"
 
-namespace Planes::Audio::AirVehicle {
+namespace Planes {
 
 namespace Fades = Vehicles::Audio::AudioSourceExtension;
 using StateSignal = Vehicles::Messaging::AirVehicleFlyingStateSignal;
@@ -118,4 +118,4 @@ void HelicopterPropellerSound::OnDisableEvent() {
   Signals::Get<StateSignal>().RemoveListenersOf(this);
 }
 
-}  // namespace Planes::Audio::AirVehicle
+}  // namespace Planes

@@ -12,7 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "games/vehicles/VehicleSignals.h"
 
-namespace Planes::Audio::AirVehicle {
+namespace Planes {
 
 using Vehicles::AirVehicleFlyingState;
 
@@ -102,4 +102,4 @@ class HelicopterPropellerSound : public AirVehicleSingleSound {
   ENGINE_COMPONENT(HelicopterPropellerSound, AirVehicleSingleSound);
 };
 
-}  // namespace Planes::Audio::AirVehicle
+}  // namespace Planes

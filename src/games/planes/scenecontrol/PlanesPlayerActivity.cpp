@@ -1,33 +1,33 @@
-#include "games/planes/scenecontrol/PlayerActivity.h"
+#include "games/planes/scenecontrol/PlanesPlayerActivity.h"
 
 #include "engine/input/Input.h"
 
 namespace Planes {
 
-void PlayerActivity::OnActivity() {
+void PlanesPlayerActivity::OnActivity() {
   onActivityAction();
   _currentActivity = ActivityStates::Active;
 }
 
-void PlayerActivity::OnInactivity() {
+void PlanesPlayerActivity::OnInactivity() {
   _currentActivity = ActivityStates::Inactive;
   _timeEndTapOrDrag = Time::Now();
 }
 
-void PlayerActivity::OnLongInactivity() {
+void PlanesPlayerActivity::OnLongInactivity() {
   onLongInactivityAction();
   _currentActivity = ActivityStates::LongInactivity;
   _timeEndTapOrDrag = Time::Now();
 }
 
-void PlayerActivity::CheckLongInactivity() {
+void PlanesPlayerActivity::CheckLongInactivity() {
   if (_currentActivity != ActivityStates::Active &&
       Time::Now() > _timeEndTapOrDrag + _longInactivityDuration) {
     OnLongInactivity();
   }
 }
 
-void PlayerActivity::ChangeActivityOnTouch() {
+void PlanesPlayerActivity::ChangeActivityOnTouch() {
   if (Input::TouchCount() > 0 && _currentActivity != ActivityStates::Active) {
     _touchBegan = true;
     OnActivity();
@@ -39,7 +39,7 @@ void PlayerActivity::ChangeActivityOnTouch() {
   }
 }
 
-void PlayerActivity::ChangeActivityOnEditor() {
+void PlanesPlayerActivity::ChangeActivityOnEditor() {
   if (Input::WasPointerPressed()) {
     OnActivity();
   } else if (Input::WasPointerReleased()) {

@@ -1,4 +1,5 @@
-// Whether the child is touching the screen, and long spells without a touch: every 7 s without one
+// The flight's own watch on the screen (the shell's `PlayerActivity` serves the other games):
+// whether the child is touching the screen, and long spells without a touch: every 7 s without one
 // the planes hero may do something to catch the eye.
 #pragma once
 
@@ -6,7 +7,7 @@
 
 namespace Planes {
 
-class PlayerActivity : public Component {
+class PlanesPlayerActivity : public Component {
  public:
   enum class ActivityStates { Active, Inactive, LongInactivity };
 
@@ -31,7 +32,7 @@ class PlayerActivity : public Component {
   bool _touchBegan = false;
   double _timeEndTapOrDrag = 0;
 
-  ENGINE_COMPONENT(PlayerActivity, Component, Fields((_longInactivityDuration, AtLeast(0))));
+  ENGINE_COMPONENT(PlanesPlayerActivity, Component, Fields((_longInactivityDuration, AtLeast(0))));
 };
 
 }  // namespace Planes
