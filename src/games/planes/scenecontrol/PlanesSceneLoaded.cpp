@@ -5,12 +5,8 @@
 #include "games/planes/audio/AirVehicleSound.h"
 #include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/outdoor/PlaneData.h"
-#include "games/planes/trail/TrailController.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/planes/vehicles/PlaneController.h"
-#include "games/planes/vehicles/PlaneLandingController.h"
-#include "games/planes/vehicles/PlaneManualModeController.h"
-#include "games/planes/vehicles/PlaneTakeoffController.h"
 
 namespace Planes {
 
@@ -25,12 +21,8 @@ class PlanesSceneLoaded : public Component {
     plane->SetPosition({at.x, at.y, 0});
     plane->SetLocalRotation({1, 0, 0, 0});
     plane->SetLocalScale(Vec3(1));
-    plane->SetActive(true);
-    SwitchOn<PlaneBehaviour>(*plane);
-    SwitchOn<TrailController>(*plane);
-    SwitchOn<PlaneManualModeController>(*plane);
-    SwitchOn<PlaneTakeoffController>(*plane);
-    SwitchOn<PlaneLandingController>(*plane);
+    data->TogglePlaneComponents(true, true);
+    data->ShowPlane();
     SwitchOn<AirVehicleSound>(*plane);
     if (Ref<PlaneController> controller = plane->GetComponent<PlaneController>()) {
       controller->OnPlanesLoaded();
