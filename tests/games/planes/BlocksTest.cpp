@@ -1,5 +1,7 @@
 #include "games/planes/TestPlane.h"
+#include "games/planes/spawning/Spawners.h"
 #include "games/planes/world/Blocks.h"
+#include "games/planes/world/PlaneGarageController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -180,6 +182,53 @@ TEST_F(BlocksTest, ARegionHoldsItsLeftEdgeButNotItsRight) {
   EXPECT_TRUE(region.IsOverEarht(13.9f));
   EXPECT_FALSE(region.IsOverEarht(14));
   EXPECT_FALSE(region.IsOverEarht(9.9f));
+}
+
+}  // namespace
+
+namespace {
+
+using Planes::Environment::Spawning::SpawnerBase;
+
+// Gate at 0.5 s, roll-out from 1.5 s to 3 s, the plane then on the road ahead of its hangar.
+TEST_F(BlocksTest, ThePlaneRollsOutOfTheCurrentBlocksHangar) {
+  LoadYaml(R"(
+- name: Plane
+  position: [3, 1]
+  rotation: 30
+  components: [PlaneBehaviour: {minY: -2}, TestIsland]
+- name: Templates
+  active: false
+  children:
+    - {name: Island}
+    - {name: Stretch}
+    - name: Hangar
+      components:
+        - Animator: {machine: {states: {Shut: {}, GarageDoorOpen: {}, GarageDoorClose: {}}}}
+        - PlanesGarageNew: {gate: .}
+- name: World
+  components:
+    - BlockManagerNew: {templates: [{island: /Templates/Island, subIsland: /Templates/Stretch, hangar: /Templates/Hangar, islandType: PlaneHelicopter}]}
+- name: Exit
+  components: [PlaneGarageController]
+)");
+  SpawnerBase::isSpawningAllowed = false;
+  auto& gate = *BlockManagerNew::GetCurrentBlockHangar()->GetComponent<Animator>();
+  EXPECT_THAT(Get("Plane").Angles(), IsNear(Vec3(0)));
+  RunFor(0.45f);
+  EXPECT_FALSE(gate.CurrentState().IsName("GarageDoorOpen"));
+  RunFor(0.1f);
+  EXPECT_TRUE(gate.CurrentState().IsName("GarageDoorOpen"));
+  RunFor(0.9f);
+  EXPECT_THAT(Get("Plane").Position(), IsNear(Vec3(3, 1, 0)));
+  RunFor(0.55f);
+  EXPECT_THAT(Get("Plane").Position(), IsNear(Vec3(3.5f, -2, 0), 0.05f));
+  RunFor(0.8f);
+  EXPECT_TRUE(gate.CurrentState().IsName("GarageDoorClose"));
+  EXPECT_FALSE(SpawnerBase::isSpawningAllowed);
+  RunFor(0.3f);
+  EXPECT_THAT(Get("Plane").Position(), IsNear(Vec3(16.5f, -2, 0), 0.01f));
+  EXPECT_TRUE(SpawnerBase::isSpawningAllowed);
 }
 
 }  // namespace

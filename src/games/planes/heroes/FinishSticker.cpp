@@ -2,6 +2,7 @@
 
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/scenecontrol/PlaneGameSession.h"
+#include "games/vehicles/photo/Photograph.h"
 #include "shell/services/preferences/UserPreferences.h"
 
 namespace Planes {

@@ -1,12 +1,11 @@
 // The landing's rewards: the sticker that pops up above the hero on the flights that earn one and
-// jumps onto the sticker board, the planes' photograph overlay, and a click on a world object.
+// jumps onto the sticker board, and a click on a world object.
 #pragma once
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/pointers/PointerEvent.h"
-#include "games/vehicles/photo/Photograph.h"
 
 namespace Planes {
 
@@ -52,14 +51,6 @@ class FinishSticker : public Component, public PointerClickHandler {
 
   ENGINE_COMPONENT(FinishSticker, Component, Fields(_paintingIsland, _star, _lightParticles),
                    Operations(OnStickerTap, GetSticker, DisableSticker));
-};
-
-// The planes' photograph overlay: the shared one, shown without a hold, as the sky's places use it.
-class Photograph : public Vehicles::Reusable::Photograph {
- public:
-  void ShowPhoto(float delay) { Vehicles::Reusable::Photograph::ShowPhoto(delay, 0); }
-
-  ENGINE_COMPONENT(Photograph, Vehicles::Reusable::Photograph, Operations(ShowPhoto));
 };
 
 class ObjectClick : public Component, public PointerClickHandler {

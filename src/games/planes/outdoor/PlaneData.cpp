@@ -5,6 +5,7 @@
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/outdoor/OutdoorPieces.h"
 #include "games/planes/trail/TrailController.h"
+#include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/planes/vehicles/PlaneController.h"
 #include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/planes/vehicles/PlaneManualModeController.h"
@@ -19,15 +20,9 @@ constexpr Vec3 Right{1, 0, 0};
 
 }  // namespace
 
-void PlaneData::OnEnabled() {
-  Vehicles::Seam<ILoadedPlane>::Fill(*this, *this);
-  Vehicles::Seam<Vehicles::IFlownVehicle>::Fill(*this, *this);
-}
+void PlaneData::OnEnabled() { Vehicles::Seam<Vehicles::IFlownVehicle>::Fill(*this, *this); }
 
-void PlaneData::OnDisabled() {
-  Vehicles::Seam<ILoadedPlane>::Empty(*this);
-  Vehicles::Seam<Vehicles::IFlownVehicle>::Empty(*this);
-}
+void PlaneData::OnDisabled() { Vehicles::Seam<Vehicles::IFlownVehicle>::Empty(*this); }
 
 void PlaneData::OnSetInMemoryCompleted(const Vehicles::InstanceHandle& handle) {
   Ref<SceneObject> plane = handle.Result();

@@ -13,7 +13,6 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/colliders/Collider.h"
-#include "games/planes/vehicles/LoadedPlane.h"
 #include "games/vehicles/VehicleData.h"
 #include "games/vehicles/VehicleView.h"
 
@@ -43,9 +42,7 @@ class PlaneView : public Vehicles::VehicleView {
                    Fields(garageOffset, planesScenePosition, paintingScenePosition));
 };
 
-class PlaneData : public Vehicles::VehicleData<PlaneData>,
-                  public ILoadedPlane,
-                  public Vehicles::IFlownVehicle {
+class PlaneData : public Vehicles::VehicleData<PlaneData>, public Vehicles::IFlownVehicle {
  public:
   // Keeps the plane, takes its parts and hides it.
   void SetPlaneInMemory(const Ref<SceneObject>& plane, bool switchScene);
@@ -63,7 +60,6 @@ class PlaneData : public Vehicles::VehicleData<PlaneData>,
   void ShowPlane();
   void CreatePlane() {}
 
-  Ref<PlaneBehaviour> CurrentPlaneBehaviour() const override { return currentPlaneBehaviour; }
   Ref<SceneObject> FlownVehicle() const override { return planeInMemory; }
 
   Ref<Animator> animator;

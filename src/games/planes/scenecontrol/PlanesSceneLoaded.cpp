@@ -16,7 +16,7 @@ class PlanesSceneLoaded : public Component {
     Ref<PlaneData> data = PlaneData::instance;
     Ref<SceneObject> plane = data ? data->planeInMemory : nullptr;
     if (!plane) return;
-    Ref<PlaneView> view = plane->GetComponent<PlaneView>();
+    Ref<PlaneView> view = data->currentPlaneView;
     Vec2 at = view ? view->planesScenePosition : Vec2(0);
     plane->SetPosition({at.x, at.y, 0});
     plane->SetLocalRotation({1, 0, 0, 0});

@@ -6,8 +6,13 @@
 
 namespace Vehicles {
 
+// Only a material whose shader has both colours is a sky.
 Material* SkyView::SkyMaterial() const {
-  return sprite && sprite->SharedMaterial() ? sprite->SharedMaterial().get() : nullptr;
+  Material* material = sprite ? sprite->SharedMaterial().get() : nullptr;
+  if (!material || !material->HasProperty(TopColor) || !material->HasProperty(BottomColor)) {
+    return nullptr;
+  }
+  return material;
 }
 
 void SkyView::OnFirstFrame() {
@@ -23,12 +28,12 @@ void SkyView::ColorTo(Color toTopColor, Color toBottomColor, float time) {
   Material* material = SkyMaterial();
   if (!material) return;
   Color fromTop = material->GetColor(TopColor), fromBottom = material->GetColor(BottomColor);
-  Ref<SpriteRenderer> renderer = sprite;
-  _colorTween = Tweens::Value<float>(this, 0, 1, 2 * time, [=](float value) {
-    if (!renderer || !renderer->SharedMaterial()) return;
+  _colorTween = Tweens::Value<float>(this, 0, 1, 2 * time, [=, this](float value) {
+    Material* sky = SkyMaterial();
+    if (!sky) return;
     float t = std::clamp(value, 0.f, 1.f);
-    renderer->SharedMaterial()->SetColor(TopColor, Lerp(fromTop, toTopColor, t));
-    renderer->SharedMaterial()->SetColor(BottomColor, Lerp(fromBottom, toBottomColor, t));
+    sky->SetColor(TopColor, Lerp(fromTop, toTopColor, t));
+    sky->SetColor(BottomColor, Lerp(fromBottom, toBottomColor, t));
   });
 }
 
