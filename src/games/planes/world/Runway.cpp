@@ -35,7 +35,8 @@ void RunwayManager::OnCreate() {
   float left = -_runwayLenght * (_runwayCount - 1) / 2;
   for (int i = 0; i < _runwayCount && _runwayTemplate; ++i) {
     Ref<SceneObject> piece = Instantiate(_runwayTemplate, Placement{&Object()});
-    piece->SetLocalPosition({left + _runwayLenght * static_cast<float>(i), 0, 0});
+    Vec3 at = piece->LocalPosition();
+    piece->SetLocalPosition({left + _runwayLenght * static_cast<float>(i), at.y, at.z});
     piece->SetActive(true);
     _pieces.push_back(piece->GetOrAddComponent<Runway>());
   }
