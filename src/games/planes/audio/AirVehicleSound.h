@@ -47,6 +47,10 @@ class AirVehicleSound : public Component {
   void CheckVolumeTarget();
   std::shared_ptr<AirVehicleSoundCategory> GetAirSoundCategory(AirVehicleFlyingState state) const;
   const std::vector<AirVehicleAudioSource>& Sources() const { return _airVehicleAudioSources; }
+  // For a vehicle put together in code.
+  void SetCategories(std::vector<std::shared_ptr<AirVehicleSoundCategory>> categories) {
+    _airSoundCategories = std::move(categories);
+  }
 
  private:
   void OnEnable() override;

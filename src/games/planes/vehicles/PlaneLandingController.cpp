@@ -152,8 +152,10 @@ void PlaneLandingController::HeroJump() {
   _cameraMove.Kill();
   _cameraMove = Tweens::Move(_cameraTarget, jumpPoint, CameraSeconds);
 
+  // Out of the plane the hero stands square at the size it sat at, turned the way it was.
   Vec3 scale = heroObject.LocalScale();
-  Vec3 upright{Sign(scale.x), Sign(scale.y), Sign(scale.z)};
+  float size = std::max(std::abs(scale.x), std::abs(scale.y));
+  Vec3 upright = size * Vec3(Sign(scale.x), Sign(scale.y), Sign(scale.z));
   Ref<SceneObject> heroRef = _hero;
   Ref<SceneObject> scaled = &heroObject;
   _heroJumpSequence.Kill();
