@@ -17,18 +17,6 @@ namespace {
 
 using namespace Planes;
 
-bool Holds(const SceneObject& object, std::string_view name) {
-  if (object.Name() == name) return true;
-  for (const SceneObject& child : object.Children()) {
-    if (Holds(child, name)) return true;
-  }
-  return false;
-}
-
-bool Exists(std::string_view name) {
-  return std::ranges::any_of(Scenes::Roots(), [&](const auto& root) { return Holds(*root, name); });
-}
-
 class RoadTest : public EngineTest {
  protected:
   RoadTest() { UseBuiltContent(); }
@@ -57,7 +45,8 @@ TEST_F(RoadTest, ASecondPlaneLetsGoOfTheFirstAndTheDataHoldsTheSecondsParts) {
         Ref<Component>(data.currentPlaneLandingController),
         Ref<Component>(data.currentPlaneHitTrigger), Ref<Component>(HeroPlanes::instance)}) {
     ASSERT_TRUE(part);
-    EXPECT_TRUE(Holds(*data.planeInMemory, part->Object().Name()));
+    EXPECT_TRUE(&part->Object() == &*data.planeInMemory ||
+                data.planeInMemory->FindDescendant(part->Object().Name()));
   }
   ASSERT_TRUE(data.planeBodyObject);
   EXPECT_EQ(data.planeBodyObject->Name(), "Body");
