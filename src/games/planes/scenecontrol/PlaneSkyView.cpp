@@ -1,10 +1,12 @@
 // Small parts of the planes scenes that follow the plane or the scene: the sky's colours by the
-// plane's height, the sorting layer by scene, and an object turned as the plane is.
+// plane's height, the sorting layer by scene, an object turned as the plane is, and the colour of
+// what the hero eats.
 #include "engine/Engine.h"
 #include "engine/animation/Constraints.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/curves/Gradient.h"
 #include "engine/render/renderers/SortingGroup.h"
+#include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/vehicles/LoadedPlane.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
@@ -106,6 +108,22 @@ class RotateToPlanesDirection : public Component {
   Ref<RotationConstraint> _rotationConstraint;
 
   ENGINE_COMPONENT(RotateToPlanesDirection, Component);
+};
+
+// Gives the hero's eating and dirt particles the colour of what it eats; the eatable's events
+// call it.
+class SetHeroEatParticle : public Component {
+ public:
+  void SetHeroParticleColor() {
+    if (Ref<HeroPlanesParticle> particles = HeroPlanesParticle::instance) {
+      particles->SetHeroEatParticle(color);
+    }
+  }
+
+ private:
+  ParticleColor color;
+
+  ENGINE_COMPONENT(SetHeroEatParticle, Component, Fields(color), Operations(SetHeroParticleColor));
 };
 
 }  // namespace Planes
