@@ -2,6 +2,7 @@
 #include "engine/physics/colliders/Collider.h"
 #include "games/planes/hangars/Hangars.h"
 #include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/heroes/ManagersController.h"
 #include "games/planes/heroes/PlanePaintingInitializator.h"
 #include "games/planes/outdoor/PlaneData.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
@@ -33,12 +34,21 @@ class RoadTest : public EngineTest {
   }
 };
 
+// The second of two choices, made before the first plane is there or after, is the one kept.
 TEST_F(RoadTest, ASecondPlaneLetsGoOfTheFirstAndTheDataHoldsTheSecondsParts) {
-  Choose("Biplane");
-  PlaneData& data = Choose("Glider");
-  EXPECT_FALSE(Exists("Biplane(Clone)"));
-  ASSERT_TRUE(data.planeInMemory);
-  EXPECT_EQ(data.planeInMemory->Name(), "Glider(Clone)");
+  LoadYaml("[{name: Data, components: [PlaneData: {islandType: PlaneStandart}]}]");
+  PlaneData& data = *PlaneData::instance;
+  for (int framesBetween : {0, 1, 30}) {
+    SCOPED_TRACE(framesBetween);
+    data.SetVehicleInMemoryAddress("Planes/Standart/Biplane");
+    Step(framesBetween);
+    data.SetVehicleInMemoryAddress("Planes/Standart/Glider");
+    RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });
+    Step();
+    EXPECT_FALSE(Exists("Biplane(Clone)"));
+    ASSERT_TRUE(data.planeInMemory);
+    EXPECT_EQ(data.planeInMemory->Name(), "Glider(Clone)");
+  }
   EXPECT_FALSE(data.planeInMemory->IsActiveSelf());
   for (Ref<Component> part :
        {Ref<Component>(data.currentPlaneView), Ref<Component>(data.currentPlaneBehaviour),
@@ -168,6 +178,25 @@ TEST_F(RoadTest, AHangarLinkIsFoundByItsBlockOnceTheLinksAreSorted) {
   }
   EXPECT_FALSE(links.Get("d"));
   EXPECT_EQ(links._links[0].CompareTo(nullptr), -1);
+}
+
+// A later scene's copy goes at once; the first keeps the managers it made, once.
+TEST_F(RoadTest, OnlyTheFirstManagersControllerStaysAndMakesTheManagers) {
+  constexpr std::string_view Scene = R"(
+- {name: Templates, active: false, children: [{name: Managers}]}
+- name: Controller
+  components: [Planes.ManagersController: {globalManagersTemplate: /Templates/Managers}]
+)";
+  LoadYaml(Scene, "First");
+  Ref<ManagersController> first = ManagersController::instance;
+  ASSERT_TRUE(first);
+  LoadYaml(Scene, "Second");
+  Step();
+  EXPECT_EQ(ManagersController::instance, first);
+  EXPECT_EQ(first->Object().ChildCount(), 1);
+  int controllers = 0;
+  for (const Ref<SceneObject>& root : Scenes::Roots()) controllers += root->Name() == "Controller";
+  EXPECT_EQ(controllers, 1);
 }
 
 }  // namespace
