@@ -207,4 +207,43 @@ TEST_F(SkyCreaturesTest, AFallingStarFallsOncePerSpawn) {
   EXPECT_TRUE(Get<BoxCollider>("Star").IsEnabled());
 }
 
+// With the stars starting at a quarter: none below half the height, half-way out at 0.625, all
+// the way at the top; they stop drifting for a frame when the plane turns.
+TEST_F(SkyCreaturesTest, StarsComeOutHighUpAndDriftAgainstThePlane) {
+  LoadYaml(R"(
+- name: Camera
+  components: [PlaneCamera: {mMinPosition: [0, 0, 0], mMaxPosition: [0, 100, 0]}]
+- name: Plane
+  components: [PlaneBehaviour]
+- name: Stars
+  components: [StarsParticlesController: {planeCamera: /Camera, particle: Field, yToStartMove: 0.25, hidePosition: [0, 10, 0]}]
+  children: [{name: Field, components: [ParticleSystem]}]
+)");
+  auto& stars = Get<StarsParticlesController>("Stars");
+  struct Case {
+    float height;
+    bool shown;
+    float y;
+  } cases[] = {{40, false, 8}, {62.5f, true, 5}, {100, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    Get("Camera").SetPosition({0, c.height, 0});
+    RunFor(0.1f);
+    EXPECT_EQ(Get("Field").IsActiveSelf(), c.shown);
+    EXPECT_NEAR(Get("Field").LocalPosition().y, c.y, 1e-3f);
+  }
+  auto& plane = Get<PlaneBehaviour>("Plane");
+  plane.SetEnabled(false);
+  plane.SetDirectionAndTarget({1, 0, 0});
+  plane.SetVelocity(4);
+  RunFor(2);
+  EXPECT_GT(stars.SpeedModifier(), 5);
+  EXPECT_LT(Get<ParticleSystem>("Field").velocity.x, 0);
+  plane.SetDirectionAndTarget({-1, 0, 0});
+  Step();
+  EXPECT_FLOAT_EQ(stars.SpeedModifier(), 0);
+  Step();
+  EXPECT_GT(stars.SpeedModifier(), 0);
+}
+
 }  // namespace
