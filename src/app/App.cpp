@@ -44,6 +44,11 @@ void AddContent(const Options& options) {
   if (Path fixtures = launch.installFolder / "fixtures"; alone && exists(fixtures)) {
     Assets::AddFolder(fixtures, builtVersion, Assets::Holds::AllPacks);
   }
+  // A scene played alone leads by its own pack's aliases, where a fixture and a game share them.
+  if (alone) {
+    if (auto scene = Assets::Find("scene", options.scene))
+      Assets::PreferAliasesOf(scene->pack->name);
+  }
 }
 
 // Two copies on one folder would each rewrite the stores from their own copy, and the last to save

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr std::string_view MenuKey = "Menu";
 constexpr std::string_view GarageKey = "Assets/Scenes/Boats/GarageBoats.orrin";
 constexpr std::string_view VoyageKey = "Assets/Scenes/Boats/Boats.orrin";
 constexpr std::string_view SelectionKey = "Assets/Scenes/Boats/BoatsSelectionMenu.orrin";
@@ -23,7 +22,7 @@ const FrameStep forgetListeners(Phase::Shutdown, [] {
 
 void SceneTransition::OnSceneLoadBegin(std::string_view nameScene) {
   OnSceneLoadStart();
-  if (nameScene == MenuKey) OnMainMenuLoadStart();
+  if (nameScene == MenuSceneName || nameScene == MenuKey) OnMainMenuLoadStart();
   if (nameScene == GarageKey) OnMiniGameLoadStart();
 }
 

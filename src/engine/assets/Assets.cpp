@@ -47,6 +47,7 @@ struct Store {
   Path cacheFolder;
   std::map<std::string, std::shared_ptr<const PackInfo>> packs;
   std::multimap<std::string, AssetLocation, std::less<>> byLastSegment, byAlias;
+  std::string aliasesPreferred;
 
   std::map<std::string, std::weak_ptr<const Pack>> openFiles;
   // By kind, and by the pack's file and the entry's name.
@@ -63,8 +64,11 @@ void RebuildIndex() {
   store.byLastSegment.clear();
   store.byAlias.clear();
   std::set<std::string> refusedNames;
-  for (const ListedCatalog& catalog : store.catalogs) {
-    for (const auto& pack : catalog.packs) {
+  // By pack name, how late its catalog came.
+  std::map<std::string, size_t> lateness;
+  for (size_t each = 0; each < store.catalogs.size(); ++each) {
+    for (const auto& pack : store.catalogs[each].packs) {
+      lateness[pack->name] = each;
       if (store.refused.contains(pack->file)) {
         refusedNames.insert(pack->name);
       } else {
@@ -75,16 +79,22 @@ void RebuildIndex() {
   for (const std::string& name : refusedNames) {
     if (!store.packs.contains(name)) store.packs[name] = store.shipped.at(name);
   }
+  // An alias that two packs declare leads first to that of the later catalog, as a pack of a
+  // later catalog stands for an earlier one of the same name.
+  std::map<size_t, std::vector<std::pair<std::string, AssetLocation>>, std::greater<>> aliases;
   for (const auto& [packName, pack] : store.packs) {
     for (const auto& [kind, names] : pack->entries) {
       for (const std::string& name : names) {
         AssetLocation location{pack, kind, name};
         store.byLastSegment.emplace(LastSegment(name), location);
         for (const auto& [alias, target] : pack->aliases) {
-          if (target == name) store.byAlias.emplace(alias, location);
+          if (target == name) aliases[lateness[packName]].push_back({alias, location});
         }
       }
     }
+  }
+  for (auto& [late, declared] : aliases) {
+    for (auto& alias : declared) store.byAlias.emplace(std::move(alias));
   }
 }
 
@@ -92,9 +102,13 @@ std::vector<const AssetLocation*> Matches(std::string_view kind, std::string_vie
                                           std::string_view fromPack) {
   std::vector<const AssetLocation*> matches;
   auto isKind = [kind](const AssetLocation& each) { return kind.empty() || each.kind == kind; };
+  const AssetLocation* aliased = nullptr;
   for (auto [at, end] = store.byAlias.equal_range(name); at != end; ++at) {
-    if (isKind(at->second)) return {&at->second};
+    if (!isKind(at->second)) continue;
+    if (at->second.pack->name == store.aliasesPreferred) return {&at->second};
+    if (!aliased) aliased = &at->second;
   }
+  if (aliased) return {aliased};
   std::string tail = fmt::format("/{}", name);
   for (auto [at, end] = store.byLastSegment.equal_range(LastSegment(name)); at != end; ++at) {
     const AssetLocation& each = at->second;
@@ -302,6 +316,8 @@ std::vector<std::shared_ptr<const PackInfo>> Assets::Packs() {
   for (const auto& [name, pack] : store.packs) packs.push_back(pack);
   return packs;
 }
+
+void Assets::PreferAliasesOf(std::string_view pack) { store.aliasesPreferred = pack; }
 
 std::optional<Path> Assets::FileOf(const PackInfo& pack) {
   if (auto held = store.heldFiles.find(pack.file); held != store.heldFiles.end())

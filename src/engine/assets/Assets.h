@@ -117,6 +117,9 @@ class Assets {
   static void ReadBack(const Pack& file, const std::shared_ptr<const PackInfo>& pack);
 
   static std::vector<std::shared_ptr<const PackInfo>> Packs();
+  // Where two packs name the same alias, the one of this pack wins; by default that of the latest
+  // catalog. A pack played alone uses its own aliases, though another declares them too.
+  static void PreferAliasesOf(std::string_view pack);
   // None when the pack has yet to be downloaded.
   static std::optional<Path> FileOf(const PackInfo& pack);
 

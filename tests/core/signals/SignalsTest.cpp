@@ -142,6 +142,7 @@ TEST_F(SignalsTest, SceneKeysChooseTheTransitionEvents) {
 
   const std::pair<const char*, const char*> cases[] = {
       {"Menu", "start menu |"},
+      {"66eadf4b1ec524361b02fea48a1ac840", "start menu |"},
       {"Boats", "start |"},
       {"Assets/Scenes/Boats/GarageBoats.orrin", "start garage |"},
       {"Assets/Scenes/Boats/Boats.orrin", "start | voyage"},

@@ -53,6 +53,16 @@ TEST_F(PackTest, AShortNamePrefersItsOwnPackAndIsOtherwiseAmbiguous) {
   EXPECT_THAT([] { Text("dust"); }, ThrowsMessage<AssetError>(HasSubstr("not been downloaded")));
 }
 
+// A game and a fixture that plays its pieces before it both lead its scene's key somewhere.
+TEST_F(PackTest, AnAliasOfTwoPacksLeadsToTheLaterOrThePreferredOne) {
+  AddPack("boats", {File("Row", "the boats' row")}, true, {{"Scenes/Row", "Row"}});
+  AddPack("vehicles", {File("Shared", "the fixture's row")}, true, {{"Scenes/Row", "Shared"}});
+  EXPECT_EQ(Text("Scenes/Row"), "the fixture's row");
+  Assets::PreferAliasesOf("boats");
+  EXPECT_EQ(Text("Scenes/Row"), "the boats' row");
+  Assets::PreferAliasesOf("");
+}
+
 PackEntry Entry(std::string_view kind, std::string name, const char* yaml) {
   PackEntry entry = File(std::move(name), Json::ParseYaml(yaml).Dump());
   entry.kind = kind;

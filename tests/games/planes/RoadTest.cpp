@@ -2,6 +2,7 @@
 #include "engine/physics/colliders/Collider.h"
 #include "games/planes/hangars/Hangars.h"
 #include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/heroes/ManagersController.h"
 #include "games/planes/heroes/PlanePaintingInitializator.h"
 #include "games/planes/outdoor/PlaneData.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
@@ -16,18 +17,6 @@
 namespace {
 
 using namespace Planes;
-
-bool Holds(const SceneObject& object, std::string_view name) {
-  if (object.Name() == name) return true;
-  for (const SceneObject& child : object.Children()) {
-    if (Holds(child, name)) return true;
-  }
-  return false;
-}
-
-bool Exists(std::string_view name) {
-  return std::ranges::any_of(Scenes::Roots(), [&](const auto& root) { return Holds(*root, name); });
-}
 
 class RoadTest : public EngineTest {
  protected:
@@ -45,19 +34,29 @@ class RoadTest : public EngineTest {
   }
 };
 
+// The second of two choices, made before the first plane is there or after, is the one kept.
 TEST_F(RoadTest, ASecondPlaneLetsGoOfTheFirstAndTheDataHoldsTheSecondsParts) {
-  Choose("Biplane");
-  PlaneData& data = Choose("Glider");
-  EXPECT_FALSE(Exists("Biplane(Clone)"));
-  ASSERT_TRUE(data.planeInMemory);
-  EXPECT_EQ(data.planeInMemory->Name(), "Glider(Clone)");
+  LoadYaml("[{name: Data, components: [PlaneData: {islandType: PlaneStandart}]}]");
+  PlaneData& data = *PlaneData::instance;
+  for (int framesBetween : {0, 1, 30}) {
+    SCOPED_TRACE(framesBetween);
+    data.SetVehicleInMemoryAddress("Planes/Standart/Biplane");
+    Step(framesBetween);
+    data.SetVehicleInMemoryAddress("Planes/Standart/Glider");
+    RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });
+    Step();
+    EXPECT_FALSE(Exists("Biplane(Clone)"));
+    ASSERT_TRUE(data.planeInMemory);
+    EXPECT_EQ(data.planeInMemory->Name(), "Glider(Clone)");
+  }
   EXPECT_FALSE(data.planeInMemory->IsActiveSelf());
   for (Ref<Component> part :
        {Ref<Component>(data.currentPlaneView), Ref<Component>(data.currentPlaneBehaviour),
         Ref<Component>(data.currentPlaneLandingController),
         Ref<Component>(data.currentPlaneHitTrigger), Ref<Component>(HeroPlanes::instance)}) {
     ASSERT_TRUE(part);
-    EXPECT_TRUE(Holds(*data.planeInMemory, part->Object().Name()));
+    EXPECT_TRUE(&part->Object() == &*data.planeInMemory ||
+                data.planeInMemory->FindDescendant(part->Object().Name()));
   }
   ASSERT_TRUE(data.planeBodyObject);
   EXPECT_EQ(data.planeBodyObject->Name(), "Body");
@@ -179,6 +178,25 @@ TEST_F(RoadTest, AHangarLinkIsFoundByItsBlockOnceTheLinksAreSorted) {
   }
   EXPECT_FALSE(links.Get("d"));
   EXPECT_EQ(links._links[0].CompareTo(nullptr), -1);
+}
+
+// A later scene's copy goes at once; the first keeps the managers it made, once.
+TEST_F(RoadTest, OnlyTheFirstManagersControllerStaysAndMakesTheManagers) {
+  constexpr std::string_view Scene = R"(
+- {name: Templates, active: false, children: [{name: Managers}]}
+- name: Controller
+  components: [Planes.ManagersController: {globalManagersTemplate: /Templates/Managers}]
+)";
+  LoadYaml(Scene, "First");
+  Ref<ManagersController> first = ManagersController::instance;
+  ASSERT_TRUE(first);
+  LoadYaml(Scene, "Second");
+  Step();
+  EXPECT_EQ(ManagersController::instance, first);
+  EXPECT_EQ(first->Object().ChildCount(), 1);
+  int controllers = 0;
+  for (const Ref<SceneObject>& root : Scenes::Roots()) controllers += root->Name() == "Controller";
+  EXPECT_EQ(controllers, 1);
 }
 
 }  // namespace

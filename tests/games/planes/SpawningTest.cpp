@@ -1,5 +1,6 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/planes/spawning/Spawners.h"
 #include "support/EngineTest.h"
 
@@ -247,6 +248,62 @@ TEST_F(SpawningTest, OneExplosionPlaysAtATime) {
   EXPECT_TRUE(Get("BoomB").IsActiveSelf());
   Get("B").SetActive(false);
   EXPECT_EQ(KeyValueStore::GetInt("canExplode"), 1);
+}
+
+// Every fourth cloud, after three back ones, is a front cloud near the plane's height.
+TEST_F(SpawningTest, FrontCloudsComeAfterEveryThresholdOfBackOnes) {
+  LoadYaml(R"(
+- name: Camera
+  position: [0, 0, -10]
+  components: [Camera: {size: 5}]
+- name: Plane
+  position: [0, 3]
+  components: [PlaneBehaviour]
+- name: Clouds
+  components:
+    - CloudSpawner:
+        camera: /Camera
+        awayDistance: 1000
+        spawnInterval: 1
+        cameraYMin: -20
+        cameraYMax: 20
+        frontCloudMinYOffset: 1
+        frontCloudMaxYOffset: 1
+        frontCloudThresholdCount: 3
+        minCloudSpeed: 1
+        maxCloudSpeed: 2
+        zPosition: [1, 0, 20, 30]
+        scales: [2, 1, 3, 4]
+        transparencies: [0.5, 1, 1, 1]
+        cloudColors: ["#ffffff", "#ffffff", "#ffffff", "#ffffff"]
+        sortingOrders: [{sortingLayerName: Foreground}, {}, {}, {}]
+        clouds: [A, B, C, D, E, F, G, H]
+  children:
+    - {name: A, components: [SpriteRenderer, CloudSpawnedObject]}
+    - {name: B, components: [SpriteRenderer, CloudSpawnedObject]}
+    - {name: C, components: [SpriteRenderer, CloudSpawnedObject]}
+    - {name: D, components: [SpriteRenderer, CloudSpawnedObject]}
+    - {name: E, components: [SpriteRenderer, CloudSpawnedObject]}
+    - {name: F, components: [SpriteRenderer, CloudSpawnedObject]}
+    - {name: G, components: [SpriteRenderer, CloudSpawnedObject]}
+    - {name: H, components: [SpriteRenderer, CloudSpawnedObject]}
+)");
+  std::string kinds;
+  for (std::string_view name : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
+    RunUntil([&] { return Get(name).IsActiveSelf(); }, 3);
+    bool front = Get(name).Position().z == 1;
+    kinds += front ? 'F' : 'b';
+    if (front) {
+      EXPECT_NEAR(Get(name).Position().y, 4, 1e-3f);
+      EXPECT_FLOAT_EQ(Get<SpriteRenderer>(name).GetColor().a, 0.5f);
+      EXPECT_EQ(Get<SpriteRenderer>(name).GetSortingLayer(), SortingLayer::Foreground);
+    }
+  }
+  EXPECT_EQ(kinds, "bbbFbbFb");
+  // They drift left.
+  float x = Get("A").Position().x;
+  RunFor(1);
+  EXPECT_LT(Get("A").Position().x, x);
 }
 
 TEST_F(SpawningTest, DecorationsFillEverySectorOfTheirArea) {

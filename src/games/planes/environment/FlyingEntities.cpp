@@ -8,16 +8,20 @@ namespace Planes::Environment {
 
 namespace {
 
-float Ease(float factor) { return std::clamp(factor * Time::Delta(), 0.0f, 1.0f); }
-
 Vec2 PositionOf(const Component& component) { return component.Object().Position(); }
 
-void MoveBy(SceneObject& object, Vec2 step) {
-  Vec3 at = object.Position();
-  object.SetPosition({at.x + step.x, at.y + step.y, at.z});
+}  // namespace
+
+float FlyingBody::Ease(float factor) { return std::clamp(factor * Time::Delta(), 0.0f, 1.0f); }
+
+void FlyingBody::EaseSpeed() {
+  _velocity += (_velocityTarget - _velocity) * Ease(_accelerationFactor);
 }
 
-}  // namespace
+void FlyingBody::MoveBy(Vec2 step) {
+  Vec3 at = Object().Position();
+  Object().SetPosition({at.x + step.x, at.y + step.y, at.z});
+}
 
 void FlyingEntity::OnFrame() {
   if (_mode == BirdMode::None) return;
@@ -32,8 +36,8 @@ void FlyingEntity::OnFrame() {
   // Upright when heading left.
   Object().SetLocalScale({1, _direction.x > 0 ? 1 : -1, 1});
   if (_mode != BirdMode::Fly) return;
-  _velocity += (_velocityTarget - _velocity) * Ease(_accelerationFactor);
-  if (_velocity != 0) MoveBy(Object(), _direction * _velocity * Time::Delta());
+  EaseSpeed();
+  if (_velocity != 0) MoveBy(_direction * _velocity * Time::Delta());
 }
 
 float FlyingEntityLinear::Angle(Vec2 v) {
@@ -47,10 +51,6 @@ void FlyingEntityLinear::Tilt(float towards) {
   Object().SetLocalRotation(glm::angleAxis(glm::radians(-_zAngle), Vec3(0, 0, 1)));
 }
 
-void FlyingEntityLinear::EaseSpeed() {
-  _velocity += (_velocityTarget - _velocity) * Ease(_accelerationFactor);
-}
-
 void FlyingEntityLinear::OnFrame() {
   if (_mode == FlyMode::None) return;
   UpdateDirection();
@@ -58,7 +58,7 @@ void FlyingEntityLinear::OnFrame() {
     Tilt(Angle(_direction));
     EaseSpeed();
     if (_velocity == 0) return;
-    MoveBy(Object(), _direction * _velocity * Time::Delta());
+    MoveBy(_direction * _velocity * Time::Delta());
     _stopped = false;
   } else if (_mode == FlyMode::FlyHome) {
     Tilt(0);
@@ -69,26 +69,42 @@ void FlyingEntityLinear::OnFrame() {
       return;
     }
     _stopped = false;
-    MoveBy(Object(), glm::normalize(_direction) * _velocity * Time::Delta());
+    MoveBy(glm::normalize(_direction) * _velocity * Time::Delta());
   }
 }
 
-bool EntityActions::StartAction(Component& owner, const std::function<Task<>()>& routine) {
+void FleeingCreature::SetTarget(Ref<SceneObject> target) {
+  if (target == _target) return;
+  _target = target;
+  OnTargetChanged();
+}
+
+bool FleeingCreature::StartAction(const std::function<Task<>()>& routine) {
   if (IsActionRun()) return false;
-  _action = owner.StartRoutine(routine());
+  _action = StartRoutine(routine());
   return true;
 }
 
-bool EntityActions::StopAction() {
+bool FleeingCreature::StopAction() {
   bool running = IsActionRun();
   _action.Stop();
   return running;
 }
 
-void JitteryEntity::SetTarget(Ref<SceneObject> target) {
-  if (target == _target) return;
-  _target = target;
-  OnTargetChanged();
+bool FleeingCreature::IsPlayer(const Collider& other) const {
+  return other.Object().Tag() == _playerTag;
+}
+
+Task<> FleeingCreature::FleeForAWhile() {
+  for (float fraction = 0; _target;) {
+    co_await NextFrame();
+    if (!_target) co_return;
+    fraction += Time::Delta() / _flingAwayDuration;
+    if (fraction >= 1) {
+      _target = nullptr;
+      co_return;
+    }
+  }
 }
 
 void JitteryEntity::SelectNextAction() {
@@ -126,25 +142,11 @@ Task<> JitteryEntity::FlyAway() {
     _flyingEntity->SetVelocity(_flyingAwayVelocity);
     _flyingEntity->SetDirectionTarget(PositionOf(*_flyingEntity) - Vec2(_target->Position()));
   }
-  for (float fraction = 0; _target;) {
-    co_await NextFrame();
-    if (!_target) co_return;
-    fraction += Time::Delta() / _flingAwayDuration;
-    if (fraction >= 1) {
-      _target = nullptr;
-      co_return;
-    }
-  }
+  co_await FleeForAWhile();
 }
 
 void JitteryEntity::OnTriggerEnter(Collider& other) {
-  if (other.Object().Tag() == _playerTag) SetTarget(&other.Object());
-}
-
-void StaticEntity::SetTarget(Ref<SceneObject> target) {
-  if (target == _target) return;
-  _target = target;
-  OnTargetChanged();
+  if (IsPlayer(other)) SetTarget(&other.Object());
 }
 
 void StaticEntity::OnEnable() {
@@ -183,7 +185,7 @@ void StaticEntity::OnFrame() {
 }
 
 void StaticEntity::OnTriggerEnter(Collider& other) {
-  if (other.Object().Tag() != _playerTag || !_canHit) return;
+  if (!IsPlayer(other) || !_canHit) return;
   _unPause.Stop();
   StopAction();
   SetTarget(&other.Object());
@@ -220,15 +222,7 @@ Task<> StaticEntity::FlyAway() {
   onFlyAway();
   _flyingEntity->SetVelocity(_flyingAwayVelocity);
   _flyingEntity->SetDirectionTarget(PositionOf(*_flyingEntity) - Vec2(_target->Position()));
-  for (float fraction = 0; _target;) {
-    co_await NextFrame();
-    if (!_target) co_return;
-    fraction += Time::Delta() / _flingAwayDuration;
-    if (fraction >= 1) {
-      _target = nullptr;
-      co_return;
-    }
-  }
+  co_await FleeForAWhile();
 }
 
 void PathWaypoints::OnFirstFrame() {

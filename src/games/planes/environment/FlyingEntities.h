@@ -24,13 +24,9 @@ enum class FlyMode { None, FlyAway, FlyHome, Slave };
 // How an eatable object of the world was taken.
 enum class InteractionType { ByTap, ByPlane };
 
-class FlyingEntity : public GameBase::ResettableComponent {
+// What both flying bodies share: a speed that eases towards its target, and a heading.
+class FlyingBody : public GameBase::ResettableComponent {
  public:
-  void SetMode(BirdMode mode) {
-    if (mode != _mode) _mode = mode;
-  }
-  BirdMode Mode() const { return _mode; }
-  void OnModeChanged(BirdMode prevMode) {}
   float Velocity() const { return _velocity; }
   // Sets the current speed and the target at once.
   void SetVelocity(float velocity) { _velocity = _velocityTarget = velocity; }
@@ -40,8 +36,11 @@ class FlyingEntity : public GameBase::ResettableComponent {
   void SetDirectionTarget(Vec2 direction) { _directionTarget = direction; }
   Vec2 Direction() const { return _direction; }
 
- private:
-  void OnFrame() override;
+ protected:
+  void EaseSpeed();
+  // A share of the way per frame, from a rate per second.
+  static float Ease(float factor);
+  void MoveBy(Vec2 step);
 
   // Per second.
   float _accelerationFactor = 0.5f;
@@ -50,27 +49,35 @@ class FlyingEntity : public GameBase::ResettableComponent {
   Vec2 _direction{0};
   // Need not be of unit length.
   Vec2 _directionTarget{0};
-  BirdMode _mode = BirdMode::None;
 
-  ENGINE_COMPONENT(FlyingEntity, GameBase::ResettableComponent,
+  ENGINE_COMPONENT(FlyingBody, GameBase::ResettableComponent,
                    Fields((_accelerationFactor, AtLeast(0)), (_angularVelocityFactor, AtLeast(0)),
-                          _velocity, _velocityTarget, _mode));
+                          _velocity, _velocityTarget));
 };
 
-class FlyingEntityLinear : public GameBase::ResettableComponent {
+class FlyingEntity : public FlyingBody {
+ public:
+  void SetMode(BirdMode mode) {
+    if (mode != _mode) _mode = mode;
+  }
+  BirdMode Mode() const { return _mode; }
+  void OnModeChanged(BirdMode prevMode) {}
+
+ private:
+  void OnFrame() override;
+
+  BirdMode _mode = BirdMode::None;
+
+  ENGINE_COMPONENT(FlyingEntity, FlyingBody, Fields(_mode));
+};
+
+class FlyingEntityLinear : public FlyingBody {
  public:
   void SetMode(FlyMode mode) {
     if (mode != _mode) _mode = mode;
   }
   FlyMode Mode() const { return _mode; }
   void OnModeChanged(FlyMode prevMode) {}
-  float Velocity() const { return _velocity; }
-  void SetVelocity(float velocity) { _velocity = _velocityTarget = velocity; }
-  float VelocityTarget() const { return _velocityTarget; }
-  void SetVelocityTarget(float velocity) { _velocityTarget = velocity; }
-  Vec2 DirectionTarget() const { return _directionTarget; }
-  void SetDirectionTarget(Vec2 direction) { _directionTarget = direction; }
-  Vec2 Direction() const { return _direction; }
   // Home reached.
   bool Stopped() const { return _stopped; }
   float ZAngle() const { return _zAngle; }
@@ -86,42 +93,48 @@ class FlyingEntityLinear : public GameBase::ResettableComponent {
 
   void OnFrame() override;
   void Tilt(float towards);
-  void EaseSpeed();
 
-  float _accelerationFactor = 0.5f;
-  float _angularVelocityFactor = 2;
-  float _velocity = 5, _velocityTarget = 5;
   bool _stopped = true;
-  Vec2 _direction{0}, _directionTarget{0};
   FlyMode _mode = FlyMode::None;
   float _zAngle = 0;
 
-  ENGINE_COMPONENT(FlyingEntityLinear, GameBase::ResettableComponent,
-                   Fields((_accelerationFactor, AtLeast(0)), (_angularVelocityFactor, AtLeast(0)),
-                          _velocity, _velocityTarget, _mode));
+  ENGINE_COMPONENT(FlyingEntityLinear, FlyingBody, Fields(_mode));
 };
 
-// One action at a time: a wander, a flight home or a flight away.
-class EntityActions {
+// A creature that flies from the plane and back: one action at a time (a wander, a flight home
+// or a flight away), and the plane it flees while it has one.
+class FleeingCreature : public Component, public TriggerHandler {
  public:
+  Ref<SceneObject> Target() const { return _target; }
+  // A new target calls off the running action.
+  void SetTarget(Ref<SceneObject> target);
+  void OnTargetChanged() { StopAction(); }
   bool IsActionRun() const { return _action.IsRunning(); }
-  bool StartAction(Component& owner, const std::function<Task<>()>& routine);
+  // Only when none runs.
+  bool StartAction(const std::function<Task<>()>& routine);
   bool StopAction();
+
+ protected:
+  // Keeps away for `_flingAwayDuration`, then forgets the target; ends early when it goes.
+  Task<> FleeForAWhile();
+  bool IsPlayer(const Collider& other) const;
+
+  float _flyVelocity = 4;
+  float _flyingAwayVelocity = 10;
+  float _flingAwayDuration = 10;
+  std::string _playerTag = "Player";
+  Ref<SceneObject> _target;
 
  private:
   Task<> _action;
+
+  ENGINE_COMPONENT(FleeingCreature, Component,
+                   Fields(_flyVelocity, _flyingAwayVelocity, (_flingAwayDuration, AtLeast(0.01f)),
+                          _playerTag));
 };
 
-class JitteryEntity : public Component, public TriggerHandler {
+class JitteryEntity : public FleeingCreature {
  public:
-  Ref<SceneObject> Target() const { return _target; }
-  void SetTarget(Ref<SceneObject> target);
-  void OnTargetChanged() { _actions.StopAction(); }
-  bool IsActionRun() const { return _actions.IsActionRun(); }
-  bool StartAction(const std::function<Task<>()>& routine) {
-    return _actions.StartAction(*this, routine);
-  }
-  bool StopAction() { return _actions.StopAction(); }
   void SelectNextAction();
   // A random point of its area around home, at least a tenth of its radius away.
   Vec2 GetPosition() const;
@@ -135,31 +148,15 @@ class JitteryEntity : public Component, public TriggerHandler {
   void OnTriggerEnter(Collider& other) override;
 
   Ref<FlyingEntity> _flyingEntity;
-  float _flyVelocity = 4;
-  float _flyingAwayVelocity = 10;
-  float _flingAwayDuration = 10;
   float _areaRadius = 10;
-  std::string _playerTag = "Player";
   Vec2 _homePosition{0};
-  EntityActions _actions;
-  Ref<SceneObject> _target;
 
-  ENGINE_COMPONENT(JitteryEntity, Component,
-                   Fields(_flyingEntity, _flyVelocity, _flyingAwayVelocity,
-                          (_flingAwayDuration, AtLeast(0.01f)), (_areaRadius, AtLeast(0)),
-                          _playerTag));
+  ENGINE_COMPONENT(JitteryEntity, FleeingCreature,
+                   Fields(_flyingEntity, (_areaRadius, AtLeast(0))));
 };
 
-class StaticEntity : public Component, public TriggerHandler {
+class StaticEntity : public FleeingCreature {
  public:
-  Ref<SceneObject> Target() const { return _target; }
-  void SetTarget(Ref<SceneObject> target);
-  void OnTargetChanged() { _actions.StopAction(); }
-  bool IsActionRun() const { return _actions.IsActionRun(); }
-  bool StartAction(const std::function<Task<>()>& routine) {
-    return _actions.StartAction(*this, routine);
-  }
-  bool StopAction() { return _actions.StopAction(); }
   void SelectNextAction();
   Vec2 GetPosition() const { return _homePosition; }
   Task<> MoveHome(Vec2 point, float velocity);
@@ -179,26 +176,18 @@ class StaticEntity : public Component, public TriggerHandler {
   void OnTriggerEnter(Collider& other) override;
 
   Ref<FlyingEntityLinear> _flyingEntity;
-  float _flyVelocity = 4;
-  float _flyingAwayVelocity = 10;
-  float _flingAwayDuration = 10;
   // 0.1 or less: the plane startles it wherever it is.
   float _maxOffsetDistance = -1;
-  std::string _playerTag = "Player";
   Event<> onFlyAway, onFlyHome, onIdle;
   Vec2 _homePosition{0}, _homeLocalPosition{0};
-  EntityActions _actions;
-  Ref<SceneObject> _target;
   Ref<Collider> _collider;
   Ref<Spawning::SpawnedObjectBase> spObject;
   float _distance = 0;
   bool _canHit = true;
   Task<> _unPause;
 
-  ENGINE_COMPONENT(StaticEntity, Component,
-                   Fields(_flyingEntity, _flyVelocity, _flyingAwayVelocity,
-                          (_flingAwayDuration, AtLeast(0.01f)), _maxOffsetDistance, _playerTag,
-                          onFlyAway, onFlyHome, onIdle),
+  ENGINE_COMPONENT(StaticEntity, FleeingCreature,
+                   Fields(_flyingEntity, _maxOffsetDistance, onFlyAway, onFlyHome, onIdle),
                    Operations(UnPauseAway));
 };
 

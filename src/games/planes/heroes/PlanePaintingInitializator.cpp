@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/renderers/SortingGroup.h"
+#include "games/planes/heroes/HeroPlanes.h"
 #include "games/vehicles/VehicleSignals.h"
 
 namespace Planes {
@@ -57,6 +58,7 @@ void PlanePaintingInitializator::SetupPlaneCollider() {
 void PlanePaintingInitializator::OnDisabled() {
   if (!vehicleData) return;
   if (vehicleData->planeBodyCollider) vehicleData->planeBodyCollider->SetEnabled(false);
+  if (Ref<HeroPlanes> hero = HeroPlanes::instance) hero->ExitFromColoring();
   // The kept plane hides again, painted, until the next scene shows it.
   if (vehicleData->planeInMemory) vehicleData->planeInMemory->SetActive(false);
 }

@@ -162,13 +162,13 @@ void Spawner::OnCollide(Ref<SpawnedObjectBase> object) {
   }
 }
 
-void CloudSpawnedObject::Init(Ref<SceneObject> camera, float awayDistance) {
+void DriftingObject::Init(Ref<SceneObject> camera, float awayDistance) {
   _isAway = false;
   _cameraGo = camera;
   _awayDistance = awayDistance;
 }
 
-void CloudSpawnedObject::Spawn(Vec3 position, Vec3 direction, float speed) {
+void DriftingObject::Spawn(Vec3 position, Vec3 direction, float speed) {
   _isAway = false;
   _speed = speed;
   _direction = direction;
@@ -176,18 +176,26 @@ void CloudSpawnedObject::Spawn(Vec3 position, Vec3 direction, float speed) {
   _isMoveAllowed = true;
 }
 
-void CloudSpawnedObject::OnFrame() {
-  if (_isMoveAllowed)
-    Object().SetPosition(Object().Position() +
-                         Object().Rotation() * (_direction * Time::Delta() * _speed));
+void DriftingObject::OnFrame() {
+  if (!_isMoveAllowed) return;
+  Object().SetPosition(Object().Position() +
+                       Object().Rotation() * (_direction * Time::Delta() * _speed));
 }
 
-void CloudSpawnedObject::OnLateFrame() {
-  if (_isAway || !_cameraGo) return;
-  if (glm::distance(Object().Position(), _cameraGo->Position()) < _awayDistance) return;
+float DriftingObject::DistanceToCamera() const {
+  return glm::distance(Object().Position(), _cameraGo->Position());
+}
+
+void DriftingObject::OnLateFrame() {
+  if (_isAway || !_cameraGo || DistanceToCamera() < _awayDistance) return;
   _isAway = true;
   _isMoveAllowed = false;
   if (OnAway) OnAway(this);
+  BecameAway();
+}
+
+float SideSpawnedObject::DistanceToCamera() const {
+  return glm::distance(Vec2(Object().Position()), Vec2(_cameraGo->Position()));
 }
 
 void CloudSpawner::OnFirstFrame() {
@@ -264,39 +272,10 @@ Vec3 CloudSpawner::GetPositionRight(bool back, float depth) {
   return {GetRandomRight(depth).x, CloudY(back), depth};
 }
 
-void CloudSpawner::OnAway(Ref<CloudSpawnedObject> cloud) {
+void CloudSpawner::OnAway(Ref<DriftingObject> cloud) {
   if (!cloud) return;
   cloud->Object().SetActive(false);
-  _readyToSpawn.push_back(cloud);
-}
-
-void SideSpawnedObject::Init(Ref<SceneObject> camera, float awayDistance) {
-  _isAway = false;
-  _cameraGo = camera;
-  _awayDistance = awayDistance;
-}
-
-void SideSpawnedObject::Spawn(Vec3 position, Vec3 direction, float speed) {
-  _isAway = false;
-  _speed = speed;
-  _direction = direction;
-  Object().SetPosition(position);
-  _isMoveAllowed = true;
-}
-
-void SideSpawnedObject::OnFrame() {
-  if (_isMoveAllowed)
-    Object().SetPosition(Object().Position() +
-                         Object().Rotation() * (_direction * Time::Delta() * _speed));
-}
-
-void SideSpawnedObject::OnLateFrame() {
-  if (_isAway || !_cameraGo) return;
-  if (glm::distance(Vec2(Object().Position()), Vec2(_cameraGo->Position())) < _awayDistance) return;
-  _isAway = true;
-  _isMoveAllowed = false;
-  if (OnAway) OnAway(this);
-  _onAway();
+  _readyToSpawn.push_back(cloud.As<CloudSpawnedObject>());
 }
 
 void SideSpawner::OnFirstFrame() {
@@ -361,11 +340,12 @@ Task<> SideSpawner::SpawnRoutine() {
   }
 }
 
-void SideSpawner::OnAway(Ref<SideSpawnedObject> object) {
+void SideSpawner::OnAway(Ref<DriftingObject> object) {
   if (!object) return;
   object->Object().SetActive(false);
-  _readyToSpawn.push_back(object);
-  std::erase(_spawnedObjects, object);
+  Ref<SideSpawnedObject> side = object.As<SideSpawnedObject>();
+  _readyToSpawn.push_back(side);
+  std::erase(_spawnedObjects, side);
 }
 
 void Spawn::OnCreate() {

@@ -111,30 +111,47 @@ struct SortedObject {
   ENGINE_RECORD(SortedObject, Fields(sortingLayerName, sortingOrder));
 };
 
-// A cloud that drifts by itself and says when it is far enough from the camera.
-class CloudSpawnedObject : public Component {
+// A pool object that drifts by itself once spawned, and says when it is far enough from the
+// camera.
+class DriftingObject : public Component {
  public:
   void Init(Ref<SceneObject> camera, float awayDistance);
   void Spawn(Vec3 position, Vec3 direction, float speed);
+  void AllowMove(bool allow) { _isMoveAllowed = allow; }
   bool IsAway() const { return _isAway; }
-  Ref<Renderer> Renderer() const { return meshRenderer; }
 
-  Callback<Ref<CloudSpawnedObject>> OnAway;
+  Callback<Ref<DriftingObject>> OnAway;
+
+ protected:
+  // In all three axes.
+  virtual float DistanceToCamera() const;
+  virtual void BecameAway() {}
+
+  Ref<SceneObject> _cameraGo;
 
  private:
-  void OnCreate() override { meshRenderer = GetComponent<engine::Renderer>(); }
   void OnFrame() override;
   void OnLateFrame() override;
 
-  Ref<engine::Renderer> meshRenderer;
-  Ref<SceneObject> _cameraGo;
   bool _isAway = true;
   float _awayDistance = 0;
   float _speed = 5;
   Vec3 _direction{0};
   bool _isMoveAllowed = false;
 
-  ENGINE_COMPONENT(CloudSpawnedObject, Component);
+  ENGINE_COMPONENT(DriftingObject, Component, Operations(AllowMove));
+};
+
+class CloudSpawnedObject : public DriftingObject {
+ public:
+  Ref<engine::Renderer> Renderer() const { return meshRenderer; }
+
+ private:
+  void OnCreate() override { meshRenderer = GetComponent<engine::Renderer>(); }
+
+  Ref<engine::Renderer> meshRenderer;
+
+  ENGINE_COMPONENT(CloudSpawnedObject, DriftingObject);
 };
 
 // Clouds at the depths of their layers. Layer 0 is the front, layers 2 and up the back; layer 1
@@ -146,7 +163,7 @@ class CloudSpawner : public SpawnerBase {
   Vec3 GetSpawnPosition(bool back, float depth);
   Vec3 GetPositionLeft(bool back, float depth);
   Vec3 GetPositionRight(bool back, float depth);
-  void OnAway(Ref<CloudSpawnedObject> cloud);
+  void OnAway(Ref<DriftingObject> cloud);
 
  private:
   void OnFirstFrame() override;
@@ -171,29 +188,16 @@ class CloudSpawner : public SpawnerBase {
                           _frontCloudMaxYOffset, (_frontCloudThresholdCount, AtLeast(0))));
 };
 
-// A side object: as a cloud, but away by its distance in x and y only.
-class SideSpawnedObject : public Component {
- public:
-  void Init(Ref<SceneObject> camera, float awayDistance);
-  void Spawn(Vec3 position, Vec3 direction, float speed);
-  void AllowMove(bool allow) { _isMoveAllowed = allow; }
-  bool IsAway() const { return _isAway; }
-
-  Callback<Ref<SideSpawnedObject>> OnAway;
-
+// A side object: as a cloud, but away by its distance in x and y only, and then it raises its
+// scene event too.
+class SideSpawnedObject : public DriftingObject {
  private:
-  void OnFrame() override;
-  void OnLateFrame() override;
+  float DistanceToCamera() const override;
+  void BecameAway() override { _onAway(); }
 
-  Ref<SceneObject> _cameraGo;
-  bool _isAway = true;
-  float _awayDistance = 0;
-  float _speed = 5;
-  Vec3 _direction{0};
-  bool _isMoveAllowed = false;
   Event<> _onAway;
 
-  ENGINE_COMPONENT(SideSpawnedObject, Component, Fields(_onAway), Operations(AllowMove));
+  ENGINE_COMPONENT(SideSpawnedObject, DriftingObject, Fields(_onAway));
 };
 
 class SideSpawner : public SpawnerBase {
@@ -202,7 +206,7 @@ class SideSpawner : public SpawnerBase {
   // Its own rule: the camera strictly within its height band.
   bool IsSpawningAllowed() const;
   bool IsIntersecting(Vec3 position) const;
-  void OnAway(Ref<SideSpawnedObject> object);
+  void OnAway(Ref<DriftingObject> object);
 
  private:
   // The speeds of objects that are not on the background.

@@ -1,6 +1,8 @@
 #include "games/planes/vehicles/PlaneBubbleController.h"
 
+#include "engine/physics/colliders/Collider.h"
 #include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/vehicles/PlaneBehaviour.h"
 #include "shell/services/sound/SoundsPlayer.h"
 
 namespace Planes {
@@ -93,6 +95,25 @@ void PlaneBubbleController::AfterBurst() {
   Object().SetLocalScale(_initialScale);
   OnBubbleBurst();
   CallAfter(ResetDelay, [this] { ResetBubble(); });
+}
+
+void PlaneBubbleCatcher::OnFirstFrame() {
+  if (_bubble) _bubble->OnBubbleBurst.Add(this, &PlaneBubbleCatcher::Release);
+}
+
+void PlaneBubbleCatcher::OnTriggerEnter(Collider& other) {
+  if (!_bubble || _caught || !_bubble->CanInflate()) return;
+  Ref<PlaneBehaviour> plane = other.Object().GetComponentInParent<PlaneBehaviour>();
+  if (!plane || plane->Object().Tag() != other.Object().Tag()) return;
+  _caught = plane;
+  plane->DisablePlane(PlaneMode::None);
+  float direction = plane->Object().Position().x < Object().Position().x ? 1.0f : -1.0f;
+  _bubble->InflateBubble(&plane->Object(), direction);
+}
+
+void PlaneBubbleCatcher::Release() {
+  if (_caught) _caught->EnablePlane(PlaneMode::Autopilot, true);
+  _caught = nullptr;
 }
 
 }  // namespace Planes

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Contacts.h"
 
 namespace Planes {
 
@@ -57,6 +58,23 @@ class PlaneBubbleController : public Component {
                           _flyVelocityX, _explosionParticles, _initialScale, _bubbleInflationSound,
                           _bubbleBurstSound, OnBubbleBurst),
                    Operations(Fly, Burst, ResetBubble));
+};
+
+class PlaneBehaviour;
+
+// Catches a plane that flies in and blows its bubble around it, holding the plane's own flight
+// until the bubble bursts: from the catcher's left the bubble carries the plane right, from its
+// right, left.
+class PlaneBubbleCatcher : public Component, public TriggerHandler {
+ private:
+  void OnFirstFrame() override;
+  void OnTriggerEnter(Collider& other) override;
+  void Release();
+
+  Ref<PlaneBubbleController> _bubble;
+  Ref<PlaneBehaviour> _caught;
+
+  ENGINE_COMPONENT(PlaneBubbleCatcher, Component, Fields(_bubble));
 };
 
 }  // namespace Planes

@@ -17,6 +17,12 @@ void GarageMenuObject::OpenOrCloseGate(bool isOpen, Callback<> onComplete) {
   if (onComplete) _gateTween = _gateTween.OnComplete(std::move(onComplete));
 }
 
+void GarageMenuObject::OnCreate() {
+  if (!gate || !isOpenGate) return;
+  Vec3 at = gate->LocalPosition();
+  gate->SetLocalPosition(Vec3(at.x, openedGatePosY, at.z));
+}
+
 Ref<Animator> GarageMenuObject::GetAnimator() {
   if (!_animatorSought) {
     _animator = Object().GetComponent<Animator>();

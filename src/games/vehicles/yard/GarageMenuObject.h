@@ -38,6 +38,8 @@ class GarageMenuObject : public Component {
   std::shared_ptr<AudioClip> doorOpeningSound;
 
  private:
+  // A gate that the scene has open stands open from the start.
+  void OnCreate() override;
   void OnDestroy() override;
 
   Ref<Animator> _animator;
@@ -46,7 +48,7 @@ class GarageMenuObject : public Component {
   Tween _gateTween, _heroCall;
 
   ENGINE_COMPONENT(GarageMenuObject, Component,
-                   Fields(gate, hero, openedGatePosY, doorOpeningSound),
+                   Fields(gate, hero, openedGatePosY, doorOpeningSound, isOpenGate),
                    Operations(OpenGate, CloseGate, EnableAnimator, ShowHero, HideHero));
 };
 

@@ -6,6 +6,11 @@
 
 namespace Game::ScenesScript {
 
+// The vehicle games learn of the menu's load by these.
+static_assert(SceneTransition::MenuKey == std::string_view(GlobalSceneManager::MenuKey));
+static_assert(SceneTransition::MenuSceneName ==
+              std::string_view(GlobalSceneManager::MenuSceneName));
+
 void GlobalSceneManager::OnCreate() {
   Instance = this;
   Object().KeepAcrossScenes();
