@@ -1,8 +1,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/view/Camera.h"
+#include "engine/render/view/VirtualCamera.h"
 #include "engine/soundfile/SoundFile.h"
 #include "games/planes/audio/AirVehicleSound.h"
+#include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/scenecontrol/ConstantsPlanes.h"
 #include "games/planes/scenecontrol/MiniGameController.h"
 #include "games/planes/scenecontrol/PlanesSound.h"
@@ -354,6 +356,65 @@ TEST(FreeStickerTest, FlightsOneFiveAndTenGiveOneWhileFewerThanThreeAreEarned) {
     EXPECT_EQ(ConstantsPlanes::CanGiveFreeSticker(c.flights, c.earned), c.gives)
         << c.flights << " " << c.earned;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class PlaneCameraTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    LoadYaml(R"(
+- name: Plane
+  components: [PlaneBehaviour]
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components:
+    - Camera: {orthographic: false, fieldOfView: 40}
+    - VirtualCamera: {follow: /Plane, lens: {fieldOfView: 40}, extensions: [{type: CameraOffset}]}
+    - PlaneCamera: {maxFieldOfView: 67}
+)");
+    Step();
+  }
+  static PlaneBehaviour& Plane() { return Get<PlaneBehaviour>("Plane"); }
+  static float Fov() { return Get<VirtualCamera>("Camera").FieldOfView(); }
+  static Vec3 Lead() { return Get<VirtualCamera>("Camera").Extension<CameraOffset>()->offset; }
+};
+
+// The normal view plus the speed, never past the widest; the landing eases it to the widest
+// whatever the speed does then.
+TEST_F(PlaneCameraTest, SpeedWidensTheViewUntilTheLandingHoldsItAtItsWidest) {
+  Plane().EnablePlane(PlaneMode::Autopilot, 4.f, Vec3(1, 0, 0), false);
+  RunFor(5);
+  EXPECT_NEAR(Fov(), 44, 0.1f);
+  Plane().SetMode(PlaneMode::Turbo);
+  RunFor(8);
+  EXPECT_NEAR(Fov(), 64, 0.1f);
+  Plane().SetTurboVelocity(40);
+  Plane().SetMode(PlaneMode::Autopilot);
+  Plane().SetMode(PlaneMode::Turbo);
+  RunFor(8);
+  EXPECT_NEAR(Fov(), 67, 0.1f);
+  PlaneLandingController::onLanding();
+  Plane().SetVelocity(0);
+  Plane().SetMode(PlaneMode::None);
+  RunFor(3);
+  EXPECT_NEAR(Fov(), 67, 0.1f);
+}
+
+TEST_F(PlaneCameraTest, TheViewLeadsTheWayTheFingerFliesAndComesBackInTheAutopilot) {
+  float lead = Get<Camera>("Camera").Aspect();
+  Plane().EnablePlane(PlaneMode::Autopilot, 4.f, Vec3(-1, 0, 0), false);
+  Plane().SetMode(PlaneMode::Manual);
+  Plane().SetDirectionTarget({-1, 0, 0});
+  RunFor(8);
+  EXPECT_NEAR(Lead().x, -lead, 0.01f);
+  EXPECT_EQ(Lead().y, 0);
+  Plane().SetMode(PlaneMode::Autopilot);
+  RunFor(8);
+  EXPECT_NEAR(Lead().x, 0, 0.01f);
 }
 
 }  // namespace
