@@ -219,6 +219,25 @@ TEST_F(FlightTest, OverTheRoadThePlaneWaitsForTheFingerThenDescendsSixUnitsInSix
   EXPECT_NEAR(Plane().Object().Position().y, Plane().MinY(), 1e-3f);
 }
 
+// The road is laid in pieces: the plane is in the next before it has left the one behind.
+TEST_F(FlightTest, PassingFromOneRoadPieceIntoTheNextKeepsTheLandingWaiting) {
+  Airborne();
+  auto& landing = Get<PlaneLandingController>("Plane");
+  auto& road = Get<BoxCollider>("Road");
+  Press(ScreenOf({8, 0, 0}));
+  Step();
+  landing.OnTriggerEnter(road);
+  landing.OnTriggerEnter(road);
+  landing.OnTriggerExit(road);
+  Step();
+  EXPECT_TRUE(landing.IsOverRoad());
+  EXPECT_EQ(landing.CurrentMode(), PlaneLandingController::Mode::WaitLanding);
+  landing.OnTriggerExit(road);
+  Step();
+  EXPECT_FALSE(landing.IsOverRoad());
+  EXPECT_EQ(landing.CurrentMode(), PlaneLandingController::Mode::Off);
+}
+
 TEST_F(FlightTest, TheTrailShowsAThirdOfASecondAfterTheFingerTakesOverAndNotIfItLetsGoFirst) {
   LoadYaml(R"(
 - name: Plane

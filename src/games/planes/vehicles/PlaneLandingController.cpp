@@ -1,5 +1,7 @@
 #include "games/planes/vehicles/PlaneLandingController.h"
 
+#include <algorithm>
+
 #include "core/signals/Signals.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "games/planes/camera/PlaneCamera.h"
@@ -36,6 +38,7 @@ void PlaneLandingController::OnDestroy() {
 
 void PlaneLandingController::OnTriggerEnter(Collider& other) {
   if (other.Object().Tag() != ConstantsPlanes::roadTag.name || !_plane) return;
+  ++_roadContacts;
   _isTriggeredRoad = true;
   _plane->ShowChassis();
   _plane->ChangeChassisState(true);
@@ -44,6 +47,8 @@ void PlaneLandingController::OnTriggerEnter(Collider& other) {
 
 void PlaneLandingController::OnTriggerExit(Collider& other) {
   if (other.Object().Tag() != ConstantsPlanes::roadTag.name || !_plane) return;
+  _roadContacts = std::max(0, _roadContacts - 1);
+  if (_roadContacts > 0) return;
   _isTriggeredRoad = false;
   if (_mode == Mode::Landing || _mode == Mode::Braking) return;
   _plane->HideChassis();
@@ -212,6 +217,7 @@ void PlaneLandingController::ResetLanding() {
   Tweens::Kill(&Object());
   for (Tween* tween : {&_heroJumpSequence, &_descent, &_roll, &_cameraMove}) tween->Kill();
   _isTriggeredRoad = false;
+  _roadContacts = 0;
   _mode = Mode::Off;
 }
 

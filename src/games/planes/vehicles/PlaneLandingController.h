@@ -64,6 +64,8 @@ class PlaneLandingController : public Component, public TriggerHandler {
   float _descentRate = 1;
   Mode _mode = Mode::Off;
   bool _isTriggeredRoad = false;
+  // The road's pieces that the plane is in: it passes from one into the next before leaving it.
+  int _roadContacts = 0;
   Ref<PlaneCamera> _planeCamera;
   Ref<Component> _planeCharacter;
   Ref<Animator> _heroAnimator;
