@@ -7,6 +7,7 @@
 #include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/scenecontrol/ConstantsPlanes.h"
 #include "games/planes/scenecontrol/MiniGameController.h"
+#include "games/planes/scenecontrol/PlaneGameSession.h"
 #include "games/planes/scenecontrol/PlanesSound.h"
 #include "games/planes/trail/TrailController.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
@@ -236,6 +237,43 @@ TEST_F(FlightTest, PassingFromOneRoadPieceIntoTheNextKeepsTheLandingWaiting) {
   Step();
   EXPECT_FALSE(landing.IsOverRoad());
   EXPECT_EQ(landing.CurrentMode(), PlaneLandingController::Mode::Off);
+}
+
+// The session, its hangar manager and a row whose hangar is the one that a landing is given.
+class LandingAtTheHangarTest : public FlightTest {
+ protected:
+  void SetUp() override {
+    std::string sky(Sky);
+    // A plane whose animator keeps its flight status, which the session hears change.
+    sky.replace(sky.find("    - PlaneBehaviour\n"), 0, "    - Animator\n");
+    LoadYaml(sky + R"(
+- name: Flight
+  components: [PlaneGameSession: {hangarManager: /Hangars}]
+- {name: Hangars, components: [HangarManager]}
+- name: Templates
+  active: false
+  children: [{name: Island}, {name: Stretch}, {name: Hangar}]
+- name: World
+  components:
+    - BlockManagerNew: {templates: [{island: /Templates/Island, subIsland: /Templates/Stretch, hangar: /Templates/Hangar}]}
+)");
+  }
+};
+
+TEST_F(LandingAtTheHangarTest, ThePlaneRollsIntoTheHangarPlacedFortyAheadOfItsTouchdown) {
+  Airborne();
+  auto& landing = Get<PlaneLandingController>("Plane");
+  Plane().Object().SetPosition({0, Plane().MinY(), 0});
+  landing.OnTriggerEnter(Get<BoxCollider>("Road"));
+  Plane().ChangeChassisState(true);
+  Step(3);
+  float touchdown = Plane().Object().Position().x;
+  Ref<SceneObject> hangar = PlaneGameSession::instance->GetCurrentHangar();
+  ASSERT_TRUE(hangar);
+  EXPECT_TRUE(hangar->IsActive());
+  EXPECT_NEAR(hangar->Position().x - touchdown, 40, 1);
+  RunFor(4.5f);
+  EXPECT_NEAR(Plane().Object().Position().x, hangar->Position().x, 1e-3f);
 }
 
 TEST_F(FlightTest, TheTrailShowsAThirdOfASecondAfterTheFingerTakesOverAndNotIfItLetsGoFirst) {

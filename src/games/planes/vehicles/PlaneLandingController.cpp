@@ -117,6 +117,12 @@ void PlaneLandingController::BrakeStep() {
   _plane->SetEnabled(false);
   SceneObject& plane = _plane->Object();
   float by = _plane->Direction().x >= 0 ? RollDistance : -RollDistance;
+  // Into the hangar placed ahead at touch-down, rather than on past it.
+  if (Ref<SceneObject> hangar =
+          PlaneGameSession::instance ? PlaneGameSession::instance->GetCurrentHangar() : nullptr) {
+    float into = hangar->Position().x - plane.Position().x;
+    if (into * by > 0) by = into;
+  }
   _roll.Kill();
   _roll = Tweens::MoveX(&plane, plane.Position().x + by, RollSeconds)
               .Ease(Ease::Linear)
