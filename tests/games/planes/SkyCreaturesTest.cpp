@@ -157,6 +157,25 @@ TEST_F(SkyCreaturesTest, ABoosterGivesTurboOnceAndWarnsInTurbo) {
   EXPECT_EQ(plane.Mode(), PlaneMode::Autopilot);
 }
 
+// A landing that began in turbo must not be flown on when the boost runs out.
+TEST_F(SkyCreaturesTest, ABoostRunningOutLeavesAPlaneThatWasTakenMeanwhile) {
+  LoadYaml(R"(
+- name: Plane
+  tag: Player
+  position: [-30, 0]
+  components: [Body: {type: Kinematic}, BoxCollider, PlaneBehaviour]
+- name: Boost
+  components: [BoxCollider: {trigger: true}, AccelerateTarget: {accelerattionTime: 2, accelerationValue: 9}]
+)");
+  auto& plane = Get<PlaneBehaviour>("Plane");
+  Get("Plane").SetPosition({0, 0, 0});
+  Step(2);
+  ASSERT_EQ(plane.Mode(), PlaneMode::Turbo);
+  plane.SetMode(PlaneMode::Slave);
+  RunFor(2.2f);
+  EXPECT_EQ(plane.Mode(), PlaneMode::Slave);
+}
+
 TEST_F(SkyCreaturesTest, ATeleportMovesOnlyThePlayerAndKeepsItsDepth) {
   LoadYaml(R"(
 - name: Plane

@@ -16,7 +16,8 @@ Task<> Accelerate(Ref<PlaneBehaviour> plane, float value, float seconds) {
   plane->SetTurboVelocity(value);
   plane->SetMode(PlaneMode::Turbo);
   co_await Seconds(seconds);
-  if (plane) plane->SetMode(PlaneMode::Autopilot);
+  // A landing or a place that took the plane meanwhile keeps it.
+  if (plane && plane->Mode() == PlaneMode::Turbo) plane->SetMode(PlaneMode::Autopilot);
 }
 
 void SpawnerBase::OnFirstFrame() { _plane = LoadedPlane(); }
