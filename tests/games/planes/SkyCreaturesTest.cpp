@@ -157,8 +157,8 @@ TEST_F(SkyCreaturesTest, ABoosterGivesTurboOnceAndWarnsInTurbo) {
   EXPECT_EQ(plane.Mode(), PlaneMode::Autopilot);
 }
 
-// A landing that began in turbo must not be flown on when the boost runs out.
-TEST_F(SkyCreaturesTest, ABoostRunningOutLeavesAPlaneThatWasTakenMeanwhile) {
+// A landing, begun in turbo or not, is never flown on by a booster.
+TEST_F(SkyCreaturesTest, ABoosterLeavesAPlaneThatIsLandingOrHeld) {
   LoadYaml(R"(
 - name: Plane
   tag: Player
@@ -174,6 +174,17 @@ TEST_F(SkyCreaturesTest, ABoostRunningOutLeavesAPlaneThatWasTakenMeanwhile) {
   plane.SetMode(PlaneMode::Slave);
   RunFor(2.2f);
   EXPECT_EQ(plane.Mode(), PlaneMode::Slave);
+
+  // Nor does a booster met on the way down, or rolling in, take it back.
+  for (bool rolling : {false, true}) {
+    plane.SetMode(rolling ? PlaneMode::None : PlaneMode::Slave);
+    plane.SetEnabled(!rolling);
+    Get("Plane").SetPosition({-30, 0, 0});
+    Step(2);
+    Get("Plane").SetPosition({0, 0, 0});
+    Step(2);
+    EXPECT_NE(plane.Mode(), PlaneMode::Turbo);
+  }
 }
 
 TEST_F(SkyCreaturesTest, ATeleportMovesOnlyThePlayerAndKeepsItsDepth) {

@@ -8,7 +8,8 @@
 namespace Planes::Environment::Spawning {
 
 Task<> Accelerate(Ref<PlaneBehaviour> plane, float value, float seconds) {
-  if (!plane) co_return;
+  // A plane taking off, landing, rolling in or held by a place is not the child's to boost.
+  if (!plane || !plane->IsEnabled() || plane->Mode() == PlaneMode::Slave) co_return;
   if (plane->Mode() == PlaneMode::Turbo) {
     Log::Warning("Plane in turbo mode already");
     co_return;
