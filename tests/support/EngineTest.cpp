@@ -95,6 +95,12 @@ SceneObject& EngineTest::Get(std::string_view path) {
   throw std::out_of_range(fmt::format("There is no object '{}'", path));
 }
 
+bool EngineTest::Exists(std::string_view name) {
+  return std::ranges::any_of(Scenes::Roots(), [&](const Ref<SceneObject>& root) {
+    return root->Name() == name || root->FindDescendant(name);
+  });
+}
+
 void EngineTest::Press(Vec2 position, int finger) {
   Input::Queue(FingerEvent{FingerEvent::Action::Down, finger, position});
   Step();

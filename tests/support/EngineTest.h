@@ -47,6 +47,9 @@ class EngineTest : public testing::Test, public Owner {
     return *Get(path).GetComponent<T>();
   }
 
+  // Whether an object of that name stands anywhere in the loaded scenes, active or not.
+  static bool Exists(std::string_view name);
+
   // Each takes a frame or more. Positions are pixels from the bottom left.
   void Press(Vec2 position, int finger = 0);
   void MoveFinger(Vec2 position, int finger = 0);

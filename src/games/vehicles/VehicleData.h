@@ -84,7 +84,8 @@ class VehicleDataBase : public Component, public ILoadedIsland {
 
   ENGINE_COMPONENT(VehicleDataBase, Component,
                    Fields(_islandType, _selectionScene, _raceScene, _mapScene, _unloadingScene),
-                   Operations(UnloadVehicle, GoSelectionScene, GoRaceScene, DestroySelf));
+                   Operations(SetIslandType, UnloadVehicle, GoSelectionScene, GoRaceScene,
+                              DestroySelf));
 };
 
 template <class T>

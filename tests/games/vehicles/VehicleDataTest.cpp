@@ -32,18 +32,6 @@ class RecordingData : public VehicleData<RecordingData> {
   ENGINE_COMPONENT(RecordingData, VehicleDataBase);
 };
 
-bool Holds(const SceneObject& object, std::string_view name) {
-  if (object.Name() == name) return true;
-  for (const SceneObject& child : object.Children()) {
-    if (Holds(child, name)) return true;
-  }
-  return false;
-}
-
-bool Exists(std::string_view name) {
-  return std::ranges::any_of(Scenes::Roots(), [&](const auto& root) { return Holds(*root, name); });
-}
-
 class VehicleDataTest : public EngineTest {
  protected:
   VehicleDataTest() {

@@ -111,8 +111,7 @@ void UIGarage::GoMap() {
   SwitchScene::BackButtonSelected = false;
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (!scenes) return;
-  scenes->LoadSceneWithSceneTransition(ConstantsBoat::GetScenePathByName(ConstantsBoat::Map), {},
-                                       {}, MapLoadingScreenDelay);
+  scenes->LoadSceneWithSceneTransition(_raceScene, {}, {}, MapLoadingScreenDelay);
 }
 
 // --- Slides ---

@@ -4,12 +4,14 @@
 // input of the scene waits.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/view/Camera.h"
+#include "games/vehicles/ConstantsBoat.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/garage/Departments.h"
 
@@ -52,9 +54,11 @@ class UIGarage : public Component {
   float _raceBtnStartPosY = 0;
   int _departmentsCount = 0;
   bool _isAction = false;
+  // What the race button opens: the boats' map unless a kind names its own.
+  std::string _raceScene = ConstantsBoat::GetScenePathByName(ConstantsBoat::Map);
 
   ENGINE_COMPONENT(UIGarage, Component,
-                   Fields(departmentsController, _leftArrow, _rightArrow, _raceButton),
+                   Fields(departmentsController, _leftArrow, _rightArrow, _raceButton, _raceScene),
                    Operations(GoNextDepartment, GoPreviousDepartment, GoVehicleSelectionScene,
                               GoMap));
 };

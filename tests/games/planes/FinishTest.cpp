@@ -1,0 +1,142 @@
+#include "engine/physics/colliders/Collider.h"
+#include "games/planes/heroes/FinishReturn.h"
+#include "games/planes/heroes/FinishSticker.h"
+#include "games/planes/heroes/HeroPlanes.h"
+#include "games/vehicles/VehicleSignals.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Planes;
+
+// A hero with its sticker spot and board, the session's one sticker, and the finish photo's
+// stand-in that counts how often it is asked for.
+constexpr std::string_view FinishScene = R"(
+- name: Flight
+  components: [PlaneGameSession: {freeStickers: [/Stickers/Sun, /Stickers/Moon]}]
+- name: Stickers
+  active: false
+  children: [{name: Sun}, {name: Moon}]
+- name: Hero
+  components: [Animator, HeroPlanes: {stickerPoint: Spot}]
+  children:
+    - {name: Board, active: false, position: [5, 5]}
+    - {name: Star, active: false}
+    - name: Spot
+      components: [CircleCollider: {radius: 1}, FinishSticker: {paintingIsland: ../Board, star: ../Star}]
+)";
+
+class FinishTest : public EngineTest {
+ protected:
+  FinishTest() { UseBuiltContent(); }
+
+  void ShowTheSticker() {
+    LoadYaml(FinishScene);
+    Step();
+    Get<HeroPlanes>("Hero").ShowSticker();
+  }
+  static SceneObject& Spot() { return Get("Hero/Spot"); }
+  static bool Tappable() { return Get<Collider>("Hero/Spot").IsEnabled(); }
+  static int Earned() { return UserPreferences::Instance()->EarnedStickersAmout(); }
+};
+
+// With no tap the sticker pops at 1.5 s, can be tapped once it stands, and is collected 5 s later.
+TEST_F(FinishTest, AStickerNobodyTapsPopsAndIsCollectedByItself) {
+  ShowTheSticker();
+  RunFor(1.45f);
+  EXPECT_EQ(Earned(), 0);
+  EXPECT_FALSE(Get("Hero/Star").IsActiveSelf());
+  RunFor(0.1f);
+  EXPECT_EQ(Earned(), 1);
+  EXPECT_TRUE(Get("Hero/Star").IsActiveSelf());
+  ASSERT_EQ(Spot().ChildCount(), 1);
+  EXPECT_EQ(Spot().Child(0)->Name(), "Sun(Clone)");
+  EXPECT_FALSE(Tappable());
+  RunFor(0.35f);
+  EXPECT_TRUE(Tappable());
+  EXPECT_THAT(Spot().LocalScale(), IsNear(Vec3(2)));
+
+  RunFor(4.5f);
+  EXPECT_FALSE(Get("Hero/Board").IsActiveSelf());
+  RunFor(0.2f);
+  EXPECT_TRUE(Get("Hero/Board").IsActiveSelf());
+  EXPECT_FALSE(Tappable());
+  EXPECT_TRUE(Get<HeroPlanes>("Hero").IsShowingSticker());
+  RunFor(2.1f);
+  EXPECT_FALSE(Get<HeroPlanes>("Hero").IsShowingSticker());
+  EXPECT_EQ(Earned(), 1);
+}
+
+// A tap a second after the pop collects at once, and the routine does not collect again.
+TEST_F(FinishTest, ATapCollectsTheStickerAtOnceAndOnlyOnce) {
+  ShowTheSticker();
+  RunFor(2.5f);
+  ASSERT_TRUE(Tappable());
+  Get<FinishSticker>("Hero/Spot").OnStickerTap();
+  EXPECT_TRUE(Get("Hero/Board").IsActiveSelf());
+  EXPECT_FALSE(Tappable());
+  EXPECT_FALSE(Get<HeroPlanes>("Hero").IsShowingSticker());
+  RunFor(0.6f);
+  EXPECT_FALSE(Get("Hero/Spot").Child(0)->IsActiveSelf());
+  Get("Hero/Board").SetActive(false);
+  RunFor(6);
+  EXPECT_FALSE(Get("Hero/Board").IsActiveSelf());
+  EXPECT_EQ(Earned(), 1);
+}
+
+// Once the photo is up, a tap leads back to the yard; without one, three seconds do.
+TEST_F(FinishTest, AfterThePhotoATapOrThreeSecondsLeadBackToTheYard) {
+  for (bool tapping : {true, false}) {
+    SCOPED_TRACE(tapping);
+    LoadYaml("[{name: Finish, components: [FinishReturn]}]");
+    int back = 0;
+    auto& selection = Signals::Get<Vehicles::Messaging::ScenesSignals::SelectionSceneLoadSignal>();
+    selection.AddListener(this, [&] { ++back; });
+    auto& finish = Get<FinishReturn>("Finish");
+    finish.Arm();
+    RunFor(2.9f);
+    finish.Tap();
+    EXPECT_EQ(back, 0);
+    RunFor(0.2f);
+    if (tapping) {
+      finish.Tap();
+      EXPECT_EQ(back, 1);
+    }
+    RunFor(3);
+    EXPECT_EQ(back, 1);
+    selection.RemoveListenersOf(this);
+  }
+}
+
+TEST_F(FinishTest, TheHeroSulksBelowFourAndAHalfUntilItIsFasterThanFive) {
+  LoadYaml(R"(
+- name: Hero
+  components:
+    - Animator: {machine: {parameters: {IsSad: bool, IsFast: bool, SpeedID: int, IsHolding: bool, IsFlyingDown: bool}, states: {Idle: {}}}}
+    - HeroPlanes
+)");
+  auto& hero = Get<HeroPlanes>("Hero");
+  auto& animator = Get<Animator>("Hero");
+  struct Case {
+    float speed;
+    bool autopilot, sad;
+  };
+  for (Case c : {Case{4.4f, true, true},
+                 {4.9f, true, true},
+                 {5.1f, true, false},
+                 {4.4f, false, false},
+                 {4.9f, true, false}}) {
+    SCOPED_TRACE(c.speed);
+    hero.FollowPlane({.speed = c.speed, .autopilot = c.autopilot});
+    EXPECT_EQ(animator.GetBool("IsSad"), c.sad);
+  }
+  hero.FollowPlane({.speed = 8, .turbo = true});
+  EXPECT_TRUE(animator.GetBool("IsFast"));
+  hero.FollowPlane({.speed = 8, .manualDescending = true});
+  EXPECT_FALSE(animator.GetBool("IsFast"));
+  EXPECT_TRUE(animator.GetBool("IsFlyingDown"));
+  EXPECT_FALSE(animator.GetBool("IsHolding"));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "core/signals/SceneTransition.h"
+#include "engine/physics/colliders/Collider.h"
+#include "games/planes/hangars/Hangars.h"
+#include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/heroes/ManagersController.h"
+#include "games/planes/heroes/PlanePaintingInitializator.h"
+#include "games/planes/outdoor/PlaneData.h"
+#include "games/planes/vehicles/PlaneBehaviour.h"
+#include "games/planes/vehicles/PlaneController.h"
+#include "games/planes/vehicles/PlaneLandingController.h"
+#include "games/planes/vehicles/PlaneManualModeController.h"
+#include "games/planes/vehicles/PlaneTakeoffController.h"
+#include "games/planes/world/Blocks.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Planes;
+
+class RoadTest : public EngineTest {
+ protected:
+  RoadTest() { UseBuiltContent(); }
+
+  // The yard's data, with a plane of the city's garage made.
+  PlaneData& Choose(std::string_view plane) {
+    if (!PlaneData::instance)
+      LoadYaml("[{name: Data, components: [PlaneData: {islandType: PlaneStandart}]}]");
+    PlaneData& data = *PlaneData::instance;
+    data.SetVehicleInMemoryAddress("Planes/Standart/" + std::string(plane));
+    RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });
+    Step();
+    return data;
+  }
+};
+
+// The second of two choices, made before the first plane is there or after, is the one kept.
+TEST_F(RoadTest, ASecondPlaneLetsGoOfTheFirstAndTheDataHoldsTheSecondsParts) {
+  LoadYaml("[{name: Data, components: [PlaneData: {islandType: PlaneStandart}]}]");
+  PlaneData& data = *PlaneData::instance;
+  for (int framesBetween : {0, 1, 30}) {
+    SCOPED_TRACE(framesBetween);
+    data.SetVehicleInMemoryAddress("Planes/Standart/Biplane");
+    Step(framesBetween);
+    data.SetVehicleInMemoryAddress("Planes/Standart/Glider");
+    RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });
+    Step();
+    EXPECT_FALSE(Exists("Biplane(Clone)"));
+    ASSERT_TRUE(data.planeInMemory);
+    EXPECT_EQ(data.planeInMemory->Name(), "Glider(Clone)");
+  }
+  EXPECT_FALSE(data.planeInMemory->IsActiveSelf());
+  for (Ref<Component> part :
+       {Ref<Component>(data.currentPlaneView), Ref<Component>(data.currentPlaneBehaviour),
+        Ref<Component>(data.currentPlaneLandingController),
+        Ref<Component>(data.currentPlaneHitTrigger), Ref<Component>(HeroPlanes::instance)}) {
+    ASSERT_TRUE(part);
+    EXPECT_TRUE(&part->Object() == &*data.planeInMemory ||
+                data.planeInMemory->FindDescendant(part->Object().Name()));
+  }
+  ASSERT_TRUE(data.planeBodyObject);
+  EXPECT_EQ(data.planeBodyObject->Name(), "Body");
+
+  data.UnloadVehicle();
+  Step();
+  EXPECT_FALSE(data.planeInMemory);
+  EXPECT_FALSE(data.currentPlaneBehaviour);
+  EXPECT_FALSE(Exists("Glider(Clone)"));
+  data.ShowPlane();
+}
+
+// In flight the hero and the hit trigger leave the plane's tree; the way to the menu takes them
+// too, and nothing of the plane is left behind.
+TEST_F(RoadTest, TheMenuTakesThePlaneWithTheHeroAndHitTriggerThatLeftIt) {
+  PlaneData& data = Choose("Biplane");
+  ASSERT_TRUE(HeroPlanes::instance);
+  HeroPlanes::instance->Object().SetParent({});
+  data.currentPlaneHitTrigger->Object().SetParent({});
+  Step();
+
+  SceneTransition::OnSceneLoadBegin(GlobalSceneManager::MenuSceneName);
+  Step();
+  EXPECT_FALSE(PlaneData::instance);
+  EXPECT_FALSE(HeroPlanes::instance);
+  EXPECT_FALSE(Exists("Biplane(Clone)"));
+  EXPECT_FALSE(Exists("PlaneHero"));
+  EXPECT_FALSE(Exists("HitTrigger"));
+}
+
+TEST_F(RoadTest, SwitchingTheFlightOffLeavesOnlyTheTakeOffWhenAsked) {
+  PlaneData& data = Choose("Biplane");
+  data.ShowPlane();
+  Step();
+  data.TogglePlaneComponents(false, true);
+  EXPECT_FALSE(data.currentPlaneBehaviour->IsEnabled());
+  EXPECT_FALSE(data.currentPlaneManualModeController->IsEnabled());
+  EXPECT_FALSE(data.currentPlaneLandingController->IsEnabled());
+  EXPECT_FALSE(data.currentPlaneHitTrigger->IsEnabled());
+  EXPECT_FALSE(data.animator->IsEnabled());
+  EXPECT_TRUE(data.currentPlaneTakeoffController->IsEnabled());
+  EXPECT_EQ(data.currentPlaneBehaviour->Mode(), PlaneMode::None);
+  // The hero sits at its seat, at its own scale.
+  SceneObject& hero = HeroPlanes::instance->Object();
+  EXPECT_EQ(&*hero.Parent(), &*data.currentPlaneController->heroPosition);
+  EXPECT_THAT(hero.LocalScale(), IsNear(Vec3(1.4f, 1.4f, 1)));
+}
+
+// Twice in the garage with the same plane: one outline, off once the garage goes.
+TEST_F(RoadTest, TheGarageGivesThePlaneOneOutlineHoweverOftenItComes) {
+  PlaneData& data = Choose("Glider");
+  for (int visit : {1, 2}) {
+    SCOPED_TRACE(visit);
+    LoadYaml("[{name: Garage, components: [PlanePaintingInitializator]}]", "Garage");
+    Step(2);
+    ASSERT_TRUE(data.planeBodyCollider);
+    EXPECT_TRUE(data.planeBodyCollider->IsEnabled());
+    EXPECT_EQ(data.planeBodyObject->GetComponents<PolygonCollider>().size(), 1u);
+    EXPECT_TRUE(data.planeInMemory->IsActive());
+    EXPECT_THAT(data.planeInMemory->Position(), IsNear(Vec3(0, 0.2f, 0)));
+    Get("Garage").Destroy();
+    Step();
+    EXPECT_FALSE(data.planeBodyCollider->IsEnabled());
+  }
+}
+
+TEST_F(RoadTest, AGarageWithNoPlaneSaysSo) {
+  LoadYaml("[{name: Garage, components: [PlanePaintingInitializator]}]");
+  Step(2);
+  EXPECT_THAT(LogText(), testing::HasSubstr("Vehicle is null in Garage"));
+  TakeCaughtErrors();
+}
+
+// A plane facing left at x = 100 stops 40 units before its hangar; the take-off sends it away.
+TEST_F(RoadTest, TheHangarStandsAheadOfAPlaneThatStopsUntilItTakesOff) {
+  PlaneData& data = Choose("Biplane");
+  LoadYaml(R"(
+- name: Templates
+  active: false
+  children:
+    - {name: Island}
+    - {name: Stretch}
+    - {name: Hangar, position: [0, 0, 3]}
+- name: Camera
+- name: Blocks
+- name: World
+  components:
+    - BlockManagerNew:
+        camera: /Camera
+        blockContainer: /Blocks
+        templates: [{island: /Templates/Island, subIsland: /Templates/Stretch, hangar: /Templates/Hangar, islandType: PlaneStandart}]
+- {name: Hangars, components: [HangarManager]}
+)",
+           "World");
+  Step(2);
+  auto& hangars = Get<HangarManager>("Hangars");
+  PlaneBehaviour& plane = *data.currentPlaneBehaviour;
+  plane.Object().SetPosition({100, 0, 0});
+  plane.SetOrientation(-1);
+  Ref<SceneObject> placed = hangars.CreateHangar(plane, -1.2f, 7.5f);
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(placed->IsActiveSelf());
+  EXPECT_FLOAT_EQ(placed->Position().x, 60);
+  EXPECT_FLOAT_EQ(placed->Position().y, -6.2f);
+  PlaneTakeoffController::onTakeoffCompleteAction();
+  EXPECT_FALSE(placed->IsActiveSelf());
+  EXPECT_FALSE(hangars.HangarObject());
+}
+
+// Found only in a sorted list.
+TEST_F(RoadTest, AHangarLinkIsFoundByItsBlockOnceTheLinksAreSorted) {
+  HangarLinkContainer links;
+  links._links = {{"c", "3"}, {"a", "1"}, {"b", "2"}};
+  links.Sort();
+  for (auto [block, hangar] : {std::pair{"a", "1"}, {"b", "2"}, {"c", "3"}}) {
+    const HangarLink* link = links.Get(block);
+    ASSERT_TRUE(link) << block;
+    EXPECT_EQ(link->HangarId(), hangar);
+  }
+  EXPECT_FALSE(links.Get("d"));
+  EXPECT_EQ(links._links[0].CompareTo(nullptr), -1);
+}
+
+// A later scene's copy goes at once; the first keeps the managers it made, once.
+TEST_F(RoadTest, OnlyTheFirstManagersControllerStaysAndMakesTheManagers) {
+  constexpr std::string_view Scene = R"(
+- {name: Templates, active: false, children: [{name: Managers}]}
+- name: Controller
+  components: [Planes.ManagersController: {globalManagersTemplate: /Templates/Managers}]
+)";
+  LoadYaml(Scene, "First");
+  Ref<ManagersController> first = ManagersController::instance;
+  ASSERT_TRUE(first);
+  LoadYaml(Scene, "Second");
+  Step();
+  EXPECT_EQ(ManagersController::instance, first);
+  EXPECT_EQ(first->Object().ChildCount(), 1);
+  int controllers = 0;
+  for (const Ref<SceneObject>& root : Scenes::Roots()) controllers += root->Name() == "Controller";
+  EXPECT_EQ(controllers, 1);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+#include "games/planes/TestPlane.h"
