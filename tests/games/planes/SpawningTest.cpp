@@ -165,6 +165,22 @@ TEST_F(SpawningTest, AThreeHitObjectGoesASecondAfterItsThirdHit) {
   EXPECT_TRUE(tapped.IsAway());
 }
 
+// Hits after the last one, while the object is going, do not hand it back twice: its spawner would
+// place the one object at two spots.
+TEST_F(SpawningTest, HitsPastTheCountRecycleTheObjectOnce) {
+  LoadSky(
+      "[{type: MULTIPLE_HIT, hitCount: 3, item: /Templates/Balloon}, {type: MULTIPLE_HIT, "
+      "hitCount: 3, "
+      "item: /Templates/Balloon}]");
+  RunFor(1);
+  ASSERT_EQ(Flying().size(), 1u);
+  auto& balloon = dynamic_cast<SpawnedObject&>(*Flying()[0]);
+  for (int i = 0; i < 5; ++i) balloon.OnItemTouched();
+  RunFor(1.1f);
+  EXPECT_FALSE(balloon.Object().IsActiveSelf());
+  EXPECT_EQ(Objects().ReadyCount(), 2);
+}
+
 TEST_F(SpawningTest, AnObjectFarBehindIsRecycledUnlessItsAwayTestIsPaused) {
   LoadSky(std::string(ThreeBalloons));
   RunFor(1);
