@@ -266,6 +266,20 @@ TEST_F(SpawningTest, OneExplosionPlaysAtATime) {
   EXPECT_EQ(KeyValueStore::GetInt("canExplode"), 1);
 }
 
+// The plane's hit collider meets what it flies into, not only what it passes through: a gift bursts
+// where the plane bumps into it.
+TEST_F(SpawningTest, AGiftBurstsWhereThePlaneBumpsIntoIt) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- {name: Plane, template: Biplane, position: [-20, 0]}
+- {name: Gift, template: SkyGift}
+)");
+  RunFor(0.1f);
+  Get("Plane").SetPosition({0, 0, 0});
+  RunFor(0.2f);
+  EXPECT_TRUE(Get("Gift/Burst").IsActiveSelf());
+}
+
 // Every fourth cloud, after three back ones, is a front cloud near the plane's height.
 TEST_F(SpawningTest, FrontCloudsComeAfterEveryThresholdOfBackOnes) {
   LoadYaml(R"(
