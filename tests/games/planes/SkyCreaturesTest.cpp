@@ -276,4 +276,17 @@ TEST_F(SkyCreaturesTest, StarsComeOutHighUpAndDriftAgainstThePlane) {
   EXPECT_GT(stars.SpeedModifier(), 0);
 }
 
+// The sky's catcher of touches stands in front of the whole sky: it must meet none of the sky's
+// triggers, or every falling star would fall as it came and every portal would complain.
+TEST_F(SkyCreaturesTest, TheSkyCatcherMeetsNothingInTheSky) {
+  UseBuiltContent();
+  for (std::string_view scene : {"Planes", "PlanesWorldFlight", "PlanesWorldParts"}) {
+    LoadScene(scene);
+    Ref<SceneObject> star = SceneObject::Create("Star");
+    auto& trigger = *star->AddComponent<BoxCollider>();
+    trigger.SetTrigger(true);
+    EXPECT_FALSE(Get<BoxCollider>("Camera/SkyCatcher").CanMeet(trigger)) << scene;
+  }
+}
+
 }  // namespace

@@ -165,6 +165,22 @@ TEST_F(SpawningTest, AThreeHitObjectGoesASecondAfterItsThirdHit) {
   EXPECT_TRUE(tapped.IsAway());
 }
 
+// Hits after the last one, while the object is going, do not hand it back twice: its spawner would
+// place the one object at two spots.
+TEST_F(SpawningTest, HitsPastTheCountRecycleTheObjectOnce) {
+  LoadSky(
+      "[{type: MULTIPLE_HIT, hitCount: 3, item: /Templates/Balloon}, {type: MULTIPLE_HIT, "
+      "hitCount: 3, "
+      "item: /Templates/Balloon}]");
+  RunFor(1);
+  ASSERT_EQ(Flying().size(), 1u);
+  auto& balloon = dynamic_cast<SpawnedObject&>(*Flying()[0]);
+  for (int i = 0; i < 5; ++i) balloon.OnItemTouched();
+  RunFor(1.1f);
+  EXPECT_FALSE(balloon.Object().IsActiveSelf());
+  EXPECT_EQ(Objects().ReadyCount(), 2);
+}
+
 TEST_F(SpawningTest, AnObjectFarBehindIsRecycledUnlessItsAwayTestIsPaused) {
   LoadSky(std::string(ThreeBalloons));
   RunFor(1);
@@ -248,6 +264,20 @@ TEST_F(SpawningTest, OneExplosionPlaysAtATime) {
   EXPECT_TRUE(Get("BoomB").IsActiveSelf());
   Get("B").SetActive(false);
   EXPECT_EQ(KeyValueStore::GetInt("canExplode"), 1);
+}
+
+// The plane's hit collider meets what it flies into, not only what it passes through: a gift bursts
+// where the plane bumps into it.
+TEST_F(SpawningTest, AGiftBurstsWhereThePlaneBumpsIntoIt) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- {name: Plane, template: Biplane, position: [-20, 0]}
+- {name: Gift, template: SkyGift}
+)");
+  RunFor(0.1f);
+  Get("Plane").SetPosition({0, 0, 0});
+  RunFor(0.2f);
+  EXPECT_TRUE(Get("Gift/Burst").IsActiveSelf());
 }
 
 // Every fourth cloud, after three back ones, is a front cloud near the plane's height.

@@ -129,7 +129,9 @@ void SpawnedObject::SetAnimationTrigger() {
 
 void SpawnedObject::CheckHitCounter() {
   if (_item.type != SpawnItemType::MULTIPLE_HIT) return;
-  if (++hitCounter < _item.hitCount) return;
+  // Only the hit that reaches the count knocks the object out: later ones, before it goes, would
+  // hand it back to its spawner a second time.
+  if (++hitCounter != _item.hitCount) return;
   isAway = true;
   CallAfter(KnockedOutSeconds, [this] { DisableThisObject(); });
 }
