@@ -156,6 +156,25 @@ TEST_F(CarDriveTest, TheLeftHalfBrakesACarThatRollsOnAndReversesItOnceItAlmostSt
   EXPECT_GT(Joint(0).MotorSpeed(), 0);
 }
 
+// Off the snow, a car on skis loses its roar half as fast, even with the finger still driving.
+TEST_F(CarDriveTest, OnSkisTheRoarDiesAwayHalfAsFastOffTheGround) {
+  StartEngine();
+  Drive().isSkiing = true;
+  const AudioSource& roar = *Get<CarSounds>("Car").RoarSource();
+  Vec2 finger(engine::Screen::Width() - 2.f, 300);
+  Press(finger);
+  RunFor(1.5f);
+  ASSERT_TRUE(Drive().accelerate);
+  Get("Road").SetPosition({0, -500, 0});
+  Step(2);
+  ASSERT_FALSE(Drive().CheckWheelOnRoad());
+  ASSERT_TRUE(Drive().accelerate);
+  float before = roar.Volume();
+  ASSERT_GT(before, 0.3f);
+  Step(30);
+  EXPECT_NEAR(roar.Volume(), before * std::pow(1 - engine::Time::Delta(), 30.f), 0.02f);
+}
+
 TEST_F(CarDriveTest, AFingerOnTheCarLiftsItOnTheSpringWithinItsSpeeds) {
   StartEngine();
   engine::Camera& camera = *Camera::Main();
