@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/joints/Joints.h"
+#include "games/cars/ConstantsCars.h"
 #include "games/cars/car/CarSounds.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/car/SleighActivator.h"
@@ -173,6 +174,21 @@ TEST_F(CarDriveTest, OnSkisTheRoarDiesAwayHalfAsFastOffTheGround) {
   ASSERT_GT(before, 0.3f);
   Step(30);
   EXPECT_NEAR(roar.Volume(), before * std::pow(1 - engine::Time::Delta(), 30.f), 0.02f);
+}
+
+// A slope steeper than the drive lets the car tilt would hold every car at its foot.
+TEST_F(CarDriveTest, EveryTownsRoadFromTheStartToTheFlagIsGentleEnoughToClimb) {
+  for (std::string_view town : {"City", "City_Xmas"}) {
+    LoadScene(ConstantsCars::GetScenePathByName(std::string(town)));
+    float from = Get("Spawn").Position().x, to = Get("Finish").Position().x;
+    const std::vector<Vec2>& road = Get<engine::PolygonCollider>("Road").Points();
+    for (size_t i = 1; i < road.size(); ++i) {
+      Vec2 a = road[i - 1], b = road[i];
+      if (a.x < from || b.x > to || b.x <= a.x) continue;
+      float degrees = std::atan(std::abs(b.y - a.y) / (b.x - a.x)) * 180 / 3.14159265f;
+      EXPECT_LT(degrees, 23) << town << " at x " << a.x;
+    }
+  }
 }
 
 TEST_F(CarDriveTest, AFingerOnTheCarLiftsItOnTheSpringWithinItsSpeeds) {
