@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/joints/Joints.h"
+#include "games/cars/ConstantsCars.h"
 #include "games/cars/car/CarSounds.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/car/SleighActivator.h"
@@ -154,6 +155,40 @@ TEST_F(CarDriveTest, TheLeftHalfBrakesACarThatRollsOnAndReversesItOnceItAlmostSt
   EXPECT_FALSE(Drive().breaks);
   EXPECT_EQ(Drive().Direction(), 1);
   EXPECT_GT(Joint(0).MotorSpeed(), 0);
+}
+
+// Off the snow, a car on skis loses its roar half as fast, even with the finger still driving.
+TEST_F(CarDriveTest, OnSkisTheRoarDiesAwayHalfAsFastOffTheGround) {
+  StartEngine();
+  Drive().isSkiing = true;
+  const AudioSource& roar = *Get<CarSounds>("Car").RoarSource();
+  Vec2 finger(engine::Screen::Width() - 2.f, 300);
+  Press(finger);
+  RunFor(1.5f);
+  ASSERT_TRUE(Drive().accelerate);
+  Get("Road").SetPosition({0, -500, 0});
+  Step(2);
+  ASSERT_FALSE(Drive().CheckWheelOnRoad());
+  ASSERT_TRUE(Drive().accelerate);
+  float before = roar.Volume();
+  ASSERT_GT(before, 0.3f);
+  Step(30);
+  EXPECT_NEAR(roar.Volume(), before * std::pow(1 - engine::Time::Delta(), 30.f), 0.02f);
+}
+
+// A slope steeper than the drive lets the car tilt would hold every car at its foot.
+TEST_F(CarDriveTest, EveryTownsRoadFromTheStartToTheFlagIsGentleEnoughToClimb) {
+  for (std::string_view town : {"City", "City_Xmas"}) {
+    LoadScene(ConstantsCars::GetScenePathByName(std::string(town)));
+    float from = Get("Spawn").Position().x, to = Get("Finish").Position().x;
+    const std::vector<Vec2>& road = Get<engine::PolygonCollider>("Road").Points();
+    for (size_t i = 1; i < road.size(); ++i) {
+      Vec2 a = road[i - 1], b = road[i];
+      if (a.x < from || b.x > to || b.x <= a.x) continue;
+      float degrees = std::atan(std::abs(b.y - a.y) / (b.x - a.x)) * 180 / 3.14159265f;
+      EXPECT_LT(degrees, 23) << town << " at x " << a.x;
+    }
+  }
 }
 
 TEST_F(CarDriveTest, AFingerOnTheCarLiftsItOnTheSpringWithinItsSpeeds) {

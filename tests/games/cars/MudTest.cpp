@@ -312,4 +312,20 @@ TEST_F(MudTest, APoolOfSpaceFeelsWhatFallsInWithSpheres) {
   EXPECT_EQ(Splashes(), 1);
 }
 
+TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {
+  // Its body and wheels lie in the pool too, and must not be weighed as well.
+  for (std::string_view pool : {"MudPool", "SlushPool", "IcePool"}) {
+    for (std::string_view car :
+         {"CarDigger", "CarMixer", "CarRacer", "CarSledge", "CarTuk", "CarWater"}) {
+      LoadYaml(fmt::format(R"(
+- {{template: cars/mud/{}, name: Pool}}
+- {{template: cars/cars/{}, name: Car, position: [0, -0.2]}}
+)",
+                           pool, car));
+      Step(2);
+      EXPECT_EQ(Mud().FloatingCount(), 1u) << pool << " " << car;
+    }
+  }
+}
+
 }  // namespace

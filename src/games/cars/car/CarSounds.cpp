@@ -32,7 +32,6 @@ std::optional<CarSounds::Throttle> CarSounds::ReadThrottle() {
   if (w->isSkiing) {
     if (!w->CheckWheelOnRoad()) throttle.roar = 0;
     if (!w->accelerate || !w->CheckWheelOnRoad()) throttle.roarEase = 0.5f;
-    if (w->accelerate && !w->CheckWheelOnRoad()) throttle.roarEase = 1;
   }
   throttle.squeals = _carRb2D && std::abs(_carRb2D->Velocity().x) > SquealSpeed;
   throttle.windy = Object().Position().y > WindHeight;

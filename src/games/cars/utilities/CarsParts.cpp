@@ -64,4 +64,31 @@ void CarsParts::ResetPool() {
   Say(fmt::format("Height {:.2f}", _pool->DefaultWaterHeight()));
 }
 
+void CarsParts::ChangeFrontWheel() {
+  if (!_car || !_wheel) return Say("No car");
+  std::string key = _wheel->Name();
+  _car->ChangeWheel(key, WheelPosition::Front);
+  _car->SetWheel(WheelPosition::Front, *_wheel);
+  Ref<SceneObject> slot = _car->Object().FindDescendant(CarView::SlotName(WheelPosition::Front));
+  Say(fmt::format("Front wheel {} · scale {:.2f}", _car->GetWheelKey(WheelPosition::Front),
+                  slot ? slot->LocalScale().x : 0.f));
+}
+
+void CarsParts::ToggleUpgrade() {
+  if (!_car || !_upgrade) return Say("No car");
+  if (_car->upgrades.empty()) {
+    _upgrade->Object().SetActive(true);
+    _car->AddUpgrade(_upgrade);
+  } else {
+    _car->RemoveUpgrade(_upgrade->key);
+    _upgrade->Object().SetActive(false);
+  }
+  std::string said = fmt::format("Upgrades {}", _car->upgrades.size());
+  for (const UpgradeModel& each : _car->upgrades) {
+    said += fmt::format(" · {} {} at ({:.2f}, {:.2f}, {:.2f})", each.key, each.type,
+                        each.position.x, each.position.y, each.position.z);
+  }
+  Say(said);
+}
+
 }  // namespace Cars
