@@ -1,5 +1,6 @@
 #include "games/boats/voyage/StartButtonBoats.h"
 
+#include "games/boats/ConstantsBoat.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -72,6 +73,44 @@ TEST_F(StartButtonTest, AfterTheFinishItNeverComesBack) {
   FinishShared::onFinish();
   RunFor(20);
   EXPECT_FALSE(button->IsShown());
+}
+
+// The voyage's own start button, as it is shipped.
+class ShippedStartButtonTest : public EngineTest {
+ protected:
+  ShippedStartButtonTest() {
+    UseBuiltContent();
+    // By its name in its pack: the test packs hold a stand-in under the game's own key.
+    LoadScene(ConstantsBoat::BoatsScene);
+    button = &Get<StartButtonBoats>("/Ui/Start");
+  }
+  ~ShippedStartButtonTest() override { StartButtonShared::OnShow.RemoveAll(); }
+
+  // The largest the button grows over that time.
+  float LargestOver(float seconds) {
+    float largest = 0;
+    for (float passed = 0; passed < seconds; passed += 0.1f) {
+      RunFor(0.1f);
+      largest = std::max(largest, Get("/Ui/Start/Button").LocalScale().x);
+    }
+    return largest;
+  }
+
+  StartButtonBoats* button;
+};
+
+TEST_F(ShippedStartButtonTest, ATappedButtonStaysFadedUntilTheReminderBringsItBack) {
+  StartButtonBoats::CallOnShowAction();
+  EXPECT_GT(LargestOver(1), 0.9f);
+  button->StartButtonFade();
+  RunFor(0.6f);
+  EXPECT_LT(LargestOver(5), 0.01f);
+  // Seven still seconds after the fade: the reminder, which fades again when tapped.
+  RunFor(2);
+  EXPECT_GT(LargestOver(1), 0.9f);
+  button->StartButtonFade();
+  RunFor(0.6f);
+  EXPECT_LT(LargestOver(3), 0.01f);
 }
 
 }  // namespace

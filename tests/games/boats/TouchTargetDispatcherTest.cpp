@@ -123,3 +123,58 @@ TEST_F(TouchTargetDispatcherTest, ADestroyedTargetIsNeverCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the dispatcher's mouse detection each frame, as a desktop build would.
+class MouseDetection : public Component {
+  void OnFrame() override { TouchTargetDispatcher::Instance->MakeDetectionMouse(); }
+
+  ENGINE_COMPONENT(MouseDetection, Component);
+};
+
+std::vector<std::string> OfFinger(int finger) {
+  std::vector<std::string> calls;
+  std::string suffix = " " + std::to_string(finger);
+  for (const std::string& each : NotingTarget::calls) {
+    if (each.ends_with(suffix)) calls.push_back(each);
+  }
+  return calls;
+}
+
+class TouchTargetDispatcherMouseTest : public EngineTest {};
+
+// A target under the middle of the screen, seen by a camera on the axis.
+TEST_F(TouchTargetDispatcherMouseTest, ThePointerIsFingerOneFromPressToRelease) {
+  NotingTarget::calls.clear();
+  LoadYaml(R"(
+- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera: {size: 5}]}
+- {name: Dispatcher, components: [TouchTargetDispatcher: {_touchMask: [Default]}, MouseDetection]}
+- {name: A, components: [BoxCollider: {size: [4, 4]}, NotingTarget]}
+- {name: Nothing, position: [20, 0], components: [BoxCollider: {size: [1, 1]}]}
+)");
+  TouchTargetDispatcher::Instance->AddTargetedDelegate(&Get<NotingTarget>("A"), 1, false);
+  Vec2 middle(Screen::Width() / 2.f, Screen::Height() / 2.f);
+  Press(middle);
+  MoveFinger(middle + Vec2(5, 0));
+  Release(middle + Vec2(5, 0));
+  std::vector<std::string> calls = OfFinger(1);
+  // A quick, short press: it ends, and clicks.
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(calls.front(), "A began 1");
+  EXPECT_THAT(std::vector(calls.end() - 2, calls.end()),
+              testing::ElementsAre("A ended 1", "A click 1"));
+  EXPECT_THAT(calls, testing::Contains("A moved 1"));
+  EXPECT_THAT(calls, testing::Not(testing::Contains("A canceled 1")));
+
+  // Released, the pointer begins afresh with its next press.
+  NotingTarget::calls.clear();
+  Press(middle);
+  Release(middle);
+  calls = OfFinger(1);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "A began 1");
+  EXPECT_THAT(calls, testing::Not(testing::Contains("A canceled 1")));
+}
+
+}  // namespace
