@@ -1,6 +1,7 @@
 #include "games/boats/boat/BoatFloat.h"
 
 #include "engine/render/view/Camera.h"
+#include "engine/scene/Template.h"
 #include "games/boats/boat/BoatDetection.h"
 #include "games/boats/boat/BoatDrag.h"
 #include "games/vehicles/SwitchScene.h"
@@ -162,6 +163,29 @@ TEST_F(BoatDetectionTest, AfterTheBackButtonTheBoatLeavesUnheard) {
   RunFor(0.1f);
   EXPECT_EQ(Area().enters, 1);
   EXPECT_EQ(Area().exits, 0);
+}
+
+class VoyagePaceTest : public EngineTest {
+ protected:
+  ~VoyagePaceTest() override { BoatDrag::instance = {}; }
+};
+
+// A child who holds a finger on the sea ahead of the boat reaches the finish port at x 1000 in a
+// minute and a half, whatever the sea's hold on the hull.
+TEST_F(VoyagePaceTest, AFingerHeldOnTheSeaCarriesTheBoatToTheFinishInAMinuteAndAHalf) {
+  LoadScene("boats/Boats");
+  const Vec3 start(4, -1, 0);
+  auto& boat =
+      *Instantiate("boats/BoatTransformers", {.position = start})->GetComponent<BoatDrag>();
+  boat.BoatInitialize(start);
+  boat.SetWater();
+  boat.Run(start, {});
+  RunFor(4);
+  ASSERT_TRUE(boat.isTouchable());
+
+  const Vec3 ahead = Camera::Main()->WorldToScreen(start + Vec3(8, -2, 0));
+  Press({ahead.x, ahead.y});
+  EXPECT_TRUE(RunUntil([&] { return boat.Object().Position().x > 995; }, 90));
 }
 
 }  // namespace
