@@ -36,7 +36,9 @@ TEST_F(BoatPicturesTest, EveryBoatFacesTheFinishAndCarriesNoWaterOfItsOwn) {
     auto renderer = Instantiate(std::string("boats/") + boat, {})->GetComponent<SpriteRenderer>();
     ASSERT_TRUE(renderer);
     const Sprite& picture = *renderer->GetSprite();
-    const Sprite& original = *Assets::Load<Sprite>(std::string("boats/picture:") + illustration);
+    // Held here: the loaded illustration lives only as long as someone holds it.
+    auto held = Assets::Load<Sprite>(std::string("boats/picture:") + illustration);
+    const Sprite& original = *held;
 
     int mirrored = 0, unmirrored = 0;
     for (int row = 0; row < 12; ++row) {
