@@ -403,6 +403,28 @@ TEST_F(FlightTest, AChangeOfFlyingStateCrossFadesTheEngineInSevenTenths) {
   EXPECT_FALSE(sources[0].audioSource->IsPlaying());
 }
 
+// The wheel under a plane shows only while its gear is down, over the road.
+class PlaneTemplateTest : public EngineTest {
+ protected:
+  PlaneTemplateTest() { UseBuiltContent(); }
+};
+
+TEST_F(PlaneTemplateTest, TheGearShowsOnlyWhileItIsDown) {
+  LoadYaml("[{name: Plane, template: Biplane}]");
+  PlaneBehaviour& plane = Get<PlaneBehaviour>("Plane");
+  SceneObject& gear = Get("Plane/RotatingBody/Gear");
+  RunFor(0.5f);
+  EXPECT_FALSE(gear.IsActiveSelf());
+  plane.ShowChassis();
+  RunFor(0.5f);
+  EXPECT_TRUE(plane.ChassisState());
+  EXPECT_TRUE(gear.IsActiveSelf());
+  plane.HideChassis();
+  RunFor(0.5f);
+  EXPECT_FALSE(gear.IsActiveSelf());
+  EXPECT_FALSE(plane.ChassisState());
+}
+
 TEST(FreeStickerTest, FlightsOneFiveAndTenGiveOneWhileFewerThanThreeAreEarned) {
   struct Case {
     int flights, earned;
