@@ -425,6 +425,24 @@ TEST_F(PlaneTemplateTest, TheGearShowsOnlyWhileItIsDown) {
   EXPECT_FALSE(plane.ChassisState());
 }
 
+// A helicopter's rotor is heard from the moment it idles until the helicopter is switched off.
+TEST_F(PlaneTemplateTest, AHelicoptersPropellerSoundsFromIdlingOnUntilItIsSwitchedOff) {
+  // Parked outside a flight, as in the painting garage.
+  LoadYaml(
+      "[{name: Plane, template: Chopper, components: [PlaneTakeoffController: {enabled: false}]}]");
+  AudioSource& rotor = Get<AudioSource>("Plane/RotatingBody/Propeller");
+  Step();
+  EXPECT_FALSE(rotor.IsPlaying());
+  auto& states = Signals::Get<Vehicles::Messaging::AirVehicleFlyingStateSignal>();
+  states.Dispatch(AirVehicleFlyingState::Idling);
+  states.Dispatch(AirVehicleFlyingState::TakeOff);
+  Step();
+  EXPECT_TRUE(rotor.IsPlaying());
+  EXPECT_GT(rotor.Volume(), 0);
+  Get("Plane/RotatingBody/Propeller").SetActive(false);
+  EXPECT_FALSE(rotor.IsPlaying());
+}
+
 TEST(FreeStickerTest, FlightsOneFiveAndTenGiveOneWhileFewerThanThreeAreEarned) {
   struct Case {
     int flights, earned;
