@@ -403,6 +403,46 @@ TEST_F(FlightTest, AChangeOfFlyingStateCrossFadesTheEngineInSevenTenths) {
   EXPECT_FALSE(sources[0].audioSource->IsPlaying());
 }
 
+// The wheel under a plane shows only while its gear is down, over the road.
+class PlaneTemplateTest : public EngineTest {
+ protected:
+  PlaneTemplateTest() { UseBuiltContent(); }
+};
+
+TEST_F(PlaneTemplateTest, TheGearShowsOnlyWhileItIsDown) {
+  LoadYaml("[{name: Plane, template: Biplane}]");
+  PlaneBehaviour& plane = Get<PlaneBehaviour>("Plane");
+  SceneObject& gear = Get("Plane/RotatingBody/Gear");
+  RunFor(0.5f);
+  EXPECT_FALSE(gear.IsActiveSelf());
+  plane.ShowChassis();
+  RunFor(0.5f);
+  EXPECT_TRUE(plane.ChassisState());
+  EXPECT_TRUE(gear.IsActiveSelf());
+  plane.HideChassis();
+  RunFor(0.5f);
+  EXPECT_FALSE(gear.IsActiveSelf());
+  EXPECT_FALSE(plane.ChassisState());
+}
+
+// A helicopter's rotor is heard from the moment it idles until the helicopter is switched off.
+TEST_F(PlaneTemplateTest, AHelicoptersPropellerSoundsFromIdlingOnUntilItIsSwitchedOff) {
+  // Parked outside a flight, as in the painting garage.
+  LoadYaml(
+      "[{name: Plane, template: Chopper, components: [PlaneTakeoffController: {enabled: false}]}]");
+  AudioSource& rotor = Get<AudioSource>("Plane/RotatingBody/Propeller");
+  Step();
+  EXPECT_FALSE(rotor.IsPlaying());
+  auto& states = Signals::Get<Vehicles::Messaging::AirVehicleFlyingStateSignal>();
+  states.Dispatch(AirVehicleFlyingState::Idling);
+  states.Dispatch(AirVehicleFlyingState::TakeOff);
+  Step();
+  EXPECT_TRUE(rotor.IsPlaying());
+  EXPECT_GT(rotor.Volume(), 0);
+  Get("Plane/RotatingBody/Propeller").SetActive(false);
+  EXPECT_FALSE(rotor.IsPlaying());
+}
+
 TEST(FreeStickerTest, FlightsOneFiveAndTenGiveOneWhileFewerThanThreeAreEarned) {
   struct Case {
     int flights, earned;
