@@ -2,6 +2,8 @@
 #include "games/planes/heroes/FinishReturn.h"
 #include "games/planes/heroes/FinishSticker.h"
 #include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/scenecontrol/PlanesPlayerActivity.h"
+#include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
@@ -137,6 +139,28 @@ TEST_F(FinishTest, TheHeroSulksBelowFourAndAHalfUntilItIsFasterThanFive) {
   EXPECT_FALSE(animator.GetBool("IsFast"));
   EXPECT_TRUE(animator.GetBool("IsFlyingDown"));
   EXPECT_FALSE(animator.GetBool("IsHolding"));
+}
+
+// The landing lets go of the steering hold, and a long quiet greets the child; a hero that has
+// gone hears neither.
+TEST_F(FinishTest, TheLandingEndsTheHoldAndALongQuietSaysHello) {
+  LoadYaml(R"(
+- name: Hero
+  components:
+    - Animator: {machine: {parameters: {IsHolding: bool, HelloColoring: trigger}, states: {Idle: {}}}}
+    - HeroPlanes
+)");
+  auto& animator = Get<Animator>("Hero");
+  animator.SetBool("IsHolding", true);
+  PlaneLandingController::onLanding();
+  EXPECT_FALSE(animator.GetBool("IsHolding"));
+  PlanesPlayerActivity::onLongInactivityAction();
+  EXPECT_TRUE(animator.GetBool("HelloColoring"));
+
+  Get("Hero").Destroy();
+  Step();
+  PlaneLandingController::onLanding();
+  PlanesPlayerActivity::onLongInactivityAction();
 }
 
 }  // namespace
