@@ -41,4 +41,28 @@ TEST_F(PlanesYardTest, EveryPlaneOfTheRowsFacesTheWayItFlies) {
   }
 }
 
+// The sign over a hangar that shows its island's plane shows it as that plane flies.
+TEST_F(PlanesYardTest, AHangarsPlaneSignFacesTheWayItsPlaneFlies) {
+  LoadYaml("- {name: Sky}");
+  struct Pair {
+    const char* hangar;
+    const char* plane;
+  };
+  for (Pair pair : {Pair{"PlaneHangarStandart", "Standart/Biplane"},
+                    {"PlaneHangarHelicopter", "Helicopters_New/Chopper"},
+                    {"PlaneHangarFuture", "Future_new/Rocket"}}) {
+    SCOPED_TRACE(pair.hangar);
+    auto hangar = Instantiate(fmt::format("planes/world/{}", pair.hangar), {});
+    auto plane = Instantiate(fmt::format("planes/Planes/{}", pair.plane), {});
+    ASSERT_TRUE(hangar && plane);
+    auto sign = hangar->Find("Sign");
+    auto body = plane->Find("RotatingBody/Body");
+    ASSERT_TRUE(sign && body);
+    EXPECT_EQ(sign->GetComponent<SpriteRenderer>()->GetSprite(),
+              body->GetComponent<SpriteRenderer>()->GetSprite());
+    EXPECT_NEAR(sign->LocalAngles().z, body->LocalAngles().z, 0.01f);
+    EXPECT_EQ(sign->LocalScale().x < 0, body->LocalScale().x < 0);
+  }
+}
+
 }  // namespace
