@@ -1,7 +1,11 @@
 #include "engine/physics/colliders/Collider.h"
+#include "engine/scene/Template.h"
+#include "games/planes/heroes/CustomHeroSound.h"
 #include "games/planes/heroes/FinishReturn.h"
 #include "games/planes/heroes/FinishSticker.h"
 #include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/scenecontrol/PlanesPlayerActivity.h"
+#include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
@@ -137,6 +141,56 @@ TEST_F(FinishTest, TheHeroSulksBelowFourAndAHalfUntilItIsFasterThanFive) {
   EXPECT_FALSE(animator.GetBool("IsFast"));
   EXPECT_TRUE(animator.GetBool("IsFlyingDown"));
   EXPECT_FALSE(animator.GetBool("IsHolding"));
+}
+
+// The landing lets go of the steering hold, and a long quiet greets the child; a hero that has
+// gone hears neither.
+TEST_F(FinishTest, TheLandingEndsTheHoldAndALongQuietSaysHello) {
+  LoadYaml(R"(
+- name: Hero
+  components:
+    - Animator: {machine: {parameters: {IsHolding: bool, HelloColoring: trigger}, states: {Idle: {}}}}
+    - HeroPlanes
+)");
+  auto& animator = Get<Animator>("Hero");
+  animator.SetBool("IsHolding", true);
+  PlaneLandingController::onLanding();
+  EXPECT_FALSE(animator.GetBool("IsHolding"));
+  PlanesPlayerActivity::onLongInactivityAction();
+  EXPECT_TRUE(animator.GetBool("HelloColoring"));
+
+  Get("Hero").Destroy();
+  Step();
+  PlaneLandingController::onLanding();
+  PlanesPlayerActivity::onLongInactivityAction();
+}
+
+// The raccoon says a word of its own as a reaction begins: one recording of that reaction.
+TEST_F(FinishTest, TheHeroSpeaksAsItsReactionsBegin) {
+  LoadYaml("[{name: Sounds, components: [AudioSource, Fenra.Common.SoundsPlayer]}]");
+  auto hero = Instantiate("planes/hero/PlaneHero", {});
+  ASSERT_TRUE(hero);
+  Step();
+  auto& voice = *hero->GetComponent<CustomHeroSound>();
+  // A played recording is heard from a source of the pool that takes its name.
+  auto heard = [&](const CustomHeroSound::Clips& clips) {
+    int found = 0;
+    for (const auto& clip : clips) found += Exists(clip->Name());
+    return found;
+  };
+  struct Case {
+    const char* trigger;
+    const CustomHeroSound::Clips& recordings;
+  };
+  for (const Case& c : {Case{"Clash", voice.clash}, {"Stunning", voice.stun}, {"No", voice.no}}) {
+    SCOPED_TRACE(c.trigger);
+    ASSERT_FALSE(c.recordings.empty());
+    EXPECT_EQ(heard(c.recordings), 0);
+    hero->GetComponent<Animator>()->SetTrigger(c.trigger);
+    Step(3);
+    EXPECT_EQ(heard(c.recordings), 1);
+    RunFor(2);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/physics/colliders/Collider.h"
+#include "games/planes/audio/AirVehicleSound.h"
 #include "games/planes/hangars/Hangars.h"
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/heroes/ManagersController.h"
@@ -97,12 +98,19 @@ TEST_F(RoadTest, SwitchingTheFlightOffLeavesOnlyTheTakeOffWhenAsked) {
   EXPECT_FALSE(data.currentPlaneLandingController->IsEnabled());
   EXPECT_FALSE(data.currentPlaneHitTrigger->IsEnabled());
   EXPECT_FALSE(data.animator->IsEnabled());
+  ASSERT_TRUE(data.currentPlaneSound);
+  EXPECT_FALSE(data.currentPlaneSound->IsEnabled());
   EXPECT_TRUE(data.currentPlaneTakeoffController->IsEnabled());
   EXPECT_EQ(data.currentPlaneBehaviour->Mode(), PlaneMode::None);
   // The hero sits at its seat, at its own scale.
   SceneObject& hero = HeroPlanes::instance->Object();
   EXPECT_EQ(&*hero.Parent(), &*data.currentPlaneController->heroPosition);
   EXPECT_THAT(hero.LocalScale(), IsNear(Vec3(1.4f, 1.4f, 1)));
+  // The engine is heard again once the plane rolls out, and falls silent with the flight.
+  data.SetPlaneSoundActive();
+  EXPECT_TRUE(data.currentPlaneSound->IsEnabled());
+  data.TogglePlaneComponents(false, false);
+  EXPECT_FALSE(data.currentPlaneSound->IsEnabled());
 }
 
 // Twice in the garage with the same plane: one outline, off once the garage goes.

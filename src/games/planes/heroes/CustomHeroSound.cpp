@@ -1,5 +1,7 @@
 #include "games/planes/heroes/CustomHeroSound.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/StateBehaviour.h"
 #include "games/planes/heroes/HeroPlanes.h"
 #include "shell/services/sound/SoundsPlayer.h"
 
@@ -79,5 +81,20 @@ void CustomHeroSound::PlayRandomAnimation(HeroReaction heroReaction) {
   Ref<Fenra::Common::SoundsPlayer> sounds = Fenra::Common::SoundsPlayer::Instance;
   if (clip && sounds) sounds->PlaySoundOneShot(clip, Object().Position(), HearingDistance);
 }
+
+// A state of the hero's machine that speaks as it begins: one recording of its reaction, from the
+// hero's voice on the animator's object.
+class HeroReactionSound : public StateBehaviour {
+ public:
+  void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+    if (Ref<CustomHeroSound> voice = animator.Object().GetComponent<CustomHeroSound>()) {
+      voice->PlayRandomAnimation(reaction);
+    }
+  }
+
+ private:
+  HeroReaction reaction = HeroReaction::Happy;
+  ENGINE_TYPE(HeroReactionSound, StateBehaviour, Fields(reaction));
+};
 
 }  // namespace Planes

@@ -3,7 +3,9 @@
 #include "games/planes/heroes/FinishSticker.h"
 #include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/places/PlaceSeams.h"
+#include "games/planes/scenecontrol/PlanesPlayerActivity.h"
 #include "games/planes/vehicles/LoadedPlane.h"
+#include "games/planes/vehicles/PlaneLandingController.h"
 
 namespace Planes {
 
@@ -74,9 +76,14 @@ void HeroPlanes::Listen(bool listen) {
   auto& painting = Signals::Get<PlanesSignals::PlanesPaintingSceneLoadedSignal>();
   animation.RemoveListenersOf(this);
   painting.RemoveListenersOf(this);
+  PlanesPlayerActivity::onLongInactivityAction.RemoveAllOf(this);
+  PlaneLandingController::onLanding.RemoveAllOf(this);
   if (!listen) return;
   animation.AddListener(this, &HeroPlanes::PlayAnimation);
   painting.AddListener(this, &HeroPlanes::SetUpColoring);
+  // A child who leaves the garage alone is greeted; a landing lets go of the hold.
+  PlanesPlayerActivity::onLongInactivityAction.Add(this, &HeroPlanes::PlayHelloAnimation);
+  PlaneLandingController::onLanding.Add(this, &HeroPlanes::ResetAnimatorParameters);
 }
 
 // --- Parameters ---

@@ -1,6 +1,7 @@
 #include "games/planes/outdoor/PlaneData.h"
 
 #include "engine/physics/Body.h"
+#include "games/planes/audio/AirVehicleSound.h"
 #include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/outdoor/OutdoorPieces.h"
@@ -48,6 +49,8 @@ void PlaneData::SetPlaneInMemory(const Ref<SceneObject>& plane, bool) {
   currentPlaneLandingController =
       plane->GetComponentInChildren<PlaneLandingController>(Search::All);
   currentPlaneHitTrigger = plane->GetComponentInChildren<PlaneHitTrigger>(Search::All);
+  currentPlaneSound = plane->GetComponentInChildren<AirVehicleSound>(Search::All);
+  currentSinglePlaneSound = plane->GetComponentInChildren<AirVehicleSingleSound>(Search::All);
   currentTrailController = plane->GetComponent<TrailController>();
   planeBodyObject = {};
   if (currentPlaneView) {
@@ -106,6 +109,8 @@ void PlaneData::TogglePlaneComponents(bool newState, bool isTakeOffEnabled) {
   }
   if (currentPlaneManualModeController) currentPlaneManualModeController->SetEnabled(newState);
   if (currentPlaneLandingController) currentPlaneLandingController->SetEnabled(newState);
+  if (currentPlaneSound) currentPlaneSound->SetEnabled(newState);
+  if (currentSinglePlaneSound) currentSinglePlaneSound->SetEnabled(newState);
   if (currentPlaneHitTrigger) {
     currentPlaneHitTrigger->SetEnabled(newState);
     if (auto collider = currentPlaneHitTrigger->Object().GetComponent<Collider>()) {
@@ -159,7 +164,9 @@ void PlaneData::ExitFromMiniGame() {
   }
 }
 
-void PlaneData::SetPlaneSoundActive() {}
+void PlaneData::SetPlaneSoundActive() {
+  if (currentPlaneSound) currentPlaneSound->SetEnabled(true);
+}
 
 void PlaneData::SetPlaneActive() {
   TogglePlaneComponents(true, false);
