@@ -113,6 +113,11 @@ TEST_F(MudTest, WhatFallsInSplashesOnceAndThrowsMudOnlyWhenItFallsFasterThanFour
     EXPECT_EQ(Mud().IsSimulating(), c.ripples) << c.speed;
     EXPECT_EQ(Splashes(), c.particles ? 1 : 0) << c.speed;
     EXPECT_EQ(sounds, c.ripples ? 1 : 0) << c.speed;
+    // Stood up out of the surface by three quarters of a turn about x.
+    for (auto& splash : Get("Pool").Children()) {
+      if (splash.Name().starts_with("Splash"))
+        EXPECT_THAT(splash.Rotation() * Vec3(0, 0, 1), IsNear(Vec3(0, 1, 0)));
+    }
     // The splash is gone a second later.
     RunFor(1.2f);
     EXPECT_EQ(Splashes(), 0);

@@ -187,7 +187,9 @@ void WaterSimulationCars::GenerateRippleAtPosition(Vec3 position, float width, f
 void WaterSimulationCars::InstantiateParticleSystem(FloatingObject* body, float height,
                                                     Vec3 position) {
   Vec3 place = Vec3(position.x, height, position.z) + _particleSystemPosOffset;
-  Ref<SceneObject> splash = Instantiate(_particleS, {.parent = &Object(), .position = place});
+  // A splash is made lying down: a three-quarter turn about x stands its depth up out of the pool.
+  Ref<SceneObject> splash = Instantiate(
+      _particleS, {.parent = &Object(), .position = place, .rotation = FromEuler({270, 0, 0})});
   if (_particleSystemSorting) {
     if (Ref<Renderer> renderer = splash->GetComponentInChildren<Renderer>()) {
       renderer->SetSortingLayer(_particleSystemSortingLayerName);
