@@ -131,7 +131,7 @@ void WaterRipples::Paint() {
     for (int x = 0; x < _size.x; ++x) {
       float slope = HeightAt(std::min(x + 1, _size.x - 1), y) - HeightAt(std::max(x - 1, 0), y) +
                     HeightAt(x, std::min(y + 1, _size.y - 1)) - HeightAt(x, std::max(y - 1, 0));
-      float grey = std::clamp(_rest + slope * _shade * 10, 0.f, 1.f);
+      float grey = std::clamp(_rest + _shade * std::tanh(slope * 4), 0.f, 1.f);
       image.At(x, _size.y - 1 - y) = Color32::From(Color(grey, grey, grey, 1));
     }
   }

@@ -49,7 +49,7 @@ class WaterRipples : public Component {
   float _texelsPerUnit = 8;
   // Of a height, kept from one step to the next; and how strongly a body's vertical speed rings.
   float _damping = 0.96f, _strength = 0.08f;
-  // How much lighter or darker the steepest ring draws, and the grey of the still face.
+  // How much lighter or darker the steepest ring draws at most, and the grey of the still face.
   float _shade = 0.3f, _rest = 0.85f;
   // Slower bodies cross without a ring.
   float _leastSpeed = 1;
