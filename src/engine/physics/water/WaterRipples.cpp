@@ -77,7 +77,9 @@ void WaterRipples::DropUnderBodies() {
   float surface = Object().TransformPoint(Vec3(_pool->HandlePosition(WaterPool::Handle::Top), 0)).y;
   ContactList::Instance().ForEachTouching(*trigger, [&](AnyCollider& other) {
     if (other.IsTrigger()) return;
-    Ref<Body> body = other.Object().GetComponent<Body>();
+    // A collider of the plane may belong to a body on an object above it.
+    auto* flat = dynamic_cast<Collider*>(&other);
+    Ref<Body> body = flat ? flat->GetBody() : other.Object().GetComponent<Body>();
     if (!body) return;
     float speed = body->Velocity().y;
     Bounds bounds = other.WorldBounds();
