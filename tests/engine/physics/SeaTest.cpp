@@ -1,7 +1,9 @@
 #include "engine/physics/Recorder.h"
 #include "engine/physics/water/SeaSurface.h"
 #include "engine/physics/water/WaterPool.h"
+#include "engine/physics/water/WaterRipples.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/view/Camera.h"
 
 namespace {
@@ -115,6 +117,55 @@ TEST_F(SeaTest, APoolRipplesWhereABodyFallsInGivesUnderItAndCalmsDown) {
   RunFor(6);
   for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.HeightAt(x), -3) << x;
   EXPECT_EQ(drawn(8), 0);
+}
+
+TEST_F(SeaTest, RingsSpreadOverAPoolFromWhereABodyFallsInAndDieAway) {
+  LoadYaml(R"(
+- name: Pond
+  components:
+    - WaterPool: {top: [0, 0], bottom: [0, -2], left: [-4, -1], right: [4, -1], springs: false}
+    - MeshRenderer
+    - WaterRipples: {texelsPerUnit: 4}
+- {name: Stone, position: [-2, 1], components: [{Body: {gravityScale: 0, velocity: [0, -4]}}, {BoxCollider: {size: [0.5, 0.5]}}]}
+)");
+  auto& rings = Get<WaterRipples>("Pond");
+  ASSERT_EQ(rings.FieldSize(), Vec2Int(32, 8));
+  EXPECT_EQ(Get<MeshRenderer>("Pond").SharedMaterial()->MainTexture(), rings.RippleTexture());
+  RunFor(0.1f);
+  EXPECT_FALSE(rings.IsMoving());
+  // It crosses the surface above texel 8 and rings there; the far side hears it later.
+  auto loudest = [&](int from, int to) {
+    float most = 0;
+    for (int x = from; x < to; ++x) {
+      for (int y = 0; y < 8; ++y) most = std::max(most, std::abs(rings.HeightAt(x, y)));
+    }
+    return most;
+  };
+  bool nearFirst = false;
+  for (int frame = 0; frame < 30 && !nearFirst; ++frame) {
+    Step();
+    nearFirst = loudest(6, 11) > 0.01f && loudest(26, 32) == 0;
+  }
+  EXPECT_TRUE(nearFirst);
+  Get("Stone").SetPosition({20, 5, 0});
+  // A ring, not a stain: where it fell in the face swings back above rest.
+  bool rebounded = false;
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    for (int y = 0; y < 8; ++y) rebounded |= rings.HeightAt(8, y) > 0.001f;
+  }
+  EXPECT_TRUE(rebounded);
+  EXPECT_GT(loudest(26, 32), 0);
+  RunFor(10);
+  EXPECT_FALSE(rings.IsMoving());
+  EXPECT_EQ(loudest(0, 32), 0);
+
+  // Where a body left, once told.
+  rings.exitRipplePosition = {3, 0, 0};
+  rings.exitRipple = true;
+  Step();
+  EXPECT_FALSE(rings.exitRipple);
+  EXPECT_GT(loudest(26, 30), 0);
 }
 
 // A wide, flat hull with its weight set low, under where it floats, started on its back or its

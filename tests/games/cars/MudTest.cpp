@@ -113,6 +113,11 @@ TEST_F(MudTest, WhatFallsInSplashesOnceAndThrowsMudOnlyWhenItFallsFasterThanFour
     EXPECT_EQ(Mud().IsSimulating(), c.ripples) << c.speed;
     EXPECT_EQ(Splashes(), c.particles ? 1 : 0) << c.speed;
     EXPECT_EQ(sounds, c.ripples ? 1 : 0) << c.speed;
+    // Stood up out of the surface by three quarters of a turn about x.
+    for (auto& splash : Get("Pool").Children()) {
+      if (splash.Name().starts_with("Splash"))
+        EXPECT_THAT(splash.Rotation() * Vec3(0, 0, 1), IsNear(Vec3(0, 1, 0)));
+    }
     // The splash is gone a second later.
     RunFor(1.2f);
     EXPECT_EQ(Splashes(), 0);
@@ -310,6 +315,38 @@ TEST_F(MudTest, APoolOfSpaceFeelsWhatFallsInWithSpheres) {
   RunFor(0.5f);
   EXPECT_TRUE(Mud().IsSimulating());
   EXPECT_EQ(Splashes(), 1);
+}
+
+TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
+  LoadYaml(R"(
+- name: Pool
+  components:
+    - WaterPool: {top: [0, 0], bottom: [0, -2], left: [-5, -1], right: [5, -1], springs: false, segmentsPerUnit: 2}
+    - MeshRenderer
+    - WaterRipples
+    - WaterSimulationCars: {particleS: /Splash, splashSound: cars/mud/splash, buoyantForceMode: None, playerOnExitRipple: true}
+- {name: Splash, active: false}
+- {name: Crate, position: [-2, 0.7], components: [{Body: {gravityScale: 0, velocity: [0, -1]}}, {BoxCollider: {size: [1, 1]}}]}
+- {name: Car, position: [3, -0.5], tag: Player, components: [{Body: {type: Kinematic}}, {BoxCollider: {trigger: true, size: [1, 0.5]}}]}
+)");
+  // Slower than any ripple of the springs, it still splashes as it comes in, once; the player's
+  // entry splashes too.
+  RunFor(0.5f);
+  EXPECT_EQ(Splashes(), 2);
+  EXPECT_EQ(sounds, 2);
+  Get<Body>("Crate").SetVelocity({0, -6});
+  RunFor(0.3f);
+  EXPECT_EQ(Splashes(), 2);
+  EXPECT_FALSE(Mud().IsSimulating());
+  EXPECT_THAT(Surface(), testing::Each(0.f));
+  EXPECT_TRUE(Get<WaterRipples>("Pool").IsMoving());
+
+  // The player's exit is handed to the rings.
+  RunFor(10);
+  ASSERT_FALSE(Get<WaterRipples>("Pool").IsMoving());
+  Get("Car").SetPosition({3, 3, 0});
+  Step(2);
+  EXPECT_TRUE(Get<WaterRipples>("Pool").IsMoving());
 }
 
 TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {

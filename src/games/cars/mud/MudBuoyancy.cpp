@@ -48,6 +48,8 @@ void WaterSimulationCars::Buoyancy() {
 
 // The surface's height over the middle of a body.
 float WaterSimulationCars::WaterHeightAt(const Bounds& bounds) const {
+  // Rings are drawn, not shaped: the surface stays level.
+  if (_hasRippleScript) return _waterLineCurrentWorldPos.y;
   int n = _surfaceVertsCount;
   float along = std::abs(_leftHandleGlobalPos.x - bounds.Center().x) * _pool->SegmentsPerUnit();
   int i = std::min(n - 1, static_cast<int>(std::floor(along)));

@@ -41,14 +41,18 @@ void WaterSimulationCars::ContactBegins(AnyCollider& collider,
   Vec3 position = collider.Object().Position();
   if (!body->IsPlayer()) {
     _floatingObjects.push_back(std::move(body));
-    // Without springs the waves would not take a body's fall, so it splashes as it enters.
-    if (!_springSimulation && _surfaceWaves == SurfaceWaves::SineWaves)
+    // Rings, or waves without springs, would not take a body's fall, so it splashes as it enters.
+    bool moving = _floatingObjects.back()->Velocity().y != 0;
+    if ((_hasRippleScript && moving) ||
+        (!_springSimulation && _surfaceWaves == SurfaceWaves::SineWaves))
       GenerateParticleSystemAndSoundEffect(position);
     return;
   }
   _onContactPlayerDetected = true;
   _floatingObjects.push_back(std::move(body));
-  if (_characterControllerType == CharacterControllerType::RaycastBased) {
+  if (_hasRippleScript) {
+    GenerateParticleSystemAndSoundEffect(position);
+  } else if (_characterControllerType == CharacterControllerType::RaycastBased) {
     _interactionTimeCount = 0;
     GenerateRippleAtPosition(position, _rippleWidth, _playerOnEnterVelocity, true);
   }
@@ -78,7 +82,13 @@ void WaterSimulationCars::ContactEnds(AnyCollider& collider) {
 }
 
 void WaterSimulationCars::OnContactExitPlayer(Vec3 position) {
-  if (_playerOnExitRipple) {
+  if (_hasRippleScript) {
+    if (_playerOnExitPSAndSound) GenerateParticleSystemAndSoundEffect(position);
+    if (_playerOnExitRipple) {
+      _ripples->exitRipplePosition = position;
+      _ripples->exitRipple = true;
+    }
+  } else if (_playerOnExitRipple) {
     _interactionTimeCount = 0;
     bool raycast = _characterControllerType == CharacterControllerType::RaycastBased;
     GenerateRippleAtPosition(position, raycast ? _rippleWidth : _playerBoundingBoxSize.x,
@@ -187,7 +197,9 @@ void WaterSimulationCars::GenerateRippleAtPosition(Vec3 position, float width, f
 void WaterSimulationCars::InstantiateParticleSystem(FloatingObject* body, float height,
                                                     Vec3 position) {
   Vec3 place = Vec3(position.x, height, position.z) + _particleSystemPosOffset;
-  Ref<SceneObject> splash = Instantiate(_particleS, {.parent = &Object(), .position = place});
+  // A splash is made lying down: a three-quarter turn about x stands its depth up out of the pool.
+  Ref<SceneObject> splash = Instantiate(
+      _particleS, {.parent = &Object(), .position = place, .rotation = FromEuler({270, 0, 0})});
   if (_particleSystemSorting) {
     if (Ref<Renderer> renderer = splash->GetComponentInChildren<Renderer>()) {
       renderer->SetSortingLayer(_particleSystemSortingLayerName);

@@ -119,6 +119,17 @@ void WaterSimulationCars::WaterAnimation() {
   }
 }
 
+// With rings drawn by the ripple texture the mesh keeps its shape: only the top edge object moves
+// the level, through the trigger and what the shaders are told.
+void WaterSimulationCars::ShaderAnimation() {
+  TopEdgeMoved();
+  float offset = _defaultWaterHeight - _originalWaterHeight;
+  UpdateTopLeftRightHandles();
+  UpdateCollider();
+  SetShaderValue(*this, "_HeightOffset", offset);
+  SetShaderValue(*this, "_WaterHeight", _pool->Height());
+}
+
 void WaterSimulationCars::WidthChanged() {
   float left = HandleAt(Side::Left).x, wide = std::abs(left - HandleAt(Side::Right).x);
   Vec2 top = HandleAt(Side::Top), bottom = HandleAt(Side::Bottom);

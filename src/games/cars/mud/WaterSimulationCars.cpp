@@ -74,6 +74,12 @@ void WaterSimulationCars::OnCreate() {
     return;
   }
   _pool->Rebuild();
+  _ripples = GetComponent<WaterRipples>();
+  if (_ripples) {
+    _ripples->CreateTextures();
+    _springSimulation = _tiling = false;
+    _hasRippleScript = true;
+  }
   _mesh = _pool->FrontMesh();
   _rScaleFactor = 1 / _scaleFactor;
   ReadMesh();
@@ -105,7 +111,13 @@ void WaterSimulationCars::OnPhysicsStep() {
   if (_surfaceWaves == SurfaceWaves::SineWaves) SineWaves();
   if (_makeSplash && (_splashWait -= StepSeconds) <= 0) _makeSplash = false;
   if (_surfaceWaves == SurfaceWaves::RandomSplashes && !_makeSplash) RandomWave();
-  if (_animationMethod != AnimationMethod::None) WaterAnimation();
+  if (_animationMethod != AnimationMethod::None) {
+    if (_hasRippleScript) {
+      ShaderAnimation();
+    } else {
+      WaterAnimation();
+    }
+  }
   if (_springSimulation) WaterWaves();
   WaterMesh();
   if (!_springSimulation && _surfaceWaves != SurfaceWaves::None) UpdateWaterLinePoints();

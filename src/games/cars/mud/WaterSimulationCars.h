@@ -22,6 +22,7 @@
 #include "engine/physics/water/Clipping.h"
 #include "engine/physics/water/FloatingObject.h"
 #include "engine/physics/water/WaterPool.h"
+#include "engine/physics/water/WaterRipples.h"
 #include "engine/render/renderers/MeshRenderer.h"
 
 namespace Cars {
@@ -184,6 +185,7 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   void WaterDisplacement();
   void ApplyWaterDisplacement(int index);
   void WaterAnimation();
+  void ShaderAnimation();
   void WaterMesh();
   void UpdateTopLeftRightHandles();
   void UpdateWaterHeight();
@@ -229,6 +231,9 @@ class WaterSimulationCars : public PoolSurfaceSettings,
 
   // Run-time state.
   Ref<WaterPool> _pool;
+  // With one, its rings draw the surface's motion and the surface itself keeps still.
+  Ref<WaterRipples> _ripples;
+  bool _hasRippleScript = false;
   std::shared_ptr<Mesh> _mesh;
   int _surfaceVertsCount = 0;
   std::vector<Vec3> _frontMeshVertices;
