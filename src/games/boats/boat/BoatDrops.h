@@ -1,6 +1,6 @@
 // Two small effects of the boat on the sea. `BoatCollisionDetector` is an area of the voyage that
-// animates and sprays while the boat is in it; `BoatDropsParticles` is the spray that falls from the
-// boat while it is up in the air above the water, each drop living as long as it takes to fall
+// animates and sprays while the boat is in it; `BoatDropsParticles` is the spray that falls from
+// the boat while it is up in the air above the water, each drop living as long as it takes to fall
 // back to the sea.
 #pragma once
 
