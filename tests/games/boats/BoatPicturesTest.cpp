@@ -64,4 +64,24 @@ TEST_F(BoatPicturesTest, EveryBoatFacesTheFinishAndCarriesNoWaterOfItsOwn) {
   }
 }
 
+// The voyage's waves roll by sliding their picture along itself: it must be a picture of its own
+// that repeats, or it would slide in its neighbours in a shared sheet.
+TEST_F(BoatPicturesTest, TheWavesRollOnAPictureOfTheirOwnThatRepeats) {
+  LoadYaml(R"(
+- name: Waves
+  components: [SpriteRenderer: {sprite: boats/props/wave, size: [24, 1]}, WaveMover: {speed: 0.25}]
+)");
+  auto& renderer = Get<SpriteRenderer>("Waves");
+  const Sprite& picture = *renderer.GetSprite();
+  ASSERT_TRUE(picture.GetTexture());
+  EXPECT_TRUE(picture.GetTexture()->Repeats());
+  EXPECT_EQ(picture.PixelRect().width, picture.GetTexture()->Pixels().Size().x);
+  std::vector<float> offsets;
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    offsets.push_back(renderer.OwnMaterial().TextureOffset().x);
+  }
+  EXPECT_THAT(offsets, testing::ElementsAre(0.25f, 0.5f, 0.75f, 0, 0.25f));
+}
+
 }  // namespace

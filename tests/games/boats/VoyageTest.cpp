@@ -1,6 +1,7 @@
 #include "analytics/StoredRows.h"
 #include "core/signals/SceneTransition.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/boats/selection/BoatData.h"
 #include "games/boats/voyage/BoatsGarrage.h"
 #include "games/boats/voyage/BoatsManager.h"
@@ -80,7 +81,8 @@ class VoyageTest : public EngineTest {
 - name: Manager
   components:
     - BoatsManager:
-        portDatas: [{portTemplate: PortDino, islandType: BoatTransformers}, {portTemplate: PortPirate, islandType: BoatPirate}]
+        portDatas: [{portTemplate: PortDino, islandType: BoatTransformers}, {portTemplate: PortPirate, islandType: BoatPirate},
+                    {portTemplate: PortWizard, islandType: BoatSuperhero}]
 - {name: Boat, tag: Boat, components: [BoxCollider, NotingBoat]}
 )");
     BoatData& data = *BoatData::instance;
@@ -115,6 +117,17 @@ TEST_F(VoyageTest, ThePortOfTheRouteStartsTheVoyageAndACopyWithoutGarageEndsIt) 
     BoatData::instance->DestroySelf();
     Step();
   }
+}
+
+TEST_F(VoyageTest, APortReachedByNightTakesTheNightsColoursAtTheFinishOnly) {
+  Sail(IslandType::BoatSuperhero);
+  RunFor(0.1f);
+  SceneObject& start = *BoatsManager::instance->StartPort();
+  SceneObject& finish = *BoatsManager::instance->FinishPort();
+  EXPECT_TRUE(start.Find("Sights/Sun")->IsActive());
+  EXPECT_FALSE(finish.Find("Sights/Sun")->IsActive());
+  auto quay = [](SceneObject& port) { return port.Find("Quay")->GetComponent<SpriteRenderer>(); };
+  EXPECT_NE(quay(finish)->GetColor(), quay(start)->GetColor());
 }
 
 TEST_F(VoyageTest, TheBoatLeavesItsGarageOnTheDepartureTimeline) {
@@ -160,7 +173,16 @@ TEST_F(VoyageTest, TheFinishMoorsTheBoatOnceAndLoadsTheGarageAfterThePhoto) {
               testing::ElementsAre("0.0 finished", "0.0 moves to 987.6 -1 over 5.5"));
   int loads = 0;
   GlobalSceneManager::Instance->AnySceneLoadStarted.Add(this, [&] { ++loads; });
-  RunFor(12.4f);
+  // The finish's fireworks go up as the hero jumps ashore; the start port's stay dark.
+  auto fireworksLit = [](SceneObject& port) {
+    return port.Find("Fireworks/First")->IsActive() && port.Find("Fireworks/Second")->IsActive();
+  };
+  RunFor(5.4f);
+  EXPECT_FALSE(fireworksLit(*BoatsManager::instance->FinishPort()));
+  RunFor(0.2f);
+  EXPECT_TRUE(fireworksLit(*BoatsManager::instance->FinishPort()));
+  EXPECT_FALSE(fireworksLit(*BoatsManager::instance->StartPort()));
+  RunFor(6.8f);
   EXPECT_EQ(loads, 0);
   RunFor(0.2f);
   EXPECT_EQ(loads, 1);

@@ -50,6 +50,7 @@ void BoatDrag::OnCreate() {
   boatAnimation = GetComponent<BoatsAnimation>();
   boatSounds = GetComponent<BoatSounds>();
   boatSound = GetComponent<BoatSoundOnWater>();
+  dropsParticles = Object().GetComponentInChildren<BoatDropsParticles>(Search::All);
 }
 
 void BoatDrag::OnEnable() {
@@ -258,6 +259,10 @@ void BoatDrag::ResetComponents() {
   if (boatAnimation) {
     boatAnimation->SetEnabled(true);
     boatAnimation->OnEnableComponents(true);
+  }
+  if (dropsParticles) {
+    dropsParticles->SetEnabled(true);
+    dropsParticles->InitializeParticles();
   }
 }
 

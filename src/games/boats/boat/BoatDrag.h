@@ -10,6 +10,7 @@
 #include "engine/physics/joints/Joints.h"
 #include "engine/physics/water/SeaSurface.h"
 #include "engine/render/renderers/SortingGroup.h"
+#include "games/boats/boat/BoatDrops.h"
 #include "games/boats/voyage/VoyageShared.h"
 #include "games/vehicles/Seams.h"
 #include "games/vehicles/track/TouchSystem.h"
@@ -142,6 +143,7 @@ class BoatDrag : public Component,
   Ref<SortingGroup> sortingGroup;
   Ref<BoatsAnimation> boatAnimation;
   Ref<BoatSoundOnWater> boatSound;
+  Ref<BoatDropsParticles> dropsParticles;
   std::optional<float> _waterPeak;
   Task<> jointMoveRoutine;
   int _touchId = -1;

@@ -3,6 +3,7 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/render/view/Camera.h"
 #include "games/boats/ConstantsBoat.h"
+#include "games/boats/props/NightMode.h"
 #include "games/boats/selection/BoatData.h"
 #include "games/boats/voyage/BoatsGarrage.h"
 #include "games/boats/voyage/Finish.h"
@@ -66,6 +67,8 @@ void BoatsManager::MakeFinish() {
   if (Ref<BoatsGarrage> garage = _finish->GetComponentInChildren<BoatsGarrage>()) {
     garage->Object().SetActive(false);
   }
+  // A port that is reached by night takes the night's colours.
+  if (Ref<NightMode> night = _finish->GetComponent<NightMode>()) night->Switch();
 }
 
 void BoatsManager::ShowActivityExitPlacement() {

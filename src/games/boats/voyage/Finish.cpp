@@ -3,6 +3,7 @@
 #include "analytics/AppTrackZolt.h"
 #include "engine/tween/Tweens.h"
 #include "games/boats/ConstantsBoat.h"
+#include "games/boats/props/BoastFinishFireworks.h"
 #include "games/boats/selection/BoatData.h"
 #include "games/boats/voyage/StickerChest.h"
 #include "games/vehicles/photo/Photograph.h"
@@ -97,6 +98,8 @@ void Finish::HeroJumpOut() {
     Ref<SceneObject> boatObject = boat ? Ref<SceneObject>(&boat->AsComponent().Object()) : nullptr;
     hero->Jump(_heroPosition->Position(), HeroJumpPower, HeroJumpTime, boatObject, false);
   }
+  if (Ref<BoastFinishFireworks> fireworks = BoastFinishFireworks::instance)
+    fireworks->StartFireWorks();
   _onHeroJump();
   CallAfter(HeroSeatedAfter, [this] {
     Ref<HeroShared> seated = HeroShared::instance;
