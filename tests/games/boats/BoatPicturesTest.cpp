@@ -37,7 +37,7 @@ TEST_F(BoatPicturesTest, EveryBoatFacesTheFinishAndCarriesNoWaterOfItsOwn) {
     ASSERT_TRUE(renderer);
     const Sprite& picture = *renderer->GetSprite();
     // Held here: the loaded illustration lives only as long as someone holds it.
-    auto held = Assets::Load<Sprite>(std::string("boats/picture:") + illustration);
+    auto held = Assets::Load<Sprite>(std::string("vehicles/picture:") + illustration);
     const Sprite& original = *held;
 
     int mirrored = 0, unmirrored = 0;
