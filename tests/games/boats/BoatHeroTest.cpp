@@ -126,6 +126,27 @@ TEST_F(BoatHeroTest, ADiveStopsTheMouthAndComingUpSplashes) {
   EXPECT_TRUE(HeroEat::instance->isActive);
 }
 
+TEST_F(BoatHeroTest, UnderWaterTheHeroCalmsDownButTakesOnNoNewMood) {
+  Boat({-6, -25});
+  Step();
+  ASSERT_TRUE(Look().GetBool("isMovedBack"));
+  ASSERT_TRUE(Look().GetBool("isFearing"));
+
+  Get("Hero").SetPosition({0, -3, 0});
+  Boat({16, -25});
+  Step();
+  ASSERT_TRUE(Hero().IsUnderWater());
+  EXPECT_FALSE(Look().GetBool("isMovedBack"));
+  EXPECT_FALSE(Look().GetBool("isFastest"));
+  EXPECT_TRUE(Look().GetBool("isFearing"));
+
+  // Still under, the boat steadies: the fright passes.
+  Boat({-6, 0});
+  Step();
+  EXPECT_FALSE(Look().GetBool("isFearing"));
+  EXPECT_FALSE(Look().GetBool("isMovedBack"));
+}
+
 TEST_F(BoatHeroTest, APupilFollowsWithinItsEye) {
   std::vector<Eye> eyes{{Get("Hero/Eye/Rest"), Get("Hero/Eye/Pupil"), 0.1f}};
   auto target = SceneObject::Create("Sticker");

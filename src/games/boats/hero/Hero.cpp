@@ -95,20 +95,22 @@ void Hero::UpdateBoatReactions() {
   BoatDrag* boat = BoatDrag::Current();
   if (!boat || !boat->Rigid()) return;
   const Vec2 v = boat->Rigid()->Velocity();
-  if (isUnderWater) return;
+  // Under water the hero stops looking back and calms down, but takes on no new mood.
   if (v.x > BackOff) SetBoolAnimation("isMovedBack", false);
-  if (v.x < BackOn) SetBoolAnimation("isMovedBack", true);
-  if (v.x >= FastestOn) SetBoolAnimation("isFastest", true);
-  if (v.x < FastestOff) SetBoolAnimation("isFastest", false);
-  const float fright = velocityForFrighteningAnimation;
-  if (v.y >= fright || v.y <= -fright) {
-    // A cake in the face outweighs a jolt.
-    if (InState("Cake")) return;
-    SetBoolAnimation("isFearing", true);
-    if (v.y >= fright) {
-      PlayAnimation(severeFright);
-    } else {
-      SetIntAnimation("random", Random::Range(0, 2));
+  if (!isUnderWater) {
+    if (v.x < BackOn) SetBoolAnimation("isMovedBack", true);
+    if (v.x >= FastestOn) SetBoolAnimation("isFastest", true);
+    if (v.x < FastestOff) SetBoolAnimation("isFastest", false);
+    const float fright = velocityForFrighteningAnimation;
+    if (v.y >= fright || v.y <= -fright) {
+      // A cake in the face outweighs a jolt.
+      if (InState("Cake")) return;
+      SetBoolAnimation("isFearing", true);
+      if (v.y >= fright) {
+        PlayAnimation(severeFright);
+      } else {
+        SetIntAnimation("random", Random::Range(0, 2));
+      }
     }
   }
   if (v.y > -Steady && v.y <= Steady && !InState(severeFright)) {
