@@ -92,14 +92,17 @@ TEST_F(HeroTest, GatedVoicesSpeakOnlyInTheirHerosState) {
   EXPECT_EQ(heard, std::vector<std::string>{"chime"});
 }
 
-TEST_F(HeroTest, AnEmptySetLeavesTheVoicePlaying) {
+TEST_F(HeroTest, AnEmptySetOrAClipItLacksLeavesTheVoicePlaying) {
   LoadYaml(R"(
 - name: Hero
-  components: [Vehicles.HeroSound: {laught: [sounds/fanfare]}]
+  components: [Vehicles.HeroSound: {laught: [sounds/fanfare], clips: [sounds/fanfare]}]
 )");
   auto& voice = Get<HeroSound>("Hero");
   voice.PlayRandomLaught();
   voice.PlayRandomWow();
+  // An animation's event may name a clip that its set does not hold.
+  voice.PlaySoundClipIndex(1);
+  voice.PlaySoundClipIndex(-1);
   Step();
   EXPECT_TRUE(voice.Source()->IsPlaying());
   EXPECT_EQ(voice.Source()->Clip()->Name(), "fanfare");

@@ -18,9 +18,9 @@ void HeroSound::PlayRandomSound(const Clips& audioClips) {
 }
 
 void HeroSound::PlaySound(const Clips& audioClips, int index) {
-  if (audioClips.empty() || !_source) return;
+  if (index < 0 || index >= std::ssize(audioClips) || !_source) return;
   _source->Stop();
-  _source->SetClip(audioClips.at(index));
+  _source->SetClip(audioClips[index]);
   _source->Play();
 }
 

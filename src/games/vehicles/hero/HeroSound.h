@@ -17,7 +17,7 @@ class HeroSound : public Component {
   using Clips = std::vector<std::shared_ptr<AudioClip>>;
 
   void PlayRandomSound(const Clips& audioClips);
-  // The caller gives an index that the set holds.
+  // Nothing for an index that the set does not hold.
   void PlaySound(const Clips& audioClips, int index);
 
   void PlaySoundClip();
