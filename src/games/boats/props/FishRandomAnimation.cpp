@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "games/boats/boat/BoatDrag.h"
+#include "games/boats/selection/BoatData.h"
 #include "games/vehicles/track/ObjectView.h"
 #include "shell/services/sound/SoundsPlayer.h"
 
@@ -58,8 +59,11 @@ class FishRandomAnimation : public Component {
     if (!_animator) _animator = Object().GetComponentInChildren<Animator>();
     if (!_objectView)
       _objectView = Object().GetComponentInChildren<Vehicles::Reusable::ObjectView>();
-    BoatDrag* boat = BoatDrag::Current();
-    if (fish && boat && std::abs(fish->Position().x - boat->Object().Position().x) <= NearBoat) {
+    // The chosen boat, also before it has left its garage.
+    Ref<BoatData> data = BoatData::instance;
+    Ref<BoatDragShared> boat = data ? data->CurrentBoatDrag : Ref<BoatDragShared>();
+    if (fish && boat &&
+        std::abs(fish->Position().x - boat->AsComponent().Object().Position().x) <= NearBoat) {
       NeedHide = false;
     }
   }
