@@ -1,5 +1,6 @@
 #include "games/boats/garage/GarageController.h"
 
+#include "engine/animation/Animator.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +94,38 @@ TEST_F(BoatsGarageTest, TheLoadingScreenGoesHalfASecondAfterTheHeroOrWithoutOne)
     BoatData::instance->DestroySelf();
     Step();
   }
+}
+
+// Back from a voyage, the boat stands in the garage as it first came: what its animator moved is
+// put back before the animator is switched off.
+TEST_F(BoatsGarageTest, TheBoatsAnimationGoesBackToRestBeforeThePainting) {
+  LoadYaml(R"(
+- {name: Data, components: [BoatData]}
+- name: Boat
+  components:
+    - Body: {gravityScale: 0}
+    - PolygonCollider: {points: [[-1, 0], [1, 0], [0, -1]]}
+    - BoatView
+    - BoatDrag
+    - BoatsAnimation: {boatsAnimator: .}
+    - Animator: {machine: {states: {Racing: {keys: {Bow:scale: 1}}}}}
+  children: [{name: Bow, scale: 0}]
+- name: Garage
+  active: false
+  components: [Boats.GarageController: {hero: []}]
+)");
+  BoatData& data = *BoatData::instance;
+  data.CurrentBoatView = Get("Boat").GetComponent<BoatView>();
+  data.CurrentBoatDrag = Get("Boat").GetComponent<BoatDragShared>();
+  Step(3);
+  ASSERT_EQ(Get("Boat/Bow").LocalScale().x, 1);
+
+  Get("Garage").SetActive(true);
+  Step(3);
+  EXPECT_EQ(Get("Boat/Bow").LocalScale().x, 0);
+  EXPECT_FALSE(Get<Animator>("Boat").IsEnabled());
+  BoatData::instance->DestroySelf();
+  Step();
 }
 
 }  // namespace

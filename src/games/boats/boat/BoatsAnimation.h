@@ -16,6 +16,10 @@ class BoatsAnimation : public Component {
  public:
   // In the garage the animator and the wake are off; they come back for the voyage.
   void OnEnableComponents(bool enabled);
+  // What the animator moved goes back to rest, and its parameters to their first values.
+  void RebindAnimator() {
+    if (boatsAnimator) boatsAnimator->Rebind();
+  }
   // At the finish: all but the moving parameter go false.
   void ResetState();
   void SetParticleEmissionOff() { SetParticleEmissionState(false); }

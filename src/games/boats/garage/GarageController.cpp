@@ -3,6 +3,7 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/input/Input.h"
 #include "games/boats/ConstantsBoat.h"
+#include "games/boats/boat/BoatsAnimation.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
@@ -97,7 +98,11 @@ Task<> GarageController::HideLoadingScreen() {
 
 void GarageController::SwitchOffComponents() {
   if (Ref<HeroShared> existing = HeroShared::instance) existing->SetEatingEnabled(false);
-  if (_currentBoatDrag) _currentBoatDrag->OnEnableComponents(false);
+  // Back from a voyage the boat stands as it first came, its bow wave and all.
+  if (Ref<BoatsAnimation> animation = _currentBoatView->GetComponent<BoatsAnimation>()) {
+    animation->RebindAnimator();
+    animation->OnEnableComponents(false);
+  }
 }
 
 void GarageController::OnDisabled() {
