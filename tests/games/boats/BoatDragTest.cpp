@@ -1,5 +1,6 @@
 #include "games/boats/boat/BoatDrag.h"
 
+#include "core/signals/SceneTransition.h"
 #include "engine/render/view/Camera.h"
 #include "games/boats/boat/BoatFloat.h"
 #include "games/boats/boat/BoatRotation.h"
@@ -182,6 +183,32 @@ TEST_F(BoatDragTest, LeavingSandRestoresTheSpringAtOnceAndRegrowsItsForceEachFra
   EXPECT_EQ(Drag().joint().MaxForce(), force + 100);
   RunFor(2);
   EXPECT_EQ(Drag().joint().MaxForce(), 1010);
+}
+
+// The chosen boat is hidden as it is made and switched off in the garage before it ever had a
+// frame; the voyage it is then handed to must still be its sea.
+TEST_F(BoatDragTest, ABoatSwitchedOffBeforeItsFirstFrameStillTakesTheVoyagesSea) {
+  LoadYaml(R"(
+- name: Sea
+  components: [SeaSurface: {width: 100, depth: 4, swellHeight: 0}]
+- name: SeaTouch
+  components: [BoatFloat: {water: /Sea}]
+- name: Boat
+  active: false
+  position: [0, -3]
+  components: [Body: {gravityScale: 0}, BoxCollider: {size: [1, 1]}, BoatDrag]
+)");
+  Step();
+  Get("Boat").SetActive(true);
+  Drag().SetEnabled(false);
+  Step();
+  Drag().SetEnabled(true);
+  SceneTransition::OnBoatsLoaded();
+  Step();
+  EXPECT_TRUE(Drag().IsUnderWater());
+  Get("Boat").SetPosition({0, 1, 0});
+  Step();
+  EXPECT_FALSE(Drag().IsUnderWater());
 }
 
 }  // namespace

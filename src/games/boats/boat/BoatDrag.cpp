@@ -51,6 +51,9 @@ void BoatDrag::OnCreate() {
   boatSounds = GetComponent<BoatSounds>();
   boatSound = GetComponent<BoatSoundOnWater>();
   dropsParticles = Object().GetComponentInChildren<BoatDropsParticles>(Search::All);
+  // From its making: the chosen boat is hidden at once and switched off in the garage, so its
+  // first frame may come only after the voyage that it must sail on has loaded.
+  SceneTransition::OnBoatsLoaded.Add(this, &BoatDrag::SetWater);
 }
 
 void BoatDrag::OnEnable() {
@@ -62,8 +65,6 @@ void BoatDrag::OnDisable() {
   Vehicles::Seam<Vehicles::ISailedVehicle>::Empty(*this);
   if (_grabArea) _grabArea->SetEnabled(false);
 }
-
-void BoatDrag::OnFirstFrame() { SceneTransition::OnBoatsLoaded.Add(this, &BoatDrag::SetWater); }
 
 void BoatDrag::OnDestroy() { SceneTransition::OnBoatsLoaded.RemoveAllOf(this); }
 

@@ -108,7 +108,6 @@ class BoatDrag : public Component,
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnFirstFrame() override;
   void OnDestroy() override;
   void OnPhysicsStep() override;
 
