@@ -189,10 +189,7 @@ TEST_F(BoatDragTest, LeavingSandRestoresTheSpringAtOnceAndRegrowsItsForceEachFra
 // frame; the voyage it is then handed to must still be its sea.
 TEST_F(BoatDragTest, ABoatSwitchedOffBeforeItsFirstFrameStillTakesTheVoyagesSea) {
   LoadYaml(R"(
-- name: Sea
-  components: [SeaSurface: {width: 100, depth: 4, swellHeight: 0}]
-- name: SeaTouch
-  components: [BoatFloat: {water: /Sea}]
+- {name: Sea, components: [SeaSurface: {width: 100, swellHeight: 0}, BoatFloat: {water: .}]}
 - name: Boat
   active: false
   position: [0, -3]
