@@ -169,6 +169,21 @@ TEST_F(RoadTest, LeavingAZoneGivesThePlaneBackInFlight) {
   EXPECT_GT(data.planeInMemory->Position().x, 47);
 }
 
+// A helicopter's rotor is its single sound: kept with the plane's parts and switched with them.
+TEST_F(RoadTest, AHelicoptersRotorIsKeptAndSwitchedWithTheFlight) {
+  PlaneData& data = Choose("Biplane");
+  EXPECT_FALSE(data.currentSinglePlaneSound);
+  data.SetVehicleInMemoryAddress("Planes/Helicopters_New/Chopper");
+  RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });
+  Step();
+  ASSERT_TRUE(data.currentSinglePlaneSound);
+  EXPECT_TRUE(data.currentSinglePlaneSound->Object().GetComponent<HelicopterPropellerSound>());
+  data.TogglePlaneComponents(false, false);
+  EXPECT_FALSE(data.currentSinglePlaneSound->IsEnabled());
+  data.TogglePlaneComponents(true, false);
+  EXPECT_TRUE(data.currentSinglePlaneSound->IsEnabled());
+}
+
 // Twice in the garage with the same plane: one outline, off once the garage goes.
 TEST_F(RoadTest, TheGarageGivesThePlaneOneOutlineHoweverOftenItComes) {
   PlaneData& data = Choose("Glider");
