@@ -1,9 +1,11 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/renderers/SortingGroup.h"
+#include "engine/render/view/Camera.h"
 #include "games/planes/audio/AirVehicleSound.h"
 #include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/hangars/Hangars.h"
+#include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/heroes/ManagersController.h"
 #include "games/planes/heroes/PlanePaintingInitializator.h"
@@ -200,6 +202,27 @@ TEST_F(RoadTest, TheGarageGivesThePlaneOneOutlineHoweverOftenItComes) {
     Step();
     EXPECT_FALSE(data.planeBodyCollider->IsEnabled());
   }
+}
+
+// In the painting garage the hero's eyes follow the brush while the child paints on the plane,
+// and it likes or dislikes the paste as the finger lifts.
+TEST_F(RoadTest, TheHeroFollowsTheBrushAndJudgesEachPaste) {
+  Choose("Biplane");
+  LoadScene("PaintingGarageIndoorPlanes");
+  RunFor(1);
+  HeroPlanes& hero = *HeroPlanes::instance;
+  Camera& camera = *Camera::Main();
+  Vec2 body = Vec2(camera.WorldToScreen(PlaneData::instance->planeBodyObject->Position()));
+  Press(body);
+  MoveFinger(body + Vec2(20, 5));
+  RunFor(0.5f);
+  EXPECT_TRUE(hero.HeroAnimator()->GetBool("IsFollowingColoring"));
+  EXPECT_EQ(hero.stalkingEyes->Target(), Vehicles::PaintDepartment::instance->BrushPoint());
+  EXPECT_TRUE(hero.IsInState("Follow_Inside"));
+  Release(body + Vec2(20, 5));
+  Step(2);
+  EXPECT_TRUE(hero.IsInState("Like") || hero.IsInState("DontLike"));
+  EXPECT_FALSE(hero.HeroAnimator()->GetBool("IsFollowingColoring"));
 }
 
 TEST_F(RoadTest, AGarageWithNoPlaneSaysSo) {
