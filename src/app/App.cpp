@@ -18,6 +18,7 @@
 #include "engine/device/Links.h"
 #include "engine/device/Phone.h"
 #include "engine/input/Input.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace app {
 namespace {
@@ -72,6 +73,14 @@ void LockDataFolder(const Path& folder) {
   }
 }
 
+// A scene opened alone goes on to others as it would after the app's start, through the shell's
+// loader, which a start scene would have made; its loading screen starts hidden.
+void GiveTheSceneALoader() {
+  if (GlobalSceneManager::Instance) return;
+  Instantiate("SceneLoader", {});
+  if (GlobalSceneManager::Instance) GlobalSceneManager::Instance->ToggleLoadingScreen(false);
+}
+
 SceneLoad LoadFirstScene(const Options& options) {
   if (!options.book.empty() || options.bookTest) {
     return Scenes::Load(BookPlayer::Player::SceneName);
@@ -121,6 +130,7 @@ App::App(const Options& options)
   _firstLoad = LoadFirstScene(options);
   Frame(Time::FrameSeconds, Drawing::None);
   _firstLoad.Completion().Result();
+  if (!options.scene.empty()) GiveTheSceneALoader();
   if (!options.book.empty()) BookPlayer::FolderHost::Play(options.book, StartScene);
   if (options.bookTest) BookPlayer::PlayerTest::Open(Application::Launch().installFolder / "books");
 }
