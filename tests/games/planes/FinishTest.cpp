@@ -3,7 +3,9 @@
 #include "games/planes/heroes/CustomHeroSound.h"
 #include "games/planes/heroes/FinishReturn.h"
 #include "games/planes/heroes/FinishSticker.h"
+#include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/places/PlaceSeams.h"
 #include "games/planes/scenecontrol/PlanesPlayerActivity.h"
 #include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/vehicles/VehicleSignals.h"
@@ -191,6 +193,26 @@ TEST_F(FinishTest, TheHeroSpeaksAsItsReactionsBegin) {
     EXPECT_EQ(heard(c.recordings), 1);
     RunFor(2);
   }
+}
+
+// The hero's eating counts real time: with the game's time stopped, a present that has reached the
+// mouth is still laughed at and given back a second later.
+TEST_F(FinishTest, TheHeroEatsInRealTime) {
+  LoadYaml(R"(
+- name: Hero
+  components: [Animator, HeroPlanes]
+  children: [{name: Mouth, components: [HeroPlanesEat: {MouthPosition: .}]}]
+- {name: Gift, position: [3, 2], components: [PresentContent]}
+)");
+  Step();
+  auto& gift = Get<PresentContent>("Gift");
+  gift.GivePresent();
+  RunFor(1.05f);
+  ASSERT_TRUE(gift.PresentMoving());
+  Time::SetScale(0);
+  RunFor(1.1f);
+  Time::SetScale(1);
+  EXPECT_FALSE(gift.PresentMoving());
 }
 
 }  // namespace
