@@ -23,14 +23,14 @@ constexpr std::string_view FinishScene = R"(
   components: [PlaneGameSession: {freeStickers: [/Stickers/Sun, /Stickers/Moon]}]
 - name: Stickers
   active: false
-  children: [{name: Sun}, {name: Moon}]
+  children: [{name: Sun, components: [SpriteRenderer: {sprite: white}]}, {name: Moon}]
 - name: Hero
   components: [Animator, HeroPlanes: {stickerPoint: Spot}]
   children:
-    - {name: Board, active: false, position: [5, 5]}
+    - {name: Board, active: false, position: [5, 5], children: [{name: Picture, active: false, components: [SpriteRenderer]}]}
     - {name: Star, active: false}
     - name: Spot
-      components: [CircleCollider: {radius: 1}, FinishSticker: {paintingIsland: ../Board, star: ../Star}]
+      components: [CircleCollider: {radius: 1}, FinishSticker: {paintingIsland: ../Board, star: ../Star, boardPicture: ../Board/Picture}]
 )";
 
 class FinishTest : public EngineTest {
@@ -68,8 +68,13 @@ TEST_F(FinishTest, AStickerNobodyTapsPopsAndIsCollectedByItself) {
   RunFor(0.2f);
   EXPECT_TRUE(Get("Hero/Board").IsActiveSelf());
   EXPECT_FALSE(Tappable());
+  // Landed, it is seen pinned to the board.
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("Hero/Board/Picture").IsActiveSelf());
+  EXPECT_EQ(Get<SpriteRenderer>("Hero/Board/Picture").GetSprite(),
+            Get<SpriteRenderer>("Stickers/Sun").GetSprite());
   EXPECT_TRUE(Get<HeroPlanes>("Hero").IsShowingSticker());
-  RunFor(2.1f);
+  RunFor(1.6f);
   EXPECT_FALSE(Get<HeroPlanes>("Hero").IsShowingSticker());
   EXPECT_EQ(Earned(), 1);
 }
