@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "engine/physics/ContactList.h"
 #include "engine/physics/colliders/Collider3D.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -13,6 +14,17 @@ namespace {
 constexpr float StepSeconds = Time::PhysicsStepSeconds;
 // Slower bodies glide in without a ripple.
 constexpr float LeastRippleSpeed = 1;
+
+// A pool's face whose surface row rises by "_HeightOffset" (in the world) when its level is told
+// to the shader rather than written into the mesh.
+const BuiltInAsset surfaceShader(Shader::Kind, "WaterSurface", [] {
+  return std::make_shared<Shader>(R"(
+    uniform float _HeightOffset = 0.0;
+    #pragma vertex
+    vec3 Place(vec3 position) { return position + vec3(0.0, _HeightOffset * inUv.y, 0.0); }
+    #pragma pixel
+    vec4 Shade() { return texture(_MainTex, uv) * tint; })");
+});
 
 }  // namespace
 
