@@ -2,6 +2,7 @@
 #include "games/cars/mud/SoundMudWater.h"
 #include "games/cars/mud/WaterSimulationCars.h"
 #include "support/EngineTest.h"
+#include "support/RenderTest.h"
 
 namespace {
 
@@ -351,7 +352,7 @@ TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
 
 TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {
   // Its body and wheels lie in the pool too, and must not be weighed as well.
-  for (std::string_view pool : {"MudPool", "SlushPool", "IcePool"}) {
+  for (std::string_view pool : {"MudPool", "SlushPool", "IcePool", "Puddle"}) {
     for (std::string_view car :
          {"CarDigger", "CarMixer", "CarRacer", "CarSledge", "CarTuk", "CarWater"}) {
       LoadYaml(fmt::format(R"(
@@ -366,3 +367,37 @@ TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {
 }
 
 }  // namespace
+
+class RingedPoolTest : public RenderTest {
+ protected:
+  RingedPoolTest() : RenderTest({80, 80}) { UseBuiltContent(); }
+};
+
+TEST_F(RingedPoolTest, ARingedPoolShowsItsLevelFollowingItsTopEdge) {
+  // Eight units of screen from y = -4 to 4; the pool's face from -4 to 0.
+  LoadYaml(R"(
+- {name: Camera, position: [0, 0, -10], components: [Camera: {size: 4}]}
+- name: Pool
+  components:
+    - WaterPool: {top: [0, 0], bottom: [0, -4], left: [-4, -2], right: [4, -2], springs: false, topColor: "#0000ff", bottomColor: "#0000ff"}
+    - {MeshRenderer: {material: {shader: WaterSurface}}}
+    - WaterRipples: {shade: 0, rest: 1}
+    - WaterSimulationCars: {buoyantForceMode: None, animationMethod: Follow, topEdge: Edge}
+  children:
+    - {name: Edge, position: [0, 0]}
+)");
+  // The blue of a pixel row a unit above the pool's top, and a unit below it.
+  auto blue = [&](float y) { return Frame().At(40, static_cast<int>((y + 4) * 10)).b > 200; };
+  Step(2);
+  EXPECT_FALSE(blue(1));
+  EXPECT_TRUE(blue(-1));
+
+  Get("Edge").SetPosition({0, 2, 0});
+  Step(2);
+  EXPECT_TRUE(blue(1)) << "the face rises with the level";
+  EXPECT_NEAR(Get<MeshRenderer>("Pool").SharedMaterial()->GetFloat("_HeightOffset"), 2, 1e-4f);
+  EXPECT_NEAR(Get<BoxCollider>("Pool").WorldBounds().max.y, 2 + Get<WaterPool>("Pool").ColliderExtraHeight(), 1e-3f);
+  Get("Edge").SetPosition({0, -2, 0});
+  Step(2);
+  EXPECT_FALSE(blue(-1)) << "and falls with it";
+}
