@@ -329,6 +329,11 @@ TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
 - {name: Splash, active: false}
 - {name: Crate, position: [-2, 0.7], components: [{Body: {gravityScale: 0, velocity: [0, -1]}}, {BoxCollider: {size: [1, 1]}}]}
 - {name: Car, position: [3, -0.5], tag: Player, components: [{Body: {type: Kinematic}}, {BoxCollider: {trigger: true, size: [1, 0.5]}}]}
+- name: Racer
+  active: false
+  position: [-4, -0.1]
+  components: [{Body: {type: Kinematic, velocity: [25, 0]}}]
+  children: [{name: FrontWheel, components: [{CircleCollider: {radius: 0.3}}]}]
 )");
   // Slower than any ripple of the springs, it still splashes as it comes in, once; the player's
   // entry splashes too.
@@ -347,6 +352,15 @@ TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
   ASSERT_FALSE(Get<WaterRipples>("Pool").IsMoving());
   Get("Car").SetPosition({3, 3, 0});
   Step(2);
+  EXPECT_TRUE(Get<WaterRipples>("Pool").IsMoving());
+
+  // A wheel spinning through rings it where it throws the mud.
+  RunFor(10);
+  ASSERT_FALSE(Get<WaterRipples>("Pool").IsMoving());
+  int before = Splashes();
+  Get("Racer").SetActive(true);
+  Step(3);
+  EXPECT_EQ(Splashes(), before + 1);
   EXPECT_TRUE(Get<WaterRipples>("Pool").IsMoving());
 }
 
