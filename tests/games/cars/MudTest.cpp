@@ -410,7 +410,8 @@ TEST_F(RingedPoolTest, ARingedPoolShowsItsLevelFollowingItsTopEdge) {
   Step(2);
   EXPECT_TRUE(blue(1)) << "the face rises with the level";
   EXPECT_NEAR(Get<MeshRenderer>("Pool").SharedMaterial()->GetFloat("_HeightOffset"), 2, 1e-4f);
-  EXPECT_NEAR(Get<BoxCollider>("Pool").WorldBounds().max.y, 2 + Get<WaterPool>("Pool").ColliderExtraHeight(), 1e-3f);
+  EXPECT_NEAR(Get<BoxCollider>("Pool").WorldBounds().max.y,
+              2 + Get<WaterPool>("Pool").ColliderExtraHeight(), 1e-3f);
   Get("Edge").SetPosition({0, -2, 0});
   Step(2);
   EXPECT_FALSE(blue(-1)) << "and falls with it";
