@@ -194,6 +194,30 @@ TEST_F(MudTest, ABodySinksUntilWhatItPutsAsideHoldsItAndIsBraked) {
   EXPECT_NEAR(At("Crate"), 0.5f, 0.15f);
 }
 
+TEST_F(MudTest, TheOutlineThatCutsABodyCanBeShown) {
+  LoadYaml(Pool(
+      "clippingMethod: Complex, meshSegmentsPerWaterLineSegment: 1, showClippingPlolygon: true",
+      R"(
+- {name: Crate, position: [0, 0.2], components: [{Body: {gravityScale: 0}}, {BoxCollider: {size: [1, 1]}}]}
+)"));
+  Step(2);
+  Ref<SceneObject> outline = Get("Pool").Find("ClipOutline");
+  ASSERT_TRUE(outline);
+  Ref<LineRenderer> line = outline->GetComponent<LineRenderer>();
+  // Along the surface over the crate, then down to the bottom and back.
+  const std::vector<Vec3>& points = line->Points();
+  ASSERT_GE(points.size(), 4u);
+  EXPECT_NEAR(points.front().y, 0, 1e-4f);
+  EXPECT_LE(points.front().x, -0.5f);
+  EXPECT_GE(points[points.size() - 3].x, 0.5f);
+  EXPECT_NEAR(points.back().y, -2, 1e-4f);
+  EXPECT_NEAR(points[points.size() - 2].y, -2, 1e-4f);
+  EXPECT_TRUE(line->Object().IsActive());
+
+  Mud().SetShowClippingPlolygon(false);
+  EXPECT_FALSE(line->Object().IsActive());
+}
+
 TEST_F(MudTest, ThePlayersBoxIsLiftedThreeTimesAsHard) {
   // A box of 1 by 1 of mass 1.5 in mud of density 1 lies half under, however the pool cuts what
   // else lies in it.
