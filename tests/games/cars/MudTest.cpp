@@ -342,6 +342,31 @@ TEST_F(MudTest, APoolOfSpaceFeelsWhatFallsInWithSpheres) {
   EXPECT_EQ(Splashes(), 1);
 }
 
+TEST_F(MudTest, APoolWithDepthCarriesItsSurfaceBackAlongItsTop) {
+  LoadYaml(R"(
+- name: Pool
+  components:
+    - WaterPool: {top: [0, 0], bottom: [0, -2], left: [-5, -1], right: [5, -1], springs: false, segmentsPerUnit: 2, depthSegments: 2, length: 1.5, use3DCollider: true}
+    - WaterSimulationCars: {buoyantForceMode: None, waterDisplacement: true}
+- {name: Crate, position: [1, 0.7], components: [{Body: {gravityScale: 0, velocity: [0, -5]}}, {BoxCollider3D: {size: [1, 1, 1]}}]}
+)");
+  EXPECT_NEAR(Get<BoxCollider3D>("Pool").Center().z, 0.75f, 1e-4f);
+  RunFor(0.4f);
+  ASSERT_TRUE(Mud().IsSimulating());
+  const std::vector<Vec3>& top = Mud().TopMeshVertices();
+  int n = Mud().SurfaceCount();
+  ASSERT_EQ(top.size(), 3u * n);
+  EXPECT_THAT(Surface(), testing::Contains(testing::Lt(-0.01f)));
+  for (int r = 0; r < 3; ++r) {
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(top[r * n + i].y, Mud().SurfaceHeight(i)) << r << " " << i;
+      EXPECT_NEAR(top[r * n + i].z, 0.75f * r, 1e-5f);
+    }
+  }
+  const Mesh& drawn = *Get<WaterPool>("Pool").TopMesh();
+  EXPECT_EQ(drawn.Vertices()[2 * n + 4].position.y, Mud().SurfaceHeight(4));
+}
+
 TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
   LoadYaml(R"(
 - name: Pool

@@ -123,6 +123,7 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   // For what watches it.
   int SurfaceCount() const { return _surfaceVertsCount; }
   float SurfaceHeight(int index) const { return _frontMeshVertices[_surfaceVertsCount + index].y; }
+  const std::vector<Vec3>& TopMeshVertices() const { return _topMeshVertices; }
   float Velocity(int index) const { return _velocities[index]; }
   bool IsSimulating() const {
     return _interactionTimeCount < _interactionTime || _surfaceWaves != SurfaceWaves::None;
@@ -242,6 +243,9 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   int _surfaceVertsCount = 0;
   std::vector<Vec3> _frontMeshVertices;
   std::vector<Vec2> _frontMeshUVs;
+  // With depth: rows of the surface, from the face back.
+  std::vector<Vec3> _topMeshVertices;
+  std::vector<Vec2> _topMeshUVs;
   std::vector<float> _velocities, _accelerations, _leftDeltas, _rightDeltas, _sineY;
   std::vector<float> _vertYOffsets;
   float _phase = 0;
