@@ -8,6 +8,8 @@
 
 namespace Planes::IceFortress {
 
+const DeclaredTag tagWater("Water");
+
 void IceFortressPart::OnCreate() {
   _rigid = GetComponent<Body>();
   _iceCollider = GetComponent<Collider>();
@@ -33,7 +35,7 @@ void IceFortressPart::Landed() {
 }
 
 void IceFortressPart::OnTriggerEnter(Collider& other) {
-  if (other.Object().Tag() != TagWater) return;
+  if (other.Object().Tag() != tagWater.name) return;
   if (_iceCollider) _iceCollider->SetEnabled(false);
   if (_rigid) {
     _rigid->SetVelocity({0, 0});

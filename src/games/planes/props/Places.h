@@ -20,9 +20,11 @@
 
 namespace Planes::IceFortress {
 
+// The sea's collider.
+extern const DeclaredTag tagWater;
+
 class IceFortressPart : public Component, public TriggerHandler {
  public:
-  static constexpr std::string_view TagWater = "Water";
 
  private:
   void OnCreate() override;
