@@ -137,6 +137,7 @@ Task<> ConstellarSpawner::SpawnLoop() {
     next->Spawn({at.x, at.y, Object().Position().z},
                 rightDirection ? Vec3(1, 0, 0) : Vec3(-1, 0, 0));
     next->Object().SetActive(true);
+    ++_spawnCount;
     _canSpawn = false;
     co_await Seconds(spawnInterval);
     co_await NextFrame();

@@ -84,6 +84,8 @@ class ConstellarSpawner : public Environment::Spawning::SpawnerBase {
   void OnAway(Ref<ConstellationSpawnedObject> constellation);
   bool IsSpawningAllowed() const;
   int ReadyCount() const { return static_cast<int>(_readyToSpawn.size()); }
+  // How many have come out so far.
+  int SpawnCount() const { return _spawnCount; }
 
  private:
   void OnFirstFrame() override;
@@ -93,6 +95,7 @@ class ConstellarSpawner : public Environment::Spawning::SpawnerBase {
   std::vector<Ref<SceneObject>> _templates;
   std::deque<Ref<ConstellationSpawnedObject>> _readyToSpawn;
   bool _canSpawn = true;
+  int _spawnCount = 0;
 
   ENGINE_COMPONENT(ConstellarSpawner, SpawnerBase, Fields(rightDirection, _templates));
 };

@@ -25,7 +25,6 @@ extern const DeclaredTag tagWater;
 
 class IceFortressPart : public Component, public TriggerHandler {
  public:
-
  private:
   void OnCreate() override;
   void OnEnable() override;

@@ -26,11 +26,15 @@ std::shared_ptr<Sprite> MakePhoto(std::shared_ptr<Texture> texture, Rect crop) {
 
 }  // namespace
 
-Rect PhotoCrop(Vec2 size, float zoom, Vec2 heroOffset) {
-  float a = size.x * zoom, b = size.y * zoom;
-  Vec2 origin = (size - Vec2(a, b)) / 2.f + heroOffset;
-  origin.x = std::clamp(origin.x, 0.f, size.x - a);
-  origin.y = std::clamp(origin.y, 0.f, size.y - b);
+Rect PhotoCrop(Vec2 shot, float zoom, std::optional<Vec2> heroOnScreen, Vec2 screen) {
+  float a = shot.x * zoom, b = shot.y * zoom;
+  Vec2 origin = (shot - Vec2(a, b)) / 2.f;
+  if (heroOnScreen && screen.x > 0 && screen.y > 0) {
+    // From screen pixels to the snapshot's, so that the hero is in the middle of the photo.
+    origin += (*heroOnScreen - screen / 2.f) * (shot / screen);
+  }
+  origin.x = std::clamp(origin.x, 0.f, shot.x - a);
+  origin.y = std::clamp(origin.y, 0.f, shot.y - b);
   return {origin.x, origin.y, a, b};
 }
 
@@ -72,16 +76,9 @@ void PolaroidPhoto::Shoot(Vec2Int size) {
   if (!camera || size.x <= 0 || size.y <= 0) return;
   _screenShotTexture = Texture::Create(camera->Capture(size));
   if (!_screenShotTexture) return;
-  Vec2 shot(size);
-  Vec2 offset(0);
-  if (std::optional<Vec2> hero = HeroOnScreen(*camera)) {
-    // From screen pixels to the snapshot's, so that the hero is in the middle of the photo.
-    Vec2 screen(camera->PixelSize());
-    offset = (*hero - screen / 2.f) * (shot / screen);
-  }
-  if (imageSprite)
-    imageSprite->SetSprite(
-        MakePhoto(_screenShotTexture, PhotoCrop(shot, photoZoomMultiplier, offset)));
+  Rect crop =
+      PhotoCrop(Vec2(size), photoZoomMultiplier, HeroOnScreen(*camera), Vec2(camera->PixelSize()));
+  if (imageSprite) imageSprite->SetSprite(MakePhoto(_screenShotTexture, crop));
 }
 
 void PolaroidPhotoNew::TakePolaroidPhoto() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/physics/Contacts.h"
@@ -12,9 +13,9 @@
 
 namespace Planes::InstaShoot {
 
-// The square a photo shows of a snapshot of `size` pixels: `zoom` of each side, around the
-// middle moved by `heroOffset` (snapshot pixels), and kept inside.
-Rect PhotoCrop(Vec2 size, float zoom, Vec2 heroOffset);
+// What a photo shows of a snapshot of `shot` pixels: `zoom` of each side, around the hero, who is
+// at `heroOnScreen` on a screen of `screen` pixels (the middle without one), kept inside.
+Rect PhotoCrop(Vec2 shot, float zoom, std::optional<Vec2> heroOnScreen, Vec2 screen);
 
 class PolaroidPhoto : public Component, public TriggerHandler {
  public:
