@@ -1,7 +1,9 @@
 #include "games/planes/props/Places.h"
 
 #include "engine/physics/colliders/Collider.h"
+#include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/scenecontrol/ConstantsPlanes.h"
+#include "games/planes/vehicles/PlaneController.h"
 #include "games/planes/vehicles/LoadedPlane.h"
 #include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/vehicles/sounds/AudioSourceExtension.h"
@@ -30,8 +32,14 @@ void IceFortressPart::OnDisable() {
 }
 
 void IceFortressPart::Landed() {
-  // A landing plane rolls over the ice instead of bumping it.
-  if (_iceCollider) _iceCollider->SetEnabled(false);
+  // A landing plane, and its hero, pass through the ice instead of bumping it.
+  if (!_iceCollider) return;
+  if (Ref<PlaneHitTrigger> hit = FindComponent<PlaneHitTrigger>()) {
+    if (Ref<Collider> collider = hit->GetComponent<Collider>()) _iceCollider->Ignore(*collider);
+  }
+  if (Ref<HeroPlanes> hero = HeroPlanes::instance; hero && hero->heroFaceCollider) {
+    _iceCollider->Ignore(*hero->heroFaceCollider);
+  }
 }
 
 void IceFortressPart::OnTriggerEnter(Collider& other) {
