@@ -3,8 +3,8 @@
 #include "engine/physics/colliders/Collider.h"
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/scenecontrol/ConstantsPlanes.h"
-#include "games/planes/vehicles/PlaneController.h"
 #include "games/planes/vehicles/LoadedPlane.h"
+#include "games/planes/vehicles/PlaneController.h"
 #include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/vehicles/sounds/AudioSourceExtension.h"
 

@@ -38,6 +38,14 @@ void RotatingStar::ScaleAnimation() {
                     .Loops(Forever, LoopType::BackAndForth);
 }
 
+void RotatingStar::Bob(float baseY) {
+  Vec3 at = Object().LocalPosition();
+  Object().SetLocalPosition({at.x, baseY, at.z});
+  Tweens::LocalMoveY(&Object(), baseY + 1, _time * 3)
+      .Ease(Ease::InOutSine)
+      .Loops(Forever, LoopType::BackAndForth);
+}
+
 void RotatingStar::KillTweens() {
   _scaleTween.Kill();
   _rotateTween.Kill();
@@ -87,13 +95,7 @@ void StarOnRoad::InitStar() {
 }
 
 void StarOnRoad::RotateAnimation() {
-  if (canMove) {
-    Vec3 at = Object().LocalPosition();
-    Object().SetLocalPosition({at.x, _defaultYPosition, at.z});
-    Tweens::LocalMoveY(&Object(), _defaultYPosition + 1, _time * 3)
-        .Ease(Ease::InOutSine)
-        .Loops(Forever, LoopType::BackAndForth);
-  }
+  if (canMove) Bob(_defaultYPosition);
   _isAnimate = true;
   RotatingStar::RotateAnimation();
 }
@@ -153,13 +155,7 @@ void StarController::InitStar() {
 }
 
 void StarController::RotateAnimation() {
-  if (canMove) {
-    Vec3 at = Object().LocalPosition();
-    Object().SetLocalPosition({at.x, _defaultYPosition, at.z});
-    Tweens::LocalMoveY(&Object(), _defaultYPosition + 1, _time * 3)
-        .Ease(Ease::InOutSine)
-        .Loops(Forever, LoopType::BackAndForth);
-  }
+  if (canMove) Bob(_defaultYPosition);
   RotatingStar::RotateAnimation();
 }
 

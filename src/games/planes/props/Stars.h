@@ -31,6 +31,8 @@ class RotatingStar : public Component {
  protected:
   // The flash of a caught star; `then` runs once the flash has grown.
   void Flash(Callback<> then);
+  // Up by 1 from `baseY` and back, three wobbles long, for ever.
+  void Bob(float baseY);
   void KillTweens();
 
   Ref<ParticleSystem> particle;
