@@ -2,11 +2,14 @@
 #include "games/planes/places/PlaceSeams.h"
 #include "games/planes/props/NightSky.h"
 #include "games/planes/props/Pinata.h"
+#include "games/planes/props/Places.h"
 #include "games/planes/props/Polaroid.h"
 #include "games/planes/props/Reactions.h"
 #include "games/planes/props/SmallProps.h"
 #include "games/planes/props/Space.h"
 #include "games/planes/props/Stars.h"
+#include "games/planes/vehicles/PlaneController.h"
+#include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "support/EngineTest.h"
 
@@ -325,6 +328,111 @@ TEST_F(PropsTest, BitesWalkTheEatenStatesAndWrap) {
     states.push_back(pie.CurrentState());
   }
   EXPECT_EQ(states, (std::vector<std::string>{"A", "B", "A"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Planes;
+
+class CrabTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LoadYaml(R"(
+- name: Plane
+  tag: Player
+  position: [-50, 20]
+  components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}, PlaneBehaviour, PlaneController: {hookTransform: Hook}]
+  children: [{name: Hook, position: [0, 1]}]
+- name: Shore
+  children:
+    - name: Crab
+      components: [Animator: {machine: {parameters: {Jump: trigger}, states: {Wait: {}}}}, CrabController: {crabObject: Body}]
+      children: [{name: Body}, {name: Claws, components: [CircleCollider: {trigger: true}]}]
+)");
+    _crab = &Get<Crab::CrabController>("Shore/Crab");
+    Step();
+  }
+  Crab::CrabController& crab() { return *_crab; }
+  Crab::CrabController* _crab = nullptr;
+  void FlyTo(Vec2 at) {
+    Get("Plane").SetPosition(Vec3(at, 0));
+    Step();
+  }
+};
+
+TEST_F(CrabTest, TheCrabClingsBelowThirtyAndLetsGoAboveForty) {
+  FlyTo({0, 35});
+  EXPECT_FALSE(crab().IsHooked()) << "at 35 it ignores the plane";
+  FlyTo({0, 20});
+  ASSERT_TRUE(crab().IsHooked());
+  EXPECT_EQ(crab().Object().Parent(), &Get("Plane/Hook"));
+  FlyTo({3, 38});
+  EXPECT_TRUE(crab().IsHooked()) << "held, it lets go only above 40";
+  FlyTo({6, 41});
+  EXPECT_FALSE(crab().IsHooked());
+  RunFor(1.2f);
+  EXPECT_TRUE(crab().IsFall());
+  EXPECT_EQ(crab().Object().Parent(), &Get("Shore"));
+  EXPECT_FALSE(Get("Shore/Crab/Body").IsActiveSelf()) << "gone till the plane is far";
+  FlyTo({60, 20});
+  EXPECT_FALSE(crab().IsHooked()) << "fallen, it waits for the plane to go far";
+  FlyTo({120, 20});
+  FlyTo({0, 20});
+  EXPECT_TRUE(crab().IsHooked());
+}
+
+TEST_F(CrabTest, TheCrabDropsAfterFifteenSecondsOrAtALanding) {
+  FlyTo({0, 20});
+  ASSERT_TRUE(crab().IsHooked());
+  RunFor(14.5f);
+  EXPECT_TRUE(crab().IsHooked());
+  RunFor(1);
+  EXPECT_FALSE(crab().IsHooked());
+  FlyTo({150, 20});
+  FlyTo({0, 20});
+  ASSERT_TRUE(crab().IsHooked());
+  PlaneLandingController::onLanding();
+  EXPECT_FALSE(crab().IsHooked());
+}
+
+}  // namespace
+
+namespace {
+
+class PlacesTest : public EngineTest {};
+
+TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached) {
+  LoadYaml(R"(
+- name: Cloud
+  components: [GrowingPlants.CloudDrag: {growthArea: GrowthArea}]
+  children: [{name: GrowthArea, components: [Body: {type: Kinematic}, BoxCollider: {enabled: false, size: [4, 4], trigger: true}]}]
+- name: Tulip
+  components:
+    - BoxCollider: {trigger: true}
+    - Animator: {machine: {parameters: {growth: float}, states: {Sprout: {}}}}
+    - GrowingPlants.Growing: {growthSpeed: 0.25, resetState: Sprout}
+)");
+  auto& cloud = Get<Planes::GrowingPlants::CloudDrag>("Cloud");
+  auto& tulip = Get<Planes::GrowingPlants::Growing>("Tulip");
+  Step();
+  cloud.StartDrag();
+  RunFor(2);
+  float early = tulip.CurrentGrowth();
+  EXPECT_GT(early, 0.3f);
+  RunFor(30);
+  EXPECT_GT(tulip.CurrentGrowth(), 0.99f);
+  EXPECT_LE(tulip.CurrentGrowth(), 1);
+  tulip.ResetGrowth();
+  cloud.StartDrag();
+  RunFor(1);
+  cloud.EndDrag();
+  float reached = tulip.CurrentGrowth();
+  RunFor(2);
+  EXPECT_FLOAT_EQ(tulip.CurrentGrowth(), reached);
+  EXPECT_FLOAT_EQ(Get<Animator>("Tulip").GetFloat("growth"), reached);
 }
 
 }  // namespace
