@@ -68,6 +68,7 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   Vec3 WorldPositionOf(const Particle& particle) const;
 
   // For scene events and tweens.
+  bool IsEmitting() const { return emitting; }
   void SetEmitting(bool on) { emitting = on; }
   void SetRate(float perSecond) { rate = perSecond; }
   void SetColor(Color startColor) { color = startColor; }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/touch/Gestures.h"
 #include "games/vehicles/VehicleSignals.h"
 
 namespace Planes {
@@ -16,26 +18,60 @@ class PlayingHeroAnimation {
   static void InvokeHeroAnimationReaction(Vehicles::HeroAnimationType type);
 };
 
-// A present met in flight, handed to the hero, who eats it or pushes it away.
-class PresentContent : public Component {
+// Whether the hero eats the present or pushes it away.
+class PresentEdibility : public Component {
  public:
-  // True from when the present is handed over until the hero is done with it.
+  bool IsEdible = true;
+
+  ENGINE_COMPONENT(PresentEdibility, Component, Fields(IsEdible));
+};
+
+// A present met in flight. It appears, the child pulls it, and it goes to the hero: dropped on
+// the hero at once, else 3 s after it was touched, or by itself after `_guaranteedGiveDelay`. Once
+// the hero is done with it, it is back at its place, ready to appear again.
+class PresentContent : public Component, public GestureHandler {
+ public:
+  static constexpr float TouchGiveDelay = 3;
+  static constexpr std::string_view AppearTrigger = "Appear";
+
+  // True from when the present is touched or handed over until the hero is done with it.
   bool PresentMoving() const { return _presentMoving; }
-  bool Edible() const { return _edible; }
-  // Hands the present to the hero.
+  bool Appeared() const { return _appeared; }
+  bool Edible() const { return _edibility && _edibility->IsEdible; }
+  void Appear();
+  void TouchDown();
+  // Hands the present to the hero, once.
   void GivePresent();
-  // The hero is done with it: it is back as it was, unmoving.
+  // The hero is done with it.
   void OnGrabCompleted();
+  void ResetPresent();
+  void SetComponentsState(bool state);
   // The present goes before the hero took it: the hero's eyes stop following it.
   void DestroyPresent();
 
+  Event<> OnMoveToHero;
+
  private:
-  bool _edible = true;
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnGesture(GestureType type, const Gesture& gesture) override;
+  void StartGive(Tween& tween, float seconds);
+
+  float _guaranteedGiveDelay = -1;
+  // Dropped this near the hero, it goes at once.
+  float _dropRadius = 2;
   bool _presentMoving = false;
   bool _appeared = false;
+  Ref<PresentEdibility> _edibility;
+  Ref<Animator> _animator;
+  Ref<Component> _drag;
+  Tween _grabDelayTween, _guaranteedGiveTween;
+  Vec3 _initialScale{1}, _initialPosition{0};
+  Ref<SceneObject> _initialParent;
 
-  ENGINE_COMPONENT(PresentContent, Component, Fields(_edible),
-                   Operations(GivePresent, OnGrabCompleted, DestroyPresent));
+  ENGINE_COMPONENT(PresentContent, Component,
+                   Fields(_guaranteedGiveDelay, (_dropRadius, AtLeast(0)), OnMoveToHero),
+                   Operations(Appear, TouchDown, GivePresent, OnGrabCompleted, DestroyPresent));
 };
 
 // One star of the hero's finish: it pops in after a delay and shrinks away.
@@ -74,6 +110,23 @@ class BirdFlock : public Component {
   bool _away = false;
 
   ENGINE_COMPONENT(BirdFlock, Component, Fields(_birds));
+};
+
+// The jelly monster that can hold the plane: while it does, the plane pops no balloons. Its place
+// fills in the rest; with none in the sky, balloons pop.
+class JellyMonsterMediator : public Component {
+ public:
+  static inline Ref<JellyMonsterMediator> Instance;
+
+  bool canBalloonPop = true;
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void OnDestroy() override {
+    if (Instance == this) Instance = nullptr;
+  }
+
+  ENGINE_COMPONENT(JellyMonsterMediator, Component, Fields(canBalloonPop));
 };
 
 }  // namespace Planes

@@ -1,0 +1,438 @@
+#include "engine/physics/colliders/Collider.h"
+#include "games/planes/places/PlaceSeams.h"
+#include "games/planes/props/NightSky.h"
+#include "games/planes/props/Pinata.h"
+#include "games/planes/props/Places.h"
+#include "games/planes/props/Polaroid.h"
+#include "games/planes/props/Reactions.h"
+#include "games/planes/props/SmallProps.h"
+#include "games/planes/props/Space.h"
+#include "games/planes/props/Stars.h"
+#include "games/planes/vehicles/PlaneController.h"
+#include "games/planes/vehicles/PlaneLandingController.h"
+#include "games/vehicles/VehicleSignals.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Planes;
+
+class PropsTest : public EngineTest {
+ protected:
+  // Flies the plane through `place` and out again.
+  void PassThrough(std::string_view place) {
+    Get("Plane").SetPosition(Get(place).Position());
+    Step(2);
+    Get("Plane").SetPosition({-30, 0, 0});
+    Step(2);
+  }
+};
+
+constexpr std::string_view Plane = R"(
+- name: Plane
+  tag: Player
+  position: [-30, 0]
+  components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}]
+)";
+
+TEST_F(PropsTest, PinataTapsAlternateAndEveryTwentyFirstIsASuperHit) {
+  LoadYaml(R"(
+- name: Pinata
+  components:
+    - Body: {type: Dynamic, gravityScale: 0}
+    - CircleCollider
+    - Animator: {machine: {states: {Hang: {}, OnHit: {seconds: 0.2, then: Hang}, SuperHit: {seconds: 0.2, then: Hang}}}}
+    - PinataController: {animator: ., timeBetweenClicks: 0.3}
+)");
+  auto& pinata = Get<Pinata::PinataController>("Pinata");
+  std::vector<int> superHits;
+  std::vector<int> directions;
+  for (int tap = 1; tap <= 33; ++tap) {
+    directions.push_back(pinata.Direction());
+    pinata.PinataClick();
+    // A tap in the pause is dropped: it neither counts nor turns the next hit.
+    pinata.PinataClick();
+    if (pinata.Counter() == 1) superHits.push_back(tap);
+    RunFor(0.35f);
+  }
+  EXPECT_EQ(superHits, (std::vector<int>{12, 33}));
+  EXPECT_EQ(directions[0], 1);
+  EXPECT_EQ(directions[1], -1);
+  EXPECT_EQ(directions[11], -1);
+  EXPECT_EQ(directions[12], 1);
+}
+
+class PresentsTest : public PropsTest {
+ protected:
+  void SetUp() override {
+    PropsTest::SetUp();
+    Signals::Get<Vehicles::Messaging::Hero::HeroPresentGrabSignal>().AddListener(
+        this, &PresentsTest::Given);
+  }
+  void TearDown() override {
+    Signals::Get<Vehicles::Messaging::Hero::HeroPresentGrabSignal>().RemoveListenersOf(this);
+    PropsTest::TearDown();
+  }
+  void Given(Ref<Component> present) { given.push_back(present); }
+  std::vector<Ref<Component>> given;
+};
+
+constexpr std::string_view Presents = R"(
+- name: Place
+  children:
+    - name: Cake
+      position: [2, 3]
+      components: [CircleCollider: {trigger: true}, PresentEdibility, GestureDrag, PresentContent]
+    - name: Sure
+      components: [CircleCollider: {trigger: true}, PresentEdibility, GestureDrag, PresentContent: {guaranteedGiveDelay: 2}]
+- name: Hero
+)";
+
+TEST_F(PresentsTest, ATouchedPresentGoesToTheHeroOnceThreeSecondsLater) {
+  LoadYaml(Presents);
+  auto& cake = Get<PresentContent>("Place/Cake");
+  cake.GivePresent();
+  RunFor(4);
+  EXPECT_TRUE(given.empty()) << "a present that has not appeared stays";
+
+  cake.Appear();
+  cake.Appear();
+  cake.TouchDown();
+  RunFor(2.9f);
+  EXPECT_TRUE(given.empty());
+  RunFor(0.2f);
+  ASSERT_EQ(given.size(), 1u);
+  cake.GivePresent();
+  RunFor(4);
+  EXPECT_EQ(given.size(), 1u);
+
+  // Taken by the hero, it comes back to its place and can appear again.
+  SceneObject& object = cake.Object();
+  object.SetParent(&Get("Hero"));
+  object.SetLocalScale(Vec3(0));
+  cake.OnGrabCompleted();
+  EXPECT_EQ(object.Parent(), &Get("Place"));
+  EXPECT_THAT(object.LocalPosition(), IsNear(Vec3(2, 3, 0)));
+  EXPECT_THAT(object.LocalScale(), IsNear(Vec3(1)));
+  EXPECT_FALSE(cake.PresentMoving());
+  cake.Appear();
+  cake.GivePresent();
+  EXPECT_EQ(given.size(), 2u);
+}
+
+TEST_F(PresentsTest, AGuaranteedPresentGoesByItselfUnlessGivenFirst) {
+  LoadYaml(Presents);
+  auto& sure = Get<PresentContent>("Place/Sure");
+  sure.Appear();
+  RunFor(2.1f);
+  ASSERT_EQ(given.size(), 1u);
+  sure.OnGrabCompleted();
+  sure.Appear();
+  sure.GivePresent();
+  RunFor(3);
+  EXPECT_EQ(given.size(), 2u);
+}
+
+constexpr std::string_view Trick = R"(
+- name: Trick
+  components:
+    - TrickController: {stars: [S1, S2, S3, S4, S5], constelationFadeController: ., shapeAnimator: .}
+    - ConstelationFadeController: {lineRenderers: [Line], startColor: "#ffffff00", tweenDuration: 0.1}
+    - Animator: {machine: {parameters: {Complete: trigger}, states: {Wait: {to: {Done: Complete}}, Done: {}}}}
+  children:
+    - {name: Line, components: [LineRenderer: {points: [[0, 0], [1, 0]]}]}
+    - {name: S1, position: [0, 0], components: [CircleCollider: {trigger: true}, StarController: {star: Art, trickController: ..}], children: [{name: Art}]}
+    - {name: S2, position: [10, 0], components: [CircleCollider: {trigger: true}, StarController: {star: Art, trickController: ..}], children: [{name: Art}]}
+    - {name: S3, position: [20, 0], components: [CircleCollider: {trigger: true}, StarController: {star: Art, trickController: ..}], children: [{name: Art}]}
+    - {name: S4, position: [30, 0], components: [CircleCollider: {trigger: true}, StarController: {star: Art, trickController: ..}], children: [{name: Art}]}
+    - {name: S5, position: [40, 0], components: [CircleCollider: {trigger: true}, StarController: {star: Art, trickController: ..}], children: [{name: Art}]}
+)";
+
+TEST_F(PropsTest, TrickStarsCountOnceAndBrightenTheLinesStepByStep) {
+  LoadYaml(std::string(Plane) + std::string(Trick));
+  auto& trick = Get<Minigames::Tricks::TrickController>("Trick");
+  auto& fade = Get<Minigames::Tricks::ConstelationFadeController>("Trick");
+  Step();
+  // The plane passes the first star twice while it still flashes: it counts once.
+  PassThrough("Trick/S1");
+  PassThrough("Trick/S1");
+  RunFor(0.2f);
+  EXPECT_EQ(trick.CurrentStarIndex(), 1);
+  EXPECT_NEAR(fade.CurrentAlpha(), 0, 1e-4f);
+  std::vector<float> alphas;
+  for (std::string_view star : {"Trick/S2", "Trick/S3", "Trick/S4", "Trick/S5"}) {
+    PassThrough(star);
+    RunFor(0.2f);
+    alphas.push_back(fade.CurrentAlpha());
+  }
+  EXPECT_THAT(alphas, testing::Pointwise(testing::FloatNear(1e-3f), {0.25f, 0.5f, 0.75f, 1.0f}));
+  EXPECT_EQ(Get<Animator>("Trick").CurrentState().name, "Done");
+  EXPECT_FALSE(Get<Collider>("Trick/S5").IsEnabled());
+}
+
+TEST_F(PropsTest, ARoadStarKeepsItsFirstPulseAfterBeingSwitchedOffMidPulse) {
+  LoadYaml(R"(
+- name: Star
+  components: [CircleCollider: {trigger: true}, StarOnRoad: {star: Art}]
+  children: [{name: Art, scale: 1}]
+)");
+  Step();
+  for (int round = 0; round < 5; ++round) {
+    RunFor(0.2f);
+    Get("Star").SetActive(false);
+    Step();
+    Get("Star").SetActive(true);
+  }
+  float most = 0;
+  for (int i = 0; i < 120; ++i) {
+    Step();
+    most = std::max(most, Get("Star/Art").LocalScale().x);
+  }
+  EXPECT_LE(most, 1.15f + 1e-3f);
+}
+
+TEST_F(PropsTest, ShapeStarsAreCaughtInOrderAndTheNextShapeDiffers) {
+  std::string yaml(Plane);
+  yaml +=
+      "- name: Shapes\n  components: [RandomEnableChildren: {childObjects: [A, B, C]}]\n  "
+      "children:\n";
+  for (std::string shape : {"A", "B", "C"}) {
+    yaml += "    - name: " + shape + "\n      active: false\n      children:\n";
+    for (int i = 1; i <= 10; ++i) {
+      yaml += "        - {name: S" + std::to_string(i) + ", position: [" + std::to_string(i * 10) +
+              ", 0], components: [CircleCollider: {trigger: true}, StarIdentify: {starIndex: " +
+              std::to_string(i) + "}]}\n";
+    }
+  }
+  LoadYaml(yaml);
+  Step();
+  auto& shapes = Get<Shapes::RandomEnableChildren>("Shapes");
+  Ref<SceneObject> first = shapes.Shape();
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->Name(), "A");
+  std::string path = "Shapes/" + first->Name() + "/";
+  PassThrough(path + "S2");
+  EXPECT_TRUE(Get(path + "S2").IsActiveSelf()) << "star 2 before star 1 waits for its turn";
+  for (int i = 1; i <= 10; ++i) PassThrough(path + "S" + std::to_string(i));
+  ASSERT_TRUE(shapes.Shape());
+  EXPECT_NE(shapes.Shape(), first);
+  EXPECT_FALSE(first->IsActiveSelf());
+  EXPECT_EQ(shapes.LastCollectedStarIndex(), 0);
+}
+
+TEST_F(PropsTest, ConstellationsKeepComingAfterEveryOneHasBeenOut) {
+  LoadYaml(R"(
+- name: Camera
+  position: [0, 90, -10]
+  components: [Camera: {orthographic: false, fieldOfView: 53}]
+- name: Spawner
+  components:
+    - ConstellarSpawner: {camera: /Camera, spawnContainer: /Shown, awayDistance: 30, spawnInterval: 1, cameraYMin: 80, cameraYMax: 200, cameraZDepth: 10, templates: [/One, /Two]}
+- name: Shown
+- {name: One, active: false, components: [ConstellationSpawnedObject]}
+- {name: Two, active: false, components: [ConstellationSpawnedObject]}
+)");
+  Step();
+  auto& spawner = Get<ConstellarSpawner>("Spawner");
+  // Each comes out far beside the view, so it is away at once and the next follows a second on.
+  RunFor(6);
+  EXPECT_GE(spawner.SpawnCount(), 5);
+  EXPECT_EQ(spawner.ReadyCount(), 2);
+}
+
+TEST_F(PropsTest, PhotoCropCentresTheHeroInSnapshotPixelsAndStaysInside) {
+  // A 512 snapshot of a 1280 x 720 screen, a quarter of each side shown.
+  struct Case {
+    std::optional<Vec2> hero;
+    Vec2 origin;
+  } cases[] = {
+      {std::nullopt, {192, 192}},    {Vec2(640, 360), {192, 192}}, {Vec2(800, 405), {256, 224}},
+      {Vec2(1270, 360), {384, 192}}, {Vec2(5, 5), {0, 0}},
+  };
+  for (const Case& c : cases) {
+    Rect crop = InstaShoot::PhotoCrop({512, 512}, 0.25f, c.hero, {1280, 720});
+    EXPECT_FLOAT_EQ(crop.x, c.origin.x);
+    EXPECT_FLOAT_EQ(crop.y, c.origin.y);
+    EXPECT_FLOAT_EQ(crop.width, 128);
+    EXPECT_FLOAT_EQ(crop.height, 128);
+  }
+}
+
+TEST_F(PropsTest, ARecycledPolaroidShootsAgainAfterEveryReset) {
+  LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera]
+- name: Plane
+  position: [-30, 0]
+  components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}, PlaneHitTrigger]
+- name: Spot
+  components: [SpawnedObject, BoxCollider: {trigger: true}, PolaroidPhoto: {imageSprite: Photo}]
+  children: [{name: Photo, components: [SpriteRenderer]}]
+)");
+  auto& photo = Get<InstaShoot::PolaroidPhoto>("Spot");
+  auto& spawned = Get<Environment::Spawning::SpawnedObject>("Spot");
+  Step();
+  for (int pass = 0; pass < 3; ++pass) {
+    PassThrough("Spot");
+    EXPECT_FALSE(photo.CanTakePhoto());
+    PassThrough("Spot");
+    Get("Spot").SetActive(false);
+    Step();
+    Get("Spot").SetActive(true);
+    spawned.Reset();
+    EXPECT_TRUE(photo.CanTakePhoto()) << "pass " << pass;
+  }
+}
+
+TEST_F(PropsTest, AReactingPropPausesTapsButStillAnswersThePlane) {
+  LoadYaml(std::string(Plane) + R"(
+- name: Bell
+  components:
+    - CircleCollider: {trigger: true}
+    - Animator: {machine: {parameters: {Hit: trigger}, states: {Rest: {to: {Ring: Hit}}, Ring: {seconds: 0.1, then: Rest}}}}
+    - PlayingObjectAnimationByTriggerAndTouch: {delayTouching: 2}
+)");
+  auto& bell = Get<ObjectAndHeroReaction::PlayingObjectAnimationByTriggerAndTouch>("Bell");
+  Step();
+  bell.PlayAnimation();
+  EXPECT_FALSE(bell.CanTouch());
+  RunFor(0.5f);
+  PassThrough("Bell");
+  EXPECT_EQ(Get<Animator>("Bell").CurrentState().name, "Ring");
+  // The plane's ring starts the pause again.
+  RunFor(1.8f);
+  EXPECT_FALSE(bell.CanTouch());
+  RunFor(0.3f);
+  EXPECT_TRUE(bell.CanTouch());
+}
+
+TEST_F(PropsTest, AHitSoundFallsOffWithDistance) {
+  LoadYaml(std::string(Plane) + "- {name: Prop, components: [PlaySoundOnHit]}\n");
+  // No plane of the flight here: the loudest.
+  EXPECT_FLOAT_EQ(Get<PlaySoundOnHit>("Prop").GetVolume(1), 1);
+}
+
+TEST_F(PropsTest, BitesWalkTheEatenStatesAndWrap) {
+  LoadYaml(R"(
+- name: Pie
+  components:
+    - Animator: {machine: {parameters: {A: trigger, B: trigger}, states: {Whole: {}}}}
+    - Eatable: {stateMachine: ., stateTriggers: [A, B]}
+)");
+  auto& pie = Get<Eatable::Eatable>("Pie");
+  std::vector<std::string> states;
+  for (int i = 0; i < 3; ++i) {
+    pie.EatPart();
+    states.push_back(pie.CurrentState());
+  }
+  EXPECT_EQ(states, (std::vector<std::string>{"A", "B", "A"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Planes;
+
+class CrabTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LoadYaml(R"(
+- name: Plane
+  tag: Player
+  position: [-50, 20]
+  components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}, PlaneBehaviour, PlaneController: {hookTransform: Hook}]
+  children: [{name: Hook, position: [0, 1]}]
+- name: Shore
+  children:
+    - name: Crab
+      components: [Animator: {machine: {parameters: {Jump: trigger}, states: {Wait: {}}}}, CrabController: {crabObject: Body}]
+      children: [{name: Body}, {name: Claws, components: [CircleCollider: {trigger: true}]}]
+)");
+    _crab = &Get<Crab::CrabController>("Shore/Crab");
+    Step();
+  }
+  Crab::CrabController& crab() { return *_crab; }
+  Crab::CrabController* _crab = nullptr;
+  void FlyTo(Vec2 at) {
+    Get("Plane").SetPosition(Vec3(at, 0));
+    Step();
+  }
+};
+
+TEST_F(CrabTest, TheCrabClingsBelowThirtyAndLetsGoAboveForty) {
+  FlyTo({0, 35});
+  EXPECT_FALSE(crab().IsHooked()) << "at 35 it ignores the plane";
+  FlyTo({0, 20});
+  ASSERT_TRUE(crab().IsHooked());
+  EXPECT_EQ(crab().Object().Parent(), &Get("Plane/Hook"));
+  FlyTo({3, 38});
+  EXPECT_TRUE(crab().IsHooked()) << "held, it lets go only above 40";
+  FlyTo({6, 41});
+  EXPECT_FALSE(crab().IsHooked());
+  RunFor(1.2f);
+  EXPECT_TRUE(crab().IsFall());
+  EXPECT_EQ(crab().Object().Parent(), &Get("Shore"));
+  EXPECT_FALSE(Get("Shore/Crab/Body").IsActiveSelf()) << "gone till the plane is far";
+  FlyTo({60, 20});
+  EXPECT_FALSE(crab().IsHooked()) << "fallen, it waits for the plane to go far";
+  FlyTo({120, 20});
+  FlyTo({0, 20});
+  EXPECT_TRUE(crab().IsHooked());
+}
+
+TEST_F(CrabTest, TheCrabDropsAfterFifteenSecondsOrAtALanding) {
+  FlyTo({0, 20});
+  ASSERT_TRUE(crab().IsHooked());
+  RunFor(14.5f);
+  EXPECT_TRUE(crab().IsHooked());
+  RunFor(1);
+  EXPECT_FALSE(crab().IsHooked());
+  FlyTo({150, 20});
+  FlyTo({0, 20});
+  ASSERT_TRUE(crab().IsHooked());
+  PlaneLandingController::onLanding();
+  EXPECT_FALSE(crab().IsHooked());
+}
+
+}  // namespace
+
+namespace {
+
+class PlacesTest : public EngineTest {};
+
+TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached) {
+  LoadYaml(R"(
+- name: Cloud
+  components: [GrowingPlants.CloudDrag: {growthArea: GrowthArea}]
+  children: [{name: GrowthArea, components: [Body: {type: Kinematic}, BoxCollider: {enabled: false, size: [4, 4], trigger: true}]}]
+- name: Tulip
+  components:
+    - BoxCollider: {trigger: true}
+    - Animator: {machine: {parameters: {growth: float}, states: {Sprout: {}}}}
+    - GrowingPlants.Growing: {growthSpeed: 0.25, resetState: Sprout}
+)");
+  auto& cloud = Get<Planes::GrowingPlants::CloudDrag>("Cloud");
+  auto& tulip = Get<Planes::GrowingPlants::Growing>("Tulip");
+  Step();
+  cloud.StartDrag();
+  RunFor(2);
+  float early = tulip.CurrentGrowth();
+  EXPECT_GT(early, 0.3f);
+  RunFor(30);
+  EXPECT_GT(tulip.CurrentGrowth(), 0.99f);
+  EXPECT_LE(tulip.CurrentGrowth(), 1);
+  tulip.ResetGrowth();
+  cloud.StartDrag();
+  RunFor(1);
+  cloud.EndDrag();
+  float reached = tulip.CurrentGrowth();
+  RunFor(2);
+  EXPECT_FLOAT_EQ(tulip.CurrentGrowth(), reached);
+  EXPECT_FLOAT_EQ(Get<Animator>("Tulip").GetFloat("growth"), reached);
+}
+
+}  // namespace
