@@ -1,5 +1,7 @@
 #include "games/boats/boat/BoatDrag.h"
 
+#include "games/boats/toys/DropToBoat.h"
+
 #include "core/signals/SceneTransition.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "games/boats/ConstantsBoat.h"
@@ -149,6 +151,9 @@ void BoatDrag::Run(Vec3 toPos, Callback<> onComplete) {
     onComplete();
   });
   LinkCamera(true);
+  if (auto hold = Object().GetComponentInChildren<DropToBoat>(Search::All)) {
+    hold->Object().SetActive(true);
+  }
 }
 
 void BoatDrag::Finish() {
