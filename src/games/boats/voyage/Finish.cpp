@@ -1,5 +1,8 @@
 #include "games/boats/voyage/Finish.h"
 
+#include "games/boats/toys/DropToBoat.h"
+#include "games/boats/toys/ObjectDrag.h"
+
 #include "analytics/AppTrackZolt.h"
 #include "engine/tween/Tweens.h"
 #include "games/boats/ConstantsBoat.h"
@@ -40,7 +43,12 @@ bool Finish::IsBoat(const Collider& other) const {
 }
 
 void Finish::OnTriggerEnter(Collider& other) {
-  // Toys arrive with the islands; a toy that drifts in here is no boat.
+  // A toy that drifts or is carried in here is no boat, and is done with for this voyage.
+  if (Ref<ObjectDrag> toy = other.Object().GetComponentInParent<ObjectDrag>()) {
+    if (toy->Joint()) toy->Joint()->SetEnabled(false);
+    toy->SetActive(false);
+    return;
+  }
   if (!IsBoat(other)) return;
   Ref<BoatDragShared> boat = other.Object().GetComponentInParent<BoatDragShared>(Search::All);
   if (!boat || isFinish) return;
@@ -60,6 +68,7 @@ void Finish::SetBoatOnFinish(BoatDragShared& boat) {
   AppTrackZolt::Current().SendEventOneParam("vehicles_ingame_end_road");
   boat.Finish();
   if (Ref<BoatData> data = BoatData::instance) data->FromMiniGame = false;
+  if (Ref<DropToBoat> hold = DropToBoat::Instance) hold->BoatMassReset();
   MoveToFinishPoint(boat);
   if (Ref<Vehicles::Reusable::LinkPos::LinkPositionCamera> camera =
           Vehicles::Reusable::LinkPos::LinkPositionCamera::Instance) {
