@@ -125,7 +125,8 @@ TEST_F(BoatToysTest, TheTwentiethToyOverloadsTheBoatWhichThrowsOneOutFiveSeconds
 
 TEST_F(BoatToysTest, ToysLoadAgainAfterASceneLoadCutTheirJumpShort) {
   Toy(0).OnClick();
-  Step();
+  // Half way through its growing to its size aboard.
+  RunFor(0.35f);
   EXPECT_EQ(Hold().ActiveProcesses(), 1);
   // A load stops every tween and empties the boat, which lives on.
   Tweens::KillAll();
