@@ -202,6 +202,7 @@ void IslandsGeneration::Generate() {
     HandleIsland(*island);
     ++placed;
   }
+  Log::Info("{} islands on the voyage", placed);
 }
 
 void IslandsGeneration::SetLinkPosition(SceneObject& island) {

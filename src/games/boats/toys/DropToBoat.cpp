@@ -1,5 +1,7 @@
 #include "games/boats/toys/DropToBoat.h"
 
+#include "games/boats/toys/Collectible.h"
+
 #include "core/signals/SceneTransition.h"
 #include "engine/tween/Tweens.h"
 #include "games/boats/ConstantsBoat.h"
@@ -76,6 +78,7 @@ void DropToBoat::DropIn(ObjectDrag& obj, bool withChase, float dropDuration, flo
     toy->SetActive(false);
     ++_activeProcessesCount;
     toy->isDroppedToBoat = true;
+    if (toy->Collectible()) toy->Collectible()->SetOnBoat(true);
     StartRoutine(ChaseDrop(toy, dropDuration, jumpPower));
   }
 }
@@ -113,6 +116,7 @@ void DropToBoat::LetGoDrop(float dropDuration, float jumpPower) {
   ++_activeProcessesCount;
   toy.isDroppedToBoat = true;
   LandAnimations(toy, dropDuration, jumpPower);
+  if (toy.Collectible()) toy.Collectible()->SetOnBoat(true);
 }
 
 Task<> DropToBoat::ChaseDrop(Ref<ObjectDrag> toy, float dropDuration, float jumpPower) {
@@ -196,15 +200,13 @@ void DropToBoat::DropOut(Vec2 force) {
   if (Busy() || !_dropped) return;
   Ref<ObjectDrag> toy = _dropped;
   if (!toy->IsEating()) toy->ResetParent();
-  if (Island::Current()) {
-    Vec3 local = toy->Object().LocalPosition();
-    toy->Object().SetLocalPosition({local.x, local.y, OutZ});
-  }
+  if (Island::Current()) toy->SetLocalZ(OutZ);
   toy->SetOrder(OutOrder);
   toy->Play();
   toy->AddForce(force);
   ++_activeProcessesCount;
   CallAfter(OutProcessSeconds, [this] { --_activeProcessesCount; });
+  if (toy->Collectible()) toy->Collectible()->SetOnBoat(false);
   toy->SetActive(true);
   if (!toy->IsEating()) toy->SetScale(1, OutScaleSeconds);
   _dropped = {};

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "games/boats/islands/Island.h"
 #include "games/boats/props/BoatSceneController.h"
+#include "games/boats/toys/Collectible.h"
 #include "games/boats/toys/DropToBoat.h"
 
 namespace Boats {
@@ -137,6 +138,7 @@ void ObjectDrag::OnCreate() { SetUp(ToyJointFrequency); }
 
 void ObjectDrag::OnFirstFrame() {
   _objectOnShelf = Object().GetComponentInParent<ObjectOnShelf>(Search::All);
+  _collectibleObject = GetComponent<CollectibleObjectPosition>();
   SceneTransition::OnBoatsLoaded.Add(this, &ObjectDrag::SetDefaultParent);
 }
 
@@ -151,6 +153,7 @@ void ObjectDrag::OnTouchBegan(Vec3 point, int touchId) {
     _objectOnShelf = {};
     shelf->DropOut();
   }
+  if (_collectibleObject && _collectibleObject->isOnIsland()) SetLocalZ(ClickZ);
   if (!_isActive) return;
   isDroppedToBoat = false;
   BeginDrag(point);
@@ -170,7 +173,17 @@ void ObjectDrag::OnClick() {
   Ref<DropToBoat> boat = DropToBoat::Instance;
   if (!canDropToBoat || !boat) return;
   boat->DropIn(*this, _isDropingWithBoatChase, DropDuration, JumpPower);
+  if (_collectibleObject && _collectibleObject->isOnIsland()) SetLocalZ(ClickZ);
   touching = false;
+}
+
+void ObjectDrag::SetOnIslandOff() {
+  if (_collectibleObject) _collectibleObject->SetOnIsland(false);
+}
+
+void ObjectDrag::SetLocalZ(float z) {
+  Vec3 local = Object().LocalPosition();
+  Object().SetLocalPosition({local.x, local.y, z});
 }
 
 void ObjectDrag::SetScale(float value, float duration, Callback<> action) {
@@ -220,6 +233,8 @@ void ObjectOnShelf::AddOnShelf() {
   made->SetLocalPosition(toy->OnShelfOffset());
   toy->SetOrder(_hiddenOrder);
   toy->SetEnabled(false);
+  if (auto collectible = made->GetComponent<CollectibleObjectPosition>())
+    collectible->SetOnIsland(true);
   toy->Stop();
   toy->SetActive(false);
   MoveObject();

@@ -19,6 +19,7 @@
 
 namespace Boats {
 
+class CollectibleObjectPosition;
 class ObjectOnShelf;
 
 // The grab, the joint, the order and the home container, shared by the loose toys.
@@ -87,7 +88,9 @@ class ObjectDrag : public DraggedToy, public ObjectDragShared {
   // To `value` times its first size under whatever parent it has now.
   void SetScale(float value, float duration, Callback<> action = {});
   void SetVisible(bool value);
-  void SetOnIslandOff() {}
+  void SetOnIslandOff();
+  void SetLocalZ(float z);
+  const Ref<CollectibleObjectPosition>& Collectible() const { return _collectibleObject; }
 
   bool IsEatable() const { return _isEatable; }
   bool IsEating() const { return eating; }
@@ -113,6 +116,7 @@ class ObjectDrag : public DraggedToy, public ObjectDragShared {
   float _onShelfRotation = std::numeric_limits<float>::infinity();
   Event<> _onClick;
   Ref<ObjectOnShelf> _objectOnShelf;
+  Ref<CollectibleObjectPosition> _collectibleObject;
 
   ENGINE_COMPONENT(ObjectDrag, DraggedToy,
                    Fields(_isDropingWithBoatChase, _isEatable, canDropToBoat, _onShelfOffset,
