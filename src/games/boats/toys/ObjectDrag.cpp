@@ -33,18 +33,22 @@ void DraggedToy::SetUp(float jointFrequency) {
   rigid = GetComponent<Body>();
   _collider = GetComponent<Collider>();
   if (rigid) rigid->SetContinuous(true);
-  joint = GetComponent<TargetJoint>();
-  if (!joint && rigid) {
-    joint = Object().AddComponent<TargetJoint>();
-    joint->SetFrequency(jointFrequency);
-    joint->SetAutoTarget(false);
-    joint->SetMaxForce(ToyJointForce);
-    joint->SetEnabled(false);
-  }
+  _jointFrequency = jointFrequency;
+  AddJoint2D();
   _isActive = true;
   touching = false;
   _scale = Object().LocalScale();
   _currentLayer = Object().Layer();
+}
+
+void DraggedToy::AddJoint2D() {
+  if (!joint) joint = GetComponent<TargetJoint>();
+  if (joint || !rigid) return;
+  joint = Object().AddComponent<TargetJoint>();
+  joint->SetFrequency(_jointFrequency);
+  joint->SetAutoTarget(false);
+  joint->SetMaxForce(ToyJointForce);
+  joint->SetEnabled(false);
 }
 
 void DraggedToy::Stop() {

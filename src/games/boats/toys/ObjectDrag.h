@@ -37,6 +37,9 @@ class DraggedToy : public Component,
   // Into the open island's container, or home, once the present parent is active again.
   void ResetParent();
   void AddForce(Vec2 force);
+  // A target joint of its own when it has none, switched off.
+  void AddJoint2D();
+  const Ref<Collider>& OwnCollider() const { return _collider; }
 
   bool IsTouching() const { return touching; }
   bool IsActive() const { return _isActive; }
@@ -74,6 +77,7 @@ class DraggedToy : public Component,
   Event<> _onDrag;
   bool _canReenter = false;
   Task<> _reparent;
+  float _jointFrequency = 3;
 
   ENGINE_COMPONENT(DraggedToy, Component, Fields(parent, _onDrag, willDestroy));
 };
