@@ -211,13 +211,7 @@ void ObjectDrag::SetVisible(bool value) {
 // --- The shelf ---
 
 URandom& ObjectOnShelf::Sequence() {
-  if (!rand) {
-    if (_commonRandomWith && _commonRandomWith != Ref<ObjectOnShelf>(this)) {
-      return _commonRandomWith->Sequence();
-    }
-    rand.emplace(0, std::max(0, static_cast<int>(_templates.size()) - 1));
-  }
-  return *rand;
+  return SharedSequence(*this, _commonRandomWith, rand, _templates.size());
 }
 
 void ObjectOnShelf::OnFirstFrame() { AddOnShelf(); }

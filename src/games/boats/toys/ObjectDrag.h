@@ -128,6 +128,16 @@ class ObjectDrag : public DraggedToy, public ObjectDragShared {
                    Operations(SetActive, AddForce));
 };
 
+// The random row of toys of a holder: its own, or that of the holder it shares its row with, so
+// that two holders side by side do not offer the same toy at once.
+template <class Holder>
+URandom& SharedSequence(Holder& self, const Ref<Holder>& sharedWith, std::optional<URandom>& own,
+                        size_t count) {
+  if (own) return *own;
+  if (sharedWith && sharedWith != Ref<Holder>(&self)) return sharedWith->Sequence();
+  return own.emplace(0, std::max(0, static_cast<int>(count) - 1));
+}
+
 // A shelf that shows one toy at a time, and puts another on half a second after one is taken.
 // Two shelves may share one random sequence, so they do not show the same toy at once.
 class ObjectOnShelf : public Component {

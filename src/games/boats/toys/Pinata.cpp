@@ -10,13 +10,7 @@ namespace Boats {
 // --- The launcher ---
 
 URandom& PinataToyShoot::Sequence() {
-  if (!rand) {
-    if (_commonRandomWith && _commonRandomWith != Ref<PinataToyShoot>(this)) {
-      return _commonRandomWith->Sequence();
-    }
-    rand.emplace(0, std::max(0, static_cast<int>(_templates.size()) - 1));
-  }
-  return *rand;
+  return SharedSequence(*this, _commonRandomWith, rand, _templates.size());
 }
 
 void PinataToyShoot::ShootAToy() {
