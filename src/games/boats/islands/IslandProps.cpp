@@ -59,7 +59,8 @@ void OnContactSoundController::OnTriggerEnter(Collider& other) {
   if (!_source || !IsBoat(other)) return;
   _source->SetEnabled(true);
   _volumeTween.Kill();
-  _volumeTween = Tweens::To(_source, &AudioSource::Volume, &AudioSource::SetVolume, 1.f, _duration);
+  _volumeTween = Tweens::To(_source, &AudioSource::Volume, &AudioSource::SetVolume, 1.f, _duration)
+                     .Ease(Ease::Linear);
 }
 
 void OnContactSoundController::OnTriggerExit(Collider& other) {
@@ -68,6 +69,7 @@ void OnContactSoundController::OnTriggerExit(Collider& other) {
   Ref<AudioSource> source = _source;
   _volumeTween =
       Tweens::To(_source, &AudioSource::Volume, &AudioSource::SetVolume, 0.f, _duration / 2)
+          .Ease(Ease::Linear)
           .OnComplete(this, [source] {
             if (source) source->SetEnabled(false);
           });
