@@ -1,7 +1,5 @@
 #include "games/boats/boat/BoatDrag.h"
 
-#include "games/boats/toys/DropToBoat.h"
-
 #include "core/signals/SceneTransition.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "games/boats/ConstantsBoat.h"
@@ -12,6 +10,7 @@
 #include "games/boats/boat/BoatsAnimation.h"
 #include "games/boats/hero/HeroEat.h"
 #include "games/boats/selection/BoatData.h"
+#include "games/boats/toys/DropToBoat.h"
 #include "games/vehicles/track/LinkPosition.h"
 
 namespace Boats {

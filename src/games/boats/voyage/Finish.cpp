@@ -1,13 +1,12 @@
 #include "games/boats/voyage/Finish.h"
 
-#include "games/boats/toys/DropToBoat.h"
-#include "games/boats/toys/ObjectDrag.h"
-
 #include "analytics/AppTrackZolt.h"
 #include "engine/tween/Tweens.h"
 #include "games/boats/ConstantsBoat.h"
 #include "games/boats/props/BoastFinishFireworks.h"
 #include "games/boats/selection/BoatData.h"
+#include "games/boats/toys/DropToBoat.h"
+#include "games/boats/toys/ObjectDrag.h"
 #include "games/boats/voyage/StickerChest.h"
 #include "games/vehicles/photo/Photograph.h"
 #include "games/vehicles/track/LinkPosition.h"
