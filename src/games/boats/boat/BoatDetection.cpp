@@ -14,4 +14,23 @@ bool BoatDetection::IsActiveBoat(Collider& other) {
   return _boat && _boat == BoatDrag::Current() && !Vehicles::SwitchScene::BackButtonSelected;
 }
 
+void OnBoatDetected::OnCreate() {
+  BoatDetection::OnCreate();
+  _box = GetComponent<BoxCollider>();
+  if (_box) _sizeX = _box->Size().x;
+}
+
+void OnBoatDetected::OnBoatEnter(BoatDrag& boat) {
+  if (_boxSizing && _box) _box->SetSize({_sizeX * WidenedShare, _box->Size().y});
+  boatIn = true;
+  _onBoatEnter();
+}
+
+void OnBoatDetected::OnBoatExit(BoatDrag& boat) {
+  // Back to the first width exactly, however often the boat comes by.
+  if (_boxSizing && _box) _box->SetSize({_sizeX, _box->Size().y});
+  boatIn = false;
+  _onBoatExit();
+}
+
 }  // namespace Boats

@@ -37,24 +37,27 @@ class BoatDetection : public Component, public TriggerHandler {
   ENGINE_COMPONENT(BoatDetection, Component);
 };
 
-// The plain area: tells the scene when the boat comes in and goes out.
+// The plain area: tells the scene when the boat comes in and goes out. An island's landing may
+// widen its box while the boat is in it, so a boat on the edge does not flicker in and out.
 class OnBoatDetected : public BoatDetection {
  public:
   bool boatIn = false;
+  Event<>& OnEnter() { return _onBoatEnter; }
+  Event<>& OnExit() { return _onBoatExit; }
+
+  static constexpr float WidenedShare = 1.1f;
 
  private:
-  void OnBoatEnter(BoatDrag& boat) override {
-    boatIn = true;
-    _onBoatEnter();
-  }
-  void OnBoatExit(BoatDrag& boat) override {
-    boatIn = false;
-    _onBoatExit();
-  }
+  void OnCreate() override;
+  void OnBoatEnter(BoatDrag& boat) override;
+  void OnBoatExit(BoatDrag& boat) override;
 
+  bool _boxSizing = false;
   Event<> _onBoatEnter, _onBoatExit;
+  Ref<BoxCollider> _box;
+  float _sizeX = 0;
 
-  ENGINE_COMPONENT(OnBoatDetected, BoatDetection, Fields(_onBoatEnter, _onBoatExit));
+  ENGINE_COMPONENT(OnBoatDetected, BoatDetection, Fields(_boxSizing, _onBoatEnter, _onBoatExit));
 };
 
 }  // namespace Boats

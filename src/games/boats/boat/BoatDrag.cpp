@@ -10,6 +10,7 @@
 #include "games/boats/boat/BoatsAnimation.h"
 #include "games/boats/hero/HeroEat.h"
 #include "games/boats/selection/BoatData.h"
+#include "games/boats/toys/DropToBoat.h"
 #include "games/vehicles/track/LinkPosition.h"
 
 namespace Boats {
@@ -150,6 +151,9 @@ void BoatDrag::Run(Vec3 toPos, Callback<> onComplete) {
     onComplete();
   });
   LinkCamera(true);
+  if (auto hold = Object().GetComponentInChildren<DropToBoat>(Search::All)) {
+    hold->Object().SetActive(true);
+  }
 }
 
 void BoatDrag::Finish() {

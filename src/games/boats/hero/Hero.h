@@ -64,6 +64,10 @@ class Hero : public Component, public HeroShared, public Vehicles::IVehicleHero 
   std::string FollowingEnterState() const override { return _followingEnter; }
 
   const Ref<Animator>& Animator() const { return heroAnimation; }
+  // The reactions to what is held against the mouth.
+  const std::string& EatState() const { return eat; }
+  const std::string& NoState() const { return no; }
+  bool IsFearing() const { return heroAnimation && heroAnimation->GetBool("isFearing"); }
   bool IsUnderWater() const { return isUnderWater; }
 
   bool canChangeActivityState = false;

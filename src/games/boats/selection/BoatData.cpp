@@ -4,6 +4,7 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/input/Input.h"
 #include "games/boats/ConstantsBoat.h"
+#include "games/boats/toys/DropToBoat.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/selection/SelectionScroll.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -115,8 +116,10 @@ void BoatData::BoatInit() {
                                                   : Vec3(0, -1, 0));
 }
 
-// Toys come with the islands; until then the boat carries nothing.
-void BoatData::ClearBoatDropper() {}
+// The boat sets off empty.
+void BoatData::ClearBoatDropper() {
+  if (Ref<DropToBoat> hold = DropToBoat::Instance) hold->ClearStack();
+}
 
 // --- The row ---
 

@@ -3,6 +3,7 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/render/view/Camera.h"
 #include "games/boats/ConstantsBoat.h"
+#include "games/boats/islands/Island.h"
 #include "games/boats/props/NightMode.h"
 #include "games/boats/selection/BoatData.h"
 #include "games/boats/voyage/BoatsGarrage.h"
@@ -75,8 +76,6 @@ void BoatsManager::ShowActivityExitPlacement() {
   Signals::Get<ActivityExitPlacementSignal>().Dispatch();
 }
 
-void BoatsManager::CloseIsland() {
-  // Islands come with their own voyage pieces; until then none is ever open.
-}
+void BoatsManager::CloseIsland() { Island::CloseIsland(); }
 
 }  // namespace Boats

@@ -5,6 +5,8 @@
 #include "games/boats/ConstantsBoat.h"
 #include "games/boats/props/BoastFinishFireworks.h"
 #include "games/boats/selection/BoatData.h"
+#include "games/boats/toys/DropToBoat.h"
+#include "games/boats/toys/ObjectDrag.h"
 #include "games/boats/voyage/StickerChest.h"
 #include "games/vehicles/photo/Photograph.h"
 #include "games/vehicles/track/LinkPosition.h"
@@ -40,7 +42,12 @@ bool Finish::IsBoat(const Collider& other) const {
 }
 
 void Finish::OnTriggerEnter(Collider& other) {
-  // Toys arrive with the islands; a toy that drifts in here is no boat.
+  // A toy that drifts or is carried in here is no boat, and is done with for this voyage.
+  if (Ref<ObjectDrag> toy = other.Object().GetComponentInParent<ObjectDrag>()) {
+    if (toy->Joint()) toy->Joint()->SetEnabled(false);
+    toy->SetActive(false);
+    return;
+  }
   if (!IsBoat(other)) return;
   Ref<BoatDragShared> boat = other.Object().GetComponentInParent<BoatDragShared>(Search::All);
   if (!boat || isFinish) return;
@@ -60,6 +67,7 @@ void Finish::SetBoatOnFinish(BoatDragShared& boat) {
   AppTrackZolt::Current().SendEventOneParam("vehicles_ingame_end_road");
   boat.Finish();
   if (Ref<BoatData> data = BoatData::instance) data->FromMiniGame = false;
+  if (Ref<DropToBoat> hold = DropToBoat::Instance) hold->BoatMassReset();
   MoveToFinishPoint(boat);
   if (Ref<Vehicles::Reusable::LinkPos::LinkPositionCamera> camera =
           Vehicles::Reusable::LinkPos::LinkPositionCamera::Instance) {

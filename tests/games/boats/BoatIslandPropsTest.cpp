@@ -1,0 +1,74 @@
+#include "games/boats/islands/IslandProps.h"
+
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Boats;
+
+// A boat that gravity leaves alone, far from the props until it is moved to them.
+constexpr std::string_view Boat = R"(
+- name: Boat
+  tag: Boat
+  position: [-30, 0]
+  components: [Body: {gravityScale: 0, mass: 1}, BoxCollider: {size: [2, 1]}]
+)";
+
+class BoatIslandPropsTest : public EngineTest {
+ protected:
+  static void MoveBoat(Vec2 to) {
+    Get("Boat").SetPosition({to, 0});
+    Get<Body>("Boat").SetPosition(to);
+    Get<Body>("Boat").SetVelocity({0, 0});
+  }
+};
+
+TEST_F(BoatIslandPropsTest, TheHedgehogBlowsTheBoatOnAndThenRestsForFiveSeconds) {
+  LoadYaml(std::string(Boat) + R"(
+- name: Hedgehog
+  components: [BoxCollider: {trigger: true, size: [3.5, 3]}, CollisionHedgehog: {_value: [20, 0]}]
+)");
+  auto& box = Get<BoxCollider>("Hedgehog");
+  MoveBoat({0, 0});
+  RunFor(0.1f);
+  EXPECT_GT(Get<Body>("Boat").Velocity().x, 0);
+  EXPECT_EQ(box.Size().x, CollisionHedgehog::WideBox);
+
+  MoveBoat({-30, 0});
+  RunFor(0.1f);
+  EXPECT_EQ(box.Size().x, CollisionHedgehog::NarrowBox);
+  // Back at once: no push while it rests.
+  MoveBoat({0, 0});
+  RunFor(0.1f);
+  EXPECT_EQ(Get<Body>("Boat").Velocity().x, 0);
+  RunFor(5);
+  EXPECT_GT(Get<Body>("Boat").Velocity().x, 0);
+}
+
+TEST_F(BoatIslandPropsTest, ASoundSwellsWhileTheBoatIsNearAndDiesAwayTwiceAsFast) {
+  LoadYaml(std::string(Boat) + R"(
+- name: Drums
+  components:
+    - BoxCollider: {trigger: true, size: [4, 4]}
+    - AudioSource: {loop: true}
+    - OnContactSoundController: {_duration: 1}
+)");
+  auto& source = Get<AudioSource>("Drums");
+  EXPECT_FALSE(source.IsEnabled());
+  EXPECT_EQ(source.Volume(), 0);
+  MoveBoat({0, 0});
+  RunFor(0.5f);
+  EXPECT_TRUE(source.IsEnabled());
+  EXPECT_NEAR(source.Volume(), 0.5f, 0.1f);
+  RunFor(0.6f);
+  EXPECT_NEAR(source.Volume(), 1, 1e-3);
+
+  MoveBoat({-30, 0});
+  RunFor(0.3f);
+  EXPECT_NEAR(source.Volume(), 0.4f, 0.1f);
+  RunFor(0.3f);
+  EXPECT_EQ(source.Volume(), 0);
+  EXPECT_FALSE(source.IsEnabled());
+}
+
+}  // namespace
