@@ -1,0 +1,35 @@
+#include "engine/animation/Animator.h"
+#include "games/cars/props/CarProps.h"
+#include "games/cars/scenes/ScenesManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Cars;
+
+class CarPropsTest : public EngineTest {};
+
+// A car kept hidden until the garage stands ready, as the garage shows it: the roof box stays home
+// from the start, and comes along again once a track has loaded.
+TEST_F(CarPropsTest, ObjectsHiddenInOneSceneAreHiddenAsACarFirstShowsThere) {
+  LoadYaml(R"(
+- name: Hub
+  components: [ScenesManager]
+- name: Car
+  active: false
+  children:
+    - name: RoofBox
+    - name: RoofBoxSwitch
+      components: [DisableObjectsInScene: {scenesName: Garage_Standart, objectsShouldDisable: [../RoofBox]}]
+)",
+           "Garage_Standart");
+  Get("Car").SetActive(true);
+  EXPECT_FALSE(Get("RoofBox").IsActive());
+
+  Get("Car").KeepAcrossScenes();
+  LoadYaml("- name: Hub\n  components: [ScenesManager]\n", "City");
+  ScenesManager::OnLoadingDone();
+  EXPECT_TRUE(Get("RoofBox").IsActive());
+}
+
+}  // namespace
