@@ -32,4 +32,22 @@ TEST_F(CarPropsTest, ObjectsHiddenInOneSceneAreHiddenAsACarFirstShowsThere) {
   EXPECT_TRUE(Get("RoofBox").IsActive());
 }
 
+// The digger's beacon: the garage shows the car, as it does, once its load has been told; the
+// beacon stands still from that first look, and flashes once a track has loaded.
+TEST_F(CarPropsTest, AnAnimatorOnACarStandsStillInTheGarageAndRunsOnATrack) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Hub
+  components: [ScenesManager]
+- {template: cars/cars/CarDigger, name: Car, active: false}
+)",
+           "Garage_Standart");
+  Get("Car").SetActive(true);
+  Step(2);
+  EXPECT_FALSE(Get<engine::Animator>("Car/Beacon").IsEnabled());
+
+  ScenesManager::OnTrackLoaded();
+  EXPECT_TRUE(Get<engine::Animator>("Car/Beacon").IsEnabled());
+}
+
 }  // namespace
