@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
 #include "games/cars/props/CarProps.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "support/EngineTest.h"
@@ -48,6 +49,46 @@ TEST_F(CarPropsTest, AnAnimatorOnACarStandsStillInTheGarageAndRunsOnATrack) {
 
   ScenesManager::OnTrackLoaded();
   EXPECT_TRUE(Get<engine::Animator>("Car/Beacon").IsEnabled());
+}
+
+TEST_F(CarPropsTest, TheDrillTurnsOnlyOnTheSnowyTrackOrOutsideTheGame) {
+  struct Case {
+    const char* scene;
+    bool withManager, drillShown;
+  } cases[] = {{"Garage_Standart", true, false},
+               {"City", true, false},
+               {"City_Xmas", true, true},
+               {"Test", false, true}};
+  for (const Case& c : cases) {
+    LoadYaml(std::string(c.withManager ? "- name: Hub\n  components: [ScenesManager]\n" : "") + R"(
+- name: Holder
+  components: [DrillAnimation: {mask: Cover, drill: Drill}]
+  children:
+    - {name: Drill, active: false}
+    - {name: Cover}
+)",
+             c.scene);
+    EXPECT_EQ(Get("Drill").IsActiveSelf(), c.drillShown) << c.scene;
+    EXPECT_EQ(Get("Cover").IsActiveSelf(), !c.drillShown) << c.scene;
+  }
+}
+
+TEST_F(CarPropsTest, TheWaterCarsFishStayStillForTwoSecondsAndThenSwimWhileItGoes) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Hub
+  components: [ScenesManager]
+- {template: cars/cars/CarWater, name: Car}
+)",
+           "City");
+  auto& body = Get<Body>("Car");
+  body.SetType(engine::BodyType::Kinematic);
+  body.SetVelocity({5, 0});
+  ScenesManager::OnTrackLoaded();
+  RunFor(1.8f);
+  EXPECT_FALSE(Get<engine::Animator>("Car/Tank").GetBool("IsMoving"));
+  RunFor(0.8f);
+  EXPECT_TRUE(Get<engine::Animator>("Car/Tank").GetBool("IsMoving"));
 }
 
 }  // namespace
