@@ -91,4 +91,26 @@ TEST_F(CarPropsTest, TheWaterCarsFishStayStillForTwoSecondsAndThenSwimWhileItGoe
   EXPECT_TRUE(Get<engine::Animator>("Car/Tank").GetBool("IsMoving"));
 }
 
+// The racer's flame grows with its speed out of its exhaust, behind the body.
+TEST_F(CarPropsTest, TheRacersFlameGrowsWithItsSpeedAtTheExhaust) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Hub
+  components: [ScenesManager]
+- {template: cars/cars/CarRacer, name: Car}
+)",
+           "City");
+  auto& body = Get<Body>("Car");
+  body.SetType(engine::BodyType::Kinematic);
+  ScenesManager::OnTrackLoaded();
+  Step(2);
+  EXPECT_NEAR(Get("Car/Flame").LocalScale().x, 0, 1e-3) << "no flame while it stands";
+
+  body.SetVelocity({10, 0});
+  Step(2);
+  SceneObject& flame = Get("Car/Flame");
+  EXPECT_GT(flame.LocalScale().x, 0.5f);
+  EXPECT_LT(flame.LocalPosition().x, -1.6f) << "behind the body";
+}
+
 }  // namespace
