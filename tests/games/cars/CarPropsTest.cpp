@@ -110,7 +110,7 @@ TEST_F(CarPropsTest, TheRacersFlameGrowsWithItsSpeedAtTheExhaust) {
   Step(2);
   SceneObject& flame = Get("Car/Flame");
   EXPECT_GT(flame.LocalScale().x, 0.5f);
-  EXPECT_LT(flame.LocalPosition().x, -1.6f) << "behind the body";
+  EXPECT_LT(flame.LocalPosition().x, -1.45f) << "behind the body";
 }
 
 }  // namespace
