@@ -8,7 +8,23 @@ namespace {
 
 using namespace Cars;
 
-class CarPropsTest : public EngineTest {};
+class CarPropsTest : public EngineTest {
+ protected:
+  // One of the game's cars on "City", its body moved by hand, after the track has loaded.
+  Body& CarOnATrack(std::string_view car) {
+    LoadYaml(fmt::format(R"(
+- name: Hub
+  components: [ScenesManager]
+- {{template: cars/cars/{}, name: Car}}
+)",
+                         car),
+             "City");
+    auto& body = Get<Body>("Car");
+    body.SetType(engine::BodyType::Kinematic);
+    ScenesManager::OnTrackLoaded();
+    return body;
+  }
+};
 
 // A car kept hidden until the garage stands ready, as the garage shows it: the roof box stays home
 // from the start, and comes along again once a track has loaded.
@@ -75,16 +91,7 @@ TEST_F(CarPropsTest, TheDrillTurnsOnlyOnTheSnowyTrackOrOutsideTheGame) {
 
 TEST_F(CarPropsTest, TheWaterCarsFishStayStillForTwoSecondsAndThenSwimWhileItGoes) {
   UseBuiltContent();
-  LoadYaml(R"(
-- name: Hub
-  components: [ScenesManager]
-- {template: cars/cars/CarWater, name: Car}
-)",
-           "City");
-  auto& body = Get<Body>("Car");
-  body.SetType(engine::BodyType::Kinematic);
-  body.SetVelocity({5, 0});
-  ScenesManager::OnTrackLoaded();
+  CarOnATrack("CarWater").SetVelocity({5, 0});
   RunFor(1.8f);
   EXPECT_FALSE(Get<engine::Animator>("Car/Tank").GetBool("IsMoving"));
   RunFor(0.8f);
@@ -94,15 +101,7 @@ TEST_F(CarPropsTest, TheWaterCarsFishStayStillForTwoSecondsAndThenSwimWhileItGoe
 // The racer's flame grows with its speed out of its exhaust, behind the body.
 TEST_F(CarPropsTest, TheRacersFlameGrowsWithItsSpeedAtTheExhaust) {
   UseBuiltContent();
-  LoadYaml(R"(
-- name: Hub
-  components: [ScenesManager]
-- {template: cars/cars/CarRacer, name: Car}
-)",
-           "City");
-  auto& body = Get<Body>("Car");
-  body.SetType(engine::BodyType::Kinematic);
-  ScenesManager::OnTrackLoaded();
+  Body& body = CarOnATrack("CarRacer");
   Step(2);
   EXPECT_NEAR(Get("Car/Flame").LocalScale().x, 0, 1e-3) << "no flame while it stands";
 
