@@ -47,6 +47,8 @@ void CityWashCar::ResetObjects() {
 
 void DisableObjectsInScene::OnEnable() {
   ScenesManager::OnLoadingDone.Add(this, &DisableObjectsInScene::OnSceneChanged);
+  // A car is first shown after its garage has loaded: it takes the scene's state at once.
+  OnSceneChanged();
 }
 
 void DisableObjectsInScene::OnDisable() {
