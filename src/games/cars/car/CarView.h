@@ -26,12 +26,14 @@ enum class WheelPosition { Front, Rear, MiddleFront, MiddleRear };
 
 struct CustomVector3 {
   float x = 0, y = 0, z = 0;
+  bool operator==(const CustomVector3&) const = default;
   ENGINE_RECORD(CustomVector3, Fields(x, y, z));
 };
 
 struct UpgradeModel {
   std::string key, type;
   CustomVector3 position;
+  bool operator==(const UpgradeModel&) const = default;
   ENGINE_RECORD(UpgradeModel, Fields(key, type, position));
 };
 
