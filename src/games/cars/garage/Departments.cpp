@@ -1,0 +1,65 @@
+#include "games/cars/garage/Departments.h"
+
+#include "analytics/AppTrackZolt.h"
+#include "games/cars/garage/PaintTools.h"
+
+namespace Cars {
+
+void DepartmentBase::ActivateObjects() {
+  for (const Ref<SceneObject>& each : departMentObjects) {
+    if (each) each->SetActive(true);
+  }
+}
+
+void DepartmentBase::DeactivateObjects() {
+  for (const Ref<SceneObject>& each : departMentObjects) {
+    if (each) each->SetActive(false);
+  }
+}
+
+Ref<SceneObject> DepartmentBase::GetObjectFromPool(const std::string& objectName) const {
+  for (const Ref<SceneObject>& each : departMentObjects) {
+    if (each && each->Name() == objectName) return each;
+  }
+  return {};
+}
+
+Ref<DepartmentBase> DepartmentsController::Department(int index) const {
+  if (index < 0 || index >= GetDepartmentsCount()) return {};
+  return departments[index];
+}
+
+void DepartmentsController::GoToDepartment(int index) {
+  Ref<DepartmentBase> department = Department(index);
+  if (!department) return;
+  department->PrepareCar();
+  _currentDepartmentIndex = index;
+  AppTrackZolt::Current().SendEventVehicle("vehicles_ingame_scene_open",
+                                           "Garage_" + department->Object().Name());
+}
+
+void PaintDepartment::DeactivateObjects() {
+  if (ridadUduzu) ridadUduzu->SetParticle({});
+  DepartmentBase::DeactivateObjects();
+}
+
+void PaintDepartment::PrepareCar() {
+  SetActivePaint(true);
+  if (ridadUduzu) ridadUduzu->SetEnabled(true);
+  if (lastBrush) lastBrush->UseBrush(false);
+}
+
+void PaintDepartment::SetActivePaint(bool value) {
+  if (!value && ridadUduzu) ridadUduzu->SetParticle({});
+  if (paintCarMesh) paintCarMesh->SetActive(value);
+}
+
+void PaintDepartment::SetPaintTexture(std::shared_ptr<Texture> texture) {
+  if (ridadUduzu) ridadUduzu->SetPaintTexture(std::move(texture));
+}
+
+void WheelDepartment::PrepareCar() {
+  if (Ref<PaintDepartment> paint = PaintDepartment::Instance) paint->SetActivePaint(false);
+}
+
+}  // namespace Cars

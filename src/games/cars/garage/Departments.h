@@ -1,0 +1,87 @@
+// The car garage's departments, one shown at a time beside the car: paint, then wheels. Each has
+// its shelves and platforms, shown while it is current, and makes the car ready for itself when
+// the child comes to it; painting goes through the one canvas laid over the car's body.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "kit/painting/RidadUduzu.h"
+
+namespace Cars {
+
+using PaintCanvas = VezodOdod::CoreFramework::RidadUduzu;
+
+class Brush;
+
+class DepartmentBase : public Component {
+ public:
+  virtual void ActivateObjects();
+  virtual void DeactivateObjects();
+  // It has become the department shown.
+  virtual void PrepareCar() {}
+  virtual void PopUp() {}
+  virtual void PopIn() {}
+  Ref<SceneObject> GetObjectFromPool(const std::string& objectName) const;
+
+ protected:
+  std::vector<Ref<SceneObject>> departMentObjects;
+
+  ENGINE_COMPONENT(DepartmentBase, Component, Fields(departMentObjects),
+                   Operations(ActivateObjects, DeactivateObjects, PrepareCar));
+};
+
+// The garage's departments in their order; entering one tells the analytics which.
+class DepartmentsController : public Component {
+ public:
+  static inline Ref<DepartmentsController> instance;
+
+  void GoToDepartment(int index);
+  int GetDepartmentsCount() const { return static_cast<int>(departments.size()); }
+  int CurrentDepartmentIndex() const { return _currentDepartmentIndex; }
+  Ref<DepartmentBase> Department(int index) const;
+
+ private:
+  void OnCreate() override { instance = this; }
+
+  std::vector<Ref<DepartmentBase>> departments;
+  int _currentDepartmentIndex = 0;
+
+  ENGINE_COMPONENT(DepartmentsController, Component, Fields(departments),
+                   Operations(GoToDepartment));
+};
+
+class PaintDepartment : public DepartmentBase {
+ public:
+  static inline Ref<PaintDepartment> Instance;
+
+  void DeactivateObjects() override;
+  void PrepareCar() override;
+  // Off while an upgrade or a wheel is carried: the canvas goes back to its plain particle and
+  // hides.
+  void SetActivePaint(bool value);
+  void SetPaintTexture(std::shared_ptr<Texture> texture);
+
+  Ref<Brush> lastBrush;
+  Ref<SceneObject> paintCarMesh;
+  Ref<PaintCanvas> ridadUduzu;
+
+ private:
+  void OnCreate() override { Instance = this; }
+
+  ENGINE_COMPONENT(PaintDepartment, DepartmentBase, Fields(lastBrush, paintCarMesh, ridadUduzu),
+                   Operations(SetActivePaint));
+};
+
+// Wheels go onto the car by hand here, so the canvas stays off.
+class WheelDepartment : public DepartmentBase {
+ public:
+  void PrepareCar() override;
+
+ private:
+  ENGINE_COMPONENT(WheelDepartment, DepartmentBase);
+};
+
+}  // namespace Cars
