@@ -61,6 +61,8 @@ class CarView : public Component {
   std::string frontWheelKey, middleFrontWheelKey, middleRearWheelKey, rearWheelKey;
   bool isSkiingCar = false;
   bool isTextureSet = false;
+  // The garage's pending wheel freeze after a wheel change.
+  Tween delay;
 
   void SetMainTexture();
   static std::shared_ptr<engine::Texture> ScaleTexture(const engine::Texture& source,

@@ -58,8 +58,10 @@ void PaintDepartment::SetPaintTexture(std::shared_ptr<Texture> texture) {
   if (ridadUduzu) ridadUduzu->SetPaintTexture(std::move(texture));
 }
 
+// The paint stays on the car; only the canvas stops hearing the finger.
 void WheelDepartment::PrepareCar() {
-  if (Ref<PaintDepartment> paint = PaintDepartment::Instance) paint->SetActivePaint(false);
+  Ref<PaintDepartment> paint = PaintDepartment::Instance;
+  if (paint && paint->ridadUduzu) paint->ridadUduzu->SetEnabled(false);
 }
 
 }  // namespace Cars

@@ -75,7 +75,7 @@ class PaintDepartment : public DepartmentBase {
                    Operations(SetActivePaint));
 };
 
-// Wheels go onto the car by hand here, so the canvas stays off.
+// Wheels go onto the car by hand here, so the canvas does not paint.
 class WheelDepartment : public DepartmentBase {
  public:
   void PrepareCar() override;
