@@ -37,14 +37,7 @@ struct UpgradeModel {
   ENGINE_RECORD(UpgradeModel, Fields(key, type, position));
 };
 
-// An upgrade that the garage lets the child put on the car.
-class DragableUpgrade : public Component {
- public:
-  std::string key, type;
-
- private:
-  ENGINE_COMPONENT(DragableUpgrade, Component, Fields(key, type));
-};
+class DragableUpgrade;
 
 class CarView : public Component {
  public:
