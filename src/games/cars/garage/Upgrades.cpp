@@ -104,25 +104,23 @@ void UpgradePlatform::CreateNextUpgrade() {
   _isNext = false;
   _instantiateOperation = engine::Delivery::Instantiate(TemplateKey(key));
   _instantiateOperation.OnCompleted(
-      {this, [this, key](const auto& handle) {
-         if (handle.Succeeded() && handle.Result()) {
-           if (auto upgrade = handle.Result()->template GetComponent<DragableUpgrade>()) {
-             upgrade->key = key;
-             upgrade->type = upgradeType;
-           }
-         }
-         OnCreated(handle);
-       }});
+      {this,
+       [this, key](const engine::Delivery::InstanceHandle& handle) { OnCreated(handle, key); }});
 }
 
-void UpgradePlatform::OnCreated(const engine::Delivery::InstanceHandle& handle) {
+void UpgradePlatform::OnCreated(const engine::Delivery::InstanceHandle& handle,
+                                const std::string& key) {
   Ref<SceneObject> made = handle.Succeeded() ? handle.Result() : Ref<SceneObject>();
   Ref<DragableUpgrade> upgrade = made ? made->GetComponent<DragableUpgrade>() : nullptr;
   _isNext = true;
   if (!upgrade) {
+    // What could not be made waits at the back of the queue.
     if (made) made->Destroy();
+    _upgradesKeysQueue.push_back(key);
     return;
   }
+  upgrade->key = key;
+  upgrade->type = upgradeType;
   upgrade->OnInstantiated();
   upgrade->SetNewParentOnGarageScene(Object());
   upgrade->upgradeState = UpgradeState::OnPlatform;

@@ -102,7 +102,7 @@ class UpgradePlatform : public Component {
  private:
   void OnFirstFrame() override;
   void OnDestroy() override { _pop.Kill(); }
-  void OnCreated(const engine::Delivery::InstanceHandle& handle);
+  void OnCreated(const engine::Delivery::InstanceHandle& handle, const std::string& key);
 
   float _platformStartYPosition = 0;
   std::deque<std::string> _upgradesKeysQueue;
