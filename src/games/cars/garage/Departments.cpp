@@ -5,25 +5,6 @@
 
 namespace Cars {
 
-void DepartmentBase::ActivateObjects() {
-  for (const Ref<SceneObject>& each : departMentObjects) {
-    if (each) each->SetActive(true);
-  }
-}
-
-void DepartmentBase::DeactivateObjects() {
-  for (const Ref<SceneObject>& each : departMentObjects) {
-    if (each) each->SetActive(false);
-  }
-}
-
-Ref<SceneObject> DepartmentBase::GetObjectFromPool(const std::string& objectName) const {
-  for (const Ref<SceneObject>& each : departMentObjects) {
-    if (each && each->Name() == objectName) return each;
-  }
-  return {};
-}
-
 Ref<DepartmentBase> DepartmentsController::Department(int index) const {
   if (index < 0 || index >= GetDepartmentsCount()) return {};
   return departments[index];
@@ -40,7 +21,7 @@ void DepartmentsController::GoToDepartment(int index) {
 
 void PaintDepartment::DeactivateObjects() {
   if (ridadUduzu) ridadUduzu->SetParticle({});
-  DepartmentBase::DeactivateObjects();
+  Vehicles::DepartmentBase::DeactivateObjects();
 }
 
 void PaintDepartment::PrepareCar() {

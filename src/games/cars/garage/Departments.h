@@ -8,29 +8,23 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "games/vehicles/garage/Departments.h"
 #include "kit/painting/RidadUduzu.h"
 
 namespace Cars {
 
-using PaintCanvas = VezodOdod::CoreFramework::RidadUduzu;
+using Vehicles::PaintCanvas;
 
 class Brush;
 
-class DepartmentBase : public Component {
+// The shared garage's department, which also pops its shelves up and in.
+class DepartmentBase : public Vehicles::DepartmentBase {
  public:
-  virtual void ActivateObjects();
-  virtual void DeactivateObjects();
-  // It has become the department shown.
-  virtual void PrepareCar() {}
   virtual void PopUp() {}
   virtual void PopIn() {}
-  Ref<SceneObject> GetObjectFromPool(const std::string& objectName) const;
 
- protected:
-  std::vector<Ref<SceneObject>> departMentObjects;
-
-  ENGINE_COMPONENT(DepartmentBase, Component, Fields(departMentObjects),
-                   Operations(ActivateObjects, DeactivateObjects, PrepareCar));
+ private:
+  ENGINE_COMPONENT(DepartmentBase, Vehicles::DepartmentBase);
 };
 
 // The garage's departments in their order; entering one tells the analytics which.
