@@ -1,23 +1,8 @@
 #include "games/cars/garage/Departments.h"
 
-#include "analytics/AppTrackZolt.h"
 #include "games/cars/garage/PaintTools.h"
 
 namespace Cars {
-
-Ref<DepartmentBase> DepartmentsController::Department(int index) const {
-  if (index < 0 || index >= GetDepartmentsCount()) return {};
-  return departments[index];
-}
-
-void DepartmentsController::GoToDepartment(int index) {
-  Ref<DepartmentBase> department = Department(index);
-  if (!department) return;
-  department->PrepareCar();
-  _currentDepartmentIndex = index;
-  AppTrackZolt::Current().SendEventVehicle("vehicles_ingame_scene_open",
-                                           "Garage_" + department->Object().Name());
-}
 
 void PaintDepartment::DeactivateObjects() {
   if (ridadUduzu) ridadUduzu->SetParticle({});

@@ -27,24 +27,10 @@ class DepartmentBase : public Vehicles::DepartmentBase {
   ENGINE_COMPONENT(DepartmentBase, Vehicles::DepartmentBase);
 };
 
-// The garage's departments in their order; entering one tells the analytics which.
-class DepartmentsController : public Component {
- public:
-  static inline Ref<DepartmentsController> instance;
-
-  void GoToDepartment(int index);
-  int GetDepartmentsCount() const { return static_cast<int>(departments.size()); }
-  int CurrentDepartmentIndex() const { return _currentDepartmentIndex; }
-  Ref<DepartmentBase> Department(int index) const;
-
- private:
-  void OnCreate() override { instance = this; }
-
-  std::vector<Ref<DepartmentBase>> departments;
-  int _currentDepartmentIndex = 0;
-
-  ENGINE_COMPONENT(DepartmentsController, Component, Fields(departments),
-                   Operations(GoToDepartment));
+// The garage's departments in their order, as in the shared garage; entering one tells the
+// analytics which.
+class DepartmentsController : public Vehicles::DepartmentsController {
+  ENGINE_COMPONENT(DepartmentsController, Vehicles::DepartmentsController);
 };
 
 class PaintDepartment : public DepartmentBase {

@@ -9,7 +9,7 @@ void UIGarage::OnFirstFrame() {
   if (!departmentsController) return;
   _departmentsCount = departmentsController->GetDepartmentsCount();
   for (int i = 1; i < _departmentsCount; ++i) {
-    if (Ref<DepartmentBase> other = departmentsController->Department(i)) {
+    if (Ref<Vehicles::DepartmentBase> other = departmentsController->Department(i)) {
       other->DeactivateObjects();
     }
   }
@@ -38,12 +38,13 @@ void UIGarage::Slide(int oldIndex, bool backwards) {
   Vehicles::LockTouches::Lock();
   if (leftArrow) leftArrow->SetActive(false);
   if (rightArrow) rightArrow->SetActive(false);
-  if (Ref<DepartmentBase> next = departmentsController->Department(_currentDepartmentIndex)) {
+  if (Ref<Vehicles::DepartmentBase> next =
+          departmentsController->Department(_currentDepartmentIndex)) {
     next->ActivateObjects();
   }
   departmentsController->GoToDepartment(_currentDepartmentIndex);
   Callback<> done(this, [this, oldIndex] {
-    if (Ref<DepartmentBase> old = departmentsController->Department(oldIndex)) {
+    if (Ref<Vehicles::DepartmentBase> old = departmentsController->Department(oldIndex)) {
       old->DeactivateObjects();
     }
     ShowArrows();
