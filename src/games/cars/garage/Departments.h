@@ -61,6 +61,8 @@ class WheelDepartment : public DepartmentBase {
   void PrepareCar() override;
 
  private:
+  Task<> SwitchPaintingOff();
+
   ENGINE_COMPONENT(WheelDepartment, DepartmentBase);
 };
 

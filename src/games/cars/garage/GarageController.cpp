@@ -7,6 +7,7 @@
 #include "games/cars/car/CarView.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/garage/PaintTools.h"
+#include "games/cars/garage/Stickers.h"
 #include "games/cars/list/CarListMotion.h"
 #include "games/cars/ui/CarManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -16,6 +17,7 @@ namespace Cars {
 void GarageController::OnFirstFrame() { StartRoutine(StartUp()); }
 
 Task<> GarageController::StartUp() {
+  DragableSticker::stickersStack = 0;
   engine::Input::SetMultiTouchEnabled(false);
   Ref<CarData> data = CarData::Instance;
   if (data) data->SetCarActive();
