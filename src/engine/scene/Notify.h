@@ -37,4 +37,18 @@ void Notify(Ref<SceneObject> object, const char* place, void (Interface::*method
   });
 }
 
+// As `Notify`, for the components of every active object of the subtree under `root`, `root`
+// included: a message to a group of objects.
+template <class Interface, class... Parameters, class... Args>
+void NotifyInChildren(Ref<SceneObject> root, const char* place,
+                      void (Interface::*method)(Parameters...), Args&&... args) {
+  if (!root) return;
+  for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
+    if (!component) continue;
+    if (auto* listener = dynamic_cast<Interface*>(&*component)) {
+      Guarded(place, &*component, [&] { (listener->*method)(args...); });
+    }
+  }
+}
+
 }  // namespace engine

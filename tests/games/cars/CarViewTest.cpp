@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "games/cars/car/SleighActivator.h"
+#include "games/cars/garage/Upgrades.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "games/cars/car/CarWheel.h"
-#include "games/cars/garage/WheelDropCell.h"
+#include "games/cars/garage/Upgrades.h"
+#include "games/cars/garage/Wheels.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "ui/widgets/TextureExtension.h"
 

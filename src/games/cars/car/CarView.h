@@ -26,23 +26,18 @@ enum class WheelPosition { Front, Rear, MiddleFront, MiddleRear };
 
 struct CustomVector3 {
   float x = 0, y = 0, z = 0;
+  bool operator==(const CustomVector3&) const = default;
   ENGINE_RECORD(CustomVector3, Fields(x, y, z));
 };
 
 struct UpgradeModel {
   std::string key, type;
   CustomVector3 position;
+  bool operator==(const UpgradeModel&) const = default;
   ENGINE_RECORD(UpgradeModel, Fields(key, type, position));
 };
 
-// An upgrade that the garage lets the child put on the car.
-class DragableUpgrade : public Component {
- public:
-  std::string key, type;
-
- private:
-  ENGINE_COMPONENT(DragableUpgrade, Component, Fields(key, type));
-};
+class DragableUpgrade;
 
 class CarView : public Component {
  public:
@@ -59,6 +54,8 @@ class CarView : public Component {
   std::string frontWheelKey, middleFrontWheelKey, middleRearWheelKey, rearWheelKey;
   bool isSkiingCar = false;
   bool isTextureSet = false;
+  // The garage's pending wheel freeze after a wheel change.
+  Tween delay;
 
   void SetMainTexture();
   static std::shared_ptr<engine::Texture> ScaleTexture(const engine::Texture& source,

@@ -50,9 +50,11 @@ void CarListItem::OnSetInMemoryComplete() {
   }
 }
 
+// The first click only: a second one, before the loading screen is up, would load twice.
 void MapPieceButton::OnClick() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
-  if (!scenes || !scenes->IsLoadingScreenHidden) return;
+  if (_isClicked || !scenes || !scenes->IsLoadingScreenHidden) return;
+  _isClicked = true;
   AppTrackZolt& tracker = AppTrackZolt::Current();
   tracker.NameOfObject = locationNameAnalytics;
   tracker.SendEventWithThreeParams(AppTrackZolt::TapOnMiniGameEvent);

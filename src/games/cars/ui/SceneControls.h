@@ -41,6 +41,7 @@ class MapPieceButton : public Component {
  private:
   SceneKey referenceLoadScene;
   std::string locationNameAnalytics;
+  bool _isClicked = false;
 
   ENGINE_COMPONENT(MapPieceButton, Component, Fields(referenceLoadScene, locationNameAnalytics),
                    Operations(OnClick));

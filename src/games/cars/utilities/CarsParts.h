@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/canvas/graphics/Text.h"
 #include "games/cars/car/CarView.h"
+#include "games/cars/garage/Upgrades.h"
 #include "games/cars/mud/WaterSimulationCars.h"
 
 namespace Cars {

@@ -13,6 +13,8 @@ namespace {
 
 // Chosen tools lean over by this much.
 constexpr float ChosenDegrees = 30;
+// The rail, sand and pattern kinds wipe with a brush of this size.
+constexpr int WipeBrushSize = 20;
 
 bool InPaintDepartment() {
   return !UIGarage::instance || UIGarage::instance->CurrentDepartmentIndex() <= 0;
@@ -27,6 +29,37 @@ void NotifyAll(const std::vector<IObserver*>& observers) {
 }  // namespace
 
 // --- Brush ---
+
+void UseDrawMode(PaintCanvas& canvas, DrawMode mode, const std::shared_ptr<Texture>& brush,
+                 const std::shared_ptr<const Image>& pattern) {
+  switch (mode) {
+    case DrawMode::Pencil:
+      canvas.UsePencil(5);
+      break;
+    case DrawMode::Brush:
+      canvas.UseBrush(brush);
+      break;
+    // The plain scatter tool sprays; the other one scatters.
+    case DrawMode::Scatter:
+    case DrawMode::Spray:
+      canvas.UseSpray(brush);
+      break;
+    case DrawMode::ScatterPro:
+      canvas.UseScatter(brush);
+      break;
+    case DrawMode::Rail:
+    case DrawMode::Sand:
+    case DrawMode::Pattern:
+      canvas.UseWipe(mode, pattern, WipeBrushSize);
+      break;
+    case DrawMode::Paster:
+      canvas.UsePaster(brush, true);
+      break;
+    case DrawMode::Rainbow:
+      canvas.UseRainbow(brush);
+      break;
+  }
+}
 
 void Brush::OnCreate() { _observers = ObserversBeside(Object()); }
 
@@ -67,33 +100,7 @@ void Brush::UseBrush() {
   }
   if (_ridadUduzu) {
     PaintCanvas& canvas = *_ridadUduzu;
-    switch (_drawMode) {
-      case DrawMode::Pencil:
-        canvas.UsePencil(5);
-        break;
-      case DrawMode::Brush:
-        canvas.UseBrush(_brush);
-        break;
-      // The plain scatter tool sprays; the other one scatters.
-      case DrawMode::Scatter:
-      case DrawMode::Spray:
-        canvas.UseSpray(_brush);
-        break;
-      case DrawMode::ScatterPro:
-        canvas.UseScatter(_brush);
-        break;
-      case DrawMode::Rail:
-      case DrawMode::Sand:
-      case DrawMode::Pattern:
-        canvas.UseWipe(_drawMode, _pixels, PatternBrushSize);
-        break;
-      case DrawMode::Paster:
-        canvas.UsePaster(_brush, true);
-        break;
-      case DrawMode::Rainbow:
-        canvas.UseRainbow(_brush);
-        break;
-    }
+    UseDrawMode(canvas, _drawMode, _brush, _pixels);
     canvas.SetColor(Bytes(ColorPickElement::PickedColor).ToColor());
     if (_particlesPrefab) canvas.SetParticle(_particlesPrefab);
     if (_audioClip) canvas.SetAudio(_audioClip);

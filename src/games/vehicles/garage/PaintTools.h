@@ -17,6 +17,11 @@
 
 namespace Vehicles {
 
+// Sets the canvas to paint the way of a tool kind: `brush` is the tool's stamp, `pattern` its
+// picture read to the canvas's size for the rail, sand and pattern kinds.
+void UseDrawMode(PaintCanvas& canvas, DrawMode mode, const std::shared_ptr<Texture>& brush,
+                 const std::shared_ptr<const Image>& pattern);
+
 class Brush : public Component, public IObserver, public PointerClickHandler {
  public:
   // Chooses the tool; nothing while another department is shown.
@@ -40,8 +45,6 @@ class Brush : public Component, public IObserver, public PointerClickHandler {
     return _drawMode == DrawMode::Rail || _drawMode == DrawMode::Sand ||
            _drawMode == DrawMode::Pattern;
   }
-
-  static constexpr int PatternBrushSize = 20;
 
   std::shared_ptr<Template> _particlesPrefab;
   std::shared_ptr<Texture> _brush;

@@ -1,0 +1,41 @@
+#include "games/cars/garage/Departments.h"
+
+#include "games/cars/garage/PaintTools.h"
+#include "games/cars/garage/Stickers.h"
+
+namespace Cars {
+
+void PaintDepartment::DeactivateObjects() {
+  if (ridadUduzu) ridadUduzu->SetParticle({});
+  Vehicles::DepartmentBase::DeactivateObjects();
+}
+
+void PaintDepartment::PrepareCar() {
+  SetActivePaint(true);
+  if (ridadUduzu) ridadUduzu->SetEnabled(true);
+  if (lastBrush) lastBrush->UseBrush(false);
+}
+
+void PaintDepartment::SetActivePaint(bool value) {
+  if (!value && ridadUduzu) ridadUduzu->SetParticle({});
+  if (paintCarMesh) paintCarMesh->SetActive(value);
+}
+
+void PaintDepartment::SetPaintTexture(std::shared_ptr<Texture> texture) {
+  if (ridadUduzu) ridadUduzu->SetPaintTexture(std::move(texture));
+}
+
+// The paint stays on the car; only the canvas stops hearing the finger, once the stickers still
+// being stamped are in.
+void WheelDepartment::PrepareCar() {
+  StopRoutines();
+  StartRoutine(SwitchPaintingOff());
+}
+
+Task<> WheelDepartment::SwitchPaintingOff() {
+  while (DragableSticker::stickersStack >= 1) co_await Seconds(0.1f);
+  Ref<PaintDepartment> paint = PaintDepartment::Instance;
+  if (paint && paint->ridadUduzu) paint->ridadUduzu->SetEnabled(false);
+}
+
+}  // namespace Cars

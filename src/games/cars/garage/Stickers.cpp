@@ -1,0 +1,207 @@
+#include "games/cars/garage/Stickers.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/colliders/Collider.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/view/Camera.h"
+#include "games/cars/race/HeroAnimation.h"
+#include "games/cars/utilities/RandomizeExtensions.h"
+#include "shell/services/preferences/UserPreferences.h"
+
+namespace Cars {
+
+using Utils::UserPrefs::UserPreferences;
+
+namespace {
+
+constexpr int DraggedOrder = 40;
+constexpr float DropDistance = 500, PopSeconds = 0.3f;
+constexpr float DragMoveSeconds = 0.3f, FallSeconds = 1.3f, FallenLifeSeconds = 2;
+constexpr float StuckLifeSeconds = 0.05f, FallHeight = -11;
+constexpr std::string_view CarTag = "Car";
+
+void SetColliders(SceneObject& object, bool enabled) {
+  for (const Ref<Collider>& each : object.GetComponents<Collider>()) each->SetEnabled(enabled);
+}
+
+}  // namespace
+
+// --- Department ---
+
+void StickerDepartment::OnCreate() {
+  Instance = this;
+  _stickerPlatforms = FindComponents<StickerPlatform>();
+}
+
+void StickerDepartment::PrepareCar() {
+  Ref<PaintDepartment> paint = PaintDepartment::Instance;
+  if (!paint || !paint->ridadUduzu) return;
+  paint->SetActivePaint(true);
+  paint->ridadUduzu->SetEnabled(true);
+  paint->ridadUduzu->UsePaster(defaultTexture, false);
+}
+
+Ref<StickerPlatform> StickerDepartment::GetStickerPlatform(const std::string& stickerType) const {
+  for (const Ref<StickerPlatform>& each : _stickerPlatforms) {
+    if (each && each->stickerType == stickerType) return each;
+  }
+  return {};
+}
+
+// --- Platform ---
+
+// A free platform offers the earned designs first, the last earned first, then its own in order.
+void StickerPlatform::OnFirstFrame() {
+  if (!_isFree) RandomizeExtensions::Shuffle(stickerPrefabs);
+  _stickersPrefabsQueue.clear();
+  if (_isFree) {
+    int earned = UserPreferences::Instance()->EarnedStickersAmout();
+    for (int k = earned - 1; k >= 0; --k) {
+      if (k < std::ssize(_extendedStickerPrefabs)) {
+        _stickersPrefabsQueue.push_back(_extendedStickerPrefabs[k]);
+      }
+    }
+  }
+  _stickersPrefabsQueue.insert(_stickersPrefabsQueue.end(), stickerPrefabs.begin(),
+                               stickerPrefabs.end());
+  CreateNextSticker();
+}
+
+void StickerPlatform::CreateNextSticker() {
+  if (_stickersPrefabsQueue.empty()) return;
+  TemplateKey next = _stickersPrefabsQueue.front();
+  _stickersPrefabsQueue.pop_front();
+  _stickersPrefabsQueue.push_back(next);
+  engine::Delivery::Instantiate(next, {.parent = Ref<SceneObject>(Object())})
+      .OnCompleted({this, &StickerPlatform::OnCreated});
+}
+
+void StickerPlatform::OnCreated(const engine::Delivery::InstanceHandle& handle) {
+  Ref<SceneObject> sticker = handle.Succeeded() ? handle.Result() : Ref<SceneObject>();
+  if (!sticker) return;
+  if (auto dragable = sticker->GetComponent<DragableSticker>()) {
+    dragable->type = stickerType;
+    dragable->_stickerPlatform = this;
+  }
+  sticker->SetLocalPosition({0, 0, 0});
+  sticker->SetActive(false);
+  SetColliders(*sticker, false);
+  PopIn({this, [this, sticker] {
+           if (!sticker) return;
+           sticker->SetActive(true);
+           if (pin) pin->Play("pinAppear");
+           PopUp({this, [sticker] {
+                    if (sticker) SetColliders(*sticker, true);
+                  }});
+         }});
+}
+
+void StickerPlatform::PopIn(Callback<> onComplete) {
+  if (pin) pin->Play("pinFall" + std::to_string(Random::Range(1, 5)));
+  _platformStartYPosition = Object().LocalPosition().y;
+  _move.Kill();
+  _move = Tweens::LocalMoveY(Ref<SceneObject>(Object()), _platformStartYPosition - DropDistance,
+                             PopSeconds)
+              .OnComplete(std::move(onComplete));
+}
+
+void StickerPlatform::PopUp(Callback<> onComplete) {
+  _move.Kill();
+  _move = Tweens::LocalMoveY(Ref<SceneObject>(Object()), _platformStartYPosition, PopSeconds)
+              .OnComplete(std::move(onComplete));
+}
+
+// --- Sticker ---
+
+void DragableSticker::OnFirstFrame() {
+  if (Ref<PaintDepartment> paint = PaintDepartment::Instance) _ridadUduzu = paint->ridadUduzu;
+  if (!_stickerPlatform && StickerDepartment::Instance) {
+    _stickerPlatform = StickerDepartment::Instance->GetStickerPlatform(type);
+  }
+}
+
+void DragableSticker::OnDestroy() { KillTweens(); }
+
+void DragableSticker::KillTweens() {
+  _scale.Kill();
+  _move.Kill();
+}
+
+Vec3 DragableSticker::HeldPlace() const {
+  Ref<Camera> camera = Camera::Main();
+  Vec2 screen =
+      Input::TouchCount() > 0 ? Input::Touches().front().position : Input::PointerPosition();
+  Vec3 world = camera ? camera->ScreenToWorld(Vec3(screen, 0)) : Vec3();
+  return {world.x, world.y + yOffset, 0};
+}
+
+// Where the sticker itself is, not the finger.
+bool DragableSticker::OverCar() const {
+  for (const Ref<Collider>& each : Physics::OverlapPointAll(Vec2(Object().Position()))) {
+    if (each && each->Object().Tag() == CarTag) return true;
+  }
+  return false;
+}
+
+void DragableSticker::OnBeginDrag(PointerEvent&) {
+  if (Input::TouchCount() != 1) return;
+  if (_stickerPlatform) _stickerPlatform->CreateNextSticker();
+  if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetOrder(DraggedOrder);
+  Object().SetParent({}, Keep::World);
+  _scale = Tweens::Scale(Ref<SceneObject>(Object()), _scaleOnDrag.x, _scaleOnDrag.y);
+  _canDrag = true;
+  if (_sound) _sound->PlaySoundClip(0);
+}
+
+void DragableSticker::OnDrag(PointerEvent&) {
+  if (!_canDrag) return;
+  _move.Kill();
+  _move = Tweens::Move(Ref<SceneObject>(Object()), HeldPlace(), DragMoveSeconds);
+}
+
+void DragableSticker::OnEndDrag(PointerEvent&) {
+  if (!_canDrag) return;
+  _canDrag = false;
+  KillTweens();
+  OverCar() ? Stick() : DropDown();
+}
+
+void DragableSticker::Stick() {
+  SetColliders(Object(), false);
+  ++stickersStack;
+  if (_ridadUduzu) {
+    _ridadUduzu->UsePaster(stickerTexture, false);
+    Vec3 place = Object().Position();
+    _ridadUduzu->Paster({place.x, place.y, 0}, 0);
+  } else {
+    Log::Error("Ridad Uduzu is null!");
+  }
+  if (Ref<HeroAnimation> hero = HeroAnimation::instance) hero->PlayOnPaintAnim();
+  Ref<SceneObject> self(Object());
+  _scale =
+      Tweens::Scale(self, _scaleOnSticking.x, _scaleOnSticking.y).OnComplete(this, [this, self] {
+        _scale =
+            Tweens::Scale(self, _scaleOnStuck.x, _scaleOnStuck.y).OnComplete(this, [this, self] {
+              if (_sound) _sound->PlaySoundClip(1);
+              --stickersStack;
+              self->DestroyAfter(StuckLifeSeconds);
+            });
+      });
+}
+
+void DragableSticker::DropDown() {
+  Ref<SceneObject> self(Object());
+  Tweens::MoveY(self, FallHeight, FallSeconds).Ease(Ease::InCubic);
+  self->DestroyAfter(FallenLifeSeconds);
+  DestroyComponent();
+}
+
+void DragableSticker::OnFocus(bool focused) {
+  if (focused || !_canDrag) return;
+  _canDrag = false;
+  KillTweens();
+  DropDown();
+}
+
+}  // namespace Cars

@@ -1,0 +1,93 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/view/Camera.h"
+#include "games/cars/garage/Wheels.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Cars;
+
+// A car with a front and a rear spot, and a platform with one wheel below it.
+class GarageWheelsTest : public EngineTest {
+ protected:
+  GarageWheelsTest() {
+    LoadYaml(R"(
+- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [{Camera: {size: 5}}, ColliderRaycaster, EventSystem]}
+- name: Car
+  components: [SpriteRenderer, CarView]
+  children:
+    - {name: FrontWheel, position: [2, 0], components: [SpriteRenderer, CircleCollider: {radius: 0.4}, WheelDropCell: {wheelPosition: Front}]}
+    - name: RearWheel
+      position: [-2, 0]
+      components: [SpriteRenderer, CircleCollider: {radius: 0.4}, WheelDropCell: {wheelPosition: Rear}]
+      children: [{name: OldHub, components: [SpriteRenderer]}]
+- name: Platform
+  position: [0, -3.5]
+  components: [WheelPlatform]
+  children:
+    - name: Star
+      components: [SpriteRenderer: {sprite: white}, CircleCollider: {radius: 0.3}, DraggableWheel: {wheelKey: star, percentOfScale: 0.5, yOffset: 0}]
+      children: [{name: Hub}]
+)");
+    Step();
+    View().frontWheelKey = "plain";
+  }
+
+  static CarView& View() { return Get<CarView>("Car"); }
+  static Vec2 Screen(Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); }
+  static float Alpha(std::string_view path) { return Get<SpriteRenderer>(path).GetColor().a; }
+
+  // Carries the wheel to `to` and holds it there until it has caught up with the finger.
+  void Carry(Vec3 to) {
+    Vec2 from = Screen(Get("Star").Position()), target = Screen(to);
+    Press(from);
+    for (int i = 1; i <= 10; ++i) MoveFinger(glm::mix(from, target, i / 10.0f));
+    for (int i = 0; i < 20; ++i) MoveFinger(target + Vec2(i % 2, 0));
+  }
+};
+
+TEST_F(GarageWheelsTest, AWheelDroppedOnASpotChangesThatSpotOnly) {
+  Carry(Get("Car/RearWheel").Position());
+  // Hovering, the spot's own wheel fades away.
+  RunFor(0.4f);
+  EXPECT_FLOAT_EQ(Alpha("Car/RearWheel"), 0);
+  EXPECT_FLOAT_EQ(Alpha("Car/FrontWheel"), 1);
+  Release(Screen(Get("Car/RearWheel").Position()));
+  RunFor(0.4f);
+
+  EXPECT_EQ(View().rearWheelKey, "star");
+  EXPECT_EQ(View().frontWheelKey, "plain");
+  SceneObject& rear = Get("Car/RearWheel");
+  EXPECT_FLOAT_EQ(rear.LocalScale().x, 1.5f);
+  EXPECT_FLOAT_EQ(Alpha("Car/RearWheel"), 1);
+  EXPECT_FALSE(Exists("OldHub"));
+  EXPECT_TRUE(Exists("Hub(Clone)"));
+  EXPECT_FALSE(Exists("Star"));
+  EXPECT_FLOAT_EQ(Get("Car/FrontWheel").LocalScale().x, 1);
+}
+
+TEST_F(GarageWheelsTest, AWheelLetGoElsewhereFallsAwayAndLeavesTheCarAsItWas) {
+  Carry({0, 2, 0});
+  Release(Screen({0, 2, 0}));
+  RunFor(1.4f);
+  EXPECT_NEAR(Get("Star").Position().y, -9, 0.01f);
+  EXPECT_FALSE(Get("Star").GetComponent<DraggableWheel>());
+  RunFor(0.7f);
+  EXPECT_FALSE(Exists("Star"));
+  EXPECT_EQ(View().rearWheelKey, "");
+  EXPECT_EQ(View().frontWheelKey, "plain");
+  EXPECT_TRUE(Exists("OldHub"));
+}
+
+TEST_F(GarageWheelsTest, HoveringFromOneSpotToAnotherRestoresTheFirst) {
+  Carry(Get("Car/RearWheel").Position());
+  RunFor(0.4f);
+  Vec2 front = Screen(Get("Car/FrontWheel").Position());
+  for (int i = 0; i < 20; ++i) MoveFinger(front + Vec2(i % 2, 0));
+  RunFor(0.4f);
+  EXPECT_FLOAT_EQ(Alpha("Car/RearWheel"), 1);
+  EXPECT_FLOAT_EQ(Alpha("Car/FrontWheel"), 0);
+}
+
+}  // namespace
