@@ -129,9 +129,9 @@ TEST_F(RoadTest, APlaneMadeInTheYardIsDrawnAsTheYards) {
   EXPECT_EQ(group.GetSortingLayer(), SortingLayer::Vehicle);
 }
 
-// A zone gives the plane back through the data as its game ends: the plane flies on by itself,
-// steerable, over the road's height, and the view follows it again.
-TEST_F(RoadTest, LeavingAZoneGivesThePlaneBackInFlight) {
+// A zone gives the plane back through the data as its game ends: parked at the zone's exit point,
+// followed by the view, ready for a take-off; the child's tap takes it up again and it flies on.
+TEST_F(RoadTest, LeavingAZoneParksThePlaneForATakeOffThatTheNextTapStarts) {
   PlaneData& data = Choose("Biplane");
   LoadYaml(R"(
 - name: Camera
@@ -151,7 +151,10 @@ TEST_F(RoadTest, LeavingAZoneGivesThePlaneBackInFlight) {
            "Flight");
   data.SetPlaneActive();
   PlaneBehaviour& plane = *data.currentPlaneBehaviour;
+  plane.SetMinY(plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
   plane.SetMode(PlaneMode::Manual);
+  data.currentPlaneTakeoffController->SetEnabled(false);
+  data.currentPlaneManualModeController->SetCanControl(true);
   Step();
   auto& zone = Get<MiniGameController>("Zone");
   zone.Init();
@@ -161,14 +164,22 @@ TEST_F(RoadTest, LeavingAZoneGivesThePlaneBackInFlight) {
   Step();
   EXPECT_TRUE(data.planeInMemory->IsActive());
   EXPECT_THAT(data.planeInMemory->Position(), IsNear(Vec3(46, 10, 0), 0.01f));
-  EXPECT_EQ(plane.Mode(), PlaneMode::Autopilot);
-  EXPECT_TRUE(data.currentPlaneManualModeController->IsEnabled());
-  EXPECT_TRUE(data.currentPlaneManualModeController->CanControl());
-  EXPECT_FALSE(data.currentPlaneTakeoffController->IsEnabled());
-  EXPECT_FLOAT_EQ(plane.MinY(), plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
   EXPECT_EQ(PlaneCamera::instance->Target(), data.planeInMemory);
+  EXPECT_EQ(plane.Mode(), PlaneMode::None);
+  EXPECT_EQ(plane.Orientation(), PlaneOrientation::Right);
+  EXPECT_FLOAT_EQ(plane.MinY(), plane.StartMinY());
+  EXPECT_TRUE(data.currentPlaneManualModeController->IsEnabled());
+  EXPECT_FALSE(data.currentPlaneManualModeController->CanControl());
+  EXPECT_TRUE(data.currentPlaneTakeoffController->IsEnabled());
   RunFor(1);
-  EXPECT_GT(data.planeInMemory->Position().x, 47);
+  EXPECT_THAT(data.planeInMemory->Position(), IsNear(Vec3(46, 10, 0), 0.01f));
+  Tap({5, 5});
+  RunFor(2.5f);
+  EXPECT_EQ(plane.Mode(), PlaneMode::Autopilot);
+  EXPECT_TRUE(data.currentPlaneManualModeController->CanControl());
+  EXPECT_FLOAT_EQ(plane.MinY(), plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
+  EXPECT_GT(data.planeInMemory->Position().x, 60);
+  EXPECT_GT(data.planeInMemory->Position().y, 15);
 }
 
 // A helicopter's rotor is its single sound: kept with the plane's parts and switched with them.
