@@ -1,4 +1,5 @@
 #include "core/signals/SceneTransition.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "engine/render/view/Camera.h"
@@ -180,6 +181,20 @@ TEST_F(RoadTest, LeavingAZoneParksThePlaneForATakeOffThatTheNextTapStarts) {
   EXPECT_FLOAT_EQ(plane.MinY(), plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
   EXPECT_GT(data.planeInMemory->Position().x, 60);
   EXPECT_GT(data.planeInMemory->Position().y, 15);
+}
+
+// The flight's sky deepens as the plane climbs: pale by the road, a darker blue near the ceiling.
+TEST_F(RoadTest, TheFlightsSkyDarkensAsThePlaneClimbs) {
+  PlaneData& data = Choose("Biplane");
+  LoadScene("Planes");
+  RunFor(0.5f);
+  const auto& sky = *Get<canvas::Image>("SkyBack/Gradient").SharedMaterial();
+  Color low = sky.GetColor("_Color2");
+  data.planeInMemory->SetPosition({0, 100, 0});
+  Step();
+  Color high = sky.GetColor("_Color2");
+  EXPECT_LT(high.r, low.r - 0.2f);
+  EXPECT_LT(sky.GetColor("_Color").r, low.r);
 }
 
 // A helicopter's rotor is its single sound: kept with the plane's parts and switched with them.
