@@ -183,6 +183,17 @@ TEST_F(RoadTest, LeavingAZoneParksThePlaneForATakeOffThatTheNextTapStarts) {
   EXPECT_GT(data.planeInMemory->Position().y, 15);
 }
 
+// In the painting garage the hero waves hello when the child has not touched the screen for 7 s.
+TEST_F(RoadTest, TheHeroWavesInTheGarageAfterALongQuiet) {
+  Choose("Biplane");
+  LoadScene("PaintingGarageIndoorPlanes");
+  RunFor(6.5f);
+  HeroPlanes& hero = *HeroPlanes::instance;
+  EXPECT_FALSE(hero.IsInState("Hello"));
+  RunFor(0.8f);
+  EXPECT_TRUE(hero.IsInState("Hello"));
+}
+
 // The flight's sky deepens as the plane climbs: pale by the road, a darker blue near the ceiling.
 TEST_F(RoadTest, TheFlightsSkyDarkensAsThePlaneClimbs) {
   PlaneData& data = Choose("Biplane");
