@@ -15,4 +15,29 @@ TEST_F(PlanesYardJourney, OpenedAloneTheYardTakesAChosenPlaneToTheGarage) {
   Quit();
 }
 
+// A zone in the game's own world, met by the plane chosen as in the yard: its button shows while
+// the plane is inside; the game's end gives the plane back where the zone leaves it, and a tap
+// takes it up again.
+TEST_F(PlanesYardJourney, AChosenPlaneLeavesAZonesGameAndTakesOffAgainAtATap) {
+  Launch({"--scene", "PlanesZoneYard", "--size", "1280x720"});
+  Play(
+      {"wait 1", "tap Item", "until scene PlanesZoneFlight", "until gone LoadingScreen", "wait 3"});
+  Play({"tap 640,300", "until visible Enter", "tap Enter", "wait 1.5"});
+  EXPECT_FALSE(Sees("Biplane(Clone)"));
+  EXPECT_TRUE(Sees("Exit"));
+  Play({"tap Exit", "wait 3"});
+  EXPECT_FALSE(Sees("Exit"));
+  EXPECT_TRUE(Sees("Biplane(Clone)"));
+  // The view is the plane's again; the zone stands still beside it until the tap.
+  Vec2 zone = RectOf("Zone").Center();
+  Play({"wait 1"});
+  EXPECT_NEAR(RectOf("Zone").Center().x, zone.x, 2);
+  Play({"tap 640,300", "wait 3"});
+  EXPECT_TRUE(!Sees("Zone") || RectOf("Zone").Center().x < zone.x - 100);
+  std::string log = LogText();
+  EXPECT_NE(log.find("Minigame init"), std::string::npos);
+  EXPECT_NE(log.find("Minigame exit"), std::string::npos);
+  Quit();
+}
+
 }  // namespace

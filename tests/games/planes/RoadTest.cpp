@@ -1,4 +1,5 @@
 #include "core/signals/SceneTransition.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "engine/render/view/Camera.h"
@@ -129,9 +130,9 @@ TEST_F(RoadTest, APlaneMadeInTheYardIsDrawnAsTheYards) {
   EXPECT_EQ(group.GetSortingLayer(), SortingLayer::Vehicle);
 }
 
-// A zone gives the plane back through the data as its game ends: the plane flies on by itself,
-// steerable, over the road's height, and the view follows it again.
-TEST_F(RoadTest, LeavingAZoneGivesThePlaneBackInFlight) {
+// A zone gives the plane back through the data as its game ends: parked at the zone's exit point,
+// followed by the view, ready for a take-off; the child's tap takes it up again and it flies on.
+TEST_F(RoadTest, LeavingAZoneParksThePlaneForATakeOffThatTheNextTapStarts) {
   PlaneData& data = Choose("Biplane");
   LoadYaml(R"(
 - name: Camera
@@ -151,7 +152,10 @@ TEST_F(RoadTest, LeavingAZoneGivesThePlaneBackInFlight) {
            "Flight");
   data.SetPlaneActive();
   PlaneBehaviour& plane = *data.currentPlaneBehaviour;
+  plane.SetMinY(plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
   plane.SetMode(PlaneMode::Manual);
+  data.currentPlaneTakeoffController->SetEnabled(false);
+  data.currentPlaneManualModeController->SetCanControl(true);
   Step();
   auto& zone = Get<MiniGameController>("Zone");
   zone.Init();
@@ -161,14 +165,47 @@ TEST_F(RoadTest, LeavingAZoneGivesThePlaneBackInFlight) {
   Step();
   EXPECT_TRUE(data.planeInMemory->IsActive());
   EXPECT_THAT(data.planeInMemory->Position(), IsNear(Vec3(46, 10, 0), 0.01f));
-  EXPECT_EQ(plane.Mode(), PlaneMode::Autopilot);
-  EXPECT_TRUE(data.currentPlaneManualModeController->IsEnabled());
-  EXPECT_TRUE(data.currentPlaneManualModeController->CanControl());
-  EXPECT_FALSE(data.currentPlaneTakeoffController->IsEnabled());
-  EXPECT_FLOAT_EQ(plane.MinY(), plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
   EXPECT_EQ(PlaneCamera::instance->Target(), data.planeInMemory);
+  EXPECT_EQ(plane.Mode(), PlaneMode::None);
+  EXPECT_EQ(plane.Orientation(), PlaneOrientation::Right);
+  EXPECT_FLOAT_EQ(plane.MinY(), plane.StartMinY());
+  EXPECT_TRUE(data.currentPlaneManualModeController->IsEnabled());
+  EXPECT_FALSE(data.currentPlaneManualModeController->CanControl());
+  EXPECT_TRUE(data.currentPlaneTakeoffController->IsEnabled());
   RunFor(1);
-  EXPECT_GT(data.planeInMemory->Position().x, 47);
+  EXPECT_THAT(data.planeInMemory->Position(), IsNear(Vec3(46, 10, 0), 0.01f));
+  Tap({5, 5});
+  RunFor(2.5f);
+  EXPECT_EQ(plane.Mode(), PlaneMode::Autopilot);
+  EXPECT_TRUE(data.currentPlaneManualModeController->CanControl());
+  EXPECT_FLOAT_EQ(plane.MinY(), plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
+  EXPECT_GT(data.planeInMemory->Position().x, 60);
+  EXPECT_GT(data.planeInMemory->Position().y, 15);
+}
+
+// In the painting garage the hero waves hello when the child has not touched the screen for 7 s.
+TEST_F(RoadTest, TheHeroWavesInTheGarageAfterALongQuiet) {
+  Choose("Biplane");
+  LoadScene("PaintingGarageIndoorPlanes");
+  RunFor(6.5f);
+  HeroPlanes& hero = *HeroPlanes::instance;
+  EXPECT_FALSE(hero.IsInState("Hello"));
+  RunFor(0.8f);
+  EXPECT_TRUE(hero.IsInState("Hello"));
+}
+
+// The flight's sky deepens as the plane climbs: pale by the road, a darker blue near the ceiling.
+TEST_F(RoadTest, TheFlightsSkyDarkensAsThePlaneClimbs) {
+  PlaneData& data = Choose("Biplane");
+  LoadScene("Planes");
+  RunFor(0.5f);
+  const auto& sky = *Get<canvas::Image>("SkyBack/Gradient").SharedMaterial();
+  Color low = sky.GetColor("_Color2");
+  data.planeInMemory->SetPosition({0, 100, 0});
+  Step();
+  Color high = sky.GetColor("_Color2");
+  EXPECT_LT(high.r, low.r - 0.2f);
+  EXPECT_LT(sky.GetColor("_Color").r, low.r);
 }
 
 // A helicopter's rotor is its single sound: kept with the plane's parts and switched with them.

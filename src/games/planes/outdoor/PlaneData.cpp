@@ -5,7 +5,6 @@
 #include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/outdoor/OutdoorPieces.h"
-#include "games/planes/scenecontrol/ConstantsPlanes.h"
 #include "games/planes/trail/TrailController.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/planes/vehicles/PlaneController.h"
@@ -180,15 +179,8 @@ void PlaneData::ExitFromMiniGame() {
   ResetPlaneHitTrigger();
   ResetRotatingBodyTransform();
   if (planeBodyCollider) planeBodyCollider->SetEnabled(false);
-  // Switching the parts on parks the plane as before a take-off; it is in the air, so it flies on
-  // by itself as after one, steerable, over the road's height, with no take-off's tap to wait for.
-  if (currentPlaneBehaviour) {
-    PlaneBehaviour& plane = *currentPlaneBehaviour;
-    plane.SetMinY(plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
-    plane.EnablePlane(PlaneMode::Autopilot, true);
-  }
-  if (currentPlaneTakeoffController) currentPlaneTakeoffController->SetEnabled(false);
-  if (currentPlaneManualModeController) currentPlaneManualModeController->SetCanControl(true);
+  // Switching the parts on parks the plane where the zone put it, ready for a take-off: the child's
+  // next tap takes it up again, as from the hangar, and it flies on.
   if (Ref<PlaneCamera> camera = PlaneCamera::instance) {
     if (planeInMemory) camera->SetTargetObject(planeInMemory);
   }
