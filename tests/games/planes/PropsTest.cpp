@@ -436,3 +436,37 @@ TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached)
 }
 
 }  // namespace
+
+namespace {
+
+class PhysicsStepTest : public EngineTest {};
+
+// What a prop counts at each physics step is the step's own time, not the frame's.
+TEST_F(PhysicsStepTest, StepCountedPropsKeepToGameTime) {
+  LoadYaml(R"(
+- name: Spawner
+  components: [BoxCollider: {trigger: true}, Asteroids.AsteroidSpawner: {updateDelay: 20}]
+- name: Cloud
+  components: [GrowingPlants.CloudDrag: {growthArea: GrowthArea}]
+  children: [{name: GrowthArea, components: [Body: {type: Kinematic}, BoxCollider: {enabled: false, size: [4, 4], trigger: true}]}]
+- name: Tulip
+  components:
+    - BoxCollider: {trigger: true}
+    - Animator: {machine: {parameters: {growth: float}, states: {Sprout: {}}}}
+    - GrowingPlants.Growing: {growthSpeed: 0.25, resetState: Sprout}
+)");
+  auto& spawner = Get<Planes::Asteroids::AsteroidSpawner>("Spawner");
+  auto& tulip = Get<Planes::GrowingPlants::Growing>("Tulip");
+  Step();
+  float before = spawner.Elapsed();
+  Get<Planes::GrowingPlants::CloudDrag>("Cloud").StartDrag();
+  RunFor(3);
+  EXPECT_NEAR(spawner.Elapsed() - before, 3, 0.05);
+  // Each 0.02 s step closes 0.02 x 0.25 of the way to full growth.
+  float grown = tulip.CurrentGrowth();
+  int steps = 0;
+  for (float g = 0; g < grown; g += (1 - g) * 0.005f) ++steps;
+  EXPECT_NEAR(steps, 150, 3);
+}
+
+}  // namespace

@@ -106,7 +106,7 @@ void FallingAsteroid::ResetAsteroid() {
   Object().SetActive(false);
 }
 
-void AsteroidSpawner::OnPhysicsStep() { _elapsed += Time::Delta(); }
+void AsteroidSpawner::OnPhysicsStep() { _elapsed += Time::PhysicsStepSeconds; }
 
 void AsteroidSpawner::OnTriggerEnter(Collider& other) {
   if (other.Object().Tag() != "Player" || !_asteroid) return;
