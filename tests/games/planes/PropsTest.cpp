@@ -398,6 +398,17 @@ TEST_F(CrabTest, TheCrabDropsAfterFifteenSecondsOrAtALanding) {
   EXPECT_FALSE(crab().IsHooked());
 }
 
+// The hold counts real time: with the game's time stopped the crab still lets go after 15 s.
+TEST_F(CrabTest, TheCrabsHoldIgnoresTheGamesPace) {
+  FlyTo({0, 20});
+  ASSERT_TRUE(crab().IsHooked());
+  Time::SetScale(0);
+  RunFor(15.2f);
+  bool hooked = crab().IsHooked();
+  Time::SetScale(1);
+  EXPECT_FALSE(hooked);
+}
+
 }  // namespace
 
 namespace {

@@ -275,9 +275,9 @@ void CrabController::CatchPlane() {
   _isHooked = true;
   _rotationTween.Kill();
   // Real time: the hold lasts 15 s whatever the game's pace.
-  _rotationTween = Tweens::Value<float>(this, 0, 1, HoldSeconds, [this](float) {
-                     KeepUpright();
-                   }).OnComplete(this, &CrabController::ReleasePlane);
+  _rotationTween = Tweens::Value<float>(this, 0, 1, HoldSeconds, [this](float) { KeepUpright(); })
+                       .RealTime()
+                       .OnComplete(this, &CrabController::ReleasePlane);
 }
 
 void CrabController::KeepUpright() {
