@@ -314,6 +314,50 @@ TEST_F(PropsTest, AHitSoundFallsOffWithDistance) {
   EXPECT_FLOAT_EQ(Get<PlaySoundOnHit>("Prop").GetVolume(1), 1);
 }
 
+TEST_F(PropsTest, TheFallingAsteroidLaunchesOnlyWhenIdleAndAfterItsPause) {
+  LoadYaml(std::string(Plane) + R"(
+- name: Spawner
+  components: [BoxCollider: {size: [4, 4], trigger: true}, Asteroids.AsteroidSpawner: {updateDelay: 5, asteroid: /Asteroid}]
+- name: Asteroid
+  active: false
+  components: [Asteroids.FallingAsteroid: {duration: 8, startOffset: [-10, 5, 0], endOffset: [10, -5, 0]}]
+)");
+  auto& spawner = Get<Asteroids::AsteroidSpawner>("Spawner");
+  SceneObject& asteroid = Get("Asteroid");
+  Step();
+  PassThrough("Spawner");
+  EXPECT_FALSE(asteroid.IsActiveSelf()) << "sooner than its pause";
+  RunFor(5);
+  PassThrough("Spawner");
+  ASSERT_TRUE(asteroid.IsActiveSelf());
+  EXPECT_LT(spawner.Elapsed(), 0.2f);
+  RunFor(6);
+  PassThrough("Spawner");
+  EXPECT_GT(spawner.Elapsed(), 6) << "in flight it launches nothing and the pause runs on";
+  RunFor(3);
+  EXPECT_FALSE(asteroid.IsActiveSelf()) << "gone at the end of its flight";
+  PassThrough("Spawner");
+  EXPECT_TRUE(asteroid.IsActiveSelf());
+}
+
+TEST_F(PropsTest, ARockStopsCollidingOnceItDriftsTwentyFromHome) {
+  LoadYaml(R"(
+- name: Field
+  components: [BoxCollider: {size: [30, 30], trigger: true}, Asteroids.AsteroidsController: {asteroidsArray: [Rock]}]
+  children: [{name: Rock, components: [Body: {gravityScale: 0}, CircleCollider: {radius: 1}]}]
+)");
+  Step();
+  Ref<Asteroids::AsteroidPart> rock = Get("Field/Rock").GetComponent<Asteroids::AsteroidPart>();
+  ASSERT_TRUE(rock);
+  rock->StartDistanceCheck();
+  Get("Field/Rock").SetLocalPosition({0, 19.9f, 0});
+  Step();
+  EXPECT_TRUE(Get<Collider>("Field/Rock").IsEnabled());
+  Get("Field/Rock").SetLocalPosition({0, 20.1f, 0});
+  Step();
+  EXPECT_FALSE(Get<Collider>("Field/Rock").IsEnabled());
+}
+
 TEST_F(PropsTest, BitesWalkTheEatenStatesAndWrap) {
   LoadYaml(R"(
 - name: Pie
