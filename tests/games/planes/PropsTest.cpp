@@ -314,6 +314,45 @@ TEST_F(PropsTest, AHitSoundFallsOffWithDistance) {
   EXPECT_FLOAT_EQ(Get<PlaySoundOnHit>("Prop").GetVolume(1), 1);
 }
 
+// The plane pops a balloon only when the jelly monster, if there is one, lets it.
+TEST_F(PropsTest, APlaneHeldByTheJellyMonsterPopsNoBalloon) {
+  LoadYaml(std::string(Plane) + R"(
+- {name: Jelly, components: [JellyMonsterMediator: {canBalloonPop: false}]}
+- name: Balloon
+  components:
+    - CircleCollider: {trigger: true}
+    - Animator: {machine: {parameters: {_pop: trigger}, states: {Float: {to: {Pop: _pop}}, Pop: {}}}}
+    - BalloonAnimated
+)");
+  Step();
+  PassThrough("Balloon");
+  EXPECT_EQ(Get<Animator>("Balloon").CurrentState().name, "Float");
+  Get<JellyMonsterMediator>("Jelly").canBalloonPop = true;
+  PassThrough("Balloon");
+  EXPECT_EQ(Get<Animator>("Balloon").CurrentState().name, "Pop");
+}
+
+TEST_F(PropsTest, ADelayedHitTriggerAnswersOncePerPause) {
+  LoadYaml(std::string(Plane) + R"(
+- name: Ball
+  components:
+    - Body: {type: Static}
+    - CircleCollider: {radius: 1}
+    - OnPlaneHit: {hitDelay: true, delay: 1.5, onPlaneHit: [{target: /Counter, call: SetActive, with: false}]}
+- {name: Counter}
+)");
+  Step();
+  PassThrough("Ball");
+  EXPECT_FALSE(Get("Counter").IsActiveSelf());
+  Get("Counter").SetActive(true);
+  RunFor(1);
+  PassThrough("Ball");
+  EXPECT_TRUE(Get("Counter").IsActiveSelf()) << "within the pause";
+  RunFor(0.5f);
+  PassThrough("Ball");
+  EXPECT_FALSE(Get("Counter").IsActiveSelf());
+}
+
 TEST_F(PropsTest, TheFallingAsteroidLaunchesOnlyWhenIdleAndAfterItsPause) {
   LoadYaml(std::string(Plane) + R"(
 - name: Spawner
