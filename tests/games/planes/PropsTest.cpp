@@ -498,8 +498,8 @@ namespace {
 
 class PlacesTest : public EngineTest {};
 
-TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached) {
-  LoadYaml(R"(
+// A rain cloud to drag over a tulip that grows under it.
+constexpr std::string_view RainCloudAndTulip = R"(
 - name: Cloud
   components: [GrowingPlants.CloudDrag: {growthArea: GrowthArea}]
   children: [{name: GrowthArea, components: [Body: {type: Kinematic}, BoxCollider: {enabled: false, size: [4, 4], trigger: true}]}]
@@ -508,7 +508,10 @@ TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached)
     - BoxCollider: {trigger: true}
     - Animator: {machine: {parameters: {growth: float}, states: {Sprout: {}}}}
     - GrowingPlants.Growing: {growthSpeed: 0.25, resetState: Sprout}
-)");
+)";
+
+TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached) {
+  LoadYaml(RainCloudAndTulip);
   auto& cloud = Get<Planes::GrowingPlants::CloudDrag>("Cloud");
   auto& tulip = Get<Planes::GrowingPlants::Growing>("Tulip");
   Step();
@@ -537,17 +540,9 @@ class PhysicsStepTest : public EngineTest {};
 
 // What a prop counts at each physics step is the step's own time, not the frame's.
 TEST_F(PhysicsStepTest, StepCountedPropsKeepToGameTime) {
-  LoadYaml(R"(
+  LoadYaml(std::string(RainCloudAndTulip) + R"(
 - name: Spawner
   components: [BoxCollider: {trigger: true}, Asteroids.AsteroidSpawner: {updateDelay: 20}]
-- name: Cloud
-  components: [GrowingPlants.CloudDrag: {growthArea: GrowthArea}]
-  children: [{name: GrowthArea, components: [Body: {type: Kinematic}, BoxCollider: {enabled: false, size: [4, 4], trigger: true}]}]
-- name: Tulip
-  components:
-    - BoxCollider: {trigger: true}
-    - Animator: {machine: {parameters: {growth: float}, states: {Sprout: {}}}}
-    - GrowingPlants.Growing: {growthSpeed: 0.25, resetState: Sprout}
 )");
   auto& spawner = Get<Planes::Asteroids::AsteroidSpawner>("Spawner");
   auto& tulip = Get<Planes::GrowingPlants::Growing>("Tulip");
