@@ -241,12 +241,13 @@ TEST_F(PropsTest, ConstellationsKeepComingAfterEveryOneHasBeenOut) {
 }
 
 TEST_F(PropsTest, PhotoCropCentresTheHeroInSnapshotPixelsAndStaysInside) {
-  // A 512 snapshot of a 1280 x 720 screen, a quarter of each side shown.
+  // A 512 snapshot of a 1280 x 720 screen, a quarter of each side shown. The square snapshot
+  // sees the screen's middle 720 x 720: 90 screen pixels are 64 of its own, either way.
   struct Case {
     std::optional<Vec2> hero;
     Vec2 origin;
   } cases[] = {
-      {std::nullopt, {192, 192}},    {Vec2(640, 360), {192, 192}}, {Vec2(800, 405), {256, 224}},
+      {std::nullopt, {192, 192}},    {Vec2(640, 360), {192, 192}}, {Vec2(730, 405), {256, 224}},
       {Vec2(1270, 360), {384, 192}}, {Vec2(5, 5), {0, 0}},
   };
   for (const Case& c : cases) {
@@ -256,6 +257,23 @@ TEST_F(PropsTest, PhotoCropCentresTheHeroInSnapshotPixelsAndStaysInside) {
     EXPECT_FLOAT_EQ(crop.width, 128);
     EXPECT_FLOAT_EQ(crop.height, 128);
   }
+}
+
+// Where the camera itself puts the hero in a square snapshot of a wide screen.
+TEST_F(PropsTest, ThePhotoIsCentredWhereTheSnapshotSeesTheHero) {
+  LoadYaml(
+      "[{name: Camera, position: [0, 0, -10], components: [Camera: {orthographic: false, "
+      "fieldOfView: 53}]}]");
+  Camera& camera = Get<Camera>("Camera");
+  Vec3 hero{1.5f, -1, 0};
+  Vec2 screen(camera.PixelSize());
+  Vec2 onScreen(camera.WorldToScreen(hero));
+  camera.SetTarget(Texture::CreateTarget({64, 64}));
+  Vec2 inShot(camera.WorldToScreen(hero));
+  camera.SetTarget(nullptr);
+  Rect crop = InstaShoot::PhotoCrop({64, 64}, 0.25f, onScreen, screen);
+  EXPECT_NEAR(crop.x + crop.width / 2, inShot.x, 0.01f);
+  EXPECT_NEAR(crop.y + crop.height / 2, inShot.y, 0.01f);
 }
 
 TEST_F(PropsTest, ARecycledPolaroidShootsAgainAfterEveryReset) {
