@@ -241,12 +241,13 @@ TEST_F(PropsTest, ConstellationsKeepComingAfterEveryOneHasBeenOut) {
 }
 
 TEST_F(PropsTest, PhotoCropCentresTheHeroInSnapshotPixelsAndStaysInside) {
-  // A 512 snapshot of a 1280 x 720 screen, a quarter of each side shown.
+  // A 512 snapshot of a 1280 x 720 screen, a quarter of each side shown. The square snapshot
+  // sees the screen's middle 720 x 720: 90 screen pixels are 64 of its own, either way.
   struct Case {
     std::optional<Vec2> hero;
     Vec2 origin;
   } cases[] = {
-      {std::nullopt, {192, 192}},    {Vec2(640, 360), {192, 192}}, {Vec2(800, 405), {256, 224}},
+      {std::nullopt, {192, 192}},    {Vec2(640, 360), {192, 192}}, {Vec2(730, 405), {256, 224}},
       {Vec2(1270, 360), {384, 192}}, {Vec2(5, 5), {0, 0}},
   };
   for (const Case& c : cases) {
@@ -256,6 +257,23 @@ TEST_F(PropsTest, PhotoCropCentresTheHeroInSnapshotPixelsAndStaysInside) {
     EXPECT_FLOAT_EQ(crop.width, 128);
     EXPECT_FLOAT_EQ(crop.height, 128);
   }
+}
+
+// Where the camera itself puts the hero in a square snapshot of a wide screen.
+TEST_F(PropsTest, ThePhotoIsCentredWhereTheSnapshotSeesTheHero) {
+  LoadYaml(
+      "[{name: Camera, position: [0, 0, -10], components: [Camera: {orthographic: false, "
+      "fieldOfView: 53}]}]");
+  Camera& camera = Get<Camera>("Camera");
+  Vec3 hero{1.5f, -1, 0};
+  Vec2 screen(camera.PixelSize());
+  Vec2 onScreen(camera.WorldToScreen(hero));
+  camera.SetTarget(Texture::CreateTarget({64, 64}));
+  Vec2 inShot(camera.WorldToScreen(hero));
+  camera.SetTarget(nullptr);
+  Rect crop = InstaShoot::PhotoCrop({64, 64}, 0.25f, onScreen, screen);
+  EXPECT_NEAR(crop.x + crop.width / 2, inShot.x, 0.01f);
+  EXPECT_NEAR(crop.y + crop.height / 2, inShot.y, 0.01f);
 }
 
 TEST_F(PropsTest, ARecycledPolaroidShootsAgainAfterEveryReset) {
@@ -312,6 +330,89 @@ TEST_F(PropsTest, AHitSoundFallsOffWithDistance) {
   LoadYaml(std::string(Plane) + "- {name: Prop, components: [PlaySoundOnHit]}\n");
   // No plane of the flight here: the loudest.
   EXPECT_FLOAT_EQ(Get<PlaySoundOnHit>("Prop").GetVolume(1), 1);
+}
+
+// The plane pops a balloon only when the jelly monster, if there is one, lets it.
+TEST_F(PropsTest, APlaneHeldByTheJellyMonsterPopsNoBalloon) {
+  LoadYaml(std::string(Plane) + R"(
+- {name: Jelly, components: [JellyMonsterMediator: {canBalloonPop: false}]}
+- name: Balloon
+  components:
+    - CircleCollider: {trigger: true}
+    - Animator: {machine: {parameters: {_pop: trigger}, states: {Float: {to: {Pop: _pop}}, Pop: {}}}}
+    - BalloonAnimated
+)");
+  Step();
+  PassThrough("Balloon");
+  EXPECT_EQ(Get<Animator>("Balloon").CurrentState().name, "Float");
+  Get<JellyMonsterMediator>("Jelly").canBalloonPop = true;
+  PassThrough("Balloon");
+  EXPECT_EQ(Get<Animator>("Balloon").CurrentState().name, "Pop");
+}
+
+TEST_F(PropsTest, ADelayedHitTriggerAnswersOncePerPause) {
+  LoadYaml(std::string(Plane) + R"(
+- name: Ball
+  components:
+    - Body: {type: Static}
+    - CircleCollider: {radius: 1}
+    - OnPlaneHit: {hitDelay: true, delay: 1.5, onPlaneHit: [{target: /Counter, call: SetActive, with: false}]}
+- {name: Counter}
+)");
+  Step();
+  PassThrough("Ball");
+  EXPECT_FALSE(Get("Counter").IsActiveSelf());
+  Get("Counter").SetActive(true);
+  RunFor(1);
+  PassThrough("Ball");
+  EXPECT_TRUE(Get("Counter").IsActiveSelf()) << "within the pause";
+  RunFor(0.5f);
+  PassThrough("Ball");
+  EXPECT_FALSE(Get("Counter").IsActiveSelf());
+}
+
+TEST_F(PropsTest, TheFallingAsteroidLaunchesOnlyWhenIdleAndAfterItsPause) {
+  LoadYaml(std::string(Plane) + R"(
+- name: Spawner
+  components: [BoxCollider: {size: [4, 4], trigger: true}, Asteroids.AsteroidSpawner: {updateDelay: 5, asteroid: /Asteroid}]
+- name: Asteroid
+  active: false
+  components: [Asteroids.FallingAsteroid: {duration: 8, startOffset: [-10, 5, 0], endOffset: [10, -5, 0]}]
+)");
+  auto& spawner = Get<Asteroids::AsteroidSpawner>("Spawner");
+  SceneObject& asteroid = Get("Asteroid");
+  Step();
+  PassThrough("Spawner");
+  EXPECT_FALSE(asteroid.IsActiveSelf()) << "sooner than its pause";
+  RunFor(5);
+  PassThrough("Spawner");
+  ASSERT_TRUE(asteroid.IsActiveSelf());
+  EXPECT_LT(spawner.Elapsed(), 0.2f);
+  RunFor(6);
+  PassThrough("Spawner");
+  EXPECT_GT(spawner.Elapsed(), 6) << "in flight it launches nothing and the pause runs on";
+  RunFor(3);
+  EXPECT_FALSE(asteroid.IsActiveSelf()) << "gone at the end of its flight";
+  PassThrough("Spawner");
+  EXPECT_TRUE(asteroid.IsActiveSelf());
+}
+
+TEST_F(PropsTest, ARockStopsCollidingOnceItDriftsTwentyFromHome) {
+  LoadYaml(R"(
+- name: Field
+  components: [BoxCollider: {size: [30, 30], trigger: true}, Asteroids.AsteroidsController: {asteroidsArray: [Rock]}]
+  children: [{name: Rock, components: [Body: {gravityScale: 0}, CircleCollider: {radius: 1}]}]
+)");
+  Step();
+  Ref<Asteroids::AsteroidPart> rock = Get("Field/Rock").GetComponent<Asteroids::AsteroidPart>();
+  ASSERT_TRUE(rock);
+  rock->StartDistanceCheck();
+  Get("Field/Rock").SetLocalPosition({0, 19.9f, 0});
+  Step();
+  EXPECT_TRUE(Get<Collider>("Field/Rock").IsEnabled());
+  Get("Field/Rock").SetLocalPosition({0, 20.1f, 0});
+  Step();
+  EXPECT_FALSE(Get<Collider>("Field/Rock").IsEnabled());
 }
 
 TEST_F(PropsTest, BitesWalkTheEatenStatesAndWrap) {
@@ -398,14 +499,25 @@ TEST_F(CrabTest, TheCrabDropsAfterFifteenSecondsOrAtALanding) {
   EXPECT_FALSE(crab().IsHooked());
 }
 
+// The hold counts real time: with the game's time stopped the crab still lets go after 15 s.
+TEST_F(CrabTest, TheCrabsHoldIgnoresTheGamesPace) {
+  FlyTo({0, 20});
+  ASSERT_TRUE(crab().IsHooked());
+  Time::SetScale(0);
+  RunFor(15.2f);
+  bool hooked = crab().IsHooked();
+  Time::SetScale(1);
+  EXPECT_FALSE(hooked);
+}
+
 }  // namespace
 
 namespace {
 
 class PlacesTest : public EngineTest {};
 
-TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached) {
-  LoadYaml(R"(
+// A rain cloud to drag over a tulip that grows under it.
+constexpr std::string_view RainCloudAndTulip = R"(
 - name: Cloud
   components: [GrowingPlants.CloudDrag: {growthArea: GrowthArea}]
   children: [{name: GrowthArea, components: [Body: {type: Kinematic}, BoxCollider: {enabled: false, size: [4, 4], trigger: true}]}]
@@ -414,7 +526,10 @@ TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached)
     - BoxCollider: {trigger: true}
     - Animator: {machine: {parameters: {growth: float}, states: {Sprout: {}}}}
     - GrowingPlants.Growing: {growthSpeed: 0.25, resetState: Sprout}
-)");
+)";
+
+TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached) {
+  LoadYaml(RainCloudAndTulip);
   auto& cloud = Get<Planes::GrowingPlants::CloudDrag>("Cloud");
   auto& tulip = Get<Planes::GrowingPlants::Growing>("Tulip");
   Step();
@@ -433,6 +548,32 @@ TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached)
   RunFor(2);
   EXPECT_FLOAT_EQ(tulip.CurrentGrowth(), reached);
   EXPECT_FLOAT_EQ(Get<Animator>("Tulip").GetFloat("growth"), reached);
+}
+
+}  // namespace
+
+namespace {
+
+class PhysicsStepTest : public EngineTest {};
+
+// What a prop counts at each physics step is the step's own time, not the frame's.
+TEST_F(PhysicsStepTest, StepCountedPropsKeepToGameTime) {
+  LoadYaml(std::string(RainCloudAndTulip) + R"(
+- name: Spawner
+  components: [BoxCollider: {trigger: true}, Asteroids.AsteroidSpawner: {updateDelay: 20}]
+)");
+  auto& spawner = Get<Planes::Asteroids::AsteroidSpawner>("Spawner");
+  auto& tulip = Get<Planes::GrowingPlants::Growing>("Tulip");
+  Step();
+  float before = spawner.Elapsed();
+  Get<Planes::GrowingPlants::CloudDrag>("Cloud").StartDrag();
+  RunFor(3);
+  EXPECT_NEAR(spawner.Elapsed() - before, 3, 0.05);
+  // Each 0.02 s step closes 0.02 x 0.25 of the way to full growth.
+  float grown = tulip.CurrentGrowth();
+  int steps = 0;
+  for (float g = 0; g < grown; g += (1 - g) * 0.005f) ++steps;
+  EXPECT_NEAR(steps, 150, 3);
 }
 
 }  // namespace

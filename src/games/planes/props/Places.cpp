@@ -154,7 +154,7 @@ void Growing::ResetGrowth() {
 
 void Growing::OnTriggerStay(Collider& other) {
   if (other.Object().Name() != GrowthArea) return;
-  _currentGrowth += (MaxGrowth - _currentGrowth) * Clamp01(Time::Delta() * _growthSpeed);
+  _currentGrowth += (MaxGrowth - _currentGrowth) * Clamp01(Time::PhysicsStepSeconds * _growthSpeed);
   if (_plantAnimator) _plantAnimator->SetFloat(GrowthParameter, _currentGrowth);
 }
 

@@ -30,8 +30,9 @@ Rect PhotoCrop(Vec2 shot, float zoom, std::optional<Vec2> heroOnScreen, Vec2 scr
   float a = shot.x * zoom, b = shot.y * zoom;
   Vec2 origin = (shot - Vec2(a, b)) / 2.f;
   if (heroOnScreen && screen.x > 0 && screen.y > 0) {
-    // From screen pixels to the snapshot's, so that the hero is in the middle of the photo.
-    origin += (*heroOnScreen - screen / 2.f) * (shot / screen);
+    // From screen pixels to the snapshot's, so that the hero is in the middle of the photo. The
+    // snapshot sees as high as the screen, and as wide as its own shape gives: one scale for both.
+    origin += (*heroOnScreen - screen / 2.f) * (shot.y / screen.y);
   }
   origin.x = std::clamp(origin.x, 0.f, shot.x - a);
   origin.y = std::clamp(origin.y, 0.f, shot.y - b);

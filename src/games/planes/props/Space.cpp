@@ -106,7 +106,7 @@ void FallingAsteroid::ResetAsteroid() {
   Object().SetActive(false);
 }
 
-void AsteroidSpawner::OnPhysicsStep() { _elapsed += Time::Delta(); }
+void AsteroidSpawner::OnPhysicsStep() { _elapsed += Time::PhysicsStepSeconds; }
 
 void AsteroidSpawner::OnTriggerEnter(Collider& other) {
   if (other.Object().Tag() != "Player" || !_asteroid) return;
@@ -275,9 +275,9 @@ void CrabController::CatchPlane() {
   _isHooked = true;
   _rotationTween.Kill();
   // Real time: the hold lasts 15 s whatever the game's pace.
-  _rotationTween = Tweens::Value<float>(this, 0, 1, HoldSeconds, [this](float) {
-                     KeepUpright();
-                   }).OnComplete(this, &CrabController::ReleasePlane);
+  _rotationTween = Tweens::Value<float>(this, 0, 1, HoldSeconds, [this](float) { KeepUpright(); })
+                       .RealTime()
+                       .OnComplete(this, &CrabController::ReleasePlane);
 }
 
 void CrabController::KeepUpright() {
