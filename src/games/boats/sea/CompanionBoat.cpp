@@ -1,0 +1,88 @@
+// A companion boat that overtakes the child's boat, greets it and sails away: `GenerateBoat`
+// launches one behind the boat when a route zone calls it, `CharacterOnBoat` steers it.
+#include "core/signals/SceneTransition.h"
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "games/boats/boat/BoatDrag.h"
+#include "games/boats/voyage/VoyageShared.h"
+
+namespace Boats {
+
+class GenerateBoat : public Component {
+ public:
+  void Generate();
+  void Destroying() { Object().Destroy(); }
+
+ private:
+  void OnDestroy() override { SceneTransition::OnSceneLoadStart.RemoveAllOf(this); }
+
+  static constexpr float StartBehind = 30, StartY = -1;
+
+  std::vector<Ref<SceneObject>> _boats;
+
+  ENGINE_COMPONENT(GenerateBoat, Component, Fields(_boats), Operations(Generate));
+};
+
+void GenerateBoat::Generate() {
+  BoatDrag* boat = BoatDrag::Current();
+  if (_boats.empty() || !boat) return;
+  const auto& pick = _boats[Random::Range(0, static_cast<int>(_boats.size()))];
+  if (!pick) return;
+  Ref<SceneObject> companion = Instantiate(pick, Ref<SceneObject>(&Object()));
+  Object().SetParent(Ref<SceneObject>(&boat->Object()), Keep::World);
+  companion->SetPosition({boat->Object().Position().x - StartBehind, StartY, 0});
+  SceneTransition::OnSceneLoadStart.Add(this, &GenerateBoat::Destroying);
+}
+
+class CharacterOnBoat : public Component {
+ private:
+  void OnFirstFrame() override;
+  void OnPhysicsStep() override;
+
+  static inline const AnimationName greet{"Greet"};
+  static constexpr float GreetAhead = 5;
+
+  Ref<Animator> _heroAnimation;
+  bool _goAway = false;
+  Ref<BoatDrag> _boat;
+  Vec3 _offSetPos{0};
+  float _offSetX = 12.4f, _smoothHeroMoves = 0, _speed = 0.01f, _waitToGreet = 3.3f;
+  float _offSetToDestroyConst = 30, _offSetToDestroy = 23, _initY = -1, _initZ = 0;
+  Tween _tween;
+
+  ENGINE_COMPONENT(CharacterOnBoat, Component,
+                   Fields(_heroAnimation, _offSetX, (_speed, AtLeast(0)), _waitToGreet,
+                          _offSetToDestroyConst, _offSetToDestroy, _initY, _initZ));
+};
+
+void CharacterOnBoat::OnFirstFrame() {
+  if (!_heroAnimation) _heroAnimation = Object().GetComponentInChildren<Animator>();
+  if (BoatDrag* boat = BoatDrag::Current()) _boat = boat;
+}
+
+void CharacterOnBoat::OnPhysicsStep() {
+  if (!_boat) return;
+  const SceneObject& player = _boat->Object();
+  Vec3 place = Object().Position();
+  if (place.x - player.Position().x > GreetAhead && !_goAway) {
+    _goAway = true;
+    if (_heroAnimation) _heroAnimation->SetTrigger(greet);
+    Tweens::DelayedCall(_waitToGreet, this, [this] { _offSetX = _offSetToDestroyConst; });
+  }
+  _tween.Kill();
+  _tween = Tweens::Value<float>(this, _smoothHeroMoves, _speed, _speed,
+                                [this](float value) { _smoothHeroMoves = value; });
+  const float speedX = _boat->Rigid() ? _boat->Rigid()->Velocity().x : 0;
+  if (speedX < 0 && _goAway) _offSetX = _offSetToDestroyConst;
+  if (place.x - player.Position().x > _offSetToDestroy || IslandShared::opened) {
+    Object().Destroy();
+    return;
+  }
+  _offSetPos = {player.LocalPosition().x + _offSetX, _initY, _initZ};
+  place += (_offSetPos - place) * std::clamp(_smoothHeroMoves, 0.f, 1.f);
+  place.y = _initY;
+  Object().SetPosition(place);
+  Object().SetRotation(Quat(1, 0, 0, 0));
+}
+
+}  // namespace Boats
