@@ -1,27 +1,12 @@
-// A companion boat that overtakes the child's boat, greets it and sails away: `GenerateBoat`
-// launches one behind the boat when a route zone calls it, `CharacterOnBoat` steers it.
+#include "games/boats/sea/CompanionBoat.h"
+
 #include "core/signals/SceneTransition.h"
-#include "engine/Engine.h"
-#include "engine/animation/Animator.h"
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/voyage/VoyageShared.h"
 
 namespace Boats {
 
-class GenerateBoat : public Component {
- public:
-  void Generate();
-  void Destroying() { Object().Destroy(); }
-
- private:
-  void OnDestroy() override { SceneTransition::OnSceneLoadStart.RemoveAllOf(this); }
-
-  static constexpr float StartBehind = 30, StartY = -1;
-
-  std::vector<Ref<SceneObject>> _boats;
-
-  ENGINE_COMPONENT(GenerateBoat, Component, Fields(_boats), Operations(Generate));
-};
+void GenerateBoat::OnDestroy() { SceneTransition::OnSceneLoadStart.RemoveAllOf(this); }
 
 void GenerateBoat::Generate() {
   BoatDrag* boat = BoatDrag::Current();
@@ -33,27 +18,6 @@ void GenerateBoat::Generate() {
   companion->SetPosition({boat->Object().Position().x - StartBehind, StartY, 0});
   SceneTransition::OnSceneLoadStart.Add(this, &GenerateBoat::Destroying);
 }
-
-class CharacterOnBoat : public Component {
- private:
-  void OnFirstFrame() override;
-  void OnPhysicsStep() override;
-
-  static inline const AnimationName greet{"Greet"};
-  static constexpr float GreetAhead = 5;
-
-  Ref<Animator> _heroAnimation;
-  bool _goAway = false;
-  Ref<BoatDrag> _boat;
-  Vec3 _offSetPos{0};
-  float _offSetX = 12.4f, _smoothHeroMoves = 0, _speed = 0.01f, _waitToGreet = 3.3f;
-  float _offSetToDestroyConst = 30, _offSetToDestroy = 23, _initY = -1, _initZ = 0;
-  Tween _tween;
-
-  ENGINE_COMPONENT(CharacterOnBoat, Component,
-                   Fields(_heroAnimation, _offSetX, (_speed, AtLeast(0)), _waitToGreet,
-                          _offSetToDestroyConst, _offSetToDestroy, _initY, _initZ));
-};
 
 void CharacterOnBoat::OnFirstFrame() {
   if (!_heroAnimation) _heroAnimation = Object().GetComponentInChildren<Animator>();
