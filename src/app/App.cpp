@@ -18,6 +18,7 @@
 #include "engine/device/Links.h"
 #include "engine/device/Phone.h"
 #include "engine/input/Input.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace app {
 namespace {
@@ -72,6 +73,20 @@ void LockDataFolder(const Path& folder) {
   }
 }
 
+// A scene opened alone goes on to others as it would after the app's start, through the shell's
+// loader, which a start scene would have made; it is there before the scene, as it would be, with
+// its loading screen hidden. A scene that makes a loader of its own keeps that one.
+Ref<SceneObject> MakeLoaderForSceneAlone() {
+  Ref<SceneObject> loader = Instantiate("SceneLoader", {});
+  if (GlobalSceneManager::Instance) GlobalSceneManager::Instance->ToggleLoadingScreen(false);
+  return loader;
+}
+
+void KeepOneLoader(const Ref<SceneObject>& loader) {
+  Ref<GlobalSceneManager> current = GlobalSceneManager::Instance;
+  if (loader && current && &current->Object() != &*loader) loader->Destroy();
+}
+
 SceneLoad LoadFirstScene(const Options& options) {
   if (!options.book.empty() || options.bookTest) {
     return Scenes::Load(BookPlayer::Player::SceneName);
@@ -118,9 +133,11 @@ App::App(const Options& options)
   if (!options.headless && !options.drive) _audio.emplace();
   Screen::Resize(_window.Size(), _window.Dpi());
   AddContent(options);
+  Ref<SceneObject> loader = options.scene.empty() ? nullptr : MakeLoaderForSceneAlone();
   _firstLoad = LoadFirstScene(options);
   Frame(Time::FrameSeconds, Drawing::None);
   _firstLoad.Completion().Result();
+  KeepOneLoader(loader);
   if (!options.book.empty()) BookPlayer::FolderHost::Play(options.book, StartScene);
   if (options.bookTest) BookPlayer::PlayerTest::Open(Application::Launch().installFolder / "books");
 }

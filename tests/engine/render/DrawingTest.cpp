@@ -597,6 +597,21 @@ TEST_F(DrawingTest, AShaderTakesOwnThenGlobalThenDefaultValues) {
   EXPECT_EQ(Strip(), "gbrryyyy");
 }
 
+TEST_F(DrawingTest, AShadersVertexPartMovesWhatItDraws) {
+  Show("{$w(0,2)}");
+  Get<Renderer>("w").OwnMaterial().SetShader(std::make_shared<Shader>(R"(
+    uniform float _Shift = 2.0;
+    vec4 Shade() { return tint; }
+    #pragma vertex
+    vec3 Place(vec3 position) { return position + vec3(_Shift, 0.0, 0.0); }
+    #pragma pixel
+    uniform vec4 _Paint = vec4(1, 0, 0, 1);
+    vec4 Painted() { return _Paint; })"));
+  EXPECT_EQ(Strip(), "..ww....");
+  Get<Renderer>("w").OwnMaterial().SetFloat("_Shift", 5);
+  EXPECT_EQ(Strip(), ".....ww.");
+}
+
 TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
   Show("{$w(0,4)}, {$r(4,4)}");
   Get<Renderer>("w").OwnMaterial().SetShader(

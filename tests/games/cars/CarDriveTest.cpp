@@ -191,6 +191,32 @@ TEST_F(CarDriveTest, EveryTownsRoadFromTheStartToTheFlagIsGentleEnoughToClimb) {
   }
 }
 
+// A car that has come to a stand in a town's pool drives out of it again: the pools hold it up no
+// more than its wheels keep their grip on the bottom, and brake it no more than they can climb.
+// The sledge on its skis climbs no pit from a stand, pool or none, and is left out.
+TEST_F(CarDriveTest, EveryWheeledCarDrivesOutOfEveryTownsPoolFromAStand) {
+  struct Case {
+    std::string_view town, pool;
+    float out;  // past the pit
+  };
+  for (const Case& c : {Case{"City", "MudPool", 72.5f}, Case{"City_Xmas", "SlushPool", 72.5f},
+                        Case{"City_Xmas", "IcePool", 72.5f}, Case{"City_Xmas", "Puddle", 111}}) {
+    for (std::string_view name : {"CarDigger", "CarMixer", "CarRacer", "CarTuk", "CarWater"}) {
+      SCOPED_TRACE(fmt::format("{} {} {}", c.town, c.pool, name));
+      LoadScene(ConstantsCars::GetScenePathByName(std::string(c.town)));
+      Vec3 at = Get(c.pool).Position() + Vec3(0, 0.4f, 0);
+      Ref<SceneObject> car = Instantiate(fmt::format("cars/cars/{}", name), {.position = at});
+      car->GetComponent<CarWheel>()->Setup();
+      ScenesManager::OnTrackLoaded();
+      RunFor(4.1f);
+      Press({Half() * 1.9f, 300});
+      RunUntil([&] { return car->Position().x > c.out; }, 12);
+      Release({Half() * 1.9f, 300});
+      EXPECT_GT(car->Position().x, c.out);
+    }
+  }
+}
+
 TEST_F(CarDriveTest, AFingerOnTheCarLiftsItOnTheSpringWithinItsSpeeds) {
   StartEngine();
   engine::Camera& camera = *Camera::Main();

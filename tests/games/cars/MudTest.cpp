@@ -2,6 +2,7 @@
 #include "games/cars/mud/SoundMudWater.h"
 #include "games/cars/mud/WaterSimulationCars.h"
 #include "support/EngineTest.h"
+#include "support/RenderTest.h"
 
 namespace {
 
@@ -193,6 +194,30 @@ TEST_F(MudTest, ABodySinksUntilWhatItPutsAsideHoldsItAndIsBraked) {
   EXPECT_NEAR(At("Crate"), 0.5f, 0.15f);
 }
 
+TEST_F(MudTest, TheOutlineThatCutsABodyCanBeShown) {
+  LoadYaml(Pool(
+      "clippingMethod: Complex, meshSegmentsPerWaterLineSegment: 1, showClippingPlolygon: true",
+      R"(
+- {name: Crate, position: [0, 0.2], components: [{Body: {gravityScale: 0}}, {BoxCollider: {size: [1, 1]}}]}
+)"));
+  Step(2);
+  Ref<SceneObject> outline = Get("Pool").Find("ClipOutline");
+  ASSERT_TRUE(outline);
+  Ref<LineRenderer> line = outline->GetComponent<LineRenderer>();
+  // Along the surface over the crate, then down to the bottom and back.
+  const std::vector<Vec3>& points = line->Points();
+  ASSERT_GE(points.size(), 4u);
+  EXPECT_NEAR(points.front().y, 0, 1e-4f);
+  EXPECT_LE(points.front().x, -0.5f);
+  EXPECT_GE(points[points.size() - 3].x, 0.5f);
+  EXPECT_NEAR(points.back().y, -2, 1e-4f);
+  EXPECT_NEAR(points[points.size() - 2].y, -2, 1e-4f);
+  EXPECT_TRUE(line->Object().IsActive());
+
+  Mud().SetShowClippingPlolygon(false);
+  EXPECT_FALSE(line->Object().IsActive());
+}
+
 TEST_F(MudTest, ThePlayersBoxIsLiftedThreeTimesAsHard) {
   // A box of 1 by 1 of mass 1.5 in mud of density 1 lies half under, however the pool cuts what
   // else lies in it.
@@ -317,6 +342,31 @@ TEST_F(MudTest, APoolOfSpaceFeelsWhatFallsInWithSpheres) {
   EXPECT_EQ(Splashes(), 1);
 }
 
+TEST_F(MudTest, APoolWithDepthCarriesItsSurfaceBackAlongItsTop) {
+  LoadYaml(R"(
+- name: Pool
+  components:
+    - WaterPool: {top: [0, 0], bottom: [0, -2], left: [-5, -1], right: [5, -1], springs: false, segmentsPerUnit: 2, depthSegments: 2, length: 1.5, use3DCollider: true}
+    - WaterSimulationCars: {buoyantForceMode: None, waterDisplacement: true}
+- {name: Crate, position: [1, 0.7], components: [{Body: {gravityScale: 0, velocity: [0, -5]}}, {BoxCollider3D: {size: [1, 1, 1]}}]}
+)");
+  EXPECT_NEAR(Get<BoxCollider3D>("Pool").Center().z, 0.75f, 1e-4f);
+  RunFor(0.4f);
+  ASSERT_TRUE(Mud().IsSimulating());
+  const std::vector<Vec3>& top = Mud().TopMeshVertices();
+  int n = Mud().SurfaceCount();
+  ASSERT_EQ(top.size(), 3u * n);
+  EXPECT_THAT(Surface(), testing::Contains(testing::Lt(-0.01f)));
+  for (int r = 0; r < 3; ++r) {
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(top[r * n + i].y, Mud().SurfaceHeight(i)) << r << " " << i;
+      EXPECT_NEAR(top[r * n + i].z, 0.75f * r, 1e-5f);
+    }
+  }
+  const Mesh& drawn = *Get<WaterPool>("Pool").TopMesh();
+  EXPECT_EQ(drawn.Vertices()[2 * n + 4].position.y, Mud().SurfaceHeight(4));
+}
+
 TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
   LoadYaml(R"(
 - name: Pool
@@ -328,6 +378,11 @@ TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
 - {name: Splash, active: false}
 - {name: Crate, position: [-2, 0.7], components: [{Body: {gravityScale: 0, velocity: [0, -1]}}, {BoxCollider: {size: [1, 1]}}]}
 - {name: Car, position: [3, -0.5], tag: Player, components: [{Body: {type: Kinematic}}, {BoxCollider: {trigger: true, size: [1, 0.5]}}]}
+- name: Racer
+  active: false
+  position: [-4, -0.1]
+  components: [{Body: {type: Kinematic, velocity: [25, 0]}}]
+  children: [{name: FrontWheel, components: [{CircleCollider: {radius: 0.3}}]}]
 )");
   // Slower than any ripple of the springs, it still splashes as it comes in, once; the player's
   // entry splashes too.
@@ -347,11 +402,20 @@ TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
   Get("Car").SetPosition({3, 3, 0});
   Step(2);
   EXPECT_TRUE(Get<WaterRipples>("Pool").IsMoving());
+
+  // A wheel spinning through rings it where it throws the mud.
+  RunFor(10);
+  ASSERT_FALSE(Get<WaterRipples>("Pool").IsMoving());
+  int before = Splashes();
+  Get("Racer").SetActive(true);
+  Step(3);
+  EXPECT_EQ(Splashes(), before + 1);
+  EXPECT_TRUE(Get<WaterRipples>("Pool").IsMoving());
 }
 
 TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {
   // Its body and wheels lie in the pool too, and must not be weighed as well.
-  for (std::string_view pool : {"MudPool", "SlushPool", "IcePool"}) {
+  for (std::string_view pool : {"MudPool", "SlushPool", "IcePool", "Puddle"}) {
     for (std::string_view car :
          {"CarDigger", "CarMixer", "CarRacer", "CarSledge", "CarTuk", "CarWater"}) {
       LoadYaml(fmt::format(R"(
@@ -366,3 +430,38 @@ TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {
 }
 
 }  // namespace
+
+class RingedPoolTest : public RenderTest {
+ protected:
+  RingedPoolTest() : RenderTest({80, 80}) { UseBuiltContent(); }
+};
+
+TEST_F(RingedPoolTest, ARingedPoolShowsItsLevelFollowingItsTopEdge) {
+  // Eight units of screen from y = -4 to 4; the pool's face from -4 to 0.
+  LoadYaml(R"(
+- {name: Camera, position: [0, 0, -10], components: [Camera: {size: 4}]}
+- name: Pool
+  components:
+    - WaterPool: {top: [0, 0], bottom: [0, -4], left: [-4, -2], right: [4, -2], springs: false, topColor: "#0000ff", bottomColor: "#0000ff"}
+    - {MeshRenderer: {material: {shader: WaterSurface}}}
+    - WaterRipples: {shade: 0, rest: 1}
+    - WaterSimulationCars: {buoyantForceMode: None, animationMethod: Follow, topEdge: Edge}
+  children:
+    - {name: Edge, position: [0, 0]}
+)");
+  // The blue of a pixel row a unit above the pool's top, and a unit below it.
+  auto blue = [&](float y) { return Frame().At(40, static_cast<int>((y + 4) * 10)).b > 200; };
+  Step(2);
+  EXPECT_FALSE(blue(1));
+  EXPECT_TRUE(blue(-1));
+
+  Get("Edge").SetPosition({0, 2, 0});
+  Step(2);
+  EXPECT_TRUE(blue(1)) << "the face rises with the level";
+  EXPECT_NEAR(Get<MeshRenderer>("Pool").SharedMaterial()->GetFloat("_HeightOffset"), 2, 1e-4f);
+  EXPECT_NEAR(Get<BoxCollider>("Pool").WorldBounds().max.y,
+              2 + Get<WaterPool>("Pool").ColliderExtraHeight(), 1e-3f);
+  Get("Edge").SetPosition({0, -2, 0});
+  Step(2);
+  EXPECT_FALSE(blue(-1)) << "and falls with it";
+}

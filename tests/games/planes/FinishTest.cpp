@@ -3,7 +3,9 @@
 #include "games/planes/heroes/CustomHeroSound.h"
 #include "games/planes/heroes/FinishReturn.h"
 #include "games/planes/heroes/FinishSticker.h"
+#include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/places/PlaceSeams.h"
 #include "games/planes/scenecontrol/PlanesPlayerActivity.h"
 #include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/vehicles/VehicleSignals.h"
@@ -21,14 +23,14 @@ constexpr std::string_view FinishScene = R"(
   components: [PlaneGameSession: {freeStickers: [/Stickers/Sun, /Stickers/Moon]}]
 - name: Stickers
   active: false
-  children: [{name: Sun}, {name: Moon}]
+  children: [{name: Sun, components: [SpriteRenderer: {sprite: white}]}, {name: Moon}]
 - name: Hero
   components: [Animator, HeroPlanes: {stickerPoint: Spot}]
   children:
-    - {name: Board, active: false, position: [5, 5]}
+    - {name: Board, active: false, position: [5, 5], children: [{name: Picture, active: false, components: [SpriteRenderer]}]}
     - {name: Star, active: false}
     - name: Spot
-      components: [CircleCollider: {radius: 1}, FinishSticker: {paintingIsland: ../Board, star: ../Star}]
+      components: [CircleCollider: {radius: 1}, FinishSticker: {paintingIsland: ../Board, star: ../Star, boardPicture: ../Board/Picture}]
 )";
 
 class FinishTest : public EngineTest {
@@ -66,8 +68,13 @@ TEST_F(FinishTest, AStickerNobodyTapsPopsAndIsCollectedByItself) {
   RunFor(0.2f);
   EXPECT_TRUE(Get("Hero/Board").IsActiveSelf());
   EXPECT_FALSE(Tappable());
+  // Landed, it is seen pinned to the board.
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("Hero/Board/Picture").IsActiveSelf());
+  EXPECT_EQ(Get<SpriteRenderer>("Hero/Board/Picture").GetSprite(),
+            Get<SpriteRenderer>("Stickers/Sun").GetSprite());
   EXPECT_TRUE(Get<HeroPlanes>("Hero").IsShowingSticker());
-  RunFor(2.1f);
+  RunFor(1.6f);
   EXPECT_FALSE(Get<HeroPlanes>("Hero").IsShowingSticker());
   EXPECT_EQ(Earned(), 1);
 }
@@ -191,6 +198,26 @@ TEST_F(FinishTest, TheHeroSpeaksAsItsReactionsBegin) {
     EXPECT_EQ(heard(c.recordings), 1);
     RunFor(2);
   }
+}
+
+// The hero's eating counts real time: with the game's time stopped, a present that has reached the
+// mouth is still laughed at and given back a second later.
+TEST_F(FinishTest, TheHeroEatsInRealTime) {
+  LoadYaml(R"(
+- name: Hero
+  components: [Animator, HeroPlanes]
+  children: [{name: Mouth, components: [HeroPlanesEat: {MouthPosition: .}]}]
+- {name: Gift, position: [3, 2], components: [PresentContent]}
+)");
+  Step();
+  auto& gift = Get<PresentContent>("Gift");
+  gift.GivePresent();
+  RunFor(1.05f);
+  ASSERT_TRUE(gift.PresentMoving());
+  Time::SetScale(0);
+  RunFor(1.1f);
+  Time::SetScale(1);
+  EXPECT_FALSE(gift.PresentMoving());
 }
 
 }  // namespace

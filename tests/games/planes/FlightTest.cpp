@@ -306,6 +306,35 @@ TEST_F(FlightTest, TheTrailShowsAThirdOfASecondAfterTheFingerTakesOverAndNotIfIt
   EXPECT_FALSE(trail.Painting());
 }
 
+// The trail's waits and a portal's shrinking count real time: they run on while the game's time
+// stands still.
+TEST_F(FlightTest, TheTrailsTimingsRunInRealTime) {
+  LoadYaml(R"(
+- name: Plane
+  components:
+    - PlaneBehaviour
+    - TrailController: {mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom, customParticle: Custom, autopilotParticle: Autopilot}
+  children:
+    - {name: Main, components: [TrailRenderer: {emitting: false}]}
+    - {name: Colored, components: [TrailRenderer: {emitting: false}]}
+    - {name: Top, components: [TrailRenderer: {emitting: false}]}
+    - {name: Bottom, components: [TrailRenderer: {emitting: false}]}
+    - {name: Custom, components: [ParticleSystem: {autoPlay: false}]}
+    - {name: Autopilot, components: [ParticleSystem: {autoPlay: false}]}
+)");
+  auto& trail = Get<TrailController>("Plane");
+  Plane().EnablePlane(PlaneMode::Autopilot, 4.f, true);
+  Plane().SetMode(PlaneMode::Manual);
+  Time::SetScale(0);
+  RunFor(0.35f);
+  EXPECT_TRUE(trail.Painting());
+  trail.ScaleParticles(0);
+  RunFor(0.6f);
+  Time::SetScale(1);
+  EXPECT_THAT(Get("Plane/Custom").LocalScale(), IsNear(Vec3(0)));
+  EXPECT_THAT(Get("Plane/Autopilot").LocalScale(), IsNear(Vec3(0)));
+}
+
 TEST_F(FlightTest, AZoneOffersItsGameWhileThePlaneIsInsideAndGivesThePlaneBack) {
   LoadYaml(R"(
 - name: Plane

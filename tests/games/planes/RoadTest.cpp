@@ -1,11 +1,17 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/render/renderers/SortingGroup.h"
+#include "engine/render/view/Camera.h"
 #include "games/planes/audio/AirVehicleSound.h"
+#include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/hangars/Hangars.h"
+#include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/heroes/ManagersController.h"
 #include "games/planes/heroes/PlanePaintingInitializator.h"
 #include "games/planes/outdoor/PlaneData.h"
+#include "games/planes/scenecontrol/ConstantsPlanes.h"
+#include "games/planes/scenecontrol/MiniGameController.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/planes/vehicles/PlaneController.h"
 #include "games/planes/vehicles/PlaneLandingController.h"
@@ -113,6 +119,73 @@ TEST_F(RoadTest, SwitchingTheFlightOffLeavesOnlyTheTakeOffWhenAsked) {
   EXPECT_FALSE(data.currentPlaneSound->IsEnabled());
 }
 
+// Made in the yard, a plane is drawn as the yard's; the flight draws it on the planes' layer.
+TEST_F(RoadTest, APlaneMadeInTheYardIsDrawnAsTheYards) {
+  PlaneData& data = Choose("Biplane");
+  auto& group = *data.planeInMemory->GetComponent<SortingGroup>();
+  EXPECT_EQ(group.GetSortingLayer(), SortingLayer::Default);
+  EXPECT_EQ(group.Order(), 2);
+  data.currentPlaneController->OnPlanesLoaded();
+  EXPECT_EQ(group.GetSortingLayer(), SortingLayer::Vehicle);
+}
+
+// A zone gives the plane back through the data as its game ends: the plane flies on by itself,
+// steerable, over the road's height, and the view follows it again.
+TEST_F(RoadTest, LeavingAZoneGivesThePlaneBackInFlight) {
+  PlaneData& data = Choose("Biplane");
+  LoadYaml(R"(
+- name: Camera
+  components: [Camera, VirtualCamera, PlaneCamera]
+- name: Flight
+  components: [PlaneDataLink]
+- name: Zone
+  position: [40, 10]
+  components:
+    - BoxCollider: {size: [8, 8], trigger: true}
+    - MiniGameController:
+        cameraTarget: Spot
+        planeExitOffset: [6, 0]
+        onMinigameExit: [{target: /Flight, call: PlaneDataLink.ExitFromMiniGame}]
+  children: [{name: Spot}]
+)",
+           "Flight");
+  data.SetPlaneActive();
+  PlaneBehaviour& plane = *data.currentPlaneBehaviour;
+  plane.SetMode(PlaneMode::Manual);
+  Step();
+  auto& zone = Get<MiniGameController>("Zone");
+  zone.Init();
+  Step();
+  EXPECT_EQ(&*PlaneCamera::instance->Target(), &Get("Zone/Spot"));
+  zone.Exit();
+  Step();
+  EXPECT_TRUE(data.planeInMemory->IsActive());
+  EXPECT_THAT(data.planeInMemory->Position(), IsNear(Vec3(46, 10, 0), 0.01f));
+  EXPECT_EQ(plane.Mode(), PlaneMode::Autopilot);
+  EXPECT_TRUE(data.currentPlaneManualModeController->IsEnabled());
+  EXPECT_TRUE(data.currentPlaneManualModeController->CanControl());
+  EXPECT_FALSE(data.currentPlaneTakeoffController->IsEnabled());
+  EXPECT_FLOAT_EQ(plane.MinY(), plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
+  EXPECT_EQ(PlaneCamera::instance->Target(), data.planeInMemory);
+  RunFor(1);
+  EXPECT_GT(data.planeInMemory->Position().x, 47);
+}
+
+// A helicopter's rotor is its single sound: kept with the plane's parts and switched with them.
+TEST_F(RoadTest, AHelicoptersRotorIsKeptAndSwitchedWithTheFlight) {
+  PlaneData& data = Choose("Biplane");
+  EXPECT_FALSE(data.currentSinglePlaneSound);
+  data.SetVehicleInMemoryAddress("Planes/Helicopters_New/Chopper");
+  RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });
+  Step();
+  ASSERT_TRUE(data.currentSinglePlaneSound);
+  EXPECT_TRUE(data.currentSinglePlaneSound->Object().GetComponent<HelicopterPropellerSound>());
+  data.TogglePlaneComponents(false, false);
+  EXPECT_FALSE(data.currentSinglePlaneSound->IsEnabled());
+  data.TogglePlaneComponents(true, false);
+  EXPECT_TRUE(data.currentSinglePlaneSound->IsEnabled());
+}
+
 // Twice in the garage with the same plane: one outline, off once the garage goes.
 TEST_F(RoadTest, TheGarageGivesThePlaneOneOutlineHoweverOftenItComes) {
   PlaneData& data = Choose("Glider");
@@ -129,6 +202,27 @@ TEST_F(RoadTest, TheGarageGivesThePlaneOneOutlineHoweverOftenItComes) {
     Step();
     EXPECT_FALSE(data.planeBodyCollider->IsEnabled());
   }
+}
+
+// In the painting garage the hero's eyes follow the brush while the child paints on the plane,
+// and it likes or dislikes the paste as the finger lifts.
+TEST_F(RoadTest, TheHeroFollowsTheBrushAndJudgesEachPaste) {
+  Choose("Biplane");
+  LoadScene("PaintingGarageIndoorPlanes");
+  RunFor(1);
+  HeroPlanes& hero = *HeroPlanes::instance;
+  Camera& camera = *Camera::Main();
+  Vec2 body = Vec2(camera.WorldToScreen(PlaneData::instance->planeBodyObject->Position()));
+  Press(body);
+  MoveFinger(body + Vec2(20, 5));
+  RunFor(0.5f);
+  EXPECT_TRUE(hero.HeroAnimator()->GetBool("IsFollowingColoring"));
+  EXPECT_EQ(hero.stalkingEyes->Target(), Vehicles::PaintDepartment::instance->BrushPoint());
+  EXPECT_TRUE(hero.IsInState("Follow_Inside"));
+  Release(body + Vec2(20, 5));
+  Step(2);
+  EXPECT_TRUE(hero.IsInState("Like") || hero.IsInState("DontLike"));
+  EXPECT_FALSE(hero.HeroAnimator()->GetBool("IsFollowingColoring"));
 }
 
 TEST_F(RoadTest, AGarageWithNoPlaneSaysSo) {

@@ -1,4 +1,6 @@
 #include "engine/physics/colliders/Collider.h"
+#include "engine/render/view/VirtualCamera.h"
+#include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/environment/FlyingEntities.h"
 #include "games/planes/environment/SkyTriggers.h"
 #include "games/planes/spawning/SpawnedObject.h"
@@ -287,6 +289,32 @@ TEST_F(SkyCreaturesTest, TheSkyCatcherMeetsNothingInTheSky) {
     trigger.SetTrigger(true);
     EXPECT_FALSE(Get<BoxCollider>("Camera/SkyCatcher").CanMeet(trigger)) << scene;
   }
+}
+
+// Wherever the view is taken, and with the wider lens of the landing, it shows nothing below the
+// ground under the road (its bottom at -10.7) nor more than a little above the ceiling (104).
+TEST_F(SkyCreaturesTest, TheFlightsViewStaysInsideTheWorld) {
+  UseBuiltContent();
+  LoadScene("Planes");
+  Ref<SceneObject> target = SceneObject::Create("Target");
+  auto& rig = Get<VirtualCamera>("Camera");
+  rig.SetFollow(target);
+  auto& camera = Get<Camera>("Camera");
+  for (float fov : {53.f, 67.f}) {
+    for (float y : {-40.f, -1.2f, 50.f, 104.f, 300.f}) {
+      target->SetPosition({1000, y, 0});
+      rig.SetFieldOfView(fov);
+      rig.Snap();
+      Step();
+      EXPECT_GE(camera.ViewportToPlane({0.5f, 0}).y, -10.7f) << y << " at " << fov;
+      EXPECT_LE(camera.ViewportToPlane({0.5f, 1}).y, 112) << y << " at " << fov;
+    }
+  }
+  // The landing's end lowers the box, to the ground's bottom but no further.
+  target->SetPosition({0, -40, 0});
+  PlaneCamera::instance->FinishTransition(target, 67, 2);
+  RunFor(2.5f);
+  EXPECT_NEAR(camera.ViewportToPlane({0.5f, 0}).y, -10.6f, 0.05f);
 }
 
 }  // namespace

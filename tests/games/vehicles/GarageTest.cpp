@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/view/Camera.h"
 #include "games/vehicles/VehicleSignals.h"
+#include "games/vehicles/garage/Departments.h"
 #include "games/vehicles/garage/PaintTools.h"
 #include "games/vehicles/garage/Stickers.h"
 #include "games/vehicles/garage/UIGarage.h"
@@ -304,6 +305,34 @@ TEST_F(GarageTest, ToolsPaintTheirOwnWayAndColoursReachTheBrushesFromEveryDepart
   EXPECT_EQ(Color32::From(ColorPickElement::PickedColor), (Color32{0, 0, 255, 255}));
   Get<Brush>("Tools/Scatter").UseBrush();
   EXPECT_EQ(TheCanvas().GetDrawMode(), Vehicles::DrawMode::Paster);
+}
+
+// The paint department tells the garage how the child paints: a stroke that starts on the vehicle,
+// where the finger is meanwhile, and the paste when the finger lifts; a touch beside the vehicle
+// tells nothing.
+TEST_F(GarageTest, AStrokeOnTheVehicleIsToldFromItsStartToItsPaste) {
+  SetUpVehicle();
+  Get<Brush>("Tools/Scatter").UseBrush();
+  auto& paint = Get<PaintDepartment>("Garage/Painting");
+  std::string told;
+  SceneObject& owner = Get("Camera");
+  paint.onPaintStart.Add(&owner, [&] { told += "start "; });
+  paint.onPaste.Add(&owner, [&] { told += "paste "; });
+  paint.onPaintEnd.Add(&owner, [&] { told += "end"; });
+
+  Tap(Screen({4, 3, 0}));
+  Step();
+  EXPECT_EQ(told, "");
+  Press(Screen({0.5f, 0.2f, 0}));
+  EXPECT_EQ(told, "start ");
+  MoveFinger(Screen({-0.4f, -0.3f, 0}));
+  Step();
+  EXPECT_TRUE(paint.IsPainting());
+  EXPECT_THAT(paint.BrushPoint()->Position(), IsNear(Vec3(-0.4f, -0.3f, 0), 0.02f));
+  Release(Screen({-0.4f, -0.3f, 0}));
+  Step();
+  EXPECT_EQ(told, "start paste end");
+  EXPECT_FALSE(paint.IsPainting());
 }
 
 class GarageSceneTest : public EngineTest {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "engine/physics/ContactList.h"
 #include "engine/physics/colliders/Collider3D.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -13,6 +14,17 @@ namespace {
 constexpr float StepSeconds = Time::PhysicsStepSeconds;
 // Slower bodies glide in without a ripple.
 constexpr float LeastRippleSpeed = 1;
+
+// A pool's face whose surface row rises by "_HeightOffset" (in the world) when its level is told
+// to the shader rather than written into the mesh.
+const BuiltInAsset surfaceShader(Shader::Kind, "WaterSurface", [] {
+  return std::make_shared<Shader>(R"(
+    uniform float _HeightOffset = 0.0;
+    #pragma vertex
+    vec3 Place(vec3 position) { return position + vec3(0.0, _HeightOffset * inUv.y, 0.0); }
+    #pragma pixel
+    vec4 Shade() { return texture(_MainTex, uv) * tint; })");
+});
 
 }  // namespace
 
@@ -63,9 +75,53 @@ void WaterPool::Rebuild() {
   _mesh->SetUvs(uvs);
   _mesh->SetColors(colors);
   _mesh->SetTriangles(triangles);
+  BuildTop(positions, uvs);
 
   UpdateCollider();
   _written = false;
+}
+
+void WaterPool::BuildTop(std::span<const Vec3> face, std::span<const Vec2> faceUvs) {
+  Ref<SceneObject> top = Object().Find("Top");
+  if (_depthSegments <= 0) {
+    if (top) top->SetActive(false);
+    _topMesh = nullptr;
+    _topRenderer = {};
+    return;
+  }
+  if (!top) top = SceneObject::Create("Top", &Object());
+  top->SetActive(true);
+  _topRenderer = top->GetComponent<MeshRenderer>();
+  if (!_topRenderer) {
+    Ref<MeshRenderer> front = GetComponent<MeshRenderer>();
+    _topRenderer = top->AddComponent<MeshRenderer>();
+    _topRenderer->SetMaterial(front->SharedMaterial());
+    _topRenderer->SetSortingLayer(front->GetSortingLayer());
+    _topRenderer->SetOrder(front->Order() - 1);
+    _topRenderer->SetMesh(Mesh::Create());
+  }
+  _topMesh = _topRenderer->GetMesh();
+  int n = _surfaceCount, rows = _depthSegments + 1;
+  std::vector<Vec3> positions(static_cast<size_t>(n) * rows);
+  std::vector<Vec2> uvs(positions.size()), depths(positions.size());
+  std::vector<int> triangles;
+  for (int r = 0; r < rows; ++r) {
+    for (int i = 0; i < n; ++i) {
+      size_t at = static_cast<size_t>(r) * n + i;
+      positions[at] = face[n + i] + Vec3(0, 0, _length * r / _depthSegments);
+      uvs[at] = faceUvs[n + i];
+      depths[at] = {faceUvs[n + i].x, static_cast<float>(r) / _depthSegments};
+      if (r + 1 < rows && i + 1 < n) {
+        int near = r * n + i, far = near + n;
+        triangles.insert(triangles.end(), {near, far, near + 1, near + 1, far, far + 1});
+      }
+    }
+  }
+  _topMesh->SetPositions(positions);
+  _topMesh->SetUvs(uvs);
+  _topMesh->SetSecondUvs(depths);
+  _topMesh->SetColor(Color32::From(_topColor));
+  _topMesh->SetTriangles(triangles);
 }
 
 void WaterPool::UpdateCollider() {
@@ -75,7 +131,8 @@ void WaterPool::UpdateCollider() {
     if (!trigger) trigger = Object().AddComponent<BoxCollider3D>();
     trigger->SetTrigger(true);
     trigger->SetSize({Width(), high, _length});
-    trigger->SetCenter(Vec3(_bottom.x, middle, 0) + _colliderCenterOffset);
+    trigger->SetCenter(Vec3(_bottom.x, middle, HasDepth() ? _length / 2 : 0) +
+                       _colliderCenterOffset);
     return;
   }
   Ref<BoxCollider> trigger = GetComponent<BoxCollider>();
@@ -160,6 +217,16 @@ void WaterPool::WriteSurface() {
       positions[i].y = top + _ripples.ShownHeight(i - _surfaceCount);
   }
   _mesh->SetPositions(positions);
+  if (_topMesh) {
+    static std::vector<Vec3> rows;
+    std::span<const Vertex> top = _topMesh->Vertices();
+    rows.resize(top.size());
+    for (size_t i = 0; i < top.size(); ++i) {
+      rows[i] = top[i].position;
+      rows[i].y = positions[_surfaceCount + i % _surfaceCount].y;
+    }
+    _topMesh->SetPositions(rows);
+  }
   _written = true;
 }
 

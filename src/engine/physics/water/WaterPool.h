@@ -22,6 +22,7 @@
 namespace engine {
 
 class Mesh;
+class MeshRenderer;
 
 class WaterPool : public Component, public WaterSurface {
  public:
@@ -40,8 +41,9 @@ class WaterPool : public Component, public WaterSurface {
   // Added above the surface to the trigger's height, for waves and splashes.
   float ColliderExtraHeight() const { return _colliderExtraHeight; }
 
-  // A pool of space has a box trigger of space, `length` deep, centred on its object in depth and
-  // moved by `colliderCenterOffset`; what probes its surface does so at `sphereZOffset`.
+  // A pool of space has a box trigger of space, `length` deep, centred on its object in depth (or,
+  // with depth, over the depth) and moved by `colliderCenterOffset`; what probes its surface does
+  // so at `sphereZOffset`.
   bool Uses3DCollider() const { return _use3DCollider; }
   float Length() const { return _length; }
   float SphereZOffset() const { return _sphereZOffset; }
@@ -51,6 +53,14 @@ class WaterPool : public Component, public WaterSurface {
   // Fits the trigger to the handles as they are, from the bottom to the top and the extra height.
   void UpdateCollider();
   const std::shared_ptr<Mesh>& FrontMesh() const { return _mesh; }
+  // With `depthSegments` the pool is `length` deep, from its face back along z, and its surface is
+  // a mesh of its own, on the child "Top" drawn just behind the face: rows of the surface's points,
+  // the first at the face; each row's texture coordinates are those of the face's surface row,
+  // and its second ones run from 0 at the face to 1 at the back.
+  bool HasDepth() const { return _depthSegments > 0; }
+  int DepthSegments() const { return _depthSegments; }
+  const std::shared_ptr<Mesh>& TopMesh() const { return _topMesh; }
+  Ref<MeshRenderer> TopRenderer() const { return _topRenderer; }
   // The points along the surface, now and before the last rebuild.
   int SurfaceCount() const { return _surfaceCount; }
   int PreviousSurfaceCount() const { return _previousSurfaceCount; }
@@ -69,11 +79,13 @@ class WaterPool : public Component, public WaterSurface {
 
   void RippleUnderBodies();
   void WriteSurface();
+  void BuildTop(std::span<const Vec3> positions, std::span<const Vec2> uvs);
 
   Vec2 _top{0, 0.5f}, _bottom{0, -0.5f}, _left{-2, 0}, _right{2, 0};
   float _segmentsPerUnit = 4, _colliderExtraHeight = 0.5f, _textureUnitsPerUnit = 1;
   bool _use3DCollider = false;
   float _length = 1, _sphereZOffset = 0;
+  int _depthSegments = 0;
   Vec3 _colliderCenterOffset;
   bool _springs = true;
   float _stiffness = 40, _damping = 5, _waveSpeed = 4;
@@ -84,7 +96,8 @@ class WaterPool : public Component, public WaterSurface {
   float _sag = 0.3f;
   Color _topColor, _bottomColor;
 
-  std::shared_ptr<Mesh> _mesh;
+  std::shared_ptr<Mesh> _mesh, _topMesh;
+  Ref<MeshRenderer> _topRenderer;
   Ripples _ripples;
   int _surfaceCount = 0, _previousSurfaceCount = 0;
   float _sinceRipple = 0;
@@ -93,8 +106,8 @@ class WaterPool : public Component, public WaterSurface {
   ENGINE_COMPONENT(WaterPool, Component,
                    Fields(_top, _bottom, _left, _right, _segmentsPerUnit, _colliderExtraHeight,
                           _textureUnitsPerUnit, _use3DCollider, _length, _sphereZOffset,
-                          _colliderCenterOffset, _springs, _stiffness, _damping, _waveSpeed,
-                          _rippleScale, _settleSeconds, _sag, _topColor, _bottomColor),
+                          _depthSegments, _colliderCenterOffset, _springs, _stiffness, _damping,
+                          _waveSpeed, _rippleScale, _settleSeconds, _sag, _topColor, _bottomColor),
                    Operations(Rebuild));
 };
 

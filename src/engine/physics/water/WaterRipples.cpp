@@ -92,7 +92,7 @@ void WaterRipples::OnPhysicsStep() {
   if (!_pool || _heights.empty()) return;
   if (exitRipple) {
     exitRipple = false;
-    Drop(Vec2(exitRipplePosition), _strength * 4);
+    Splash(Vec2(exitRipplePosition));
   }
   DropUnderBodies();
   if (_moving) Step();

@@ -25,6 +25,8 @@ class WaterRipples : public Component {
   void CreateTextures();
   // A ring at a place in the world, as deep as `strength`.
   void Drop(Vec2 position, float strength);
+  // The ring of something thrown up out of the pool there, or of a body leaving it.
+  void Splash(Vec2 position) { Drop(position, _strength * 4); }
   // Where a body left the pool, to ring there at the next step once `exitRipple` is set.
   Vec3 exitRipplePosition;
   bool exitRipple = false;

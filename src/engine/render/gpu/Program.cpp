@@ -24,10 +24,18 @@ uniform vec4 _MainTexTiling, _Color;
 out vec2 uv, uv2, clipPosition;
 out vec3 worldPosition;
 out vec4 tint, vertexColor;
+#if PLACES
+vec3 Place(vec3 position);
+#endif
 void main() {
-  gl_Position = worldToClip * vec4(inPosition, 1);
+#if PLACES
+  vec3 position = Place(inPosition);
+#else
+  vec3 position = inPosition;
+#endif
+  gl_Position = worldToClip * vec4(position, 1);
   clipPosition = gl_Position.xy / gl_Position.w;
-  worldPosition = inPosition;
+  worldPosition = position;
   uv = inUv * _MainTexTiling.xy + _MainTexTiling.zw;
   uv2 = inUv2;
   vertexColor = inColor;
@@ -78,7 +86,9 @@ Program::Program(const Material& material, bool tinted, bool cutsOff, bool solid
       "#define TINTED {:d}\n#define CUTS_OFF {:d}\n#define PLAIN_COPY {:d}\n#define SOLID {:d}\n",
       tinted, cutsOff, isPlainCopy, solid);
   for (const std::string& keyword : material.Keywords()) defines += "#define " + keyword + " 1\n";
-  Attach(GL_VERTEX_SHADER, std::string(Preamble) + VertexCode);
+  bool places = !shader.VertexCode().empty();
+  Attach(GL_VERTEX_SHADER, fmt::format("{}#define PLACES {:d}\n{}{}", Preamble, places, VertexCode,
+                                       places ? "#line 1\n" + shader.VertexCode() : ""));
   Attach(GL_FRAGMENT_SHADER,
          Preamble + defines + FragmentCode + (solid ? std::string(SolidCode) : shader.Code()));
   glLinkProgram(_name);

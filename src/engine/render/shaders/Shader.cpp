@@ -70,7 +70,8 @@ Shader::Shader(std::string_view source, std::string_view pack) : _source(source)
   _defaults.SetVector("_MainTexTiling", {1, 1, 0, 0});
   _defaults.SetColor("_Color", Color::White);
   Read(source, pack);
-  _codeHash = std::hash<std::string>()(_code);
+  if (!_vertexCode.empty()) _vertexCode = _uniforms + _vertexCode;
+  _codeHash = std::hash<std::string>()(_code + _vertexCode);
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
@@ -87,7 +88,10 @@ ShaderValues& Shader::Globals() { return globals; }
 void Shader::Read(std::string_view source, std::string_view pack) {
   for (const std::string& whole : Split(source, '\n')) {
     std::string_view line = Trim(whole);
-    if (auto blend = After(line, "#pragma blend ")) {
+    std::string& code = _inVertex ? _vertexCode : _code;
+    if (line == "#pragma vertex" || line == "#pragma pixel") {
+      _inVertex = line == "#pragma vertex";
+    } else if (auto blend = After(line, "#pragma blend ")) {
       _blend = ParseMode<BlendMode>(*blend);
     } else if (auto depth = After(line, "#pragma depth ")) {
       _depth = ParseMode<DepthMode>(*depth);
@@ -96,9 +100,9 @@ void Shader::Read(std::string_view source, std::string_view pack) {
     } else if (auto declaration = After(line, "uniform ")) {
       ReadUniform(declaration->substr(0, declaration->find(';')));
     } else {
-      _code += line;
+      code += line;
     }
-    _code += '\n';
+    code += '\n';
   }
 }
 
@@ -113,7 +117,10 @@ void Shader::ReadUniform(std::string_view declaration) {
   std::vector<float> numbers;
   if (equals != declaration.npos) numbers = ParseNumbers(Trim(declaration.substr(equals + 1)));
   _defaults.SetNumbers(name, numbers);
-  _code += fmt::format("uniform {};", typeAndName);
+  // Either part may read any of them.
+  std::string uniform = fmt::format("uniform {};", typeAndName);
+  _code += uniform;
+  _uniforms += uniform + '\n';
 }
 
 }  // namespace engine

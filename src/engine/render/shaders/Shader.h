@@ -15,6 +15,9 @@ namespace engine {
 //   #pragma blend Additive
 //   uniform float _Strength = 0.5;
 //   vec4 Shade() { return texture(_MainTex, uv) * tint * _Strength; }
+//
+// What follows `#pragma vertex` may define `vec3 Place(vec3 position)`, which moves each vertex
+// (in the world, `inUv` and `inColor` beside it) before it is drawn; `#pragma pixel` goes back.
 class Shader : public Asset {
  public:
   static constexpr std::string_view Kind = "shader";
@@ -34,15 +37,18 @@ class Shader : public Asset {
   // An entry for each uniform that it declares.
   const ShaderValues& Defaults() const { return _defaults; }
 
-  // Plain GLSL, and a hash of it.
+  // Plain GLSL of the pixels, and a hash of it and of the vertices' part.
   const std::string& Code() const { return _code; }
+  // Empty, or what moves the vertices: its uniforms and its `Place`.
+  const std::string& VertexCode() const { return _vertexCode; }
   size_t CodeHash() const { return _codeHash; }
 
  private:
   void Read(std::string_view source, std::string_view pack);
   void ReadUniform(std::string_view declaration);
 
-  std::string _code;
+  std::string _code, _vertexCode, _uniforms;
+  bool _inVertex = false;
   size_t _codeHash = 0;
   ShaderValues _defaults;
   BlendMode _blend = BlendMode::Alpha;

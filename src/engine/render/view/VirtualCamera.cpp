@@ -1,6 +1,8 @@
 #include "engine/render/view/VirtualCamera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/tasks/Time.h"
 
@@ -23,6 +25,31 @@ float Eased(float from, float to, float damping, float seconds) {
 
 void CameraOffset::Adjust(CameraStage stage, CameraState& state, float) {
   if (stage == applyAfter) state.position += state.rotation * offset;
+}
+
+Rect CameraConfiner::WorldBox() const {
+  if (!bounds) return {};
+  Vec2 scale = abs(Vec2(bounds->WorldScale()));
+  Vec2 middle = Vec2(bounds->Position()) + center * scale;
+  Vec2 extent = size * scale;
+  return Rect::FromCorners(middle - extent / 2.f, middle + extent / 2.f);
+}
+
+void CameraConfiner::Adjust(CameraStage stage, CameraState& state, float) {
+  if (stage != applyAfter || !bounds) return;
+  float halfHeight = state.orthographicSize;
+  if (!state.orthographic) {
+    float depth = bounds->Position().z - state.position.z;
+    if (depth <= 0) return;
+    halfHeight = depth * std::tan(state.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180);
+  }
+  Vec2 half{halfHeight * state.aspect, halfHeight};
+  Rect box = WorldBox();
+  for (int axis : {0, 1}) {
+    float low = box.Min()[axis] + half[axis], high = box.Max()[axis] - half[axis];
+    state.position[axis] =
+        low > high ? box.Center()[axis] : std::clamp(state.position[axis], low, high);
+  }
 }
 
 void VirtualCamera::Extend(CameraStage stage, CameraState& state, float seconds) {
@@ -48,15 +75,19 @@ void VirtualCamera::OnLateFrame() {
   state.rotation = self.Rotation();
   state.fieldOfView = _lens.fieldOfView;
   state.orthographicSize = _lens.orthographicSize;
+  if (camera) {
+    state.aspect = camera->Aspect();
+    state.orthographic = camera->IsOrthographic();
+  }
 
   if (_follow) {
     // Where the target would stand on the screen if the camera stood on it, and back.
     float distance = _framing.cameraDistance;
     Vec2 half{0};
     if (camera) {
-      float aspect = camera->Aspect();
+      float aspect = state.aspect;
       float halfHeight =
-          camera->IsOrthographic()
+          state.orthographic
               ? state.orthographicSize
               : distance * std::tan(state.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180);
       half = {halfHeight * aspect, halfHeight};

@@ -1,13 +1,15 @@
 // A rig that drives the camera on its own object: it follows a target, keeping it at a point of
 // the screen at a distance, eases in x, y and z by its damping, lets its extensions adjust the
-// result (a lead offset here; a confiner or a composer that turns the view would be more), and
-// sets the lens.
+// result (a lead offset, a box that the view keeps inside; a composer that turns the view would be
+// more), and sets the lens.
 //
 //   - VirtualCamera:
 //       follow: /Plane
 //       lens: {fieldOfView: 40}
 //       framing: {screenPosition: [0.5, 0.4], cameraDistance: 30, damping: [0.5, 0.5, 0]}
-//       extensions: [{type: CameraOffset, offset: [2, 0, 0]}]
+//       extensions:
+//         - {type: CameraOffset, offset: [2, 0, 0]}
+//         - {type: CameraConfiner, bounds: /Bounds, size: [400, 120]}
 #pragma once
 
 #include <memory>
@@ -23,6 +25,9 @@ struct CameraState {
   Quat rotation{1, 0, 0, 0};
   float fieldOfView = 60;
   float orthographicSize = 5;
+  // Of the camera that the rig drives: width over height, and its projection.
+  float aspect = 1;
+  bool orthographic = false;
 };
 
 // In pipeline order. The body places the camera after the target; the aim turns it.
@@ -46,6 +51,25 @@ class CameraOffset : public CameraExtension {
   void Adjust(CameraStage stage, CameraState& state, float seconds) override;
 
   ENGINE_TYPE(CameraOffset, CameraExtension, Fields(offset, applyAfter));
+};
+
+// Keeps all that the camera shows inside a box of the world, so that nothing beyond the world's
+// edges comes into view: the box is `size` about `bounds`' place plus `center`, both scaled by that
+// object, on the plane at its depth; moving the object moves the box. A view larger than the box
+// is centred on it. For a camera that looks straight along z.
+class CameraConfiner : public CameraExtension {
+ public:
+  Ref<SceneObject> bounds;
+  Vec2 size{0};
+  Vec2 center{0};
+  CameraStage applyAfter = CameraStage::Finish;
+
+  void Adjust(CameraStage stage, CameraState& state, float seconds) override;
+  // Where the box stands now: its lower left corner and its size.
+  Rect WorldBox() const;
+
+  ENGINE_TYPE(CameraConfiner, CameraExtension,
+              Fields(bounds, (size, AtLeast(0)), center, applyAfter));
 };
 
 struct CameraLens {

@@ -95,6 +95,28 @@ void WaterSimulationCars::ClipObject(int index, std::span<const Vec2> subject,
   for (const std::vector<Vec2>& polygon : _intersectionPolygons) ApplyPhysicsForces(index, polygon);
 }
 
+void WaterSimulationCars::SetShowClippingPlolygon(bool show) {
+  _showClippingPlolygon = show;
+  if (_clipOutline) _clipOutline->Object().SetActive(show);
+}
+
+// A thin line round the last outline a body was cut by, over the pool.
+void WaterSimulationCars::ShowClipOutline() {
+  if (!_clipOutline) {
+    Ref<SceneObject> line = SceneObject::Create("ClipOutline", &Object());
+    _clipOutline = line->AddComponent<LineRenderer>();
+    _clipOutline->SetWorldSpace(true);
+    _clipOutline->SetLoop(true);
+    _clipOutline->SetWidth(0.04f);
+    _clipOutline->SetColors(Color(1, 0.2f, 0.2f), Color(1, 0.2f, 0.2f));
+    _clipOutline->SetOrder(60);
+  }
+  _clipOutline->Object().SetActive(true);
+  std::vector<Vec3>& points = _clipOutline->Points();
+  points.clear();
+  for (Vec2 p : _clipPolygon) points.emplace_back(p, 0);
+}
+
 bool WaterSimulationCars::IntersectComplex(std::span<const Vec2> subject, int first, int last) {
   int n = _surfaceVertsCount, step = std::max(_meshSegmentsPerWaterLineSegment, 1);
   _clipPolygon.clear();
@@ -111,6 +133,7 @@ bool WaterSimulationCars::IntersectComplex(std::span<const Vec2> subject, int fi
   float bottom = HandleWorld(Side::Bottom).y;
   _clipPolygon.emplace_back(_clipPolygon.back().x, bottom);
   _clipPolygon.emplace_back(_clipPolygon.front().x, bottom);
+  if (_showClippingPlolygon) ShowClipOutline();
   auto scaled = [&](Vec2 p) {
     return IntPoint{static_cast<int64_t>(p.x * _scaleFactor),
                     static_cast<int64_t>(p.y * _scaleFactor)};

@@ -219,8 +219,10 @@ void WaterSimulationCars::PlaySoundEffect(FloatingObject* body, Vec3 position) {
   if (body) body->SetPlayedSound(true);
 }
 
+// With rings, each splash rings the surface where it is thrown up.
 void WaterSimulationCars::GenerateParticleSystemAndSoundEffect(Vec3 position) {
   FloatingObject* last = _floatingObjects.empty() ? nullptr : _floatingObjects.back().get();
+  if (_hasRippleScript) _ripples->Splash({position.x, _waterLineCurrentWorldPos.y});
   if (_particleS) InstantiateParticleSystem(last, _waterLineCurrentWorldPos.y, position);
   if (_splashSound) PlaySoundEffect(last, position);
 }

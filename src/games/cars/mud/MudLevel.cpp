@@ -12,11 +12,13 @@ using Side = WaterPool::Handle;
 namespace {
 
 // Sets a value on the renderer's material, where its shader has it.
-void SetShaderValue(Component& component, std::string_view name, float value) {
-  Ref<MeshRenderer> renderer = component.GetComponent<MeshRenderer>();
+void SetShaderValue(Ref<MeshRenderer> renderer, std::string_view name, float value) {
   if (!renderer || !renderer->SharedMaterial() || !renderer->SharedMaterial()->HasProperty(name))
     return;
   renderer->OwnMaterial().SetFloat(name, value);
+}
+void SetShaderValue(Component& component, std::string_view name, float value) {
+  SetShaderValue(component.GetComponent<MeshRenderer>(), name, value);
 }
 
 }  // namespace
@@ -27,6 +29,7 @@ void WaterSimulationCars::ResetVariables() {
   ReadMesh();
   _defaultWaterHeight = _originalWaterHeight = _pool->Height();
   SetShaderValue(*this, "_HeightOffset", 0);
+  SetShaderValue(_pool->TopRenderer(), "_HeightOffset", 0);
 }
 
 void WaterSimulationCars::WaterDisplacement() {
@@ -127,6 +130,7 @@ void WaterSimulationCars::ShaderAnimation() {
   UpdateTopLeftRightHandles();
   UpdateCollider();
   SetShaderValue(*this, "_HeightOffset", offset);
+  SetShaderValue(_pool->TopRenderer(), "_HeightOffset", offset);
   SetShaderValue(*this, "_WaterHeight", _pool->Height());
 }
 

@@ -59,12 +59,26 @@ void WaterSimulationCars::ReadMesh() {
     _frontMeshUVs.push_back(vertex.uv);
   }
   _surfaceVertsCount = static_cast<int>(_frontMeshVertices.size() / 2);
+  _topMeshVertices.clear();
+  _topMeshUVs.clear();
+  if (!_pool->TopMesh()) return;
+  for (const Vertex& vertex : _pool->TopMesh()->Vertices()) {
+    _topMeshVertices.push_back(vertex.position);
+    _topMeshUVs.push_back(vertex.uv);
+  }
 }
 
+// Every row of a pool's depth takes the surface's heights.
 void WaterSimulationCars::WriteMesh() {
   if (!_mesh) return;
   _mesh->SetPositions(_frontMeshVertices);
   _mesh->SetUvs(_frontMeshUVs);
+  int n = _surfaceVertsCount;
+  if (!_pool->TopMesh() || n == 0) return;
+  for (size_t i = 0; i < _topMeshVertices.size(); ++i)
+    _topMeshVertices[i].y = _frontMeshVertices[n + i % n].y;
+  _pool->TopMesh()->SetPositions(_topMeshVertices);
+  _pool->TopMesh()->SetUvs(_topMeshUVs);
 }
 
 void WaterSimulationCars::OnCreate() {

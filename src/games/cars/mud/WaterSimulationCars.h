@@ -23,6 +23,7 @@
 #include "engine/physics/water/FloatingObject.h"
 #include "engine/physics/water/WaterPool.h"
 #include "engine/physics/water/WaterRipples.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/MeshRenderer.h"
 
 namespace Cars {
@@ -102,6 +103,8 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   void ResetVariables();
   // What an animation of the pool's area drives, with `animateWaterArea`.
   void SetDefaultWaterAreaOffset(float offset) { _defaultWaterAreaOffset = offset; }
+  // Draws the outline that the wavy surface cuts bodies by, or stops drawing it.
+  void SetShowClippingPlolygon(bool show);
 
   // The first and last surface point under `width` around a place in the world.
   std::pair<int, int> GetVertMinMaxIndex(Vec3 position, float width) const;
@@ -120,6 +123,7 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   // For what watches it.
   int SurfaceCount() const { return _surfaceVertsCount; }
   float SurfaceHeight(int index) const { return _frontMeshVertices[_surfaceVertsCount + index].y; }
+  const std::vector<Vec3>& TopMeshVertices() const { return _topMeshVertices; }
   float Velocity(int index) const { return _velocities[index]; }
   bool IsSimulating() const {
     return _interactionTimeCount < _interactionTime || _surfaceWaves != SurfaceWaves::None;
@@ -175,6 +179,7 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   float WaterHeightAt(const Bounds& bounds) const;
   void ApplyPhysicsBuoyancy(int index);
   void ClipObject(int index, std::span<const Vec2> subject, const Bounds& bounds);
+  void ShowClipOutline();
   bool IntersectComplex(std::span<const Vec2> subject, int first, int last);
   void ApplyPhysicsForces(int index, std::span<const Vec2> polygon);
   void ApplyLinearBuoyantForce(int index);
@@ -238,6 +243,9 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   int _surfaceVertsCount = 0;
   std::vector<Vec3> _frontMeshVertices;
   std::vector<Vec2> _frontMeshUVs;
+  // With depth: rows of the surface, from the face back.
+  std::vector<Vec3> _topMeshVertices;
+  std::vector<Vec2> _topMeshUVs;
   std::vector<float> _velocities, _accelerations, _leftDeltas, _rightDeltas, _sineY;
   std::vector<float> _vertYOffsets;
   float _phase = 0;
@@ -271,6 +279,8 @@ class WaterSimulationCars : public PoolSurfaceSettings,
   std::vector<std::vector<Vec2>> _intersectionPolygons;
   IntPath _subjectPath, _clipPath;
   float _rScaleFactor = 0.00001f;
+  bool _showClippingPlolygon = false;
+  Ref<LineRenderer> _clipOutline;
 
   ENGINE_COMPONENT(
       WaterSimulationCars, PoolSurfaceSettings,
@@ -284,8 +294,9 @@ class WaterSimulationCars : public PoolSurfaceSettings,
              _overlapSphereRadius, _rippleWidth, _playerOnEnterVelocity, _playerOnExitVelocity,
              _playerOnExitRipple, _playerOnExitPSAndSound, _particleS, _particleSystemPosOffset,
              _particleSystemSorting, _particleSystemSortingLayerName, _particleSystemOrderInLayer,
-             _splashSound, _isMud, _delay),
-      Operations(ResetVariables, SetDefaultWaterAreaOffset, GenerateParticleSystemAndSoundEffect));
+             _splashSound, _isMud, _delay, _showClippingPlolygon),
+      Operations(ResetVariables, SetDefaultWaterAreaOffset, GenerateParticleSystemAndSoundEffect,
+                 SetShowClippingPlolygon));
 };
 
 }  // namespace Cars

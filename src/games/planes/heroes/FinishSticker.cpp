@@ -89,6 +89,13 @@ void FinishSticker::GetSticker() {
 }
 
 void FinishSticker::OnStickerLanded() {
+  // The sticker stays to be seen on the board, in the photo too.
+  if (_sticker && _boardPicture) {
+    if (Ref<SpriteRenderer> picture = _sticker->GetComponentInChildren<SpriteRenderer>()) {
+      _boardPicture->SetSprite(picture->GetSprite());
+      _boardPicture->Object().SetActive(true);
+    }
+  }
   if (_sticker) _sticker->SetActive(false);
   if (_paintingAnimator) _paintingAnimator->SetTrigger(GotSticker);
   if (_heroPlanes) _heroPlanes->PlayHappyAnimation();
@@ -110,6 +117,7 @@ void FinishSticker::DisableSticker() {
   if (_paintingIsland) _paintingIsland->SetActive(false);
   if (_star) _star->SetActive(false);
   if (_lightParticles) _lightParticles->SetActive(false);
+  if (_boardPicture) _boardPicture->Object().SetActive(false);
   SetTapActive(false);
   if (_sticker) _sticker->SetActive(false);
 }

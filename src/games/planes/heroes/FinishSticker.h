@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/pointers/PointerEvent.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace Planes {
 
@@ -42,6 +43,8 @@ class FinishSticker : public Component, public PointerClickHandler {
   Ref<SceneObject> _paintingIsland;
   Ref<SceneObject> _star;
   Ref<SceneObject> _lightParticles;
+  // Where the board shows the sticker once it has landed there, for the photo; may be none.
+  Ref<SpriteRenderer> _boardPicture;
   Ref<HeroPlanes> _heroPlanes;
   Ref<Animator> _glowAnimator, _paintingAnimator;
   Ref<SceneObject> _sticker;
@@ -49,7 +52,8 @@ class FinishSticker : public Component, public PointerClickHandler {
   bool _tapActive = false;
   Tween _pop, _jump;
 
-  ENGINE_COMPONENT(FinishSticker, Component, Fields(_paintingIsland, _star, _lightParticles),
+  ENGINE_COMPONENT(FinishSticker, Component,
+                   Fields(_paintingIsland, _star, _lightParticles, _boardPicture),
                    Operations(OnStickerTap, GetSticker, DisableSticker));
 };
 

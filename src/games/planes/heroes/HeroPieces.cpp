@@ -166,10 +166,12 @@ void HeroPlanesEat::PlayHeroAnimations() {
   _tween.Kill();
   bool edible = _present->Edible();
   if (edible) _hero->SetHeroTrigger(EatTrigger);
+  // Like the hero's other delays, the wait for the laugh counts real time.
   _tween = Tweens::Sequence()
                .AppendInterval(edible ? LaughAnimationDelay : ArgueLaughDelay)
                .AppendCall(&*_hero, &HeroPlanes::PlayRandomLaughAnimation)
-               .OnComplete(this, &HeroPlanesEat::FinishGrab);
+               .OnComplete(this, &HeroPlanesEat::FinishGrab)
+               .RealTime();
 }
 
 void HeroPlanesEat::FinishGrab() {

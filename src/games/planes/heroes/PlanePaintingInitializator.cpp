@@ -63,4 +63,18 @@ void PlanePaintingInitializator::OnDisabled() {
   if (vehicleData->planeInMemory) vehicleData->planeInMemory->SetActive(false);
 }
 
+void PlanePaintingInitializator::EnableStalkingColoring() {
+  Ref<HeroPlanes> hero = HeroPlanes::instance;
+  Ref<Vehicles::PaintDepartment> paint = Vehicles::PaintDepartment::instance;
+  if (hero && paint) hero->EnableStalkingColoring(paint->BrushPoint());
+}
+
+void PlanePaintingInitializator::PlayAnimOnPaste() {
+  if (Ref<HeroPlanes> hero = HeroPlanes::instance) hero->PlayAnimOnPaste();
+}
+
+void PlanePaintingInitializator::DisableStalkingColoring() {
+  if (Ref<HeroPlanes> hero = HeroPlanes::instance) hero->DisableStalkingColoring();
+}
+
 }  // namespace Planes

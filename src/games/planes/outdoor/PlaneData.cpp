@@ -5,6 +5,7 @@
 #include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/heroes/HeroPlanes.h"
 #include "games/planes/outdoor/OutdoorPieces.h"
+#include "games/planes/scenecontrol/ConstantsPlanes.h"
 #include "games/planes/trail/TrailController.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/planes/vehicles/PlaneController.h"
@@ -29,10 +30,30 @@ void PlaneData::OnSetInMemoryCompleted(const Vehicles::InstanceHandle& handle) {
   Ref<SceneObject> plane = handle.Result();
   if (!plane) return;
   SetPlaneInMemory(plane, false);
+  // Planes are chosen in the yard.
+  OnOutDoorLoaded();
   // A second choice while the garage is loading goes to the same garage.
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (scenes && scenes->IsLoadingScreenHidden) {
-    scenes->LoadSceneWithSceneTransition(_garageScene, {}, {}, LoadingScreenHideDelay);
+    scenes->LoadSceneWithSceneTransition(_garageScene, {this, &PlaneData::OnPaintingSceneLoadStart},
+                                         {}, LoadingScreenHideDelay);
+  }
+}
+
+void PlaneData::OnOutDoorLoaded() {
+  if (!planeInMemory) return;
+  if (currentPlaneController) currentPlaneController->OnOutDoorLoaded();
+  for (const auto& flame :
+       planeInMemory->GetComponentsInChildren<FlameAnimationController>(Search::All)) {
+    flame->OnOutDoorLoaded();
+  }
+}
+
+void PlaneData::OnPaintingSceneLoadStart() {
+  if (!planeInMemory) return;
+  for (const auto& flame :
+       planeInMemory->GetComponentsInChildren<FlameAnimationController>(Search::All)) {
+    flame->OnPaintingSceneLoadStart();
   }
 }
 
@@ -159,8 +180,17 @@ void PlaneData::ExitFromMiniGame() {
   ResetPlaneHitTrigger();
   ResetRotatingBodyTransform();
   if (planeBodyCollider) planeBodyCollider->SetEnabled(false);
+  // Switching the parts on parks the plane as before a take-off; it is in the air, so it flies on
+  // by itself as after one, steerable, over the road's height, with no take-off's tap to wait for.
+  if (currentPlaneBehaviour) {
+    PlaneBehaviour& plane = *currentPlaneBehaviour;
+    plane.SetMinY(plane.StartMinY() + ConstantsPlanes::roadNewPositionY);
+    plane.EnablePlane(PlaneMode::Autopilot, true);
+  }
+  if (currentPlaneTakeoffController) currentPlaneTakeoffController->SetEnabled(false);
+  if (currentPlaneManualModeController) currentPlaneManualModeController->SetCanControl(true);
   if (Ref<PlaneCamera> camera = PlaneCamera::instance) {
-    if (planeInMemory) camera->SetTarget(planeInMemory);
+    if (planeInMemory) camera->SetTargetObject(planeInMemory);
   }
 }
 

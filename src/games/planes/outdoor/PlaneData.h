@@ -4,8 +4,9 @@
 //   if (Ref<PlaneData> data = PlaneData::instance) data->SetPlaneActive();
 //
 // A tap on a plane of the row makes a copy of its template; the copy is kept hidden until a scene
-// shows it. Choosing another lets go of the one before. Back in "OutDoor", and when the menu
-// starts loading, the plane goes, and its hero and hit trigger with it.
+// shows it, and takes the yard's sorting as it is made. Choosing another lets go of the one before.
+// Back in "OutDoor", and when the menu starts loading, the plane goes, and its hero and hit trigger
+// with it.
 #pragma once
 
 #include <string>
@@ -59,6 +60,10 @@ class PlaneData : public Vehicles::VehicleData<PlaneData>, public Vehicles::IFlo
   void SetPlaneActive();
   void ShowPlane();
   void CreatePlane() {}
+  // The plane in the yard, where it is made: drawn as the yard's, its flames unlit.
+  void OnOutDoorLoaded();
+  // The painting garage starts loading: the flames go out.
+  void OnPaintingSceneLoadStart();
 
   Ref<SceneObject> FlownVehicle() const override { return planeInMemory; }
 
@@ -94,7 +99,21 @@ class PlaneData : public Vehicles::VehicleData<PlaneData>, public Vehicles::IFlo
 
   ENGINE_COMPONENT(PlaneData, VehicleDataBase, Fields(_garageScene),
                    Operations(Init, ResetRotatingBodyTransform, ResetPlaneHitTrigger,
-                              ExitFromMiniGame, SetPlaneSoundActive, SetPlaneActive, ShowPlane));
+                              ExitFromMiniGame, SetPlaneSoundActive, SetPlaneActive, ShowPlane,
+                              OnOutDoorLoaded, OnPaintingSceneLoadStart));
+};
+
+// The kept data's operations for a scene's events: the data outlives the scenes, which cannot
+// name it. A zone's exit gives the plane back through it:
+//
+//   onMinigameExit: [{target: /Flight, call: PlaneDataLink.ExitFromMiniGame}]
+class PlaneDataLink : public Component {
+ public:
+  void ExitFromMiniGame() {
+    if (Ref<PlaneData> data = PlaneData::instance) data->ExitFromMiniGame();
+  }
+
+  ENGINE_COMPONENT(PlaneDataLink, Component, Operations(ExitFromMiniGame));
 };
 
 }  // namespace Planes

@@ -297,7 +297,8 @@ void TrailController::ScaleParticles(float scale) {
       Tweens::Sequence()
           .Append(Tweens::Scale(&_customParticle->Object(), to, ScaleSeconds))
           .Join(Tweens::Scale(&_autopilotParticle->Object(), to, ScaleSeconds))
-          .AppendCall(this, [this, scale] { SetParticleEmissionState(scale > ShownScale); });
+          .AppendCall(this, [this, scale] { SetParticleEmissionState(scale > ShownScale); })
+          .RealTime();
 }
 
 void TrailController::SetParticleEmissionState(bool on) {

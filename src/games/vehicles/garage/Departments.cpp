@@ -2,6 +2,7 @@
 
 #include "analytics/AppTrackZolt.h"
 #include "engine/input/Input.h"
+#include "engine/render/view/Camera.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/garage/PaintTools.h"
 #include "ui/screens/ScreenSignals.h"
@@ -55,6 +56,48 @@ void DepartmentsController::GoToDepartment(int index) {
   _currentDepartmentIndex = index;
   AppTrackZolt::Current().SendEventVehicle("vehicles_ingame_scene_open",
                                            "Garage_" + department->Object().Name());
+}
+
+void PaintDepartment::OnCreate() {
+  instance = this;
+  _brushPoint = SceneObject::Create("BrushPoint");
+  _brushPoint->SetParent(&Object(), Keep::World);
+}
+
+void PaintDepartment::OnEnable() {
+  if (ridadUduzu) ridadUduzu->Touched.Add(this, &PaintDepartment::StartStroke);
+}
+
+void PaintDepartment::OnDisable() {
+  if (ridadUduzu) ridadUduzu->Touched.RemoveAllOf(this);
+  EndStroke();
+}
+
+// The canvas says when a touch lands on the vehicle; the stroke lasts while that finger is down.
+void PaintDepartment::StartStroke() {
+  if (_stroke) return;
+  _stroke = true;
+  MoveBrushPoint();
+  onPaintStart();
+}
+
+void PaintDepartment::OnFrame() {
+  if (!_stroke) return;
+  if (Input::TouchCount() == 0 || Input::Touches().front().IsOver()) return EndStroke();
+  MoveBrushPoint();
+}
+
+void PaintDepartment::EndStroke() {
+  if (!std::exchange(_stroke, false)) return;
+  onPaste();
+  onPaintEnd();
+}
+
+void PaintDepartment::MoveBrushPoint() {
+  Ref<Camera> camera = Camera::Main();
+  if (!camera || Input::TouchCount() == 0 || !_brushPoint) return;
+  float depth = ridadUduzu ? ridadUduzu->Object().Position().z : 0;
+  _brushPoint->SetPosition(camera->ScreenToPlane(Input::Touches().front().position, depth));
 }
 
 void PaintDepartment::DeactivateObjects() {

@@ -68,9 +68,19 @@ class DepartmentsController : public Component, public IPaintingGarage {
                    Operations(GoToDepartment));
 };
 
+// The paint department. Besides its tools it tells the garage how the child paints: a touch
+// lands on the vehicle and paints (`onPaintStart`), the stroke or stamp it laid is done
+// (`onPaste`), the finger is off (`onPaintEnd`); `BrushPoint` stands where the finger paints, for
+// eyes that follow it:
+//
+//   PaintDepartment: {ridadUduzu: /PaintCanvas, onPaste: [{target: /Garage, call: Hero.Like}]}
 class PaintDepartment : public DepartmentBase {
  public:
   static inline Ref<PaintDepartment> instance;
+
+  Ref<SceneObject> BrushPoint() const { return _brushPoint; }
+  bool IsPainting() const { return _stroke; }
+  Event<> onPaintStart, onPaste, onPaintEnd;
 
   void DeactivateObjects() override;
   void PrepareCar() override;
@@ -84,9 +94,19 @@ class PaintDepartment : public DepartmentBase {
   Ref<PaintCanvas> ridadUduzu;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+  void StartStroke();
+  void EndStroke();
+  void MoveBrushPoint();
 
-  ENGINE_COMPONENT(PaintDepartment, DepartmentBase, Fields(lastBrush, paintCarMesh, ridadUduzu),
+  Ref<SceneObject> _brushPoint;
+  bool _stroke = false;
+
+  ENGINE_COMPONENT(PaintDepartment, DepartmentBase,
+                   Fields(lastBrush, paintCarMesh, ridadUduzu, onPaintStart, onPaste, onPaintEnd),
                    Operations(ClearParticles, SetActivePaint, ClearPaintTexture));
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/view/VirtualCamera.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "support/EngineTest.h"
 
 namespace {
@@ -64,6 +67,65 @@ TEST_F(VirtualCameraTest, AMoveByHandIsWhereItEasesOnFrom) {
   EXPECT_LT(At().x, -15);
   RunFor(1);
   EXPECT_NEAR(At().x, -0.2f, 0.05f);
+}
+
+// A box 40 wide and 20 high about (0, 5) at the target's depth; at 60 degrees and 10 away the view
+// is 11.55 high, 20.5 wide at 16:9.
+class ConfinedCameraTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    LoadYaml(R"(
+- name: Target
+- name: Bounds
+  position: [0, 5, 0]
+- name: Camera
+  components:
+    - Camera: {orthographic: false, fieldOfView: 60}
+    - VirtualCamera:
+        follow: /Target
+        framing: {cameraDistance: 10}
+        extensions: [{type: CameraOffset}, {type: CameraConfiner, bounds: /Bounds, size: [40, 20]}]
+)");
+    Step();
+  }
+  static Vec3 At() { return Get("Camera").Position(); }
+  static Vec2 HalfView() {
+    float half = 10 * std::tan(std::numbers::pi_v<float> / 6);
+    return {half * Get<Camera>("Camera").Aspect(), half};
+  }
+};
+
+TEST_F(ConfinedCameraTest, TheViewNeverShowsBeyondTheBoxWhereverTheTargetGoes) {
+  struct Case {
+    Vec2 target;
+    float x, y;
+  };
+  Vec2 half = HalfView();
+  for (auto [target, x, y] :
+       {Case{{3, 6}, 3, 6}, Case{{0, -30}, 0, -5 + half.y},
+        Case{{100, 200}, 20 - half.x, 15 - half.y}, Case{{-100, 6}, -20 + half.x, 6}}) {
+    Get("Target").SetPosition(Vec3(target, 0));
+    Step();
+    EXPECT_NEAR(At().x, x, 1e-3f) << target.x << "," << target.y;
+    EXPECT_NEAR(At().y, y, 1e-3f) << target.x << "," << target.y;
+  }
+  // The lead offset comes first, and is held back too.
+  Get("Target").SetPosition({100, 6, 0});
+  Get<VirtualCamera>("Camera").Extension<CameraOffset>()->offset = {5, 0, 0};
+  Step();
+  EXPECT_NEAR(At().x, 20 - half.x, 1e-3f);
+}
+
+TEST_F(ConfinedCameraTest, MovingTheBoxMovesTheEdgeAndAViewTooBigForItIsCentred) {
+  Get("Target").SetPosition({0, -30, 0});
+  Get("Bounds").SetPosition({0, 2, 0});
+  Step();
+  EXPECT_NEAR(At().y, -8 + HalfView().y, 1e-3f);
+  // Wider than the box's 20: the middle of it.
+  Get<VirtualCamera>("Camera").SetFieldOfView(120);
+  Step();
+  EXPECT_NEAR(At().y, 2, 1e-3f);
+  EXPECT_NEAR(At().x, 0, 1e-3f);
 }
 
 }  // namespace
