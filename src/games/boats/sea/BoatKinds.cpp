@@ -1,10 +1,14 @@
 #include "games/boats/sea/BoatKinds.h"
 
 #include "core/signals/SceneTransition.h"
+#include "games/boats/ConstantsBoat.h"
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/boat/BoatFloat.h"
 
 namespace Boats {
+
+// The sand banks' tag, which the boat's rotation also reads.
+const DeclaredTag SandTag(ConstantsBoat::sandTag);
 
 void Headquarters::OnFirstFrame() {
   if (_headquarters.empty()) {
