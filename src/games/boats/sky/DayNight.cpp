@@ -23,26 +23,14 @@ void FireFliesController::DisableFireFlies() {
   if (_particleSystem) _particleSystem->Stop();
 }
 
-void PoolingFireFlies::OnCreate() {
-  if (_fireFliesTemplate) _fireFlies = Instantiate(_fireFliesTemplate, Ref<SceneObject>(&Object()));
-}
-
-Vec2 PoolingFireFlies::GetPosition() const {
-  Ref<SceneObject> viewer = BoatsManager::viewer();
-  const float x = viewer ? viewer->Position().x : Object().Position().x;
-  return {x + _interval, Object().Position().y};
-}
-
 void PoolingFireFlies::ActivateFireFlies() {
-  if (!_fireFlies) return;
-  const Vec2 place = GetPosition();
-  _fireFlies->SetPosition({place.x, place.y, _fireFlies->Position().z});
-  if (auto flies = _fireFlies->GetComponent<FireFliesController>()) flies->EnableFireFlies();
+  if (!PlaceAhead()) return;
+  if (auto flies = _instance->GetComponent<FireFliesController>()) flies->EnableFireFlies();
 }
 
 void PoolingFireFlies::DeactivateFireFlies() {
-  if (!_fireFlies) return;
-  if (auto flies = _fireFlies->GetComponent<FireFliesController>()) flies->DisableFireFlies();
+  if (!_instance) return;
+  if (auto flies = _instance->GetComponent<FireFliesController>()) flies->DisableFireFlies();
 }
 
 void ConstellationFade::OnCreate() {

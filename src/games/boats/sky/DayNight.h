@@ -34,22 +34,18 @@ class FireFliesController : public Component {
   ENGINE_COMPONENT(FireFliesController, Component);
 };
 
-class PoolingFireFlies : public Component {
+class PoolingFireFlies : public AheadOfCamera {
  public:
   void ActivateFireFlies();
   void DeactivateFireFlies();
-  // Ahead of the camera, at the holder's height.
-  Vec2 GetPosition() const;
-  const Ref<SceneObject>& FireFlies() const { return _fireFlies; }
+  const Ref<SceneObject>& FireFlies() const { return _instance; }
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { Make(_fireFliesTemplate); }
 
   Ref<SceneObject> _fireFliesTemplate;
-  float _interval = 10;
-  Ref<SceneObject> _fireFlies;
 
-  ENGINE_COMPONENT(PoolingFireFlies, Component, Fields(_fireFliesTemplate, _interval),
+  ENGINE_COMPONENT(PoolingFireFlies, AheadOfCamera, Fields(_fireFliesTemplate),
                    Operations(ActivateFireFlies, DeactivateFireFlies));
 };
 

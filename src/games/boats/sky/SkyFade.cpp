@@ -68,26 +68,31 @@ Task<> SkyFade::Fade(float duration, SkyColorGradientPalete target) {
   }
 }
 
-void PoolingMoon::OnCreate() {
-  if (_moonTemplate) _moon = Instantiate(_moonTemplate, Ref<SceneObject>(&Object()));
+void AheadOfCamera::Make(const Ref<SceneObject>& original) {
+  if (original) _instance = Instantiate(original, Ref<SceneObject>(&Object()));
 }
 
-Vec2 PoolingMoon::GetPosition() const {
+Vec2 AheadOfCamera::GetPosition() const {
   Ref<SceneObject> viewer = BoatsManager::viewer();
   const float x = viewer ? viewer->Position().x : Object().Position().x;
   return {x + _interval, Object().Position().y};
 }
 
-void PoolingMoon::ActivateMoon() {
-  if (!_moon) return;
+bool AheadOfCamera::PlaceAhead() {
+  if (!_instance) return false;
   const Vec2 place = GetPosition();
-  _moon->SetPosition({place.x, place.y, _moon->Position().z});
-  if (Ref<MoonController> moon = _moon->GetComponent<MoonController>()) moon->ActivateMoon();
+  _instance->SetPosition({place.x, place.y, _instance->Position().z});
+  return true;
+}
+
+void PoolingMoon::ActivateMoon() {
+  if (!PlaceAhead()) return;
+  if (Ref<MoonController> moon = _instance->GetComponent<MoonController>()) moon->ActivateMoon();
 }
 
 void PoolingMoon::DeactivateMoon() {
-  if (!_moon) return;
-  if (Ref<MoonController> moon = _moon->GetComponent<MoonController>()) moon->DeactivateMoon();
+  if (!_instance) return;
+  if (Ref<MoonController> moon = _instance->GetComponent<MoonController>()) moon->DeactivateMoon();
 }
 
 }  // namespace Boats

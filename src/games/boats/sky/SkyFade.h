@@ -66,22 +66,35 @@ class MoonController : public Component {
                    Operations(ActivateMoon, DeactivateMoon));
 };
 
-class PoolingMoon : public Component {
+// A night decoration made once from its template and shown `_interval` ahead of the camera, at
+// the holder's height: the moon and the fireflies.
+class AheadOfCamera : public Component {
+ public:
+  Vec2 GetPosition() const;
+
+ protected:
+  void Make(const Ref<SceneObject>& original);
+  // Moves it ahead, its depth kept; false when there is none.
+  bool PlaceAhead();
+
+  float _interval = 10;
+  Ref<SceneObject> _instance;
+
+  ENGINE_COMPONENT(AheadOfCamera, Component, Fields(_interval));
+};
+
+class PoolingMoon : public AheadOfCamera {
  public:
   void ActivateMoon();
   void DeactivateMoon();
-  // Ahead of the camera, at the pool's height.
-  Vec2 GetPosition() const;
-  const Ref<SceneObject>& Moon() const { return _moon; }
+  const Ref<SceneObject>& Moon() const { return _instance; }
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { Make(_moonTemplate); }
 
   Ref<SceneObject> _moonTemplate;
-  float _interval = 10;
-  Ref<SceneObject> _moon;
 
-  ENGINE_COMPONENT(PoolingMoon, Component, Fields(_moonTemplate, _interval),
+  ENGINE_COMPONENT(PoolingMoon, AheadOfCamera, Fields(_moonTemplate),
                    Operations(ActivateMoon, DeactivateMoon));
 };
 
