@@ -208,4 +208,14 @@ TEST_F(DayNightTest, ASecondFadeStartsFromTheColoursTheFirstReached) {
   EXPECT_EQ(SkyTop(), Color::White);
 }
 
+TEST_F(DayNightTest, TheFarIslandsSharedTintIsTheMorningsAgainWhenTheVoyageEnds) {
+  Controller().ApplyDayCondition(Condition::Night);
+  RunFor(2.5f);
+  std::shared_ptr<Material> tint = Controller().FarIslandMaterial();
+  EXPECT_EQ(tint->MainColor(), Color(0, 0, 128 / 255.f, 1));
+  Get("Controller").Destroy();
+  Step(1);
+  EXPECT_EQ(tint->MainColor(), Color::White);
+}
+
 }  // namespace

@@ -130,6 +130,7 @@ class DayNightController : public Component {
   // The far islands' tint, over the controller's transition time.
   void ChangeFarIslandColor(Color color);
   Color GetCurrentFarIslandColor() const;
+  const std::shared_ptr<Material>& FarIslandMaterial() const { return _farIslandMaterial; }
   DayConditions currentCondition = DayConditions::Morning;
 
  private:
