@@ -94,6 +94,8 @@ struct ParticleSettings {
   // From a circle or a sphere particles fly outwards. All but a sphere keep to the xy plane.
   Shape shape = Shape::Point;
   Vec3 shapeOffset;
+  // The shape, with the directions it gives, turned about z by so many degrees.
+  float shapeAngle = 0;
   Vec3 box{1, 1, 0};
   float radius = 1;
   // From the rim of a circle or a sphere, not from all of it.

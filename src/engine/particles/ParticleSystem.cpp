@@ -303,6 +303,12 @@ std::optional<Ray> ParticleSystem::PickStart() {
     if (!place) return std::nullopt;
     start.origin = *place;
   }
+  if (shapeAngle != 0) {
+    const float turn = shapeAngle * DegreesToRadians, c = std::cos(turn), s = std::sin(turn);
+    auto turned = [=](Vec3 v) { return Vec3(c * v.x - s * v.y, s * v.x + c * v.y, v.z); };
+    start.origin = turned(start.origin);
+    start.direction = turned(start.direction);
+  }
   return start;
 }
 

@@ -149,12 +149,12 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   ENGINE_COMPONENT(ParticleSystem, Renderer,
                    Fields((seconds, AtLeast(0)), loop, autoPlay, prewarm, (delay, AtLeast(0)),
                           whenDone, simulationSpeed, realTime, emitting, rate, rateOverDistance,
-                          burst, bursts, maxParticles, shape, shapeOffset, box, radius, fromShell,
-                          shapeTexture, shapeAlphaCutoff, direction, spread, space, scalesParticles,
-                          life, speed, size, rotation, spin, tumble, color, colorOverLife,
-                          alphaOverLife, sizeOverLife, speedOverLife, velocity, force, gravity,
-                          drag, collides, collidesWith, flutter, mesh, sprites, flipBook,
-                          alignToMotion, shapeSprite, _onDeath, Finished),
+                          burst, bursts, maxParticles, shape, shapeOffset, shapeAngle, box, radius,
+                          fromShell, shapeTexture, shapeAlphaCutoff, direction, spread, space,
+                          scalesParticles, life, speed, size, rotation, spin, tumble, color,
+                          colorOverLife, alphaOverLife, sizeOverLife, speedOverLife, velocity,
+                          force, gravity, drag, collides, collidesWith, flutter, mesh, sprites,
+                          flipBook, alignToMotion, shapeSprite, _onDeath, Finished),
                    Operations(Play, Pause, Stop, Clear, StopAndClear, Emit, SetEmitting, SetRate,
                               SetColor));
 };

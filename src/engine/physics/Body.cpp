@@ -54,6 +54,12 @@ void Body::AddForceAt(Vec2 force, Vec2 point) {
   AddTorque(arm.x * force.y - arm.y * force.x);
 }
 
+Vec2 Body::ToWorld(Vec2 direction) {
+  const float radians = Rotation() * DegreesToRadians;
+  const float c = std::cos(radians), s = std::sin(radians);
+  return {c * direction.x - s * direction.y, s * direction.x + c * direction.y};
+}
+
 void Body::AddImpulse(Vec2 impulse) {
   if (_type == BodyType::Dynamic) _velocity += impulse / Mass();
 }

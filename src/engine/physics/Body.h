@@ -66,6 +66,10 @@ class Body : public Component {
 
   // Only a dynamic body answers to these. Forces and torques act during the next step.
   void AddForce(Vec2 force) { _next.force += force; }
+  // In the body's own axes: x along its right, y along its up.
+  void AddRelativeForce(Vec2 force) { AddForce(ToWorld(force)); }
+  // A direction in the body's own axes, turned into the world's.
+  Vec2 ToWorld(Vec2 direction);
   void AddForceAt(Vec2 force, Vec2 point);
   void AddTorque(float torque) { _next.torque += torque; }
   void AddImpulse(Vec2 impulse);

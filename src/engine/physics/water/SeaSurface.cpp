@@ -78,7 +78,10 @@ void SeaSurface::Splash(float x) {
   std::optional<float> height = HeightAt(x);
   if (!height) return;
   Wave(x, _tapWidth, _tapSpeed);
-  Vec3 place(x, *height, Object().Position().z);
+  ShowSplash({x, *height, Object().Position().z});
+}
+
+void SeaSurface::ShowSplash(Vec3 place) {
   if (_splash) {
     _splash->SetActive(false);
     _splash->SetPosition(place);

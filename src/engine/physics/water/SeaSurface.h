@@ -37,6 +37,9 @@ class SeaSurface : public Component, public WaterSurface {
   void Wave(float x, float width, float speed);
   // A wave as from a tap, and the splash: `_splash` is shown there and `Splashed` raised.
   void Splash(float x);
+  // The splash alone, shown afresh at `place`.
+  void ShowSplash(Vec3 place);
+  const Ref<SceneObject>& SplashEffect() const { return _splash; }
   Event<Vec3> Splashed;
 
   void OnFieldsChanged() override { _built = false; }

@@ -9,6 +9,8 @@
 #include "games/boats/boat/BoatSounds.h"
 #include "games/boats/boat/BoatsAnimation.h"
 #include "games/boats/hero/HeroEat.h"
+#include "games/boats/sea/BoatKinds.h"
+#include "games/boats/sea/WaterBubbles.h"
 #include "games/boats/selection/BoatData.h"
 #include "games/boats/toys/DropToBoat.h"
 #include "games/vehicles/track/LinkPosition.h"
@@ -269,6 +271,10 @@ void BoatDrag::ResetComponents() {
     dropsParticles->SetEnabled(true);
     dropsParticles->InitializeParticles();
   }
+  for (const auto& bubbles : Object().GetComponentsInChildren<PoolingWaterBubbles>(Search::All))
+    bubbles->InitializeBubbles();
+  for (const auto& spray : Object().GetComponentsInChildren<BoatWaterParticles>(Search::All))
+    spray->InitializeParticles();
 }
 
 void BoatDrag::SetSortingOrder(int order) {

@@ -106,9 +106,9 @@ bool TouchTargetDispatcher::TouchBegan(const Touch& touch) {
         drag && drag->IsEnabled()) {
       return false;
     }
-    if (Ref<ITouchTarget> target = hit.collider->Object().GetComponent<ITouchTarget>()) {
+    // Each target on the object hears it: the sea both pushes the boat and splashes.
+    for (const Ref<ITouchTarget>& target : hit.collider->Object().GetComponents<ITouchTarget>())
       targets.push_back(target);
-    }
   }
   return TouchBeganOver(targets, touch.position, touch.fingerId);
 }
