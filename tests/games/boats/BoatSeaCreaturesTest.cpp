@@ -1,0 +1,130 @@
+#include "games/boats/creatures/SeaCreatures.h"
+
+#include "games/boats/boat/BoatDrag.h"
+#include "games/boats/props/BoatSceneController.h"
+#include "games/boats/selection/BoatData.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Boats;
+
+// The voyage's boat at x 0, which gravity leaves alone; the creatures under test come after it.
+constexpr std::string_view BoatYaml = R"(
+- {name: Data, components: [BoatData]}
+- name: Boat
+  tag: Boat
+  position: [-10, 0]
+  components:
+    - Body: {gravityScale: 0, mass: 1, linearDrag: 0.2, angularDrag: 0}
+    - BoxCollider: {size: [2, 1]}
+    - TargetJoint: {enabled: false, frequency: 10, maxForce: 1000}
+    - BoatDrag: {isTouchable: true, yPosition: 0}
+)";
+
+class BoatSeaCreaturesTest : public EngineTest {
+ protected:
+  void Sail(std::string_view creatures) {
+    BoatDragShared::instance = {};
+    LoadYaml(std::string(BoatYaml) + std::string(creatures));
+    BoatDragShared::instance = Get("Boat").GetComponent<BoatDragShared>();
+    BoatData::instance->CurrentBoatDrag = BoatDragShared::instance;
+  }
+  void TearDown() override {
+    BoatDragShared::instance = {};
+    EngineTest::TearDown();
+  }
+  static BoatDrag& Drag() { return Get<BoatDrag>("Boat"); }
+  static Body& Hull() { return Get<Body>("Boat"); }
+  static void PlaceBoat(Vec2 at, Vec2 velocity = {}) {
+    Hull().SetPosition(at);
+    Hull().SetVelocity(velocity);
+  }
+};
+
+constexpr std::string_view Whale = R"(
+- name: Whale
+  position: [0, 0]
+  components: [BoxCollider: {trigger: true, size: [4, 3]}, WhaleBoat]
+)";
+
+TEST_F(BoatSeaCreaturesTest, TheWhaleDrawsOnlyASlowFreeBoatInAndGivesBackItsDragOnEveryExit) {
+  struct Case {
+    const char* name;
+    Vec2 velocity;
+    bool dragged, pulled;
+  };
+  for (const Case& c : {Case{"slow", {1, 0}, false, true}, Case{"fast", {6, 0}, false, false},
+                        Case{"dragged", {1, 0}, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Sail(Whale);
+    Drag().SetIsDraggingBool(c.dragged);
+    PlaceBoat({-1.5f, 0}, c.velocity);
+    Hull().SetGravityScale(0);
+    Step(2);
+    EXPECT_EQ(Hull().LinearDrag(), 1) << "the whale slows every boat on its back";
+    EXPECT_EQ(Drag().joint().IsEnabled(), c.pulled);
+    if (c.pulled) {
+      EXPECT_GT(Drag().joint().Target().x, Hull().Position().x) << "towards the whale's middle";
+    }
+    // Out of the whale, dragged or not, the boat has its own drag again, so the next ride keeps it.
+    Drag().SetIsDraggingBool(true);
+    PlaceBoat({20, 0});
+    Step(2);
+    EXPECT_FLOAT_EQ(Hull().LinearDrag(), 0.2f);
+    Drag().SetIsDraggingBool(false);
+    PlaceBoat({-1.5f, 0});
+    Step(2);
+    PlaceBoat({20, 0});
+    Step(2);
+    EXPECT_FLOAT_EQ(Hull().LinearDrag(), 0.2f);
+  }
+}
+
+TEST_F(BoatSeaCreaturesTest, OfFishesTooCloseTogetherOneKeepsAwayAndTheOthersStay) {
+  Sail(R"(
+- {name: Controller, components: [BoatSceneController]}
+- {name: A, position: [0, -3], components: [OverlappingObjects]}
+- {name: B, position: [2, -3], components: [OverlappingObjects]}
+- {name: C, position: [3.5, -3], components: [OverlappingObjects]}
+- {name: D, position: [20, -3], components: [OverlappingObjects]}
+- {name: Horse, position: [1, -3], components: [OverlappingObjects: {_type: Seahorse}]}
+)");
+  RunFor(1);
+  int left = 0;
+  for (const char* name : {"A", "B", "C"}) left += Get(name).IsActive();
+  // A, B and C stand within 5 of each other: the first two to look leave the last one alone.
+  EXPECT_EQ(left, 1);
+  EXPECT_TRUE(Get("D").IsActive());
+  EXPECT_TRUE(Get("Horse").IsActive()) << "a seahorse minds only seahorses";
+  EXPECT_EQ(BoatSceneController::instance->fishes.size(), 2u);
+}
+
+TEST_F(BoatSeaCreaturesTest, AShoalFollowsTheBoatWithinItsDepthsAndSwimsHomeThirtyAway) {
+  Sail(R"(
+- name: Shoal
+  position: [0, -5]
+  components: [BoxCollider: {trigger: true, size: [3, 12]}, Fishes]
+)");
+  Fishes& shoal = Get<Fishes>("Shoal");
+  PlaceBoat({0, 0});
+  Step(3);
+  EXPECT_EQ(shoal.State(), Fishes::FishState::Attaching);
+  RunFor(2.2f);
+  EXPECT_EQ(shoal.State(), Fishes::FishState::Following);
+  // Below and behind the boat, but never above -4 nor below -8.
+  for (float y : {0.f, -12.f}) {
+    PlaceBoat({5, y});
+    Step(2);
+    EXPECT_NEAR(Get("Shoal").Position().x, 2, 0.01f);
+    EXPECT_NEAR(Get("Shoal").Position().y, y == 0 ? -4 : -8, 0.01f);
+  }
+  PlaceBoat({40, 0});
+  Step(2);
+  EXPECT_EQ(shoal.State(), Fishes::FishState::Returning);
+  RunFor(0.7f + 0.5f + 2.2f);
+  EXPECT_EQ(shoal.State(), Fishes::FishState::Waiting);
+  EXPECT_NEAR(Get("Shoal").Position().x, 0, 0.01f);
+}
+
+}  // namespace
