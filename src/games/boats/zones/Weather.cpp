@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/signals/SceneTransition.h"
 #include "games/boats/voyage/BoatsManager.h"
 
 namespace Boats {
@@ -14,6 +15,22 @@ bool WeatherGenerator::ShouldBeInCurrentPort(const WeatherObject& weather) {
                        return entry.state && entry.portName + "(Clone)" == port;
                      });
 }
+
+// The voyage's port is placed when its load has ended, which may come after the first frame.
+void WeatherGenerator::OnFirstFrame() {
+  if (BoatsManager::instance && BoatsManager::instance->CurrentPort.empty()) {
+    SceneTransition::OnBoatsLoaded.Add(this, &WeatherGenerator::OnVoyageLoaded);
+  } else {
+    GenerateWeatherObjects();
+  }
+}
+
+void WeatherGenerator::OnVoyageLoaded() {
+  SceneTransition::OnBoatsLoaded.RemoveAllOf(this);
+  GenerateWeatherObjects();
+}
+
+void WeatherGenerator::OnDestroy() { SceneTransition::OnBoatsLoaded.RemoveAllOf(this); }
 
 void WeatherGenerator::GenerateWeatherObjects() {
   for (const WeatherObject& weather : _weatherObjects) {

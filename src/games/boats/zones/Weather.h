@@ -32,7 +32,9 @@ class WeatherGenerator : public Component {
   void GenerateWeatherObjects();
 
  private:
-  void OnFirstFrame() override { GenerateWeatherObjects(); }
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void OnVoyageLoaded();
 
   std::vector<WeatherObject> _weatherObjects;
 
