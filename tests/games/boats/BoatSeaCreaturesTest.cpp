@@ -1,46 +1,15 @@
 #include "games/boats/creatures/SeaCreatures.h"
 
+#include "games/boats/SailingTest.h"
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/props/BoatSceneController.h"
 #include "games/boats/selection/BoatData.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace Boats;
 
-// The voyage's boat at x 0, which gravity leaves alone; the creatures under test come after it.
-constexpr std::string_view BoatYaml = R"(
-- {name: Data, components: [BoatData]}
-- name: Boat
-  tag: Boat
-  position: [-10, 0]
-  components:
-    - Body: {gravityScale: 0, mass: 1, linearDrag: 0.2, angularDrag: 0}
-    - BoxCollider: {size: [2, 1]}
-    - TargetJoint: {enabled: false, frequency: 10, maxForce: 1000}
-    - BoatDrag: {isTouchable: true, yPosition: 0}
-)";
-
-class BoatSeaCreaturesTest : public EngineTest {
- protected:
-  void Sail(std::string_view creatures) {
-    BoatDragShared::instance = {};
-    LoadYaml(std::string(BoatYaml) + std::string(creatures));
-    BoatDragShared::instance = Get("Boat").GetComponent<BoatDragShared>();
-    BoatData::instance->CurrentBoatDrag = BoatDragShared::instance;
-  }
-  void TearDown() override {
-    BoatDragShared::instance = {};
-    EngineTest::TearDown();
-  }
-  static BoatDrag& Drag() { return Get<BoatDrag>("Boat"); }
-  static Body& Hull() { return Get<Body>("Boat"); }
-  static void PlaceBoat(Vec2 at, Vec2 velocity = {}) {
-    Hull().SetPosition(at);
-    Hull().SetVelocity(velocity);
-  }
-};
+using BoatSeaCreaturesTest = SailingTest;
 
 constexpr std::string_view Whale = R"(
 - name: Whale
@@ -58,6 +27,7 @@ TEST_F(BoatSeaCreaturesTest, TheWhaleDrawsOnlyASlowFreeBoatInAndGivesBackItsDrag
                         Case{"dragged", {1, 0}, true, false}}) {
     SCOPED_TRACE(c.name);
     Sail(Whale);
+    Hull().SetLinearDrag(0.2f);
     Drag().SetIsDraggingBool(c.dragged);
     PlaceBoat({-1.5f, 0}, c.velocity);
     Hull().SetGravityScale(0);

@@ -6,23 +6,12 @@
 #include "games/boats/hero/Hero.h"
 #include "games/boats/selection/BoatData.h"
 #include "games/boats/voyage/VoyageShared.h"
-#include "shell/services/sound/SoundsPlayer.h"
+#include "games/boats/zones/SeaShared.h"
 #include "ui/widgets/URandom.h"
 
 namespace Boats {
 
 namespace {
-
-void PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
-  if (clip && Fenra::Common::SoundsPlayer::Instance) {
-    Fenra::Common::SoundsPlayer::Instance->PlaySoundOneShot(clip);
-  }
-}
-
-BoatDrag* DataBoat() {
-  if (!BoatData::instance || !BoatData::instance->CurrentBoatDrag) return nullptr;
-  return dynamic_cast<BoatDrag*>(&BoatData::instance->CurrentBoatDrag->AsComponent());
-}
 
 void KillTweens(SceneObject& object) { Tweens::Kill(Ref<const Owner>(&object)); }
 
@@ -42,7 +31,7 @@ bool FacesRight(const SceneObject& bird) {
 
 void BirdFlying::OnFirstFrame() {
   _animator = GetComponent<Animator>();
-  BoatDrag* boat = DataBoat();
+  BoatDrag* boat = ChosenBoat();
   if (!boat || !boat->BirdPlace()) {
     Object().Destroy();
     return;
@@ -68,7 +57,7 @@ void BirdFlying::OnDestroy() {
 }
 
 bool BirdFlying::CanFlyToBoat() const {
-  BoatDrag* boat = DataBoat();
+  BoatDrag* boat = ChosenBoat();
   if (!boat || !boat->isBoatSelected || boat->isDraging()) return false;
   Hero* hero = Hero::Current();
   return !(hero && hero->IsUnderWater());

@@ -10,6 +10,7 @@
 #include "games/boats/props/BoatSceneController.h"
 #include "games/boats/selection/BoatData.h"
 #include "games/boats/voyage/VoyageShared.h"
+#include "games/boats/zones/SeaShared.h"
 
 namespace Boats {
 
@@ -20,8 +21,7 @@ bool IsBoat(const Collider& other) { return other.Object().Tag() == ConstantsBoa
 constexpr std::string_view TurnLeft = "TurnLeft", TurnRight = "TurnRight";
 
 Body* DataBoatBody() {
-  if (!BoatData::instance || !BoatData::instance->CurrentBoatDrag) return nullptr;
-  auto* boat = dynamic_cast<BoatDrag*>(&BoatData::instance->CurrentBoatDrag->AsComponent());
+  BoatDrag* boat = ChosenBoat();
   return boat && boat->Rigid() ? &*boat->Rigid() : nullptr;
 }
 
