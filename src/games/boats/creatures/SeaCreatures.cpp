@@ -316,6 +316,11 @@ void WhaleBoat::ResetBoatAfterWhale() {
   if (!boatDrag->isDraging()) boatDrag->joint().SetEnabled(false);
 }
 
+void Hamster::Show(Collider& other, bool show) {
+  if (!IsBoat(other)) return;
+  if (auto animator = GetComponent<Animator>()) animator->SetBool("isShow", show);
+}
+
 // --- Thinning out ---
 
 std::vector<Ref<SceneObject>>* OverlappingObjects::List() const {

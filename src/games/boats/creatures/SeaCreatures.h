@@ -148,4 +148,24 @@ class OverlappingObjects : public Component {
   ENGINE_COMPONENT(OverlappingObjects, Component, Fields((_minDistance, AtLeast(0)), _type));
 };
 
+// A seahorse that spins as the boat passes; the spin's end lowers its trigger again.
+class SeahorseClickAnimation : public Component {
+ public:
+  void ResetBoatTrigger() {
+    if (auto animator = GetComponent<Animator>()) animator->ResetTrigger("isBoatTrigger");
+  }
+
+ private:
+  ENGINE_COMPONENT(SeahorseClickAnimation, Component, Operations(ResetBoatTrigger));
+};
+
+// A hamster that peeps out while the boat is near.
+class Hamster : public Component, public TriggerHandler {
+  void OnTriggerEnter(Collider& other) override { Show(other, true); }
+  void OnTriggerExit(Collider& other) override { Show(other, false); }
+  void Show(Collider& other, bool show);
+
+  ENGINE_COMPONENT(Hamster, Component);
+};
+
 }  // namespace Boats
