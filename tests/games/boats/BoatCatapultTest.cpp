@@ -1,22 +1,13 @@
 #include "games/boats/zones/Catapult.h"
 
-#include "games/boats/boat/BoatDrag.h"
-#include "support/EngineTest.h"
+#include "games/boats/SailingTest.h"
 
 namespace {
 
 using namespace Boats;
 
-// The voyage's boat, which gravity leaves alone, and a bending catapult at x 0.
+// A bending catapult at x 0.
 constexpr std::string_view Scene = R"(
-- name: Boat
-  tag: Boat
-  position: [-10, 0]
-  components:
-    - Body: {gravityScale: 0, mass: 1, linearDrag: 0, angularDrag: 0}
-    - BoxCollider: {size: [2, 1]}
-    - TargetJoint: {enabled: false, frequency: 10, maxForce: 1000}
-    - BoatDrag: {isTouchable: true, yPosition: 0}
 - name: Catapult
   components:
     - BoxCollider: {trigger: true, size: [3, 4]}
@@ -30,17 +21,10 @@ constexpr std::string_view Scene = R"(
               states: {Bend: {seconds: 1, time: Bend, keys: {rotation: [35, 0, -35]}}}
 )";
 
-class BoatCatapultTest : public EngineTest {
+class BoatCatapultTest : public SailingTest {
  protected:
-  BoatCatapultTest() {
-    BoatDragShared::instance = {};
-    LoadYaml(Scene);
-    BoatDragShared::instance = Get("Boat").GetComponent<BoatDragShared>();
-  }
-  ~BoatCatapultTest() override { BoatDragShared::instance = {}; }
+  void SetUp() override { Sail(Scene); }
 
-  static BoatDrag& Drag() { return Get<BoatDrag>("Boat"); }
-  static Body& Hull() { return Get<Body>("Boat"); }
   static Catapult& Sling() { return Get<Catapult>("Catapult"); }
 };
 
