@@ -1,42 +1,15 @@
 #include "games/boats/zones/SeaZones.h"
 
 #include "core/signals/SceneTransition.h"
+#include "games/boats/SailingTest.h"
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/selection/BoatData.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace Boats;
 
-// The voyage's boat, which gravity leaves alone, at x 0; the zones under test come after it.
-constexpr std::string_view BoatYaml = R"(
-- {name: Data, components: [BoatData]}
-- name: Boat
-  tag: Boat
-  components:
-    - Body: {gravityScale: 0, mass: 1, linearDrag: 0, angularDrag: 0}
-    - BoxCollider: {size: [2, 1]}
-    - TargetJoint: {enabled: false, frequency: 10, maxForce: 1000}
-    - BoatDrag: {isTouchable: true, yPosition: 0}
-)";
-
-class BoatSeaZonesTest : public EngineTest {
- protected:
-  void Sail(std::string_view zones) {
-    BoatDragShared::instance = {};
-    LoadYaml(std::string(BoatYaml) + std::string(zones));
-    BoatDragShared::instance = Get("Boat").GetComponent<BoatDragShared>();
-    BoatData::instance->CurrentBoatDrag = BoatDragShared::instance;
-  }
-  void TearDown() override {
-    BoatDragShared::instance = {};
-    EngineTest::TearDown();
-  }
-
-  static BoatDrag& Drag() { return Get<BoatDrag>("Boat"); }
-  static Body& Hull() { return Get<Body>("Boat"); }
-};
+using BoatSeaZonesTest = SailingTest;
 
 TEST_F(BoatSeaZonesTest, ACurrentPushesInTheBoatsOwnAxesByItsWeightUnlessItIsDragged) {
   struct Case {

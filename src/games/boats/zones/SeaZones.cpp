@@ -8,17 +8,11 @@
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/boat/BoatsAnimation.h"
 #include "games/boats/selection/BoatData.h"
-#include "shell/services/sound/SoundsPlayer.h"
+#include "games/boats/zones/SeaShared.h"
 
 namespace Boats {
 
 namespace {
-
-void PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
-  if (clip && Fenra::Common::SoundsPlayer::Instance) {
-    Fenra::Common::SoundsPlayer::Instance->PlaySoundOneShot(clip);
-  }
-}
 
 bool IsBoat(const Collider& other) { return other.Object().Tag() == ConstantsBoat::boatTag; }
 
@@ -209,21 +203,14 @@ void DragFrequencyRegulator::OnDestroy() {
   SceneTransition::OnBoatsLoaded.RemoveAllOf(this);
 }
 
-namespace {
-BoatDrag* DataBoat() {
-  if (!BoatData::instance || !BoatData::instance->CurrentBoatDrag) return nullptr;
-  return dynamic_cast<BoatDrag*>(&BoatData::instance->CurrentBoatDrag->AsComponent());
-}
-}  // namespace
-
 void DragFrequencyRegulator::EnableChangingFrequency() {
   _canChange = true;
-  if (BoatDrag* boat = DataBoat()) _initFrequency = boat->joint().Frequency();
+  if (BoatDrag* boat = ChosenBoat()) _initFrequency = boat->joint().Frequency();
 }
 
 void DragFrequencyRegulator::OnPhysicsStep() {
   if (!_canChange) return;
-  BoatDrag* boat = DataBoat();
+  BoatDrag* boat = ChosenBoat();
   if (!boat) return;
   if (boat->isDraging()) {
     boat->ChangeFrequency(_targetFrequency);
