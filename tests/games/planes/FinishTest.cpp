@@ -207,10 +207,11 @@ TEST_F(FinishTest, TheHeroEatsInRealTime) {
 - name: Hero
   components: [Animator, HeroPlanes]
   children: [{name: Mouth, components: [HeroPlanesEat: {MouthPosition: .}]}]
-- {name: Gift, position: [3, 2], components: [PresentContent]}
+- {name: Gift, position: [3, 2], components: [GestureDrag, PresentContent]}
 )");
   Step();
   auto& gift = Get<PresentContent>("Gift");
+  gift.Appear();
   gift.GivePresent();
   RunFor(1.05f);
   ASSERT_TRUE(gift.PresentMoving());
