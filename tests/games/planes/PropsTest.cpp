@@ -191,6 +191,40 @@ TEST_F(PropsTest, ARoadStarKeepsItsFirstPulseAfterBeingSwitchedOffMidPulse) {
   EXPECT_LE(most, 1.15f + 1e-3f);
 }
 
+TEST_F(PropsTest, FinishStarsPopInPulseAndWobbleAndGoWhenCalledOff) {
+  LoadYaml(R"(
+- name: Hero
+  children:
+    - {name: Shown, active: false, components: [FinishStars: {scaleTime: 0.3}]}
+    - {name: CalledOff, active: false, components: [FinishStars: {scaleTime: 0.3}]}
+)");
+  Step();
+  auto& shown = Get<FinishStars>("Hero/Shown");
+  auto& calledOff = Get<FinishStars>("Hero/CalledOff");
+  shown.ShowStar(0.2f);
+  calledOff.ShowStar(0.2f);
+  RunFor(0.1f);
+  EXPECT_EQ(Get("Hero/Shown").LocalScale().x, 0) << "not before its delay";
+  calledOff.DisableStar();
+  RunFor(0.5f);
+  float least = 10, most = 0, turnedLeast = 360, turnedMost = -360;
+  for (int i = 0; i < 90; ++i) {
+    Step();
+    float scale = Get("Hero/Shown").LocalScale().x;
+    float turn = Get("Hero/Shown").LocalAngles().z;
+    if (turn > 180) turn -= 360;
+    least = std::min(least, scale), most = std::max(most, scale);
+    turnedLeast = std::min(turnedLeast, turn), turnedMost = std::max(turnedMost, turn);
+  }
+  EXPECT_GE(least, 1 - 1e-3f);
+  EXPECT_GT(most, 1.1f) << "it pulses once grown";
+  EXPECT_GT(turnedMost - turnedLeast, 10) << "it wobbles";
+  EXPECT_EQ(Get("Hero/CalledOff").LocalScale().x, 0) << "called off before it showed";
+  shown.HideStar();
+  RunFor(0.5f);
+  EXPECT_FALSE(Get("Hero/Shown").IsActiveSelf());
+}
+
 TEST_F(PropsTest, ShapeStarsAreCaughtInOrderAndTheNextShapeDiffers) {
   std::string yaml(Plane);
   yaml +=
