@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/physics/colliders/Collider.h"
+#include "engine/physics/touch/Picking.h"
+#include "engine/render/Renderer.h"
 #include "games/planes/places/PlaceSeams.h"
 #include "games/planes/props/NightSky.h"
 #include "games/planes/props/Pinata.h"
@@ -467,6 +471,45 @@ TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached)
   RunFor(2);
   EXPECT_FLOAT_EQ(tulip.CurrentGrowth(), reached);
   EXPECT_FLOAT_EQ(Get<Animator>("Tulip").GetFloat("growth"), reached);
+}
+
+class SkyPlacesTest : public EngineTest {
+ protected:
+  SkyPlacesTest() { UseBuiltContent(); }
+};
+
+// A finger on the sky steers the plane, also over a place: where nothing is drawn, the sky catches
+// it, not a place's plane trigger.
+TEST_F(SkyPlacesTest, TheSkyOverAPlaceStillCatchesTheFinger) {
+  for (std::string_view place : {"PlanesPinata", "PlanesPresents", "PlanesReactions"}) {
+    SCOPED_TRACE(place);
+    LoadYaml(R"(
+- name: Camera
+  position: [6, 8, -60]
+  components: [Camera: {orthographic: false, fieldOfView: 53}, ColliderRaycaster]
+  children:
+    - name: SkyCatcher
+      position: [0, 0, 10]
+      components: [BoxCollider: {size: [400, 300], trigger: true, touches: [], pick: {layer: Background}}]
+- {name: Place, template: )" +
+             std::string(place) + "}\n");
+    std::set<std::string> blocking;
+    for (float x = -26; x <= 38; x += 0.5f) {
+      for (float y = -6; y <= 22; y += 0.5f) {
+        Vec3 at{x, y, 0};
+        Ref<SceneObject> picked = Picking::At(Camera::Main()->WorldToScreen(at)).object;
+        if (!picked || picked == &Get("Camera/SkyCatcher")) continue;
+        bool drawnThere = false;
+        for (const Ref<Renderer>& renderer : picked->GetComponentsInChildren<Renderer>()) {
+          Bounds seen = renderer->WorldBounds();
+          seen.min -= Vec3(0.5f, 0.5f, 1e6f), seen.max += Vec3(0.5f, 0.5f, 1e6f);
+          drawnThere = drawnThere || seen.Contains(at);
+        }
+        if (!drawnThere) blocking.insert(std::string(picked->Name()));
+      }
+    }
+    EXPECT_THAT(blocking, testing::IsEmpty());
+  }
 }
 
 }  // namespace
