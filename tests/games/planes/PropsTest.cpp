@@ -195,6 +195,33 @@ TEST_F(PropsTest, ARoadStarKeepsItsFirstPulseAfterBeingSwitchedOffMidPulse) {
   EXPECT_LE(most, 1.15f + 1e-3f);
 }
 
+TEST_F(PropsTest, ACaughtRoadStarIsBackWhenItsIslandComesRoundAgain) {
+  LoadYaml(std::string(Plane) + R"(
+- name: Island
+  children:
+    - name: Star
+      position: [5, 0]
+      components: [CircleCollider: {trigger: true}, StarOnRoad: {star: Art}]
+      children: [{name: Art, scale: 1}]
+)");
+  Step();
+  auto& star = Get<StarOnRoad>("Island/Star");
+  PassThrough("Island/Star");
+  RunFor(4);
+  ASSERT_TRUE(Exists("Star"));
+  EXPECT_TRUE(star.IsCatched());
+  EXPECT_FALSE(Get("Island/Star/Art").IsActiveSelf());
+  Get("Island").SetActive(false);
+  Step();
+  Get("Island").SetActive(true);
+  Step();
+  EXPECT_FALSE(star.IsCatched());
+  EXPECT_TRUE(Get("Island/Star/Art").IsActiveSelf());
+  EXPECT_NEAR(Get("Island/Star/Art").LocalScale().x, 1, 0.16f);
+  PassThrough("Island/Star");
+  EXPECT_TRUE(star.IsCatched()) << "and it can be caught again";
+}
+
 TEST_F(PropsTest, FinishStarsPopInPulseAndWobbleAndGoWhenCalledOff) {
   LoadYaml(R"(
 - name: Hero

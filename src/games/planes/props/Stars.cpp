@@ -113,6 +113,11 @@ void FinishStars::DisableStar() {
 }
 
 void StarOnRoad::OnEnable() {
+  if (_isCatched) {
+    // Its island comes round again: the star is back for the next pass.
+    _isCatched = false;
+    if (star) star->SetActive(true);
+  }
   if (!_isAnimate) {
     // Back from being switched off: the same pace, from the first base scale.
     if (star && _baseScale) star->SetLocalScale(Vec3(*_baseScale));
@@ -155,7 +160,6 @@ void StarOnRoad::InteractionAnimation() {
   Flash({this, [this] {
            if (star) star->SetActive(false);
          }});
-  Tweens::DelayedCall(3, {this, [this] { Object().Destroy(); }});
 }
 
 }  // namespace Planes

@@ -67,6 +67,7 @@ class FinishStars : public RotatingStar {
                    Operations(HideStar, DisableStar));
 };
 
+// Caught, it stays gone until its island is switched on again for another pass.
 class StarOnRoad : public RotatingStar, public TriggerHandler {
  public:
   void InitStar() override;
