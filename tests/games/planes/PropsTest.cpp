@@ -3,6 +3,7 @@
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Picking.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "games/planes/places/PlaceSeams.h"
 #include "games/planes/props/NightSky.h"
 #include "games/planes/props/Pinata.h"
@@ -537,6 +538,32 @@ TEST_F(SkyPlacesTest, TheSkyOverAPlaceStillCatchesTheFinger) {
     }
     EXPECT_THAT(blocking, testing::IsEmpty());
   }
+}
+
+// However the piñata swings, its string runs from the cloud down to where the piñata hangs.
+TEST_F(SkyPlacesTest, ThePinataSwingsOnItsStringWithoutTearingIt) {
+  LoadYaml("[{name: Place, template: PlanesPinata}]");
+  auto& pinata = Get<Pinata::PinataController>("Place/Pinata");
+  auto& line = Get<LineRenderer>("String");
+  auto ends = [&] {
+    const std::vector<Vec3>& points = line.Points();
+    return std::pair{line.Object().TransformPoint(points.front()),
+                     line.Object().TransformPoint(points.back())};
+  };
+  auto [low, high] = ends();
+  float turned = 0;
+  for (int tap = 0; tap < 4; ++tap) {
+    pinata.PinataClick();
+    for (int i = 0; i < 24; ++i) {
+      Step();
+      turned = std::max(turned, std::abs(Get("Place/Pinata").LocalAngles().z));
+      auto [lowNow, highNow] = ends();
+      Vec3 hung = Get("Place/Pinata").TransformPoint({0, 1, 0});
+      ASSERT_LT(glm::distance(Vec2(highNow), Vec2(high)), 0.05f) << "the top stays at the cloud";
+      ASSERT_LT(glm::distance(Vec2(lowNow), Vec2(hung)), 0.25f) << "the end holds the piñata";
+    }
+  }
+  EXPECT_GT(turned, 10) << "it swings";
 }
 
 }  // namespace
