@@ -4,11 +4,14 @@
 #include "engine/physics/touch/Picking.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/renderers/LineRenderer.h"
+#include "games/planes/camera/PlaneCamera.h"
+#include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/places/PlaceSeams.h"
 #include "games/planes/props/NightSky.h"
 #include "games/planes/props/Pinata.h"
 #include "games/planes/props/Places.h"
 #include "games/planes/props/Polaroid.h"
+#include "games/planes/props/Presents.h"
 #include "games/planes/props/Reactions.h"
 #include "games/planes/props/SmallProps.h"
 #include "games/planes/props/Space.h"
@@ -152,6 +155,52 @@ constexpr std::string_view Trick = R"(
     - {name: S4, position: [30, 0], components: [CircleCollider: {trigger: true}, StarController: {star: Art, trickController: ..}], children: [{name: Art}]}
     - {name: S5, position: [40, 0], components: [CircleCollider: {trigger: true}, StarController: {star: Art, trickController: ..}], children: [{name: Art}]}
 )";
+
+TEST_F(PresentsTest, TheRandomBoxShowsItsPresentAboveTheMiddleUntilItIsBackInItsPlace) {
+  LoadYaml(R"(
+- name: Camera
+  position: [5, 3, -10]
+  components: [Camera: {orthographic: false, fieldOfView: 53}, VirtualCamera, PlaneCamera]
+- name: Place
+  children:
+    - name: Box
+      position: [9, 5]
+      components:
+        - CircleCollider: {trigger: true}
+        - PresentEdibility: {IsEdible: true}
+        - GestureDrag
+        - PresentContent
+        - HeroObjectAnimation
+        - Presents.PresentRandomPrefab: {presents: [Ball, Kite], shine: Shine}
+      children:
+        - {name: Shine, active: false}
+        - {name: Ball, active: false, components: [PresentEdibility: {IsEdible: false}]}
+        - {name: Kite, active: false, components: [PresentEdibility: {IsEdible: false}]}
+)");
+  auto& box = Get<Presents::PresentRandomPrefab>("Box");
+  auto& present = Get<PresentContent>("Box");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    present.Appear();
+    box.SelectRandomPresent();
+    Ref<SceneObject> chosen = box.SelectedPresent();
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(chosen->IsActiveSelf());
+    EXPECT_TRUE(Get("Box/Shine").IsActiveSelf());
+    EXPECT_FALSE(present.Edible()) << "it is what it holds";
+    EXPECT_FALSE(Get<HeroObjectAnimation>("Box").IsEnabled());
+    EXPECT_NEAR(glm::distance(Get("Box").Position(), Vec3(5, 7, 0)), 0, 1e-4f);
+    box.SelectRandomPresent();
+    EXPECT_EQ(box.SelectedPresent(), chosen) << "one choice until it is back";
+    present.GivePresent();
+    present.OnGrabCompleted();
+    EXPECT_EQ(Get("Box").Parent(), &Get("Place"));
+    EXPECT_FALSE(chosen->IsActiveSelf());
+    EXPECT_FALSE(Get("Box/Shine").IsActiveSelf());
+    EXPECT_TRUE(Get<HeroObjectAnimation>("Box").IsEnabled());
+    Get<PresentEdibility>("Box").IsEdible = true;
+  }
+}
 
 TEST_F(PropsTest, TrickStarsCountOnceAndBrightenTheLinesStepByStep) {
   LoadYaml(std::string(Plane) + std::string(Trick));
