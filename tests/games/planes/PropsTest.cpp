@@ -1,9 +1,17 @@
+#include <set>
+
 #include "engine/physics/colliders/Collider.h"
+#include "engine/physics/touch/Picking.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/renderers/LineRenderer.h"
+#include "games/planes/camera/PlaneCamera.h"
+#include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/places/PlaceSeams.h"
 #include "games/planes/props/NightSky.h"
 #include "games/planes/props/Pinata.h"
 #include "games/planes/props/Places.h"
 #include "games/planes/props/Polaroid.h"
+#include "games/planes/props/Presents.h"
 #include "games/planes/props/Reactions.h"
 #include "games/planes/props/SmallProps.h"
 #include "games/planes/props/Space.h"
@@ -148,6 +156,52 @@ constexpr std::string_view Trick = R"(
     - {name: S5, position: [40, 0], components: [CircleCollider: {trigger: true}, StarController: {star: Art, trickController: ..}], children: [{name: Art}]}
 )";
 
+TEST_F(PresentsTest, TheRandomBoxShowsItsPresentAboveTheMiddleUntilItIsBackInItsPlace) {
+  LoadYaml(R"(
+- name: Camera
+  position: [5, 3, -10]
+  components: [Camera: {orthographic: false, fieldOfView: 53}, VirtualCamera, PlaneCamera]
+- name: Place
+  children:
+    - name: Box
+      position: [9, 5]
+      components:
+        - CircleCollider: {trigger: true}
+        - PresentEdibility: {IsEdible: true}
+        - GestureDrag
+        - PresentContent
+        - HeroObjectAnimation
+        - Presents.PresentRandomPrefab: {presents: [Ball, Kite], shine: Shine}
+      children:
+        - {name: Shine, active: false}
+        - {name: Ball, active: false, components: [PresentEdibility: {IsEdible: false}]}
+        - {name: Kite, active: false, components: [PresentEdibility: {IsEdible: false}]}
+)");
+  auto& box = Get<Presents::PresentRandomPrefab>("Box");
+  auto& present = Get<PresentContent>("Box");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    present.Appear();
+    box.SelectRandomPresent();
+    Ref<SceneObject> chosen = box.SelectedPresent();
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(chosen->IsActiveSelf());
+    EXPECT_TRUE(Get("Box/Shine").IsActiveSelf());
+    EXPECT_FALSE(present.Edible()) << "it is what it holds";
+    EXPECT_FALSE(Get<HeroObjectAnimation>("Box").IsEnabled());
+    EXPECT_NEAR(glm::distance(Get("Box").Position(), Vec3(5, 7, 0)), 0, 1e-4f);
+    box.SelectRandomPresent();
+    EXPECT_EQ(box.SelectedPresent(), chosen) << "one choice until it is back";
+    present.GivePresent();
+    present.OnGrabCompleted();
+    EXPECT_EQ(Get("Box").Parent(), &Get("Place"));
+    EXPECT_FALSE(chosen->IsActiveSelf());
+    EXPECT_FALSE(Get("Box/Shine").IsActiveSelf());
+    EXPECT_TRUE(Get<HeroObjectAnimation>("Box").IsEnabled());
+    Get<PresentEdibility>("Box").IsEdible = true;
+  }
+}
+
 TEST_F(PropsTest, TrickStarsCountOnceAndBrightenTheLinesStepByStep) {
   LoadYaml(std::string(Plane) + std::string(Trick));
   auto& trick = Get<Minigames::Tricks::TrickController>("Trick");
@@ -189,6 +243,67 @@ TEST_F(PropsTest, ARoadStarKeepsItsFirstPulseAfterBeingSwitchedOffMidPulse) {
     most = std::max(most, Get("Star/Art").LocalScale().x);
   }
   EXPECT_LE(most, 1.15f + 1e-3f);
+}
+
+TEST_F(PropsTest, ACaughtRoadStarIsBackWhenItsIslandComesRoundAgain) {
+  LoadYaml(std::string(Plane) + R"(
+- name: Island
+  children:
+    - name: Star
+      position: [5, 0]
+      components: [CircleCollider: {trigger: true}, StarOnRoad: {star: Art}]
+      children: [{name: Art, scale: 1}]
+)");
+  Step();
+  auto& star = Get<StarOnRoad>("Island/Star");
+  PassThrough("Island/Star");
+  RunFor(4);
+  ASSERT_TRUE(Exists("Star"));
+  EXPECT_TRUE(star.IsCatched());
+  EXPECT_FALSE(Get("Island/Star/Art").IsActiveSelf());
+  Get("Island").SetActive(false);
+  Step();
+  Get("Island").SetActive(true);
+  Step();
+  EXPECT_FALSE(star.IsCatched());
+  EXPECT_TRUE(Get("Island/Star/Art").IsActiveSelf());
+  EXPECT_NEAR(Get("Island/Star/Art").LocalScale().x, 1, 0.16f);
+  PassThrough("Island/Star");
+  EXPECT_TRUE(star.IsCatched()) << "and it can be caught again";
+}
+
+TEST_F(PropsTest, FinishStarsPopInPulseAndWobbleAndGoWhenCalledOff) {
+  LoadYaml(R"(
+- name: Hero
+  children:
+    - {name: Shown, active: false, components: [FinishStars: {scaleTime: 0.3}]}
+    - {name: CalledOff, active: false, components: [FinishStars: {scaleTime: 0.3}]}
+)");
+  Step();
+  auto& shown = Get<FinishStars>("Hero/Shown");
+  auto& calledOff = Get<FinishStars>("Hero/CalledOff");
+  shown.ShowStar(0.2f);
+  calledOff.ShowStar(0.2f);
+  RunFor(0.1f);
+  EXPECT_EQ(Get("Hero/Shown").LocalScale().x, 0) << "not before its delay";
+  calledOff.DisableStar();
+  RunFor(0.5f);
+  float least = 10, most = 0, turnedLeast = 360, turnedMost = -360;
+  for (int i = 0; i < 90; ++i) {
+    Step();
+    float scale = Get("Hero/Shown").LocalScale().x;
+    float turn = Get("Hero/Shown").LocalAngles().z;
+    if (turn > 180) turn -= 360;
+    least = std::min(least, scale), most = std::max(most, scale);
+    turnedLeast = std::min(turnedLeast, turn), turnedMost = std::max(turnedMost, turn);
+  }
+  EXPECT_GE(least, 1 - 1e-3f);
+  EXPECT_GT(most, 1.1f) << "it pulses once grown";
+  EXPECT_GT(turnedMost - turnedLeast, 10) << "it wobbles";
+  EXPECT_EQ(Get("Hero/CalledOff").LocalScale().x, 0) << "called off before it showed";
+  shown.HideStar();
+  RunFor(0.5f);
+  EXPECT_FALSE(Get("Hero/Shown").IsActiveSelf());
 }
 
 TEST_F(PropsTest, ShapeStarsAreCaughtInOrderAndTheNextShapeDiffers) {
@@ -548,6 +663,71 @@ TEST_F(PlacesTest, PlantsGrowUnderTheDraggedRainTowardOneAndKeepWhatTheyReached)
   RunFor(2);
   EXPECT_FLOAT_EQ(tulip.CurrentGrowth(), reached);
   EXPECT_FLOAT_EQ(Get<Animator>("Tulip").GetFloat("growth"), reached);
+}
+
+class SkyPlacesTest : public EngineTest {
+ protected:
+  SkyPlacesTest() { UseBuiltContent(); }
+};
+
+// A finger on the sky steers the plane, also over a place: where nothing is drawn, the sky catches
+// it, not a place's plane trigger.
+TEST_F(SkyPlacesTest, TheSkyOverAPlaceStillCatchesTheFinger) {
+  for (std::string_view place : {"PlanesPinata", "PlanesPresents", "PlanesReactions"}) {
+    SCOPED_TRACE(place);
+    LoadYaml(R"(
+- name: Camera
+  position: [6, 8, -60]
+  components: [Camera: {orthographic: false, fieldOfView: 53}, ColliderRaycaster]
+  children:
+    - name: SkyCatcher
+      position: [0, 0, 10]
+      components: [BoxCollider: {size: [400, 300], trigger: true, touches: [], pick: {layer: Background}}]
+- {name: Place, template: )" +
+             std::string(place) + "}\n");
+    std::set<std::string> blocking;
+    for (float x = -26; x <= 38; x += 0.5f) {
+      for (float y = -6; y <= 22; y += 0.5f) {
+        Vec3 at{x, y, 0};
+        Ref<SceneObject> picked = Picking::At(Camera::Main()->WorldToScreen(at)).object;
+        if (!picked || picked == &Get("Camera/SkyCatcher")) continue;
+        bool drawnThere = false;
+        for (const Ref<Renderer>& renderer : picked->GetComponentsInChildren<Renderer>()) {
+          Bounds seen = renderer->WorldBounds();
+          seen.min -= Vec3(0.5f, 0.5f, 1e6f), seen.max += Vec3(0.5f, 0.5f, 1e6f);
+          drawnThere = drawnThere || seen.Contains(at);
+        }
+        if (!drawnThere) blocking.insert(std::string(picked->Name()));
+      }
+    }
+    EXPECT_THAT(blocking, testing::IsEmpty());
+  }
+}
+
+// However the piñata swings, its string runs from the cloud down to where the piñata hangs.
+TEST_F(SkyPlacesTest, ThePinataSwingsOnItsStringWithoutTearingIt) {
+  LoadYaml("[{name: Place, template: PlanesPinata}]");
+  auto& pinata = Get<Pinata::PinataController>("Place/Pinata");
+  auto& line = Get<LineRenderer>("String");
+  auto ends = [&] {
+    const std::vector<Vec3>& points = line.Points();
+    return std::pair{line.Object().TransformPoint(points.front()),
+                     line.Object().TransformPoint(points.back())};
+  };
+  auto [low, high] = ends();
+  float turned = 0;
+  for (int tap = 0; tap < 4; ++tap) {
+    pinata.PinataClick();
+    for (int i = 0; i < 24; ++i) {
+      Step();
+      turned = std::max(turned, std::abs(Get("Place/Pinata").LocalAngles().z));
+      auto [lowNow, highNow] = ends();
+      Vec3 hung = Get("Place/Pinata").TransformPoint({0, 1, 0});
+      ASSERT_LT(glm::distance(Vec2(highNow), Vec2(high)), 0.05f) << "the top stays at the cloud";
+      ASSERT_LT(glm::distance(Vec2(lowNow), Vec2(hung)), 0.25f) << "the end holds the piñata";
+    }
+  }
+  EXPECT_GT(turned, 10) << "it swings";
 }
 
 }  // namespace

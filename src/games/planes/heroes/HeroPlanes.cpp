@@ -3,6 +3,7 @@
 #include "games/planes/heroes/FinishSticker.h"
 #include "games/planes/heroes/HeroPieces.h"
 #include "games/planes/places/PlaceSeams.h"
+#include "games/planes/props/Stars.h"
 #include "games/planes/scenecontrol/PlanesPlayerActivity.h"
 #include "games/planes/vehicles/LoadedPlane.h"
 #include "games/planes/vehicles/PlaneLandingController.h"

@@ -93,22 +93,6 @@ void PresentContent::DestroyPresent() {
   Object().Destroy();
 }
 
-void FinishStars::OnCreate() { _shownScale = Object().LocalScale(); }
-
-void FinishStars::ShowStar(float delay) {
-  _scaleTween.Kill();
-  Object().SetActive(true);
-  Object().SetLocalScale(Vec3(0));
-  _scaleTween = Tweens::Scale(&Object(), _shownScale, _scaleTime).Ease(Ease::OutBack).Delay(delay);
-}
-
-void FinishStars::HideStar() {
-  _scaleTween.Kill();
-  _scaleTween = Tweens::Scale(&Object(), 0, _scaleTime).OnComplete(this, &FinishStars::Hide);
-}
-
-void FinishStars::Hide() { Object().SetActive(false); }
-
 void BirdFlock::Init(Ref<SceneObject> camera, float awayDistance, Callback<Ref<BirdFlock>> onAway) {
   _camera = camera;
   _awayDistance = awayDistance;

@@ -1,6 +1,6 @@
 // What the places of the planes' sky share with the hero and the landing: a present that flies to
-// the hero, the stars of the finish, a flock of birds that follows the plane, and the way any
-// object asks the hero for a reaction. The places themselves fill in the rest.
+// the hero, a flock of birds that follows the plane, and the way any object asks the hero for a
+// reaction. The places themselves fill in the rest.
 #pragma once
 
 #include <vector>
@@ -72,24 +72,6 @@ class PresentContent : public Component, public GestureHandler {
   ENGINE_COMPONENT(PresentContent, Component,
                    Fields(_guaranteedGiveDelay, (_dropRadius, AtLeast(0)), OnMoveToHero),
                    Operations(Appear, TouchDown, GivePresent, OnGrabCompleted, DestroyPresent));
-};
-
-// One star of the hero's finish: it pops in after a delay and shrinks away.
-class FinishStars : public Component {
- public:
-  void ShowStar(float delay);
-  void HideStar();
-
- private:
-  void OnCreate() override;
-  void OnDestroy() override { _scaleTween.Kill(); }
-  void Hide();
-
-  float _scaleTime = 0.3f;
-  Vec3 _shownScale{1};
-  Tween _scaleTween;
-
-  ENGINE_COMPONENT(FinishStars, Component, Fields(_scaleTime), Operations(HideStar));
 };
 
 // Birds that fly along with the plane until they fall behind the camera.

@@ -68,7 +68,56 @@ void RotatingStar::Flash(Callback<> then) {
       Tweens::Scale(star, Vec3(s + 0.7f, s + 0.7f, s), 0.2f).Ease(Ease::InSine).OnComplete(then);
 }
 
+void FinishStars::OnCreate() {
+  if (!star) star = &Object();
+  star->SetLocalScale(Vec3(0));
+}
+
+void FinishStars::OnDestroy() {
+  _animate.Kill();
+  KillTweens();
+}
+
+void FinishStars::ShowStar(float delay) {
+  _animate.Kill();
+  Object().SetActive(true);
+  _animate = Tweens::Sequence().AppendInterval(delay).AppendCall(this, &FinishStars::Animate);
+}
+
+void FinishStars::Animate() {
+  InitStar();
+  _scaleTween.Kill();
+  _scaleTween = Tweens::Scale(star, 1, _scaleTime).OnComplete(this, &FinishStars::ScaleAnimation);
+  if (particle) {
+    particle->Object().SetActive(true);
+    particle->Play();
+  }
+}
+
+void FinishStars::HideStar() {
+  _animate.Kill();
+  _scaleTween.Kill();
+  // Never shown: nothing to hide.
+  if (!star) return;
+  _scaleTween = Tweens::Scale(star, 0, _scaleTime).OnComplete({this, [this] {
+                                                                 _rotateTween.Kill();
+                                                                 Object().SetActive(false);
+                                                               }});
+}
+
+void FinishStars::DisableStar() {
+  _animate.Kill();
+  KillTweens();
+  if (particle) particle->Stop();
+  if (star) star->SetLocalScale(Vec3(0));
+}
+
 void StarOnRoad::OnEnable() {
+  if (_isCatched) {
+    // Its island comes round again: the star is back for the next pass.
+    _isCatched = false;
+    if (star) star->SetActive(true);
+  }
   if (!_isAnimate) {
     // Back from being switched off: the same pace, from the first base scale.
     if (star && _baseScale) star->SetLocalScale(Vec3(*_baseScale));
@@ -111,7 +160,6 @@ void StarOnRoad::InteractionAnimation() {
   Flash({this, [this] {
            if (star) star->SetActive(false);
          }});
-  Tweens::DelayedCall(3, {this, [this] { Object().Destroy(); }});
 }
 
 }  // namespace Planes

@@ -46,6 +46,28 @@ class RotatingStar : public Component {
   ENGINE_COMPONENT(RotatingStar, Component, Fields(particle, star));
 };
 
+// One star of the hero's finish: it pops in after a delay, wobbles and pulses while shown, and
+// shrinks away. Without art of its own, its object is the art.
+class FinishStars : public RotatingStar {
+ public:
+  void ShowStar(float delay);
+  void HideStar();
+  // Gone at once, also before it has shown.
+  void DisableStar();
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void Animate();
+
+  float _scaleTime = 0.3f;
+  Tween _animate;
+
+  ENGINE_COMPONENT(FinishStars, RotatingStar, Fields((_scaleTime, AtLeast(0))),
+                   Operations(HideStar, DisableStar));
+};
+
+// Caught, it stays gone until its island is switched on again for another pass.
 class StarOnRoad : public RotatingStar, public TriggerHandler {
  public:
   void InitStar() override;
