@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/audio/AudioClip.h"
 #include "games/cars/mud/SoundMudWater.h"
 #include "games/cars/mud/WaterSimulationCars.h"
@@ -411,6 +413,28 @@ TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
   Step(3);
   EXPECT_EQ(Splashes(), before + 1);
   EXPECT_TRUE(Get<WaterRipples>("Pool").IsMoving());
+}
+
+// The town's mud, eight units wide: a block that drops in and stays puts two square units aside,
+// and the surface rises a quarter towards its new level, then calms five seconds after.
+TEST_F(MudTest, TheTownsMudRisesUnderWhatDropsInAndCalmsAgain) {
+  LoadYaml(R"(
+- {template: cars/mud/MudPool, name: Pool}
+- {name: Block, position: [0, 1.2], components: [{Body: {type: Kinematic, velocity: [0, -6]}}, {BoxCollider: {size: [2, 2]}}]}
+)");
+  RunUntil([] { return At("Block") <= 0; }, 1);
+  Get<Body>("Block").SetVelocity({0, 0});
+  Get("Block").SetPosition({0, 0, 0});
+  RunFor(3);
+  ASSERT_TRUE(Mud().IsSimulating());
+  std::vector<float> surface = Surface();
+  float mean = std::accumulate(surface.begin(), surface.end(), 0.f) / surface.size();
+  EXPECT_NEAR(mean, 0.25f, 0.05f);
+  RunFor(3);
+  EXPECT_FALSE(Mud().IsSimulating());
+  surface = Surface();
+  RunFor(1);
+  EXPECT_EQ(Surface(), surface);
 }
 
 TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {
