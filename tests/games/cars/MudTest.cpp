@@ -437,6 +437,24 @@ TEST_F(MudTest, TheTownsMudRisesUnderWhatDropsInAndCalmsAgain) {
   EXPECT_EQ(Surface(), surface);
 }
 
+// The tank of the parts' scene shows a pool of space with depth: the ball dropped into it is felt
+// by the spheres, and the waves it makes run back along the tank's top.
+TEST_F(MudTest, TheTankFeelsTheDroppedBallWithSpheresAndItsTopFollows) {
+  LoadScene("carsparts/CarsParts");
+  auto& tank = Get<WaterSimulationCars>("Tank");
+  ASSERT_TRUE(Get<WaterPool>("Tank").HasDepth());
+  Get<Body>("Ball").SetType(BodyType::Dynamic);
+  ASSERT_TRUE(RunUntil([&] { return tank.IsSimulating(); }, 2));
+  RunFor(0.3f);
+  int n = tank.SurfaceCount();
+  float deepest = 0;
+  for (int i = 0; i < n; ++i) deepest = std::min(deepest, tank.SurfaceHeight(i));
+  EXPECT_LT(deepest, -0.01f);
+  std::span<const Vertex> top = Get<WaterPool>("Tank").TopMesh()->Vertices();
+  ASSERT_EQ(top.size(), 4u * n);
+  for (int i = 0; i < n; ++i) EXPECT_EQ(top[3 * n + i].position.y, tank.SurfaceHeight(i)) << i;
+}
+
 TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {
   // Its body and wheels lie in the pool too, and must not be weighed as well.
   for (std::string_view pool : {"MudPool", "SlushPool", "IcePool", "Puddle"}) {
