@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/audio/AudioClip.h"
 #include "games/cars/mud/SoundMudWater.h"
 #include "games/cars/mud/WaterSimulationCars.h"
@@ -411,6 +413,46 @@ TEST_F(MudTest, WithRingsTheSurfaceKeepsStillAndWhatEntersSplashesAtOnce) {
   Step(3);
   EXPECT_EQ(Splashes(), before + 1);
   EXPECT_TRUE(Get<WaterRipples>("Pool").IsMoving());
+}
+
+// The town's mud, eight units wide: a block that drops in and stays puts two square units aside,
+// and the surface rises a quarter towards its new level, then calms five seconds after.
+TEST_F(MudTest, TheTownsMudRisesUnderWhatDropsInAndCalmsAgain) {
+  LoadYaml(R"(
+- {template: cars/mud/MudPool, name: Pool}
+- {name: Block, position: [0, 1.2], components: [{Body: {type: Kinematic, velocity: [0, -6]}}, {BoxCollider: {size: [2, 2]}}]}
+)");
+  RunUntil([] { return At("Block") <= 0; }, 1);
+  Get<Body>("Block").SetVelocity({0, 0});
+  Get("Block").SetPosition({0, 0, 0});
+  RunFor(3);
+  ASSERT_TRUE(Mud().IsSimulating());
+  std::vector<float> surface = Surface();
+  float mean = std::accumulate(surface.begin(), surface.end(), 0.f) / surface.size();
+  EXPECT_NEAR(mean, 0.25f, 0.05f);
+  RunFor(3);
+  EXPECT_FALSE(Mud().IsSimulating());
+  surface = Surface();
+  RunFor(1);
+  EXPECT_EQ(Surface(), surface);
+}
+
+// The tank of the parts' scene shows a pool of space with depth: the ball dropped into it is felt
+// by the spheres, and the waves it makes run back along the tank's top.
+TEST_F(MudTest, TheTankFeelsTheDroppedBallWithSpheresAndItsTopFollows) {
+  LoadScene("carsparts/CarsParts");
+  auto& tank = Get<WaterSimulationCars>("Tank");
+  ASSERT_TRUE(Get<WaterPool>("Tank").HasDepth());
+  Get<Body>("Ball").SetType(BodyType::Dynamic);
+  ASSERT_TRUE(RunUntil([&] { return tank.IsSimulating(); }, 2));
+  RunFor(0.3f);
+  int n = tank.SurfaceCount();
+  float deepest = 0;
+  for (int i = 0; i < n; ++i) deepest = std::min(deepest, tank.SurfaceHeight(i));
+  EXPECT_LT(deepest, -0.01f);
+  std::span<const Vertex> top = Get<WaterPool>("Tank").TopMesh()->Vertices();
+  ASSERT_EQ(top.size(), 4u * n);
+  for (int i = 0; i < n; ++i) EXPECT_EQ(top[3 * n + i].position.y, tank.SurfaceHeight(i)) << i;
 }
 
 TEST_F(MudTest, EveryPoolWeighsACarByItsBoxAlone) {
