@@ -1,4 +1,5 @@
 #include "engine/render/renderers/SortingGroup.h"
+#include "games/boats/toys/IslandObjects.h"
 #include "games/boats/toys/Props.h"
 #include "support/EngineTest.h"
 
@@ -215,6 +216,24 @@ TEST_F(BoatSeaTreatsTest, StatisticsMeasureTheFrameRateEachInterval) {
 )");
   RunFor(0.6f);
   EXPECT_GT(Get<Statistics>("Stats").Fps(), 0);
+}
+
+TEST_F(BoatSeaTreatsTest, ANookIsEmptiedOnlyOnceItsStartToyHasGoneElsewhere) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Shelf
+  children: [{name: Nook, components: [BoxCollider: {trigger: true, size: [1, 1]}, DropToIsland: {_autoFillTemplate: boats/ToyDuck}]}]
+- name: Hold
+)");
+  Step();
+  auto& nook = Get<DropToIsland>("Shelf/Nook");
+  ASSERT_TRUE(nook.Dropped());
+  nook.MakeDroppedNull();
+  EXPECT_TRUE(nook.Dropped());
+  // Loaded away without a finger dragging it out, as the boat's hold takes it.
+  nook.Dropped()->Object().SetParent(&Get("Hold"));
+  nook.MakeDroppedNull();
+  EXPECT_FALSE(nook.Dropped());
 }
 
 }  // namespace
