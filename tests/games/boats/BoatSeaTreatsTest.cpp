@@ -1,27 +1,13 @@
+#include "BoatNearProps.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "games/boats/toys/IslandObjects.h"
 #include "games/boats/toys/Props.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace Boats;
 
-// A boat that gravity leaves alone, far from the props until it is moved to them.
-constexpr std::string_view Boat = R"(
-- name: Boat
-  tag: Boat
-  position: [-30, 0]
-  components: [Body: {gravityScale: 0, mass: 1}, BoxCollider: {size: [1, 1]}]
-)";
-
-class BoatSeaTreatsTest : public EngineTest {
- protected:
-  static void MoveBoat(Vec2 to) {
-    Get("Boat").SetPosition({to, 0});
-    Get<Body>("Boat").SetPosition(to);
-  }
-};
+class BoatSeaTreatsTest : public BoatNearPropsTest {};
 
 TEST_F(BoatSeaTreatsTest, TheVolumeGrowsAsTheTargetNearsWithinItsBounds) {
   LoadYaml(std::string(Boat) + R"(
