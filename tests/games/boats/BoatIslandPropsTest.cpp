@@ -1,27 +1,12 @@
 #include "games/boats/islands/IslandProps.h"
 
-#include "support/EngineTest.h"
+#include "BoatNearProps.h"
 
 namespace {
 
 using namespace Boats;
 
-// A boat that gravity leaves alone, far from the props until it is moved to them.
-constexpr std::string_view Boat = R"(
-- name: Boat
-  tag: Boat
-  position: [-30, 0]
-  components: [Body: {gravityScale: 0, mass: 1}, BoxCollider: {size: [2, 1]}]
-)";
-
-class BoatIslandPropsTest : public EngineTest {
- protected:
-  static void MoveBoat(Vec2 to) {
-    Get("Boat").SetPosition({to, 0});
-    Get<Body>("Boat").SetPosition(to);
-    Get<Body>("Boat").SetVelocity({0, 0});
-  }
-};
+class BoatIslandPropsTest : public BoatNearPropsTest {};
 
 TEST_F(BoatIslandPropsTest, TheHedgehogBlowsTheBoatOnAndThenRestsForFiveSeconds) {
   LoadYaml(std::string(Boat) + R"(

@@ -1,0 +1,53 @@
+#include "games/boats/islands/SandParticles.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Boats;
+
+class BoatSandTest : public EngineTest {};
+
+TEST_F(BoatSandTest, ABoatScrapingABankKeepsThePlumeAtTheContactUntilItLeaves) {
+  LoadYaml(R"(
+- name: Bank
+  tag: Sand
+  components: [BoxCollider: {size: [20, 1]}, SandParticles: {_sandParticles: Plume, _sandCollideParticles: Puff}]
+  children:
+    - {name: Plume, components: [ParticleSystem: {rate: 20, emitting: true}]}
+    - {name: Puff, components: [ParticleSystem: {autoPlay: false, burst: 5}]}
+- name: Boat
+  tag: Boat
+  position: [-3, 1.2]
+  components: [Body: {gravityScale: 0}, BoxCollider: {size: [2, 1]}]
+- name: Log
+  position: [6, 1.2]
+  components: [Body: {gravityScale: 0}, BoxCollider: {size: [1, 1]}]
+)");
+  auto& plume = Get<ParticleSystem>("Bank/Plume");
+  auto& puff = Get<ParticleSystem>("Bank/Puff");
+  auto& boat = Get<Body>("Boat");
+  Step();
+  EXPECT_FALSE(plume.IsEmitting());
+  // Something other than the boat throws up no sand.
+  Get<Body>("Log").SetVelocity({0, -3});
+  RunFor(0.3f);
+  EXPECT_FALSE(puff.IsPlaying());
+  EXPECT_FALSE(plume.IsEmitting());
+
+  boat.SetVelocity({0, -3});
+  RunUntil([&] { return plume.IsEmitting(); }, 1);
+  ASSERT_TRUE(plume.IsEmitting());
+  EXPECT_TRUE(puff.IsPlaying());
+  const Vec3 struck = puff.Object().Position();
+  EXPECT_NEAR(struck.y, 0.5f, 0.2f);
+  // Scraping along, the plume goes with the contact.
+  boat.SetVelocity({4, 0});
+  RunFor(0.5f);
+  EXPECT_TRUE(plume.IsEmitting());
+  EXPECT_GT(plume.Object().Position().x, struck.x + 0.5f);
+  boat.SetVelocity({0, 6});
+  RunFor(0.5f);
+  EXPECT_FALSE(plume.IsEmitting());
+}
+
+}  // namespace
