@@ -477,7 +477,7 @@ TEST_F(FlightOnBroomPlaceTest,
   LoadYaml(std::string(Stage) + R"(
 - name: Sky
   components:
-    - MeshRenderer: {mesh: quad, material: {shader: spellnook/flight/FlightSky, properties: {_ColorTop: "#000000", _ColorMidTop: "#000000", _ColorMidBot: "#000000", _ColorBot: "#000000"}}}
+    - MeshRenderer: {mesh: quad, material: {shader: SkyGradient, properties: {_ColorTop: "#000000", _ColorMidTop: "#000000", _ColorMidBot: "#000000", _ColorBot: "#000000"}}}
     - SkyColor: {changeDuration: 1}
 )");
   Step();

@@ -35,6 +35,18 @@ const BuiltInAsset builtIns[] = {
         vec3 grey = vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11)));
         return vec4(mix(texel.rgb, grey, _Amount), texel.a) * tint;
       })"),
+    // A sky of four colours from the top down, blended softly into each other.
+    BuiltIn("SkyGradient", R"(
+      uniform vec4 _ColorTop = vec4(0.16, 0.14, 0.36, 1.0);
+      uniform vec4 _ColorMidTop = vec4(0.33, 0.27, 0.6, 1.0);
+      uniform vec4 _ColorMidBot = vec4(0.72, 0.5, 0.75, 1.0);
+      uniform vec4 _ColorBot = vec4(0.98, 0.8, 0.62, 1.0);
+      vec4 Shade() {
+        float t = clamp(uv.y, 0.0, 1.0);
+        vec4 low = mix(_ColorBot, _ColorMidBot, smoothstep(0.0, 0.4, t));
+        vec4 high = mix(_ColorMidTop, _ColorTop, smoothstep(0.6, 1.0, t));
+        return Premultiply(mix(low, high, smoothstep(0.3, 0.7, t)));
+      })"),
 };
 
 // What follows `start` in the line, if it begins so.
