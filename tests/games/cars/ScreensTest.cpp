@@ -4,6 +4,7 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "games/cars/ui/SceneControls.h"
+#include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -102,3 +103,27 @@ TEST(CarsMiscTest, ColoursGoToSixHexadecimalDigitsAndBack) {
 }
 
 }  // namespace
+
+// The town's name goes to the track with the first tap; a second tap, before the load, is lost.
+TEST_F(CarsScreensTest, AMapPieceHandsItsTownOnAndOpensItOnce) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- {name: Manager, components: [GlobalSceneManager: {loadingScreen: Cover}], children: [name: Cover]}
+- {name: Town, components: [Cars.MapPieceButton: {referenceLoadScene: City, locationNameAnalytics: City}]}
+- {name: Snow, components: [Cars.MapPieceButton: {referenceLoadScene: City_Xmas, locationNameAnalytics: City_Xmas}]}
+)",
+           "Map");
+  Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
+  std::vector<std::string> loaded;
+  scenes->AnySceneLoadCompleted.Add(this, [&] { loaded.push_back(scenes->CurrentSceneName()); });
+  Signals::Get<ToggleLoadingScreenSignal>().Dispatch(false);
+  RunUntil([&] { return scenes->IsLoadingScreenHidden; }, 5);
+  Get<MapPieceButton>("Town").OnClick();
+  Get<MapPieceButton>("Town").OnClick();
+  Get<MapPieceButton>("Snow").OnClick();
+  EXPECT_EQ(UserPreferences::Instance()->currentGameLocationKey, "City");
+  RunUntil([&] { return !loaded.empty(); }, 10);
+  Step(30);
+  EXPECT_EQ(loaded, std::vector<std::string>{"City"});
+  scenes->AnySceneLoadCompleted.RemoveAllOf(this);
+}
