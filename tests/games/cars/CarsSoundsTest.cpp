@@ -120,3 +120,39 @@ TEST_F(CarsSoundsTest, TheSharedPlayerTapsWithItsOwnSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a scene's events call: each plays only what it has, and the penguin only once it speaks.
+TEST_F(CarsSoundsTest, CalledSoundsPlayOnlyWhatTheyHave) {
+  LoadYaml(R"(
+- {name: Sounds, components: [AudioSource, Cars.SoundsPlayer]}
+- {name: Button, components: [BtnSound: {clickSound: cars/sounds/tap}]}
+- {name: Mute, components: [BtnSound]}
+- {name: Voices, components: [SoundWithVolume: {clips: [cars/sounds/wow], volume: 0.5}]}
+- {name: Penguin, components: [PenguinSounds: {clips: [cars/sounds/coo]}]}
+- {name: Radio, components: [AudioSource, VolumeDown]}
+)");
+  Step();
+  heard.clear();
+  Get<BtnSound>("Button").PlayClick();
+  Get<BtnSound>("Mute").PlayClick();
+  Get<SoundWithVolume>("Voices").PlaySoundClip(1);
+  Get<SoundWithVolume>("Voices").PlaySoundClip(-1);
+  Get<PenguinSounds>("Penguin").PlaySoundClip(0);
+  EXPECT_EQ(heard, std::vector<std::string>{"tap"});
+
+  Get<SoundWithVolume>("Voices").PlaySoundClip(0);
+  Get<PenguinSounds>("Penguin").EnableSound();
+  Get<PenguinSounds>("Penguin").PlaySoundClip(0);
+  Get<PenguinSounds>("Penguin").PlaySoundClip(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"tap", "wow", "coo"}));
+
+  auto& radio = Get<AudioSource>("Radio");
+  Get<VolumeDown>("Radio").ChangeVolume();
+  EXPECT_FLOAT_EQ(radio.Volume(), 0.4f);
+  Get<VolumeDown>("Radio").ResetVolume();
+  EXPECT_FLOAT_EQ(radio.Volume(), 1);
+}
+
+}  // namespace
