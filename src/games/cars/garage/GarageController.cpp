@@ -9,6 +9,7 @@
 #include "games/cars/garage/PaintTools.h"
 #include "games/cars/garage/Stickers.h"
 #include "games/cars/list/CarListMotion.h"
+#include "games/cars/screens/Screens.h"
 #include "games/cars/ui/CarManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
@@ -24,11 +25,11 @@ Task<> GarageController::StartUp() {
   Ref<CarView> view = data ? data->currentCarView : Ref<CarView>();
   if (!view) {
     Log::Error("Car is null in Garage");
-    Signals::Get<ToggleLoadingScreenSignal>().Dispatch(false);
+    LoadingScreen::HideCurrent();
     co_return;
   }
   SetupCar(*view);
-  Signals::Get<ToggleLoadingScreenSignal>().Dispatch(false);
+  LoadingScreen::HideCurrent();
   co_await engine::NextFrame();
   co_await engine::NextFrame();
   if (!view) co_return;

@@ -3,6 +3,7 @@
 #include "analytics/AppTrackZolt.h"
 #include "content/packs/DownloadableGame.h"
 #include "engine/describe/Enum.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/cars/ConstantsCars.h"
 #include "games/cars/car/CarData.h"
 #include "games/cars/car/CarWheel.h"
@@ -50,11 +51,28 @@ void CarListItem::OnSetInMemoryComplete() {
   }
 }
 
+void MapPieceButton::OnCreate() {
+  _currentMaterial = Object().GetComponent<engine::SpriteRenderer>();
+  if (_currentMaterial) _startColor = _currentMaterial->GetColor();
+}
+
+void MapPieceButton::OnPointerEnter() {
+  if (_currentMaterial) _currentMaterial->SetColor(PRESSED_BTN_MATERIAL_COLOR);
+}
+
+void MapPieceButton::OnPointerExit() {
+  if (_currentMaterial) _currentMaterial->SetColor(_startColor);
+}
+
 // The first click only: a second one, before the loading screen is up, would load twice.
 void MapPieceButton::OnClick() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (_isClicked || !scenes || !scenes->IsLoadingScreenHidden) return;
   _isClicked = true;
+  UserPreferences& preferences = *UserPreferences::Instance();
+  preferences.currentGameLocation = locationReference;
+  preferences.currentGameLocationBackground = locationBackgroundReference;
+  preferences.currentGameLocationKey = locationNameAnalytics;
   AppTrackZolt& tracker = AppTrackZolt::Current();
   tracker.NameOfObject = locationNameAnalytics;
   tracker.SendEventWithThreeParams(AppTrackZolt::TapOnMiniGameEvent);

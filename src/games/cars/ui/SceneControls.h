@@ -7,6 +7,10 @@
 #include "engine/Engine.h"
 #include "shell/services/preferences/IslandType.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace Cars {
 
 // The key of the garage of the car that was picked last.
@@ -33,18 +37,29 @@ class CarListItem : public Component {
                    Operations(OnClick));
 };
 
-// A route on the map: a tap opens its track.
+// A route on the map: a finger over it colours it, a tap hands its town to the track and opens it.
 class MapPieceButton : public Component {
  public:
+  void OnPointerEnter();
+  void OnPointerExit();
   void OnClick();
 
+  static constexpr Color PRESSED_BTN_MATERIAL_COLOR{1.0f, 0.611f, 0.196f, 1.0f};
+
  private:
+  void OnCreate() override;
+
   SceneKey referenceLoadScene;
+  TemplateKey locationReference, locationBackgroundReference;
   std::string locationNameAnalytics;
+  Ref<engine::SpriteRenderer> _currentMaterial;
+  Color _startColor;
   bool _isClicked = false;
 
-  ENGINE_COMPONENT(MapPieceButton, Component, Fields(referenceLoadScene, locationNameAnalytics),
-                   Operations(OnClick));
+  ENGINE_COMPONENT(MapPieceButton, Component,
+                   Fields(referenceLoadScene, locationReference, locationBackgroundReference,
+                          locationNameAnalytics),
+                   Operations(OnPointerEnter, OnPointerExit, OnClick));
 };
 
 // What the scenes' buttons call.
