@@ -720,6 +720,43 @@ TEST_F(SkyPlacesTest, TheSkyOverAPlaceStillCatchesTheFinger) {
   }
 }
 
+// The presents' place as it comes round again: an eaten candy hides until it appears again, like
+// the other presents, and an opened gift is back, shut, with its toy put away.
+TEST_F(SkyPlacesTest, ThePresentsPlaceIsWholeAgainWhenItComesRound) {
+  LoadYaml("[{name: Place, template: PlanesPresents}, {name: Hero}]");
+  auto shown = [&](std::string_view name) {
+    SceneObject& object = Get(name);
+    return object.IsActive() && object.WorldScale().x > 0.1f;
+  };
+  RunFor(1);
+  ASSERT_FALSE(shown("Place/Candy"));
+  ASSERT_FALSE(shown("Place/Cupcake"));
+  for (std::string_view present : {"Place/Candy", "Place/Cupcake"}) {
+    SCOPED_TRACE(present);
+    auto& content = Get<PresentContent>(present);
+    content.Appear();
+    if (present == "Place/Candy") Get<Presents::PresentRandomColor>(present).SetPresentColor();
+    RunFor(1);
+    EXPECT_TRUE(shown(present));
+    content.GivePresent();
+    Get(present).SetParent(&Get("Hero"));
+    content.OnGrabCompleted();
+    RunFor(1);
+    EXPECT_FALSE(shown(present)) << "back in its place, it waits to appear again";
+  }
+
+  Get<Animator>("Place/Gift").SetTrigger("Open");
+  RunFor(1);
+  ASSERT_FALSE(Get("Place/Gift").IsActive());
+  ASSERT_TRUE(Get("Place/Toy").IsActive());
+  Get("Place").SetActive(false);
+  Step();
+  Get("Place").SetActive(true);
+  RunFor(1);
+  EXPECT_TRUE(shown("Place/Gift"));
+  EXPECT_FALSE(Get("Place/Toy").IsActive());
+}
+
 // However the piñata swings, its string runs from the cloud down to where the piñata hangs.
 TEST_F(SkyPlacesTest, ThePinataSwingsOnItsStringWithoutTearingIt) {
   LoadYaml("[{name: Place, template: PlanesPinata}]");
