@@ -670,10 +670,26 @@ class SkyPlacesTest : public EngineTest {
   SkyPlacesTest() { UseBuiltContent(); }
 };
 
+// The places of the planes world: every template of the pack's props and world blocks.
+std::vector<std::string> PlanesPlaces() {
+  std::vector<std::string> places;
+  for (const auto& pack : Assets::Packs()) {
+    if (pack->name != "planes") continue;
+    auto templates = pack->entries.find(std::string(Template::Kind));
+    if (templates == pack->entries.end()) continue;
+    for (const std::string& name : templates->second) {
+      if (name.starts_with("props/") || name.starts_with("world/")) places.push_back(name);
+    }
+  }
+  return places;
+}
+
 // A finger on the sky steers the plane, also over a place: where nothing is drawn, the sky catches
 // it, not a place's plane trigger.
 TEST_F(SkyPlacesTest, TheSkyOverAPlaceStillCatchesTheFinger) {
-  for (std::string_view place : {"PlanesPinata", "PlanesPresents", "PlanesReactions"}) {
+  std::vector<std::string> places = PlanesPlaces();
+  ASSERT_GT(places.size(), 20u);
+  for (const std::string& place : places) {
     SCOPED_TRACE(place);
     LoadYaml(R"(
 - name: Camera
@@ -683,10 +699,10 @@ TEST_F(SkyPlacesTest, TheSkyOverAPlaceStillCatchesTheFinger) {
     - name: SkyCatcher
       position: [0, 0, 10]
       components: [BoxCollider: {size: [400, 300], trigger: true, touches: [], pick: {layer: Background}}]
-- {name: Place, template: )" +
-             std::string(place) + "}\n");
+- {name: Place, template: ")" +
+             place + "\"}\n");
     std::set<std::string> blocking;
-    for (float x = -26; x <= 38; x += 0.5f) {
+    for (float x = -46; x <= 58; x += 0.5f) {
       for (float y = -6; y <= 22; y += 0.5f) {
         Vec3 at{x, y, 0};
         Ref<SceneObject> picked = Picking::At(Camera::Main()->WorldToScreen(at)).object;
@@ -702,6 +718,43 @@ TEST_F(SkyPlacesTest, TheSkyOverAPlaceStillCatchesTheFinger) {
     }
     EXPECT_THAT(blocking, testing::IsEmpty());
   }
+}
+
+// The presents' place as it comes round again: an eaten candy hides until it appears again, like
+// the other presents, and an opened gift is back, shut, with its toy put away.
+TEST_F(SkyPlacesTest, ThePresentsPlaceIsWholeAgainWhenItComesRound) {
+  LoadYaml("[{name: Place, template: PlanesPresents}, {name: Hero}]");
+  auto shown = [&](std::string_view name) {
+    SceneObject& object = Get(name);
+    return object.IsActive() && object.WorldScale().x > 0.1f;
+  };
+  RunFor(1);
+  ASSERT_FALSE(shown("Place/Candy"));
+  ASSERT_FALSE(shown("Place/Cupcake"));
+  for (std::string_view present : {"Place/Candy", "Place/Cupcake"}) {
+    SCOPED_TRACE(present);
+    auto& content = Get<PresentContent>(present);
+    content.Appear();
+    if (present == "Place/Candy") Get<Presents::PresentRandomColor>(present).SetPresentColor();
+    RunFor(1);
+    EXPECT_TRUE(shown(present));
+    content.GivePresent();
+    Get(present).SetParent(&Get("Hero"));
+    content.OnGrabCompleted();
+    RunFor(1);
+    EXPECT_FALSE(shown(present)) << "back in its place, it waits to appear again";
+  }
+
+  Get<Animator>("Place/Gift").SetTrigger("Open");
+  RunFor(1);
+  ASSERT_FALSE(Get("Place/Gift").IsActive());
+  ASSERT_TRUE(Get("Place/Toy").IsActive());
+  Get("Place").SetActive(false);
+  Step();
+  Get("Place").SetActive(true);
+  RunFor(1);
+  EXPECT_TRUE(shown("Place/Gift"));
+  EXPECT_FALSE(Get("Place/Toy").IsActive());
 }
 
 // However the piñata swings, its string runs from the cloud down to where the piñata hangs.

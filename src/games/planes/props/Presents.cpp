@@ -50,11 +50,11 @@ void PresentRandomColor::OnCreate() {
   _initialParent = Object().Parent();
   _candyAnimator = GetComponent<Animator>();
   _spriteRenderer = _candyColor->GetComponent<SpriteRenderer>();
-  if (_candyAnimator) _candyAnimator->SetEnabled(false);
 }
 
 void PresentRandomColor::SetPresentColor() {
   if (_appeared || _colors.empty()) return;
+  // Its animator runs all along: stopped, it would leave the candy in sight before it appears.
   if (_candyAnimator) _candyAnimator->SetEnabled(true);
   _appeared = true;
   if (_spriteRenderer) {
@@ -65,7 +65,6 @@ void PresentRandomColor::SetPresentColor() {
 
 void PresentRandomColor::OnParentChanged() {
   if (!_appeared || Object().Parent() != _initialParent) return;
-  if (_candyAnimator) _candyAnimator->SetEnabled(false);
   _appeared = false;
 }
 
@@ -77,6 +76,11 @@ void GiftToyOpen::OnPointerClick(PointerEvent& event) {
   // By name: a click on another object of the same name opens it too.
   Ref<SceneObject> under = event.hit.object ? event.hit.object : event.pressHit.object;
   if (under && under->Name() == Object().Name()) _onGiftOpen();
+}
+
+void GiftToyPlace::OnEnable() {
+  if (_toy) _toy->SetActive(false);
+  if (_gift) _gift->SetActive(true);
 }
 
 }  // namespace Planes

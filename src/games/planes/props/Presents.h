@@ -76,4 +76,14 @@ class GiftToyOpen : public Component, public PointerClickHandler {
                    Operations(ShowGift, DisableThisObject));
 };
 
+// The gift's place: each time it is switched on, the gift is back, shut, and its toy put away.
+class GiftToyPlace : public Component {
+ private:
+  void OnEnable() override;
+
+  Ref<SceneObject> _gift, _toy;
+
+  ENGINE_COMPONENT(GiftToyPlace, Component, Fields(_gift, _toy));
+};
+
 }  // namespace Planes
