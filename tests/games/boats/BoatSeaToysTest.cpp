@@ -1,4 +1,5 @@
 #include "engine/render/view/Camera.h"
+#include "games/boats/props/BoatSceneController.h"
 #include "games/boats/toys/IslandObjects.h"
 #include "games/boats/toys/Pinata.h"
 #include "games/boats/toys/SeaToys.h"
@@ -35,6 +36,34 @@ TEST_F(BoatSeaToysTest, ACurrentPushesEachRubberToyByItsOwnBody) {
   RunFor(0.5f);
   for (const Ref<Body>& duck : ducks)
     EXPECT_GT(duck->Velocity().x, 1) << duck->Object().Position().x;
+}
+
+TEST_F(BoatSeaToysTest, AGiftBoxLiftsOpensAndHandsItsGrownToyToTheSea) {
+  LoadYaml(R"(
+- {name: Controller, components: [BoatSceneController: {bouyContainer: /Buoys}]}
+- {name: Buoys}
+- name: Box
+  position: [0, -1]
+  components: [Body: {gravityScale: 0}, BoxCollider: {size: [1, 1]}]
+  children:
+    - {name: Gift, components: [GiftBoxOpen: {_gifts: [ToyBall], _move_Ease: OutQuad}]}
+)");
+  SceneObject& box = Get("Box");
+  Get<GiftBoxOpen>("Box/Gift").OpenGiftBox();
+  RunFor(0.25f);
+  // Halfway through the lift, eased out, the box has risen three quarters of the way.
+  EXPECT_NEAR(box.Position().y, -1 + 0.75f * GiftBoxOpen::Lift, 0.2f);
+  RunFor(2.5f);
+  ASSERT_EQ(box.ChildCount(), 2);
+  SceneObject& gift = *box.Child(1);
+  EXPECT_FALSE(gift.GetComponent<Collider>()->IsEnabled());
+  EXPECT_EQ(gift.GetComponent<Body>()->Type(), BodyType::Kinematic);
+  RunFor(2);
+  // Grown, it floats free in the sea's container and the box is gone.
+  EXPECT_EQ(&*gift.Parent(), &Get("Buoys"));
+  EXPECT_TRUE(gift.GetComponent<Collider>()->IsEnabled());
+  EXPECT_EQ(gift.GetComponent<Body>()->Type(), BodyType::Dynamic);
+  EXPECT_FALSE(box.IsActive());
 }
 
 TEST_F(BoatSeaToysTest, TheTornadoPullsToysDownAndFromFifteenLetsTheOneAtTheBottomGo) {
