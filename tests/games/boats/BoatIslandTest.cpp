@@ -135,6 +135,31 @@ TEST_F(BoatIslandTest, TenLooseToysMakeOneHeavyAndItGoesTwoSecondsLater) {
   EXPECT_EQ(objects.ChildCount(), 9);
 }
 
+TEST_F(BoatIslandTest, AWidenedLandingKeepsItsFirstWidthHoweverOftenTheBoatComesBy) {
+  Load(R"(
+- name: Landing
+  components: [BoxCollider: {trigger: true, size: [10, 4]}, OnBoatDetected: {_boxSizing: true}]
+- name: Plain
+  position: [0, 20]
+  components: [BoxCollider: {trigger: true, size: [10, 4]}, OnBoatDetected]
+)");
+  auto& landing = Get<OnBoatDetected>("Landing");
+  for (int pass = 0; pass < 3; ++pass) {
+    SailTo({0, 0});
+    RunFor(0.1f);
+    EXPECT_TRUE(landing.boatIn);
+    EXPECT_NEAR(Get<BoxCollider>("Landing").Size().x, 11, 1e-4);
+    SailTo({-40, 0});
+    RunFor(0.1f);
+    EXPECT_FALSE(landing.boatIn);
+    EXPECT_NEAR(Get<BoxCollider>("Landing").Size().x, 10, 1e-4) << pass;
+  }
+  SailTo({0, 20});
+  RunFor(0.1f);
+  EXPECT_TRUE(Get<OnBoatDetected>("Plain").boatIn);
+  EXPECT_EQ(Get<BoxCollider>("Plain").Size().x, 10);
+}
+
 TEST_F(BoatIslandTest, TheRopeSagsInItsMiddle) {
   EXPECT_EQ(IslandRope::Point({0, 0, 0}, {4, 0, 0}, -0.5f, 2, 5), Vec3(2, -0.25f, 0));
   EXPECT_EQ(IslandRope::Point({0, 0, 0}, {4, 0, 0}, -0.5f, 0, 5), Vec3(0));
