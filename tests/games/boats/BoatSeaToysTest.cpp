@@ -1,4 +1,5 @@
 #include "engine/render/view/Camera.h"
+#include "games/boats/islands/Island.h"
 #include "games/boats/props/BoatSceneController.h"
 #include "games/boats/toys/IslandObjects.h"
 #include "games/boats/toys/Pinata.h"
@@ -36,6 +37,34 @@ TEST_F(BoatSeaToysTest, ACurrentPushesEachRubberToyByItsOwnBody) {
   RunFor(0.5f);
   for (const Ref<Body>& duck : ducks)
     EXPECT_GT(duck->Velocity().x, 1) << duck->Object().Position().x;
+}
+
+TEST_F(BoatSeaToysTest, RubberToysHideWhileAnIslandIsOpenAndLetGoAtTheFinish) {
+  LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {size: 5}]
+- {name: Island, position: [20, 0], components: [Island]}
+)");
+  Ref<SceneObject> duck = Instantiate("RubberDuck", {.position = Vec3(1, 0, 0)});
+  duck->GetComponent<Body>()->SetGravityScale(0);
+  auto& drag = *duck->GetComponent<RubberToyDrag>();
+  Step();
+  Get<Island>("Island").Open();
+  EXPECT_FALSE(duck->IsActive());
+  Island::CloseIsland();
+  EXPECT_TRUE(duck->IsActive());
+  EXPECT_NEAR(duck->Position().x, 1, 1e-3);
+
+  drag.OnTouchBegan(Screen({1, 0, 0}), 0);
+  EXPECT_TRUE(drag.Joint()->IsEnabled());
+  FinishShared::onFinish();
+  EXPECT_FALSE(drag.Joint()->IsEnabled());
+  drag.OnTouchEnded(Screen({1, 0, 0}), 0);
+  drag.OnTouchBegan(Screen({1, 0, 0}), 0);
+  EXPECT_FALSE(drag.Joint()->IsEnabled());
+  EXPECT_FALSE(drag.IsTouching());
 }
 
 TEST_F(BoatSeaToysTest, AGiftBoxLiftsOpensAndHandsItsGrownToyToTheSea) {
