@@ -10,6 +10,14 @@ namespace {
 
 using namespace Boats;
 
+// The camera that touches are seen through.
+constexpr std::string_view MainCamera = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {size: 5}]
+)";
+
 class BoatSeaToysTest : public EngineTest {
  protected:
   BoatSeaToysTest() { UseBuiltContent(); }
@@ -40,11 +48,7 @@ TEST_F(BoatSeaToysTest, ACurrentPushesEachRubberToyByItsOwnBody) {
 }
 
 TEST_F(BoatSeaToysTest, RubberToysHideWhileAnIslandIsOpenAndLetGoAtTheFinish) {
-  LoadYaml(R"(
-- name: Camera
-  tag: MainCamera
-  position: [0, 0, -10]
-  components: [Camera: {size: 5}]
+  LoadYaml(std::string(MainCamera) + R"(
 - {name: Island, position: [20, 0], components: [Island]}
 )");
   Ref<SceneObject> duck = Instantiate("RubberDuck", {.position = Vec3(1, 0, 0)});
@@ -132,11 +136,7 @@ TEST_F(BoatSeaToysTest, TheTornadoPullsToysDownAndFromFifteenLetsTheOneAtTheBott
 }
 
 TEST_F(BoatSeaToysTest, TheTornadosFootGivesCaughtToysBackLastCaughtFirst) {
-  LoadYaml(R"(
-- name: Camera
-  tag: MainCamera
-  position: [0, 0, -10]
-  components: [Camera: {size: 5}]
+  LoadYaml(std::string(MainCamera) + R"(
 - name: Eye
   components: [BoxCollider: {trigger: true, size: [4, 4]}, ObjectDragPhysicsDisabler]
 )");
@@ -196,11 +196,7 @@ TEST_F(BoatSeaToysTest, APinataCountsTapsOnlyOnItsOpenIslandAndHitsLeftAndRight)
 }
 
 TEST_F(BoatSeaToysTest, ADispenserOffersOneToyAtATimeAndClearsOnlyItsOwnTakenToys) {
-  LoadYaml(R"(
-- name: Camera
-  tag: MainCamera
-  position: [0, 0, -10]
-  components: [Camera: {size: 5}]
+  LoadYaml(std::string(MainCamera) + R"(
 - name: Elsewhere
 - name: Spot
 - name: Basket
