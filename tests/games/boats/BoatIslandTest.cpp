@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "games/boats/boat/BoatDrag.h"
+#include "games/boats/boat/BoatFloat.h"
 #include "games/boats/islands/IslandsGeneration.h"
 #include "games/boats/voyage/BoatsManager.h"
 #include "support/EngineTest.h"
@@ -133,6 +134,74 @@ TEST_F(BoatIslandTest, TenLooseToysMakeOneHeavyAndItGoesTwoSecondsLater) {
   EXPECT_EQ(objects.ChildCount(), 10);
   RunFor(0.2f);
   EXPECT_EQ(objects.ChildCount(), 9);
+}
+
+TEST_F(BoatIslandTest, AHeldIslandPushesTheBoatAndATappedOneOpens) {
+  Load(R"(
+- {name: Sea, components: [BoatFloat]}
+- name: A
+  position: [-30, 3]
+  components:
+    - Island
+    - BoxCollider: {trigger: true, size: [4, 2]}
+    - OnObjectClick: {_onClick: [{target: ., call: Island.Open}]}
+)");
+  auto& tap = Get<OnObjectClick>("A");
+  // Let go before the hold counts: neither a push nor an opening.
+  tap.OnTouchBegan({100, 100, 0}, 0);
+  RunFor(0.15f);
+  tap.OnTouchEnded({100, 100, 0}, 0);
+  RunFor(0.2f);
+  EXPECT_FALSE(BoatFloat::Floating);
+  EXPECT_EQ(Island::Current(), nullptr);
+
+  tap.OnTouchBegan({100, 100, 0}, 0);
+  RunFor(0.25f);
+  EXPECT_TRUE(BoatFloat::Floating);
+  tap.OnTouchEnded({100, 100, 0}, 0);
+  EXPECT_FALSE(BoatFloat::Floating);
+  EXPECT_EQ(Island::Current(), nullptr);
+
+  // A click before the boat is out of its garage does nothing; after, it opens the island and the
+  // touch never pushes.
+  BoatsManager::instance->isBoatInitialized = false;
+  tap.OnTouchBegan({100, 100, 0}, 0);
+  tap.OnTouchEnded({100, 100, 0}, 0);
+  tap.OnClick();
+  EXPECT_EQ(Island::Current(), nullptr);
+  BoatsManager::instance->isBoatInitialized = true;
+  tap.OnTouchBegan({100, 100, 0}, 0);
+  RunFor(0.1f);
+  tap.OnTouchEnded({100, 100, 0}, 0);
+  tap.OnClick();
+  RunFor(0.2f);
+  EXPECT_EQ(Island::Current(), &Get<Island>("A"));
+  EXPECT_FALSE(BoatFloat::Floating);
+}
+
+TEST_F(BoatIslandTest, AWidenedLandingKeepsItsFirstWidthHoweverOftenTheBoatComesBy) {
+  Load(R"(
+- name: Landing
+  components: [BoxCollider: {trigger: true, size: [10, 4]}, OnBoatDetected: {_boxSizing: true}]
+- name: Plain
+  position: [0, 20]
+  components: [BoxCollider: {trigger: true, size: [10, 4]}, OnBoatDetected]
+)");
+  auto& landing = Get<OnBoatDetected>("Landing");
+  for (int pass = 0; pass < 3; ++pass) {
+    SailTo({0, 0});
+    RunFor(0.1f);
+    EXPECT_TRUE(landing.boatIn);
+    EXPECT_NEAR(Get<BoxCollider>("Landing").Size().x, 11, 1e-4);
+    SailTo({-40, 0});
+    RunFor(0.1f);
+    EXPECT_FALSE(landing.boatIn);
+    EXPECT_NEAR(Get<BoxCollider>("Landing").Size().x, 10, 1e-4) << pass;
+  }
+  SailTo({0, 20});
+  RunFor(0.1f);
+  EXPECT_TRUE(Get<OnBoatDetected>("Plain").boatIn);
+  EXPECT_EQ(Get<BoxCollider>("Plain").Size().x, 10);
 }
 
 TEST_F(BoatIslandTest, TheRopeSagsInItsMiddle) {

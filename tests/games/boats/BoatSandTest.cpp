@@ -1,3 +1,4 @@
+#include "games/boats/islands/IslandsGeneration.h"
 #include "games/boats/islands/SandParticles.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +49,43 @@ TEST_F(BoatSandTest, ABoatScrapingABankKeepsThePlumeAtTheContactUntilItLeaves) {
   boat.SetVelocity({0, 6});
   RunFor(0.5f);
   EXPECT_FALSE(plume.IsEmitting());
+}
+
+TEST_F(BoatSandTest, PiecesNearTheEndsOfTheRouteLoseTheirIslandsAndAttractions) {
+  std::string yaml =
+      "- name: Floor\n  components: [RandomSandGenerator: {_intervalSand: [/P59, /P60, /P900, "
+      "/P901]}]\n";
+  for (int x : {59, 60, 900, 901}) {
+    yaml += fmt::format(R"(- name: P{0}
+  position: [{0}, 0]
+  components: [ChangeDecoration: {{decoration: [V{0}]}}]
+  children:
+    - name: V{0}
+      active: false
+      children:
+        - {{name: Spawn, components: [IslandSpawn]}}
+        - {{name: Entertainment}}
+)",
+                        x);
+  }
+  LoadYaml(yaml);
+  std::vector<float> spawns, places;
+  for (const Ref<SceneObject>& spawn : RandomSandGenerator::instance->islandSpawns)
+    spawns.push_back(spawn->Position().x);
+  std::ranges::sort(spawns);
+  EXPECT_EQ(spawns, (std::vector<float>{60, 900}));
+  // Every piece is on one of the places, and each shows its variant, with the attraction only
+  // away from the ends.
+  for (int x : {59, 60, 900, 901}) {
+    SceneObject& piece = Get(fmt::format("P{}", x));
+    places.push_back(piece.Position().x);
+    EXPECT_TRUE(piece.Child(0)->IsActive());
+    float at = piece.Position().x;
+    EXPECT_EQ(Get(fmt::format("P{}/V{}/Entertainment", x, x)).IsActive(), at >= 60 && at <= 900)
+        << at;
+  }
+  std::ranges::sort(places);
+  EXPECT_EQ(places, (std::vector<float>{59, 60, 900, 901}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/render/view/Camera.h"
+#include "games/boats/islands/Island.h"
+#include "games/boats/props/BoatSceneController.h"
 #include "games/boats/toys/IslandObjects.h"
 #include "games/boats/toys/Pinata.h"
 #include "games/boats/toys/SeaToys.h"
@@ -7,6 +9,14 @@
 namespace {
 
 using namespace Boats;
+
+// The camera that touches are seen through.
+constexpr std::string_view MainCamera = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {size: 5}]
+)";
 
 class BoatSeaToysTest : public EngineTest {
  protected:
@@ -35,6 +45,58 @@ TEST_F(BoatSeaToysTest, ACurrentPushesEachRubberToyByItsOwnBody) {
   RunFor(0.5f);
   for (const Ref<Body>& duck : ducks)
     EXPECT_GT(duck->Velocity().x, 1) << duck->Object().Position().x;
+}
+
+TEST_F(BoatSeaToysTest, RubberToysHideWhileAnIslandIsOpenAndLetGoAtTheFinish) {
+  LoadYaml(std::string(MainCamera) + R"(
+- {name: Island, position: [20, 0], components: [Island]}
+)");
+  Ref<SceneObject> duck = Instantiate("RubberDuck", {.position = Vec3(1, 0, 0)});
+  duck->GetComponent<Body>()->SetGravityScale(0);
+  auto& drag = *duck->GetComponent<RubberToyDrag>();
+  Step();
+  Get<Island>("Island").Open();
+  EXPECT_FALSE(duck->IsActive());
+  Island::CloseIsland();
+  EXPECT_TRUE(duck->IsActive());
+  EXPECT_NEAR(duck->Position().x, 1, 1e-3);
+
+  drag.OnTouchBegan(Screen({1, 0, 0}), 0);
+  EXPECT_TRUE(drag.Joint()->IsEnabled());
+  FinishShared::onFinish();
+  EXPECT_FALSE(drag.Joint()->IsEnabled());
+  drag.OnTouchEnded(Screen({1, 0, 0}), 0);
+  drag.OnTouchBegan(Screen({1, 0, 0}), 0);
+  EXPECT_FALSE(drag.Joint()->IsEnabled());
+  EXPECT_FALSE(drag.IsTouching());
+}
+
+TEST_F(BoatSeaToysTest, AGiftBoxLiftsOpensAndHandsItsGrownToyToTheSea) {
+  LoadYaml(R"(
+- {name: Controller, components: [BoatSceneController: {bouyContainer: /Buoys}]}
+- {name: Buoys}
+- name: Box
+  position: [0, -1]
+  components: [Body: {gravityScale: 0}, BoxCollider: {size: [1, 1]}]
+  children:
+    - {name: Gift, components: [GiftBoxOpen: {_gifts: [ToyBall], _move_Ease: OutQuad}]}
+)");
+  SceneObject& box = Get("Box");
+  Get<GiftBoxOpen>("Box/Gift").OpenGiftBox();
+  RunFor(0.25f);
+  // Halfway through the lift, eased out, the box has risen three quarters of the way.
+  EXPECT_NEAR(box.Position().y, -1 + 0.75f * GiftBoxOpen::Lift, 0.2f);
+  RunFor(2.5f);
+  ASSERT_EQ(box.ChildCount(), 2);
+  SceneObject& gift = *box.Child(1);
+  EXPECT_FALSE(gift.GetComponent<Collider>()->IsEnabled());
+  EXPECT_EQ(gift.GetComponent<Body>()->Type(), BodyType::Kinematic);
+  RunFor(2);
+  // Grown, it floats free in the sea's container and the box is gone.
+  EXPECT_EQ(&*gift.Parent(), &Get("Buoys"));
+  EXPECT_TRUE(gift.GetComponent<Collider>()->IsEnabled());
+  EXPECT_EQ(gift.GetComponent<Body>()->Type(), BodyType::Dynamic);
+  EXPECT_FALSE(box.IsActive());
 }
 
 TEST_F(BoatSeaToysTest, TheTornadoPullsToysDownAndFromFifteenLetsTheOneAtTheBottomGo) {
@@ -74,11 +136,7 @@ TEST_F(BoatSeaToysTest, TheTornadoPullsToysDownAndFromFifteenLetsTheOneAtTheBott
 }
 
 TEST_F(BoatSeaToysTest, TheTornadosFootGivesCaughtToysBackLastCaughtFirst) {
-  LoadYaml(R"(
-- name: Camera
-  tag: MainCamera
-  position: [0, 0, -10]
-  components: [Camera: {size: 5}]
+  LoadYaml(std::string(MainCamera) + R"(
 - name: Eye
   components: [BoxCollider: {trigger: true, size: [4, 4]}, ObjectDragPhysicsDisabler]
 )");
@@ -138,11 +196,7 @@ TEST_F(BoatSeaToysTest, APinataCountsTapsOnlyOnItsOpenIslandAndHitsLeftAndRight)
 }
 
 TEST_F(BoatSeaToysTest, ADispenserOffersOneToyAtATimeAndClearsOnlyItsOwnTakenToys) {
-  LoadYaml(R"(
-- name: Camera
-  tag: MainCamera
-  position: [0, 0, -10]
-  components: [Camera: {size: 5}]
+  LoadYaml(std::string(MainCamera) + R"(
 - name: Elsewhere
 - name: Spot
 - name: Basket

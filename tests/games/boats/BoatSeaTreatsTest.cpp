@@ -204,6 +204,15 @@ TEST_F(BoatSeaTreatsTest, StatisticsMeasureTheFrameRateEachInterval) {
   EXPECT_GT(Get<Statistics>("Stats").Fps(), 0);
 }
 
+TEST_F(BoatSeaTreatsTest, StatisticsWriteWholeFramesAndGroupTheirCountsInThrees) {
+  EXPECT_EQ(Statistics::FpsLine(59.6f), "60  FPS1");
+  EXPECT_EQ(Statistics::FpsLine(1234.4f), "1,234  FPS1");
+  EXPECT_EQ(Statistics::FpsLine(0.2f), "  FPS1");
+  EXPECT_EQ(Statistics::CountLine(0, "TRIS"), "0 TRIS");
+  EXPECT_EQ(Statistics::CountLine(999, "verts"), "999 verts");
+  EXPECT_EQ(Statistics::CountLine(1234567, "verts"), "1,234,567 verts");
+}
+
 TEST_F(BoatSeaTreatsTest, ANookIsEmptiedOnlyOnceItsStartToyHasGoneElsewhere) {
   UseBuiltContent();
   LoadYaml(R"(

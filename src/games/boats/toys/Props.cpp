@@ -246,6 +246,28 @@ void Statistics::OnFrame() {
   }
 }
 
+namespace {
+
+std::string Grouped(long long value) {
+  std::string digits = std::to_string(value < 0 ? -value : value), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return value < 0 ? "-" + out : out;
+}
+
+}  // namespace
+
+std::string Statistics::FpsLine(float fps) {
+  const long long whole = std::llround(fps);
+  return (whole == 0 ? std::string() : Grouped(whole)) + "  FPS1";
+}
+
+std::string Statistics::CountLine(int count, std::string_view label) {
+  return fmt::format("{} {}", Grouped(count), label);
+}
+
 void Statistics::OnOverlay() {
   if (!Show_Stats) return;
   // Each label is as wide as the screen and a fiftieth of it high, one under the other.
@@ -258,9 +280,9 @@ void Statistics::OnOverlay() {
     Label({area.x, y, width, height}, text, style);
     y += height;
   };
-  if (Show_FPS) line(fmt::format("{:.2f}  FPS1", fps));
-  if (Show_Tris) line(fmt::format("{:L} TRIS", tris));
-  if (Show_Verts) line(fmt::format("{:L} verts", verts));
+  if (Show_FPS) line(FpsLine(fps));
+  if (Show_Tris) line(CountLine(tris, "TRIS"));
+  if (Show_Verts) line(CountLine(verts, "verts"));
 }
 
 Decor::Decor(const SceneObject& from) : name(from.Name()) {

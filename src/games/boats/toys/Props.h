@@ -246,6 +246,11 @@ class Statistics : public TextOverlay {
   static inline int verts = 0, tris = 0;
   float Fps() const { return fps; }
 
+  // The overlay's lines: the frame rate rounded to whole frames, the counts in groups of three
+  // digits ("1,234 TRIS"). A rate that rounds to nothing shows no digits.
+  static std::string FpsLine(float fps);
+  static std::string CountLine(int count, std::string_view label);
+
  private:
   void OnFirstFrame() override { timeleft = updateInterval; }
   void OnFrame() override;

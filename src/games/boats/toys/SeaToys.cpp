@@ -85,8 +85,8 @@ void GiftBoxOpen::OpenGiftBox() {
     body->SetEnabled(false);
   }
   Vec3 at = Object().Position();
-  Tweens::Move(box, {at.x, at.y + Lift, 0}, LiftSeconds).Ease(Ease::Linear);
-  Tweens::LocalRotate(box, {0, 0, 0}, LiftSeconds).Ease(Ease::Linear);
+  Tweens::Move(box, {at.x, at.y + Lift, 0}, LiftSeconds).Ease(_move_Ease);
+  Tweens::LocalRotate(box, {0, 0, 0}, LiftSeconds).Ease(_move_Ease);
   CallAfter(LiftSeconds, &GiftBoxOpen::InvokeTrigger);
   CallAfter(LiftSeconds + Pause, &GiftBoxOpen::ShowParticles);
   CallAfter(LiftSeconds + 2 * Pause, &GiftBoxOpen::ShowGift);
@@ -106,7 +106,7 @@ void GiftBoxOpen::ShowGift() {
   Ref<Body> body = _gift->GetComponent<Body>();
   if (body) body->SetType(BodyType::Kinematic);
   Ref<SceneObject> gift = _gift, parent = _parent;
-  Tweens::LocalMoveY(gift, Object().LocalPosition().y + GiftRise, 1).Ease(Ease::Linear);
+  Tweens::LocalMoveY(gift, Object().LocalPosition().y + GiftRise, 1).Ease(_move_Ease);
   Tweens::Sequence()
       .Append(Tweens::Scale(gift, 0.8f, 1))
       .Append(Tweens::Scale(gift, 0.6f, 1))

@@ -65,11 +65,14 @@ class GiftBoxOpen : public Component {
 
   std::vector<TemplateKey> _gifts;
   Ref<SceneObject> _particles, _parent;
+  // How the box lifts and the gift rises out of it.
+  Ease _move_Ease = Ease::Linear;
   Event<> _onGiftOpen;
   Ref<SceneObject> _gift;
   bool _opening = false;
 
-  ENGINE_COMPONENT(GiftBoxOpen, Component, Fields(_gifts, _particles, _parent, _onGiftOpen),
+  ENGINE_COMPONENT(GiftBoxOpen, Component,
+                   Fields(_gifts, _particles, _move_Ease, _parent, _onGiftOpen),
                    Operations(OpenGiftBox, ShowGift, InvokeTrigger, ShowParticles));
 };
 
