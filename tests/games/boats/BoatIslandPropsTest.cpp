@@ -30,6 +30,22 @@ TEST_F(BoatIslandPropsTest, TheHedgehogBlowsTheBoatOnAndThenRestsForFiveSeconds)
   EXPECT_GT(Get<Body>("Boat").Velocity().x, 0);
 }
 
+TEST_F(BoatIslandPropsTest, ASlidingShelfGoesOnSlidingWhenItsIslandIsShownAgain) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Slide
+  components: [Animator: {machine: {parameters: {ShouldSlide: bool}, states: {Rest: {}}}}]
+  children:
+    - {name: Shelf, components: [ObjectOnSlider: {_templates: [ToyBall], sliderAnimator: ..}]}
+)");
+  RunFor(0.1f);
+  auto& slide = Get<Animator>("Slide");
+  ASSERT_TRUE(slide.GetBool("ShouldSlide"));
+  Get("Slide").SetActive(false);
+  Get("Slide").SetActive(true);
+  EXPECT_TRUE(slide.GetBool("ShouldSlide"));
+}
+
 TEST_F(BoatIslandPropsTest, ASoundSwellsWhileTheBoatIsNearAndDiesAwayTwiceAsFast) {
   LoadYaml(std::string(Boat) + R"(
 - name: Drums

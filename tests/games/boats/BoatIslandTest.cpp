@@ -4,6 +4,7 @@
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/boat/BoatFloat.h"
 #include "games/boats/islands/IslandsGeneration.h"
+#include "games/boats/toys/ObjectDrag.h"
 #include "games/boats/voyage/BoatsManager.h"
 #include "support/EngineTest.h"
 
@@ -98,6 +99,24 @@ TEST_F(BoatIslandTest, OpeningBringsTheIslandNearAndMoorsTheBoatAndClosingUndoes
   EXPECT_EQ(closed, 1);
   Island::onOpenAction.RemoveAll();
   Island::onCloseAction.RemoveAll();
+}
+
+TEST_F(BoatIslandTest, AToyTakenUpGoesWithTheOpenIslandOrElseHome) {
+  Load(std::string(TwoIslands) + "- name: Home\n");
+  auto take = [](ObjectDrag& toy) {
+    toy.OnTouchBegan({0, 0, 0}, 0);
+    toy.OnTouchEnded({0, 0, 0}, 0);
+  };
+  Ref<SceneObject> made = Instantiate("ToyBall", {.parent = &Get("Home")});
+  ObjectDrag& toy = *made->GetComponent<ObjectDrag>();
+  toy.SetParentNode(&Get("Home"));
+  Get<Island>("A").Open();
+  take(toy);
+  EXPECT_EQ(made->Parent(), &Get("A/Objects"));
+
+  Island::CloseIsland();
+  take(toy);
+  EXPECT_EQ(made->Parent(), &Get("Home"));
 }
 
 TEST_F(BoatIslandTest, AnIslandGoneWithItsVoyageIsNoLongerOpen) {

@@ -137,6 +137,28 @@ TEST_F(BoatToysTest, ToysLoadAgainAfterASceneLoadCutTheirJumpShort) {
   EXPECT_EQ(Hold().GetDropped(), &next);
 }
 
+TEST_F(BoatToysTest, AnEmptiedBoatStillLoadsOneToyAtATime) {
+  // Emptied early in a loading and in an unloading, whose ends come after it.
+  Toy(0).OnClick();
+  Step();
+  Hold().ClearStack();
+  ObjectDrag& out = Toy(1);
+  out.OnClick();
+  RunFor(0.7f);
+  out.OnClick();
+  Step();
+  Hold().ClearStack();
+  RunFor(0.7f);
+  EXPECT_EQ(Hold().ActiveProcesses(), 0);
+
+  ObjectDrag& first = Toy(2);
+  ObjectDrag& second = Toy(4);
+  first.OnClick();
+  second.OnClick();
+  EXPECT_EQ(Hold().GetDropped(), &first);
+  EXPECT_EQ(Hold().GetEntered(), &second);
+}
+
 TEST_F(BoatToysTest, FoodHeldToTheMouthIsEatenAndOtherToysAreRefused) {
   HeroEat& mouth = Get<HeroEat>("Mouth");
   ObjectDrag& apple = Toy(0, true);

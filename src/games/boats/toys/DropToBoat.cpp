@@ -120,6 +120,7 @@ void DropToBoat::LetGoDrop(float dropDuration, float jumpPower) {
 }
 
 Task<> DropToBoat::ChaseDrop(Ref<ObjectDrag> toy, float dropDuration, float jumpPower) {
+  int round = _round;
   float speed = ChaseStart;
   while (toy && _dropTransform) {
     if (boat && std::abs(boat->Velocity().x) > FastBoat) speed += ChaseGrowth;
@@ -131,7 +132,7 @@ Task<> DropToBoat::ChaseDrop(Ref<ObjectDrag> toy, float dropDuration, float jump
     co_await NextFrame();
   }
   if (!toy) {
-    --_activeProcessesCount;
+    EndProcess(round);
     co_return;
   }
   toy->Object().SetParent(_dropTransform);
@@ -142,17 +143,18 @@ Task<> DropToBoat::ChaseDrop(Ref<ObjectDrag> toy, float dropDuration, float jump
 void DropToBoat::LandAnimations(ObjectDrag& toy, float dropDuration, float jumpPower) {
   Ref<ObjectDrag> ref = &toy;
   Ref<SceneObject> node = &toy.Object();
-  CallAfter(LandScaleDelay, [this, ref] {
+  int round = _round;
+  CallAfter(LandScaleDelay, [this, ref, round] {
     if (!ref) {
-      --_activeProcessesCount;
+      EndProcess(round);
       return;
     }
     SceneObject& toy = ref->Object();
     Vec3 parentScale = toy.Parent() ? toy.Parent()->WorldScale() : Vec3(1);
     Tweens::Scale(&toy, Vec3(DropInScale) / parentScale, LandScaleSeconds)
-        .OnComplete(this, [this, ref] {
+        .OnComplete(this, [this, ref, round] {
           if (ref) ref->SetActive(true);
-          --_activeProcessesCount;
+          EndProcess(round);
         });
   });
   Tweens::LocalJump(node, {0, 0, 0}, jumpPower, 1, dropDuration).OnComplete(this, [this, ref] {
@@ -205,7 +207,7 @@ void DropToBoat::DropOut(Vec2 force) {
   toy->Play();
   toy->AddForce(force);
   ++_activeProcessesCount;
-  CallAfter(OutProcessSeconds, [this] { --_activeProcessesCount; });
+  CallAfter(OutProcessSeconds, [this, round = _round] { EndProcess(round); });
   if (toy->Collectible()) toy->Collectible()->SetOnBoat(false);
   toy->SetActive(true);
   if (!toy->IsEating()) toy->SetScale(1, OutScaleSeconds);
@@ -247,13 +249,19 @@ void DropToBoat::ClearStack() {
     for (int i = _dropTransform->ChildCount() - 1; i >= 0; --i) _dropTransform->Child(i)->Destroy();
   }
   _dropped = _entered = {};
-  // A scene load kills the landing tweens before they end: nothing is under way any more.
+  // A scene load kills the landing tweens before they end: nothing is under way any more, and
+  // the ends of what was under way must not count against what starts next.
   _activeProcessesCount = 0;
+  ++_round;
   if (_dropOutScheduled) {
     isOverencumbered = false;
     if (boat) boat->SetMass(_boatInitMass);
     _dropOutObject.Kill();
   }
+}
+
+void DropToBoat::EndProcess(int round) {
+  if (round == _round) --_activeProcessesCount;
 }
 
 void DropToBoat::BoatMassReset() {

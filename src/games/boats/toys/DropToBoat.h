@@ -63,6 +63,8 @@ class DropToBoat : public Vehicles::Reusable::TriggerReenter::RTrigger, public D
   void Hidden(ObjectDrag& toy, bool hide);
   void BoatMass();
   void DropOutObjectsWhenOvercumbered();
+  // An animation of the current round has ended.
+  void EndProcess(int round);
   bool Busy() const { return _activeProcessesCount >= 1 || !canDropInOrDropOut; }
 
   Ref<SceneObject> _dropTransform;
@@ -77,6 +79,8 @@ class DropToBoat : public Vehicles::Reusable::TriggerReenter::RTrigger, public D
   float _droppedZ = 0;
   std::stack<Dropped> _lastDroppeds;
   int _activeProcessesCount = 0;
+  // Counts the emptyings, which void the animations under way.
+  int _round = 0;
   Ref<Collider> _collider;
   Tween _dropOutObject;
   bool _dropOutScheduled = false;

@@ -1,6 +1,7 @@
 #include "games/boats/toys/ObjectDrag.h"
 
 #include "core/signals/SceneTransition.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/view/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "games/boats/islands/Island.h"
@@ -214,7 +215,12 @@ URandom& ObjectOnShelf::Sequence() {
   return SharedSequence(*this, _commonRandomWith, rand, _templates.size());
 }
 
-void ObjectOnShelf::OnFirstFrame() { AddOnShelf(); }
+void ObjectOnShelf::OnFirstFrame() {
+  AddOnShelf();
+  // A slide under way goes on where it was when the island is shown again.
+  if (Ref<Animator> animator = Object().GetComponentInParent<Animator>(Search::All))
+    animator->SetKeepsStateWhenInactive(true);
+}
 
 void ObjectOnShelf::AddOnShelf() {
   if (_templates.empty() || _onshelf) return;
