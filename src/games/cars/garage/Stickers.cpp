@@ -183,7 +183,7 @@ void DragableSticker::Stick() {
   } else {
     Log::Error("Ridad Uduzu is null!");
   }
-  if (Ref<HeroAnimation> hero = HeroAnimation::instance) hero->PlayOnPaintAnim();
+  if (Ref<HeroAnimation> hero = HeroAnimation::instance) hero->PlayAnimOnPaste();
   Ref<SceneObject> self(Object());
   _scale =
       Tweens::Scale(self, _scaleOnSticking.x, _scaleOnSticking.y).OnComplete(this, [this, self] {
