@@ -49,4 +49,27 @@ TEST_F(GarageStickersTest, AStickerLetGoBesideTheCarFalls) {
   EXPECT_NEAR(Get("Star").Position().y, -11, 0.01f);
 }
 
+// Two designs won: the free board offers the last won first, then the one before, then its own.
+TEST_F(GarageStickersTest, AFreeBoardOffersTheDesignsWonLastWonFirstThenItsOwn) {
+  UseBuiltContent();
+  Utils::UserPrefs::UserPreferences::Instance()->SetEarnedStickersAmout(2);
+  LoadYaml(R"(
+- name: Board
+  components:
+    - Cars.StickerPlatform:
+        stickerType: Earned
+        _isFree: true
+        stickerPrefabs: [cars/stickers/CarsStickerStar]
+        _extendedStickerPrefabs: [cars/stickers/CarsStickerCrown, cars/stickers/CarsStickerButterfly, cars/stickers/CarsStickerBeetle]
+)",
+           "Garage_Test");
+  Step();
+  EXPECT_TRUE(Exists("CarsStickerButterfly(Clone)"));
+  std::vector<std::string> queue;
+  for (const TemplateKey& each : Get<StickerPlatform>("Board").Queue()) queue.push_back(each.key);
+  EXPECT_THAT(
+      queue, testing::ElementsAre("cars/stickers/CarsStickerCrown", "cars/stickers/CarsStickerStar",
+                                  "cars/stickers/CarsStickerButterfly"));
+}
+
 }  // namespace
