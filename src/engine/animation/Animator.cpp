@@ -193,7 +193,7 @@ Animator::Blend Animator::BlendOf(const State& state) const {
 AnimatorStateInfo Animator::InfoOf(const Playback& playback) const {
   Blend blend = BlendOf(*playback.state);
   return {playback.state->name, static_cast<float>(playback.time), blend.Seconds(),
-          blend.Leading()->Loops()};
+          blend.Leading()->Loops(), playback.state->tag};
 }
 
 void Animator::Step(float seconds) {

@@ -17,8 +17,11 @@ struct AnimatorStateInfo {
   // The length of its clip.
   float seconds = 0;
   bool loops = false;
+  // The state's tag, empty without one.
+  std::string_view tag;
 
   bool IsName(std::string_view other) const { return name == other; }
+  bool IsTag(std::string_view other) const { return !tag.empty() && tag == other; }
 };
 
 // Code that a state carries: `behaviours: [{type: PickRandomIndex, count: 3}]`. Every animator has

@@ -58,7 +58,8 @@ class LayerReader {
 
     // The keys that are not the state's own are those of a clip written in place.
     Json clip = data.IsNull() ? Json::Map{} : data;
-    for (auto key : {"clip", "blend", "clips", "speed", "time", "to", "then", "behaviours"}) {
+    for (auto key :
+         {"clip", "blend", "clips", "speed", "time", "to", "then", "behaviours", "tag"}) {
       clip.Remove(key);
     }
     if (data.Find("clip") || data.Find("blend")) clip.AllowOnly({});
@@ -74,6 +75,7 @@ class LayerReader {
       data["speed"].Fail("a state's speed cannot be negative");
     }
     if (data.Find("time")) state.timeBy = ParameterAt(data["time"]);
+    if (const Json* tag = data.Find("tag")) state.tag = tag->AsText();
     ReadTransitions(state.transitions, data["to"]);
     if (const Json* next = data.Find("then")) {
       state.transitions.push_back({StateAt(next->AsText(), *next), {}, 1, _fadeSeconds});

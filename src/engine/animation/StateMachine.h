@@ -61,6 +61,8 @@ class StateMachine : public ConfigAsset {
 
   struct State {
     std::string name;
+    // A label that several states may share, for code that asks what kind of state plays.
+    std::string tag;
     // One, or those of a blend by ascending threshold.
     std::vector<Motion> motions;
     float speed = 1;

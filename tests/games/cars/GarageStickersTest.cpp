@@ -7,13 +7,13 @@ namespace {
 
 using namespace Cars;
 
-// A car of 4 × 2 units in the middle, and a sticker below it.
+// A car of 4 × 2 units in the middle, free to move as in the garage, and a sticker below it.
 class GarageStickersTest : public EngineTest {
  protected:
   GarageStickersTest() {
     LoadYaml(R"(
 - {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [{Camera: {size: 5}}, ColliderRaycaster, EventSystem]}
-- {name: Car, tag: Car, components: [BoxCollider: {size: [4, 2]}]}
+- {name: Car, tag: Car, components: [Body: {gravityScale: 0}, BoxCollider: {size: [4, 2]}]}
 - {name: Star, position: [0, -4], components: [CircleCollider: {radius: 0.5}, Cars.DragableSticker: {yOffset: 0}]}
 )",
              "Garage_Test");
@@ -34,6 +34,8 @@ class GarageStickersTest : public EngineTest {
 TEST_F(GarageStickersTest, AStickerLetGoOnTheCarIsStampedAndOneBesideItFalls) {
   Carry({1, 0.5f, 0});
   EXPECT_EQ(DragableSticker::stickersStack, 1);
+  // Carried over it, the sticker has not pushed the car away.
+  EXPECT_NEAR(glm::length(Get("Car").Position()), 0, 0.01f);
   RunFor(0.6f);
   EXPECT_EQ(DragableSticker::stickersStack, 0);
   EXPECT_FALSE(Exists("Star"));
@@ -45,6 +47,29 @@ TEST_F(GarageStickersTest, AStickerLetGoBesideTheCarFalls) {
   RunFor(1.4f);
   EXPECT_EQ(DragableSticker::stickersStack, 0);
   EXPECT_NEAR(Get("Star").Position().y, -11, 0.01f);
+}
+
+// Two designs won: the free board offers the last won first, then the one before, then its own.
+TEST_F(GarageStickersTest, AFreeBoardOffersTheDesignsWonLastWonFirstThenItsOwn) {
+  UseBuiltContent();
+  Utils::UserPrefs::UserPreferences::Instance()->SetEarnedStickersAmout(2);
+  LoadYaml(R"(
+- name: Board
+  components:
+    - Cars.StickerPlatform:
+        stickerType: Earned
+        _isFree: true
+        stickerPrefabs: [cars/stickers/CarsStickerStar]
+        _extendedStickerPrefabs: [cars/stickers/CarsStickerCrown, cars/stickers/CarsStickerButterfly, cars/stickers/CarsStickerBeetle]
+)",
+           "Garage_Test");
+  Step();
+  EXPECT_TRUE(Exists("CarsStickerButterfly(Clone)"));
+  std::vector<std::string> queue;
+  for (const TemplateKey& each : Get<StickerPlatform>("Board").Queue()) queue.push_back(each.key);
+  EXPECT_THAT(
+      queue, testing::ElementsAre("cars/stickers/CarsStickerCrown", "cars/stickers/CarsStickerStar",
+                                  "cars/stickers/CarsStickerButterfly"));
 }
 
 }  // namespace

@@ -5,6 +5,24 @@
 
 namespace Cars {
 
+namespace {
+
+DepartmentBase* CarsDepartment(const Ref<Vehicles::DepartmentBase>& department) {
+  return department ? dynamic_cast<DepartmentBase*>(&*department) : nullptr;
+}
+
+}  // namespace
+
+void DepartmentsController::GoToDepartment(int index) {
+  DepartmentBase* next = CarsDepartment(Department(index));
+  if (!Department(index)) return;
+  if (DepartmentBase* current = CarsDepartment(Department(CurrentDepartmentIndex()))) {
+    current->PopIn();
+  }
+  if (next) next->PopUp();
+  Vehicles::DepartmentsController::GoToDepartment(index);
+}
+
 void PaintDepartment::DeactivateObjects() {
   if (ridadUduzu) ridadUduzu->SetParticle({});
   Vehicles::DepartmentBase::DeactivateObjects();

@@ -30,7 +30,13 @@ class DepartmentBase : public Vehicles::DepartmentBase {
 // The garage's departments in their order, as in the shared garage; entering one tells the
 // analytics which.
 class DepartmentsController : public Vehicles::DepartmentsController {
-  ENGINE_COMPONENT(DepartmentsController, Vehicles::DepartmentsController);
+ public:
+  // The department left pops its shelves in, the one entered pops them up and readies the car.
+  void GoToDepartment(int index);
+
+ private:
+  ENGINE_COMPONENT(DepartmentsController, Vehicles::DepartmentsController,
+                   Operations(GoToDepartment));
 };
 
 class PaintDepartment : public DepartmentBase {

@@ -114,6 +114,12 @@ void StickerPlatform::PopUp(Callback<> onComplete) {
 
 // --- Sticker ---
 
+// A sticker pushes nothing: carried onto the car, a solid one would shove the car from under it.
+void DragableSticker::OnCreate() {
+  _sound = GetComponent<Vehicles::Sound>();
+  for (const Ref<Collider>& each : Object().GetComponents<Collider>()) each->SetTrigger(true);
+}
+
 void DragableSticker::OnFirstFrame() {
   if (Ref<PaintDepartment> paint = PaintDepartment::Instance) _ridadUduzu = paint->ridadUduzu;
   if (!_stickerPlatform && StickerDepartment::Instance) {
@@ -177,7 +183,7 @@ void DragableSticker::Stick() {
   } else {
     Log::Error("Ridad Uduzu is null!");
   }
-  if (Ref<HeroAnimation> hero = HeroAnimation::instance) hero->PlayOnPaintAnim();
+  if (Ref<HeroAnimation> hero = HeroAnimation::instance) hero->PlayAnimOnPaste();
   Ref<SceneObject> self(Object());
   _scale =
       Tweens::Scale(self, _scaleOnSticking.x, _scaleOnSticking.y).OnComplete(this, [this, self] {

@@ -76,7 +76,7 @@ class DragableSticker : public Component,
   Ref<StickerPlatform> _stickerPlatform;
 
  private:
-  void OnCreate() override { _sound = GetComponent<Vehicles::Sound>(); }
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFocus(bool focused) override;
   void OnDestroy() override;

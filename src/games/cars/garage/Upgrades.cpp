@@ -326,7 +326,7 @@ void DragableUpgrade::Attach(Vec2 hit) {
   }
   upgradeState = UpgradeState::Attached;
   if (auto sound = GetComponent<Vehicles::Sound>()) sound->PlaySound();
-  if (Ref<HeroAnimation> hero = HeroAnimation::instance) hero->PlayOnPaintAnim();
+  if (Ref<HeroAnimation> hero = HeroAnimation::instance) hero->PlayAnimOnPaste();
 }
 
 void DragableUpgrade::OnFocus(bool focused) {

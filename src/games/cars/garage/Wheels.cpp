@@ -205,7 +205,7 @@ void DraggableWheel::OnEndDrag(PointerEvent&) {
     KillTweens();
     spot->OnWheelEnter();
     if (auto sound = GetComponent<Vehicles::Sound>()) sound->PlaySound();
-    if (_heroInCar) _heroInCar->PlayOnPaintAnim();
+    if (_heroInCar) _heroInCar->PlayAnimOnPaste();
     spot->OnDrop(Object(), wheelKey);
   } else {
     OnDropCellExit();

@@ -16,7 +16,24 @@ bool HeroAnimation::IsInState(std::string_view state) const {
 }
 
 void HeroAnimation::PlayOnPaintAnim() {
-  if (auto voice = GetComponent<Vehicles::HeroSound>()) voice->ColoringPlayRandomCough();
+  auto animator = GetAnimator();
+  if (!animator || IsInState("Cough") || IsInState("Sneeze")) return;
+  animator->PlayOnLayer(Random::Range(0, 2) == 1 ? "Cough" : "Sneeze", _layer);
+}
+
+void HeroAnimation::PlayAnimOnPaste() {
+  if (auto animator = GetAnimator()) {
+    animator->PlayOnLayer(Random::Range(0, 2) == 1 ? "Smile" : "Wow", _layer);
+  }
+}
+
+void HeroAnimation::Play(const std::string& animation) {
+  auto animator = GetAnimator();
+  if (!animator) return;
+  for (const char* busy : {"StopEnter", "StopInside", "Stun", "Cake"}) {
+    if (CheckCurrentAnimatorStateName(_layer, busy)) return;
+  }
+  animator->PlayOnLayer(animation, _layer);
 }
 
 void HeroAnimation::OnDestroy() {
@@ -55,13 +72,9 @@ void HeroAnimation::PlayHighSpeed(bool on) {
   if (auto animator = GetAnimator()) animator->SetBool("HighSpeed", on);
 }
 
-void HeroAnimation::PlayStopEnter() {
-  if (auto animator = GetAnimator()) animator->PlayOnLayer("StopEnter", _layer);
-}
+void HeroAnimation::PlayStopEnter() { Play("StopEnter"); }
 
-void HeroAnimation::PlayStun() {
-  if (auto animator = GetAnimator()) animator->PlayOnLayer("Stun", _layer);
-}
+void HeroAnimation::PlayStun() { Play("Stun"); }
 
 void HeroAnimation::PlayWait() {
   if (auto animator = GetAnimator()) {

@@ -26,8 +26,12 @@ class HeroAnimation : public Component, public Vehicles::IVehicleHero {
   void SetLookBack(bool value);
 
   void PlayHighSpeed(bool on);
+  // Plays a state unless the driver is braced, stunned or caked.
+  void Play(const std::string& animation);
   void PlayStopEnter();
   void PlayStun();
+  // Something put on the car: the driver says wow or smiles.
+  void PlayAnimOnPaste();
   // Whistles or yawns.
   void PlayWait();
   // 0 the first scare, 1 the second, below 0 either; not while a scare, the cake or a stun plays.
@@ -37,6 +41,7 @@ class HeroAnimation : public Component, public Vehicles::IVehicleHero {
 
   bool IsInState(std::string_view state) const override;
   std::string FollowingEnterState() const override { return _followingEnter; }
+  // The paint tickles: the driver coughs or sneezes, unless it is already at it.
   void PlayOnPaintAnim() override;
 
   std::string _followingEnter = "Follow_Enter";
@@ -53,7 +58,8 @@ class HeroAnimation : public Component, public Vehicles::IVehicleHero {
   int _layer = 0;
 
   ENGINE_COMPONENT(HeroAnimation, Component, Fields(_followingEnter, _layer),
-                   Operations(PlayStopEnter, PlayStun, PlayWait, PlayOnSpeedUp));
+                   Operations(PlayStopEnter, PlayStun, PlayWait, PlayOnSpeedUp, PlayAnimOnPaste,
+                              PlayOnPaintAnim));
 };
 
 }  // namespace Cars
