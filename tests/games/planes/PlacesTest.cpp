@@ -1,4 +1,6 @@
+#include "games/planes/places/bubbles/BubbleMachine.h"
 #include "games/planes/places/portal/Portal.h"
+#include "games/planes/vehicles/PlaneBubbleController.h"
 #include "games/planes/vehicles/PlaneController.h"
 #include "support/EngineTest.h"
 
@@ -103,6 +105,87 @@ TEST_F(PortalTest, AMouthNamingNeitherEndTakesNoPlane) {
   Get<Portal::PortalTrigger>("Portal/A").portalTag = "C";
   FlyInto("Portal/A");
   EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+}
+
+}  // namespace
+
+namespace {
+
+class BubbleMachineTest : public PlacesTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LoadYaml(std::string(FlyingPlane) + R"(
+  children:
+    - name: Bubble
+      components: [PlaneBubbleController: {flyDuration: 3}]
+- name: Machine
+  position: [0, 10]
+  components:
+    - Animator: {machine: {parameters: {Right: trigger, Left: trigger}, states: {Idle: {}}}}
+    - Bubbles.BubbleMachine: {leftTrigger: LeftIn, rightTrigger: RightIn, leftStart: LeftStart, rightStart: RightStart, leftFinish: LeftFinish, rightFinish: RightFinish, animator: ., inflationTime: 1}
+  children:
+    - {name: LeftIn, position: [-4, 0], components: [BoxCollider: {size: [1, 3], trigger: true}, BubbleMachineTrigger: {bubbleMachine: ..}]}
+    - {name: RightIn, position: [4, 0], components: [BoxCollider: {size: [1, 3], trigger: true}, BubbleMachineTrigger: {bubbleMachine: ..}]}
+    - {name: LeftStart, position: [-2, 0]}
+    - {name: RightStart, position: [2, 0]}
+    - {name: LeftFinish, position: [-3, 1]}
+    - {name: RightFinish, position: [3, 1]}
+)");
+    Step();
+    Plane().SetMode(PlaneMode::Autopilot);
+  }
+  Bubbles::BubbleMachine& machine() { return Get<Bubbles::BubbleMachine>("Machine"); }
+  PlaneBubbleController& bubble() { return Get<PlaneBubbleController>("Plane/Bubble"); }
+};
+
+// From either side the plane is pulled to that side's start, carried to the far side and lifted in
+// its bubble, which then carries it the way it went.
+TEST_F(BubbleMachineTest, APlaneIsPulledThroughAndLiftedInItsBubbleTheWayItCame) {
+  for (auto [entrance, start, finish] : {std::tuple{"Machine/LeftIn", Vec2(-2, 10), Vec2(3, 11)},
+                                         {"Machine/RightIn", Vec2(2, 10), Vec2(-3, 11)}}) {
+    SCOPED_TRACE(entrance);
+    SetUp();
+    FlyInto(entrance);
+    EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+    EXPECT_FALSE(Get("Machine/LeftIn").IsActiveSelf());
+    RunFor(0.3f);
+    EXPECT_THAT(Vec2(Get("Plane").Position()), IsNear(start, 0.2f));
+    RunFor(1);
+    EXPECT_THAT(Vec2(Get("Plane").Position()), IsNear(finish, 0.3f));
+    RunFor(0.1f);
+    EXPECT_EQ(bubble().GetMode(), PlaneBubbleController::Mode::Fly);
+    EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+  }
+}
+
+TEST_F(BubbleMachineTest, TheBurstGivesThePlaneBackAndTheMachineIsReadyASecondLater) {
+  FlyInto("Machine/LeftIn");
+  RunFor(0.5f);
+  machine().Catch(&Get<Bubbles::BubbleMachineTrigger>("Machine/RightIn"), &Plane());
+  RunFor(1);
+  EXPECT_THAT(Vec2(Get("Plane").Position()).x, testing::Gt(2.5f))
+      << "the second contact did nothing";
+  bool burst = false;
+  bubble().OnBubbleBurst.Add(this, [&] { burst = true; });
+  for (int step = 0; step < 600 && !burst; ++step) Step();
+  ASSERT_TRUE(burst);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  RunFor(0.9f);
+  EXPECT_TRUE(machine().IsPlaneIn());
+  RunFor(0.2f);
+  EXPECT_FALSE(machine().IsPlaneIn());
+  EXPECT_TRUE(Get("Machine/RightIn").IsActiveSelf());
+}
+
+// A block recycled while the plane is pulled through lets go of it.
+TEST_F(BubbleMachineTest, AMachineSwitchedOffMidPullGivesThePlaneBack) {
+  FlyInto("Machine/RightIn");
+  RunFor(0.5f);
+  Get("Machine").SetActive(false);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  Get("Machine").SetActive(true);
+  EXPECT_FALSE(machine().IsPlaneIn());
 }
 
 }  // namespace
