@@ -1,4 +1,5 @@
 #include "games/planes/places/bubbles/BubbleMachine.h"
+#include "games/planes/places/jelly/JellyMonster.h"
 #include "games/planes/places/portal/Portal.h"
 #include "games/planes/vehicles/PlaneBubbleController.h"
 #include "games/planes/vehicles/PlaneController.h"
@@ -186,6 +187,121 @@ TEST_F(BubbleMachineTest, AMachineSwitchedOffMidPullGivesThePlaneBack) {
   EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
   Get("Machine").SetActive(true);
   EXPECT_FALSE(machine().IsPlaneIn());
+}
+
+}  // namespace
+
+namespace {
+
+class JellyMonsterTest : public PlacesTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LoadYaml(std::string(FlyingPlane) + R"(
+- {name: Balloon}
+- name: Jelly
+  components:
+    - BoxCollider: {size: [30, 40], trigger: true}
+    - Animator: {machine: {parameters: {Eat: trigger, Eject: trigger, Mouth: trigger, Wiggle: trigger}, states: {Idle: {}}}}
+    - JellyMonsterMediator: {mouth: Head/Mouth, scalling: Body/Reach, touchReaction: Head/Tap}
+    - JellyMonsterBodySurveillance: {jellyRotation: Body, maxAngle: 60, minAngle: -60}
+    - JellyMonsterEating: {mouth: Head/Mouth, duration: 0.4}
+    - JellyMonsterLiberator: {enabled: false, delayToSetPlaneMode: 1}
+    - JellyMonsterParticle
+  children:
+    - name: Body
+      children:
+        - {name: Stalk, children: [{name: Top, position: [0, 1]}]}
+        - {name: Reach, components: [BoxCollider: {size: [12, 40], trigger: true}, JellyMonsterScalling: {enabled: false, mouth: ../../Head/Mouth, jellyScale: ../Stalk, duration: 0.5, delay: 0.2}]}
+    - name: Head
+      components: [ParentConstraint: {sources: [../Body/Stalk/Top]}]
+      children:
+        - {name: Mouth, components: [CircleCollider: {radius: 0.8, trigger: true}, JellyMonsterMouth]}
+        - {name: Tap, components: [BoxCollider: {size: [3, 3], trigger: true}, JellyMonsterTouchReaction: {enabled: false, jellyRotation: ../../Body, initWiggleDuration: 0.15, initDegree: 12}]}
+)");
+    Step();
+    Plane().SetMode(PlaneMode::Autopilot);
+  }
+  JellyMonsterMediator& mediator() { return Get<JellyMonsterMediator>("Jelly"); }
+  JellyMonsterTouchReaction& taps() { return Get<JellyMonsterTouchReaction>("Jelly/Head/Tap"); }
+  // Into the jelly's sight, then into its mouth once it can bite.
+  void FeedThePlane() {
+    Get("Plane").SetPosition({-5, 6, 0});
+    RunFor(1);
+    Get("Plane").SetPosition(Get("Jelly/Head/Mouth").Position());
+    Step();
+  }
+  void Tap() { taps().Touch(&Get("Jelly/Head/Tap")); }
+};
+
+TEST_F(JellyMonsterTest, ThePlaneInSightIsReachedFor) {
+  Get("Plane").SetPosition({-4, 8, 0});
+  RunFor(1.5f);
+  EXPECT_NEAR(Get("Jelly/Head/Mouth").Position().y, 8, 1.6f) << "the mouth came level";
+}
+
+// Eaten, the plane is held for five seconds and no balloon pops; then it is spat out in turbo and
+// flies on by itself after the set delay.
+TEST_F(JellyMonsterTest, AnEatenPlaneIsHeldFiveSecondsThenSpatOutInTurbo) {
+  FeedThePlane();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+  RunFor(0.5f);
+  EXPECT_FALSE(mediator().canBalloonPop);
+  EXPECT_EQ(mediator().PrevAction(), JellyMonsterAction::Timer_On);
+  RunFor(4.8f);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Slave) << "the five seconds count from the mouth";
+  RunFor(0.2f);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Turbo);
+  EXPECT_TRUE(mediator().canBalloonPop);
+  RunFor(1.1f);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+}
+
+// Taps count once the stalk is down; a tap during a wiggle is ignored, and the third counted tap
+// lets go at once, without the timer letting go a second time.
+TEST_F(JellyMonsterTest, TheThirdCountedTapSpitsThePlaneOutAtOnce) {
+  FeedThePlane();
+  RunFor(1.5f);
+  ASSERT_TRUE(taps().IsEnabled()) << "taps count once the stalk is down";
+  Tap();
+  Tap();  // mid-wiggle
+  RunFor(1);
+  EXPECT_EQ(taps().Counter(), 1);
+  Tap();
+  RunFor(1);
+  EXPECT_EQ(taps().Counter(), 2);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+  Tap();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Turbo);
+  RunFor(1.1f);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  RunFor(5);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot) << "the timer let go a second time";
+}
+
+TEST_F(JellyMonsterTest, TheMouthBitesAgainOnlyEightTenthsOfASecondAfterTheRelease) {
+  FeedThePlane();
+  RunFor(5.5f);
+  ASSERT_EQ(Plane().Mode(), PlaneMode::Turbo);
+  Plane().SetMode(PlaneMode::Autopilot);
+  Get("Plane").SetPosition({-20, 0, 0});
+  RunFor(0.5f);
+  Get("Plane").SetPosition(Get("Jelly/Head/Mouth").Position());
+  Step();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  Get("Plane").SetPosition({-20, 0, 0});
+  RunFor(0.4f);
+  Get("Plane").SetPosition(Get("Jelly/Head/Mouth").Position());
+  Step();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+}
+
+TEST_F(JellyMonsterTest, AJellySwitchedOffWithThePlaneInsideLetsItGo) {
+  FeedThePlane();
+  RunFor(1);
+  Get("Jelly").SetActive(false);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  EXPECT_TRUE(mediator().canBalloonPop);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class BubbleMachineTrigger : public GameBase::ResettableComponent, public Trigge
 
   Ref<BubbleMachine> _bubbleMachine;
 
-  ENGINE_COMPONENT(BubbleMachineTrigger, Component, Fields(_bubbleMachine));
+  ENGINE_COMPONENT(BubbleMachineTrigger, GameBase::ResettableComponent, Fields(_bubbleMachine));
 };
 
 class BubbleMachine : public Component {
