@@ -1,3 +1,4 @@
+#include "games/planes/places/birds/BirdsCloud.h"
 #include "games/planes/places/bubbles/BubbleMachine.h"
 #include "games/planes/places/jelly/JellyMonster.h"
 #include "games/planes/places/portal/Portal.h"
@@ -302,6 +303,45 @@ TEST_F(JellyMonsterTest, AJellySwitchedOffWithThePlaneInsideLetsItGo) {
   Get("Jelly").SetActive(false);
   EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
   EXPECT_TRUE(mediator().canBalloonPop);
+}
+
+}  // namespace
+
+namespace {
+
+using BirdsCloud::BirdsCloudController;
+
+TEST(BirdsCloudTest, TheCloudShakesOnTheSideThePlaneCameFrom) {
+  EXPECT_EQ(BirdsCloudController::HitTrigger({5, 1}), "HitLeft");
+  EXPECT_EQ(BirdsCloudController::HitTrigger({-5, 1}), "HitRight");
+  EXPECT_EQ(BirdsCloudController::HitTrigger({1, 5}), "HitDefault");
+  EXPECT_EQ(BirdsCloudController::HitTrigger({0, 0}), "HitDefault");
+}
+
+TEST_F(PlacesTest, TheBirdsCloudReactsOncePerSwitchOn) {
+  LoadYaml(std::string(FlyingPlane) + R"(
+- name: Cloud
+  components:
+    - BoxCollider: {size: [4, 4], trigger: true}
+    - Animator: {machine: {parameters: {HitLeft: trigger, HitRight: trigger, HitDefault: trigger}, states: {Rest: {to: {Left: HitLeft, Right: HitRight}}, Left: {}, Right: {}}}}
+    - BirdsCloudController
+)");
+  Step();
+  Plane().SetMode(PlaneMode::Autopilot);
+  RunFor(0.5f);
+  FlyInto("Cloud");
+  EXPECT_EQ(Get<Animator>("Cloud").CurrentState().name, "Left");
+  Get<Animator>("Cloud").Play("Rest");
+  Get("Plane").SetPosition({-20, 0, 0});
+  Step();
+  FlyInto("Cloud");
+  EXPECT_EQ(Get<Animator>("Cloud").CurrentState().name, "Rest") << "twice in one pass";
+  Get("Cloud").SetActive(false);
+  Get("Cloud").SetActive(true);
+  Get("Plane").SetPosition({-20, 0, 0});
+  RunFor(0.1f);
+  FlyInto("Cloud");
+  EXPECT_EQ(Get<Animator>("Cloud").CurrentState().name, "Left");
 }
 
 }  // namespace

@@ -116,8 +116,6 @@ void BirdFlock::Init(Ref<SceneObject> camera, float awayDistance, Callback<Ref<B
   _away = false;
 }
 
-void BirdFlock::FlyAwayImmediately() {}
-
 void BirdFlock::OnFrame() {
   if (_away || !_camera) return;
   Vec2 eye = Vec2(_camera->Position());

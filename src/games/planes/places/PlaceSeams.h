@@ -100,8 +100,6 @@ class BirdFlock : public Component {
   // from `camera`.
   void Init(Ref<SceneObject> camera, float awayDistance, Callback<Ref<BirdFlock>> onAway);
   bool IsAway() const { return _away; }
-  // Every bird leaves the plane at once.
-  void FlyAwayImmediately();
 
  private:
   void OnFrame() override;

@@ -6,7 +6,6 @@
 #include "core/signals/Signals.h"
 #include "engine/tween/Tweens.h"
 #include "games/planes/outdoor/OutdoorPieces.h"
-#include "games/planes/places/PlaceSeams.h"
 #include "games/planes/props/SmallProps.h"
 #include "games/planes/vehicles/LoadedPlane.h"
 #include "games/planes/vehicles/PlaneController.h"
@@ -18,16 +17,6 @@ namespace Planes::Portal {
 using Vehicles::Messaging::TrailParticlesScaleSignal;
 
 namespace {
-
-void FlyCompanionsAway() {
-  Ref<PlaneBehaviour> plane = LoadedPlane();
-  if (!plane) return;
-  Ref<PlaneController> controller = plane->Controller();
-  if (!controller || !controller->currentBirdFlock) return;
-  if (auto flock = controller->currentBirdFlock->GetComponent<BirdFlock>()) {
-    flock->FlyAwayImmediately();
-  }
-}
 
 Ref<PlaneManualModeController> ManualControl(const Ref<PlaneBehaviour>& plane) {
   return plane->Object().GetComponentInChildren<PlaneManualModeController>(Search::All);
@@ -42,7 +31,6 @@ Vec3 AtMouth(const Ref<PortalTrigger>& mouth, const Ref<PlaneBehaviour>& plane) 
 
 void PortalTrigger::OnTriggerEnter(Collider& other) {
   if (!_portal) return;
-  FlyCompanionsAway();
   Ref<PlaneHitTrigger> hit = other.Object().GetComponent<PlaneHitTrigger>();
   if (!hit || !hit->planeBehaviour || !_portal->IsOpen(this)) return;
   _portal->Catch(this, hit->planeBehaviour);
