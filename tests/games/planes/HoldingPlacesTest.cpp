@@ -17,7 +17,7 @@ constexpr std::string_view FlyingPlane = R"(
   components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}, PlaneBehaviour, PlaneHitTrigger: {planeBehaviour: .}]
 )";
 
-class PlacesTest : public EngineTest {
+class HoldingPlaceTest : public EngineTest {
  protected:
   PlaneBehaviour& Plane() { return Get<PlaneBehaviour>("Plane"); }
   // The plane flies into a place and out again at once.
@@ -27,7 +27,7 @@ class PlacesTest : public EngineTest {
   }
 };
 
-class PortalTest : public PlacesTest {
+class PortalTest : public HoldingPlaceTest {
  protected:
   void LoadPortal(float mouthY = 10) {
     LoadYaml(
@@ -113,7 +113,7 @@ TEST_F(PortalTest, AMouthNamingNeitherEndTakesNoPlane) {
 
 namespace {
 
-class BubbleMachineTest : public PlacesTest {
+class BubbleMachineTest : public HoldingPlaceTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -194,7 +194,7 @@ TEST_F(BubbleMachineTest, AMachineSwitchedOffMidPullGivesThePlaneBack) {
 
 namespace {
 
-class JellyMonsterTest : public PlacesTest {
+class JellyMonsterTest : public HoldingPlaceTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -318,7 +318,7 @@ TEST(BirdsCloudTest, TheCloudShakesOnTheSideThePlaneCameFrom) {
   EXPECT_EQ(BirdsCloudController::HitTrigger({0, 0}), "HitDefault");
 }
 
-TEST_F(PlacesTest, TheBirdsCloudReactsOncePerSwitchOn) {
+TEST_F(HoldingPlaceTest, TheBirdsCloudReactsOncePerSwitchOn) {
   LoadYaml(std::string(FlyingPlane) + R"(
 - name: Cloud
   components:
