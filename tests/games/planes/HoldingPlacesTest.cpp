@@ -1,4 +1,5 @@
 #include "games/planes/places/birds/BirdsCloud.h"
+#include "games/planes/places/bubbles/BubbleCanon.h"
 #include "games/planes/places/bubbles/BubbleMachine.h"
 #include "games/planes/places/jelly/JellyMonster.h"
 #include "games/planes/places/portal/Portal.h"
@@ -342,6 +343,56 @@ TEST_F(HoldingPlaceTest, TheBirdsCloudReactsOncePerSwitchOn) {
   RunFor(0.1f);
   FlyInto("Cloud");
   EXPECT_EQ(Get<Animator>("Cloud").CurrentState().name, "Left");
+}
+
+}  // namespace
+
+namespace {
+
+class BubbleCanonTest : public EngineTest {
+ protected:
+  BubbleCanonTest() { Screen::Resize({1280, 720}); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {size: 5}]
+- name: Cannon
+  components: [BubbleCanon: {bubblesParticleSystem: Bubbles, popParticleSystem: Pop, bubblePopOffset: 50}]
+  children:
+    - {name: Bubbles, components: [ParticleSystem: {autoPlay: false, life: 2, speed: 0, size: 0.5}]}
+    - {name: Pop, components: [ParticleSystem: {autoPlay: false, life: 0.5, speed: 0}]}
+)");
+    Step();
+  }
+  ParticleSystem& bubbles() { return Get<ParticleSystem>("Cannon/Bubbles"); }
+  ParticleSystem& pops() { return Get<ParticleSystem>("Cannon/Pop"); }
+  BubbleGun::BubbleCanon& cannon() { return Get<BubbleGun::BubbleCanon>("Cannon"); }
+};
+
+TEST_F(BubbleCanonTest, ATapWithinFiftyPixelsPopsOneBubbleAndAFartherOneNothing) {
+  bubbles().Emit(2);
+  Step();
+  Vec2 at(Get<Camera>("Camera").WorldToScreen(Vec3(0)));
+  EXPECT_FALSE(cannon().PopAt(at + Vec2(51, 0)));
+  EXPECT_TRUE(cannon().PopAt(at + Vec2(49, 0)));
+  EXPECT_GT(pops().ParticleCount(), 0);
+  Step();
+  EXPECT_EQ(bubbles().ParticleCount(), 1) << "one bubble a tap";
+}
+
+// Each bubble pops once: at a tap, or else as its life ends.
+TEST_F(BubbleCanonTest, EveryBubblePopsOnceAtTheEndOfItsLife) {
+  bubbles().Emit(3);
+  Step();
+  cannon().PopAt(Vec2(Get<Camera>("Camera").WorldToScreen(Vec3(0))));
+  RunFor(0.6f);
+  pops().Clear();
+  RunFor(1.5f);
+  EXPECT_EQ(bubbles().ParticleCount(), 0);
+  EXPECT_EQ(pops().ParticleCount(), 2 * 8) << "the two left, once each";
 }
 
 }  // namespace
