@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/touch/Gestures.h"
+#include "games/planes/places/jelly/JellyMonster.h"
 #include "games/vehicles/VehicleSignals.h"
 
 namespace Planes {
@@ -92,23 +93,6 @@ class BirdFlock : public Component {
   bool _away = false;
 
   ENGINE_COMPONENT(BirdFlock, Component, Fields(_birds));
-};
-
-// The jelly monster that can hold the plane: while it does, the plane pops no balloons. Its place
-// fills in the rest; with none in the sky, balloons pop.
-class JellyMonsterMediator : public Component {
- public:
-  static inline Ref<JellyMonsterMediator> Instance;
-
-  bool canBalloonPop = true;
-
- private:
-  void OnCreate() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
-
-  ENGINE_COMPONENT(JellyMonsterMediator, Component, Fields(canBalloonPop));
 };
 
 }  // namespace Planes
