@@ -73,4 +73,26 @@ TEST_F(BoatCatapultPalmTest, ABoatIsTiedInASecondStretchedWithinTheBoxAndFlungOn
   EXPECT_EQ(Palm().State(), CatapultStates::Untied);
 }
 
+
+
+TEST_F(BoatCatapultPalmTest, ABoatStillInThePalmAfterItsFlingIsNotCaughtAgainUntilItHasLeft) {
+  RunFor(0.2f);
+  PlaceBoat({-2, 0}, {2, 0});
+  RunFor(1.3f);
+  ASSERT_NE(Palm().State(), CatapultStates::Untied) << "caught and, not dragged, let go at once";
+  // Held in the crown where the fling left it.
+  for (int i = 0; i < 30; ++i) {
+    PlaceBoat({0, 2});
+    Step();
+  }
+  EXPECT_EQ(Palm().State(), CatapultStates::Untied);
+  EXPECT_FALSE(Get<BoxCollider>("Palm").IsEnabled());
+  PlaceBoat({-10, 0});
+  Step(2);
+  EXPECT_TRUE(Get<BoxCollider>("Palm").IsEnabled());
+  PlaceBoat({-2, 0}, {2, 0});
+  RunFor(1.2f);
+  EXPECT_NE(Palm().State(), CatapultStates::Untied) << "a boat coming back is caught again";
+}
+
 }  // namespace

@@ -126,10 +126,19 @@ Task<> CatapultPalmController::ResetCatapultPalm() {
     _topPointSpringJoint->SetFrequency(_topPointSpringFreq);
   }
   if (_topPointFixedJoint) _topPointFixedJoint->SetEnabled(false);
-  if (_boxCollider) _boxCollider->SetEnabled(true);
   _psDirectedStraight = true;
   _canPlayStretchSound = false;
   _currentState = CatapultStates::Untied;
+  // A boat flung gently may still be in the palm: waking now would catch it again at once, and
+  // again after every fling, so the palm waits until it is clear.
+  while (BoatInBox()) co_await NextPhysicsStep();
+  if (_boxCollider) _boxCollider->SetEnabled(true);
+}
+
+bool CatapultPalmController::BoatInBox() const {
+  if (!_boatObject || !_boxCollider || !_boatObject->IsActive()) return false;
+  auto hull = _boatObject->GetComponent<Collider>();
+  return hull && hull->WorldBounds().Intersects(_boxCollider->WorldBounds());
 }
 
 Vec2 CatapultPalmController::Launch(float topX, float supportX) const {

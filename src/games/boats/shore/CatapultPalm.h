@@ -36,6 +36,7 @@ class CatapultPalmController : public Component, public TriggerHandler {
   void AddForceToBoat();
   void PlayParticles(bool straight);
   void PlayStretchingSound();
+  bool BoatInBox() const;
 
   CatapultStates _currentState = CatapultStates::Untied;
   float _tieFixedJointDelay = 1, _releaseFixedJointDelay = 0.15f, _resetCatapultPalmDelay = 0.15f;
