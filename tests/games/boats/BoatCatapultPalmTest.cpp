@@ -73,8 +73,6 @@ TEST_F(BoatCatapultPalmTest, ABoatIsTiedInASecondStretchedWithinTheBoxAndFlungOn
   EXPECT_EQ(Palm().State(), CatapultStates::Untied);
 }
 
-
-
 TEST_F(BoatCatapultPalmTest, ABoatStillInThePalmAfterItsFlingIsNotCaughtAgainUntilItHasLeft) {
   RunFor(0.2f);
   PlaceBoat({-2, 0}, {2, 0});

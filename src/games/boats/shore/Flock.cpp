@@ -13,8 +13,8 @@ void IslandBird::Generate() {
   if (!flock) return;
   const Vec3 at = Object().Position();
   Ref<SceneObject> copy = Instantiate(flock, {.parent = Ref<SceneObject>(&Object()),
-                                                  .position = Vec3(at.x - lead, at.y, at.z),
-                                                  .rotation = Quat(1, 0, 0, 0)});
+                                              .position = Vec3(at.x - lead, at.y, at.z),
+                                              .rotation = Quat(1, 0, 0, 0)});
   if (auto move = copy->GetComponent<IslandBirdMove>()) move->target = Ref<SceneObject>(&Object());
   Object().SetPosition(at + Vec3(Step, 0, 0));
 }
