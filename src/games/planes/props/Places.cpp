@@ -158,7 +158,7 @@ void Growing::OnTriggerStay(Collider& other) {
   if (_plantAnimator) _plantAnimator->SetFloat(GrowthParameter, _currentGrowth);
 }
 
-void Growing::OnPointerClick(PointerEvent& event) {
+void Growing::OnPointerDown(PointerEvent& event) {
   Ref<SceneObject> hit = event.pressHit.object;
   if (hit && hit->Name() == Object().Name()) ResetGrowth();
 }

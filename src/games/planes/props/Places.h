@@ -121,7 +121,7 @@ class CloudDrag : public Component {
                    Operations(StartDrag, EndDrag));
 };
 
-class Growing : public Component, public TriggerHandler, public PointerClickHandler {
+class Growing : public Component, public TriggerHandler, public PointerDownHandler {
  public:
   static constexpr float MaxGrowth = 1;
   static constexpr std::string_view GrowthArea = "GrowthArea";
@@ -134,7 +134,9 @@ class Growing : public Component, public TriggerHandler, public PointerClickHand
   void OnCreate() override { _plantAnimator = GetComponent<Animator>(); }
   void OnFirstFrame() override { ResetGrowth(); }
   void OnTriggerStay(Collider& other) override;
-  void OnPointerClick(PointerEvent& event) override;
+  // At the press: the plant goes on with the world under a still finger, so a release would
+  // seldom find it again.
+  void OnPointerDown(PointerEvent& event) override;
 
   Ref<Animator> _plantAnimator;
   float _growthSpeed = 0.25f;
