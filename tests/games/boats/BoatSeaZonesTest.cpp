@@ -119,4 +119,13 @@ TEST_F(BoatSeaZonesTest, TheRegulatorSoftensTheDragOnlyOnceTheVoyageHasLoaded) {
   EXPECT_EQ(Drag().joint().Frequency(), 7);
 }
 
+TEST_F(BoatSeaZonesTest, TheRegulatorHearsAVoyageLoadThatEndsBeforeItsFirstFrame) {
+  Sail("");
+  SceneObject::Create("Regulator")->AddComponent<DragFrequencyRegulator>();
+  SceneTransition::OnBoatsLoaded();
+  Drag().SetIsDraggingBool(true);
+  Step(2);
+  EXPECT_EQ(Drag().joint().Frequency(), 2.5f);
+}
+
 }  // namespace

@@ -208,7 +208,8 @@ void CraterBubble::OnTriggerEnter(Collider& other) {
 
 // --- The drag's softness ---
 
-void DragFrequencyRegulator::OnFirstFrame() {
+// The voyage's load ends before the scene's first frame, so the regulator listens from its making.
+void DragFrequencyRegulator::OnCreate() {
   SceneTransition::OnSceneLoadStart.Add(this, &DragFrequencyRegulator::DisableChangingFrequency);
   SceneTransition::OnBoatsLoaded.Add(this, &DragFrequencyRegulator::EnableChangingFrequency);
 }
