@@ -3,6 +3,7 @@
 #include "core/signals/SceneTransition.h"
 #include "games/boats/SailingTest.h"
 #include "games/boats/boat/BoatDrag.h"
+#include "games/boats/sea/WaterBubbles.h"
 #include "games/boats/selection/BoatData.h"
 
 namespace {
@@ -58,10 +59,13 @@ constexpr std::string_view Crater = R"(
 
 TEST_F(BoatSeaZonesTest, ACraterBubbleRisesCatchesTheBoatLiftsItAndFreesItAtTheBurst) {
   Sail(Crater);
+  Ref<SceneObject> trail = SceneObject::Create("Trail", &Get("Boat"));
+  trail->AddComponent<PoolingWaterBubbles>();
   Get("Boat").SetPosition({10, 0, 0});
   Bubble& bubble = Get<Bubble>("Surface/Bubble");
   RunUntil([&] { return bubble.BoatIn(); }, 2);
   EXPECT_FALSE(Drag().isTouchable());
+  EXPECT_FALSE(trail->IsActiveSelf()) << "no wake bubbles while the bubble holds the boat";
   // The catch draws the boat into the bubble, then lifts it towards (x + 2, y + 12).
   RunFor(0.6f);
   EXPECT_TRUE(bubble.CanGoUp());
@@ -74,6 +78,7 @@ TEST_F(BoatSeaZonesTest, ACraterBubbleRisesCatchesTheBoatLiftsItAndFreesItAtTheB
   // Three seconds after the catch it bursts and the boat is the child's again.
   RunUntil([&] { return Drag().isTouchable(); }, 1.2f);
   EXPECT_FALSE(Drag().joint().IsEnabled());
+  EXPECT_TRUE(trail->IsActiveSelf());
   RunFor(0.6f);
   EXPECT_TRUE(bubble.NeedRise()) << "half a second later it waits in its crater";
   EXPECT_FALSE(bubble.BoatIn());
@@ -112,6 +117,15 @@ TEST_F(BoatSeaZonesTest, TheRegulatorSoftensTheDragOnlyOnceTheVoyageHasLoaded) {
   Drag().SetIsDraggingBool(true);
   Step(2);
   EXPECT_EQ(Drag().joint().Frequency(), 7);
+}
+
+TEST_F(BoatSeaZonesTest, TheRegulatorHearsAVoyageLoadThatEndsBeforeItsFirstFrame) {
+  Sail("");
+  SceneObject::Create("Regulator")->AddComponent<DragFrequencyRegulator>();
+  SceneTransition::OnBoatsLoaded();
+  Drag().SetIsDraggingBool(true);
+  Step(2);
+  EXPECT_EQ(Drag().joint().Frequency(), 2.5f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "games/boats/ConstantsBoat.h"
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/boat/BoatsAnimation.h"
+#include "games/boats/sea/WaterBubbles.h"
 #include "games/boats/selection/BoatData.h"
 #include "games/boats/zones/SeaShared.h"
 
@@ -15,6 +16,18 @@ namespace Boats {
 namespace {
 
 bool IsBoat(const Collider& other) { return other.Object().Tag() == ConstantsBoat::boatTag; }
+
+// The boat's wake bubbles stop while a crater bubble holds it and come back when it is let go.
+void SetBubbleTrail(BoatDrag& boat, bool on) {
+  for (const auto& trail :
+       boat.Object().GetComponentsInChildren<PoolingWaterBubbles>(Search::All)) {
+    if (&trail->Object() == &boat.Object()) {
+      trail->SetEnabled(on);
+    } else {
+      trail->Object().SetActive(on);
+    }
+  }
+}
 
 }  // namespace
 
@@ -109,6 +122,7 @@ void Bubble::Catch(BoatDrag& boat) {
   boat.SetTouchable(false);
   boat.ResetRigidbodyVelocity();
   if (const auto& animation = boat.Animation()) animation->isInBubble = true;
+  SetBubbleTrail(boat, false);
   Ref<SceneObject> self(&Object());
   Tweens::Kill(Ref<const Owner>(&Object()));
   _followPosition = self;
@@ -154,6 +168,7 @@ void Bubble::ResetBoat() {
   _boat->SetTouchable(true);
   _boat->SetIsDraggingBool(false);
   if (const auto& animation = _boat->Animation()) animation->isInBubble = false;
+  SetBubbleTrail(*_boat, true);
   _boat = {};
 }
 
@@ -193,7 +208,8 @@ void CraterBubble::OnTriggerEnter(Collider& other) {
 
 // --- The drag's softness ---
 
-void DragFrequencyRegulator::OnFirstFrame() {
+// The voyage's load ends before the scene's first frame, so the regulator listens from its making.
+void DragFrequencyRegulator::OnCreate() {
   SceneTransition::OnSceneLoadStart.Add(this, &DragFrequencyRegulator::DisableChangingFrequency);
   SceneTransition::OnBoatsLoaded.Add(this, &DragFrequencyRegulator::EnableChangingFrequency);
 }

@@ -165,7 +165,7 @@ class DragFrequencyRegulator : public Component {
   void DisableChangingFrequency() { _canChange = false; }
 
  private:
-  void OnFirstFrame() override;
+  void OnCreate() override;
   void OnDestroy() override;
   void OnPhysicsStep() override;
 
