@@ -306,21 +306,26 @@ TEST_F(PropsTest, FinishStarsPopInPulseAndWobbleAndGoWhenCalledOff) {
   EXPECT_FALSE(Get("Hero/Shown").IsActiveSelf());
 }
 
+// Two islands, each with its holder of shapes: the stars of the second count for the second.
 TEST_F(PropsTest, ShapeStarsAreCaughtInOrderAndTheNextShapeDiffers) {
   std::string yaml(Plane);
-  yaml +=
-      "- name: Shapes\n  components: [RandomEnableChildren: {childObjects: [A, B, C]}]\n  "
-      "children:\n";
-  for (std::string shape : {"A", "B", "C"}) {
-    yaml += "    - name: " + shape + "\n      active: false\n      children:\n";
-    for (int i = 1; i <= 10; ++i) {
-      yaml += "        - {name: S" + std::to_string(i) + ", position: [" + std::to_string(i * 10) +
-              ", 0], components: [CircleCollider: {trigger: true}, StarIdentify: {starIndex: " +
-              std::to_string(i) + "}]}\n";
+  for (std::string holder : {"Elsewhere", "Shapes"}) {
+    yaml += "- name: " + holder + "\n  position: [0, " + (holder == "Shapes" ? "0" : "-500") +
+            "]\n  components: [RandomEnableChildren: {childObjects: [A, B, C]}]\n  children:\n";
+    for (std::string shape : {"A", "B", "C"}) {
+      yaml += "    - name: " + shape + "\n      active: false\n      children:\n";
+      for (int i = 1; i <= 10; ++i) {
+        yaml += "        - {name: S" + std::to_string(i) + ", position: [" +
+                std::to_string(i * 10) +
+                ", 0], components: [CircleCollider: {trigger: true}, StarIdentify: {starIndex: " +
+                std::to_string(i) + "}]}\n";
+      }
     }
   }
   LoadYaml(yaml);
   Step();
+  auto& elsewhere = Get<Shapes::RandomEnableChildren>("Elsewhere");
+  Ref<SceneObject> untouched = elsewhere.Shape();
   auto& shapes = Get<Shapes::RandomEnableChildren>("Shapes");
   Ref<SceneObject> first = shapes.Shape();
   ASSERT_TRUE(first);
@@ -333,6 +338,9 @@ TEST_F(PropsTest, ShapeStarsAreCaughtInOrderAndTheNextShapeDiffers) {
   EXPECT_NE(shapes.Shape(), first);
   EXPECT_FALSE(first->IsActiveSelf());
   EXPECT_EQ(shapes.LastCollectedStarIndex(), 0);
+  EXPECT_EQ(elsewhere.Shape(), untouched) << "the other island's shape stays";
+  EXPECT_TRUE(untouched->IsActiveSelf());
+  EXPECT_EQ(elsewhere.LastCollectedStarIndex(), 0);
 }
 
 TEST_F(PropsTest, ConstellationsKeepComingAfterEveryOneHasBeenOut) {

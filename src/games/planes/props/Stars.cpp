@@ -322,7 +322,10 @@ void RandomEnableChildren::EnableNextShape() {
 }
 
 void StarIdentify::OnTriggerEnter(Collider& other) {
-  Ref<RandomEnableChildren> shapes = RandomEnableChildren::instance;
+  // Every island holds shapes of its own: a star counts for the holder above it, and the scene's
+  // first holder only stands in for a star that has none.
+  Ref<RandomEnableChildren> shapes = Object().GetComponentInParent<RandomEnableChildren>();
+  if (!shapes) shapes = RandomEnableChildren::instance;
   if (other.Object().Tag() != "Player" || !shapes) return;
   if (shapes->LastCollectedStarIndex() + 1 != _starIndex) return;
   shapes->SetLastCollectedStarIndex(_starIndex);
