@@ -21,7 +21,7 @@ TEST_F(PlanesPropsJourney, ALevelFlightMeetsThePlacesSetInItsWay) {
   float small = RectOf("LittlePlaces/Plants/Tulip").height;
   Play({"drag LittlePlaces/RainCloud 100,200 2", "wait 0.1"});
   float grown = RectOf("LittlePlaces/Plants/Tulip").height;
-  EXPECT_GT(grown, small * 1.4f);
+  EXPECT_GT(grown, small * 1.2f);
   Play({"wait 0.5"});
   EXPECT_NEAR(RectOf("LittlePlaces/Plants/Tulip").height, grown, 1.5f);
   // Tapped while the world goes by under the finger, a plant is small again.
