@@ -101,6 +101,7 @@ TEST_F(BoatSeaToysTest, AGiftBoxLiftsOpensAndHandsItsGrownToyToTheSea) {
 
 TEST_F(BoatSeaToysTest, TheTornadoPullsToysDownAndFromFifteenLetsTheOneAtTheBottomGo) {
   LoadYaml(R"(
+- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera: {orthographic: true, size: 5}]}
 - name: Tornado
   components: [BoxCollider: {trigger: true, size: [40, 20]}, ObjectsDown: {_bottomPoint: Bottom}]
   children: [{name: Bottom, position: [0, -8]}]

@@ -5,6 +5,7 @@
 #include "games/boats/hero/HeroEat.h"
 #include "games/boats/toys/DropToBoat.h"
 #include "games/boats/toys/ObjectDrag.h"
+#include "games/vehicles/track/ObjectView.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -205,8 +206,12 @@ TEST_F(BoatToysTest, AShelfPutsANewToyOnHalfASecondAfterOneIsTaken) {
   std::set<std::string> shown{left.OnShelf()->Object().Name(), right.OnShelf()->Object().Name()};
   RunFor(0.6f);
   Ref<ObjectDrag> taken = left.OnShelf();
+  auto view = taken->GetComponent<Vehicles::Reusable::ObjectView>();
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->IsEnabled()) << "a toy on a shelf is not culled";
   taken->OnTouchBegan(Screen(taken->Object().Position()), 0);
   EXPECT_TRUE(taken->IsTouching());
+  EXPECT_TRUE(view->IsEnabled()) << "taken, it is culled again";
   EXPECT_EQ(left.OnShelf(), nullptr);
   RunFor(0.45f);
   EXPECT_EQ(left.OnShelf(), nullptr);

@@ -8,6 +8,7 @@
 #include "games/boats/props/BoatSceneController.h"
 #include "games/boats/toys/Collectible.h"
 #include "games/boats/toys/DropToBoat.h"
+#include "games/vehicles/track/ObjectView.h"
 
 namespace Boats {
 
@@ -236,6 +237,8 @@ void ObjectOnShelf::AddOnShelf() {
   made->SetLocalScale(Vec3(DropInScale));
   made->SetLocalPosition(toy->OnShelfOffset());
   toy->SetOrder(_hiddenOrder);
+  // Resting in a holder it stays seen, wherever the camera is.
+  if (auto view = made->GetComponent<Vehicles::Reusable::ObjectView>()) view->SetEnabled(false);
   toy->SetEnabled(false);
   if (auto collectible = made->GetComponent<CollectibleObjectPosition>())
     collectible->SetOnIsland(true);
@@ -267,6 +270,7 @@ void ObjectOnShelf::DropOut() {
     toy->Play();
     toy->SetActive(true);
     toy->SetScale(1, TakenScaleSeconds);
+    if (auto view = toy->GetComponent<Vehicles::Reusable::ObjectView>()) view->SetEnabled(true);
   } else {
     toy->SetScale(1, 0);
   }
