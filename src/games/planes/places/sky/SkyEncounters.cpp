@@ -383,6 +383,11 @@ void PenguinSlideJump::OnCreate() {
 
 void PenguinSlideJump::OnDestroy() { _rotate.Kill(); }
 
+void PenguinSlideJump::OnDisable() {
+  // Switched off mid-jump: it is back on its slide when its place comes round again.
+  if (_animator && !_animator->IsEnabled()) ResetJumper();
+}
+
 float PenguinSlideJump::GetRandomForce() const {
   return Random::Range(minForce, std::max(minForce, maxForce));
 }
@@ -406,10 +411,12 @@ void PenguinSlideJump::PenguinJump() {
 }
 
 void PenguinSlideJump::OnTriggerEnter(Collider& other) {
+  // The copies lying in the snow keep this component, switched off.
+  if (!IsEnabled()) return;
   if (_snowCollider && &other == _snowCollider.Get()) Land();
 }
 
-void PenguinSlideJump::Land() {
+void PenguinSlideJump::StandStill() {
   _rotate.Kill();
   SwitchBodyType(false);
   if (_body) {
@@ -417,6 +424,19 @@ void PenguinSlideJump::Land() {
     _body->SetAngularVelocity(0);
   }
   if (_collider) _collider->SetEnabled(false);
+}
+
+void PenguinSlideJump::ResetJumper() {
+  StandStill();
+  if (_animator) {
+    _animator->Rebind();
+    _animator->ResetTrigger(Hit);
+    _animator->SetEnabled(true);
+  }
+}
+
+void PenguinSlideJump::Land() {
+  StandStill();
   SceneObject& self = Object();
   Ref<SceneObject> fallen = Instantiate(
       &self, {.parent = self.Parent(), .position = self.Position(), .rotation = self.Rotation()});
@@ -429,11 +449,7 @@ void PenguinSlideJump::Land() {
     }
     _penguins.push(fallen);
   }
-  if (_animator) {
-    _animator->Rebind();
-    _animator->ResetTrigger(Hit);
-    _animator->SetEnabled(true);
-  }
+  ResetJumper();
 }
 
 void PenguinSlideJump::DisableAllPenguins() {

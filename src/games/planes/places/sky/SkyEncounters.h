@@ -209,9 +209,14 @@ class PenguinSlideJump : public Component, public TriggerHandler {
 
  private:
   void OnCreate() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
   void Land();
+  // Kinematic and at rest, its collider off.
+  void StandStill();
+  // Back at the top of the slide, ready to jump.
+  void ResetJumper();
 
   Ref<Collider> _snowCollider;
   float minForce = 20, maxForce = 100;
