@@ -6,6 +6,7 @@
 #include "core/signals/Signals.h"
 #include "engine/tween/Tweens.h"
 #include "games/planes/outdoor/OutdoorPieces.h"
+#include "games/planes/places/PlaceSeams.h"
 #include "games/planes/props/SmallProps.h"
 #include "games/planes/vehicles/LoadedPlane.h"
 #include "games/planes/vehicles/PlaneController.h"
@@ -149,6 +150,7 @@ void Portal::Catch(Ref<PortalTrigger> mouth, Ref<PlaneBehaviour> plane) {
   }
   CheckPlaneForLineRenderer(plane);
   DisablePlane(plane);
+  SendCompanionsAway(plane);
   const Ref<AnyCollider>& exitCollider = exit == triggerB ? portalB : portalA;
   if (exitCollider) exitCollider->SetTrigger(false);
 
