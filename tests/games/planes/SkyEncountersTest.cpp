@@ -350,7 +350,7 @@ TEST_F(SkyEncounterTest, EachJumpLeavesAFallenPenguinInTheSnowUntilAllAreCleared
     EXPECT_EQ(Get<Body>("Slide/Penguin").Type(), BodyType::Kinematic);
     EXPECT_FALSE(Get<Collider>("Slide/Penguin").IsEnabled());
     EXPECT_TRUE(Get<Animator>("Slide/Penguin").IsEnabled());
-    Get("Slide/Penguin").SetPosition({0, 0, 0});
+    EXPECT_THAT(Get("Slide/Penguin").Position(), IsNear(Vec3(0))) << "back up for the next jump";
   }
   std::vector<Ref<SceneObject>> fallen;
   for (SceneObject& child : Get("Slide").Children()) fallen.push_back(&child);

@@ -379,6 +379,8 @@ void PenguinSlideJump::OnCreate() {
   _body = GetComponent<Body>();
   _collider = GetComponent<Collider>();
   _animator = GetComponent<Animator>();
+  _startPosition = Object().LocalPosition();
+  _startRotation = Object().LocalRotation();
 }
 
 void PenguinSlideJump::OnDestroy() { _rotate.Kill(); }
@@ -428,8 +430,11 @@ void PenguinSlideJump::StandStill() {
 
 void PenguinSlideJump::ResetJumper() {
   StandStill();
+  if (_animator) _animator->Rebind();
+  // Its animation moves it from where it rests.
+  Object().SetLocalPosition(_startPosition);
+  Object().SetLocalRotation(_startRotation);
   if (_animator) {
-    _animator->Rebind();
     _animator->ResetTrigger(Hit);
     _animator->SetEnabled(true);
   }

@@ -225,6 +225,9 @@ class PenguinSlideJump : public Component, public TriggerHandler {
   Ref<Animator> _animator;
   std::stack<Ref<SceneObject>> _penguins;
   Sequence _rotate;
+  // Where it waits at the top of its slide.
+  Vec3 _startPosition{0};
+  Quat _startRotation{1, 0, 0, 0};
 
   ENGINE_COMPONENT(PenguinSlideJump, Component,
                    Fields(_snowCollider, (minForce, AtLeast(0)), (maxForce, AtLeast(0))),
