@@ -32,6 +32,8 @@ Vec3 AtMouth(const Ref<PortalTrigger>& mouth, const Ref<PlaneBehaviour>& plane) 
 
 void PortalTrigger::OnTriggerEnter(Collider& other) {
   if (!_portal) return;
+  // Whatever touches a mouth, the birds and the bot that fly with the plane leave at once.
+  SendCompanionsAway(LoadedPlane());
   Ref<PlaneHitTrigger> hit = other.Object().GetComponent<PlaneHitTrigger>();
   if (!hit || !hit->planeBehaviour || !_portal->IsOpen(this)) return;
   _portal->Catch(this, hit->planeBehaviour);
@@ -150,7 +152,6 @@ void Portal::Catch(Ref<PortalTrigger> mouth, Ref<PlaneBehaviour> plane) {
   }
   CheckPlaneForLineRenderer(plane);
   DisablePlane(plane);
-  SendCompanionsAway(plane);
   const Ref<AnyCollider>& exitCollider = exit == triggerB ? portalB : portalA;
   if (exitCollider) exitCollider->SetTrigger(false);
 
