@@ -144,6 +144,26 @@ TEST_F(ParticleSystemTest, ParticlesThatHitAColliderEndThereAndTellOfIt) {
   }
 }
 
+// Restricted to one layer, set from code once the system runs, sparks pass through a shelf on
+// another and end at the next one that is on it.
+TEST_F(ParticleSystemTest, ParticlesHitOnlyTheLayersTheyCollideWith) {
+  ParticleSystem& system = Load("life: 9, speed: 2, spread: 0, collides: true");
+  for (auto [name, y, layer] :
+       {std::tuple{"Low", 1.f, Layers::Default}, {"High", 2.f, Layers::Ground}}) {
+    auto shelf = SceneObject::Create(name);
+    shelf->SetPosition({0, y, 0});
+    shelf->SetLayer(layer);
+    shelf->AddComponent<BoxCollider>()->SetSize({1, 0.5f});
+  }
+  system.collidesWith = LayerMask::Only(Layers::Ground);
+  std::vector<std::string> hits;
+  system.Collided.Add(&system, [&](SceneObject& object) { hits.push_back(object.Name()); });
+  system.Emit(1);
+  Step(60);
+  EXPECT_EQ(hits, std::vector<std::string>{"High"});
+  EXPECT_EQ(system.ParticleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, MovesInItsSpace) {
   const struct {
     const char *fields, *object;

@@ -70,11 +70,11 @@ class FlocksTest : public EngineTest {
   active: false
   children:
     - name: Geese
-      components: [BirdFlock: {birds: [Goose]}]
-      children: [{name: Goose}]
+      components: [BirdFlock: {birdAIs: [Goose]}]
+      children: [{name: Goose, components: [Bird]}]
     - name: Ducks
-      components: [BirdFlock: {birds: [Duck]}]
-      children: [{name: Duck}]
+      components: [BirdFlock: {birdAIs: [Duck]}]
+      children: [{name: Duck, components: [Bird]}]
 - name: Flocks
 - name: Spawner
   components:

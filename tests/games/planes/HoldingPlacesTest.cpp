@@ -1,3 +1,4 @@
+#include "games/planes/places/birds/BirdFlock.h"
 #include "games/planes/places/birds/BirdsCloud.h"
 #include "games/planes/places/bubbles/BubbleCanon.h"
 #include "games/planes/places/bubbles/BubbleMachine.h"
@@ -101,6 +102,42 @@ TEST_F(PortalTest, SwitchingThePortalOffGivesTheHeldPlaneBackAndReopensBothMouth
   EXPECT_THAT(Get("Plane").LocalScale(), IsNear(Vec3(1)));
   Get("Portal").SetActive(true);
   EXPECT_TRUE(portal().IsOpen(&Get<Portal::PortalTrigger>("Portal/B")));
+}
+
+// The birds that fly with the plane leave as soon as anything touches a mouth, before the plane
+// is there.
+TEST_F(HoldingPlaceTest, ThePlanesBirdsFlyAwayWhenAnythingTouchesAPortalsMouth) {
+  LoadYaml(R"(
+- {name: Camera, position: [0, 0, -10], components: [Camera: {size: 5}]}
+- name: Plane
+  tag: Player
+  position: [-20, 10]
+  components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}, PlaneController: {anchorPoint: Anchor}, PlaneBehaviour, PlaneHitTrigger: {planeBehaviour: .}]
+  children: [{name: Anchor, children: [{name: A1, position: [-1, 1]}]}]
+- name: Flock
+  position: [0, 10]
+  components: [CircleCollider: {radius: 3, trigger: true}, Birds.BirdFlock: {flockRadius: 3, birdAIs: [B1]}]
+  children: [{name: B1, components: [FlyingEntity: {mode: Fly, velocity: 4, velocityTarget: 4}, Birds.Bird: {followFactor: 4}]}]
+- name: Portal
+  position: [40, 10]
+  components: [Portal.Portal: {portalA: A, portalB: B, triggerA: A, triggerB: B}]
+  children:
+    - {name: A, components: [CircleCollider: {radius: 1, trigger: true}, PortalTrigger: {portal: .., portalTag: A}]}
+    - {name: B, position: [0, 30], components: [CircleCollider: {radius: 1, trigger: true}, PortalTrigger: {portal: .., portalTag: B}]}
+- {name: Stone, position: [40, -20], components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}]}
+)");
+  Get<Birds::BirdFlock>("Flock").Init(&Get("Camera"), 50, {});
+  Step();
+  Plane().SetMode(PlaneMode::Autopilot);
+  Get("Plane").SetPosition({0, 10, 0});
+  Step(2);
+  Get("Plane").SetPosition({20, 10, 0});
+  Birds::Bird& bird = Get<Birds::Bird>("Flock/B1");
+  ASSERT_EQ(bird.Target(), &Get("A1"));
+  Get("Stone").SetPosition({40, 10, 0});
+  Step(2);
+  EXPECT_FALSE(bird.Target());
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot) << "the plane itself flies on";
 }
 
 TEST_F(PortalTest, AMouthNamingNeitherEndTakesNoPlane) {

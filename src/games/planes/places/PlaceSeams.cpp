@@ -2,6 +2,10 @@
 
 #include "engine/physics/touch/GestureTrigger.h"
 #include "games/planes/heroes/HeroPlanes.h"
+#include "games/planes/places/birds/BirdFlock.h"
+#include "games/planes/places/companions/FollowingBots.h"
+#include "games/planes/vehicles/PlaneBehaviour.h"
+#include "games/planes/vehicles/PlaneController.h"
 
 namespace Planes {
 
@@ -93,21 +97,18 @@ void PresentContent::DestroyPresent() {
   Object().Destroy();
 }
 
-void BirdFlock::Init(Ref<SceneObject> camera, float awayDistance, Callback<Ref<BirdFlock>> onAway) {
-  _camera = camera;
-  _awayDistance = awayDistance;
-  _onAway = std::move(onAway);
-  _away = false;
-}
-
-void BirdFlock::OnFrame() {
-  if (_away || !_camera) return;
-  Vec2 eye = Vec2(_camera->Position());
-  for (const Ref<SceneObject>& bird : _birds) {
-    if (bird && glm::distance(Vec2(bird->Position()), eye) <= _awayDistance) return;
+void SendCompanionsAway(const Ref<PlaneBehaviour>& plane) {
+  Ref<PlaneController> controller = plane ? plane->Controller() : nullptr;
+  if (!controller) return;
+  if (Ref<SceneObject> flock = controller->currentBirdFlock) {
+    if (Ref<Birds::BirdFlock> birds = flock->GetComponent<Birds::BirdFlock>())
+      birds->FlyAwayImmediately();
   }
-  _away = true;
-  _onAway(Ref<BirdFlock>(this));
+  // A bot that is back in its area, or still on its way in, is left alone.
+  if (Ref<SceneObject> bot = controller->currentFollowingBot) {
+    Ref<Bots::FollowingBot> following = bot->GetComponent<Bots::FollowingBot>();
+    if (following && following->IsInitalized()) following->FlyAwayImmediately();
+  }
 }
 
 }  // namespace Planes

@@ -1,6 +1,6 @@
 // What the places of the planes' sky share with the hero and the landing: a present that flies to
-// the hero, a flock of birds that follows the plane, and the way any object asks the hero for a
-// reaction. The places themselves fill in the rest.
+// the hero, the way any object asks the hero for a reaction, and the call that sends the plane's
+// companions away. The places themselves fill in the rest.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,10 @@
 #include "engine/physics/touch/Gestures.h"
 #include "games/planes/places/jelly/JellyMonster.h"
 #include "games/vehicles/VehicleSignals.h"
+
+namespace Planes {
+class PlaneBehaviour;
+}
 
 namespace Planes {
 
@@ -75,24 +79,7 @@ class PresentContent : public Component, public GestureHandler {
                    Operations(Appear, TouchDown, GivePresent, OnGrabCompleted, DestroyPresent));
 };
 
-// Birds that fly along with the plane until they fall behind the camera.
-class BirdFlock : public Component {
- public:
-  // `onAway` is raised once, with the flock, when every bird lies farther than `awayDistance`
-  // from `camera`.
-  void Init(Ref<SceneObject> camera, float awayDistance, Callback<Ref<BirdFlock>> onAway);
-  bool IsAway() const { return _away; }
-
- private:
-  void OnFrame() override;
-
-  std::vector<Ref<SceneObject>> _birds;
-  Ref<SceneObject> _camera;
-  float _awayDistance = 0;
-  Callback<Ref<BirdFlock>> _onAway;
-  bool _away = false;
-
-  ENGINE_COMPONENT(BirdFlock, Component, Fields(_birds));
-};
+// Sends away at once the birds and the bot that fly with `plane` (a portal swallows it).
+void SendCompanionsAway(const Ref<PlaneBehaviour>& plane);
 
 }  // namespace Planes

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "games/planes/places/PlaceSeams.h"
+#include "games/planes/places/birds/BirdFlock.h"
 #include "games/planes/spawning/Spawners.h"
 
 namespace Planes {
+
+using Birds::BirdFlock;
 
 class FollowingObjectsSpawner : public Environment::Spawning::SpawnerBase {
  public:

@@ -6,6 +6,7 @@
 #include "core/signals/Signals.h"
 #include "engine/tween/Tweens.h"
 #include "games/planes/outdoor/OutdoorPieces.h"
+#include "games/planes/places/PlaceSeams.h"
 #include "games/planes/props/SmallProps.h"
 #include "games/planes/vehicles/LoadedPlane.h"
 #include "games/planes/vehicles/PlaneController.h"
@@ -31,6 +32,8 @@ Vec3 AtMouth(const Ref<PortalTrigger>& mouth, const Ref<PlaneBehaviour>& plane) 
 
 void PortalTrigger::OnTriggerEnter(Collider& other) {
   if (!_portal) return;
+  // Whatever touches a mouth, the birds and the bot that fly with the plane leave at once.
+  SendCompanionsAway(LoadedPlane());
   Ref<PlaneHitTrigger> hit = other.Object().GetComponent<PlaneHitTrigger>();
   if (!hit || !hit->planeBehaviour || !_portal->IsOpen(this)) return;
   _portal->Catch(this, hit->planeBehaviour);
