@@ -90,6 +90,7 @@ void UIGarage::GoPreviousDepartment() {
 void UIGarage::Slide(int oldIndex, bool backwards) {
   Vehicles::LockTouches::Lock();
   DeactivateButtons();
+  if (gears) gears->isAnimate = true;
   if (leftArrow) leftArrow->SetActive(false);
   if (rightArrow) rightArrow->SetActive(false);
   if (Ref<Vehicles::DepartmentBase> next =
@@ -98,6 +99,7 @@ void UIGarage::Slide(int oldIndex, bool backwards) {
   }
   departmentsController->GoToDepartment(_currentDepartmentIndex);
   Callback<> done(this, [this, oldIndex, backwards] {
+    if (gears) gears->isAnimate = false;
     if (Ref<Vehicles::DepartmentBase> old = departmentsController->Department(oldIndex)) {
       old->DeactivateObjects();
     }

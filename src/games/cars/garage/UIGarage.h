@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
 #include "games/cars/garage/Departments.h"
+#include "games/cars/garage/GarageScenery.h"
 
 namespace Cars {
 
@@ -44,6 +45,8 @@ class UIGarage : public Component {
 
   Ref<DepartmentsController> departmentsController;
   Ref<SceneObject> leftArrow, rightArrow, raceButton;
+  // They turn while a slide runs.
+  Ref<GearRotation> gears;
   bool _canClickButton = true;
   Ref<Animator> _rightArrowAnimator, _raceButtonAnimator;
   std::vector<Ref<Button>> _raceButtons;
@@ -53,7 +56,8 @@ class UIGarage : public Component {
   Tween _raceButtonMove;
 
   ENGINE_COMPONENT(UIGarage, Component,
-                   Fields(departmentsController, leftArrow, rightArrow, raceButton, canGoMapScene),
+                   Fields(departmentsController, leftArrow, rightArrow, raceButton, gears,
+                          canGoMapScene),
                    Operations(GoNextDepartment, GoPreviousDepartment, GoOutDoor, GoMap,
                               ActivateButtons, DeactivateButtons));
 };
