@@ -232,16 +232,23 @@ TEST_F(MenuFixtureTest, AFolderHoldsTheTemplatesUnderItsKeysAndNoOthers) {
   EXPECT_FALSE(found[2]);
 }
 
-TEST_F(MenuFixtureTest, AKoreanLabelOfSize40GrowsTo54) {
+// A Korean label of size 40 grows to 54; one whose Korean entry keeps the size takes only its font.
+TEST_F(MenuFixtureTest, LabelsTakeTheSizeAndFontOfTheirLanguage) {
   LoadScene("carsparts/CarsMenuParts");
   Step();
   auto& label = Get<TextBlock>("Ui/Label");
+  auto& sign = Get<TextBlock>("Ui/Sign");
+  std::shared_ptr<Font> font = sign.GetFont();
   EXPECT_EQ(label.FontSize(), 40);
+  EXPECT_EQ(sign.FontSize(), 40);
   Localization::SetLanguage("ko");
   EXPECT_EQ(Localization::CurrentLanguageCode(), "ko");
   EXPECT_EQ(label.FontSize(), 54);
+  EXPECT_EQ(sign.FontSize(), 40);
+  EXPECT_NE(sign.GetFont(), font);
   Localization::SetLanguage("en");
   EXPECT_EQ(label.FontSize(), 40);
+  EXPECT_EQ(sign.GetFont(), font);
 }
 
 }  // namespace
