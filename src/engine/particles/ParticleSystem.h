@@ -58,6 +58,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
 
   // From `Play` until `Stop` or `Pause`, or until it has run out and its particles are gone.
   bool IsPlaying() const { return _playing && !_paused; }
+  // Seconds since `Play`, its delay included.
+  double PlaybackTime() const { return _clock; }
   bool IsPaused() const { return _paused; }
   // Whether it, or a system below it, has particles or may yet have.
   bool HasLife() const;

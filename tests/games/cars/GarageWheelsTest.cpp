@@ -90,4 +90,38 @@ TEST_F(GarageWheelsTest, HoveringFromOneSpotToAnotherRestoresTheFirst) {
   EXPECT_FLOAT_EQ(Alpha("Car/FrontWheel"), 0);
 }
 
+// On a tracked car the spot hands the wheel's share to the belt, halved when the belt asks; a
+// wheel of the spot's own size gives the spot its collider back.
+TEST_F(GarageWheelsTest, AWheelOnATrackedCarRefitsTheBeltAroundThatWheel) {
+  for (bool halved : {false, true}) {
+    LoadYaml(fmt::format(R"(
+- {{name: Camera, tag: MainCamera, position: [0, 0, -10], components: [{{Camera: {{size: 5}}}}, ColliderRaycaster, EventSystem]}}
+- name: Car
+  components: [SpriteRenderer, CarView]
+  children:
+    - {{name: RearWheel, position: [-2, 0], components: [SpriteRenderer, CircleCollider: {{radius: 0.5}}, WheelDropCell: {{wheelPosition: Rear, fixSizeTrack: ../Track}}]}}
+    - name: Track
+      components:
+        - FixSizeTrack:
+            shouldCutByTwo: {}
+            trackAttributeses: [{{position: Rear, oneSidePoints: [Side], pointsParent: Pivot, wheel: ../RearWheel}}]
+      children: [{{name: Pivot}}, {{name: Side, position: [-2.5, 0]}}]
+- name: Platform
+  position: [0, -3.5]
+  components: [WheelPlatform]
+  children:
+    - name: Star
+      components: [SpriteRenderer: {{sprite: white}}, CircleCollider: {{radius: 0.3}}, DraggableWheel: {{wheelKey: star, percentOfScale: 0, visualPercentOfScale: 0.4, yOffset: 0}}]
+)",
+                         halved));
+    Step();
+    Carry(Get("Car/RearWheel").Position());
+    Release(Screen(Get("Car/RearWheel").Position()));
+    RunFor(0.4f);
+    EXPECT_EQ(View().rearWheelKey, "star");
+    EXPECT_NEAR(Get("Side").LocalPosition().x, halved ? -2.6f : -2.7f, 1e-4f) << halved;
+    EXPECT_FLOAT_EQ(Get<CircleCollider>("Car/RearWheel").Radius(), 0.5f) << halved;
+  }
+}
+
 }  // namespace

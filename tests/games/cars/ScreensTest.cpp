@@ -1,7 +1,7 @@
 #include "games/cars/screens/Screens.h"
 
 #include "engine/physics/Body.h"
-#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/renderers/ShapeRenderer.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "games/cars/ui/SceneControls.h"
 #include "shell/services/preferences/UserPreferences.h"
@@ -50,16 +50,18 @@ TEST_F(CarsScreensTest, TheLoadingScreenStaysUpUntilTheSceneIsReadyAndNotAfter) 
 TEST_F(CarsScreensTest, AMapPieceTakesThePressedColourWhileAFingerIsOverIt) {
   LoadYaml(R"(
 - name: Town
-  components: [SpriteRenderer: {sprite: white, color: "#336699ff"}, Cars.MapPieceButton]
+  components:
+    - ShapeRenderer: {points: [[0, 0], [2, 0], [1, 1]], color: "#336699ff", outlineWidth: 0.1}
+    - Cars.MapPieceButton
 - {name: Bare, components: [Cars.MapPieceButton]}
 )");
   auto& piece = Get<MapPieceButton>("Town");
-  Color start = Get<engine::SpriteRenderer>("Town").GetColor();
+  Color start = Get<engine::ShapeRenderer>("Town").GetColor();
   piece.OnPointerEnter();
-  EXPECT_EQ(Get<engine::SpriteRenderer>("Town").GetColor(),
+  EXPECT_EQ(Get<engine::ShapeRenderer>("Town").GetColor(),
             MapPieceButton::PRESSED_BTN_MATERIAL_COLOR);
   piece.OnPointerExit();
-  EXPECT_EQ(Get<engine::SpriteRenderer>("Town").GetColor(), start);
+  EXPECT_EQ(Get<engine::ShapeRenderer>("Town").GetColor(), start);
   // Without a picture of its own a piece only answers taps.
   Get<MapPieceButton>("Bare").OnPointerEnter();
 }

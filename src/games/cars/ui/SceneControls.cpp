@@ -3,7 +3,7 @@
 #include "analytics/AppTrackZolt.h"
 #include "content/packs/DownloadableGame.h"
 #include "engine/describe/Enum.h"
-#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/renderers/ShapeRenderer.h"
 #include "games/cars/ConstantsCars.h"
 #include "games/cars/car/CarData.h"
 #include "games/cars/car/CarWheel.h"
@@ -52,7 +52,7 @@ void CarListItem::OnSetInMemoryComplete() {
 }
 
 void MapPieceButton::OnCreate() {
-  _currentMaterial = Object().GetComponent<engine::SpriteRenderer>();
+  _currentMaterial = Object().GetComponent<engine::ShapeRenderer>();
   if (_currentMaterial) _startColor = _currentMaterial->GetColor();
 }
 
