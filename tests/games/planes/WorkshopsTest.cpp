@@ -1,0 +1,151 @@
+#include "games/planes/places/workshops/rocket/RocketConstructor.h"
+#include "games/planes/scenecontrol/MiniGameController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Planes;
+
+// A workshop of the pack, in front of a camera that sees all of it.
+class WorkshopTest : public EngineTest {
+ protected:
+  WorkshopTest() { UseBuiltContent(); }
+
+  void LoadWorkshop(std::string_view name) {
+    LoadYaml(R"(
+- name: Camera
+  position: [0, 0.5, -10]
+  components: [Camera: {size: 5}, ColliderRaycaster]
+- {name: Zone, template: )" +
+             std::string(name) + "}\n");
+  }
+  static Vec2 Screen(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
+  // A finger takes the object and lets go far from anywhere it could go.
+  void DragAway(std::string_view path, Vec3 to = {-4, 3.5f, 0}) {
+    Drag(Screen(Get(path).Position()), Screen(to));
+    RunFor(0.8f);
+  }
+  void EnterZone() {
+    Get<MiniGameController>("Zone").Init();
+    RunFor(0.5f);
+  }
+  void LeaveZone() {
+    Get<MiniGameController>("Zone").Exit();
+    RunFor(0.5f);
+  }
+};
+
+class RocketWorkshopTest : public WorkshopTest {
+ protected:
+  void SetUp() override {
+    LoadWorkshop("PlanesRocketWorkshop");
+    EnterZone();
+  }
+  RocketConstructor::SpawnController& Trays() {
+    return Get<RocketConstructor::SpawnController>("Zone/Workshop/TrayParts");
+  }
+  SceneObject& Rocket() { return Get("Zone/Workshop/Rocket"); }
+  static bool Shown(std::string_view path) { return Get(path).IsActive(); }
+};
+
+TEST_F(RocketWorkshopTest, EachPartLetGoAnywhereGoesToItsSlotAndTheNextTrayShows) {
+  EXPECT_TRUE(Shown("Zone/Workshop/Rocket/Body"));
+  EXPECT_TRUE(Shown("Jets/BlueJet"));
+  EXPECT_FALSE(Shown("Bases/BlueBase"));
+
+  DragAway("Jets/BlueJet");
+  EXPECT_THAT(Vec2(Get("BlueJet").Position()), IsNear(Vec2(Get("JetSlot").Position()), 0.01f));
+  EXPECT_EQ(Get("BlueJet").Parent(), &Rocket());
+  EXPECT_EQ(Trays().CurrentArrayIndex(), 1);
+  EXPECT_FALSE(Shown("Jets/RedJet"));
+  EXPECT_TRUE(Shown("Bases/RedBase"));
+
+  DragAway("Bases/RedBase");
+  EXPECT_THAT(Vec2(Get("RedBase").Position()),
+              IsNear(Vec2(Get("BlueJet/BaseSlot").Position()), 0.01f));
+  EXPECT_TRUE(Shown("Wings/YellowWing"));
+
+  // A wing goes on as a pair: the one dragged on one side, its copy on the other.
+  DragAway("Wings/YellowWing");
+  ASSERT_EQ(Rocket().ChildCount(), 5);
+  EXPECT_THAT(Vec2(Rocket().Child(3)->Position()),
+              IsNear(Vec2(Get("RedBase/LeftWingSlot").Position()), 0.01f));
+  EXPECT_THAT(Vec2(Rocket().Child(4)->Position()),
+              IsNear(Vec2(Get("RedBase/RightWingSlot").Position()), 0.01f));
+  EXPECT_THAT(Rocket().Child(4)->LocalScale(), IsNear(Vec3(1)));
+  EXPECT_TRUE(Shown("Antennas/RedAntenna"));
+
+  DragAway("Antennas/RedAntenna");
+  EXPECT_THAT(Vec2(Get("RedAntenna").Position()),
+              IsNear(Vec2(Get("RedBase/NoseSlot").Position()), 0.01f));
+  EXPECT_EQ(Trays().CurrentArrayIndex(), 4);
+  EXPECT_FALSE(Shown("Antennas/BlueAntenna"));
+}
+
+// Covered parts cannot be taken: a finger on them finds nothing to drag.
+TEST_F(RocketWorkshopTest, OnlyThePartPlacedLastComesOff) {
+  DragAway("Jets/RedJet");
+  DragAway("Bases/BlueBase");
+  Vec3 jetAt = Get("RedJet").Position();
+  DragAway("RedJet");
+  EXPECT_THAT(Get("RedJet").Position(), IsNear(jetAt, 0.01f)) << "the base covers the jet";
+
+  // The base comes off and its tray shows again; then the jet can go too.
+  DragAway("BlueBase");
+  EXPECT_EQ(Get("BlueBase").Parent()->Name(), "Bases");
+  EXPECT_TRUE(Shown("Bases/RedBase"));
+  DragAway("RedJet");
+  EXPECT_EQ(Get("RedJet").Parent()->Name(), "Jets");
+  EXPECT_EQ(Trays().CurrentArrayIndex(), 0);
+  EXPECT_TRUE(Shown("Jets/BlueJet"));
+  EXPECT_FALSE(Shown("Bases/RedBase"));
+}
+
+TEST_F(RocketWorkshopTest, AWingOrAnAntennaTakenOffGivesItsTrayBack) {
+  DragAway("Jets/RedJet");
+  DragAway("Bases/RedBase");
+  Vec3 home = Get("Wings/BlueWing").Position();
+  DragAway("Wings/BlueWing");
+  DragAway("Antennas/YellowAntenna");
+  EXPECT_FALSE(Shown("Antennas/RedAntenna"));
+
+  // Off with the antenna: every tray is hidden, and the antennas' shows again.
+  DragAway("YellowAntenna");
+  EXPECT_TRUE(Shown("Antennas/RedAntenna"));
+  EXPECT_TRUE(Shown("Antennas/YellowAntenna"));
+  EXPECT_FALSE(Shown("Wings/RedWing"));
+
+  // The copy's own collider is the wings' handle; off with both, and the wings' tray is back.
+  Ref<SceneObject> copy = Rocket().Child(4);
+  DragAway(copy->Path());
+  EXPECT_FALSE(copy) << "the copy goes";
+  EXPECT_EQ(Rocket().ChildCount(), 3);
+  EXPECT_THAT(Get("Wings/BlueWing").Position(), IsNear(home, 0.01f));
+  EXPECT_THAT(Get("Wings/BlueWing").LocalScale(), IsNear(Vec3(1)));
+  EXPECT_TRUE(Shown("Wings/RedWing"));
+  EXPECT_FALSE(Shown("Antennas/RedAntenna"));
+}
+
+// Leaving resets the workshop, and coming back starts it again with the jets.
+TEST_F(RocketWorkshopTest, LeavingPutsThePartsBackAndComingBackStartsAgain) {
+  Vec3 jetHome = Get("Jets/RedJet").Position();
+  DragAway("Jets/RedJet");
+  DragAway("Bases/RedBase");
+  DragAway("Wings/RedWing");
+  LeaveZone();
+  EXPECT_EQ(Get("RedJet").Parent()->Name(), "Jets");
+  EXPECT_THAT(Get("RedJet").Position(), IsNear(jetHome, 0.01f));
+  EXPECT_FALSE(Shown("Jets/RedJet"));
+  EXPECT_EQ(Rocket().ChildCount(), 1) << "the wing's copy is gone";
+  EXPECT_EQ(Trays().CurrentArrayIndex(), 0);
+
+  EnterZone();
+  EXPECT_TRUE(Shown("Jets/RedJet"));
+  EXPECT_THAT(Get("Jets/RedJet").LocalScale(), IsNear(Vec3(1)));
+  EXPECT_FALSE(Shown("Bases/RedBase"));
+  DragAway("Jets/YellowJet");
+  EXPECT_THAT(Vec2(Get("YellowJet").Position()), IsNear(Vec2(Get("JetSlot").Position()), 0.01f));
+  EXPECT_TRUE(Shown("Bases/RedBase"));
+}
+
+}  // namespace
