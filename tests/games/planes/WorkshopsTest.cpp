@@ -1,3 +1,5 @@
+#include "games/planes/camera/PlaneCamera.h"
+#include "games/planes/places/workshops/departments/RocketDepartments.h"
 #include "games/planes/places/workshops/rocket/RocketConstructor.h"
 #include "games/planes/scenecontrol/MiniGameController.h"
 #include "support/EngineTest.h"
@@ -146,6 +148,110 @@ TEST_F(RocketWorkshopTest, LeavingPutsThePartsBackAndComingBackStartsAgain) {
   DragAway("Jets/YellowJet");
   EXPECT_THAT(Vec2(Get("YellowJet").Position()), IsNear(Vec2(Get("JetSlot").Position()), 0.01f));
   EXPECT_TRUE(Shown("Bases/RedBase"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Planes;
+
+class DepartmentsTest : public WorkshopTest {
+ protected:
+  void SetUp() override {
+    LoadWorkshop("PlanesRocketDepartments");
+    Get("Camera").AddComponent<PlaneCamera>();
+    EnterZone();
+  }
+  RocketConstuctorManager& Manager() { return Get<RocketConstuctorManager>("Zone/Workshop"); }
+  RocketDrag& Piece(std::string_view path) { return Get<RocketDrag>(path); }
+  int Order(std::string_view path) { return Get<SortingGroup>(path).Order(); }
+  SceneObject& Rocket() { return Get("Zone/Workshop/Rocket"); }
+  Vec3 OnRocket(std::string_view place) { return Get(std::string(place) + "Place").Position(); }
+  void TapOn(std::string_view path) {
+    Tap(Screen(Get(path).Position()));
+    RunFor(0.8f);
+  }
+  // Only the department shown has pieces to take.
+  bool Shown(std::string_view path) { return Get(path).LocalScale().x > 0.99f; }
+};
+
+TEST_F(DepartmentsTest, ATapOrADragSendsAPieceOnAndShowsTheNextDepartment) {
+  EXPECT_TRUE(Shown("Jets/RedJet"));
+  EXPECT_FALSE(Shown("Bodies/RedBody"));
+  TapOn("Jets/RedJet");
+  EXPECT_EQ(Get("RedJet").Parent(), &Rocket());
+  EXPECT_THAT(Get("RedJet").Position(), IsNear(OnRocket("Jet"), 0.01f));
+  EXPECT_EQ(Manager().CurrentDepartment(), 1);
+  EXPECT_FALSE(Shown("Jets/BlueJet"));
+  EXPECT_TRUE(Shown("Bodies/RedBody"));
+
+  DragAway("Bodies/BlueBody");
+  EXPECT_THAT(Get("BlueBody").Position(), IsNear(OnRocket("Body"), 0.01f));
+  EXPECT_EQ(Order("BlueBody"), RocketDrag::DragOrder);
+  TapOn("Fins/YellowFins");
+  TapOn("Noses/RedNose");
+  EXPECT_THAT(Get("RedNose").Position(), IsNear(OnRocket("Nose"), 0.01f));
+  EXPECT_EQ(Manager().CurrentDepartment(), 3) << "the last department stays";
+  EXPECT_TRUE(Shown("Noses/BlueNose"));
+}
+
+// A piece sent home shows its department again; by a tap it takes its first order back, by a drag
+// it keeps the order of a dragged piece.
+TEST_F(DepartmentsTest, APieceOnTheRocketGoesHomeAndItsDepartmentShowsAgain) {
+  Vec3 home = Get("Jets/RedJet").Position();
+  TapOn("Jets/RedJet");
+  TapOn("RedJet");
+  EXPECT_EQ(Get("RedJet").Parent()->Name(), "Jets");
+  EXPECT_THAT(Get("RedJet").Position(), IsNear(home, 0.01f));
+  EXPECT_EQ(Order("RedJet"), Piece("RedJet").InitialOrder());
+  EXPECT_EQ(Manager().CurrentDepartment(), 0);
+  EXPECT_TRUE(Shown("Jets/BlueJet"));
+  EXPECT_TRUE(Shown("Jets/RedJet"));
+  EXPECT_FALSE(Shown("Bodies/RedBody"));
+
+  TapOn("Jets/BlueJet");
+  DragAway("BlueJet");
+  EXPECT_EQ(Get("BlueJet").Parent()->Name(), "Jets");
+  EXPECT_EQ(Order("BlueJet"), RocketDrag::DragOrder);
+  EXPECT_TRUE(Piece("BlueJet").AtHome());
+}
+
+// The camera follows the rocket for 3 s, then holds, and 1.5 s later rests on the anchor, which
+// brings the view home. A second launch starts that over.
+TEST_F(DepartmentsTest, TheLaunchIsFollowedForThreeSecondsAndTheViewComesHome) {
+  Ref<PlaneCamera> camera = PlaneCamera::instance;
+  Vec3 pad = Rocket().Position();
+  Get<RocketDepartment>("Zone/Workshop/Rocket").RocketFly();
+  RunFor(2);
+  Get<RocketDepartment>("Zone/Workshop/Rocket").RocketFly();
+  RunFor(2.9f);
+  EXPECT_EQ(camera->Target(), &Rocket()) << "the second launch follows 3 s again";
+  RunFor(0.2f);
+  EXPECT_FALSE(camera->Target());
+  RunFor(1.5f);
+  EXPECT_EQ(camera->Target(), &Get("Zone/Workshop/CameraAnchor"));
+  RunFor(3);
+  EXPECT_THAT(Get("CameraAnchor").Position(), IsNear(Get("Zone/Workshop").Position(), 0.01f));
+  EXPECT_THAT(Rocket().Position(), IsNear(pad + Vec3(0, 40, 0), 0.01f));
+}
+
+TEST_F(DepartmentsTest, LeavingPutsEveryPieceHomeAndTheRocketBackOnItsPad) {
+  Vec3 pad = Rocket().Position();
+  Vec3 home = Get("Jets/RedJet").Position();
+  TapOn("Jets/RedJet");
+  TapOn("Bodies/RedBody");
+  Get<RocketDepartment>("Zone/Workshop/Rocket").RocketFly();
+  RunFor(2);
+  LeaveZone();
+  EnterZone();
+  EXPECT_THAT(Rocket().Position(), IsNear(pad, 0.01f));
+  EXPECT_EQ(Get("RedJet").Parent()->Name(), "Jets");
+  EXPECT_THAT(Get("RedJet").Position(), IsNear(home, 0.01f));
+  EXPECT_TRUE(Piece("RedBody").AtHome());
+  EXPECT_EQ(Manager().CurrentDepartment(), 0);
+  EXPECT_TRUE(Shown("Jets/RedJet"));
+  EXPECT_FALSE(Shown("Bodies/RedBody"));
 }
 
 }  // namespace
