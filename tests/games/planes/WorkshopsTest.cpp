@@ -1,4 +1,5 @@
 #include "games/planes/camera/PlaneCamera.h"
+#include "games/planes/places/workshops/bridge/BridgeConstruction.h"
 #include "games/planes/places/workshops/departments/RocketDepartments.h"
 #include "games/planes/places/workshops/rocket/RocketConstructor.h"
 #include "games/planes/scenecontrol/MiniGameController.h"
@@ -252,6 +253,98 @@ TEST_F(DepartmentsTest, LeavingPutsEveryPieceHomeAndTheRocketBackOnItsPad) {
   EXPECT_EQ(Manager().CurrentDepartment(), 0);
   EXPECT_TRUE(Shown("Jets/RedJet"));
   EXPECT_FALSE(Shown("Bodies/RedBody"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Planes::BridgeConstruction;
+
+class BridgeCraneTest : public WorkshopTest {
+ protected:
+  void SetUp() override {
+    LoadWorkshop("PlanesBridgeCrane");
+    EnterZone();
+    RunFor(2.5f);  // the hooks are down
+  }
+  CraneController& Crane() { return Get<CraneController>("Zone/Workshop"); }
+  BridgePart& Part(std::string_view name) { return Get<BridgePart>(std::string(name) + "Part"); }
+  BridgePartPlace& Place(std::string_view path) { return Get<BridgePartPlace>(path); }
+  // Dropped on its place, it glides in.
+  void Place(std::string_view bridge, std::string_view name) {
+    Drag(Screen(Get(std::string(name) + "Part").Position()),
+         Screen(Get(std::string(bridge) + "/Places/" + std::string(name)).Position()));
+    RunFor(1.2f);
+  }
+  int HooksHolding(BridgePart& part) {
+    int holding = 0;
+    for (const auto& hook : Crane().Hooks()) holding += hook->HingedPart() == &part;
+    return holding;
+  }
+};
+
+TEST_F(BridgeCraneTest, APartGlidesInOnlyWhereItsPlaceIsHeldUpAndFallsBackOntoAHookElsewhere) {
+  Place("WideRiver", "LeftDeck");
+  EXPECT_NE(Part("LeftDeck").State(), BridgePart::PartState::Accepted) << "nothing holds it up";
+  RunFor(2.5f);
+  EXPECT_TRUE(Part("LeftDeck").IsHinged()) << "back on a hook";
+  EXPECT_EQ(HooksHolding(Part("LeftDeck")), 1);
+
+  Place("WideRiver", "Pillar");
+  EXPECT_EQ(Part("Pillar").State(), BridgePart::PartState::Accepted);
+  EXPECT_THAT(Get("PillarPart").Position(),
+              IsNear(Get("WideRiver/Places/Pillar").Position(), 0.01f));
+  EXPECT_TRUE(Place("WideRiver/Places/LeftDeck").hasSupport);
+  Place("WideRiver", "LeftDeck");
+  EXPECT_EQ(Part("LeftDeck").State(), BridgePart::PartState::Accepted);
+  EXPECT_EQ(Crane().RemainingParts().size(), 1u);
+}
+
+// The last part rolls the next bridge in; after the last bridge the first one is back, and it
+// needs the same order as the first time.
+TEST_F(BridgeCraneTest, AfterTheLastBridgeTheFirstIsBackAndNeedsItsOrderAgain) {
+  for (std::string_view name : {"Pillar", "LeftDeck", "RightDeck"}) Place("WideRiver", name);
+  RunFor(2.5f);
+  EXPECT_EQ(Crane().CurrentBridge(), &Get<Bridge>("Stream"));
+  EXPECT_FALSE(Get("WideRiver").IsActiveSelf());
+  EXPECT_THAT(Get("Stream").LocalPosition(), IsNear(Vec3(0)));
+  RunFor(2.5f);
+  for (std::string_view name : {"LeftPillar", "Deck", "RightPillar"}) Place("Stream", name);
+  RunFor(5);
+  EXPECT_EQ(Crane().CurrentBridge(), &Get<Bridge>("WideRiver"));
+  EXPECT_FALSE(Place("WideRiver/Places/LeftDeck").hasSupport);
+  Place("WideRiver", "LeftDeck");
+  EXPECT_NE(Part("LeftDeck").State(), BridgePart::PartState::Accepted);
+}
+
+// A part that a hook is still lifting is that hook's: hanging the rest again after a part is in
+// gives it no second hook.
+TEST_F(BridgeCraneTest, APartThatAHookIsLiftingGetsNoSecondHook) {
+  // The pillar glides in, its hook free; the deck falls, and is hung on a free hook as the pillar
+  // goes in, while it still falls out of the level.
+  Drag(Screen(Get("PillarPart").Position()), Screen(Get("WideRiver/Places/Pillar").Position()));
+  Drag(Screen(Get("LeftDeckPart").Position()), Screen({3, -1.5f, 0}));
+  RunFor(1.5f);
+  EXPECT_EQ(HooksHolding(Part("LeftDeck")), 1);
+  RunFor(3);
+  EXPECT_EQ(HooksHolding(Part("LeftDeck")), 1);
+  EXPECT_TRUE(Part("LeftDeck").IsHinged());
+}
+
+TEST_F(BridgeCraneTest, LeavingAndComingBackStartsTheFirstBridgeAgainWhole) {
+  Place("WideRiver", "Pillar");
+  Place("WideRiver", "LeftDeck");
+  LeaveZone();
+  EnterZone();
+  RunFor(3);
+  EXPECT_EQ(Crane().CurrentBridge(), &Get<Bridge>("WideRiver"));
+  EXPECT_TRUE(Get("WideRiver").IsActive()) << "it does not roll away";
+  EXPECT_EQ(Crane().RemainingParts().size(), 3u);
+  for (std::string_view name : {"Pillar", "LeftDeck", "RightDeck"}) {
+    EXPECT_TRUE(Part(name).IsHinged()) << name;
+  }
+  EXPECT_FALSE(Place("WideRiver/Places/LeftDeck").hasSupport);
 }
 
 }  // namespace
