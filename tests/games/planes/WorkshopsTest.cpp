@@ -10,9 +10,9 @@ namespace {
 using namespace Planes;
 
 // A workshop of the pack, in front of a camera that sees all of it.
-class WorkshopTest : public EngineTest {
+class PlanesWorkshopTest : public EngineTest {
  protected:
-  WorkshopTest() { UseBuiltContent(); }
+  PlanesWorkshopTest() { UseBuiltContent(); }
 
   void LoadWorkshop(std::string_view name) {
     LoadYaml(R"(
@@ -38,7 +38,7 @@ class WorkshopTest : public EngineTest {
   }
 };
 
-class RocketWorkshopTest : public WorkshopTest {
+class PlanesRocketWorkshopTest : public PlanesWorkshopTest {
  protected:
   void SetUp() override {
     LoadWorkshop("PlanesRocketWorkshop");
@@ -51,7 +51,7 @@ class RocketWorkshopTest : public WorkshopTest {
   static bool Shown(std::string_view path) { return Get(path).IsActive(); }
 };
 
-TEST_F(RocketWorkshopTest, EachPartLetGoAnywhereGoesToItsSlotAndTheNextTrayShows) {
+TEST_F(PlanesRocketWorkshopTest, EachPartLetGoAnywhereGoesToItsSlotAndTheNextTrayShows) {
   EXPECT_TRUE(Shown("Zone/Workshop/Rocket/Body"));
   EXPECT_TRUE(Shown("Jets/BlueJet"));
   EXPECT_FALSE(Shown("Bases/BlueBase"));
@@ -86,7 +86,7 @@ TEST_F(RocketWorkshopTest, EachPartLetGoAnywhereGoesToItsSlotAndTheNextTrayShows
 }
 
 // Covered parts cannot be taken: a finger on them finds nothing to drag.
-TEST_F(RocketWorkshopTest, OnlyThePartPlacedLastComesOff) {
+TEST_F(PlanesRocketWorkshopTest, OnlyThePartPlacedLastComesOff) {
   DragAway("Jets/RedJet");
   DragAway("Bases/BlueBase");
   Vec3 jetAt = Get("RedJet").Position();
@@ -104,7 +104,7 @@ TEST_F(RocketWorkshopTest, OnlyThePartPlacedLastComesOff) {
   EXPECT_FALSE(Shown("Bases/RedBase"));
 }
 
-TEST_F(RocketWorkshopTest, AWingOrAnAntennaTakenOffGivesItsTrayBack) {
+TEST_F(PlanesRocketWorkshopTest, AWingOrAnAntennaTakenOffGivesItsTrayBack) {
   DragAway("Jets/RedJet");
   DragAway("Bases/RedBase");
   Vec3 home = Get("Wings/BlueWing").Position();
@@ -130,7 +130,7 @@ TEST_F(RocketWorkshopTest, AWingOrAnAntennaTakenOffGivesItsTrayBack) {
 }
 
 // Leaving resets the workshop, and coming back starts it again with the jets.
-TEST_F(RocketWorkshopTest, LeavingPutsThePartsBackAndComingBackStartsAgain) {
+TEST_F(PlanesRocketWorkshopTest, LeavingPutsThePartsBackAndComingBackStartsAgain) {
   Vec3 jetHome = Get("Jets/RedJet").Position();
   DragAway("Jets/RedJet");
   DragAway("Bases/RedBase");
@@ -157,7 +157,7 @@ namespace {
 
 using namespace Planes;
 
-class DepartmentsTest : public WorkshopTest {
+class PlanesDepartmentsTest : public PlanesWorkshopTest {
  protected:
   void SetUp() override {
     LoadWorkshop("PlanesRocketDepartments");
@@ -177,7 +177,7 @@ class DepartmentsTest : public WorkshopTest {
   bool Shown(std::string_view path) { return Get(path).LocalScale().x > 0.99f; }
 };
 
-TEST_F(DepartmentsTest, ATapOrADragSendsAPieceOnAndShowsTheNextDepartment) {
+TEST_F(PlanesDepartmentsTest, ATapOrADragSendsAPieceOnAndShowsTheNextDepartment) {
   EXPECT_TRUE(Shown("Jets/RedJet"));
   EXPECT_FALSE(Shown("Bodies/RedBody"));
   TapOn("Jets/RedJet");
@@ -199,7 +199,7 @@ TEST_F(DepartmentsTest, ATapOrADragSendsAPieceOnAndShowsTheNextDepartment) {
 
 // A piece sent home shows its department again; by a tap it takes its first order back, by a drag
 // it keeps the order of a dragged piece.
-TEST_F(DepartmentsTest, APieceOnTheRocketGoesHomeAndItsDepartmentShowsAgain) {
+TEST_F(PlanesDepartmentsTest, APieceOnTheRocketGoesHomeAndItsDepartmentShowsAgain) {
   Vec3 home = Get("Jets/RedJet").Position();
   TapOn("Jets/RedJet");
   TapOn("RedJet");
@@ -220,7 +220,7 @@ TEST_F(DepartmentsTest, APieceOnTheRocketGoesHomeAndItsDepartmentShowsAgain) {
 
 // The camera follows the rocket for 3 s, then holds, and 1.5 s later rests on the anchor, which
 // brings the view home. A second launch starts that over.
-TEST_F(DepartmentsTest, TheLaunchIsFollowedForThreeSecondsAndTheViewComesHome) {
+TEST_F(PlanesDepartmentsTest, TheLaunchIsFollowedForThreeSecondsAndTheViewComesHome) {
   Ref<PlaneCamera> camera = PlaneCamera::instance;
   Vec3 pad = Rocket().Position();
   Get<RocketDepartment>("Zone/Workshop/Rocket").RocketFly();
@@ -237,7 +237,7 @@ TEST_F(DepartmentsTest, TheLaunchIsFollowedForThreeSecondsAndTheViewComesHome) {
   EXPECT_THAT(Rocket().Position(), IsNear(pad + Vec3(0, 40, 0), 0.01f));
 }
 
-TEST_F(DepartmentsTest, LeavingPutsEveryPieceHomeAndTheRocketBackOnItsPad) {
+TEST_F(PlanesDepartmentsTest, LeavingPutsEveryPieceHomeAndTheRocketBackOnItsPad) {
   Vec3 pad = Rocket().Position();
   Vec3 home = Get("Jets/RedJet").Position();
   TapOn("Jets/RedJet");
@@ -261,7 +261,7 @@ namespace {
 
 using namespace Planes::BridgeConstruction;
 
-class BridgeCraneTest : public WorkshopTest {
+class PlanesBridgeCraneTest : public PlanesWorkshopTest {
  protected:
   void SetUp() override {
     LoadWorkshop("PlanesBridgeCrane");
@@ -284,7 +284,8 @@ class BridgeCraneTest : public WorkshopTest {
   }
 };
 
-TEST_F(BridgeCraneTest, APartGlidesInOnlyWhereItsPlaceIsHeldUpAndFallsBackOntoAHookElsewhere) {
+TEST_F(PlanesBridgeCraneTest,
+       APartGlidesInOnlyWhereItsPlaceIsHeldUpAndFallsBackOntoAHookElsewhere) {
   Place("WideRiver", "LeftDeck");
   EXPECT_NE(Part("LeftDeck").State(), BridgePart::PartState::Accepted) << "nothing holds it up";
   RunFor(2.5f);
@@ -303,7 +304,7 @@ TEST_F(BridgeCraneTest, APartGlidesInOnlyWhereItsPlaceIsHeldUpAndFallsBackOntoAH
 
 // The last part rolls the next bridge in; after the last bridge the first one is back, and it
 // needs the same order as the first time.
-TEST_F(BridgeCraneTest, AfterTheLastBridgeTheFirstIsBackAndNeedsItsOrderAgain) {
+TEST_F(PlanesBridgeCraneTest, AfterTheLastBridgeTheFirstIsBackAndNeedsItsOrderAgain) {
   for (std::string_view name : {"Pillar", "LeftDeck", "RightDeck"}) Place("WideRiver", name);
   RunFor(2.5f);
   EXPECT_EQ(Crane().CurrentBridge(), &Get<Bridge>("Stream"));
@@ -320,7 +321,7 @@ TEST_F(BridgeCraneTest, AfterTheLastBridgeTheFirstIsBackAndNeedsItsOrderAgain) {
 
 // A part that a hook is still lifting is that hook's: hanging the rest again after a part is in
 // gives it no second hook.
-TEST_F(BridgeCraneTest, APartThatAHookIsLiftingGetsNoSecondHook) {
+TEST_F(PlanesBridgeCraneTest, APartThatAHookIsLiftingGetsNoSecondHook) {
   // The pillar glides in, its hook free; the deck falls, and is hung on a free hook as the pillar
   // goes in, while it still falls out of the level.
   Drag(Screen(Get("PillarPart").Position()), Screen(Get("WideRiver/Places/Pillar").Position()));
@@ -332,7 +333,7 @@ TEST_F(BridgeCraneTest, APartThatAHookIsLiftingGetsNoSecondHook) {
   EXPECT_TRUE(Part("LeftDeck").IsHinged());
 }
 
-TEST_F(BridgeCraneTest, LeavingAndComingBackStartsTheFirstBridgeAgainWhole) {
+TEST_F(PlanesBridgeCraneTest, LeavingAndComingBackStartsTheFirstBridgeAgainWhole) {
   Place("WideRiver", "Pillar");
   Place("WideRiver", "LeftDeck");
   LeaveZone();
