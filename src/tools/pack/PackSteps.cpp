@@ -68,7 +68,7 @@ Json Patched(const Json& object, std::span<const std::string> names, const TypeI
 // Whether the object at `names` is one that a template nested in the document brings, rather than
 // one that the document spells out: its own template's steps prepare it, in that template.
 bool FromNestedTemplate(const Json& object, std::span<const std::string> names) {
-  if (names.empty()) return false;
+  if (names.empty()) return object.Find("template") != nullptr;
   for (const Json& child : object["children"].Items()) {
     const Json* name = child.Find("name");
     if (name && name->IsText() && name->AsText() == names.front()) {
