@@ -349,3 +349,33 @@ TEST_F(PlanesBridgeCraneTest, LeavingAndComingBackStartsTheFirstBridgeAgainWhole
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Planes;
+
+class PlanesWorkshopZoneTest : public EngineTest {
+ protected:
+  PlanesWorkshopZoneTest() { UseBuiltContent(); }
+};
+
+// The flight's view leads the plane; a workshop's view is centred on what the child builds.
+TEST_F(PlanesWorkshopZoneTest, EnteringAWorkshopCentresTheViewOnIt) {
+  LoadYaml(R"(
+- name: Camera
+  position: [0, 0, -10]
+  components:
+    - Camera: {orthographic: false, fieldOfView: 53}
+    - VirtualCamera: {lens: {fieldOfView: 53}, extensions: [{type: CameraOffset}]}
+    - PlaneCamera
+- {name: Zone, template: PlanesBridgeCrane, position: [30, 10]}
+)");
+  auto* offset = Get<VirtualCamera>("Camera").Extension<CameraOffset>();
+  offset->offset = {1.8f, 0, 0};
+  Get<MiniGameController>("Zone").Init();
+  RunFor(1.5f);
+  EXPECT_THAT(offset->offset, IsNear(Vec3(0)));
+  EXPECT_THAT(Vec2(Get("Camera").Position()), IsNear(Vec2(30, 10), 0.6f));
+}
+
+}  // namespace
