@@ -141,7 +141,6 @@ class RocketParts : public Component {
   // The slots this part offers on the rocket, as its target transforms stand now.
   const Slots& GetTargetPositions();
   void DragStart();
-  void DragEnd() { MoveParts(); }
   void MoveParts();
   void DisableCollider();
   void ReturnCollidersState();
@@ -165,7 +164,7 @@ class RocketParts : public Component {
   Tween _move, _scale;
 
   ENGINE_COMPONENT(RocketParts, Component, Fields(partType, targetTransforms),
-                   Operations(DragStart, DragEnd));
+                   Operations(DragStart, MoveParts));
 };
 
 }  // namespace Planes::RocketConstructor
