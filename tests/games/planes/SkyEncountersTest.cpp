@@ -362,6 +362,14 @@ TEST_F(SkyEncounterTest, EachJumpLeavesAFallenPenguinInTheSnowUntilAllAreCleared
   int left = 0;
   for ([[maybe_unused]] SceneObject& child : Get("Slide").Children()) ++left;
   EXPECT_EQ(left, 2);
+  // Its place switched off mid-jump, it is back on its slide when the place comes round.
+  penguin.SwitchBodyType(true);
+  penguin.PenguinJump();
+  Step(5);
+  Get("Slide").SetActive(false);
+  Get("Slide").SetActive(true);
+  EXPECT_THAT(Get("Slide/Penguin").Position(), IsNear(Vec3(0)));
+  EXPECT_EQ(Get<Body>("Slide/Penguin").Type(), BodyType::Kinematic);
 }
 
 }  // namespace

@@ -387,7 +387,7 @@ void PenguinSlideJump::OnDestroy() { _rotate.Kill(); }
 
 void PenguinSlideJump::OnDisable() {
   // Switched off mid-jump: it is back on its slide when its place comes round again.
-  if (_animator && !_animator->IsEnabled()) ResetJumper();
+  if (_jumping) ResetJumper();
 }
 
 float PenguinSlideJump::GetRandomForce() const {
@@ -399,6 +399,7 @@ void PenguinSlideJump::SwitchBodyType(bool dynamic) {
 }
 
 void PenguinSlideJump::PenguinJump() {
+  _jumping = true;
   if (_collider) _collider->SetEnabled(true);
   if (_animator) _animator->SetEnabled(false);
   if (_body) {
@@ -429,6 +430,7 @@ void PenguinSlideJump::StandStill() {
 }
 
 void PenguinSlideJump::ResetJumper() {
+  _jumping = false;
   StandStill();
   if (_animator) _animator->Rebind();
   // Its animation moves it from where it rests.

@@ -228,6 +228,8 @@ class PenguinSlideJump : public Component, public TriggerHandler {
   // Where it waits at the top of its slide.
   Vec3 _startPosition{0};
   Quat _startRotation{1, 0, 0, 0};
+  // From its push until it is back on its slide; not a copy's, which only lies there.
+  bool _jumping = false;
 
   ENGINE_COMPONENT(PenguinSlideJump, Component,
                    Fields(_snowCollider, (minForce, AtLeast(0)), (maxForce, AtLeast(0))),
