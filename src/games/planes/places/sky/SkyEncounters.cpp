@@ -88,13 +88,17 @@ Task<> ThunderCloudController::TakeSteering(Ref<PlaneBehaviour> plane) {
   _steered = plane;
   plane->DisablePlane(PlaneMode::Autopilot, ControlLossVelocity);
   co_await Seconds(ControlLossSeconds);
-  GiveBack();
+  Release();
 }
 
 void ThunderCloudController::GiveBack() {
+  _disablingPlane.Stop();
+  Release();
+}
+
+void ThunderCloudController::Release() {
   Ref<PlaneBehaviour> plane = std::exchange(_steered, nullptr);
   if (!plane) return;
-  _disablingPlane.Stop();
   // A landing that began meanwhile has the plane now.
   if (plane->Mode() == PlaneMode::Autopilot) plane->EnablePlane(PlaneMode::Manual, true);
   SetParentForFollowingParticles(_mainParent);
@@ -254,7 +258,10 @@ void CandyCloudController::OnTriggerEnter(Collider& other) {
   if (!_started || other.Object().Tag() != PlayerTag) return;
   if (parentCloudAnimator) parentCloudAnimator->SetTrigger(Hit);
   _setParent.Kill();
-  _setParent = Tweens::DelayedCall(_setParentDelay, this, &CandyCloudController::SetPlaneAsParent);
+  // On the game's time, like the ride's ten seconds.
+  _setParent = Tweens::Sequence()
+                   .AppendInterval(_setParentDelay)
+                   .AppendCall(this, &CandyCloudController::SetPlaneAsParent);
   _autoUnParent.Stop();
   _autoUnParent = StartRoutine(AutoUnParent());
 }

@@ -49,8 +49,10 @@ class ThunderCloudController : public Component {
   void OnDestroy() override;
   void OnBoltHit(SceneObject& hit);
   Task<> TakeSteering(Ref<PlaneBehaviour> plane);
-  // The steering back, and the lightning back home.
+  // Ends the control loss early.
   void GiveBack();
+  // The steering back, and the lightning back home.
+  void Release();
 
   Ref<ParticleSystem> _lightningsFollow;
   Ref<Vehicles::Sound> _sound;
@@ -143,7 +145,7 @@ class CandyCloudController : public Component, public TriggerHandler {
   Ref<PlaneBehaviour> _planeBehaviour;
   float _setParentDelay = 0.35f, _autoUnparentDelay = 10;
   Task<> _autoUnParent;
-  Tween _setParent;
+  Sequence _setParent;
   bool _started = false, _riding = false;
 
   ENGINE_COMPONENT(CandyCloudController, Component,
