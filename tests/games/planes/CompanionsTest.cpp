@@ -3,6 +3,7 @@
 #include "games/planes/places/PlaceSeams.h"
 #include "games/planes/places/birds/BirdFlock.h"
 #include "games/planes/places/companions/FollowingBots.h"
+#include "games/planes/places/portal/Portal.h"
 #include "games/planes/vehicles/FollowingObjectsSpawner.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/planes/vehicles/PlaneController.h"
@@ -153,8 +154,8 @@ class PlanesBotTest : public PlanesCompanionsTest {
     - name: Drone
       components:
         - Animator: {machine: {parameters: {InitTrigger: trigger, BrakeTrigger: trigger, Orientation: int}, states: {Rest: {to: {Awake: InitTrigger}}, Awake: {to: {Brake: BrakeTrigger}}, Brake: {}}}}
-        - FlyingDrone: {initDelay: 1, botLifetime: 3, offsetUpdateDelay: 1, despawnDelay: 2, nearestDistance: 4, minOffsetAngle: 1, maxOffsetAngle: 2)" +
-             std::string(more) + "}\n");
+        - FlyingDrone: {initDelay: 1, botLifetime: 3, offsetUpdateDelay: 1, despawnDelay: 2, nearestDistance: 4, minOffsetAngle: 1, maxOffsetAngle: 2}
+)" + std::string(more));
     Step();
   }
   static Bots::FollowingBot& Bot() { return Get<Bots::FollowingBot>("Drone"); }
@@ -228,16 +229,31 @@ TEST_F(PlanesBotTest, ABotSwitchedOffMidFollowIsResetAndItsAreaWakesItAgain) {
   EXPECT_TRUE(Bot().IsInitalized());
 }
 
-TEST_F(PlanesBotTest, APortalSendsAFollowingBotOffAlongThePlanesWay) {
-  LoadDrone();
+TEST_F(PlanesBotTest, APortalSendsTheBirdsAndAFollowingBotAway) {
+  LoadDrone(R"(
+- name: Flock
+  position: [0, 10]
+  components: [CircleCollider: {radius: 3, trigger: true}, BirdFlock: {flockRadius: 3, birdAIs: [B1]}]
+  children: [{name: B1, components: [FlyingEntity: {mode: Fly}, Bird]}]
+- name: Portal
+  components: [Portal.Portal: {portalA: A, portalB: B, triggerA: A, triggerB: B}]
+  children:
+    - {name: A, position: [-30, 10], components: [CircleCollider: {radius: 1, trigger: true}, PortalTrigger: {portal: .., portalTag: A}]}
+    - {name: B, position: [-60, 0], components: [CircleCollider: {radius: 1, trigger: true}, PortalTrigger: {portal: .., portalTag: B}]}
+)");
+  Get<BirdFlock>("Flock").Init(&Get("Camera"), 50, {});
+  Plane().SetMode(PlaneMode::Autopilot);
   Plane().SetDirection({1, 0, 0});
   FlyInto("Area");
+  FlyInto("Flock");
   RunFor(1.5f);
-  SendCompanionsAway(&Plane());
+  ASSERT_TRUE(Bot().IsInitalized());
+  ASSERT_TRUE(Get<Bird>("Flock/B1").Target());
+  FlyInto("Portal/A");
   Vec3 left = Get("Drone").Position();
-  Get("Plane").SetPosition({-30, 10, 0});
   RunFor(0.5f);
-  EXPECT_GT(Get("Drone").Position().x, left.x + 1) << "away from the plane, the way it flies";
+  EXPECT_FALSE(Get<Bird>("Flock/B1").Target());
+  EXPECT_GT(Get("Drone").Position().x, left.x + 1) << "away from the plane, the way it flew";
   RunFor(3);
   ExpectHomeAndOff();
 }
@@ -246,6 +262,7 @@ TEST_F(PlanesBotTest, APortalSendsAFollowingBotOffAlongThePlanesWay) {
 // cut short its next visit.
 TEST_F(PlanesBotTest, APortalPassedAfterTheBotWentHomeLeavesItsNextVisitWhole) {
   LoadDrone();
+  Plane().SetDirection({1, 0, 0});
   FlyInto("Area");
   RunFor(7.5f);
   ExpectHomeAndOff();
@@ -257,7 +274,7 @@ TEST_F(PlanesBotTest, APortalPassedAfterTheBotWentHomeLeavesItsNextVisitWhole) {
   FlyInto("Area");
   RunFor(3.5f);
   EXPECT_TRUE(Bot().IsInitalized());
-  EXPECT_EQ(Get<Animator>("Drone").CurrentState().name, "Awake") << "not yet on its way";
+  EXPECT_EQ(Get<Animator>("Drone").CurrentState().name, "Awake") << "braking already";
 }
 
 TEST_F(PlanesCompanionsTest, ThePhoenixTurnsAboutWithThePlaneAndTheFoxGreetsOnceAlongside) {
