@@ -2,6 +2,7 @@
 #include "games/boats/activities/constructor/SpeechBubble.h"
 #include "games/boats/activities/crane/Cargo.h"
 #include "games/boats/activities/crane/Crane.h"
+#include "games/boats/islands/Island.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -219,12 +220,61 @@ TEST_F(BoatCraneTest, ABlockInTheWaterGoesBackToTheDispenser) {
   EXPECT_EQ(&*block->Object().Parent(), &Get("Dispenser"));
 }
 
+TEST_F(BoatCraneTest, ATapOnTheDispenserFetchesOneBlock) {
+  Dispenser().PickUp();
+  EXPECT_TRUE(Dispenser().isClicked);
+  Dispenser().PickUp();
+  RunFor(1.5f);
+  ASSERT_TRUE(TheHook().hasBlock);
+  EXPECT_EQ(Dispenser().Blocks().size(), 1u);
+  EXPECT_FALSE(Dispenser().isClicked);
+  EXPECT_NEAR(HookAt().y, 2, 0.01f) << "back up at rest height";
+  Dispenser().PickUp();
+  EXPECT_FALSE(Dispenser().isClicked) << "the hook holds one already";
+}
+
 TEST_F(BoatCraneTest, ATapOnTheShipWithAnEmptyHookOnlyLiftsIt) {
   Ship().TouchClick(Screen({4, -2}), 1);
   RunFor(0.3f);
   EXPECT_NEAR(HookAt().x, 0, 0.01f);
   EXPECT_NEAR(HookAt().y, 2, 0.01f);
   EXPECT_FALSE(Ship().Clicked());
+}
+
+}  // namespace
+
+namespace {
+
+class CraneIslandTest : public EngineTest {};
+
+// The island as the voyage has it: the crane plays only while it is open, and closing it takes
+// away its blocks and puts the crane back.
+TEST_F(CraneIslandTest, OpenedTheCraneFetchesABlockAtATapAndClosedItLeavesNothingBehind) {
+  UseBuiltContent();
+  CraneBlock::Clicked = false;
+  LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [-1, 1.5, -10]
+  components: [Camera: {size: 5}, TouchTargetDispatcher: {_touchMask: [Default]}]
+- {template: Crane, name: Crane, position: [0, 0.5]}
+)");
+  auto& island = Get<Island>("Crane");
+  EXPECT_FALSE(Get("Crane/Activity").IsActiveSelf());
+  island.Open();
+  Step(2);
+  ASSERT_TRUE(Get("Crane/Activity").IsActiveSelf());
+  const Vec3 rest = Get("Crane/Activity/Hook").LocalPosition();
+  Tap(Vec2(Camera::Main()->WorldToScreen(Get("Crane/Activity/Dispenser").Position())));
+  RunFor(2);
+  ASSERT_TRUE(Get<Hook>("Crane/Activity/Hook").hasBlock);
+  island.Close();
+  Step(2);
+  EXPECT_FALSE(Get("Crane/Activity").IsActiveSelf());
+  EXPECT_FALSE(Get<Hook>("Crane/Activity/Hook").hasBlock);
+  EXPECT_EQ(Get("Crane/Activity/Hook").LocalPosition(), Vec3(Vec2(rest), 0));
+  EXPECT_TRUE(Get<CraneBlocks>("Crane/Activity/Dispenser").Blocks().empty());
+  IslandShared::opened = {};
 }
 
 }  // namespace

@@ -135,6 +135,16 @@ void CraneBlock::PickUpByClick() {
                     }));
 }
 
+void CraneBlocks::OnEnable() {
+  if (TouchTargetDispatcher::Instance)
+    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), 10, false);
+}
+
+void CraneBlocks::OnDisable() {
+  if (TouchTargetDispatcher::Instance)
+    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
+}
+
 void CraneBlocks::OnFirstFrame() {
   _blocksList.clear();
   _blocksPool.clear();

@@ -62,9 +62,15 @@ class CraneBlock : public Component,
                    Operations(PickUp, DropBlock, PickUpByClick, FreezeBlock));
 };
 
-class CraneBlocks : public Component, public TriggerHandler {
+// A tap on the dispenser sends the hook to fetch a block.
+class CraneBlocks : public Component, public TriggerHandler, public ITouchTarget {
  public:
   void PickUp();
+  bool TouchBegan(Vec2 position, int fingerId) override { return true; }
+  void TouchMoved(Vec2 position, int fingerId) override {}
+  void TouchEnded(Vec2 position, int fingerId) override {}
+  void TouchCanceled(Vec2 position, int fingerId) override {}
+  void TouchClick(Vec2 position, int fingerId) override { PickUp(); }
   void PoolBlocks();
   void DisableBlocksPickUp(bool value);
   std::vector<Ref<CraneBlock>> GetBlocksOnShip() const;
@@ -89,6 +95,9 @@ class CraneBlocks : public Component, public TriggerHandler {
   bool _canCreate = true;
   Ref<Vehicles::Sound> _sound;
   std::vector<Ref<CraneBlock>> _blocksList, _blocksPool;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   ENGINE_COMPONENT(CraneBlocks, Component,
                    Fields(hookDrag, _blocks, (_minPickUpDuration, AtLeast(0)), _pickUpPosition,
