@@ -35,8 +35,13 @@ void PlayMotor(const Ref<AudioSource>& source, const std::shared_ptr<AudioClip>&
 }  // namespace
 
 void CraneHero::OnFirstFrame() {
-  if (!heroAnimator) heroAnimator = Object().GetComponentInChildren<Animator>();
+  Initialize();
+  EnableHero();
 }
+
+// The crane plays while its island is open, and the operator comes and goes with it.
+void CraneHero::OnEnable() { EnableHero(); }
+void CraneHero::OnDisable() { DisableHero(); }
 
 void CraneHero::OnCraneMovement(bool value) {
   if (heroAnimator && heroAnimator->HasParameter(_craneAnimatorTag))

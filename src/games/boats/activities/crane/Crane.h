@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/view/Camera.h"
 #include "engine/tween/Tween.h"
+#include "games/boats/activities/heroes/MiniGameHero.h"
 #include "games/boats/touch/TouchTargetDispatcher.h"
 
 namespace Boats {
@@ -20,23 +21,22 @@ class CraneBlocks;
 class ShipContainer;
 class HookBase;
 
-// The operator in the crane's cab. Its figure is the one of the chosen boat's kind.
-class CraneHero : public Component {
+// The operator in the crane's cab: the figure of the chosen boat's kind, which stands in for the
+// boat's hero while the crane plays.
+class CraneHero : public MiniGameHero {
  public:
   static constexpr std::string_view craneMoveTag = "Move";
   static constexpr std::string_view _craneAnimatorTag = "Crane";
 
   void OnCraneMovement(bool value);
   void PlayAnimation(std::string tag);
-  Ref<Animator> HeroAnimator() const { return heroAnimator; }
 
  private:
   void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-  Ref<Animator> heroAnimator;
-
-  ENGINE_COMPONENT(CraneHero, Component, Fields(heroAnimator),
-                   Operations(OnCraneMovement, PlayAnimation));
+  ENGINE_COMPONENT(CraneHero, MiniGameHero, Operations(OnCraneMovement, PlayAnimation));
 };
 
 class Hook : public Component, public ITouchTarget {
