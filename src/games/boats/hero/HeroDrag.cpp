@@ -149,6 +149,11 @@ void HeroDrag::JumpToBoat() {
   _heroJumpToBoatSequence.Kill();
   Ref<SceneObject> self(&Object());
   Tweens::Kill(self);
+  // Let go from a drag he may still be moving: the jump alone carries him aboard.
+  if (rigid) {
+    rigid->SetVelocity({0, 0});
+    rigid->SetAngularVelocity(0);
+  }
   const Vec3 seat = manager.heroPos ? manager.heroPos->Position() : Object().Position();
   if (_animator && _animator->HasParameter("IsOnBoat")) _animator->SetBool("IsOnBoat", true);
   auto landed = [this] {

@@ -205,11 +205,13 @@ void ConstuctorManager::IslandClose() {
     island->SetBool("Hit", true);
   Ref<SceneObject> boat = Object().ChildCount() > 0 ? Object().Child(0) : Ref<SceneObject>();
   if (boat) _boatMove = boat->GetOrAddComponent<FoxBoatMove>();
-  if (Ref<Island> island = Object().GetComponentInParent<Island>(Search::All)) island->Close();
+  // The boat leaves the island before it closes, so that it keeps its size and place however
+  // soon the island shrinks back.
   if (boat) {
     boat->SetParent({});
     if (hero) hero->SetParent(boat);
   }
+  if (Ref<Island> island = Object().GetComponentInParent<Island>(Search::All)) island->Close();
   if (_heroAnimator && _heroAnimator->HasParameter("IsOnBoat"))
     _heroAnimator->SetBool("IsOnBoat", true);
   Input::SetMultiTouchEnabled(true);
