@@ -15,14 +15,10 @@ void HeroDrag::OnDestroy() {
   if (instance.Get() == this) instance = {};
 }
 
-void HeroDrag::OnEnable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), 10, false);
-}
+void HeroDrag::OnEnable() { TouchTargetDispatcher::Register(*this, 10); }
 
 void HeroDrag::OnDisable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
+  TouchTargetDispatcher::Unregister(*this);
   // The island closed under the finger: that drag is over.
   if (_touchBegan) {
     _touchBegan = false;

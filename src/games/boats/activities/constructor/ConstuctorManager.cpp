@@ -229,14 +229,10 @@ void ConstuctorManager::PlayRandomHeroFunAnimation() {
   }
 }
 
-void DragShipSide::OnEnable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), 12, false);
-}
+void DragShipSide::OnEnable() { TouchTargetDispatcher::Register(*this, 12); }
 
 void DragShipSide::OnDisable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
+  TouchTargetDispatcher::Unregister(*this);
   _touchBegan = false;
   _touchId = -1;
 }

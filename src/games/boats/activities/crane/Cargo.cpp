@@ -135,15 +135,9 @@ void CraneBlock::PickUpByClick() {
                     }));
 }
 
-void CraneBlocks::OnEnable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), 10, false);
-}
+void CraneBlocks::OnEnable() { TouchTargetDispatcher::Register(*this, 10); }
 
-void CraneBlocks::OnDisable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
-}
+void CraneBlocks::OnDisable() { TouchTargetDispatcher::Unregister(*this); }
 
 void CraneBlocks::OnFirstFrame() {
   _blocksList.clear();
@@ -243,15 +237,9 @@ void CraneBlocks::ClearList() {
   }
 }
 
-void ShipContainer::OnEnable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), 5, false);
-}
+void ShipContainer::OnEnable() { TouchTargetDispatcher::Register(*this, 5); }
 
-void ShipContainer::OnDisable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
-}
+void ShipContainer::OnDisable() { TouchTargetDispatcher::Unregister(*this); }
 
 void ShipContainer::OnFirstFrame() {
   _initPositionX = Object().LocalPosition().x;
@@ -371,15 +359,9 @@ void ShipContainer::ResetShip() {
   _clicked = false;
 }
 
-void ShipSwipe::OnEnable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), 10, false);
-}
+void ShipSwipe::OnEnable() { TouchTargetDispatcher::Register(*this, 10); }
 
-void ShipSwipe::OnDisable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
-}
+void ShipSwipe::OnDisable() { TouchTargetDispatcher::Unregister(*this); }
 
 void ShipSwipe::OnFirstFrame() {
   if (_island) _island->OnClose().Add(this, &ShipSwipe::Forget);

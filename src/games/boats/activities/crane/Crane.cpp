@@ -10,17 +10,6 @@ namespace Boats {
 
 namespace {
 
-void AddTarget(ITouchTarget* target, int priority) {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(target), priority,
-                                                         false);
-}
-
-void RemoveTarget(ITouchTarget* target) {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(target));
-}
-
 Vec3 ToWorld(Ref<Camera>& camera, Vec2 screen) {
   if (!camera) camera = Camera::Main();
   return camera ? camera->ScreenToWorld(Vec3(screen, 0)) : Vec3(screen, 0);
@@ -52,8 +41,8 @@ void CraneHero::PlayAnimation(std::string tag) {
   if (heroAnimator && heroAnimator->HasParameter(tag)) heroAnimator->SetTrigger(tag);
 }
 
-void Hook::OnEnable() { AddTarget(this, 8); }
-void Hook::OnDisable() { RemoveTarget(this); }
+void Hook::OnEnable() { TouchTargetDispatcher::Register(*this, 8); }
+void Hook::OnDisable() { TouchTargetDispatcher::Unregister(*this); }
 
 Ref<SceneObject> Hook::Carriage() const { return _hookBaseTransform; }
 
@@ -126,41 +115,30 @@ void Hook::OnPause(bool paused) {
   if (!paused) EndTouch();
 }
 
+// The carriage keeps above the hook all the way.
+Tween Hook::FollowedMove(Tween move, Callback<> onComplete) {
+  return move
+      .OnUpdate(this,
+                [this] {
+                  const Vec3 at = Object().Position();
+                  MoveHookBase(at.x, at.y, at.z);
+                })
+      .OnComplete(this, [onComplete] {
+        if (onComplete) onComplete();
+      });
+}
+
 void Hook::MoveByClick(Vec3 point, float duration, Callback<> onComplete) {
   StopMoveByClick();
-  _craneMove = Tweens::Move(Ref<SceneObject>(&Object()), point, duration)
-                   .OnUpdate(this,
-                             [this] {
-                               const Vec3 at = Object().Position();
-                               MoveHookBase(at.x, at.y, at.z);
-                             })
-                   .OnComplete(this, [onComplete] {
-                     if (onComplete) onComplete();
-                   });
+  _craneMove = FollowedMove(Tweens::Move(Ref<SceneObject>(&Object()), point, duration), onComplete);
 }
 
 void Hook::MoveByClickX(float x, float duration, Callback<> onComplete) {
-  _craneMove = Tweens::MoveX(Ref<SceneObject>(&Object()), x, duration)
-                   .OnUpdate(this,
-                             [this] {
-                               const Vec3 at = Object().Position();
-                               MoveHookBase(at.x, at.y, at.z);
-                             })
-                   .OnComplete(this, [onComplete] {
-                     if (onComplete) onComplete();
-                   });
+  _craneMove = FollowedMove(Tweens::MoveX(Ref<SceneObject>(&Object()), x, duration), onComplete);
 }
 
 void Hook::MoveByClickY(float y, float duration, Callback<> onComplete) {
-  _craneMove = Tweens::MoveY(Ref<SceneObject>(&Object()), y, duration)
-                   .OnUpdate(this,
-                             [this] {
-                               const Vec3 at = Object().Position();
-                               MoveHookBase(at.x, at.y, at.z);
-                             })
-                   .OnComplete(this, [onComplete] {
-                     if (onComplete) onComplete();
-                   });
+  _craneMove = FollowedMove(Tweens::MoveY(Ref<SceneObject>(&Object()), y, duration), onComplete);
 }
 
 void Hook::ResetPosition(Callback<> onComplete, float duration) {
@@ -217,8 +195,8 @@ void Hook::ResetOnIslandClose() {
   Object().SetLocalPosition({_initHookLocalPosition, 0});
 }
 
-void HookBase::OnEnable() { AddTarget(this, 10); }
-void HookBase::OnDisable() { RemoveTarget(this); }
+void HookBase::OnEnable() { TouchTargetDispatcher::Register(*this, 10); }
+void HookBase::OnDisable() { TouchTargetDispatcher::Unregister(*this); }
 
 void HookBase::OnFirstFrame() {
   _initHookBaseLocalPosition = Vec2(Object().LocalPosition());

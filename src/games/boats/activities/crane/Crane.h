@@ -90,6 +90,7 @@ class Hook : public Component, public ITouchTarget {
   void OnPause(bool paused) override;
   Vec3 WorldPoint(Vec2 screen);
   Ref<SceneObject> Carriage() const;
+  Tween FollowedMove(Tween move, Callback<> onComplete);
 
   Ref<ShipContainer> shipContainer;
   Ref<CraneBlocks> blocksContainer;
