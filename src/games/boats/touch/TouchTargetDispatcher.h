@@ -53,6 +53,10 @@ class TouchTargetDispatcher : public Component {
   // its own calls.
   void RemoveDelegate(Ref<ITouchTarget> intarget);
   void RemoveAllDelegates();
+  // What a target does as it is enabled and disabled: join the scene's dispatcher, not swallowing
+  // touches, and leave it. Without a dispatcher, nothing.
+  static void Register(ITouchTarget& target, int priority);
+  static void Unregister(ITouchTarget& target);
 
   // A touch that begins over these targets, in the order the pick found them; false when it is
   // not the dispatcher's.
