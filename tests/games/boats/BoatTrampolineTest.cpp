@@ -195,7 +195,7 @@ TEST_F(BoatTrampolineTest, TheHeroSlowsAwayFromTheMiddleAndStaysInHisArea) {
 }
 
 // A finger holds the figure inside the hero's area; a second finger is refused, and letting go
-// hands the figure back to the trampoline.
+// hands the figure back to the trampoline, unless the island has closed meanwhile.
 TEST_F(BoatTrampolineTest, TheDragKeepsItsTargetInTheAreaAndOneFinger) {
   Load();
   Trampoline().ShowIsland();
@@ -214,6 +214,12 @@ TEST_F(BoatTrampolineTest, TheDragKeepsItsTargetInTheAreaAndOneFinger) {
   EXPECT_FALSE(drag.IsHeld());
   EXPECT_FALSE(joint->IsEnabled());
   EXPECT_EQ(Trampoline().currentState, TrampolineStates::DragEnded);
+
+  // Closed while held, the trampoline stays put away when the finger lifts.
+  ASSERT_TRUE(drag.TouchBegan({0, 0}, 5));
+  Trampoline().HideIsland();
+  drag.TouchEnded({0, 0}, 5);
+  EXPECT_EQ(Trampoline().currentState, TrampolineStates::Disabled);
 }
 
 // Landed, the animator's landing is set on every step; in the air it is reset on every step.
