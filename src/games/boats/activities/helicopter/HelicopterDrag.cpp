@@ -140,11 +140,18 @@ bool HelicopterDrag::IsExitPad(const Collision& collision) {
 }
 
 void HelicopterDrag::OnCollisionEnter(const Collision& collision) {
-  if (IsExitPad(collision)) exitDuration = ExitSeconds;
+  if (!IsExitPad(collision)) return;
+  exitDuration = ExitSeconds;
+  ++_padContacts;
 }
 
-void HelicopterDrag::OnCollisionStay(const Collision& collision) {
-  if (!IsExitPad(collision) || !_isTouchable) return;
+void HelicopterDrag::OnCollisionExit(const Collision& collision) {
+  if (IsExitPad(collision)) _padContacts = std::max(0, _padContacts - 1);
+}
+
+void HelicopterDrag::OnPhysicsStep() {
+  // Parked, it may stand on the pad of a far island: only a flight closes the island.
+  if (_padContacts == 0 || !_isTouchable) return;
   exitDuration -= Time::PhysicsStepSeconds;
   if (exitDuration < 0) Island::CloseIsland();
 }
@@ -173,6 +180,7 @@ void HelicopterDrag::OnExit() {
   }
   _isTouchable = false;
   exitDuration = ExitSeconds;
+  _padContacts = 0;
   SetRun(false);
 }
 

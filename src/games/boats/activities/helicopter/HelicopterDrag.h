@@ -45,10 +45,13 @@ class HelicopterDrag : public Component,
   bool IsEnabled() const override { return Component::IsEnabled(); }
 
   void OnCollisionEnter(const Collision& collision) override;
-  void OnCollisionStay(const Collision& collision) override;
+  void OnCollisionExit(const Collision& collision) override;
 
  private:
   void OnCreate() override;
+  // The time on the pad counts at every step, also while the helicopter rests there so still
+  // that its contacts are no longer updated.
+  void OnPhysicsStep() override;
 
   Task<> TakeOff();
   Vec2 WorldPoint(Vec3 screen) const;
@@ -68,6 +71,7 @@ class HelicopterDrag : public Component,
   float _cameraDefaultZoomOrtho = 5.3f, _cameraZoomedOutOrtho = 7, _cameraZoomDuration = 0.5f;
   Ref<HelicopterBoundary> _helicopterBoundary;
   float exitDuration = ExitSeconds;
+  int _padContacts = 0;
   Task<> _takeOff;
   Tween _levelOff;
 
