@@ -1,3 +1,4 @@
+#include "SailingTest.h"
 #include "engine/render/view/Camera.h"
 #include "games/boats/activities/fishing/FishingAreaController.h"
 #include "games/boats/activities/fishing/FishingContentController.h"
@@ -201,6 +202,47 @@ TEST_F(BoatFishingTest, AnEmptySlotIsRefilledAtTheEndOfItsLineNotAtOnce) {
   RunFor(0.2f);
   EXPECT_TRUE(Slot().fishingObject);
   EXPECT_LT(At("Island/Pond/Slot").x, -3.7f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Boats;
+
+class BoatFishingSwitchTest : public SailingTest {};
+
+TEST_F(BoatFishingSwitchTest, FishingTurnsTheBoatAboutAndKeepsItStillUntilItEnds) {
+  Sail(R"(
+- name: Island
+  components: [FishingContentController: {fishingRod: Rod, fishingArea: Pond}]
+  children:
+    - {name: Rod, components: [FishingRod]}
+    - {name: Pond, components: [FishingAreaController]}
+)");
+  Step();
+  // Off from the start, and the boat, which is elsewhere, left alone.
+  EXPECT_FALSE(Get("Island/Rod").IsActive());
+  EXPECT_FALSE(Get("Island/Pond").IsActive());
+  EXPECT_FALSE(Hull().FreezesRotation());
+
+  auto& fishing = Get<FishingContentController>("Island");
+  fishing.EnableFishing();
+  EXPECT_TRUE(Get("Island/Rod").IsActive());
+  EXPECT_TRUE(Get("Island/Pond").IsActive());
+  EXPECT_NEAR(Get("Boat").Angles().y, 180, 1e-3);
+  EXPECT_TRUE(Hull().FreezesRotation());
+  // Let go after a drag, it keeps still again.
+  Hull().SetFreezeRotation(false);
+  BoatDragShared::onDragEnd();
+  EXPECT_TRUE(Hull().FreezesRotation());
+
+  fishing.DisableFishing();
+  EXPECT_FALSE(Get("Island/Rod").IsActive());
+  EXPECT_NEAR(Get("Boat").Angles().y, 0, 1e-3);
+  Hull().SetFreezeRotation(false);
+  BoatDragShared::onDragEnd();
+  EXPECT_FALSE(Hull().FreezesRotation());
 }
 
 }  // namespace

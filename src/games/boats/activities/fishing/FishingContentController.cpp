@@ -53,12 +53,16 @@ void FishingContentController::EnableFishing() {
   }
 }
 
-void FishingContentController::DisableFishing() {
+void FishingContentController::PutAway() {
   if (fishingRod) fishingRod->ResetObject();
   if (fishingArea) fishingArea->ResetSlots();
   if (fishingHook) fishingHook->ResetObject();
   if (fishingRod) fishingRod->Object().SetActive(false);
   if (fishingArea) fishingArea->Object().SetActive(false);
+}
+
+void FishingContentController::DisableFishing() {
+  PutAway();
   RotateBoat({0, 0, 0});
   if (_listening) {
     BoatDragShared::onDragEnd.Remove(this, &FishingContentController::FreezeBoat);

@@ -35,8 +35,10 @@ class FishingContentController : public Component {
   void FreezeBoat();
 
  private:
-  void OnFirstFrame() override { DisableFishing(); }
+  // Off from the start, without the boat, which is not at this island yet.
+  void OnFirstFrame() override { PutAway(); }
   void OnDestroy() override;
+  void PutAway();
 
   Ref<FishingRod> fishingRod;
   Ref<FishingDraggableHook> fishingHook;
