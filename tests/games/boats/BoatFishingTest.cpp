@@ -210,17 +210,22 @@ namespace {
 
 using namespace Boats;
 
-class BoatFishingSwitchTest : public SailingTest {};
-
-TEST_F(BoatFishingSwitchTest, FishingTurnsTheBoatAboutAndKeepsItStillUntilItEnds) {
-  Sail(R"(
+class BoatFishingSwitchTest : public SailingTest {
+ protected:
+  void SetUp() override {
+    SailingTest::SetUp();
+    Sail(R"(
 - name: Island
   components: [FishingContentController: {fishingRod: Rod, fishingArea: Pond}]
   children:
     - {name: Rod, components: [FishingRod]}
     - {name: Pond, components: [FishingAreaController]}
 )");
-  Step();
+    Step();
+  }
+};
+
+TEST_F(BoatFishingSwitchTest, FishingTurnsTheBoatAboutAndKeepsItStillUntilItEnds) {
   // Off from the start, and the boat, which is elsewhere, left alone.
   EXPECT_FALSE(Get("Island/Rod").IsActive());
   EXPECT_FALSE(Get("Island/Pond").IsActive());
@@ -232,10 +237,13 @@ TEST_F(BoatFishingSwitchTest, FishingTurnsTheBoatAboutAndKeepsItStillUntilItEnds
   EXPECT_TRUE(Get("Island/Pond").IsActive());
   EXPECT_NEAR(Get("Boat").Angles().y, 180, 1e-3);
   EXPECT_TRUE(Hull().FreezesRotation());
-  // Let go after a drag, it keeps still again.
+  // Let go after a drag, it keeps still again; and a push does not move it off its mooring.
   Hull().SetFreezeRotation(false);
   BoatDragShared::onDragEnd();
   EXPECT_TRUE(Hull().FreezesRotation());
+  PlaceBoat({-10, 0}, {5, 0});
+  RunFor(0.2f);
+  EXPECT_NEAR(Get("Boat").Position().x, -10, 1e-3);
 
   fishing.DisableFishing();
   EXPECT_FALSE(Get("Island/Rod").IsActive());
@@ -243,6 +251,19 @@ TEST_F(BoatFishingSwitchTest, FishingTurnsTheBoatAboutAndKeepsItStillUntilItEnds
   Hull().SetFreezeRotation(false);
   BoatDragShared::onDragEnd();
   EXPECT_FALSE(Hull().FreezesRotation());
+  PlaceBoat({-10, 0}, {5, 0});
+  RunFor(0.2f);
+  EXPECT_GT(Get("Boat").Position().x, -9.5f);
+}
+
+TEST_F(BoatFishingSwitchTest, LeavingWhileFishingGivesTheBoatBackItsWay) {
+  Get<FishingContentController>("Island").EnableFishing();
+  Get("Island").Destroy();
+  Step();
+  EXPECT_NEAR(Get("Boat").Angles().y, 0, 1e-3);
+  PlaceBoat({-10, 0}, {5, 0});
+  RunFor(0.2f);
+  EXPECT_GT(Get("Boat").Position().x, -9.5f);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void FishingContentController::EnableFishing() {
   if (fishingArea) fishingArea->Initialize();
   if (fishingHook) fishingHook->SetDragBoundaries();
   RotateBoat(_boatRotation);
+  HoldBoat(true);
   if (!_listening) {
     BoatDragShared::onDragEnd.Add(this, &FishingContentController::FreezeBoat);
     _listening = true;
@@ -64,6 +65,7 @@ void FishingContentController::PutAway() {
 void FishingContentController::DisableFishing() {
   PutAway();
   RotateBoat({0, 0, 0});
+  HoldBoat(false);
   if (_listening) {
     BoatDragShared::onDragEnd.Remove(this, &FishingContentController::FreezeBoat);
     _listening = false;
@@ -71,8 +73,17 @@ void FishingContentController::DisableFishing() {
 }
 
 void FishingContentController::OnDestroy() {
-  if (_listening) BoatDragShared::onDragEnd.Remove(this, &FishingContentController::FreezeBoat);
+  if (!_listening) return;
+  // Left while fishing: the boat, which may live on, sails as before.
+  BoatDragShared::onDragEnd.Remove(this, &FishingContentController::FreezeBoat);
   _listening = false;
+  RotateBoat({0, 0, 0});
+  HoldBoat(false);
+}
+
+void FishingContentController::HoldBoat(bool hold) {
+  BoatDrag* boat = BoatDrag::Current();
+  if (boat && boat->Rigid()) boat->Rigid()->SetFreezeX(hold);
 }
 
 void FishingContentController::RotateBoat(Vec3 euler) {

@@ -1,6 +1,6 @@
 // The fishing island's switch: on, the rod goes into the hero's hand, the pond fills and swims,
 // the hook's area is placed under the rod and the boat turns about and keeps still; off, all of
-// it goes back to rest, and the boat with it.
+// it goes back to rest, and the boat with it. While fishing, the boat keeps its place too.
 #pragma once
 
 #include "engine/Engine.h"
@@ -39,6 +39,9 @@ class FishingContentController : public Component {
   void OnFirstFrame() override { PutAway(); }
   void OnDestroy() override;
   void PutAway();
+  // The moored boat stays where it is while fishing: a finger on the pond, which is also a finger
+  // on the sea, would push it away under the pond.
+  void HoldBoat(bool hold);
 
   Ref<FishingRod> fishingRod;
   Ref<FishingDraggableHook> fishingHook;
