@@ -102,14 +102,11 @@ void FishingAreaController::OnCreate() {
 }
 
 void FishingAreaController::OnEnable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), TouchPriority,
-                                                         true);
+  TouchTargetDispatcher::Join(Ref<ITouchTarget>(this), TouchPriority, true);
 }
 
 void FishingAreaController::OnDisable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
+  TouchTargetDispatcher::Leave(Ref<ITouchTarget>(this));
   _touchBegan = false;
   _touchId = -1;
 }

@@ -35,15 +35,10 @@ void FishingDraggableHook::OnCreate() {
 }
 
 void FishingDraggableHook::OnEnable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), TouchPriority,
-                                                         false);
+  TouchTargetDispatcher::Join(Ref<ITouchTarget>(this), TouchPriority, false);
 }
 
-void FishingDraggableHook::OnDisable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
-}
+void FishingDraggableHook::OnDisable() { TouchTargetDispatcher::Leave(Ref<ITouchTarget>(this)); }
 
 void FishingDraggableHook::OnPause(bool paused) {
   if (!paused) EndTouch();

@@ -22,15 +22,10 @@ void FishingObject::OnCreate() {
 }
 
 void FishingObject::OnEnable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->AddTargetedDelegate(Ref<ITouchTarget>(this), TouchPriority,
-                                                         false);
+  TouchTargetDispatcher::Join(Ref<ITouchTarget>(this), TouchPriority, false);
 }
 
-void FishingObject::OnDisable() {
-  if (TouchTargetDispatcher::Instance)
-    TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
-}
+void FishingObject::OnDisable() { TouchTargetDispatcher::Leave(Ref<ITouchTarget>(this)); }
 
 void FishingObject::OnFirstFrame() {
   _fishingIsland = Object().GetComponentInParent<Island>(Search::All);
