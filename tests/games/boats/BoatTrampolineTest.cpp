@@ -1,5 +1,6 @@
 #include "games/boats/activities/trampoline/Trampoline.h"
 
+#include "BoatHeroStandIn.h"
 #include "games/boats/activities/trampoline/TrampolineHero.h"
 #include "games/boats/selection/BoatData.h"
 #include "support/EngineTest.h"
@@ -7,24 +8,6 @@
 namespace {
 
 using namespace Boats;
-
-// The boat's own hero, which the open trampoline hides.
-class WaitingBoatHero : public Component, public HeroShared {
- public:
-  Component& AsComponent() override { return *this; }
-  void SetCanChangeActivityState(bool) override {}
-  void SetUpColoring() override {}
-  void ExitFromColoring() override {}
-  void Jump(Vec3, float, float, Ref<SceneObject>, bool) override {}
-  void SetOnBoatOrder(bool) override {}
-  void SetAnimatorInt(const std::string&, int) override {}
-  void SetAnimatorBool(const std::string&, bool) override {}
-
- private:
-  void OnCreate() override { instance = this; }
-
-  ENGINE_COMPONENT(WaitingBoatHero, Component);
-};
 
 constexpr const char* Figure = R"(
       components:
@@ -47,7 +30,7 @@ class BoatTrampolineTest : public EngineTest {
                 "{heroTemplate: /Figures/Pirate, garageType: BoatPirate}]") {
     LoadYaml(fmt::format(R"(
 - {{name: Data, components: [BoatData: {{_islandType: BoatStandart}}]}}
-- {{name: BoatHero, components: [WaitingBoatHero]}}
+- {{name: BoatHero, components: [BoatHeroStandIn]}}
 - name: Figures
   active: false
   children:
@@ -212,7 +195,7 @@ TEST_F(BoatTrampolineTest, TheHeroSlowsAwayFromTheMiddleAndStaysInHisArea) {
 }
 
 // A finger holds the figure inside the hero's area; a second finger is refused, and letting go
-// hands the figure back to the trampoline.
+// hands the figure back to the trampoline, unless the island has closed meanwhile.
 TEST_F(BoatTrampolineTest, TheDragKeepsItsTargetInTheAreaAndOneFinger) {
   Load();
   Trampoline().ShowIsland();
@@ -231,6 +214,12 @@ TEST_F(BoatTrampolineTest, TheDragKeepsItsTargetInTheAreaAndOneFinger) {
   EXPECT_FALSE(drag.IsHeld());
   EXPECT_FALSE(joint->IsEnabled());
   EXPECT_EQ(Trampoline().currentState, TrampolineStates::DragEnded);
+
+  // Closed while held, the trampoline stays put away when the finger lifts.
+  ASSERT_TRUE(drag.TouchBegan({0, 0}, 5));
+  Trampoline().HideIsland();
+  drag.TouchEnded({0, 0}, 5);
+  EXPECT_EQ(Trampoline().currentState, TrampolineStates::Disabled);
 }
 
 // Landed, the animator's landing is set on every step; in the air it is reset on every step.

@@ -68,7 +68,10 @@ void TrampolineHeroDrag::EndTouch(int fingerId) {
   if (!_touchBegan || fingerId != _touchId) return;
   ResetDrag();
   if (_heroRiggidBody) _heroRiggidBody->SetFreezeRotation(true);
-  if (_trampolineController) _trampolineController->currentState = TrampolineStates::DragEnded;
+  // A finger lifted after the island closed leaves the put-away trampoline as it is.
+  if (_trampolineController && _trampolineController->currentState != TrampolineStates::Disabled) {
+    _trampolineController->currentState = TrampolineStates::DragEnded;
+  }
 }
 
 // --- The figure ---
