@@ -272,7 +272,9 @@ class BoatIslandsGenerationTest : public BoatIslandTest {
 };
 
 TEST_F(BoatIslandsGenerationTest, IslandsGoWhereTheirRangesAllowAndKeepTheirDistances) {
-  Load(GeneratorWith("IslandsList", "IslandsList, IslandToys, IslandFruit, IslandVolcano"));
+  // A list that new islands do not join, so that its shuffle stays the same.
+  Load(GeneratorWith("FixedIslandsList",
+                     "FixedIslandsList, IslandToys, IslandFruit, IslandVolcano"));
   auto placed = Generate({30, 70, 90, 260, 270, 310, 320});
   ASSERT_EQ(placed.size(), 4u);
   struct Expected {

@@ -15,14 +15,10 @@ void FishingSlot::OnCreate() {
 }
 
 void FishingSlot::Initialize() {
-  currentMovementLine = nullptr;
-  if (auto pond = FishingAreaController::instance) {
-    for (const MovementLine& line : pond->Lines())
-      if (line.lineIndex == lineIndex) currentMovementLine = &line;
-    if (!currentMovementLine && lineIndex >= 0 &&
-        lineIndex < static_cast<int>(pond->Lines().size()))
-      currentMovementLine = &pond->Lines()[lineIndex];
-  }
+  currentMovementLine.reset();
+  if (auto pond = FishingAreaController::instance;
+      pond && lineIndex >= 0 && lineIndex < static_cast<int>(pond->Lines().size()))
+    currentMovementLine = pond->Lines()[lineIndex];
   if (!fishingObject) hasObjectAtStart = false;
 }
 

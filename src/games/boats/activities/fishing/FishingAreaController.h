@@ -48,7 +48,7 @@ class FishingSlot : public Component {
   Ref<FishingObject> fishingObject;
   int lineIndex = 0;
   bool hasObjectAtStart = false;
-  const MovementLine* currentMovementLine = nullptr;
+  std::optional<MovementLine> currentMovementLine;
 
  private:
   void OnCreate() override;
