@@ -1,29 +1,12 @@
 #include "games/boats/activities/heroes/MiniGameHero.h"
 
+#include "BoatHeroStandIn.h"
 #include "games/boats/selection/BoatData.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using namespace Boats;
-
-// The boat's own hero, whose object the island heroes hide and show.
-class RidingHero : public Component, public HeroShared {
- public:
-  Component& AsComponent() override { return *this; }
-  void SetCanChangeActivityState(bool) override {}
-  void SetUpColoring() override {}
-  void ExitFromColoring() override {}
-  void Jump(Vec3, float, float, Ref<SceneObject>, bool) override {}
-  void SetOnBoatOrder(bool) override {}
-  void SetAnimatorInt(const std::string&, int) override {}
-  void SetAnimatorBool(const std::string&, bool) override {}
-
- private:
-  void OnCreate() override { instance = this; }
-
-  ENGINE_COMPONENT(RidingHero, Component);
-};
 
 class BoatIslandHeroesTest : public EngineTest {
  protected:
@@ -34,7 +17,7 @@ class BoatIslandHeroesTest : public EngineTest {
   void Load(std::string_view figures) {
     LoadYaml(fmt::format(R"(
 - {{name: Data, components: [BoatData: {{_islandType: BoatStandart}}]}}
-- {{name: BoatHero, components: [RidingHero]}}
+- {{name: BoatHero, components: [BoatHeroStandIn]}}
 - name: Figures
   active: false
   children:
