@@ -22,19 +22,11 @@ void FishingSlot::Initialize() {
   if (!fishingObject) hasObjectAtStart = false;
 }
 
-Vec3 FishingSlot::GetSpawnPoint() const {
+Vec3 FishingSlot::EdgePoint(bool start) const {
   if (!currentMovementLine) return Object().Position();
   const MovementLine& line = *currentMovementLine;
-  const Ref<SceneObject>& edge =
-      line.direction == LineDirection::Right ? line.leftEdgePoint : line.rightEdgePoint;
-  return edge ? edge->Position() : Object().Position();
-}
-
-Vec3 FishingSlot::GetDestinationPoint() const {
-  if (!currentMovementLine) return Object().Position();
-  const MovementLine& line = *currentMovementLine;
-  const Ref<SceneObject>& edge =
-      line.direction == LineDirection::Right ? line.rightEdgePoint : line.leftEdgePoint;
+  bool left = (line.direction == LineDirection::Right) == start;
+  const Ref<SceneObject>& edge = left ? line.leftEdgePoint : line.rightEdgePoint;
   return edge ? edge->Position() : Object().Position();
 }
 
