@@ -15,30 +15,18 @@ void FishingSlot::OnCreate() {
 }
 
 void FishingSlot::Initialize() {
-  currentMovementLine = nullptr;
-  if (auto pond = FishingAreaController::instance) {
-    for (const MovementLine& line : pond->Lines())
-      if (line.lineIndex == lineIndex) currentMovementLine = &line;
-    if (!currentMovementLine && lineIndex >= 0 &&
-        lineIndex < static_cast<int>(pond->Lines().size()))
-      currentMovementLine = &pond->Lines()[lineIndex];
-  }
+  currentMovementLine.reset();
+  if (auto pond = FishingAreaController::instance;
+      pond && lineIndex >= 0 && lineIndex < static_cast<int>(pond->Lines().size()))
+    currentMovementLine = pond->Lines()[lineIndex];
   if (!fishingObject) hasObjectAtStart = false;
 }
 
-Vec3 FishingSlot::GetSpawnPoint() const {
+Vec3 FishingSlot::EdgePoint(bool start) const {
   if (!currentMovementLine) return Object().Position();
   const MovementLine& line = *currentMovementLine;
-  const Ref<SceneObject>& edge =
-      line.direction == LineDirection::Right ? line.leftEdgePoint : line.rightEdgePoint;
-  return edge ? edge->Position() : Object().Position();
-}
-
-Vec3 FishingSlot::GetDestinationPoint() const {
-  if (!currentMovementLine) return Object().Position();
-  const MovementLine& line = *currentMovementLine;
-  const Ref<SceneObject>& edge =
-      line.direction == LineDirection::Right ? line.rightEdgePoint : line.leftEdgePoint;
+  bool left = (line.direction == LineDirection::Right) == start;
+  const Ref<SceneObject>& edge = left ? line.leftEdgePoint : line.rightEdgePoint;
   return edge ? edge->Position() : Object().Position();
 }
 

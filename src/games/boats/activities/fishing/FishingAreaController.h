@@ -34,8 +34,8 @@ struct MovementLine {
 class FishingSlot : public Component {
  public:
   void Initialize();
-  Vec3 GetSpawnPoint() const;
-  Vec3 GetDestinationPoint() const;
+  Vec3 GetSpawnPoint() const { return EdgePoint(true); }
+  Vec3 GetDestinationPoint() const { return EdgePoint(false); }
   // Seconds to cover the distance in x and y at `speed`.
   static float GetHorizontalMoveTime(Vec3 from, Vec3 to, float speed);
   void MoveUpDown(float distance, float duration);
@@ -48,10 +48,12 @@ class FishingSlot : public Component {
   Ref<FishingObject> fishingObject;
   int lineIndex = 0;
   bool hasObjectAtStart = false;
-  const MovementLine* currentMovementLine = nullptr;
+  std::optional<MovementLine> currentMovementLine;
 
  private:
   void OnCreate() override;
+  // Where the line starts, or ends, for the way it travels.
+  Vec3 EdgePoint(bool start) const;
 
   Vec3 _initialPosition{0}, _initialLocalPosition{0}, _initialRotation{0}, _initialScale{1};
   Tween _movementSequenceX, _movementSequenceY;

@@ -86,11 +86,15 @@ void FishingObject::CatchObject() {
                                     : Callback<>(this, &FishingObject::CarryFishOverTheBoat));
 }
 
-void FishingObject::LandJunk() {
+void FishingObject::LetGo() {
   Object().SetParent({}, Keep::World);
   if (_rigidbody) _rigidbody->SetType(BodyType::Dynamic);
-  HeroTrigger("Sad");
   if (_hook) _hook->ResetHook();
+}
+
+void FishingObject::LandJunk() {
+  LetGo();
+  HeroTrigger("Sad");
 }
 
 void FishingObject::CarryFishOverTheBoat() {
@@ -101,9 +105,14 @@ void FishingObject::CarryFishOverTheBoat() {
 
 void FishingObject::DropFishIntoTheBoat() {
   Ref<DropToBoat> hold = DropToBoat::Instance;
-  if (!hold || !_hook) return;
+  if (!_hook) return;
+  if (!hold || !_objectDrag) {
+    // No boat to take it: it falls back, and the hook is free again.
+    LetGo();
+    return;
+  }
   hold->SetCanDropInOrDropOut(true);
-  if (_objectDrag) hold->DropIn(*_objectDrag, false, _dropDuration, _jumpPower);
+  hold->DropIn(*_objectDrag, false, _dropDuration, _jumpPower);
   _isDropped = true;
   ResetComponents();
   if (_fishingHero) {

@@ -50,6 +50,7 @@ class FishingObject : public Component, public ITouchTarget, public TriggerHandl
   void OnDestroy() override;
 
   void CatchObject();
+  void LetGo();
   void LandJunk();
   void CarryFishOverTheBoat();
   void DropFishIntoTheBoat();
