@@ -348,6 +348,21 @@ TEST_F(PlanesBridgeCraneTest, LeavingAndComingBackStartsTheFirstBridgeAgainWhole
   EXPECT_FALSE(Place("WideRiver/Places/LeftDeck").hasSupport);
 }
 
+// Leaving while a part still glides into its place stops the glide: the part is hung again when
+// the child comes back, and what it would have held up is not held up.
+TEST_F(PlanesBridgeCraneTest, LeavingWhileAPartGlidesInStopsIt) {
+  Drag(Screen(Get("PillarPart").Position()), Screen(Get("WideRiver/Places/Pillar").Position()));
+  RunFor(0.3f);
+  LeaveZone();
+  RunFor(1.5f);
+  EXPECT_FALSE(Place("WideRiver/Places/LeftDeck").hasSupport);
+  EnterZone();
+  RunFor(3);
+  EXPECT_TRUE(Part("Pillar").IsHinged());
+  EXPECT_EQ(Crane().RemainingParts().size(), 3u);
+  EXPECT_FALSE(Place("WideRiver/Places/LeftDeck").hasSupport);
+}
+
 }  // namespace
 
 namespace {

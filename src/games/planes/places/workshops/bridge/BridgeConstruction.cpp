@@ -255,6 +255,9 @@ void BridgePart::SetState(PartState state) {
       if (auto crane = CraneController::Of(*this)) crane->Accept(*this);
       return;
     case PartState::Reset:
+      // A part put back stops gliding into its place: it is not in, and holds nothing up.
+      _alignSequence.Kill();
+      _accepted = false;
       if (_rope) _rope->SetActive(false);
       SetConstraints(false);
       SetDrag(false);
