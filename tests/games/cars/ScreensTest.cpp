@@ -1,5 +1,10 @@
 #include "games/cars/screens/Screens.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/pointers/EventSystem.h"
+#include "games/cars/screens/ProcessingScreen.h"
+
+#include "engine/device/Device.h"
 #include "engine/physics/Body.h"
 #include "engine/render/renderers/ShapeRenderer.h"
 #include "games/cars/scenes/ScenesManager.h"
@@ -94,6 +99,20 @@ TEST_F(CarsScreensTest, AScreenControllerWhileAnotherLivesGoes) {
   EXPECT_FALSE(Exists("Second"));
 }
 
+TEST_F(CarsScreensTest, ACarsSceneWithACameraKeepsTheScreenAwake) {
+  engine::Device::KeepsScreenAwake() = false;
+  LoadYaml("[{name: Screen, components: [Cars.ScreenController]}]");
+  Step();
+  EXPECT_FALSE(engine::Device::KeepsScreenAwake());
+  LoadYaml(R"(
+- {name: Camera, tag: MainCamera, components: [Camera]}
+- {name: Screen, components: [Cars.ScreenController]}
+)");
+  Step();
+  EXPECT_TRUE(engine::Device::KeepsScreenAwake());
+  engine::Device::KeepsScreenAwake() = false;
+}
+
 TEST(CarsMiscTest, ColoursGoToSixHexadecimalDigitsAndBack) {
   EXPECT_EQ(Misc::ColorToHex(Color::FromBytes(255, 128, 0)), "FF8000");
   Color back = Misc::HexToColor("FF8000");
@@ -129,3 +148,77 @@ TEST_F(CarsScreensTest, AMapPieceHandsItsTownOnAndOpensItOnce) {
   EXPECT_EQ(loaded, std::vector<std::string>{"City"});
   scenes->AnySceneLoadCompleted.RemoveAllOf(this);
 }
+
+namespace {
+
+using namespace Cars;
+
+class ProcessingScreenTest : public EngineTest {
+ protected:
+  void LoadOverlay(bool fades) {
+    LoadYaml(fmt::format(R"(
+- {{name: Events, components: [EventSystem]}}
+- name: Overlay
+  active: false
+  components: [Canvas, {}Cars.ProcessingScreen: {{dots: [Dot0, Dot1, Dot2]{}}}]
+  children:
+    - {{name: Dot0, components: [Image]}}
+    - {{name: Dot1, components: [Image]}}
+    - {{name: Dot2, components: [Image]}}
+)",
+                         fades ? "CanvasGroup, " : "", fades ? ", canvasGroup: ." : ""));
+  }
+  static ProcessingScreen& Overlay() { return Get<ProcessingScreen>("Overlay"); }
+  static bool Touchable() { return Get<engine::EventSystem>("Events").IsEnabled(); }
+};
+
+// Shown twice, one hide takes it away, and touches reach the scene again.
+TEST_F(ProcessingScreenTest, ASecondShowOnlyCallsBackAndOneHideHides) {
+  LoadOverlay(false);
+  int calls = 0;
+  Overlay().ShowThen({&Overlay(), [&] { ++calls; }});
+  EXPECT_TRUE(Get("Overlay").IsActive());
+  EXPECT_FALSE(Touchable());
+  Overlay().ShowThen({&Overlay(), [&] { ++calls; }});
+  EXPECT_EQ(calls, 2);
+  Overlay().Hide(0.5f);
+  EXPECT_FALSE(Get("Overlay").IsActive());
+  EXPECT_TRUE(Touchable());
+  EXPECT_FALSE(Overlay().IsCountedVisible());
+}
+
+// A show that comes while it fades out calls back at once, and the fade still ends it hidden.
+TEST_F(ProcessingScreenTest, AShowWhileFadingOutCallsBackAndTheFadeEndsHidden) {
+  LoadOverlay(true);
+  auto& group = Get<engine::CanvasGroup>("Overlay");
+  int calls = 0;
+  Overlay().ShowThen({&Overlay(), [&] { ++calls; }});
+  EXPECT_EQ(calls, 0);
+  RunFor(0.3f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(group.Alpha(), 1);
+  Overlay().Hide(0.5f);
+  RunFor(0.2f);
+  Overlay().ShowThen({&Overlay(), [&] { ++calls; }});
+  EXPECT_EQ(calls, 2);
+  RunFor(0.4f);
+  EXPECT_FALSE(Get("Overlay").IsActive());
+  EXPECT_TRUE(Touchable());
+  EXPECT_FALSE(Overlay().IsCountedVisible());
+}
+
+TEST_F(ProcessingScreenTest, ThreeDotsStartPulsingAThirdOfASecondApart) {
+  LoadOverlay(false);
+  Overlay().Show();
+  auto scale = [](const char* dot) { return Get(fmt::format("Overlay/{}", dot)).LocalScale().x; };
+  RunFor(0.2f);
+  EXPECT_GT(scale("Dot0"), 0.45f);
+  EXPECT_FLOAT_EQ(scale("Dot1"), 0.4f);
+  RunFor(0.3f);
+  EXPECT_GT(scale("Dot1"), 0.45f);
+  EXPECT_FLOAT_EQ(scale("Dot2"), 0.4f);
+  RunFor(0.4f);
+  EXPECT_GT(scale("Dot2"), 0.45f);
+}
+
+}  // namespace

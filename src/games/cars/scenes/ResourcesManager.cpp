@@ -23,18 +23,8 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }
 
 template <class T>
-std::shared_ptr<T> TryLoad(const std::string& name) {
-  if (!Assets::Exists<T>(name)) return nullptr;
-  try {
-    return Assets::Load<T>(name);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
-template <class T>
 std::shared_ptr<T> LoadOne(std::string_view folder, std::string_view name) {
-  auto found = TryLoad<T>(fmt::format("{}/{}", folder, name));
+  auto found = Assets::TryLoad<T>(fmt::format("{}/{}", folder, name));
   if (!found) Log::Error("Nothing named {} in the folder {}", name, folder);
   return found;
 }
@@ -53,7 +43,7 @@ ResourcesManager::Templates LoadFolder(std::string_view folder) {
   std::ranges::sort(names);
   ResourcesManager::Templates found;
   for (const std::string& name : names) {
-    if (auto each = TryLoad<Template>(name)) found.push_back(std::move(each));
+    if (auto each = Assets::TryLoad<Template>(name)) found.push_back(std::move(each));
   }
   if (found.empty()) Log::Error("No templates in the folder {}", folder);
   return found;
@@ -133,7 +123,7 @@ std::shared_ptr<Template> ResourcesManager::GetTrackFinish(std::string_view trac
 Task<> ResourcesManager::GetTrackPieceAsync(int index,
                                             Callback<std::shared_ptr<Template>> onComplete) {
   co_await EndOfFrame();
-  auto piece = TryLoad<Template>(fmt::format("Tracks/TrackPieces/Track{}", index));
+  auto piece = Assets::TryLoad<Template>(fmt::format("Tracks/TrackPieces/Track{}", index));
   if (onComplete) onComplete(piece);
 }
 
@@ -142,7 +132,7 @@ Task<> ResourcesManager::GetTrackPiecesAsync(
   std::array<std::shared_ptr<Template>, TrackPiecesCount> pieces;
   for (int index = 1; index <= TrackPiecesCount; ++index) {
     co_await EndOfFrame();
-    pieces[index - 1] = TryLoad<Template>(fmt::format("Tracks/TrackPieces/Track{}", index));
+    pieces[index - 1] = Assets::TryLoad<Template>(fmt::format("Tracks/TrackPieces/Track{}", index));
   }
   if (onComplete) onComplete(pieces);
 }

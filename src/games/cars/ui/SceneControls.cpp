@@ -128,4 +128,8 @@ void SceneLoader::SendEventBackToGameMenu() {
   AppTrackZolt::Current().SendEventWithThreeParams("tapon_backingame");
 }
 
+void SceneLoader::TapSpray(const std::string& sceneName) {
+  AppTrackZolt::Current().SendEventVehicle("vehicles_ingame_tapon_spray_button", sceneName);
+}
+
 }  // namespace Cars

@@ -76,6 +76,8 @@ class SceneLoader : public Component {
   void BackToGarage() { LoadPreviousScene(false); }
   void SendEventTapOnMainMenu();
   void SendEventBackToGameMenu();
+  // A tap on a spray in the scene `sceneName`.
+  void TapSpray(const std::string& sceneName);
 
   bool isButtonClicked = false;
 
@@ -84,7 +86,7 @@ class SceneLoader : public Component {
 
   ENGINE_COMPONENT(SceneLoader, Component,
                    Operations(LoadScene, LoadSceneHomeButton, LoadMap, BackToList, BackToGarage,
-                              SendEventTapOnMainMenu, SendEventBackToGameMenu));
+                              SendEventTapOnMainMenu, SendEventBackToGameMenu, TapSpray));
 };
 
 }  // namespace Cars
