@@ -335,6 +335,22 @@ TEST_F(JellyMonsterTest, TheMouthBitesAgainOnlyEightTenthsOfASecondAfterTheRelea
   EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
 }
 
+// The sky's next block carries a monster of its own, made at the start and put away: the monster
+// in the sky still eats with its own parts, and it is the one balloons ask.
+TEST_F(JellyMonsterTest, AMonsterPutAwayInAnotherBlockLeavesThisOneWhole) {
+  Ref<SceneObject> spare =
+      Instantiate(Ref<SceneObject>(&Get("Jelly")), Placement{.position = Vec3(200, 0, 0)});
+  Step();
+  spare->SetActive(false);
+  FeedThePlane();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+  RunFor(0.5f);
+  EXPECT_EQ(JellyMonsterMediator::Instance, &mediator());
+  EXPECT_FALSE(mediator().canBalloonPop);
+  Get("Jelly").SetActive(false);
+  EXPECT_FALSE(JellyMonsterMediator::Instance) << "no monster in the sky: balloons pop";
+}
+
 TEST_F(JellyMonsterTest, AJellySwitchedOffWithThePlaneInsideLetsItGo) {
   FeedThePlane();
   RunFor(1);
