@@ -351,6 +351,23 @@ TEST_F(JellyMonsterTest, AMonsterPutAwayInAnotherBlockLeavesThisOneWhole) {
   EXPECT_FALSE(JellyMonsterMediator::Instance) << "no monster in the sky: balloons pop";
 }
 
+// While it holds the plane, the monster's head and cloud are brought forward over it; the child
+// still sees the face, over the cloud, to tap it.
+TEST_F(HoldingPlaceTest, TheJellyShowsItsFaceOverItsCloudWhileItHoldsThePlane) {
+  UseBuiltContent();
+  LoadYaml(std::string(FlyingPlane) + "- {name: Jelly, template: PlanesJellyMonster}\n");
+  Step();
+  Plane().SetMode(PlaneMode::Autopilot);
+  Get("Plane").SetPosition(Get("Jelly/Head").Position() + Vec3(-5, 4, 0));
+  RunFor(1);
+  Get("Plane").SetPosition(Get("Jelly/Head/Mouth").Position());
+  RunFor(0.6f);
+  SortingPlace head = Get<SortingGroup>("Jelly/Head").Place();
+  SortingPlace cloud = Get<SortingGroup>("Jelly/Cloud").Place();
+  ASSERT_EQ(head.layer, SortingLayer::ForegroundObjects) << "the plane is held";
+  EXPECT_GT(head, cloud);
+}
+
 TEST_F(JellyMonsterTest, AJellySwitchedOffWithThePlaneInsideLetsItGo) {
   FeedThePlane();
   RunFor(1);
