@@ -465,4 +465,15 @@ TEST_F(BubbleCanonTest, EveryBubblePopsOnceAtTheEndOfItsLife) {
   EXPECT_EQ(pops().ParticleCount(), 2 * 8) << "the two left, once each";
 }
 
+// A device that falls behind gives a long frame: a bubble whose life ends within it still pops.
+TEST_F(BubbleCanonTest, ABubbleEndingInALongFramePopsToo) {
+  bubbles().Emit(1);
+  Step();
+  bubbles().Particles()[0].remainingLife = 0.05f;
+  Step();
+  Loop().Step(0.05);
+  EXPECT_EQ(bubbles().ParticleCount(), 0);
+  EXPECT_EQ(pops().ParticleCount(), 8);
+}
+
 }  // namespace
