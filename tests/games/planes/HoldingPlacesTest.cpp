@@ -228,6 +228,23 @@ TEST_F(BubbleMachineTest, AMachineSwitchedOffMidPullGivesThePlaneBack) {
   EXPECT_FALSE(machine().IsPlaneIn());
 }
 
+// The machine of the sky blows its own bubble: recycled while that bubble lifts the plane, it lets
+// go of the plane as the bubble goes with it.
+TEST_F(HoldingPlaceTest, AMachineSwitchedOffWhileItsBubbleLiftsThePlaneGivesThePlaneBack) {
+  UseBuiltContent();
+  LoadYaml(std::string(FlyingPlane) + "- {name: Machine, template: PlanesBubbleMachine}\n");
+  Step();
+  Plane().SetMode(PlaneMode::Autopilot);
+  FlyInto("Machine/LeftIn");
+  RunFor(1.6f);
+  ASSERT_EQ(Get<PlaneBubbleController>("Machine/Bubble").GetMode(),
+            PlaneBubbleController::Mode::Fly);
+  Get("Machine").SetActive(false);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  Get("Machine").SetActive(true);
+  EXPECT_FALSE(Get<Bubbles::BubbleMachine>("Machine").IsPlaneIn());
+}
+
 }  // namespace
 
 namespace {
