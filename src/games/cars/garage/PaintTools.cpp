@@ -137,6 +137,8 @@ void Sponge::OnFirstFrame() {
   if (!view) return;
   _spongeTrigger = view->Object().GetComponent<Vehicles::SpongeTrigger>();
   if (!_spongeTrigger) _spongeTrigger = view->Object().AddComponent<Vehicles::SpongeTrigger>();
+  // Off the car and back, the finger goes on with the same wash.
+  _spongeTrigger->SetStopsWhenLeft(false);
   _spongeTrigger->OnSpongeStart.Add(this, &Sponge::SpongeStart);
   _spongeTrigger->OnSpongeRub.Add(this, &Sponge::SpongeRub);
   _spongeTrigger->OnSpongeStop.Add(this, &Sponge::SpongeStop);
