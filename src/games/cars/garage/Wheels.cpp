@@ -13,6 +13,7 @@
 #include "games/cars/race/HeroAnimation.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "games/vehicles/sounds/Sound.h"
+#include "shell/services/layout/ScreenClasses.h"
 
 namespace Cars {
 
@@ -34,8 +35,7 @@ void ForEachWheelBody(Visit visit) {
 }
 
 bool IsFourByThree() {
-  Ref<Camera> camera = Camera::Main();
-  return camera && camera->Aspect() < 1.5f;
+  return Cars2::_Utils::CurrentScreenType() == Cars2::_Utils::ScreenType::Type4x3;
 }
 
 }  // namespace

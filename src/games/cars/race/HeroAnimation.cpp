@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/scenes/ScenesManager.h"
+#include "games/vehicles/hero/HeroHeadAnimation.h"
 #include "games/vehicles/hero/HeroSound.h"
 
 namespace Cars {
@@ -11,6 +12,7 @@ void HeroAnimation::OnCreate() {
   if (!instance) instance = this;
   sortingGroup = GetComponent<SortingGroup>();
   if (!sortingGroup) sortingGroup = Object().AddComponent<SortingGroup>();
+  headAnimation = Object().GetComponentInChildren<Vehicles::HeroHeadAnimation>(Search::All);
   GetAnimator();
 }
 
@@ -24,6 +26,9 @@ void HeroAnimation::OnEnable() {
 void HeroAnimation::OnDisable() { Vehicles::Seam<Vehicles::IVehicleHero>::Empty(*this); }
 
 void HeroAnimation::OnFirstFrame() {
+  if (!headAnimation) {
+    headAnimation = Object().GetComponentInChildren<Vehicles::HeroHeadAnimation>(Search::All);
+  }
   auto animator = GetAnimator();
   if (animator && Contains(ScenesManager::CurrentSceneName(), "Garage")) animator->SetEnabled(true);
   if (Ref<CarWheel> drive = CarWheel::instance) drive->heroAnimation = this;

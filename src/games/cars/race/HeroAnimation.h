@@ -16,6 +16,10 @@ namespace engine {
 class Animator;
 }
 
+namespace Vehicles {
+class HeroHeadAnimation;
+}
+
 namespace Cars {
 
 class HeroAnimation : public Component, public Vehicles::IVehicleHero {
@@ -61,6 +65,8 @@ class HeroAnimation : public Component, public Vehicles::IVehicleHero {
   void PlayOnPaintAnim() override;
 
   std::string _followingEnter = "Follow_Enter";
+  // The driver's head, which answers touches while the paint is out.
+  Ref<Vehicles::HeroHeadAnimation> headAnimation;
 
  private:
   void OnCreate() override;
