@@ -2,6 +2,7 @@
 #include "analytics/StoredRows.h"
 #include "engine/assets/Pack.h"
 #include "games/cars/car/CarData.h"
+#include "games/cars/scenes/ScenesManager.h"
 #include "games/cars/ui/SceneControls.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -27,10 +28,13 @@ class CarListTest : public EngineTest {
                                    Entry("template", "Sledge", R"({"name":"Sledge"})")};
     PackInfo pack{.name = "cars", .file = "cars.pack"};
     for (const PackEntry& entry : entries) pack.entries[entry.kind].push_back(entry.name);
+    for (std::string garage : {"Garage_Standart", "Garage_Christmas"}) {
+      pack.aliases["Assets/Scenes/Cars/" + garage + ".orrin"] = garage;
+    }
     ReplaceFile(DataFolder() / pack.file, Pack::Encode(entries));
     Assets::AddCatalog("test", {{pack}}, DataFolder(), Assets::Holds::AllPacks);
     LoadYaml(R"(
-- {name: Hub, components: [AnalyticCompositor, Ruzud, EventParams, AppTrackZolt, CarData]}
+- {name: Hub, components: [AnalyticCompositor, Ruzud, EventParams, AppTrackZolt, CarData, ScenesManager]}
 - {name: Manager, components: [GlobalSceneManager: {loadingScreen: Cover}], children: [name: Cover]}
 )");
     Get("Hub").KeepAcrossScenes();
@@ -90,6 +94,19 @@ TEST_F(CarListTest, ATapWhileTheLoadingScreenIsUpDoesNothing) {
   RunFor(2);
   EXPECT_EQ(loads, 0);
   EXPECT_FALSE(CarData::Instance->CarInMemory());
+}
+
+// Back from the map or a town: to the garage of the car's garage type, once.
+TEST_F(CarListTest, TheWayBackLeadsToTheGarageOfThePickedCarOnce) {
+  UserPreferences::Instance()->SetGarageName(IslandType::Christmas);
+  LoadYaml("[{name: Back, components: [Cars.SceneLoader]}]", "Map");
+  loads = 0;
+  Get<SceneLoader>("Back").BackToGarage();
+  Get<SceneLoader>("Back").BackToGarage();
+  RunUntil([] { return Scenes::Active().Name() == "Garage_Christmas"; }, 10);
+  RunFor(2);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(Scenes::Active().Name(), "Garage_Christmas");
 }
 
 }  // namespace
