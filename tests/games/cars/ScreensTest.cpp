@@ -100,6 +100,29 @@ TEST_F(CarsScreensTest, AScreenControllerWhileAnotherLivesGoes) {
   EXPECT_FALSE(Exists("Second"));
 }
 
+// The shape of the screen by its aspect, each bound belonging to the narrower shape.
+TEST_F(CarsScreensTest, TheScreenShapeFollowsTheAspectWithEachBoundToTheNarrowerShape) {
+  using Cars2::_Utils::ScreenType;
+  struct Case {
+    int width;
+    ScreenType type;
+  };
+  for (auto [width, type] :
+       {Case{1600, ScreenType::Type4x3}, Case{1610, ScreenType::Type16x9},
+        Case{1900, ScreenType::Type16x9}, Case{1910, ScreenType::Type18x9},
+        Case{2100, ScreenType::Type18x9}, Case{2110, ScreenType::Type19_5x9}}) {
+    SCOPED_TRACE(width);
+    Screen::Resize({width, 1000});
+    LoadYaml(R"(
+- {name: Camera, tag: MainCamera, components: [Camera]}
+- {name: Screen, components: [Cars.ScreenController]}
+)");
+    Step();
+    EXPECT_EQ(Get<ScreenController>("Screen").ScreenType, type);
+  }
+  engine::Device::KeepsScreenAwake() = false;
+}
+
 TEST_F(CarsScreensTest, ACarsSceneWithACameraKeepsTheScreenAwake) {
   engine::Device::KeepsScreenAwake() = false;
   LoadYaml("[{name: Screen, components: [Cars.ScreenController]}]");
