@@ -4,6 +4,7 @@
 #include "engine/pointers/EventSystem.h"
 #include "games/cars/screens/ProcessingScreen.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Body.h"
 #include "engine/render/renderers/ShapeRenderer.h"
@@ -99,6 +100,29 @@ TEST_F(CarsScreensTest, AScreenControllerWhileAnotherLivesGoes) {
   EXPECT_FALSE(Exists("Second"));
 }
 
+// The shape of the screen by its aspect, each bound belonging to the narrower shape.
+TEST_F(CarsScreensTest, TheScreenShapeFollowsTheAspectWithEachBoundToTheNarrowerShape) {
+  using Cars2::_Utils::ScreenType;
+  struct Case {
+    int width;
+    ScreenType type;
+  };
+  for (auto [width, type] :
+       {Case{1600, ScreenType::Type4x3}, Case{1610, ScreenType::Type16x9},
+        Case{1900, ScreenType::Type16x9}, Case{1910, ScreenType::Type18x9},
+        Case{2100, ScreenType::Type18x9}, Case{2110, ScreenType::Type19_5x9}}) {
+    SCOPED_TRACE(width);
+    Screen::Resize({width, 1000});
+    LoadYaml(R"(
+- {name: Camera, tag: MainCamera, components: [Camera]}
+- {name: Screen, components: [Cars.ScreenController]}
+)");
+    Step();
+    EXPECT_EQ(Get<ScreenController>("Screen").ScreenType, type);
+  }
+  engine::Device::KeepsScreenAwake() = false;
+}
+
 TEST_F(CarsScreensTest, ACarsSceneWithACameraKeepsTheScreenAwake) {
   engine::Device::KeepsScreenAwake() = false;
   LoadYaml("[{name: Screen, components: [Cars.ScreenController]}]");
@@ -125,12 +149,17 @@ TEST(CarsMiscTest, ColoursGoToSixHexadecimalDigitsAndBack) {
 
 }  // namespace
 
-// The town's name goes to the track with the first tap; a second tap, before the load, is lost.
+// The town's name goes to the track with the first tap, which rings the town's bell; a second
+// tap, before the load, is lost, its bell with it.
 TEST_F(CarsScreensTest, AMapPieceHandsItsTownOnAndOpensItOnce) {
   UseBuiltContent();
   LoadYaml(R"(
 - {name: Manager, components: [GlobalSceneManager: {loadingScreen: Cover}], children: [name: Cover]}
-- {name: Town, components: [Cars.MapPieceButton: {referenceLoadScene: City, locationNameAnalytics: City}]}
+- {name: Sounds, components: [AudioSource, Cars.SoundsPlayer]}
+- name: Town
+  components:
+    - Vehicles.Sound: {clip: cars/sounds/bell}
+    - Cars.MapPieceButton: {referenceLoadScene: City, locationNameAnalytics: City}
 - {name: Snow, components: [Cars.MapPieceButton: {referenceLoadScene: City_Xmas, locationNameAnalytics: City_Xmas}]}
 )",
            "Map");
@@ -139,9 +168,13 @@ TEST_F(CarsScreensTest, AMapPieceHandsItsTownOnAndOpensItOnce) {
   scenes->AnySceneLoadCompleted.Add(this, [&] { loaded.push_back(scenes->CurrentSceneName()); });
   Signals::Get<ToggleLoadingScreenSignal>().Dispatch(false);
   RunUntil([&] { return scenes->IsLoadingScreenHidden; }, 5);
+  std::vector<std::string> heard;
+  engine::Audio::Started().Add(this, [&](const AudioClip& clip) { heard.push_back(clip.Name()); });
   Get<MapPieceButton>("Town").OnClick();
   Get<MapPieceButton>("Town").OnClick();
   Get<MapPieceButton>("Snow").OnClick();
+  engine::Audio::Started().RemoveAllOf(this);
+  EXPECT_EQ(heard, std::vector<std::string>{"bell"});
   EXPECT_EQ(UserPreferences::Instance()->currentGameLocationKey, "City");
   RunUntil([&] { return !loaded.empty(); }, 10);
   Step(30);

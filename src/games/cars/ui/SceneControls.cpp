@@ -8,6 +8,7 @@
 #include "games/cars/car/CarData.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/scenes/ScenesManager.h"
+#include "games/vehicles/sounds/Sound.h"
 #include "shell/services/layout/ContentPositionSaver.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -64,11 +65,12 @@ void MapPieceButton::OnPointerExit() {
   if (_currentMaterial) _currentMaterial->SetColor(_startColor);
 }
 
-// The first click only: a second one, before the loading screen is up, would load twice.
+// The first click only: a second one, before the loading screen is up, would ring and load twice.
 void MapPieceButton::OnClick() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (_isClicked || !scenes || !scenes->IsLoadingScreenHidden) return;
   _isClicked = true;
+  if (auto sound = Object().GetComponent<Vehicles::Sound>()) sound->PlaySound();
   UserPreferences& preferences = *UserPreferences::Instance();
   preferences.currentGameLocation = locationReference;
   preferences.currentGameLocationBackground = locationBackgroundReference;
