@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "engine/render/view/Camera.h"
 #include "games/boats/activities/constructor/ConstuctorManager.h"
 #include "games/boats/activities/constructor/SpeechBubble.h"
+#include "games/boats/boat/BoatFloat.h"
 #include "games/boats/hero/HeroDrag.h"
 #include "games/boats/islands/Island.h"
+#include "games/boats/sea/WaterBubbles.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -20,6 +24,11 @@ class BoatConstructorTest : public EngineTest {
   position: [-1, 1.5, -10]
   components: [Camera: {size: 5}, TouchTargetDispatcher: {_touchMask: [Default]}]
 - {template: Constructor, name: Isle, position: [0, 0.5]}
+# A calm sea up to the opened island's slipway, for the finished boat to sail in.
+- name: Sea
+  position: [0, 2]
+  components: [SeaSurface: {width: 100, depth: 4, swellHeight: 0}]
+- {name: SeaTouch, layer: Water, components: [BoatFloat: {water: /Sea}]}
 )");
     Get<Island>("Isle").Open();
     Step(2);
@@ -109,6 +118,10 @@ TEST_F(BoatConstructorTest, TappedBeforeThereIsABoatTheFoxStaysAndAfterHeBoardsA
   EXPECT_NEAR(boat.Position().x, x, 1e-3) << "it waits 3 s";
   RunFor(1.1f);
   EXPECT_GT(boat.Position().x, x + 1);
+  const auto wake = std::ranges::count_if(PoolingWaterBubbles::Pool(), [](const auto& bubble) {
+    return bubble && bubble->Object().IsActiveSelf();
+  });
+  EXPECT_GT(wake, 0) << "bubbles rise behind it";
 
   // Opened again, only the conveyor starts anew: the fox stays on his boat.
   Get<Island>("Isle").Open();

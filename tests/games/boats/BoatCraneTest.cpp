@@ -245,20 +245,26 @@ TEST_F(BoatCraneTest, ATapOnTheShipWithAnEmptyHookOnlyLiftsIt) {
 
 namespace {
 
-class CraneIslandTest : public EngineTest {};
-
-// The island as the voyage has it: the crane plays only while it is open, and closing it takes
-// away its blocks and puts the crane back.
-TEST_F(CraneIslandTest, OpenedTheCraneFetchesABlockAtATapAndClosedItLeavesNothingBehind) {
-  UseBuiltContent();
-  CraneBlock::Clicked = false;
-  LoadYaml(R"(
+// The island as the voyage has it, closed.
+class CraneIslandTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    UseBuiltContent();
+    CraneBlock::Clicked = false;
+    LoadYaml(R"(
 - name: Camera
   tag: MainCamera
   position: [-1, 1.5, -10]
   components: [Camera: {size: 5}, TouchTargetDispatcher: {_touchMask: [Default]}]
 - {template: Crane, name: Crane, position: [0, 0.5]}
 )");
+  }
+  void TearDown() override { IslandShared::opened = {}; }
+};
+
+// The crane plays only while its island is open, and closing it takes away its blocks and puts the
+// crane back.
+TEST_F(CraneIslandTest, OpenedTheCraneFetchesABlockAtATapAndClosedItLeavesNothingBehind) {
   auto& island = Get<Island>("Crane");
   EXPECT_FALSE(Get("Crane/Activity").IsActiveSelf());
   island.Open();
@@ -274,7 +280,29 @@ TEST_F(CraneIslandTest, OpenedTheCraneFetchesABlockAtATapAndClosedItLeavesNothin
   EXPECT_FALSE(Get<Hook>("Crane/Activity/Hook").hasBlock);
   EXPECT_EQ(Get("Crane/Activity/Hook").LocalPosition(), Vec3(Vec2(rest), 0));
   EXPECT_TRUE(Get<CraneBlocks>("Crane/Activity/Dispenser").Blocks().empty());
-  IslandShared::opened = {};
+}
+
+// However low the hook brings its block down over the ship, let go it lands on the deck and does
+// not sink through it.
+TEST_F(CraneIslandTest, ABlockLetGoLowOverTheShipStaysAboard) {
+  auto& island = Get<Island>("Crane");
+  island.Open();
+  Step(2);
+  auto& hook = Get<Hook>("Crane/Activity/Hook");
+  Get<CraneBlocks>("Crane/Activity/Dispenser").PickUp();
+  RunFor(2);
+  ASSERT_TRUE(hook.hasBlock);
+  Ref<CraneBlock> block = hook.catchedBlock;
+  auto screen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); };
+  ASSERT_TRUE(hook.TouchBegan(screen(hook.Object().Position()), 1));
+  const Vec3 deep = Get("Crane/Activity/Ship").Position() + Vec3(0, -6, 0);
+  for (int i = 0; i < 80; ++i, Step()) hook.TouchMoved(screen(deep), 1);
+  hook.TouchEnded(screen(deep), 1);
+  EXPECT_FALSE(hook.hasBlock);
+  RunFor(2);
+  EXPECT_TRUE(block->Object().IsActiveSelf()) << "it did not fall into the water";
+  EXPECT_TRUE(block->isOnShip);
+  EXPECT_GT(block->Object().Position().y, Get("Crane/Activity/Ship/Platform Ship").Position().y);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "games/boats/hero/Hero.h"
 #include "games/boats/hero/HeroDrag.h"
 #include "games/boats/islands/Island.h"
+#include "games/boats/sea/WaterBubbles.h"
 
 namespace Boats {
 
@@ -506,6 +507,9 @@ void UpgradeAdd::OnTriggerExit(Collider& other) {
 
 void FoxBoatMove::OnFirstFrame() {
   rigid = GetComponent<Body>();
+  // Built on the island, the boat leaves a wake like any boat on the sea.
+  for (const auto& bubbles : Object().GetComponentsInChildren<PoolingWaterBubbles>(Search::All))
+    bubbles->InitializeBubbles();
   if (rigid) {
     rigid->SetMass(_massOfRB);
     rigid->SetAngularDrag(_angularDrag);
