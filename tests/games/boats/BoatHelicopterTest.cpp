@@ -1,5 +1,6 @@
 #include "games/boats/activities/helicopter/HelicopterDrag.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/render/view/Camera.h"
 #include "games/boats/islands/Island.h"
 #include "games/boats/islands/IslandProps.h"
@@ -137,6 +138,38 @@ TEST_F(BoatHelicopterTest, ExitParksItForGoodWithAFingerStillOnIt) {
   Helicopter().OnTouchEnded(Screen({8, 6}), 3);
   RunFor(1);
   EXPECT_NEAR(glm::distance(Vec2(Get("Island/Helicopter").Position()), Vec2(0, 1)), 0, 1e-3);
+}
+
+// The island as it is shipped.
+class BoatHelicopterIslandTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UseBuiltContent();
+    LoadYaml(R"(
+- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera: {size: 5}]}
+- {template: IslandHelicopter, name: Island}
+)");
+    Audio::Started().Add(this, [this](const AudioClip& clip) { hums += clip.Name() == "rotor"; });
+  }
+
+  int hums = 0;
+};
+
+// The blades' hum starts once at take-off and loops on, unbroken, while it flies.
+TEST_F(BoatHelicopterIslandTest, TheRotorHumsUnbrokenInFlightAndStopsWhenParked) {
+  auto& helicopter = Get<HelicopterDrag>("Island/Helicopter");
+  auto& rotor = Get<AudioSource>("Island/Helicopter/Rotor");
+  EXPECT_EQ(hums, 0);
+  helicopter.EnterHelicopter();
+  RunFor(0.3f);
+  EXPECT_EQ(hums, 1);
+  RunFor(3);
+  EXPECT_EQ(hums, 1);
+  EXPECT_TRUE(rotor.IsPlaying());
+  helicopter.OnExit();
+  RunFor(0.5f);
+  EXPECT_FALSE(rotor.IsPlaying());
 }
 
 }  // namespace
