@@ -51,7 +51,7 @@ TEST_F(CarManagerTest, TheNextGarageSeatsTheDriverAsItSatWhenTheMapOpened) {
   ScenesManager::OnGarageLoad();
   RunFor(0.5f);
   EXPECT_EQ(hero.Parent(), Ref<SceneObject>(&Get("Car")));
-  EXPECT_EQ(hero.LocalPosition(), Vec3(-0.2f, 0.3f, 0));
+  EXPECT_NEAR(glm::distance(hero.LocalPosition(), Vec3(-0.2f, 0.3f, 0)), 0, 1e-5f);
   EXPECT_EQ(hero.GetComponent<SortingGroup>()->Order(), 25);
   EXPECT_TRUE(hero.GetComponent<HeroAnimation>()->CheckCurrentAnimatorStateName(0, "Idle"));
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "games/cars/track/TracksGenerator.h"
+#include "games/cars/ui/CloneTransform.h"
 #include "games/cars/utilities/RandomizeExtensions.h"
 #include "games/cars/utilities/Singleton.h"
 #include "support/EngineTest.h"
@@ -70,6 +71,34 @@ TEST_F(UtilitiesTest, TheSecondSingletonMakesOneThatSurvivesAndNoneOnceOneIsDest
   EXPECT_TRUE(Garage::applicationIsQuitting);
   EXPECT_FALSE(Garage::Instance());
   Garage::applicationIsQuitting = false;
+}
+
+// A seat under a turned, shrunk car, taken out of it and thrown about, comes back to the place
+// and the turn it had in the world and to its own scale once it sits in the car again.
+TEST_F(UtilitiesTest, ASnapshotPutsAnObjectBackWhereItStoodInTheWorld) {
+  LoadYaml(R"(
+- name: Car
+  position: [3, 1]
+  rotation: [0, 0, 30]
+  scale: 0.5
+  children: [{name: Seat, position: [1, 2], rotation: [0, 0, 10], scale: [2, 3, 1]}]
+)");
+  SceneObject& seat = Get("Car/Seat");
+  const Vec3 place = seat.Position();
+  const Quat turn = seat.Rotation();
+  const CloneTransform snapshot(seat);
+
+  seat.SetParent({}, Keep::World);
+  seat.SetPosition({-7, 4, 0});
+  seat.SetRotation(Quat(Vec3(0, 0, glm::radians(120.0f))));
+  seat.SetLocalScale(Vec3(1));
+  seat.SetParent(&Get("Car"), Keep::World);
+  snapshot.Reset(seat);
+
+  EXPECT_NEAR(glm::distance(seat.Position(), place), 0, 1e-4f);
+  EXPECT_NEAR(std::abs(glm::dot(seat.Rotation(), turn)), 1, 1e-5f);
+  EXPECT_EQ(seat.LocalScale(), Vec3(2, 3, 1));
+  EXPECT_NEAR(glm::distance(seat.LocalPosition(), Vec3(1, 2, 0)), 0, 1e-4f);
 }
 
 }  // namespace UtilitiesTesting

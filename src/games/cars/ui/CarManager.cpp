@@ -48,9 +48,9 @@ void CarManager::SetCarInMemory(Ref<SceneObject> car) {
 void CarManager::DestroyCarInMemory() {
   if (_carInMemory) {
     carSound = {};
-    _carPose.reset();
-    _heroPose.reset();
-    _wheelPoses.clear();
+    _carTransform.reset();
+    _heroTransform.reset();
+    _wheelsTransform.clear();
     currentCarView = {};
     if (auto force = _carInMemory->GetComponent<engine::ConstantForce>()) force->DestroyComponent();
     if (auto drive = _carInMemory->GetComponent<CarWheel>()) drive->wheels.clear();
@@ -62,19 +62,18 @@ void CarManager::DestroyCarInMemory() {
 
 void CarManager::OnMapLoaded() {
   if (!_carInMemory) return;
-  _carPose = Pose{_carInMemory->LocalPosition(), _carInMemory->LocalRotation()};
+  _carTransform = CloneTransform(*_carInMemory);
   auto drive = _carInMemory->GetComponent<CarWheel>();
-  _wheelPoses.clear();
+  _wheelsTransform.clear();
   if (drive) {
     for (const auto& joint : drive->wheels) {
       if (joint && joint->ConnectedBody()) {
-        SceneObject& wheel = joint->ConnectedBody()->Object();
-        _wheelPoses.push_back({wheel.LocalPosition(), wheel.LocalRotation()});
+        _wheelsTransform.emplace_back(joint->ConnectedBody()->Object());
       }
     }
     if (drive->heroAnimation) {
       SceneObject& hero = drive->heroAnimation->Object();
-      _heroPose = Pose{hero.LocalPosition(), hero.LocalRotation()};
+      _heroTransform = CloneTransform(hero);
       if (auto group = hero.GetComponent<SortingGroup>()) _heroOrder = group->Order();
     }
   }
@@ -88,10 +87,7 @@ void CarManager::OnGarageLoad() {
   if (drive->rb2d) drive->rb2d->SetType(BodyType::Static);
   if (auto sounds = _carInMemory->GetComponent<CarSounds>()) sounds->DisableAudio();
   if (view->carAnimator) view->carAnimator->Rebind();
-  if (_carPose) {
-    _carInMemory->SetLocalPosition(_carPose->position);
-    _carInMemory->SetLocalRotation(_carPose->rotation);
-  }
+  if (_carTransform) _carTransform->Reset(*_carInMemory);
   size_t i = 0;
   for (const auto& joint : drive->wheels) {
     Ref<Body> wheel = joint ? joint->ConnectedBody() : Ref<Body>();
@@ -100,10 +96,7 @@ void CarManager::OnGarageLoad() {
     wheel->SetVelocity({0, 0});
     wheel->SetAngularVelocity(0);
     wheel->SetType(BodyType::Static);
-    if (i < _wheelPoses.size()) {
-      wheel->Object().SetLocalPosition(_wheelPoses[i].position);
-      wheel->Object().SetLocalRotation(_wheelPoses[i].rotation);
-    }
+    if (i < _wheelsTransform.size()) _wheelsTransform[i].Reset(wheel->Object());
     ++i;
   }
   if (drive->heroAnimation) ResetHero(*drive->heroAnimation);
@@ -118,14 +111,11 @@ void CarManager::OnGarageLoad() {
 void CarManager::ResetHero(HeroAnimation& hero) {
   Ref<SceneObject> seat(&hero.Object());
   Tweens::Kill(seat);
-  if (auto group = seat->GetComponent<SortingGroup>(); group && _heroPose) {
+  if (auto group = seat->GetComponent<SortingGroup>(); group && _heroTransform) {
     group->SetOrder(_heroOrder);
   }
   if (seat->Parent() != _carInMemory) seat->SetParent(_carInMemory, Keep::World);
-  if (_heroPose) {
-    seat->SetLocalPosition(_heroPose->position);
-    seat->SetLocalRotation(_heroPose->rotation);
-  }
+  if (_heroTransform) _heroTransform->Reset(*seat);
   if (auto animator = seat->GetComponentInChildren<engine::Animator>(Search::All)) {
     animator->Rebind();
   }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "games/cars/ui/CloneTransform.h"
 
 namespace Cars {
 
@@ -35,14 +36,10 @@ class CarManager : public Component {
   void OnMainMenuLoaded();
   void ResetHero(HeroAnimation& hero);
 
-  struct Pose {
-    Vec3 position;
-    Quat rotation;
-  };
-
   Ref<SceneObject> _carInMemory;
-  std::optional<Pose> _carPose, _heroPose;
-  std::vector<Pose> _wheelPoses;
+  // Taken when the map opens, written back when the next garage loads.
+  std::optional<CloneTransform> _carTransform, _heroTransform;
+  std::vector<CloneTransform> _wheelsTransform;
   int _heroOrder = 0;
 
   ENGINE_COMPONENT(CarManager, Component);
