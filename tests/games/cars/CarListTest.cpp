@@ -1,8 +1,12 @@
 #include "analytics/AppTrackZolt.h"
 #include "analytics/StoredRows.h"
 #include "engine/assets/Pack.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/render/view/Camera.h"
+#include "games/cars/ConstantsCars.h"
 #include "games/cars/car/CarData.h"
 #include "games/cars/scenes/ScenesManager.h"
+#include "games/cars/track/Decorations.h"
 #include "games/cars/ui/SceneControls.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -107,6 +111,44 @@ TEST_F(CarListTest, TheWayBackLeadsToTheGarageOfThePickedCarOnce) {
   RunFor(2);
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(Scenes::Active().Name(), "Garage_Christmas");
+}
+
+class CarListSceneTest : public EngineTest {};
+
+// The camera stands still and the row moves the road and the town under it at their own paces:
+// from the row's start to its end, on the narrowest and the widest screen, the road's two tiles
+// and the town's two strips lie under the whole width of the view, with no gap and no end.
+TEST_F(CarListSceneTest, TheRoadAndTheTownGoOnUnderTheWholeScreenAlongTheRow) {
+  for (std::string_view scene : {"OutDoorHD", "OutDoorSD"}) {
+    for (Vec2Int screen : {Vec2Int(1024, 768), Vec2Int(1560, 720)}) {
+      SCOPED_TRACE(fmt::format("{} {}x{}", scene, screen.x, screen.y));
+      Screen::Resize(screen);
+      LoadScene(ConstantsCars::GetScenePathByName(scene));
+      Step(2);
+      Camera& camera = *Camera::Main();
+      const float half = camera.OrthographicSize() * camera.Aspect();
+      auto covered = [&](std::initializer_list<const char*> strips, float length) {
+        float left = camera.Object().Position().x - half, right = left + 2 * half;
+        std::vector<float> starts;
+        for (const char* each : strips) starts.push_back(Get(each).Position().x);
+        std::ranges::sort(starts);
+        // The strips may meet a hair apart, never a visible gap.
+        const float seam = 0.01f;
+        return starts[0] <= left && starts[1] <= starts[0] + length + seam &&
+               starts[1] + length >= right;
+      };
+      const float road = Get<StartScreenTilling>("Ground/Strips").roadOffset;
+      const float town = Get<StartScreenTilling>("Town").housesOffset;
+      // In fifty frames from one end to the other: faster than the fastest fling.
+      auto& row = Get<ScrollView>("Row/View");
+      for (int step = 0; step <= 50; ++step) {
+        row.SetHorizontalNormalizedPosition(step / 50.0f);
+        Step();
+        EXPECT_TRUE(covered({"Ground/Strips/Tile1", "Ground/Strips/Tile2"}, road)) << step;
+        EXPECT_TRUE(covered({"Town/StripA", "Town/StripB"}, town)) << step;
+      }
+    }
+  }
 }
 
 }  // namespace
