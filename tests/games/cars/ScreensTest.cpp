@@ -1,6 +1,7 @@
 #include "games/cars/screens/Screens.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/net/Network.h"
 #include "engine/pointers/EventSystem.h"
 #include "games/cars/screens/ProcessingScreen.h"
 
@@ -145,6 +146,22 @@ TEST(CarsMiscTest, ColoursGoToSixHexadecimalDigitsAndBack) {
   EXPECT_FLOAT_EQ(back.b, 0);
   EXPECT_FLOAT_EQ(back.a, 1);
   EXPECT_EQ(Misc::UnixTime(std::chrono::system_clock::time_point(std::chrono::hours(24))), 86400);
+}
+
+// Mobile data and a local network both count; no network does not.
+TEST(CarsMiscTest, TheInternetIsThereOverEitherKindOfNetworkAndTheLevelIsTheSystems) {
+  using engine::Network::Reachability;
+  for (auto [reach, available] : {std::pair{Reachability::None, false},
+                                  {Reachability::CarrierData, true},
+                                  {Reachability::LocalNetwork, true}}) {
+    engine::Network::SetReachability(reach);
+    EXPECT_EQ(Misc::InternetAvailable(), available) << static_cast<int>(reach);
+  }
+  engine::Network::SetReachability(std::nullopt);
+  const int level = engine::Device::Info().apiLevel;
+  engine::Device::Info().apiLevel = 26;
+  EXPECT_EQ(Misc::GetSDKInt(), 26);
+  engine::Device::Info().apiLevel = level;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/localization/Localization.h"
+#include "engine/net/Network.h"
 #include "engine/physics/Body.h"
 #include "engine/render/view/Camera.h"
 #include "games/cars/scenes/ScenesManager.h"
@@ -146,6 +147,12 @@ std::string GetDaysString(int days, int size) {
       size >= 1 ? fmt::format("<size={}>{}</size>", size, days) : std::to_string(days);
   return engine::Localization::Format(term, {number});
 }
+
+bool InternetAvailable() {
+  return engine::Network::CurrentReachability() != engine::Network::Reachability::None;
+}
+
+int GetSDKInt() { return engine::Device::Info().apiLevel; }
 
 }  // namespace Misc
 

@@ -90,7 +90,8 @@ class Body2dChangeSimulated : public Component {
   ENGINE_COMPONENT(Body2dChangeSimulated, Component, Operations(EnableSimulated, DisableSimulated));
 };
 
-// Colours as six hexadecimal digits, and the time and day texts of the menus.
+// Colours as six hexadecimal digits, the time and day texts of the menus, and what the device
+// can do.
 namespace Misc {
 
 std::string ColorToHex(Color color);
@@ -100,6 +101,10 @@ Color HexToColor(std::string_view hex);
 int UnixTime(std::chrono::system_clock::time_point date);
 // "1 day", "3 days" in the current language; a `size` of 1 or more sets the number's size.
 std::string GetDaysString(int days, int size);
+// Whether the device reaches a network, over mobile data or a local one; sends nothing.
+bool InternetAvailable();
+// The system's level, as the platform numbers its releases.
+int GetSDKInt();
 
 }  // namespace Misc
 
