@@ -1,4 +1,4 @@
-// Two components that leave only the running platform's objects active. That is always Android.
+// Components that leave only the running platform's objects active. That is always Android.
 #include "engine/Engine.h"
 
 namespace {
@@ -55,4 +55,14 @@ class PlatformDependentObjects : public Component {
 
   ENGINE_COMPONENT(PlatformDependentObjects, Component, Fields(targetPlatforms),
                    Operations(InitObjects));
+};
+
+// Marks a button that only the other platform's builds hide. It remembers its own object and, on
+// this platform, leaves it shown.
+class HideAtiOS : public Component {
+  void OnCreate() override { _button = &Object(); }
+
+  Ref<SceneObject> _button;
+
+  ENGINE_COMPONENT(HideAtiOS, Component);
 };
