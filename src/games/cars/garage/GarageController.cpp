@@ -20,6 +20,7 @@ void GarageController::OnFirstFrame() { StartRoutine(StartUp()); }
 
 Task<> GarageController::StartUp() {
   DragableSticker::stickersStack = 0;
+  DraggableSticker::stickersStack = 0;
   engine::Input::SetMultiTouchEnabled(false);
   Ref<CarData> data = CarData::Instance;
   if (data) data->SetCarActive();

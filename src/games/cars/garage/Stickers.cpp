@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/physics/colliders/Collider3D.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "games/cars/race/HeroAnimation.h"
@@ -22,6 +23,23 @@ constexpr std::string_view CarTag = "Car";
 
 void SetColliders(SceneObject& object, bool enabled) {
   for (const Ref<Collider>& each : object.GetComponents<Collider>()) each->SetEnabled(enabled);
+}
+
+// Where the finger is, in the world, raised by `yOffset`.
+Vec3 FingerPlace(float yOffset) {
+  Ref<Camera> camera = Camera::Main();
+  Vec2 screen =
+      Input::TouchCount() > 0 ? Input::Touches().front().position : Input::PointerPosition();
+  Vec3 world = camera ? camera->ScreenToWorld(Vec3(screen, 0)) : Vec3();
+  return {world.x, world.y + yOffset, 0};
+}
+
+// Falls out of sight and goes; it can no longer be taken.
+void Fall(Component& sticker) {
+  Ref<SceneObject> self(sticker.Object());
+  Tweens::MoveY(self, FallHeight, FallSeconds).Ease(Ease::InCubic);
+  self->DestroyAfter(FallenLifeSeconds);
+  sticker.DestroyComponent();
 }
 
 }  // namespace
@@ -109,13 +127,7 @@ void DragableSticker::KillTweens() {
   _move.Kill();
 }
 
-Vec3 DragableSticker::HeldPlace() const {
-  Ref<Camera> camera = Camera::Main();
-  Vec2 screen =
-      Input::TouchCount() > 0 ? Input::Touches().front().position : Input::PointerPosition();
-  Vec3 world = camera ? camera->ScreenToWorld(Vec3(screen, 0)) : Vec3();
-  return {world.x, world.y + yOffset, 0};
-}
+Vec3 DragableSticker::HeldPlace() const { return FingerPlace(yOffset); }
 
 // Where the sticker itself is, not the finger.
 bool DragableSticker::OverCar() const {
@@ -171,14 +183,89 @@ void DragableSticker::Stick() {
       });
 }
 
-void DragableSticker::DropDown() {
-  Ref<SceneObject> self(Object());
-  Tweens::MoveY(self, FallHeight, FallSeconds).Ease(Ease::InCubic);
-  self->DestroyAfter(FallenLifeSeconds);
-  DestroyComponent();
-}
+void DragableSticker::DropDown() { Fall(*this); }
 
 void DragableSticker::OnFocus(bool focused) {
+  if (focused || !_canDrag) return;
+  _canDrag = false;
+  KillTweens();
+  DropDown();
+}
+
+// --- The second sticker ---
+
+void DraggableSticker::OnFirstFrame() {
+  if (StickerDepartment::Instance) {
+    _stickerPlatform = StickerDepartment::Instance->GetStickerPlatform(type);
+  }
+  _heroInCar = HeroAnimation::instance;
+}
+
+void DraggableSticker::KillTweens() {
+  _scale.Kill();
+  _move.Kill();
+}
+
+void DraggableSticker::OnBeginDrag(PointerEvent&) {
+  if (Input::TouchCount() != 1) return;
+  if (_stickerPlatform) _stickerPlatform->CreateNextSticker();
+  if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetOrder(DraggedOrder);
+  Object().SetParent({}, Keep::World);
+  _scale = Tweens::Scale(Ref<SceneObject>(Object()), LiftScale, LiftSeconds);
+  _canDrag = true;
+  _sound = GetComponent<Vehicles::Sound>();
+  if (_sound) _sound->PlaySoundClip(0);
+}
+
+void DraggableSticker::OnDrag(PointerEvent&) {
+  if (!_canDrag) return;
+  _move.Kill();
+  _move = Tweens::Move(Ref<SceneObject>(Object()), FingerPlace(yOffset), DragMoveSeconds);
+}
+
+void DraggableSticker::OnEndDrag(PointerEvent&) {
+  if (!_canDrag) return;
+  _canDrag = false;
+  KillTweens();
+  if (Ref<PaintCanvas> canvas = CanvasUnder(FingerPlace(yOffset))) {
+    Stick(*canvas);
+  } else {
+    DropDown();
+  }
+}
+
+Ref<PaintCanvas> DraggableSticker::CanvasUnder(Vec3 point) const {
+  if (key.find("Lage") != std::string::npos) {
+    RayHit3D hit = Physics3D::Raycast({point, {0, 0, 1}});
+    return hit.collider ? hit.collider->Object().GetComponent<PaintCanvas>() : Ref<PaintCanvas>();
+  }
+  for (const Ref<Collider>& each : Physics::OverlapPointAll(Vec2(point))) {
+    if (!each || each->Object().Tag() != CarTag) continue;
+    if (auto canvas = each->Object().GetComponentInChildren<PaintCanvas>()) return canvas;
+  }
+  return {};
+}
+
+void DraggableSticker::Stick(PaintCanvas& canvas) {
+  SetColliders(Object(), false);
+  ++stickersStack;
+  canvas.UsePaster(stickerTexture, false);
+  Vec3 place = Object().Position();
+  canvas.Paster({place.x, place.y, 0}, 0);
+  Ref<SceneObject> self(Object());
+  _scale = Tweens::Scale(self, StampScale, StampSeconds).OnComplete(this, [this, self] {
+    _scale = Tweens::Scale(self, 1.0f, StampSeconds).OnComplete(this, [this, self] {
+      if (_sound) _sound->PlaySoundClip(1);
+      --stickersStack;
+      self->DestroyAfter(StuckLifeSeconds);
+      if (_heroInCar) _heroInCar->PlayAnimOnPaste();
+    });
+  });
+}
+
+void DraggableSticker::DropDown() { Fall(*this); }
+
+void DraggableSticker::OnFocus(bool focused) {
   if (focused || !_canDrag) return;
   _canDrag = false;
   KillTweens();

@@ -18,6 +18,7 @@
 
 namespace Cars {
 
+class HeroAnimation;
 class StickerPlatform;
 
 class StickerDepartment : public DepartmentBase {
@@ -95,6 +96,46 @@ class DragableSticker : public Component,
   ENGINE_COMPONENT(DragableSticker, Component,
                    Fields(stickerTexture, type, yOffset, _scaleOnDrag, _scaleOnSticking,
                           _scaleOnStuck));
+};
+
+// The second kind of sticker: it keeps no canvas of its own, but is stamped into the canvas of
+// whichever car lies under the finger when it is let go. A design whose key contains "Lage" looks
+// along a ray into the scene instead and takes the canvas that the ray meets first. Nothing waits
+// for its stamps.
+class DraggableSticker : public Component,
+                         public BeginDragHandler,
+                         public DragHandler,
+                         public EndDragHandler {
+ public:
+  // Stamps whose animation still runs; its own count, apart from the other sticker's.
+  static inline int stickersStack = 0;
+
+  std::shared_ptr<Texture> stickerTexture;
+  std::string key, type;
+
+ private:
+  void OnFirstFrame() override;
+  void OnFocus(bool focused) override;
+  void OnDestroy() override { KillTweens(); }
+  void OnBeginDrag(PointerEvent&) override;
+  void OnDrag(PointerEvent&) override;
+  void OnEndDrag(PointerEvent&) override;
+  Ref<PaintCanvas> CanvasUnder(Vec3 point) const;
+  void Stick(PaintCanvas& canvas);
+  void DropDown();
+  void KillTweens();
+
+  static constexpr float LiftScale = 1, LiftSeconds = 0.5f;
+  static constexpr float StampScale = 1.1f, StampSeconds = 0.2f;
+
+  float yOffset = 1;
+  bool _canDrag = false;
+  Ref<StickerPlatform> _stickerPlatform;
+  Ref<Vehicles::Sound> _sound;
+  Ref<HeroAnimation> _heroInCar;
+  Tween _scale, _move;
+
+  ENGINE_COMPONENT(DraggableSticker, Component, Fields(stickerTexture, key, type, yOffset));
 };
 
 }  // namespace Cars
