@@ -6,6 +6,7 @@
 #include "games/cars/car/CarView.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/race/HeroAnimation.h"
+#include "games/cars/track/TracksGenerator.h"
 #include "games/cars/ui/CarManager.h"
 
 namespace Cars {
@@ -34,6 +35,10 @@ void RaceController::SetupCar() {
       }
     }
   }
+}
+
+void RaceController::OnFirstFrame() {
+  if (Ref<TracksGenerator> generator = TracksGenerator::instance) generator->Initialize({});
 }
 
 void RaceController::SwitchWheelsOn() {

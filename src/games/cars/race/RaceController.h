@@ -35,6 +35,8 @@ class RaceController : public Component {
  private:
   // As the track is made, before its load completes: the car's parts then hear the track open.
   void OnCreate() override { SetupCar(); }
+  // The track is laid a frame after the car stands at the spawn.
+  void OnFirstFrame() override;
   void SwitchWheelsOn();
 
   Ref<SceneObject> spawnPoint;
