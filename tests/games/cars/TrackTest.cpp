@@ -1,5 +1,6 @@
 #include <set>
 
+#include "games/cars/track/Decorations.h"
 #include "games/cars/track/TrackPiece.h"
 #include "games/cars/track/TrackWindow.h"
 #include "games/cars/track/TracksGenerator.h"
@@ -234,6 +235,44 @@ TEST_F(TracksGeneratorTest, TheMapsLocationBringsItsFinishAndBackground) {
   // The location's own count and length.
   ASSERT_EQ(generator.BackgroundPieces().size(), 4u);
   EXPECT_FLOAT_EQ(generator.BackgroundPieces()[1]->Position().x, -20 + 50);
+}
+
+// Three road tiles and two strips of houses under a camera that goes right, then back.
+class StartScreenTillingTest : public EngineTest {
+ protected:
+  StartScreenTillingTest() {
+    LoadYaml(R"(
+- {name: Cam}
+- {name: Road0}
+- {name: Road1}
+- {name: Road2}
+- {name: HousesA, position: [0, 2]}
+- {name: HousesB, position: [330, 2]}
+- name: Tiling
+  components: [StartScreenTilling: {cam: /Cam, road: [/Road0, /Road1, /Road2], houses: [/HousesA, /HousesB]}]
+)");
+  }
+  static float X(std::string_view name) { return Get(name).LocalPosition().x; }
+};
+
+TEST_F(StartScreenTillingTest, TheRoadAndHousesFollowTheCameraBothWays) {
+  // The first frame at 0 lays tile 0 under the camera and tile 1 to its left.
+  EXPECT_FLOAT_EQ(X("Road0"), 0);
+  EXPECT_FLOAT_EQ(X("Road1"), -500);
+  EXPECT_FLOAT_EQ(X("HousesB"), 330);  // as placed until the camera passes 165
+  auto& tiling = Get<StartScreenTilling>("Tiling");
+  tiling.Follow(260);
+  EXPECT_FLOAT_EQ(X("Road1"), 500);
+  EXPECT_FLOAT_EQ(X("Road2"), 0);
+  EXPECT_FLOAT_EQ(X("HousesA"), 0);
+  EXPECT_FLOAT_EQ(X("HousesB"), 330);
+  EXPECT_FLOAT_EQ(Get("HousesB").LocalPosition().y, 2);
+  tiling.Follow(-260);  // back past the start: a step a call
+  tiling.Follow(-260);
+  EXPECT_EQ(tiling.roadCount, -1);
+  EXPECT_EQ(tiling.housesCount, -1);
+  EXPECT_FLOAT_EQ(X("HousesA"), -660);
+  EXPECT_FLOAT_EQ(X("HousesB"), -330);
 }
 
 }  // namespace
