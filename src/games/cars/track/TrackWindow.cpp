@@ -4,6 +4,23 @@
 
 namespace Cars::TrackWindow {
 
+namespace {
+
+// In the second half of `piece` the one behind goes and the one ahead comes; in the first half the
+// other way round.
+void SwitchAround(int half, int piece, std::vector<PieceSwitch>& switches) {
+  bool second = half % 2 == 1;
+  if (second) {
+    if (piece > 0) switches.push_back({piece - 1, false});
+    switches.push_back({piece + 1, true});
+  } else {
+    switches.push_back({piece + 1, false});
+    if (piece > 0) switches.push_back({piece - 1, true});
+  }
+}
+
+}  // namespace
+
 int HalfIndex(float x, float begin, float length) {
   if (length <= 0) return 0;
   return static_cast<int>(std::trunc((x - begin) / (length / 2)));
@@ -23,13 +40,7 @@ std::vector<PieceSwitch> TrackSwitches(int half, int pieces) {
     switches.push_back({pieces, true});
     return switches;
   }
-  if (half % 2 == 1) {
-    if (piece > 0) switches.push_back({piece - 1, false});
-    switches.push_back({piece + 1, true});
-  } else {
-    switches.push_back({piece + 1, false});
-    if (piece > 0) switches.push_back({piece - 1, true});
-  }
+  SwitchAround(half, piece, switches);
   return switches;
 }
 
@@ -38,13 +49,7 @@ std::vector<PieceSwitch> BackgroundSwitches(int half, int pieces) {
   if (half <= 0) return switches;
   int piece = half / 2;
   if (piece >= pieces - 1) return switches;
-  if (half % 2 == 1) {
-    if (piece > 0) switches.push_back({piece - 1, false});
-    switches.push_back({piece + 1, true});
-  } else {
-    switches.push_back({piece + 1, false});
-    if (piece > 0) switches.push_back({piece - 1, true});
-  }
+  SwitchAround(half, piece, switches);
   return switches;
 }
 
