@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "games/cars/track/Decorations.h"
 #include "games/cars/track/TrackPiece.h"
 #include "games/cars/track/TrackWindow.h"
@@ -100,6 +101,9 @@ std::string Race(int count) {
 - {name: TrackBegin, position: [5, 0]}
 - {name: BackgroundBegin, position: [-20, 0]}
 - {name: OwnFinish}
+- name: Sky
+  components:
+    - SpriteRenderer: {sprite: white, material: {shader: sky/SkyGradient, properties: {_Color: "#000000", _Color2: "#000000"}}}
 - name: OwnBackground
   components: [BackgroundPiece: {length: 20, onSceneCount: 3, positionY: 2}]
 )";
@@ -122,6 +126,7 @@ std::string Race(int count) {
         deltaTrackDistance: 10
         ownFinishTrackPiece: /OwnFinish
         ownBackgroundPiece: /OwnBackground
+        backgroundSky: /Sky
         onSceneTrackPiecesCount: )" +
           std::to_string(count) + "\n        trackPiceses: [" + names + "]\n";
   return yaml;
@@ -235,6 +240,9 @@ TEST_F(TracksGeneratorTest, TheMapsLocationBringsItsFinishAndBackground) {
   // The location's own count and length.
   ASSERT_EQ(generator.BackgroundPieces().size(), 4u);
   EXPECT_FLOAT_EQ(generator.BackgroundPieces()[1]->Position().x, -20 + 50);
+  auto& sky = *Get<SpriteRenderer>("Sky").SharedMaterial();
+  EXPECT_EQ(sky.GetColor("_Color2"), Color::FromBytes(0x9f, 0xb8, 0xe8));
+  EXPECT_EQ(sky.GetColor("_Color"), Color::FromBytes(0xf4, 0xf8, 0xff));
 }
 
 // Three road tiles and two strips of houses under a camera that goes right, then back.

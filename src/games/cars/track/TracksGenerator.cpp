@@ -68,9 +68,11 @@ Task<> TracksGenerator::SetUp(Callback<> onComplete) {
     look = _backgroundPiece->GetComponent<BackgroundPiece>();
   }
   if (look) {
+    // Its own copy, so that no other sky takes the town's colours.
     if (backgroundSky && backgroundSky->SharedMaterial()) {
-      backgroundSky->SharedMaterial()->SetColor(Vehicles::SkyView::BottomColor, look->botColor);
-      backgroundSky->SharedMaterial()->SetColor(Vehicles::SkyView::TopColor, look->topColor);
+      Material& sky = backgroundSky->OwnMaterial();
+      sky.SetColor(Vehicles::SkyView::BottomColor, look->botColor);
+      sky.SetColor(Vehicles::SkyView::TopColor, look->topColor);
     }
     deltaBackgroundDistance = look->length;
     onSceneBackgroundPiecesCount = look->onSceneCount;
