@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/Journey.h"
 
 namespace {
@@ -37,6 +39,25 @@ TEST_F(PlanesYardJourney, AChosenPlaneLeavesAZonesGameAndTakesOffAgainAtATap) {
   std::string log = LogText();
   EXPECT_NE(log.find("Minigame init"), std::string::npos);
   EXPECT_NE(log.find("Minigame exit"), std::string::npos);
+  Quit();
+}
+
+// A child taps at once: a tap while the plane still rolls out of its hangar does not start the
+// take-off, and the next one, once it stands outside, takes it up, where it flies on instead of
+// rolling along the runway into the next hangar.
+TEST_F(PlanesYardJourney, ATapDuringTheRollOutWaitsAndTheNextTakesThePlaneUp) {
+  Launch({"--scene", "OutDoor", "--size", "1280x720"});
+  Play({"wait 1", "tap City", "wait 1.5", "tap Biplane/Item"});
+  Play({"until scene PaintingGarageIndoorPlanes", "until gone LoadingScreen", "wait 0.5"});
+  for (int press = 0; press < 6 && !Sees("RaceButton"); ++press) Play({"tap Ui/Right", "wait 1.5"});
+  Play({"tap Ui/Race/RaceButton", "until scene Planes", "wait 2", "tap 640,300", "wait 2"});
+  Play({"tap 640,300", "wait 1"});
+  float standing = RectOf("Biplane(Clone)").y;
+  TakeOutputs("sound_keys");
+  Play({"wait 5"});
+  EXPECT_LT(RectOf("Biplane(Clone)").y, standing - 40) << "it climbs";
+  std::vector<std::string> sounds = TakeOutputs("sound_keys");
+  EXPECT_EQ(std::ranges::count(sounds, "planes/sounds/engine-landing"), 0);
   Quit();
 }
 

@@ -49,6 +49,11 @@ void Animator::Rebind() {
   _started = _bound = false;
 }
 
+void Animator::RebindObjects() {
+  GetRig().Unbind();
+  _bound = false;
+}
+
 void Animator::OnDisable() {
   if (!Object().IsActive() && !_keepsStateWhenInactive) _started = false;
 }

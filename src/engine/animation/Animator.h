@@ -25,6 +25,8 @@ class Animator : public ClipPlayer {
   // Back to the rest pose, the first states and the parameters' first values; the clips' objects
   // are looked up anew.
   void Rebind();
+  // Only looks up the clips' objects anew: the states, times and parameters stay.
+  void RebindObjects();
   void SetKeepsStateWhenInactive(bool keeps) { _keepsStateWhenInactive = keeps; }
 
   bool HasParameter(AnimationName name) const { return _machine && _machine->FindParameter(name); }

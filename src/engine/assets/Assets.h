@@ -81,6 +81,18 @@ class Assets {
   static std::shared_ptr<Asset> Load(std::string_view kind, std::string_view name,
                                      std::string_view fromPack = {});
 
+  // None, without an error, where no pack holds it, it is of another kind, or it cannot be read:
+  // not downloaded, damaged, or its name is ambiguous.
+  template <std::derived_from<Asset> T>
+  static std::shared_ptr<T> TryLoad(std::string_view name) {
+    if (!Exists<T>(name)) return nullptr;
+    try {
+      return Load<T>(name);
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  }
+
   // Whether a catalog lists it, or it is built in. It may still have to be downloaded.
   template <std::derived_from<Asset> T>
   static bool Exists(std::string_view name) {

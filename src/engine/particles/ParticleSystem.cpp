@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <utility>
+
 #include "engine/particles/CanvasParticles.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Roster.h"
@@ -172,8 +174,10 @@ void ParticleSystem::Move(const Frame& frame, float delta) {
   Vec3 drift = frame.motionToSpace * velocity;
   float kept = std::exp(-drag * delta);
   ParticleSystem* follower = _onDeath == this ? nullptr : _onDeath.Get();
+  bool told = Died.HasListeners();
 
   for (Particle& particle : _particles) {
+    bool living = particle.remainingLife > 0;
     particle.remainingLife -= delta;
     Vec3 before = particle.velocity;
     particle.velocity = (before + gain) * kept;
@@ -185,8 +189,9 @@ void ParticleSystem::Move(const Frame& frame, float delta) {
     particle.position += motion * (Factor(speedOverLife, particle.Progress()) * delta);
     particle.rotation += particle.spin * delta;
     if (collides && particle.remainingLife > 0) Collide(particle);
-    if (follower && particle.remainingLife <= 0) {
-      follower->EmitAt(WorldPositionOf(particle), follower->burst);
+    if (particle.remainingLife <= 0) {
+      if (follower) follower->EmitAt(WorldPositionOf(particle), follower->burst);
+      if (told && living) _deaths.push_back(WorldPositionOf(particle));
     }
   }
   std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLife <= 0; });
@@ -194,6 +199,8 @@ void ParticleSystem::Move(const Frame& frame, float delta) {
     if (hit) Collided(*hit);
   }
   _hits.clear();
+  std::vector<Vec3> deaths = std::exchange(_deaths, {});
+  for (Vec3 place : deaths) Died(place);
 }
 
 void ParticleSystem::Collide(Particle& particle) {

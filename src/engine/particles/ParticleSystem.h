@@ -58,6 +58,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
 
   // From `Play` until `Stop` or `Pause`, or until it has run out and its particles are gone.
   bool IsPlaying() const { return _playing && !_paused; }
+  // Seconds since `Play`, its delay included.
+  double PlaybackTime() const { return _clock; }
   bool IsPaused() const { return _paused; }
   // Whether it, or a system below it, has particles or may yet have.
   bool HasLife() const;
@@ -81,6 +83,9 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   Event<> Finished;
   // A particle has hit what is on this object; see `collides`.
   Event<SceneObject&> Collided;
+  // A particle's life has run out in a step, at this place in the world: not told for one ended by
+  // setting its remaining life to 0, nor for those that `Clear` or switching off takes.
+  Event<Vec3> Died;
 
   Bounds WorldBounds() const override;
   void Draw(Batcher& batcher) override { DrawParticles(batcher, Color::White); }
@@ -136,6 +141,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   std::vector<Particle> _particles;
   // What particles hit in this frame, told once they have moved.
   std::vector<Ref<SceneObject>> _hits;
+  // Where particles died in this frame, told once they have moved.
+  std::vector<Vec3> _deaths;
   RandomStream _random{0};
   bool _playing = false, _paused = false;
   // It has played, and has yet to tell of its end.

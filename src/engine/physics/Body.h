@@ -41,6 +41,7 @@ class Body : public Component {
 
   bool FreezesRotation() const { return _freezeRotation; }
   void SetFreezeRotation(bool freeze) { _freezeRotation = freeze; }
+  bool FreezesX() const { return _freezeX; }
   void SetFreezeX(bool freeze) { _freezeX = freeze; }
   void SetFreezeY(bool freeze) { _freezeY = freeze; }
   // No body passes through static shapes; a continuous one does not pass through moving ones.

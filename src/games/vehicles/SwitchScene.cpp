@@ -12,6 +12,13 @@ void SwitchScene::GoVehicleSelectionScene() {
   Signals::Get<Messaging::ScenesSignals::SelectionSceneLoadSignal>().Dispatch();
 }
 
+void SwitchScene::LoadScene(const std::string& sceneName) {
+  Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
+  if (!scenes || !scenes->IsLoadingScreenHidden) return;
+  scenes->LoadSceneWithSceneTransition(ConstantsBoat::GetScenePathByName(sceneName), {}, {}, 0,
+                                       true, true);
+}
+
 void VehicleSceneSwitch::GoMainMenu() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (!scenes || !scenes->IsLoadingScreenHidden) return;

@@ -17,6 +17,8 @@ struct SwitchScene {
 
   // Back to the selection, telling the vehicle games that the child went back.
   static void GoVehicleSelectionScene();
+  // To one of the game's own scenes, by its name.
+  static void LoadScene(const std::string& sceneName);
 };
 
 class VehicleSceneSwitch : public Component {
@@ -27,12 +29,14 @@ class VehicleSceneSwitch : public Component {
   // On to the voyage of the island that was chosen.
   void GoRaceScene();
   void GoMapScene();
+  void LoadScene(std::string sceneName) { SwitchScene::LoadScene(sceneName); }
 
  private:
   std::string _mapScene = ConstantsBoat::GetScenePathByName(ConstantsBoat::Map);
 
   ENGINE_COMPONENT(VehicleSceneSwitch, Component, Fields(_mapScene),
-                   Operations(GoVehicleSelectionScene, GoMainMenu, GoRaceScene, GoMapScene));
+                   Operations(GoVehicleSelectionScene, GoMainMenu, GoRaceScene, GoMapScene,
+                              LoadScene));
 };
 
 }  // namespace Vehicles

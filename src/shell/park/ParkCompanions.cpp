@@ -1,8 +1,6 @@
 // Small companions of the park's scene and its rides, which scenes and animation events call.
 
 #include "engine/animation/StateBehaviour.h"
-#include "engine/canvas/graphics/Text.h"
-#include "engine/localization/Localization.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "shell/books/popups/PopupManager.h"
 #include "shell/park/ParkMenu.h"
@@ -99,45 +97,6 @@ class CloudMovement : public Component {
 
   ENGINE_COMPONENT(CloudMovement, Component,
                    Fields(borderDistance, moveRight, speed, inertialStrength));
-};
-
-// A label that takes its font and size from the app's language; the first entry of a language
-// wins, and a size of 0 keeps the size it has.
-class LocalizeLabelFont : public Component {
- public:
-  struct LangText {
-    std::shared_ptr<Font> font;
-    int size = 0;
-    std::string code;
-
-    ENGINE_RECORD(LangText, Fields(font, size, code));
-  };
-
-  void CustomLocalization() {
-    if (!text) return;
-    if (defaultFont) text->SetFont(defaultFont);
-    if (defaultSize != 0) text->SetFontSize(static_cast<float>(defaultSize));
-    std::string language = Localization::CurrentLanguageCode();
-    auto found = std::ranges::find(langTexts, language, &LangText::code);
-    if (found == langTexts.end()) return;
-    if (found->font) text->SetFont(found->font);
-    if (found->size != 0) text->SetFontSize(static_cast<float>(found->size));
-  }
-
- private:
-  void OnCreate() override {
-    Localization::LanguageChanged().Add(this, &LocalizeLabelFont::CustomLocalization);
-  }
-  void OnEnable() override { CustomLocalization(); }
-  void OnDestroy() override { Localization::LanguageChanged().RemoveAllOf(this); }
-
-  Ref<Text> text;
-  std::shared_ptr<Font> defaultFont;
-  int defaultSize = 0;
-  std::vector<LangText> langTexts;
-
-  ENGINE_COMPONENT(LocalizeLabelFont, Component, Fields(text, defaultFont, defaultSize, langTexts),
-                   Operations(CustomLocalization));
 };
 
 }  // namespace BrioGame

@@ -11,20 +11,9 @@ std::string PathOf(std::string_view path, std::string_view key) {
   return fmt::format("{}/{}", path, key);
 }
 
-// None for a name that no pack holds, or one of another kind.
-template <class T>
-std::shared_ptr<T> TryLoad(const std::string& name) {
-  if (!Assets::Exists<T>(name)) return nullptr;
-  try {
-    return Assets::Load<T>(name);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 template <class T>
 std::shared_ptr<T> LoadOrComplain(std::string_view path, std::string_view key) {
-  auto asset = TryLoad<T>(PathOf(path, key));
+  auto asset = Assets::TryLoad<T>(PathOf(path, key));
   if (!asset) Log::Error("Can't find sprite with key={} in Resources/{} folder", key, path);
   return asset;
 }
@@ -51,7 +40,7 @@ std::shared_ptr<Texture> ResourcesManager::LoadTexture2DFromResources(std::strin
 
 std::shared_ptr<Template> ResourcesManager::LoadTemplateFromResources(std::string_view path,
                                                                       std::string_view key) {
-  auto found = TryLoad<Template>(PathOf(path, key));
+  auto found = Assets::TryLoad<Template>(PathOf(path, key));
   if (!found) NDebug::Log(fmt::format("No template {} in {}", key, path));
   return found;
 }
@@ -65,7 +54,7 @@ std::vector<std::shared_ptr<Template>> ResourcesManager::LoadTemplatesFromResour
     if (entries == pack->entries.end()) continue;
     for (const std::string& name : entries->second) {
       if (!name.starts_with(prefix)) continue;
-      if (auto each = TryLoad<Template>(name)) found.push_back(std::move(each));
+      if (auto each = Assets::TryLoad<Template>(name)) found.push_back(std::move(each));
     }
   }
   if (found.empty()) NDebug::Log(fmt::format("No templates in {}", path));
@@ -75,7 +64,7 @@ std::vector<std::shared_ptr<Template>> ResourcesManager::LoadTemplatesFromResour
 Task<> ResourcesManager::GetStickerAsyncByIndex(int index,
                                                 Callback<std::shared_ptr<Texture>> onComplete) {
   co_await EndOfFrame();
-  auto texture = TryLoad<Texture>(fmt::format("{}/sticker_{}", StickersFolder, index));
+  auto texture = Assets::TryLoad<Texture>(fmt::format("{}/sticker_{}", StickersFolder, index));
   if (onComplete) onComplete(texture);
 }
 

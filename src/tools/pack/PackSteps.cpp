@@ -65,6 +65,25 @@ Json Patched(const Json& object, std::span<const std::string> names, const TypeI
   return result;
 }
 
+// Whether the object at `names` is one that a template nested in the document brings, rather than
+// one that the document spells out: its own template's steps prepare it, in that template.
+bool FromNestedTemplate(const Json& object, std::span<const std::string> names) {
+  if (names.empty()) return object.Find("template") != nullptr;
+  for (const Json& child : object["children"].Items()) {
+    const Json* name = child.Find("name");
+    if (name && name->IsText() && name->AsText() == names.front()) {
+      return FromNestedTemplate(child, names.subspan(1));
+    }
+  }
+  // Not spelled out here: it is a nested template's, whether under this object's own template or
+  // under a child that takes its name from the template it places.
+  if (object.Find("template")) return true;
+  for (const Json& child : object["children"].Items()) {
+    if (child.Find("template") && !child.Find("name")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RunPackSteps(PackSource& pack) {
@@ -80,6 +99,8 @@ bool RunPackSteps(PackSource& pack) {
       if (steps.empty()) return;
       Json data = document.data;
       for (const Ref<IPackStep>& step : steps) {
+        auto* own = dynamic_cast<Component*>(step.Get());
+        if (own && FromNestedTemplate(document.data, NamesBelow(root, own->Object()))) continue;
         for (const IPackStep::Change& change : step->Prepare()) {
           const Component& component = *change.component;
           const TypeInfo& type = Types::Of(component);

@@ -1,27 +1,16 @@
 #include "engine/canvas/graphics/Image.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/PulsingDots.h"
 
 namespace VelmoCore::UI {
 
 // A row of pulsing dots, shown over everything while the app waits.
 class ProcessingScreen : public BaseScreen {
-  static constexpr float SecondsBetweenDots = 1 / 3.f;
-
   void OnShow() override { Object().SetActive(true); }
 
   void OnEnable() override {
-    float delay = 0;
-    auto pulse = [&](const Tween& tween) {
-      _pulses.push_back(
-          tween.Delay(delay).Loops(Forever, LoopType::BackAndForth).Ease(Ease::InOutSine));
-    };
-    for (const Ref<UiImage>& dot : _dots) {
-      dot->Object().SetLocalScale(_initialScaleFactor);
-      dot->SetColor(_downScaleColor);
-      pulse(Tweens::Scale(dot->Object(), _targetScale, _duration));
-      pulse(Tweens::Fade(dot, _upScaleColorAlpha, _duration));
-      delay += SecondsBetweenDots;
-    }
+    _pulses = PulseDots(
+        _dots, {_downScaleColor, _targetScale, _initialScaleFactor, _upScaleColorAlpha, _duration});
   }
 
   void OnDisable() override {

@@ -212,6 +212,9 @@ TEST_F(AnimationTest, DeactivationResetsUnlessTheStateIsKept) {
     Get("Hero").SetActive(false);
     Get("Hero").SetActive(true);
     EXPECT_EQ(animator.CurrentState().name, keeps ? "B" : "A");
+    // Looking up the clips' objects anew leaves the state where it stands.
+    animator.RebindObjects();
+    EXPECT_EQ(animator.CurrentState().name, keeps ? "B" : "A");
   }
 }
 

@@ -51,6 +51,11 @@ TEST_F(PackTest, AShortNamePrefersItsOwnPackAndIsOtherwiseAmbiguous) {
   EXPECT_THAT([] { Text("sky"); },
               ThrowsMessage<AssetError>(HasSubstr("farm/art/sky or night/sky")));
   EXPECT_THAT([] { Text("dust"); }, ThrowsMessage<AssetError>(HasSubstr("not been downloaded")));
+  // Tried instead, each of those gives none, quietly.
+  EXPECT_EQ(Assets::TryLoad<FileAsset>("art/sky"), Assets::Load<FileAsset>("art/sky"));
+  for (const char* name : {"sky", "dust", "mist"}) {
+    EXPECT_FALSE(Assets::TryLoad<FileAsset>(name)) << name;
+  }
 }
 
 // A game and a fixture that plays its pieces before it both lead its scene's key somewhere.

@@ -144,6 +144,19 @@ TEST_F(ParticleSystemTest, ParticlesThatHitAColliderEndThereAndTellOfIt) {
   }
 }
 
+// Deaths are told where they happen, once each: a life that runs out, not one ended by code.
+TEST_F(ParticleSystemTest, TellsWhereEachParticleDiedOfItsAge) {
+  ParticleSystem& system = Load("life: 0.5, speed: 2, spread: 0, direction: 0");
+  std::vector<Vec3> deaths;
+  system.Died.Add(&system, [&](Vec3 place) { deaths.push_back(place); });
+  system.Emit(3);
+  system.Particles()[0].remainingLife = 0;
+  RunFor(1);
+  ASSERT_EQ(deaths.size(), 2u);
+  EXPECT_NEAR(deaths[0].x, 1, 0.05f) << "two a second for half a second";
+  EXPECT_EQ(system.ParticleCount(), 0);
+}
+
 // Restricted to one layer, set from code once the system runs, sparks pass through a shelf on
 // another and end at the next one that is on it.
 TEST_F(ParticleSystemTest, ParticlesHitOnlyTheLayersTheyCollideWith) {

@@ -639,8 +639,6 @@ TEST_F(DrawingTest, BatchesNeighboursAndCullsWhatIsOutOfView) {
   EXPECT_EQ(stats.triangles, 6);
 }
 
-}  // namespace
-
 // Renderers that are found in order are drawn as they are found; one that falls out of order
 // late in the walk must still be drawn in its place, with nothing drawn twice.
 TEST_F(DrawingTest, KeepsTheOrderWhenARendererFallsOutOfIt) {
@@ -656,3 +654,14 @@ TEST_F(DrawingTest, KeepsTheOrderWhenARendererFallsOutOfIt) {
     EXPECT_EQ(stats.triangles, 6) << "order " << order;
   }
 }
+
+TEST_F(DrawingTest, DrawsALineThroughItsObjectsWhereTheyStandAsItIsDrawn) {
+  Show(
+      "{name: A, position: [1, 0]}, {name: B, position: [3, 0]}, "
+      "{name: L, position: [9, 9], components: [LineThroughObjects: {objects: [/A, /B], "
+      "width: 0.8, color: '#ff0000'}]}");
+  EXPECT_EQ(Strip(), ".rr.....");
+  Get("B").SetPosition({6, 0, 0});
+  EXPECT_EQ(Strip(), ".rrrrr..");
+}
+}  // namespace

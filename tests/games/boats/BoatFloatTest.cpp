@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "games/boats/boat/BoatDetection.h"
 #include "games/boats/boat/BoatDrag.h"
+#include "games/boats/islands/Island.h"
 #include "games/vehicles/SwitchScene.h"
 #include "support/EngineTest.h"
 
@@ -53,6 +54,18 @@ TEST_F(BoatFloatTest, AFingerPushesTowardsItsSideHarderFartherAway) {
     Push().TouchEnded(Screen(c.fingerX), 1);
     EXPECT_FALSE(Push().Floating);
   }
+}
+
+TEST_F(BoatFloatTest, AtAnOpenIslandAFingerOnTheSeaLeavesTheMooredBoatBe) {
+  Load(false);
+  Ref<Island> island = Get("Sea").AddComponent<Island>();
+  IslandShared::opened = island;
+  EXPECT_FALSE(Push().TouchBegan(Screen(6), 1));
+  RunFor(0.5f);
+  EXPECT_EQ(Hull().Velocity().x, 0);
+  IslandShared::opened = {};
+  EXPECT_TRUE(Push().TouchBegan(Screen(6), 1));
+  Push().TouchEnded(Screen(6), 1);
 }
 
 TEST_F(BoatFloatTest, ThePushRampsUpOverASecondAndStopsAtTopSpeed) {

@@ -272,7 +272,8 @@ class BoatIslandsGenerationTest : public BoatIslandTest {
 };
 
 TEST_F(BoatIslandsGenerationTest, IslandsGoWhereTheirRangesAllowAndKeepTheirDistances) {
-  Load(GeneratorWith("IslandsList", "IslandsList, IslandToys, IslandFruit, IslandVolcano"));
+  Load(GeneratorWith("IslandsSample",
+                     "boatsactivities/IslandsSample, IslandToys, IslandFruit, IslandVolcano"));
   auto placed = Generate({30, 70, 90, 260, 270, 310, 320});
   ASSERT_EQ(placed.size(), 4u);
   struct Expected {
@@ -300,7 +301,8 @@ TEST_F(BoatIslandsGenerationTest, IslandsGoWhereTheirRangesAllowAndKeepTheirDist
 }
 
 TEST_F(BoatIslandsGenerationTest, ARangeLeavesOutItsEnds) {
-  Load(GeneratorWith("IslandsList", "IslandsList, IslandToys, IslandFruit, IslandVolcano"));
+  Load(GeneratorWith("IslandsSample",
+                     "boatsactivities/IslandsSample, IslandToys, IslandFruit, IslandVolcano"));
   // 60 is the lowest end of every range of the list, 900 the highest.
   EXPECT_TRUE(Generate({60, 900}).empty());
 }
@@ -312,7 +314,8 @@ TEST_F(BoatIslandsGenerationTest, AListWithoutItsIslandsLeavesAnEmptySea) {
 }
 
 TEST_F(BoatIslandsGenerationTest, TheOpenButtonOpensTheIslandAtHandOnceHoweverOftenTheBoatCame) {
-  Load(GeneratorWith("IslandsList", "IslandsList, IslandToys, IslandFruit, IslandVolcano"));
+  Load(GeneratorWith("IslandsSample",
+                     "boatsactivities/IslandsSample, IslandToys, IslandFruit, IslandVolcano"));
   auto placed = Generate({100});
   ASSERT_EQ(placed.size(), 1u);
   SceneObject& island = *placed[0];

@@ -1,3 +1,4 @@
+#include "engine/render/view/Camera.h"
 #include "games/boats/props/BoatSceneController.h"
 #include "games/boats/shore/Flock.h"
 #include "games/boats/shore/OctopusDiamond.h"
@@ -89,6 +90,41 @@ TEST_F(OctopusDiamondTest, TheDiamondMovesToTheBuoysAndChangesItsBodyOnceAndNotA
   kept.SetRigidBody2DIsKinematic(true);
   EXPECT_EQ(&*kept.Object().Parent(), &Get("Octopus"));
   EXPECT_EQ(Get<Body>("Octopus/Kept").Type(), BodyType::Dynamic);
+}
+
+// The octopus's own diamond, let go by a tap under a boat that stands over it: it comes up through
+// the boat to the surface and stays there.
+class OctopusDiamondFloatTest : public EngineTest {
+ protected:
+  OctopusDiamondFloatTest() { UseBuiltContent(); }
+};
+
+TEST_F(OctopusDiamondFloatTest, LetGoTheDiamondFloatsOnTheSeaAndTheBoatSailsThroughIt) {
+  LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, -2, -10]
+  components: [Camera: {size: 5}, ColliderRaycaster, EventSystem]
+- {name: Scene, components: [BoatSceneController: {bouyContainer: /Buoys}]}
+- name: Buoys
+- name: Sea
+  position: [0, -1.5]
+  components: [SeaSurface: {width: 60, depth: 4.5, swellHeight: 0}]
+  children: [{name: Frontwater, layer: Water}]
+- name: Boat
+  tag: Boat
+  position: [8.5, -1.5]
+  components: [Body: {type: Static}, BoxCollider: {size: [3, 1]}]
+- {name: Shore, template: SeaOctopus, position: [8, -4.6]}
+)");
+  RunFor(0.5f);
+  SceneObject& diamond = Get("Shore/Octopus/Diamond");
+  Tap(Vec2(Camera::Main()->WorldToScreen(diamond.Position())));
+  RunFor(8);
+  EXPECT_EQ(&*diamond.Parent(), &Get("Buoys")) << "it was let go";
+  EXPECT_NEAR(diamond.Position().y, -1.5f, 0.5f) << "it floats at the surface";
+  RunFor(3);
+  EXPECT_NEAR(diamond.Position().y, -1.5f, 0.5f) << "and stays there";
 }
 
 }  // namespace

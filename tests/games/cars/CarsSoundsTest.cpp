@@ -1,7 +1,12 @@
 #include "games/cars/sounds/CarsSounds.h"
 
+#include <gmock/gmock.h>
 #include "engine/audio/Audio.h"
 #include "engine/physics/Body.h"
+
+#include <set>
+
+#include "engine/particles/ParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -153,6 +158,74 @@ TEST_F(CarsSoundsTest, CalledSoundsPlayOnlyWhatTheyHave) {
   EXPECT_FLOAT_EQ(radio.Volume(), 0.4f);
   Get<VolumeDown>("Radio").ResetVolume();
   EXPECT_FLOAT_EQ(radio.Volume(), 1);
+}
+
+// The first two rows of a table always play their first clip, the later ones any of theirs.
+TEST_F(CarsSoundsTest, ARandomSoundOfTheFirstRowsIsAlwaysTheirFirst) {
+  LoadYaml(std::string(Player) + R"(
+- name: Voice
+  components:
+    - SoundRandom:
+        _soundSO:
+          soundData:
+            - {_clips: [cars/sounds/wow, cars/sounds/yippee]}
+            - {_clips: [cars/sounds/coo, cars/sounds/hoot]}
+            - {_clips: [cars/sounds/bell, cars/sounds/horn, cars/sounds/siren]}
+)");
+  auto& voice = Get<SoundRandom>("Voice");
+  std::set<std::string> kinds[3];
+  for (int i = 0; i < 30; ++i) {
+    for (int row : {0, 1, 2, 3, -1}) {
+      heard.clear();
+      voice.PlayRandomClip(row);
+      if (row < 0 || row > 2) {
+        EXPECT_TRUE(heard.empty()) << row;
+      } else {
+        ASSERT_EQ(heard.size(), 1u) << row;
+        kinds[row].insert(heard[0]);
+      }
+    }
+  }
+  EXPECT_EQ(kinds[0], std::set<std::string>{"wow"});
+  EXPECT_EQ(kinds[1], std::set<std::string>{"coo"});
+  EXPECT_GT(kinds[2].size(), 1u);
+}
+
+// By time, the sound comes once a round, `startSoundTime` into it; by count, when the particles
+// reach it and again each time they pass the next step.
+TEST_F(CarsSoundsTest, ParticlesSoundOnceARoundOrAtEachStepOfTheirCount) {
+  LoadYaml(R"(
+- name: Sparks
+  components:
+    - ParticleSystem: {seconds: 0.5, loop: true, rate: 20, life: 0.2}
+    - ParticlesSound: {audioClip: [cars/sounds/whoosh], startSoundTime: 0.2}
+- name: Bubbles
+  components:
+    - ParticleSystem: {seconds: 10, loop: false, rate: 0, life: 20}
+    - ParticlesSound: {audioClip: [cars/sounds/coo], particlesNeedForPlaySound: 3, particlesCountForNextStep: 2}
+- {name: Bare, components: [ParticlesSound]}
+)");
+  EXPECT_THAT(LogText(), testing::HasSubstr("NO PARTICLE SYSTEM ON GAME OBJECT!"));
+  auto& bubbles = Get<ParticleSystem>("Bubbles");
+  heard.clear();
+  RunFor(0.15f);
+  EXPECT_TRUE(heard.empty());
+  RunFor(0.1f);
+  EXPECT_EQ(heard, std::vector<std::string>{"whoosh"});
+  RunFor(0.5f);
+  EXPECT_EQ(heard.size(), 1u);
+  // The round ends once its last particle is gone, and the next one sounds as well.
+  RunFor(0.5f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"whoosh", "whoosh"}));
+
+  heard.clear();
+  std::vector<size_t> sounds;
+  for (int count : {2, 3, 3, 4, 5, 6, 7}) {
+    bubbles.Emit(count - bubbles.ParticleCount());
+    Step();
+    sounds.push_back(heard.size());
+  }
+  EXPECT_EQ(sounds, (std::vector<size_t>{0, 1, 1, 2, 2, 3, 3}));
 }
 
 }  // namespace

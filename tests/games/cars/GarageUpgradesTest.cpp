@@ -1,5 +1,7 @@
 #include "engine/render/view/Camera.h"
+#include "games/cars/car/CarData.h"
 #include "games/cars/car/CarView.h"
+#include "games/cars/garage/GarageController.h"
 #include "games/cars/garage/Upgrades.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +74,32 @@ TEST_F(GarageUpgradesTest, AnUpgradeDroppedWithinReachOfTheCarGoesOnIt) {
 }
 
 TEST_F(GarageUpgradesTest, AnUpgradeDroppedFarFromTheCarFallsAndItsKeyGoesBackInTheQueue) {
+  Carry({0, 3.5f, 0});
+  RunFor(1.4f);
+  EXPECT_FALSE(Exists("Crown"));
+  EXPECT_TRUE(View().upgrades.empty());
+  EXPECT_THAT(Get<UpgradePlatform>("Roof").Queue(), testing::ElementsAre("crown"));
+}
+
+// The car keeps its upgrades from one garage to the next, and each can be taken off there: it
+// belongs to the platform of its family in the garage now open.
+TEST_F(GarageUpgradesTest, AnUpgradeOnTheCarCanBeTakenOffInTheNextGarage) {
+  Carry({1, 0.5f, 0});
+  RunFor(0.5f);
+  ASSERT_EQ(Get<DragableUpgrade>("Crown").upgradeState, UpgradeState::Attached);
+  Get("Car").KeepAcrossScenes();
+  Get("Car").AddComponent<CarData>()->currentCarView = &View();
+
+  LoadYaml(R"(
+- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [{Camera: {size: 5}}, ColliderRaycaster, EventSystem]}
+- {name: Shop, components: [UpgradeDepartment]}
+- {name: Roof, position: [0, -4], components: [UpgradePlatform: {upgradeType: Roof, upgradesKeys: [crown]}]}
+- {name: Garage, components: [GarageController]}
+)",
+           "Garage_Next");
+  Step(3);
+  EXPECT_TRUE(Get<UpgradePlatform>("Roof").Queue().empty());
+
   Carry({0, 3.5f, 0});
   RunFor(1.4f);
   EXPECT_FALSE(Exists("Crown"));

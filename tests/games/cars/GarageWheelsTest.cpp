@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
+#include "engine/scene/Application.h"
 #include "games/cars/garage/Wheels.h"
 #include "support/EngineTest.h"
 
@@ -88,6 +89,66 @@ TEST_F(GarageWheelsTest, HoveringFromOneSpotToAnotherRestoresTheFirst) {
   RunFor(0.4f);
   EXPECT_FLOAT_EQ(Alpha("Car/RearWheel"), 1);
   EXPECT_FLOAT_EQ(Alpha("Car/FrontWheel"), 0);
+}
+
+// On a tracked car the spot hands the wheel's share to the belt, halved when the belt asks; a
+// wheel of the spot's own size gives the spot its collider back.
+TEST_F(GarageWheelsTest, AWheelOnATrackedCarRefitsTheBeltAroundThatWheel) {
+  for (bool halved : {false, true}) {
+    LoadYaml(fmt::format(R"(
+- {{name: Camera, tag: MainCamera, position: [0, 0, -10], components: [{{Camera: {{size: 5}}}}, ColliderRaycaster, EventSystem]}}
+- name: Car
+  components: [SpriteRenderer, CarView]
+  children:
+    - {{name: RearWheel, position: [-2, 0], components: [SpriteRenderer, CircleCollider: {{radius: 0.5}}, WheelDropCell: {{wheelPosition: Rear, fixSizeTrack: ../Track}}]}}
+    - name: Track
+      components:
+        - FixSizeTrack:
+            shouldCutByTwo: {}
+            trackAttributeses: [{{position: Rear, oneSidePoints: [Side], pointsParent: Pivot, wheel: ../RearWheel}}]
+      children: [{{name: Pivot}}, {{name: Side, position: [-2.5, 0]}}]
+- name: Platform
+  position: [0, -3.5]
+  components: [WheelPlatform]
+  children:
+    - name: Star
+      components: [SpriteRenderer: {{sprite: white}}, CircleCollider: {{radius: 0.3}}, DraggableWheel: {{wheelKey: star, percentOfScale: 0, visualPercentOfScale: 0.4, yOffset: 0}}]
+)",
+                         halved));
+    Step();
+    Carry(Get("Car/RearWheel").Position());
+    Release(Screen(Get("Car/RearWheel").Position()));
+    RunFor(0.4f);
+    EXPECT_EQ(View().rearWheelKey, "star");
+    EXPECT_NEAR(Get("Side").LocalPosition().x, halved ? -2.6f : -2.7f, 1e-4f) << halved;
+    EXPECT_FLOAT_EQ(Get<CircleCollider>("Car/RearWheel").Radius(), 0.5f) << halved;
+  }
+}
+
+// A wheel that asks for it takes the platform's size on a screen of the 4:3 class, 16:10 among
+// them, and keeps its template's size on wider ones.
+TEST_F(GarageWheelsTest, OnANarrowScreenAPlatformWheelShowsAtThePlatformsSize) {
+  struct Case {
+    Vec2Int screen;
+    bool resized;
+  };
+  for (const Case& c : {Case{{1024, 768}, true}, Case{{1280, 800}, true}, Case{{1280, 720}, false},
+                        Case{{1560, 720}, false}}) {
+    SCOPED_TRACE(c.screen.x * 1000 + c.screen.y);
+    Screen::Resize(c.screen);
+    LoadYaml(R"(
+- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [{Camera: {size: 5}}]}
+- name: Platform
+  components: [WheelPlatform]
+  children:
+    - {name: Star, position: [1, 0.5], components: [SpriteRenderer, DraggableWheel: {wheelKey: star, _canChangeScale: true, _scale: 2, _yPos: 0.7}]}
+)",
+             "Garage_Test");
+    Step();
+    SceneObject& star = Get("Star");
+    EXPECT_EQ(star.LocalScale().x, c.resized ? 2 : 1);
+    EXPECT_EQ(star.LocalPosition(), c.resized ? Vec3(0, 0.7f, 0) : Vec3(1, 0.5f, 0));
+  }
 }
 
 }  // namespace

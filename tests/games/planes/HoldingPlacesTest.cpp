@@ -228,6 +228,23 @@ TEST_F(BubbleMachineTest, AMachineSwitchedOffMidPullGivesThePlaneBack) {
   EXPECT_FALSE(machine().IsPlaneIn());
 }
 
+// The machine of the sky blows its own bubble: recycled while that bubble lifts the plane, it lets
+// go of the plane as the bubble goes with it.
+TEST_F(HoldingPlaceTest, AMachineSwitchedOffWhileItsBubbleLiftsThePlaneGivesThePlaneBack) {
+  UseBuiltContent();
+  LoadYaml(std::string(FlyingPlane) + "- {name: Machine, template: PlanesBubbleMachine}\n");
+  Step();
+  Plane().SetMode(PlaneMode::Autopilot);
+  FlyInto("Machine/LeftIn");
+  RunFor(1.6f);
+  ASSERT_EQ(Get<PlaneBubbleController>("Machine/Bubble").GetMode(),
+            PlaneBubbleController::Mode::Fly);
+  Get("Machine").SetActive(false);
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  Get("Machine").SetActive(true);
+  EXPECT_FALSE(Get<Bubbles::BubbleMachine>("Machine").IsPlaneIn());
+}
+
 }  // namespace
 
 namespace {
@@ -335,6 +352,39 @@ TEST_F(JellyMonsterTest, TheMouthBitesAgainOnlyEightTenthsOfASecondAfterTheRelea
   EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
 }
 
+// The sky's next block carries a monster of its own, made at the start and put away: the monster
+// in the sky still eats with its own parts, and it is the one balloons ask.
+TEST_F(JellyMonsterTest, AMonsterPutAwayInAnotherBlockLeavesThisOneWhole) {
+  Ref<SceneObject> spare =
+      Instantiate(Ref<SceneObject>(&Get("Jelly")), Placement{.position = Vec3(200, 0, 0)});
+  Step();
+  spare->SetActive(false);
+  FeedThePlane();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Slave);
+  RunFor(0.5f);
+  EXPECT_EQ(JellyMonsterMediator::Instance, &mediator());
+  EXPECT_FALSE(mediator().canBalloonPop);
+  Get("Jelly").SetActive(false);
+  EXPECT_FALSE(JellyMonsterMediator::Instance) << "no monster in the sky: balloons pop";
+}
+
+// While it holds the plane, the monster's head and cloud are brought forward over it; the child
+// still sees the face, over the cloud, to tap it.
+TEST_F(HoldingPlaceTest, TheJellyShowsItsFaceOverItsCloudWhileItHoldsThePlane) {
+  UseBuiltContent();
+  LoadYaml(std::string(FlyingPlane) + "- {name: Jelly, template: PlanesJellyMonster}\n");
+  Step();
+  Plane().SetMode(PlaneMode::Autopilot);
+  Get("Plane").SetPosition(Get("Jelly/Head").Position() + Vec3(-5, 4, 0));
+  RunFor(1);
+  Get("Plane").SetPosition(Get("Jelly/Head/Mouth").Position());
+  RunFor(0.6f);
+  SortingPlace head = Get<SortingGroup>("Jelly/Head").Place();
+  SortingPlace cloud = Get<SortingGroup>("Jelly/Cloud").Place();
+  ASSERT_EQ(head.layer, SortingLayer::ForegroundObjects) << "the plane is held";
+  EXPECT_GT(head, cloud);
+}
+
 TEST_F(JellyMonsterTest, AJellySwitchedOffWithThePlaneInsideLetsItGo) {
   FeedThePlane();
   RunFor(1);
@@ -430,6 +480,17 @@ TEST_F(BubbleCanonTest, EveryBubblePopsOnceAtTheEndOfItsLife) {
   RunFor(1.5f);
   EXPECT_EQ(bubbles().ParticleCount(), 0);
   EXPECT_EQ(pops().ParticleCount(), 2 * 8) << "the two left, once each";
+}
+
+// A device that falls behind gives a long frame: a bubble whose life ends within it still pops.
+TEST_F(BubbleCanonTest, ABubbleEndingInALongFramePopsToo) {
+  bubbles().Emit(1);
+  Step();
+  bubbles().Particles()[0].remainingLife = 0.05f;
+  Step();
+  Loop().Step(0.05);
+  EXPECT_EQ(bubbles().ParticleCount(), 0);
+  EXPECT_EQ(pops().ParticleCount(), 8);
 }
 
 }  // namespace

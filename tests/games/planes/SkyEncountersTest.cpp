@@ -1,5 +1,9 @@
 #include "core/signals/Signals.h"
-#include "games/planes/places/sky/SkyEncounters.h"
+#include "games/planes/places/sky/CandyCloud.h"
+#include "games/planes/places/sky/Follower.h"
+#include "games/planes/places/sky/PenguinSlide.h"
+#include "games/planes/places/sky/ThunderCloud.h"
+#include "games/planes/places/sky/Whale.h"
 #include "games/planes/vehicles/PlaneController.h"
 #include "games/planes/vehicles/PlaneLandingController.h"
 #include "games/planes/vehicles/PlaneManualModeController.h"
@@ -362,6 +366,14 @@ TEST_F(SkyEncounterTest, EachJumpLeavesAFallenPenguinInTheSnowUntilAllAreCleared
   int left = 0;
   for ([[maybe_unused]] SceneObject& child : Get("Slide").Children()) ++left;
   EXPECT_EQ(left, 2);
+  // Its place switched off mid-jump, it is back on its slide when the place comes round.
+  penguin.SwitchBodyType(true);
+  penguin.PenguinJump();
+  Step(5);
+  Get("Slide").SetActive(false);
+  Get("Slide").SetActive(true);
+  EXPECT_THAT(Get("Slide/Penguin").Position(), IsNear(Vec3(0)));
+  EXPECT_EQ(Get<Body>("Slide/Penguin").Type(), BodyType::Kinematic);
 }
 
 }  // namespace

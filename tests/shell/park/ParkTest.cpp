@@ -512,7 +512,7 @@ TEST_F(ParkTest, ALabelTakesTheSizeOfTheFirstEntryOfItsLanguage) {
     - name: Label
       components:
         - Text: {text: Hallo, fontSize: 20}
-        - BrioGame.LocalizeLabelFont:
+        - LocalizeLabelFont:
             text: .
             defaultSize: 30
             langTexts: [{code: de, size: 0}, {code: de, size: 50}, {code: en, size: 44}]

@@ -247,11 +247,19 @@ children:
       barn["children"].Items()[1]["components"].Items()[1]["ChildCounter"]["children"].AsInt(), 1);
   EXPECT_EQ(barn["children"].Items()[1]["children"].Items()[0]["name"].AsText(), "B");
 
-  // What a nested template holds is that template's to write.
+  // What a nested template holds is that template's to write: in its own document, not in those
+  // that place it, whether they name it or not.
   Write("shed/Barn.template.yaml", "name: Barn\nchildren: [{template: Stall}]");
-  Write("shed/Stall.template.yaml", "name: Stall\ncomponents: [ChildCounter]");
+  Write("shed/Stall.template.yaml",
+        "name: Stall\ncomponents: [ChildCounter]\nchildren: [{name: C}]");
   Write("shed/Yard.template.yaml", "name: Yard\nchildren: [{template: Stall, name: Big}]");
-  EXPECT_THAT(Build(), ElementsAre(HasSubstr("which the template does not spell out itself")));
+  ASSERT_THAT(Build(), IsEmpty());
+  EXPECT_EQ(BuiltDocument("shed", "template", "Stall")["components"]
+                .Items()[0]["ChildCounter"]["children"]
+                .AsInt(),
+            1);
+  EXPECT_FALSE(BuiltDocument("shed", "template", "Barn")["children"].Items()[0].Find("components"));
+  EXPECT_FALSE(BuiltDocument("shed", "template", "Yard")["children"].Items()[0].Find("components"));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ bool BoatFloat::BoatFree() const {
 }
 
 bool BoatFloat::TouchBegan(Vec2 position, int fingerId) {
-  if (!BoatFree() || Floating) return false;
+  // At an open island the boat stays moored: the fingers there play the island's games.
+  if (!BoatFree() || Floating || IslandShared::opened) return false;
   UseCalcForce(position);
   Floating = true;
   _fingerId = fingerId;

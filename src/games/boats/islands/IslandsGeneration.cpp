@@ -5,6 +5,7 @@
 #include "core/signals/SceneTransition.h"
 #include "engine/assets/Assets.h"
 #include "games/boats/ConstantsBoat.h"
+#include "games/boats/activities/minigame/MiniGame.h"
 #include "games/boats/boat/BoatDetection.h"
 #include "games/boats/islands/Island.h"
 #include "games/boats/selection/BoatData.h"
@@ -218,6 +219,11 @@ void IslandsGeneration::HandleIsland(SceneObject& island) {
   SetLinkPosition(island);
   if (Ref<BigIsland> big = island.GetComponent<BigIsland>()) {
     _isBigIsland = big->isBigIsland;
+    return;
+  }
+  if (Ref<MiniGame> miniGame = island.GetComponent<MiniGame>()) {
+    miniGame->miniGameIcon = _sprayButton ? &_sprayButton->Object() : Ref<SceneObject>();
+    miniGame->Handle();
     return;
   }
   Handle(island);

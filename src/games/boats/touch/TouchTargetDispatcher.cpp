@@ -41,6 +41,14 @@ void TouchTargetDispatcher::RemoveDelegate(Ref<ITouchTarget> intarget) {
   targetedHandlersToDel.push_back(intarget);
 }
 
+void TouchTargetDispatcher::Register(ITouchTarget& target, int priority) {
+  if (Instance) Instance->AddTargetedDelegate(Ref<ITouchTarget>(&target), priority, false);
+}
+
+void TouchTargetDispatcher::Unregister(ITouchTarget& target) {
+  if (Instance) Instance->RemoveDelegate(Ref<ITouchTarget>(&target));
+}
+
 void TouchTargetDispatcher::RemoveAllDelegates() { _registrations.clear(); }
 
 std::vector<Ref<ITouchTarget>> TouchTargetDispatcher::Targets() const {

@@ -46,6 +46,15 @@ class TouchTargetDispatcher : public Component {
  public:
   static inline Ref<TouchTargetDispatcher> Instance;
 
+  // With the scene's dispatcher, when it has one: for a target's enable, and its disable and
+  // destruction.
+  static void Join(Ref<ITouchTarget> target, int priority, bool swallows) {
+    if (Instance) Instance->AddTargetedDelegate(std::move(target), priority, swallows);
+  }
+  static void Leave(Ref<ITouchTarget> target) {
+    if (Instance) Instance->RemoveDelegate(std::move(target));
+  }
+
   // Registers at once, after those of lower or equal priority. A target whose removal is pending
   // stays registered.
   void AddTargetedDelegate(Ref<ITouchTarget> intarget, int inTouchPriority, bool inswallowsTouches);
@@ -53,6 +62,10 @@ class TouchTargetDispatcher : public Component {
   // its own calls.
   void RemoveDelegate(Ref<ITouchTarget> intarget);
   void RemoveAllDelegates();
+  // What a target does as it is enabled and disabled: join the scene's dispatcher, not swallowing
+  // touches, and leave it. Without a dispatcher, nothing.
+  static void Register(ITouchTarget& target, int priority);
+  static void Unregister(ITouchTarget& target);
 
   // A touch that begins over these targets, in the order the pick found them; false when it is
   // not the dispatcher's.

@@ -34,6 +34,9 @@ class DropToBoat : public Vehicles::Reusable::TriggerReenter::RTrigger, public D
   int ActiveProcesses() const { return _activeProcessesCount; }
   bool IsOverencumbered() const { return isOverencumbered; }
   void SetBoat(Ref<Body> body) { boat = std::move(body); }
+  // Off while an island carries something aboard by itself.
+  void SetCanDropInOrDropOut(bool value) { canDropInOrDropOut = value; }
+  bool CanDropInOrDropOut() const { return canDropInOrDropOut; }
 
   void OnContactEnter(Collider& other) override;
 

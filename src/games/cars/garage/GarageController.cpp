@@ -8,6 +8,7 @@
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/garage/PaintTools.h"
 #include "games/cars/garage/Stickers.h"
+#include "games/cars/garage/Upgrades.h"
 #include "games/cars/list/CarListMotion.h"
 #include "games/cars/screens/Screens.h"
 #include "games/cars/ui/CarManager.h"
@@ -76,6 +77,10 @@ void GarageController::SetBoatPaint(CarView& view) {
 
 void GarageController::SetupCar(CarView& view) {
   SceneObject& car = view.Object();
+  // What the car brought from the last garage belongs to this garage's platforms now.
+  for (const Ref<DragableUpgrade>& upgrade : view.draggableUpgrades) {
+    if (upgrade) upgrade->Start();
+  }
   if (Ref<CarManager> manager = CarManager::instance; manager && manager->CarInMemory()) {
     manager->SetupCarComponents(&car, false, true);
   }

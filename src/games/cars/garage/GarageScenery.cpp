@@ -62,4 +62,13 @@ void GarageListSpacing::OnCreate() {
   if (group && spacing) group->SetSpacing(*spacing);
 }
 
+void GearRotation::OnFrame() {
+  if (!isAnimate) return;
+  for (const Gear& each : gears) {
+    if (!each.gear) continue;
+    Vec3 angles = each.gear->LocalAngles();
+    each.gear->SetLocalAngles({0, 0, angles.z + engine::Time::Delta() * each.speed});
+  }
+}
+
 }  // namespace Cars

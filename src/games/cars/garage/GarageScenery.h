@@ -53,6 +53,27 @@ class GarageParticleShine : public Component {
                    Operations(PlayParticle));
 };
 
+struct Gear {
+  Ref<SceneObject> gear;
+  // Degrees a second.
+  float speed = 0;
+
+  ENGINE_RECORD(Gear, Fields(gear, speed));
+};
+
+// The garage's gear wheels, which turn while the departments slide.
+class GearRotation : public Component {
+ public:
+  bool isAnimate = false;
+
+ private:
+  void OnFrame() override;
+
+  std::vector<Gear> gears;
+
+  ENGINE_COMPONENT(GearRotation, Component, Fields(gears, isAnimate));
+};
+
 // The spacing of the row's layout by the screen's shape; an 18:9 screen keeps the row's own.
 class GarageListSpacing : public Component {
  public:

@@ -5,6 +5,8 @@
 #include "engine/scene/Notify.h"
 #include "games/cars/car/CarView.h"
 #include "games/cars/garage/UIGarage.h"
+#include "games/cars/race/HeroAnimation.h"
+#include "games/vehicles/hero/HeroHeadAnimation.h"
 #include "shell/services/preferences/UserPreferences.h"
 
 namespace Cars {
@@ -29,6 +31,12 @@ Ref<PaintCanvas> Canvas() {
 void ResetToolsBeside(SceneObject& chosen, std::optional<DrawMode> mode) {
   Ref<SceneObject> group = chosen.Parent() ? chosen.Parent() : Ref<SceneObject>(chosen);
   NotifyInChildren(group, "a paint tool", &IResetTool::Reset, mode);
+}
+
+// A tool may keep the driver from answering touches on its head while it is out.
+void LetDriverReact(bool may) {
+  Ref<HeroAnimation> driver = HeroAnimation::instance;
+  if (driver && driver->headAnimation) driver->headAnimation->SetCanPlayAnimation(may);
 }
 
 void Lean(const Ref<SceneObject>& tool, const Ref<SpriteRenderer>& selection, Color colour,
@@ -59,6 +67,7 @@ void Brush::Initialize() {
 
 void Brush::UseBrush(bool) {
   if (!InPaintDepartment()) return;
+  LetDriverReact(canPlayAnimationOfHero);
   UserPreferences::Instance()->SetUseLastBrush(paintToolName);
   ResetToolsBeside(Object(), drawMode);
   Lean(tool, selection, _active, true);
@@ -128,6 +137,8 @@ void Sponge::OnFirstFrame() {
   if (!view) return;
   _spongeTrigger = view->Object().GetComponent<Vehicles::SpongeTrigger>();
   if (!_spongeTrigger) _spongeTrigger = view->Object().AddComponent<Vehicles::SpongeTrigger>();
+  // Off the car and back, the finger goes on with the same wash.
+  _spongeTrigger->SetStopsWhenLeft(false);
   _spongeTrigger->OnSpongeStart.Add(this, &Sponge::SpongeStart);
   _spongeTrigger->OnSpongeRub.Add(this, &Sponge::SpongeRub);
   _spongeTrigger->OnSpongeStop.Add(this, &Sponge::SpongeStop);
@@ -155,6 +166,7 @@ void Sponge::OnDestroy() {
 
 void Sponge::UseSponge(bool) {
   if (!InPaintDepartment()) return;
+  LetDriverReact(canPlayAnimationOfHero);
   ResetToolsBeside(Object(), std::nullopt);
   Lean(tool, selection, _active, true);
   if (!_ridadUduzu) _ridadUduzu = Canvas();

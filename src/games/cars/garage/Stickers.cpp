@@ -16,7 +16,6 @@ using Utils::UserPrefs::UserPreferences;
 namespace {
 
 constexpr int DraggedOrder = 40;
-constexpr float DropDistance = 500, PopSeconds = 0.3f;
 constexpr float DragMoveSeconds = 0.3f, FallSeconds = 1.3f, FallenLifeSeconds = 2;
 constexpr float StuckLifeSeconds = 0.05f, FallHeight = -11;
 constexpr std::string_view CarTag = "Car";
@@ -85,31 +84,7 @@ void StickerPlatform::OnCreated(const engine::Delivery::InstanceHandle& handle) 
     dragable->_stickerPlatform = this;
   }
   sticker->SetLocalPosition({0, 0, 0});
-  sticker->SetActive(false);
-  SetColliders(*sticker, false);
-  PopIn({this, [this, sticker] {
-           if (!sticker) return;
-           sticker->SetActive(true);
-           if (pin) pin->Play("pinAppear");
-           PopUp({this, [sticker] {
-                    if (sticker) SetColliders(*sticker, true);
-                  }});
-         }});
-}
-
-void StickerPlatform::PopIn(Callback<> onComplete) {
-  if (pin) pin->Play("pinFall" + std::to_string(Random::Range(1, 5)));
-  _platformStartYPosition = Object().LocalPosition().y;
-  _move.Kill();
-  _move = Tweens::LocalMoveY(Ref<SceneObject>(Object()), _platformStartYPosition - DropDistance,
-                             PopSeconds)
-              .OnComplete(std::move(onComplete));
-}
-
-void StickerPlatform::PopUp(Callback<> onComplete) {
-  _move.Kill();
-  _move = Tweens::LocalMoveY(Ref<SceneObject>(Object()), _platformStartYPosition, PopSeconds)
-              .OnComplete(std::move(onComplete));
+  Reveal(sticker);
 }
 
 // --- Sticker ---

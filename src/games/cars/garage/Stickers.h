@@ -13,6 +13,7 @@
 #include "engine/delivery/Delivery.h"
 #include "engine/pointers/PointerEvent.h"
 #include "games/cars/garage/Departments.h"
+#include "games/vehicles/garage/Stickers.h"
 #include "games/vehicles/sounds/Sound.h"
 
 namespace Cars {
@@ -35,31 +36,23 @@ class StickerDepartment : public DepartmentBase {
   ENGINE_COMPONENT(StickerDepartment, DepartmentBase, Fields(defaultTexture));
 };
 
-class StickerPlatform : public Component {
+// A platform of the cars' own: it makes its stickers from their keys as they load, and a free one
+// offers the earned designs first.
+class StickerPlatform : public Vehicles::StickerPlatformBase {
  public:
   void CreateNextSticker();
-  void PopIn(Callback<> onComplete);
-  void PopUp(Callback<> onComplete);
   // The designs in the order the platform offers them.
   const std::deque<TemplateKey>& Queue() const { return _stickersPrefabsQueue; }
 
-  std::string stickerType;
-
  private:
   void OnFirstFrame() override;
-  void OnDestroy() override { _move.Kill(); }
   void OnCreated(const engine::Delivery::InstanceHandle& handle);
 
   std::vector<TemplateKey> stickerPrefabs, _extendedStickerPrefabs;
-  bool _isFree = false;
-  Ref<Animator> pin;
-  float _platformStartYPosition = 0;
   std::deque<TemplateKey> _stickersPrefabsQueue;
-  Tween _move;
 
-  ENGINE_COMPONENT(StickerPlatform, Component,
-                   Fields(stickerType, stickerPrefabs, _extendedStickerPrefabs, _isFree, pin),
-                   Operations(CreateNextSticker));
+  ENGINE_COMPONENT(StickerPlatform, Vehicles::StickerPlatformBase,
+                   Fields(stickerPrefabs, _extendedStickerPrefabs), Operations(CreateNextSticker));
 };
 
 class DragableSticker : public Component,

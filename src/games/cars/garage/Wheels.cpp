@@ -9,9 +9,11 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "games/cars/car/CarWheel.h"
+#include "games/cars/car/CaterpillarTrack.h"
 #include "games/cars/race/HeroAnimation.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "games/vehicles/sounds/Sound.h"
+#include "shell/services/layout/ScreenClasses.h"
 
 namespace Cars {
 
@@ -33,8 +35,7 @@ void ForEachWheelBody(Visit visit) {
 }
 
 bool IsFourByThree() {
-  Ref<Camera> camera = Camera::Main();
-  return camera && camera->Aspect() < 1.5f;
+  return Cars2::_Utils::CurrentScreenType() == Cars2::_Utils::ScreenType::Type4x3;
 }
 
 }  // namespace
@@ -82,6 +83,9 @@ void WheelDropCell::OnDrop(SceneObject& wheel, const std::string& wheelKey) {
   Ref<CarView> view = CarView::instance;
   if (!view) return;
   view->delay.Kill();
+  auto model = wheel.GetComponent<DraggableWheel>();
+  float visualShare = model ? model->visualPercentOfScale : 0;
+  float share = model ? model->percentOfScale : 0;
   view->ChangeWheel(wheelKey, wheelPosition);
   for (SceneObject& child : Object().Children()) child.DestroyNow();
   view->SetWheel(wheelPosition, wheel);
@@ -93,6 +97,11 @@ void WheelDropCell::OnDrop(SceneObject& wheel, const std::string& wheelKey) {
   });
   // The wheels settle on their new size, then stand.
   view->delay = Tweens::DelayedCall(1, this, &WheelDropCell::FreezeByX);
+  if (fixSizeTrack) {
+    fixSizeTrack->SetNewPointsPositionByWheelSize(
+        wheelPosition, visualShare * (fixSizeTrack->shouldCutByTwo ? 0.5f : 1.0f));
+    if (share <= 0 && _wheelCollider2D) _wheelCollider2D->SetRadius(_defaultRadiusSize);
+  }
   wheel.Destroy();
   ResetRotationOfWheel();
 }

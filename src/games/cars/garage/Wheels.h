@@ -13,6 +13,7 @@
 
 namespace Cars {
 
+class FixSizeTrack;
 class HeroAnimation;
 class WheelPlatform;
 
@@ -21,6 +22,8 @@ class WheelDropCell : public Component {
  public:
   WheelPosition wheelPosition = WheelPosition::Front;
   float defaultWheelScale = 1;
+  // On a tracked car: the belt, refitted around each wheel dropped here.
+  Ref<FixSizeTrack> fixSizeTrack;
 
   // A wheel hovers: the placeholder and what shows on it fade out and stop.
   void OnWheelEnter();
@@ -39,7 +42,7 @@ class WheelDropCell : public Component {
   Ref<CircleCollider> _wheelCollider2D;
   bool _subscribed = false;
 
-  ENGINE_COMPONENT(WheelDropCell, Component, Fields(wheelPosition, defaultWheelScale),
+  ENGINE_COMPONENT(WheelDropCell, Component, Fields(wheelPosition, defaultWheelScale, fixSizeTrack),
                    Operations(ResetRotationOfWheel, FreezeByX));
 };
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/device/Device.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Body.h"
 #include "engine/render/view/Camera.h"
@@ -23,6 +24,8 @@ void ScreenController::OnCreate() {
 void ScreenController::OnFirstFrame() {
   if (!engine::Camera::Main()) return;
   ScreenType = Cars2::_Utils::CurrentScreenType();
+  // A child watching the cars rock should not see the screen go dark.
+  engine::Device::KeepsScreenAwake() = true;
 }
 
 void ScreenController::OnDestroy() {

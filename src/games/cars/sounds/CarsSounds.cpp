@@ -207,4 +207,58 @@ void BtnSound::PlayClick() {
   if (clickSound && Shared()) Shared()->PlaySoundOneShot(clickSound);
 }
 
+void ParticlesSound::OnCreate() {
+  _particles = Object().GetComponent<engine::ParticleSystem>();
+  if (!_particles) {
+    Log::Error("NO PARTICLE SYSTEM ON GAME OBJECT!");
+    return;
+  }
+  _wasLooping = _particles->loop;
+  _particles->loop = false;
+  _source = AddSource(Object(), nullptr, volume);
+  curParticlesCountForSound = particlesNeedForPlaySound;
+}
+
+void ParticlesSound::PlayAny() {
+  if (auto clip = AnyOf(audioClip)) _source->PlayOneShot(clip);
+}
+
+void ParticlesSound::OnFrame() {
+  if (!_particles || !_source) return;
+  // A looping system has its rounds played one at a time, the sound of each anew.
+  bool roundEnded = _wasLooping && !_particles->IsPlaying();
+  if (particlesNeedForPlaySound < 1) {
+    if (!_played && _particles->PlaybackTime() >= startSoundTime) {
+      PlayAny();
+      _played = true;
+    }
+    if (roundEnded) {
+      _particles->Play();
+      _played = false;
+    }
+    return;
+  }
+  int count = _particles->ParticleCount();
+  if (_played && count > curParticlesCountForSound && particlesCountForNextStep > 0) {
+    curParticlesCountForSound += particlesCountForNextStep;
+    _played = false;
+  }
+  if (count >= particlesNeedForPlaySound && !_played) {
+    PlayAny();
+    _played = true;
+  }
+  if (roundEnded) {
+    _particles->Play();
+    _played = false;
+    curParticlesCountForSound = particlesNeedForPlaySound;
+  }
+}
+
+void SoundRandom::PlayRandomClip(int row) {
+  if (!_soundSO || row < 0 || row >= std::ssize(_soundSO->soundData)) return;
+  const auto& clips = _soundSO->soundData[row].Clips();
+  auto clip = row < 2 ? At(clips, 0) : AnyOf(clips);
+  if (clip && Shared()) Shared()->PlaySoundOneShot(clip);
+}
+
 }  // namespace Cars

@@ -218,6 +218,59 @@ class VolumeDown : public Component {
   ENGINE_COMPONENT(VolumeDown, Component, Operations(ChangeVolume, ResetVolume));
 };
 
+// Plays with its particles: once the system has played `startSoundTime` seconds, or, with a count
+// to reach, each time the particles reach it (the count then grows by `particlesCountForNextStep`
+// for the next one). A looping system is played once at a time, each round anew with its sound.
+class ParticlesSound : public Component {
+ public:
+  bool Played() const { return _played; }
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void PlayAny();
+
+  std::vector<std::shared_ptr<AudioClip>> audioClip;
+  float volume = 1, startSoundTime = 0.1f;
+  int particlesNeedForPlaySound = 0, particlesCountForNextStep = 0;
+  int curParticlesCountForSound = 0;
+  Ref<engine::ParticleSystem> _particles;
+  Ref<AudioSource> _source;
+  bool _wasLooping = false, _played = false;
+
+  ENGINE_COMPONENT(ParticlesSound, Component,
+                   Fields(audioClip, (volume, Between(0, 1)), (startSoundTime, AtLeast(0)),
+                          particlesNeedForPlaySound, particlesCountForNextStep));
+};
+
+// The clips of one kind of sound.
+struct SoundData {
+  std::vector<std::shared_ptr<AudioClip>> _clips;
+  const std::vector<std::shared_ptr<AudioClip>>& Clips() const { return _clips; }
+
+  ENGINE_RECORD(SoundData, Fields(_clips));
+};
+
+// A table of sounds, a row for each kind.
+class SoundSO : public ConfigAsset {
+ public:
+  std::vector<SoundData> soundData;
+
+  ENGINE_TYPE(SoundSO, ConfigAsset, Fields(soundData));
+};
+
+// Plays a sound of a row of its table through the shared player: always the first of rows 0 and
+// 1, any of the later rows'.
+class SoundRandom : public Component {
+ public:
+  void PlayRandomClip(int row);
+
+ private:
+  std::shared_ptr<SoundSO> _soundSO;
+
+  ENGINE_COMPONENT(SoundRandom, Component, Fields(_soundSO), Operations(PlayRandomClip));
+};
+
 // A button's own click, through the shared player.
 class BtnSound : public Component {
  public:

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/effectors/Effectors.h"
 #include "engine/physics/joints/Joints.h"
+#include "engine/render/renderers/SortingGroup.h"
 #include "games/cars/car/CarData.h"
 #include "games/cars/car/CarSounds.h"
 #include "games/cars/car/CarView.h"
@@ -74,6 +75,7 @@ void CarManager::OnMapLoaded() {
     if (drive->heroAnimation) {
       SceneObject& hero = drive->heroAnimation->Object();
       _heroPose = Pose{hero.LocalPosition(), hero.LocalRotation()};
+      if (auto group = hero.GetComponent<SortingGroup>()) _heroOrder = group->Order();
     }
   }
 }
@@ -104,15 +106,29 @@ void CarManager::OnGarageLoad() {
     }
     ++i;
   }
-  if (drive->heroAnimation && _heroPose) {
-    SceneObject& hero = drive->heroAnimation->Object();
-    hero.SetLocalPosition(_heroPose->position);
-    hero.SetLocalRotation(_heroPose->rotation);
-  }
+  if (drive->heroAnimation) ResetHero(*drive->heroAnimation);
   if (auto drill = _carInMemory->GetComponentInChildren<DrillAnimation>(Search::All)) {
     drill->DisableOffset();
   }
   if (drive->rb2d) drive->rb2d->SetLinearDrag(0);
+}
+
+// The driver may have jumped out at the finish: it sits in its seat again, as it sat when the map
+// opened, drawn as it was then and at rest.
+void CarManager::ResetHero(HeroAnimation& hero) {
+  Ref<SceneObject> seat(&hero.Object());
+  Tweens::Kill(seat);
+  if (auto group = seat->GetComponent<SortingGroup>(); group && _heroPose) {
+    group->SetOrder(_heroOrder);
+  }
+  if (seat->Parent() != _carInMemory) seat->SetParent(_carInMemory, Keep::World);
+  if (_heroPose) {
+    seat->SetLocalPosition(_heroPose->position);
+    seat->SetLocalRotation(_heroPose->rotation);
+  }
+  if (auto animator = seat->GetComponentInChildren<engine::Animator>(Search::All)) {
+    animator->Rebind();
+  }
 }
 
 void CarManager::OnMainMenuLoaded() {

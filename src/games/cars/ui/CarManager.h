@@ -9,6 +9,7 @@ namespace Cars {
 
 class CarSounds;
 class CarView;
+class HeroAnimation;
 
 class CarManager : public Component {
  public:
@@ -32,6 +33,7 @@ class CarManager : public Component {
   void OnMapLoaded();
   void OnGarageLoad();
   void OnMainMenuLoaded();
+  void ResetHero(HeroAnimation& hero);
 
   struct Pose {
     Vec3 position;

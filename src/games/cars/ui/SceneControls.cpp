@@ -3,11 +3,12 @@
 #include "analytics/AppTrackZolt.h"
 #include "content/packs/DownloadableGame.h"
 #include "engine/describe/Enum.h"
-#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/renderers/ShapeRenderer.h"
 #include "games/cars/ConstantsCars.h"
 #include "games/cars/car/CarData.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/scenes/ScenesManager.h"
+#include "games/vehicles/sounds/Sound.h"
 #include "shell/services/layout/ContentPositionSaver.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -52,7 +53,7 @@ void CarListItem::OnSetInMemoryComplete() {
 }
 
 void MapPieceButton::OnCreate() {
-  _currentMaterial = Object().GetComponent<engine::SpriteRenderer>();
+  _currentMaterial = Object().GetComponent<engine::ShapeRenderer>();
   if (_currentMaterial) _startColor = _currentMaterial->GetColor();
 }
 
@@ -64,11 +65,12 @@ void MapPieceButton::OnPointerExit() {
   if (_currentMaterial) _currentMaterial->SetColor(_startColor);
 }
 
-// The first click only: a second one, before the loading screen is up, would load twice.
+// The first click only: a second one, before the loading screen is up, would ring and load twice.
 void MapPieceButton::OnClick() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (_isClicked || !scenes || !scenes->IsLoadingScreenHidden) return;
   _isClicked = true;
+  if (auto sound = Object().GetComponent<Vehicles::Sound>()) sound->PlaySound();
   UserPreferences& preferences = *UserPreferences::Instance();
   preferences.currentGameLocation = locationReference;
   preferences.currentGameLocationBackground = locationBackgroundReference;
@@ -126,6 +128,10 @@ void SceneLoader::SendEventTapOnMainMenu() {
 
 void SceneLoader::SendEventBackToGameMenu() {
   AppTrackZolt::Current().SendEventWithThreeParams("tapon_backingame");
+}
+
+void SceneLoader::TapSpray(const std::string& sceneName) {
+  AppTrackZolt::Current().SendEventVehicle("vehicles_ingame_tapon_spray_button", sceneName);
 }
 
 }  // namespace Cars

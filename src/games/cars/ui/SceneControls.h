@@ -8,7 +8,7 @@
 #include "shell/services/preferences/IslandType.h"
 
 namespace engine {
-class SpriteRenderer;
+class ShapeRenderer;
 }
 
 namespace Cars {
@@ -37,7 +37,8 @@ class CarListItem : public Component {
                    Operations(OnClick));
 };
 
-// A route on the map: a finger over it colours it, a tap hands its town to the track and opens it.
+// A place on the map, drawn as a filled outline: a finger over it colours the fill, a tap hands
+// its town to the track and opens it.
 class MapPieceButton : public Component {
  public:
   void OnPointerEnter();
@@ -52,7 +53,7 @@ class MapPieceButton : public Component {
   SceneKey referenceLoadScene;
   TemplateKey locationReference, locationBackgroundReference;
   std::string locationNameAnalytics;
-  Ref<engine::SpriteRenderer> _currentMaterial;
+  Ref<engine::ShapeRenderer> _currentMaterial;
   Color _startColor;
   bool _isClicked = false;
 
@@ -75,6 +76,8 @@ class SceneLoader : public Component {
   void BackToGarage() { LoadPreviousScene(false); }
   void SendEventTapOnMainMenu();
   void SendEventBackToGameMenu();
+  // A tap on a spray in the scene `sceneName`.
+  void TapSpray(const std::string& sceneName);
 
   bool isButtonClicked = false;
 
@@ -83,7 +86,7 @@ class SceneLoader : public Component {
 
   ENGINE_COMPONENT(SceneLoader, Component,
                    Operations(LoadScene, LoadSceneHomeButton, LoadMap, BackToList, BackToGarage,
-                              SendEventTapOnMainMenu, SendEventBackToGameMenu));
+                              SendEventTapOnMainMenu, SendEventBackToGameMenu, TapSpray));
 };
 
 }  // namespace Cars

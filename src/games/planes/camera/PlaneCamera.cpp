@@ -120,6 +120,12 @@ void PlaneCamera::ResetVirtualCamera() {
   SetDampings(0, 0);
 }
 
+void PlaneCamera::ClearOffset() {
+  _newOffset = Vec2(0);
+  if (!_virtualCamera) return;
+  if (auto* offset = _virtualCamera->Extension<CameraOffset>()) offset->offset = Vec3(0);
+}
+
 void PlaneCamera::SetMaxFieldOfView() {
   _canUpdateFieldOfView = false;
   newFieldOfView = _maxFieldOfView;

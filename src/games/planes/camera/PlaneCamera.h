@@ -37,6 +37,9 @@ class PlaneCamera : public Component {
   void PlayForward(float xDamping, float yDamping, float forwardDuration, float backDuration);
   void PlayBackward(float duration);
   void ResetVirtualCamera();
+  // The lead before the plane goes at once, so that the view is centred on its target: a
+  // mini-game frames what it shows itself.
+  void ClearOffset();
   // The speed no longer widens the view: it eases to its widest and stays there.
   void SetMaxFieldOfView();
   // The camera's height between its bounds, 0 to 1.
@@ -99,7 +102,7 @@ class PlaneCamera : public Component {
                           (_offsetChangeSpeed, AtLeast(0)), _xOffset, _virtualCamera,
                           _cameraBounds),
                    Operations(SetTargetObject, FollowPlane, SetTarget, SetPosition,
-                              ResetVirtualCamera, SetMaxFieldOfView, UpdatePositions));
+                              ResetVirtualCamera, ClearOffset, SetMaxFieldOfView, UpdatePositions));
 };
 
 // A child of the plane that turns its mode changes into damping pulses of the camera.

@@ -64,6 +64,7 @@ void MiniGameController::Init() {
   Ref<PlaneCamera> camera = PlaneCamera::instance;
   if (camera) {
     camera->CanUpdate = false;
+    camera->ClearOffset();
     if (_cameraTarget) {
       Vec3 at = _cameraTarget->Position();
       camera->SetPosition({at.x, at.y, CameraZ});

@@ -1,12 +1,14 @@
 // What the flight scene does with the kept plane as it starts: the plane stands at its place in
 // the start hangar with its flight parts switched on, drawn on the planes' layer, its flames lit,
-// and the camera follows it.
+// and the camera follows it. A hangar's roll-out hands it its take-off.
 #include "engine/Engine.h"
 #include "games/planes/audio/AirVehicleSound.h"
 #include "games/planes/camera/PlaneCamera.h"
 #include "games/planes/outdoor/PlaneData.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/planes/vehicles/PlaneController.h"
+#include "games/planes/vehicles/PlaneTakeoffController.h"
+#include "games/planes/world/PlaneGarageController.h"
 
 namespace Planes {
 
@@ -22,6 +24,11 @@ class PlanesSceneLoaded : public Component {
     plane->SetLocalRotation({1, 0, 0, 0});
     plane->SetLocalScale(Vec3(1));
     data->TogglePlaneComponents(true, true);
+    // Where the plane is rolled out of its hangar first, a tap takes it off only once it stands
+    // outside: the roll-out switches the take-off on as it ends.
+    if (FindComponent<PlaneGarageController>() && data->currentPlaneTakeoffController) {
+      data->currentPlaneTakeoffController->SetEnabled(false);
+    }
     data->ShowPlane();
     SwitchOn<AirVehicleSound>(*plane);
     if (Ref<PlaneController> controller = plane->GetComponent<PlaneController>()) {

@@ -175,7 +175,7 @@ bool SpongeTrigger::PointerOver() const {
 }
 
 // The rub goes on each frame that the pressed finger stays over the vehicle; lifted or slid off,
-// it stops, and sliding back on starts a new one.
+// it stops, and sliding back on starts a new one (unless sliding off only pauses it).
 void SpongeTrigger::OnFrame() {
   bool down = Input::IsPointerDown();
   bool over = down && PointerOver();
@@ -186,7 +186,8 @@ void SpongeTrigger::OnFrame() {
   }
   if (_isOver && !over) {
     _isOver = false;
-    return StopRub();
+    if (_stopsWhenLeft) StopRub();
+    return;
   }
   if (!over) return;
   _isOver = true;

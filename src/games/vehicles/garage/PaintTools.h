@@ -126,6 +126,9 @@ class SpongeTrigger : public Component, public IVehiclePaintTool, public Pointer
 
   void SetActive(bool value) { _isActive = value; }
   bool IsActive() const { return _isActive; }
+  // Off: a finger that slides off the vehicle only pauses the rub, which goes on when it comes
+  // back; the rub stops when the finger lifts.
+  void SetStopsWhenLeft(bool value) { _stopsWhenLeft = value; }
 
  private:
   void OnPointerDown(PointerEvent&) override;
@@ -136,6 +139,7 @@ class SpongeTrigger : public Component, public IVehiclePaintTool, public Pointer
   void StopRub();
 
   bool _isActive = false, _isMouseDown = false, _isStartRub = false, _isOver = false;
+  bool _stopsWhenLeft = true;
 
   ENGINE_COMPONENT(SpongeTrigger, Component);
 };

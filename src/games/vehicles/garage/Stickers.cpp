@@ -62,6 +62,10 @@ void StickerPlatform::CreateNextSticker() {
     dragable->type = stickerType;
     dragable->_stickerPlatform = this;
   }
+  Reveal(sticker);
+}
+
+void StickerPlatformBase::Reveal(Ref<SceneObject> sticker) {
   sticker->SetActive(false);
   SetColliders(*sticker, false);
   PopIn(Callback<>(this, [this, sticker] {
@@ -74,7 +78,7 @@ void StickerPlatform::CreateNextSticker() {
   }));
 }
 
-void StickerPlatform::PopIn(Callback<> onComplete) {
+void StickerPlatformBase::PopIn(Callback<> onComplete) {
   if (pin) pin->Play("pinFall" + std::to_string(Random::Range(1, 5)));
   _platformStartYPosition = Object().LocalPosition().y;
   _move.Kill();
@@ -83,7 +87,7 @@ void StickerPlatform::PopIn(Callback<> onComplete) {
               .OnComplete(std::move(onComplete));
 }
 
-void StickerPlatform::PopUp(Callback<> onComplete) {
+void StickerPlatformBase::PopUp(Callback<> onComplete) {
   _move.Kill();
   _move = Tweens::LocalMoveY(Ref<SceneObject>(Object()), _platformStartYPosition, PopSeconds)
               .OnComplete(std::move(onComplete));

@@ -35,10 +35,13 @@ class StickerDepartment : public DepartmentBase {
   ENGINE_COMPONENT(StickerDepartment, DepartmentBase, Fields(defaultTexture));
 };
 
-class StickerPlatform : public Component {
+// What the garages' sticker platforms share: the kind of sticker offered, the drop out of sight and
+// back up with a new sticker, and the pin that falls off and comes back with it.
+class StickerPlatformBase : public Component {
  public:
-  void CreateNextSticker();
+  // The platform drops, then `onComplete` runs.
   void PopIn(Callback<> onComplete);
+  // The platform comes back up, then `onComplete` runs.
   void PopUp(Callback<> onComplete);
 
   // How far a platform drops to change its sticker, in its own units, and how long each way takes.
@@ -47,21 +50,36 @@ class StickerPlatform : public Component {
 
   std::string stickerType;
 
+ protected:
+  StickerPlatformBase() = default;
+  // Keeps a new sticker of the platform hidden while the platform drops, shows it as it comes back
+  // up, and lets it be taken once it stands.
+  void Reveal(Ref<SceneObject> sticker);
+  void OnDestroy() override { _move.Kill(); }
+
+  bool _isFree = false;
+  Ref<Animator> pin;
+
+ private:
+  float _platformStartYPosition = 0;
+  Tween _move;
+
+  ENGINE_COMPONENT(StickerPlatformBase, Component, Fields(stickerType, _isFree, pin));
+};
+
+class StickerPlatform : public StickerPlatformBase {
+ public:
+  void CreateNextSticker();
+
  private:
   void OnFirstFrame() override;
-  void OnDestroy() override { _move.Kill(); }
 
   std::vector<std::shared_ptr<Template>> stickerPrefabs;
   std::vector<std::shared_ptr<Template>> _extendedStickerPrefabs;
-  bool _isFree = false;
-  Ref<Animator> pin;
-  float _platformStartYPosition = 0;
   std::deque<std::shared_ptr<Template>> _stickersPrefabsQueue;
-  Tween _move;
 
-  ENGINE_COMPONENT(StickerPlatform, Component,
-                   Fields(stickerType, stickerPrefabs, _extendedStickerPrefabs, _isFree, pin),
-                   Operations(CreateNextSticker));
+  ENGINE_COMPONENT(StickerPlatform, StickerPlatformBase,
+                   Fields(stickerPrefabs, _extendedStickerPrefabs), Operations(CreateNextSticker));
 };
 
 class DragableSticker : public Component,

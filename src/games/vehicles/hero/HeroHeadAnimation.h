@@ -13,6 +13,8 @@ class HeroHeadAnimation : public Component, public PointerClickHandler, public P
  public:
   void EnableHeadAnimation() { canPlayAnimation = true; }
   void DisableHeadAnimation() { canPlayAnimation = false; }
+  bool CanPlayAnimation() const { return canPlayAnimation; }
+  void SetCanPlayAnimation(bool value) { canPlayAnimation = value; }
 
   void OnPointerClick(PointerEvent& event) override { React(); }
   void OnPointerEnter(PointerEvent& event) override { React(); }

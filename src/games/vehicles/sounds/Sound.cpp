@@ -32,6 +32,12 @@ void Sound::PlaySoundClip2(int id, float volume) {
 
 void Sound::PlayRandomSound() { PlayRandomSoundBetween(0, static_cast<int>(clips.size())); }
 
+void Sound::PlayRandomSoundAtVolume(float volume) {
+  if (!SoundsPlayer::Instance) return;
+  auto sound = clips.empty() ? clip : clips[Random::Range(0, static_cast<int>(clips.size()))];
+  if (sound) SoundsPlayer::Instance->PlaySoundOneShot(sound, volume);
+}
+
 void Sound::PlayRandomSoundBetween(int startIndex, int endIndex) {
   if (!SoundsPlayer::Instance) return;
   if (clips.empty()) return PlaySound();

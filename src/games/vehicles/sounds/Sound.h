@@ -18,6 +18,8 @@ class Sound : public Component {
   void PlaySoundClip2(int id, float volume);
   // Any of `clips`, or `clip` when there are none.
   void PlayRandomSound();
+  // The same, at this volume.
+  void PlayRandomSoundAtVolume(float volume);
   // Any with an index from `startIndex` up to, not with, `endIndex`.
   void PlayRandomSoundBetween(int startIndex, int endIndex);
   void PlaySingleClipUsingAudioPooling();

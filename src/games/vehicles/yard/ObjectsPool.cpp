@@ -11,15 +11,20 @@ void ObjectsPool::InitPool() {
     each->SetParent(&Object());
     each->SetLocalPosition(Vec3(0));
     each->SetActive(false);
-    Ref<Body> body = each->GetComponentInChildren<Body>(Search::All);
-    if (!body) {
-      Log::Warning("There is no rigidbody attached to {}", each->Name());
-      return;
-    }
-    body->SetType(BodyType::Kinematic);
-    body->SetFreezeX(true);
+    if (!Park(*each)) return;
     _queue.push_back(each);
   }
+}
+
+bool ObjectsPool::Park(SceneObject& each) {
+  Ref<Body> body = each.GetComponentInChildren<Body>(Search::All);
+  if (!body) {
+    Log::Warning("There is no rigidbody attached to {}", each.Name());
+    return false;
+  }
+  body->SetType(BodyType::Kinematic);
+  body->SetFreezeX(true);
+  return true;
 }
 
 Ref<SceneObject> ObjectsPool::Pop() {

@@ -20,6 +20,10 @@ class ObjectsPool : public Component {
 
   std::vector<Ref<SceneObject>> poolObjects;
 
+ protected:
+  // Holds a parked object still; false stops the set-up there.
+  virtual bool Park(SceneObject& each);
+
  private:
   void OnCreate() override { InitPool(); }
 

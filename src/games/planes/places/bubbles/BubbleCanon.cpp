@@ -8,10 +8,15 @@ void BubbleCanon::OnEnable() {
   auto& starts = Gestures::On(GestureType::TouchStart);
   starts.Remove(this, &BubbleCanon::OnTouchStart);
   starts.Add(this, &BubbleCanon::OnTouchStart);
+  if (bubblesParticleSystem) {
+    bubblesParticleSystem->Died.Remove(this, &BubbleCanon::Pop);
+    bubblesParticleSystem->Died.Add(this, &BubbleCanon::Pop);
+  }
 }
 
 void BubbleCanon::OnDisable() {
   Gestures::On(GestureType::TouchStart).Remove(this, &BubbleCanon::OnTouchStart);
+  if (bubblesParticleSystem) bubblesParticleSystem->Died.RemoveAllOf(this);
 }
 
 void BubbleCanon::Pop(Vec3 world) {
@@ -31,23 +36,11 @@ bool BubbleCanon::PopAt(Vec2 screenPoint) {
     Vec2 onScreen(_mainCamera->WorldToScreen(world));
     if (glm::distance(onScreen, screenPoint) >= bubblePopOffset) continue;
     Pop(world);
-    // Gone at the next step, without a second pop.
+    // Ended here, it goes at the next step without popping again.
     bubble.remainingLife = 0;
     return true;
   }
   return false;
-}
-
-// After the bubbles moved this frame: those whose life ends at the next step pop where they are.
-void BubbleCanon::OnLateFrame() {
-  if (!bubblesParticleSystem) return;
-  float step = Time::Delta();
-  for (Particle& bubble : bubblesParticleSystem->Particles()) {
-    if (bubble.remainingLife > 0 && bubble.remainingLife <= step) {
-      Pop(bubblesParticleSystem->WorldPositionOf(bubble));
-      bubble.remainingLife = 0;
-    }
-  }
 }
 
 }  // namespace Planes::BubbleGun

@@ -28,7 +28,6 @@ class BubbleCanon : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnLateFrame() override;
   void OnTouchStart(Gesture& gesture) { PopAt(gesture.position); }
   void Pop(Vec3 world);
 

@@ -25,8 +25,11 @@ void BubbleMachine::OnEnable() {
 
 void BubbleMachine::OnDisable() {
   _ready.Kill();
-  // A plane still being pulled through flies on; one already in its bubble is the bubble's.
-  if (!_isPlaneIn || !_carry.IsActive()) return;
+  if (!_isPlaneIn || !_planeBehaviour) return;
+  // A plane still being pulled through flies on, and so does one whose bubble goes with the
+  // machine; a bubble that stays about carries it on until it bursts.
+  Ref<PlaneBubbleController> bubble = Bubble();
+  if (!_carry.IsActive() && bubble && bubble->Object().IsActive()) return;
   _carry.Kill();
   GiveBack();
   _planeBehaviour = nullptr;

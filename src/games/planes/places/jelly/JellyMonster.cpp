@@ -31,6 +31,7 @@ void JellyMonsterMediator::OnFirstFrame() {
 }
 
 void JellyMonsterMediator::OnDisable() {
+  if (Instance == this) Instance = AnotherInSky();
   // Gone with the plane inside (its block went on): the plane flies on, and the monster is ready.
   bool holding =
       _prevAction != JellyMonsterAction::Release && _prevAction != JellyMonsterAction::In_Sight;
@@ -40,6 +41,13 @@ void JellyMonsterMediator::OnDisable() {
   PerformAction(JellyMonsterAction::Release);
   if (_mouth) _mouth->SetHolding(false);
   if (plane) plane->EnablePlane(PlaneMode::Autopilot, true);
+}
+
+Ref<JellyMonsterMediator> JellyMonsterMediator::AnotherInSky() const {
+  for (const Ref<JellyMonsterMediator>& other : FindComponents<JellyMonsterMediator>()) {
+    if (other != this && other->IsActiveAndEnabled()) return other;
+  }
+  return nullptr;
 }
 
 void JellyMonsterMediator::SetTrigger(std::string_view name) {
@@ -294,7 +302,7 @@ void JellyMonsterMouth::Notify() {
 // --- Eating ---
 
 void JellyMonsterEating::Notify() {
-  Ref<JellyMonsterMediator> mediator = JellyMonsterMediator::Instance;
+  Ref<JellyMonsterMediator> mediator = Mediator();
   Ref<PlaneBehaviour> plane = mediator ? PlaneOf(mediator->PlaneHitTrigger) : nullptr;
   if (!plane) return;
   plane->DisablePlane(PlaneMode::Slave, 0);
@@ -330,7 +338,7 @@ Task<> JellyMonsterLiberator::Timer() {
 
 void JellyMonsterLiberator::Release() {
   _isTimerLaunched = false;
-  Ref<JellyMonsterMediator> mediator = JellyMonsterMediator::Instance;
+  Ref<JellyMonsterMediator> mediator = Mediator();
   Ref<PlaneBehaviour> plane = mediator ? PlaneOf(mediator->PlaneHitTrigger) : nullptr;
   Send(JellyMonsterAction::Release);
   if (plane) {
@@ -361,7 +369,7 @@ void JellyMonsterTouchReaction::OnDisable() {
 
 void JellyMonsterTouchReaction::Touch(const Ref<SceneObject>& picked) {
   if (!picked || !_canTouch || !IsEnabled()) return;
-  Ref<JellyMonsterMediator> mediator = JellyMonsterMediator::Instance;
+  Ref<JellyMonsterMediator> mediator = Mediator();
   bool onPlane =
       mediator && mediator->PlaneHitTrigger && picked == &mediator->PlaneHitTrigger->Object();
   if (picked != &Object() && !onPlane) return;

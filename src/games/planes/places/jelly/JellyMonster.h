@@ -41,7 +41,8 @@ class JellyMonsterTouchReaction;
 class JellyMonsterParticle;
 
 // The jelly monster's state machine: balloons read whether the plane it holds may pop them. With
-// no jelly monster in the sky, balloons pop.
+// no jelly monster in the sky, balloons pop. Every block of sky carries its own monster; `Instance`
+// is the one switched on last, the one in the sky now.
 class JellyMonsterMediator : public Component {
  public:
   static constexpr std::string_view HeroTrigger = "JellyInTrigger";
@@ -54,12 +55,13 @@ class JellyMonsterMediator : public Component {
   Ref<PlaneHitTrigger> PlaneHitTrigger;
 
  private:
-  void OnCreate() override { Instance = this; }
+  void OnEnable() override { Instance = this; }
   void OnFirstFrame() override;
   void OnDisable() override;
   void OnDestroy() override {
     if (Instance == this) Instance = nullptr;
   }
+  Ref<JellyMonsterMediator> AnotherInSky() const;
   void SetTrigger(std::string_view name);
 
   Ref<JellyMonsterMouth> _mouth;
@@ -76,13 +78,14 @@ class JellyMonsterMediator : public Component {
                    Fields(canBalloonPop, _mouth, _scalling, _touchReaction));
 };
 
-// What every part of the jelly monster shares: it reports to the mediator.
+// What every part of the jelly monster shares: it reports to the mediator of its own monster.
 class JellyMonsterBehaviour : public Component {
  protected:
-  static void Send(JellyMonsterAction action) {
-    if (Ref<JellyMonsterMediator> mediator = JellyMonsterMediator::Instance) {
-      mediator->PerformAction(action);
-    }
+  Ref<JellyMonsterMediator> Mediator() const {
+    return Object().GetComponentInParent<JellyMonsterMediator>(Search::All);
+  }
+  void Send(JellyMonsterAction action) const {
+    if (Ref<JellyMonsterMediator> mediator = Mediator()) mediator->PerformAction(action);
   }
 };
 

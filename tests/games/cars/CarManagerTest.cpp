@@ -1,0 +1,59 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/renderers/SortingGroup.h"
+#include "games/cars/car/CarView.h"
+#include "games/cars/car/CarWheel.h"
+#include "games/cars/race/HeroAnimation.h"
+#include "games/cars/scenes/ScenesManager.h"
+#include "games/cars/ui/CarManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Cars;
+
+// A kept car with its driver in its seat, and the manager that keeps it.
+class CarManagerTest : public EngineTest {
+ protected:
+  CarManagerTest() {
+    LoadYaml(R"(
+- {name: Managers, components: [CarManager]}
+- name: Car
+  tag: Car
+  position: [1, 2]
+  components: [Body, CarView, CarWheel]
+  children:
+    - name: Hero
+      position: [-0.2, 0.3]
+      components:
+        - SortingGroup: {order: 25}
+        - Animator: {machine: {states: {Idle: {seconds: 1, loop: true}, Scary1: {seconds: 5}}}}
+        - HeroAnimation
+)",
+             "City");
+    Get<CarManager>("Managers").SetCarInMemory(&Get("Car"));
+    Step();
+  }
+};
+
+// Whatever the track did to the driver (took it out of its seat, moved it, drew it over
+// everything, frightened it), the next garage has it back in the car as it sat when the map
+// opened.
+TEST_F(CarManagerTest, TheNextGarageSeatsTheDriverAsItSatWhenTheMapOpened) {
+  ScenesManager::OnMapLoaded();
+  SceneObject& hero = Get("Car/Hero");
+  hero.SetParent({}, Keep::World);
+  hero.SetPosition({6, 9, 0});
+  Tweens::MoveY(Ref<SceneObject>(&hero), 20, 5);
+  hero.GetComponent<SortingGroup>()->SetOrder(90);
+  hero.GetComponent<Animator>()->Play("Scary1");
+  Step();
+
+  ScenesManager::OnGarageLoad();
+  RunFor(0.5f);
+  EXPECT_EQ(hero.Parent(), Ref<SceneObject>(&Get("Car")));
+  EXPECT_EQ(hero.LocalPosition(), Vec3(-0.2f, 0.3f, 0));
+  EXPECT_EQ(hero.GetComponent<SortingGroup>()->Order(), 25);
+  EXPECT_TRUE(hero.GetComponent<HeroAnimation>()->CheckCurrentAnimatorStateName(0, "Idle"));
+}
+
+}  // namespace
