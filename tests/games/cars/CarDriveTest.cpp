@@ -180,13 +180,13 @@ TEST_F(CarDriveTest, OnSkisTheRoarDiesAwayHalfAsFastOffTheGround) {
 // A slope steeper than the drive lets the car tilt would hold every car at its foot: on every
 // piece a race may lay, from the spawn to the flag.
 TEST_F(CarDriveTest, EveryTownsRoadFromTheStartToTheFlagIsGentleEnoughToClimb) {
-  for (std::string_view town : {"City", "City_Xmas"}) {
+  for (std::string_view town : {"City", "City_Xmas", "City_Halloween"}) {
     LoadScene(ConstantsCars::GetScenePathByName(std::string(town)));
     TracksGenerator& track = Get<TracksGenerator>("Track");
     std::vector<Ref<SceneObject>> pieces = track.trackPiceses;
     pieces.push_back(track.startTrackPiece);
     pieces.push_back(track.ownFinishTrackPiece);
-    ASSERT_EQ(pieces.size(), std::string_view(town) == "City" ? 8u : 9u);
+    ASSERT_EQ(pieces.size(), std::string_view(town) == "City_Xmas" ? 9u : 8u);
     float from = Get("Spawn").Position().x,
           to = track.ownFinishTrackPiece->Find("Finish")->Position().x;
     for (const Ref<SceneObject>& piece : pieces) {
