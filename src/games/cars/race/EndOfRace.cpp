@@ -197,12 +197,7 @@ void EndOfRace::MakePhoto() {
   Ref<Camera> camera = Camera::Main();
   if (!camera) return;
   if (Ref<LoadingScreen> loading = LoadingScreen::instance) loading->SetActiveAllCanvases(false);
-  Image shot = camera->Capture(PhotoSize);
-  // The photo is of the scene, never see-through.
-  for (int y = 0; y < shot.Height(); ++y) {
-    for (int x = 0; x < shot.Width(); ++x) shot.At(x, y).a = 255;
-  }
-  _photo = Texture::Create(std::move(shot));
+  _photo = Texture::Create(camera->Capture(PhotoSize));
   _photo->SetName("EndOfRace_screenshot");
   if (_screenShotImage) {
     _screenShotImage->SetTexture(_photo);
