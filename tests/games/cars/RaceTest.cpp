@@ -15,6 +15,7 @@
 #include "games/cars/race/RaceController.h"
 #include "games/cars/race/RaceControls.h"
 #include "games/cars/scenes/ScenesManager.h"
+#include "games/cars/track/TracksGenerator.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
@@ -54,7 +55,7 @@ constexpr std::string_view Race = R"(
     - name: FrontWheel
       position: [1, -0.6]
       components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]
-    - {name: Hero, position: [0, 0.8], components: [SortingGroup, Animator: {machine: {parameters: {Final: int}, states: {Idle: {}, JumpOut: {}}}}, HeroAnimation]}
+    - {name: Hero, position: [0, 0.8], components: [SortingGroup, Animator: {machine: {parameters: {Final: int}, states: {Idle: {}, Hello: {}, JumpOut: {}}}}, HeroAnimation]}
 - name: Line
   position: [30, 0]
   components:
@@ -228,6 +229,50 @@ TEST_F(RaceTest, TheCameraPullsBackWithSpeedAndLocksOntoTheDraggedCar) {
   EXPECT_FALSE(track.CameraClampToCar());
   EXPECT_NEAR(rig.Framing().softZone.x, 0.3f, 1e-4f);
   EXPECT_GT(track.TargetOffset(), CameraTrack::DraggedDepth);
+}
+
+// A car lifted by the finger as it crosses the line is let go of, and rolls on by its motors.
+TEST_F(RaceTest, ACarDraggedOverTheLineIsLetGo) {
+  ScenesManager::OnTrackLoaded();
+  RunFor(4.1f);
+  Vec2 onCar(Camera::Main()->WorldToScreen(Get("Car").Position()));
+  Press(onCar);
+  RunFor(0.2f);
+  ASSERT_TRUE(Get<CarWheel>("Car").isDragging());
+  Cross({5, 0});
+  EXPECT_FALSE(Get<CarWheel>("Car").isDragging());
+  Release(onCar);
+  RunFor(1);
+  EXPECT_GT(CarBody().Velocity().x, 1);
+}
+
+TEST_F(RaceTest, TheDriverWavesAndTheLoadingScreenGoesOnceTheTrackIsLaid) {
+  std::vector<bool> shown;
+  Signals::Get<ToggleLoadingScreenSignal>().AddListener(this,
+                                                        [&](bool up) { shown.push_back(up); });
+  LoadYaml(std::string(Race) + R"(
+- {name: Start}
+- {name: Begin}
+- {name: PieceA, active: false}
+- {name: PieceB, active: false}
+- {name: OwnFinish}
+- {name: OwnBackground, components: [BackgroundPiece: {length: 20, onSceneCount: 1}]}
+- name: Track
+  components:
+    - TracksGenerator: {startTrackPiece: /Start, firstTrackBeginPoint: /Begin, onSceneTrackPiecesCount: 2, deltaTrackDistance: 10, trackPiceses: [/PieceA, /PieceB], ownFinishTrackPiece: /OwnFinish, ownBackgroundPiece: /OwnBackground}
+- {name: Race, components: [RaceController: {trackGenerator: /Track}]}
+)",
+           "City");
+  auto waving = [] { return Get<engine::Animator>("Car/Hero").CurrentState(0).IsName("Hello"); };
+  Step();
+  EXPECT_FALSE(Get<TracksGenerator>("Track").IsTrackGenerated());
+  EXPECT_FALSE(waving());
+  RunUntil([] { return Get<TracksGenerator>("Track").IsTrackGenerated(); }, 10);
+  Step();
+  EXPECT_TRUE(waving());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_FALSE(shown.back());
+  Signals::Get<ToggleLoadingScreenSignal>().RemoveListenersOf(this);
 }
 
 // The race's menu names scenes that the pack may not hold: such a load does nothing.
