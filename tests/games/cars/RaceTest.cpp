@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Pack.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/physics/joints/Joints.h"
 #include "engine/render/renderers/SortingGroup.h"
@@ -319,6 +320,34 @@ TEST_F(RaceTest, TheRaceSceneTellsItsEndOnceAsItGoes) {
   LoadYaml("[]", "Garage_Standart");
   EXPECT_EQ(ended, 1);
   RaceController::OnRaceSceneEnd.RemoveAllOf(this);
+}
+
+}  // namespace
+
+namespace {
+
+class RaceStartTest : public EngineTest {
+ protected:
+  RaceStartTest() { UseBuiltContent(); }
+};
+
+// The start's arrow bobs until the child taps it, then shrinks away and goes for good.
+TEST_F(RaceStartTest, TheStartsArrowFadesAwayWhenTapped) {
+  LoadYaml(
+      "[{name: Camera, tag: MainCamera, components: [Camera, EventSystem]}, {template: "
+      "race/RaceUi, name: RaceUi}]",
+      "City");
+  RunFor(1.5f);
+  ASSERT_TRUE(Exists("Start"));
+  std::array<Vec3, 4> corners = Get<RectTransform>("RaceUi/Safe/Start/Button").WorldCorners();
+  Vec2 arrow = Vec2(corners[0] + corners[2]) / 2.f;
+  ASSERT_TRUE(Get<RectTransform>("RaceUi/Safe/Start/Button").ContainsScreenPoint(arrow));
+  Tap(arrow);
+  RunFor(0.2f);
+  EXPECT_TRUE(Exists("Start"));
+  EXPECT_TRUE(Get<engine::Animator>("Start").GetBool("Fading"));
+  RunFor(0.5f);
+  EXPECT_FALSE(Exists("Start"));
 }
 
 }  // namespace
