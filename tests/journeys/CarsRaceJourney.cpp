@@ -20,8 +20,8 @@ class CarsRaceJourney : public Journey {
   }
 };
 
-// The driver waves as the track is ready; at the line the finish's tune and the children's cheer
-// play once, the photo shows, and a few seconds later the garage opens with the car in it.
+// At the line the finish's tune and the children's cheer play once and the fireworks go off, the
+// photo shows, and a few seconds later the garage opens with the car in it.
 TEST_F(CarsRaceJourney, TheRaceEndsWithAPhotoAndTheGarage) {
   ToTheRace();
   TakeOutputs("sound_keys");
@@ -29,6 +29,10 @@ TEST_F(CarsRaceJourney, TheRaceEndsWithAPhotoAndTheGarage) {
   std::vector<std::string> sounds = TakeOutputs("sound_keys");
   EXPECT_EQ(std::ranges::count(sounds, "cars/music/finish"), 1);
   EXPECT_EQ(std::ranges::count(sounds, "cars/sounds/cheer"), 1);
+  // The fireworks by the line burst again and again, each time with a bang.
+  EXPECT_GE(std::ranges::count(sounds, "cars/sounds/pop") +
+                std::ranges::count(sounds, "cars/sounds/crackle"),
+            4);
   EXPECT_TRUE(Sees("Exit"));
   Play({"until scene Garage_Standart", "wait 3"});
   EXPECT_TRUE(Sees("CarRacer(Clone)"));
