@@ -197,7 +197,13 @@ void EndOfRace::MakePhoto() {
   Ref<Camera> camera = Camera::Main();
   if (!camera) return;
   if (Ref<LoadingScreen> loading = LoadingScreen::instance) loading->SetActiveAllCanvases(false);
-  _photo = Texture::Create(camera->Capture(PhotoSize));
+  // Drawn once into a texture of its own, which the frame then shows as it is: reading the
+  // pixels back would cost the frame far more.
+  _photo = Texture::CreateTarget(PhotoSize);
+  std::shared_ptr<Texture> screen = camera->Target();
+  camera->SetTarget(_photo);
+  camera->Render();
+  camera->SetTarget(screen);
   _photo->SetName("EndOfRace_screenshot");
   if (_screenShotImage) {
     _screenShotImage->SetTexture(_photo);
