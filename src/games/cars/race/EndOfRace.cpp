@@ -168,12 +168,12 @@ void EndOfRace::HeroFinal() {
   hero->Final();
   Ref<SceneObject> driver = _heroCar;
   _heroTweens.push_back(
-      Tweens::Move(driver, driver->Position(), HeroOutAfter).Id("14").OnComplete(this, [this] {
+      Tweens::Move(driver, driver->Position(), HeroOutAfter).OnComplete(this, [this] {
         if (_isSwitchOff || !_heroCar) return;
         Ref<SceneObject> out = _heroCar;
         _heroTweens.push_back(Tweens::Move(out, _charPoint, HeroMoveSeconds)
                                   .Ease(Ease::OutCubic)
-                                  .Id("15")
+
                                   .OnComplete(this, [this] {
                                     if (_heroCar) _heroCar->SetRotation(Quat(1, 0, 0, 0));
                                     if (Ref<FinishFireworks2> fireworks =
@@ -182,14 +182,14 @@ void EndOfRace::HeroFinal() {
                                     }
                                   }));
         _heroTweens.push_back(
-            Tweens::Scale(out, Vec3(HeroScale), HeroScaleSeconds).Ease(Ease::OutCubic).Id("16"));
+            Tweens::Scale(out, Vec3(HeroScale), HeroScaleSeconds).Ease(Ease::OutCubic));
       }));
   _delayTween = Tweens::DelayedCall(HeroInFrontAfter, this, [this] {
-                  if (!_heroCar) return;
-                  if (auto group = _heroCar->GetComponent<SortingGroup>()) {
-                    group->SetOrder(HeroInFrontOrder);
-                  }
-                }).Id("17");
+    if (!_heroCar) return;
+    if (auto group = _heroCar->GetComponent<SortingGroup>()) {
+      group->SetOrder(HeroInFrontOrder);
+    }
+  });
 }
 
 void EndOfRace::MakePhoto() {

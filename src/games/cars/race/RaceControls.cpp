@@ -1,7 +1,6 @@
 #include "games/cars/race/RaceControls.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/describe/Enum.h"
 
 namespace Cars {
 
