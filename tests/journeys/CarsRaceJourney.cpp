@@ -43,7 +43,7 @@ TEST_F(CarsRaceJourney, TheRaceEndsWithAPhotoAndTheGarage) {
 TEST_F(CarsRaceJourney, ThePhotosButtonGoesToTheGarageAtOnce) {
   ToTheRace();
   DriveToThePhoto();
-  Play({"wait 1", "tap Exit", "wait 2.5"});
+  Play({"tap Exit", "wait 2.5"});
   EXPECT_EQ(SceneName(), "Garage_Standart");
   Quit();
 }
