@@ -11,6 +11,7 @@
 #include "games/cars/props/LoopScript.h"
 #include "games/cars/race/SleighTrack.h"
 #include "games/cars/scenes/ScenesManager.h"
+#include "games/cars/track/TracksGenerator.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -176,17 +177,29 @@ TEST_F(CarDriveTest, OnSkisTheRoarDiesAwayHalfAsFastOffTheGround) {
   EXPECT_NEAR(roar.Volume(), before * std::pow(1 - engine::Time::Delta(), 30.f), 0.02f);
 }
 
-// A slope steeper than the drive lets the car tilt would hold every car at its foot.
+// A slope steeper than the drive lets the car tilt would hold every car at its foot: on every
+// piece a race may lay, from the spawn to the flag.
 TEST_F(CarDriveTest, EveryTownsRoadFromTheStartToTheFlagIsGentleEnoughToClimb) {
-  for (std::string_view town : {"City", "City_Xmas"}) {
+  for (std::string_view town : {"City", "City_Xmas", "City_Halloween"}) {
     LoadScene(ConstantsCars::GetScenePathByName(std::string(town)));
-    float from = Get("Spawn").Position().x, to = Get("Finish").Position().x;
-    const std::vector<Vec2>& road = Get<engine::PolygonCollider>("Road").Points();
-    for (size_t i = 1; i < road.size(); ++i) {
-      Vec2 a = road[i - 1], b = road[i];
-      if (a.x < from || b.x > to || b.x <= a.x) continue;
-      float degrees = std::atan(std::abs(b.y - a.y) / (b.x - a.x)) * 180 / 3.14159265f;
-      EXPECT_LT(degrees, 23) << town << " at x " << a.x;
+    TracksGenerator& track = Get<TracksGenerator>("Track");
+    std::vector<Ref<SceneObject>> pieces = track.trackPiceses;
+    pieces.push_back(track.startTrackPiece);
+    pieces.push_back(track.ownFinishTrackPiece);
+    ASSERT_EQ(pieces.size(), std::string_view(town) == "City_Xmas" ? 9u : 8u);
+    float from = Get("Spawn").Position().x,
+          to = track.ownFinishTrackPiece->Find("Finish")->Position().x;
+    for (const Ref<SceneObject>& piece : pieces) {
+      ASSERT_TRUE(piece);
+      const std::vector<Vec2>& road =
+          piece->Find("Road")->GetComponent<engine::PolygonCollider>()->Points();
+      float x = piece->Position().x;
+      for (size_t i = 1; i < road.size(); ++i) {
+        Vec2 a = road[i - 1] + Vec2(x, 0), b = road[i] + Vec2(x, 0);
+        if (a.x < from || b.x > to || b.x <= a.x) continue;
+        float degrees = std::atan(std::abs(b.y - a.y) / (b.x - a.x)) * 180 / 3.14159265f;
+        EXPECT_LT(degrees, 23) << town << " " << piece->Name() << " at x " << a.x;
+      }
     }
   }
 }
@@ -197,22 +210,31 @@ TEST_F(CarDriveTest, EveryTownsRoadFromTheStartToTheFlagIsGentleEnoughToClimb) {
 TEST_F(CarDriveTest, EveryWheeledCarDrivesOutOfEveryTownsPoolFromAStand) {
   struct Case {
     std::string_view town, pool;
-    float out;  // past the pit
+    float out;  // past the pit, from the pit's middle
   };
-  for (const Case& c : {Case{"City", "MudPool", 72.5f}, Case{"City_Xmas", "SlushPool", 72.5f},
-                        Case{"City_Xmas", "IcePool", 72.5f}, Case{"City_Xmas", "Puddle", 111}}) {
+  for (const Case& c : {Case{"City", "MudPool", 6.5f}, Case{"City_Xmas", "SlushPool", 6.5f},
+                        Case{"City_Xmas", "IcePool", 6.5f}, Case{"City_Xmas", "Puddle", 3}}) {
     for (std::string_view name : {"CarDigger", "CarMixer", "CarRacer", "CarTuk", "CarWater"}) {
       SCOPED_TRACE(fmt::format("{} {} {}", c.town, c.pool, name));
-      LoadScene(ConstantsCars::GetScenePathByName(std::string(c.town)));
-      Vec3 at = Get(c.pool).Position() + Vec3(0, 0.4f, 0);
+      // Each race draws its pieces anew, until this pool lies on the first piece, which the race
+      // leaves on.
+      for (int race = 0; race < 60; ++race) {
+        LoadScene(ConstantsCars::GetScenePathByName(std::string(c.town)));
+        RunUntil([] { return TracksGenerator::instance->IsTrackGenerated(); }, 10);
+        if (Exists(c.pool) && Get(c.pool).Parent()->IsActiveSelf()) break;
+      }
+      SceneObject& pool = Get(c.pool);
+      Ref<SceneObject> pit = pool.Parent()->Find("MudPit");
+      float out = (pit ? pit->Position().x : pool.Position().x) + c.out;
+      Vec3 at = pool.Position() + Vec3(0, 0.4f, 0);
       Ref<SceneObject> car = Instantiate(fmt::format("cars/cars/{}", name), {.position = at});
       car->GetComponent<CarWheel>()->Setup();
       ScenesManager::OnTrackLoaded();
       RunFor(4.1f);
       Press({Half() * 1.9f, 300});
-      RunUntil([&] { return car->Position().x > c.out; }, 12);
+      RunUntil([&] { return car->Position().x > out; }, 12);
       Release({Half() * 1.9f, 300});
-      EXPECT_GT(car->Position().x, c.out);
+      EXPECT_GT(car->Position().x, out);
     }
   }
 }

@@ -101,6 +101,15 @@ void VirtualCamera::OnLateFrame() {
       _body = {Eased(_body.x, wanted.x, damping.x, seconds),
                Eased(_body.y, wanted.y, damping.y, seconds),
                Eased(_body.z, wanted.z, damping.z, seconds)};
+      // The soft zone is measured on the camera's own axes, at the target's distance.
+      Vec3 lag = glm::inverse(state.rotation) * (_body - wanted);
+      for (int axis : {0, 1}) {
+        float zone = _framing.softZone[axis];
+        if (zone >= FramingFollower::Unbounded || half[axis] <= 0) continue;
+        float most = zone * half[axis];
+        lag[axis] = std::clamp(lag[axis], -most, most);
+      }
+      _body = wanted + state.rotation * lag;
     }
   }
   _snap = false;

@@ -89,13 +89,19 @@ struct FramingFollower {
   // Per axis, about the seconds in which the camera makes up a jump of the target; 0 follows at
   // once. A target moving steadily is lagged by its speed times a fifth of this.
   Vec3 damping{0};
+  // Shares of the screen's width and height about `screenPosition` that the damping may let the
+  // target drift within; at its edge the camera keeps up at once, and 0 locks the target in place.
+  // From `Unbounded` on, the damping alone decides.
+  Vec2 softZone{Unbounded};
+  static constexpr float Unbounded = 2;
 
   float XDamping() const { return damping.x; }
   float YDamping() const { return damping.y; }
   void SetXDamping(float seconds) { damping.x = std::max(0.f, seconds); }
   void SetYDamping(float seconds) { damping.y = std::max(0.f, seconds); }
 
-  ENGINE_RECORD(FramingFollower, Fields(screenPosition, (cameraDistance, AtLeast(0)), damping));
+  ENGINE_RECORD(FramingFollower, Fields(screenPosition, (cameraDistance, AtLeast(0)), damping,
+                                        (softZone, AtLeast(0))));
 };
 
 class VirtualCamera : public Component {

@@ -6,7 +6,10 @@
 #include "games/cars/car/CarView.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/race/HeroAnimation.h"
+#include "games/cars/track/TracksGenerator.h"
 #include "games/cars/ui/CarManager.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
 
 namespace Cars {
 
@@ -15,30 +18,64 @@ void RaceController::SetupCar() {
   if (!data || !data->CarInMemory()) return;
   _car = data->CarInMemory();
   _car->SetActive(true);
+  _carWheel = _car->GetComponent<CarWheel>();
   if (Ref<CarManager> manager = CarManager::instance) {
     manager->SetupCarComponents(_car, true, false);
   }
-  if (spawnPoint) {
-    _car->SetPosition(spawnPoint->Position());
+  if (carSpawnPoint) {
+    _car->SetPosition(carSpawnPoint->Position());
     _car->SetRotation(Quat(1, 0, 0, 0));
   }
-  auto drive = _car->GetComponent<CarWheel>();
   if (auto view = _car->GetComponent<CarView>()) view->WheelParticleEnable(false);
-  CallAfter(2, &RaceController::SwitchWheelsOn);
-  if (drive) {
-    drive->Setup();
-    if (drive->heroAnimation) {
-      if (auto animator = drive->heroAnimation->Object().GetComponentInChildren<engine::Animator>(
-              Search::All)) {
+  CallAfter(WheelsOnAfter, &RaceController::SetWheelsOn);
+  if (_carWheel) {
+    _carWheel->Setup();
+    if (_carWheel->heroAnimation) {
+      if (auto animator =
+              _carWheel->heroAnimation->Object().GetComponentInChildren<engine::Animator>(
+                  Search::All)) {
         animator->Rebind();
       }
     }
   }
 }
 
-void RaceController::SwitchWheelsOn() {
+Task<> RaceController::StartRace() {
+  co_await engine::NextFrame();
+  Ref<TracksGenerator> generator = trackGenerator ? trackGenerator : TracksGenerator::instance;
+  if (!generator) {
+    LookAtCar();
+    Signals::Get<ToggleLoadingScreenSignal>().Dispatch(false);
+    co_return;
+  }
+  generator->Initialize({this, [this] {
+                           LookAtCar();
+                           Signals::Get<ToggleLoadingScreenSignal>().Dispatch(false);
+                         }});
+}
+
+// The garage held the wheels still; on the track they turn freely and raise their dust.
+void RaceController::SetWheelsOn() {
   if (!_car) return;
-  if (auto view = _car->GetComponent<CarView>()) view->WheelParticleEnable(true);
+  auto view = _car->GetComponent<CarView>();
+  if (view) {
+    view->delay.Kill();
+    view->WheelParticleEnable(true);
+  }
+  if (!_carWheel) return;
+  for (const Ref<engine::WheelJoint>& joint : _carWheel->wheels) {
+    Ref<Body> wheel = joint ? joint->ConnectedBody() : Ref<Body>();
+    if (!wheel) continue;
+    wheel->SetFreezeX(false);
+    wheel->SetFreezeY(false);
+    wheel->SetFreezeRotation(false);
+  }
+}
+
+void RaceController::LookAtCar() {
+  Ref<HeroAnimation> hero = _carWheel ? _carWheel->heroAnimation : HeroAnimation::instance;
+  if (hero) hero->PlayHello();
+  UserPreferences::Instance()->SetEndOfRace(false);
 }
 
 }  // namespace Cars

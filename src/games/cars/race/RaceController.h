@@ -1,15 +1,14 @@
-// The track's side of the car: it puts the kept car on the track and starts it, and tells the car's
-// parts when the race is over.
+// The race's side of the car: it puts the kept car on the track and starts it, lays the track, and
+// greets the child once the track is ready.
 #pragma once
 
 #include "engine/Engine.h"
+#include "games/cars/race/EndOfRace.h"
 
 namespace Cars {
 
-struct EndOfRace {
-  // Raised when the car first reaches the finish, once the race has taken the car over.
-  static inline Event<> DisableComponents;
-};
+class CarWheel;
+class TracksGenerator;
 
 // Whether an object of the track is being dragged.
 class DraggableObjects : public Component {
@@ -17,30 +16,47 @@ class DraggableObjects : public Component {
   static inline Ref<DraggableObjects> instance;
   bool isDragging = false;
 
+  // What is being dragged is let go of, and nothing is taken up again.
+  void DisableDragging() { isDragging = false; }
+
  private:
   void OnCreate() override { instance = this; }
   void OnDestroy() override {
     if (instance && &*instance == this) instance = {};
   }
 
-  ENGINE_COMPONENT(DraggableObjects, Component, Fields(isDragging));
+  ENGINE_COMPONENT(DraggableObjects, Component, Fields(isDragging), Operations(DisableDragging));
 };
 
-// Sets the kept car up for the track when the track starts: it drives, stands at the spawn point,
-// its wheels show their dust 2 s later and its driver starts over.
+// Sets the kept car up for the race as the race scene is made: it drives, stands at the spawn
+// point, and its wheels, held still in the garage, turn freely 2 s later. A frame after its first
+// the track is laid; once it is, the driver waves and the loading screen goes.
 class RaceController : public Component {
  public:
+  // Raised as the race scene goes, whichever way the child leaves it: what the race hung on the
+  // kept car takes itself off again.
+  static inline Event<> OnRaceSceneEnd;
+
   void SetupCar();
+  void SetWheelsOn();
+  void LookAtCar();
+
+  static constexpr float WheelsOnAfter = 2;
 
  private:
-  // As the track is made, before its load completes: the car's parts then hear the track open.
+  // As the race scene is made, before its load completes: the car's parts then hear the race open.
   void OnCreate() override { SetupCar(); }
-  void SwitchWheelsOn();
+  void OnFirstFrame() override { StartRoutine(StartRace()); }
+  void OnDestroy() override { OnRaceSceneEnd(); }
+  Task<> StartRace();
 
-  Ref<SceneObject> spawnPoint;
+  Ref<SceneObject> carSpawnPoint;
+  Ref<TracksGenerator> trackGenerator;
+  Ref<CarWheel> _carWheel;
   Ref<SceneObject> _car;
 
-  ENGINE_COMPONENT(RaceController, Component, Fields(spawnPoint), Operations(SetupCar));
+  ENGINE_COMPONENT(RaceController, Component, Fields(carSpawnPoint, trackGenerator),
+                   Operations(SetupCar, SetWheelsOn, LookAtCar));
 };
 
 }  // namespace Cars

@@ -128,4 +128,19 @@ TEST_F(ConfinedCameraTest, MovingTheBoxMovesTheEdgeAndAViewTooBigForItIsCentred)
   EXPECT_NEAR(At().x, 0, 1e-3f);
 }
 
+// A target that outruns the damping stays within the soft zone; a zone of 0 holds it in place.
+TEST_F(VirtualCameraTest, TheSoftZoneBoundsHowFarTheDampingLetsTheTargetDrift) {
+  Rig().Framing().SetXDamping(5);
+  float halfWidth =
+      10 * std::tan(30 * std::numbers::pi_v<float> / 180) * Get<Camera>("Camera").Aspect();
+  Rig().Framing().softZone = {0.2f, 0.2f};
+  Get("Target").SetPosition({20, 0, 0});
+  Step();
+  EXPECT_NEAR(At().x, 20 - 0.2f * halfWidth, 1e-3f);
+  Rig().Framing().softZone = {0, 0};
+  Get("Target").SetPosition({40, 0, 0});
+  Step();
+  EXPECT_NEAR(At().x, 40, 1e-3f);
+}
+
 }  // namespace

@@ -1,0 +1,286 @@
+#include <set>
+
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "games/cars/track/Decorations.h"
+#include "games/cars/track/TrackPiece.h"
+#include "games/cars/track/TrackWindow.h"
+#include "games/cars/track/TracksGenerator.h"
+#include "shell/services/preferences/UserPreferences.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Cars;
+constexpr int Start = TrackWindow::StartPiece;
+
+TEST(TrackWindowTest, HalfIndexCutsTowardTheBeginning) {
+  struct Case {
+    float x;
+    int half;
+  } cases[] = {{-11.9f, 0}, {-12.1f, -1}, {0, 0}, {11.9f, 0}, {12, 1}, {47.9f, 3}, {-30, -2}};
+  for (Case each : cases) EXPECT_EQ(TrackWindow::HalfIndex(each.x, 0, 24), each.half) << each.x;
+}
+
+// Left of the beginning the car leaves the pieces as they were laid, on the track and behind it.
+TEST(TrackWindowTest, HalvesLeftOfTheBeginningSwitchNothing) {
+  for (int half : {-1, -2, -3, -4, -7}) {
+    EXPECT_TRUE(TrackWindow::TrackSwitches(half, 4).empty()) << half;
+    EXPECT_TRUE(TrackWindow::BackgroundSwitches(half, 4).empty()) << half;
+  }
+}
+
+// The pieces that are on, as the generator leaves them: the start and piece 0.
+struct Row {
+  explicit Row(int pieces) : pieces(pieces) {}
+  void Apply(const std::vector<PieceSwitch>& switches) {
+    for (PieceSwitch change : switches) {
+      if (change.on) {
+        on.insert(change.piece);
+      } else {
+        on.erase(change.piece);
+      }
+    }
+  }
+  void DriveTo(int to) {
+    Apply(TrackWindow::Cross(half, to, pieces, true));
+    half = to;
+  }
+  int TrackPiecesOn() const {
+    return static_cast<int>(std::ranges::count_if(on, [&](int p) { return p >= 0 && p < pieces; }));
+  }
+  int pieces;
+  int half = 0;
+  std::set<int> on = {Start, 0};
+};
+
+TEST(TrackWindowTest, OnlyThePiecesRoundTheCarAreOnWhicheverWayItDrives) {
+  Row row(4);
+  const int finish = 4;
+  // Forward, half by half: the start goes once the car is past its first half, the finish comes
+  // with the last piece.
+  std::vector<std::set<int>> forward = {{Start, 0}, {0, 1}, {0, 1},         {1, 2},
+                                        {1, 2},     {2, 3}, {2, 3, finish}, {2, 3, finish}};
+  for (int half = 0; half < static_cast<int>(forward.size()); ++half) {
+    row.DriveTo(half);
+    EXPECT_EQ(row.on, forward[half]) << half;
+  }
+  row.DriveTo(10);  // past the finish nothing changes
+  EXPECT_EQ(row.on, forward.back());
+  // Back far left of the start, and forward again: the piece under the car is always there, and
+  // never more than two track pieces are on.
+  for (int half = 10; half >= -6; --half) {
+    row.DriveTo(half);
+    if (half >= 0) EXPECT_TRUE(row.on.contains(std::min(half / 2, 3))) << half;
+    EXPECT_LE(row.TrackPiecesOn(), 2) << half;
+  }
+  EXPECT_TRUE(row.on.contains(Start));
+  EXPECT_TRUE(row.on.contains(0));
+  for (int half = -6; half < 8; ++half) {
+    row.DriveTo(half);
+    if (half >= 0) EXPECT_TRUE(row.on.contains(std::min(half / 2, 3))) << half;
+    EXPECT_LE(row.TrackPiecesOn(), 2) << half;
+  }
+  EXPECT_EQ(row.on, forward.back());
+}
+
+// A car dragged over several halves in one frame finds the same pieces as one driven there.
+TEST(TrackWindowTest, AJumpSwitchesAsDrivingThereDoes) {
+  Row driven(5), dragged(5);
+  for (int half = 1; half <= 5; ++half) driven.DriveTo(half);
+  dragged.DriveTo(5);
+  EXPECT_EQ(dragged.on, driven.on);
+  EXPECT_TRUE(dragged.on.contains(2));
+}
+
+// Six candidates of which a race lays `count`, each 10 long from x 5, with two looks each; the
+// scene's own finish and background.
+std::string Race(int count) {
+  std::string yaml = R"(
+- {name: StartPiece, position: [-10, 0]}
+- {name: TrackBegin, position: [5, 0]}
+- {name: BackgroundBegin, position: [-20, 0]}
+- {name: OwnFinish}
+- name: Sky
+  components:
+    - SpriteRenderer: {sprite: white, material: {shader: sky/SkyGradient, properties: {_Color: "#000000", _Color2: "#000000"}}}
+- name: OwnBackground
+  components: [BackgroundPiece: {length: 20, onSceneCount: 3, positionY: 2}]
+)";
+  std::string names;
+  for (int i = 0; i < 6; ++i) {
+    std::string name = "Candidate" + std::to_string(i);
+    yaml += "- name: " + name + R"(
+  components: [TrackPiece: {environmentObjects: [Look1, Look2], entertainmentObjects: [Fun]}]
+  children: [{name: Look1}, {name: Look2}, {name: Fun, active: false}]
+)";
+    names += (i ? ", /" : "/") + name;
+  }
+  yaml += R"(
+- name: Track
+  components:
+    - TracksGenerator:
+        startTrackPiece: /StartPiece
+        firstTrackBeginPoint: /TrackBegin
+        firstBackgroundBeginPoint: /BackgroundBegin
+        deltaTrackDistance: 10
+        ownFinishTrackPiece: /OwnFinish
+        ownBackgroundPiece: /OwnBackground
+        backgroundSky: /Sky
+        onSceneTrackPiecesCount: )" +
+          std::to_string(count) + "\n        trackPiceses: [" + names + "]\n";
+  return yaml;
+}
+
+class TracksGeneratorTest : public EngineTest {
+ protected:
+  TracksGeneratorTest() {
+    UseBuiltContent();
+    Signals::Get<ToggleLoadingScreenSignal>().AddListener(
+        this, [this](bool shown) { loadingShown = shown; });
+  }
+  ~TracksGeneratorTest() override {
+    Signals::Get<ToggleLoadingScreenSignal>().RemoveListenersOf(this);
+    UserPreferences& preferences = *UserPreferences::Instance();
+    preferences.currentGameLocation = {};
+    preferences.currentGameLocationBackground = {};
+  }
+
+  TracksGenerator& Lay(int count) {
+    LoadYaml(Race(count), "City");
+    TracksGenerator& generator = Get<TracksGenerator>("Track");
+    generator.Initialize({this, [this] { ++completed; }});
+    RunUntil([&] { return generator.IsTrackGenerated(); }, 10);
+    return generator;
+  }
+  static std::vector<std::string> Names(const std::vector<Ref<SceneObject>>& pieces) {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& piece : pieces) names.push_back(piece ? piece->Name() : "");
+    return names;
+  }
+
+  int completed = 0;
+  std::optional<bool> loadingShown;
+};
+
+TEST_F(TracksGeneratorTest, LaysTheDrawnPiecesEndToEndAndTheFinishAfterThem) {
+  TracksGenerator& generator = Lay(3);
+  std::vector<Ref<SceneObject>> track = generator.TrackPieces();
+  ASSERT_EQ(track.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(track[i]);
+    EXPECT_FLOAT_EQ(track[i]->Position().x, 5 + 10.f * i) << i;
+    // Only piece 0, where the car sets off, stays on; the finish waits for the last piece.
+    EXPECT_EQ(track[i]->IsActiveSelf(), i == 0) << i;
+  }
+  EXPECT_EQ(track[3]->Name(), "OwnFinish");
+  // Drawn without repeats; the three left over are gone.
+  std::vector<std::string> names = Names({track.begin(), track.begin() + 3});
+  EXPECT_EQ(std::set(names.begin(), names.end()).size(), 3u);
+  int left = 0;
+  for (int i = 0; i < 6; ++i) left += Exists("Candidate" + std::to_string(i));
+  EXPECT_EQ(left, 3);
+  // Each laid piece keeps one of its looks, and its one entertainment, switched on.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(track[i]->ChildCount(), 2) << i;
+    EXPECT_TRUE(track[i]->Find("Fun")->IsActiveSelf()) << i;
+  }
+  std::vector<Ref<SceneObject>> background = generator.BackgroundPieces();
+  ASSERT_EQ(background.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(background[i]->Position().x, -20 + 20.f * i) << i;
+    EXPECT_FLOAT_EQ(background[i]->Position().y, 2) << i;
+    EXPECT_EQ(background[i]->IsActiveSelf(), i == 0) << i;
+  }
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(loadingShown, false);
+}
+
+TEST_F(TracksGeneratorTest, TwoRacesLayDifferentOrders) {
+  std::vector<std::string> first = Names(Lay(6).TrackPieces());
+  std::vector<std::string> second = Names(Lay(6).TrackPieces());
+  EXPECT_NE(first, second);
+  std::ranges::sort(first);
+  std::ranges::sort(second);
+  EXPECT_EQ(first, second);  // every candidate once
+}
+
+// A location that is not set, that does not load, or a count above the candidates: the race lays
+// the scene's own pieces, and the loading screen goes all the same.
+TEST_F(TracksGeneratorTest, WithoutTheLocationsPiecesTheSceneLaysItsOwn) {
+  struct Case {
+    const char* finish;
+    const char* background;
+  } cases[] = {{"", ""}, {"track/NoSuchFinish", "track/NoSuchBackground"}};
+  for (Case each : cases) {
+    UserPreferences& preferences = *UserPreferences::Instance();
+    preferences.currentGameLocation = {each.finish};
+    preferences.currentGameLocationBackground = {each.background};
+    completed = 0;
+    loadingShown = {};
+    TracksGenerator& generator = Lay(9);
+    ASSERT_EQ(generator.TrackPieces().size(), 7u) << each.finish;
+    EXPECT_EQ(generator.TrackPieces().back()->Name(), "OwnFinish");
+    EXPECT_EQ(generator.BackgroundPieces().front()->Name(), "OwnBackground");
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(loadingShown, false);
+    TakeCaughtErrors();
+  }
+}
+
+TEST_F(TracksGeneratorTest, TheMapsLocationBringsItsFinishAndBackground) {
+  UserPreferences& preferences = *UserPreferences::Instance();
+  preferences.currentGameLocation = {"track/FinishCityXmas"};
+  preferences.currentGameLocationBackground = {"track/BackgroundCityXmas"};
+  TracksGenerator& generator = Lay(2);
+  EXPECT_EQ(generator.TrackPieces().back()->Name(), "FinishCityXmas(Clone)");
+  EXPECT_FLOAT_EQ(generator.TrackPieces().back()->Position().x, 25);
+  EXPECT_FALSE(Exists("OwnFinish"));
+  EXPECT_FALSE(Exists("OwnBackground"));
+  // The location's own count and length.
+  ASSERT_EQ(generator.BackgroundPieces().size(), 4u);
+  EXPECT_FLOAT_EQ(generator.BackgroundPieces()[1]->Position().x, -20 + 50);
+  auto& sky = *Get<SpriteRenderer>("Sky").SharedMaterial();
+  EXPECT_EQ(sky.GetColor("_Color2"), Color::FromBytes(0x9f, 0xb8, 0xe8));
+  EXPECT_EQ(sky.GetColor("_Color"), Color::FromBytes(0xf4, 0xf8, 0xff));
+}
+
+// Three road tiles and two strips of houses under a camera that goes right, then back.
+class StartScreenTillingTest : public EngineTest {
+ protected:
+  StartScreenTillingTest() {
+    LoadYaml(R"(
+- {name: Cam}
+- {name: Road0}
+- {name: Road1}
+- {name: Road2}
+- {name: HousesA, position: [0, 2]}
+- {name: HousesB, position: [330, 2]}
+- name: Tiling
+  components: [StartScreenTilling: {cam: /Cam, road: [/Road0, /Road1, /Road2], houses: [/HousesA, /HousesB]}]
+)");
+  }
+  static float X(std::string_view name) { return Get(name).LocalPosition().x; }
+};
+
+TEST_F(StartScreenTillingTest, TheRoadAndHousesFollowTheCameraBothWays) {
+  // The first frame at 0 lays tile 0 under the camera and tile 1 to its left.
+  EXPECT_FLOAT_EQ(X("Road0"), 0);
+  EXPECT_FLOAT_EQ(X("Road1"), -500);
+  EXPECT_FLOAT_EQ(X("HousesB"), 330);  // as placed until the camera passes 165
+  auto& tiling = Get<StartScreenTilling>("Tiling");
+  tiling.Follow(260);
+  EXPECT_FLOAT_EQ(X("Road1"), 500);
+  EXPECT_FLOAT_EQ(X("Road2"), 0);
+  EXPECT_FLOAT_EQ(X("HousesA"), 0);
+  EXPECT_FLOAT_EQ(X("HousesB"), 330);
+  EXPECT_FLOAT_EQ(Get("HousesB").LocalPosition().y, 2);
+  tiling.Follow(-260);  // back past the start: a step a call
+  tiling.Follow(-260);
+  EXPECT_EQ(tiling.roadCount, -1);
+  EXPECT_EQ(tiling.housesCount, -1);
+  EXPECT_FLOAT_EQ(X("HousesA"), -660);
+  EXPECT_FLOAT_EQ(X("HousesB"), -330);
+}
+
+}  // namespace

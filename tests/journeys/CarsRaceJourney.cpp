@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "support/Journey.h"
+
+namespace {
+
+class CarsRaceJourney : public Journey {
+ protected:
+  // From the row to the spooky town's race, the car waiting at the start.
+  void ToTheRace() {
+    Launch({"--scene", "OutDoorHD", "--size", "1280x720", "--seed", "5"});
+    Play({"until scene OutDoorHD", "wait 2", "tap RacerTile", "until scene Garage_Standart",
+          "wait 4", "tap Map", "until scene Map", "wait 3", "tap SpookyTown",
+          "until scene City_Halloween", "until visible Safe/Start/Button"});
+  }
+  // Holds the finger on the driving side until the photo shows.
+  void DriveToThePhoto() {
+    Play({"tap Safe/Start/Button", "touch 0 down 1200,400", "until visible Photo/Frame/Picture",
+          "touch 0 up 1200,400"});
+  }
+};
+
+// At the line the finish's tune and the children's cheer play once and the fireworks go off, the
+// photo shows, and a few seconds later the garage opens with the car in it.
+TEST_F(CarsRaceJourney, TheRaceEndsWithAPhotoAndTheGarage) {
+  ToTheRace();
+  TakeOutputs("sound_keys");
+  DriveToThePhoto();
+  std::vector<std::string> sounds = TakeOutputs("sound_keys");
+  EXPECT_EQ(std::ranges::count(sounds, "cars/music/finish"), 1);
+  EXPECT_EQ(std::ranges::count(sounds, "cars/sounds/cheer"), 1);
+  // The fireworks by the line burst again and again, each time with a bang.
+  EXPECT_GE(std::ranges::count(sounds, "cars/sounds/pop") +
+                std::ranges::count(sounds, "cars/sounds/crackle"),
+            4);
+  EXPECT_TRUE(Sees("Exit"));
+  Play({"until scene Garage_Standart", "wait 3"});
+  EXPECT_TRUE(Sees("CarRacer(Clone)"));
+  Quit();
+}
+
+// The photo's green button takes the child to the garage at once.
+TEST_F(CarsRaceJourney, ThePhotosButtonGoesToTheGarageAtOnce) {
+  ToTheRace();
+  DriveToThePhoto();
+  Play({"tap Exit", "wait 2.5"});
+  EXPECT_EQ(SceneName(), "Garage_Standart");
+  Quit();
+}
+
+// Home leads from the race to the row of cars, the back key to the garage.
+TEST_F(CarsRaceJourney, HomeLeadsToTheRowAndBackToTheGarage) {
+  ToTheRace();
+  Play({"back", "wait 2.5"});
+  EXPECT_EQ(SceneName(), "Garage_Standart");
+  Play({"wait 2", "tap Map", "until scene Map", "wait 3", "tap Town", "until scene City", "wait 4",
+        "tap Home", "wait 2.5"});
+  EXPECT_EQ(SceneName(), "OutDoorHD");
+  Quit();
+}
+
+}  // namespace
