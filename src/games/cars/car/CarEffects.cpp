@@ -122,13 +122,7 @@ void SpinWheel::OnFrame() {
 
 // --- The dragon's flame ---
 
-void DragonFlameEnabled::OnCreate() {
-  _animator = GetComponent<engine::Animator>();
-  if (Ref<SceneObject> parent = Object().Parent()) {
-    _carSound = parent->GetComponentInParent<CarSounds>(Search::All);
-    _body2D = parent->GetComponentInParent<Body>(Search::All);
-  }
-}
+void DragonFlameEnabled::OnCreate() { _animator = GetComponent<engine::Animator>(); }
 
 void DragonFlameEnabled::OnEnable() {
   Cars::EndOfRace::DisableComponents.Add(this, &DragonFlameEnabled::EndOfRace);
@@ -140,6 +134,13 @@ void DragonFlameEnabled::OnDisable() {
 
 void DragonFlameEnabled::OnFrame() {
   if (_endofrace || !_animator || _animator->IsEnabled()) return;
+  // The car's parts are all in place by the first frame.
+  if (!_carSound) {
+    if (Ref<SceneObject> parent = Object().Parent()) {
+      _carSound = parent->GetComponentInParent<CarSounds>(Search::All);
+      _body2D = parent->GetComponentInParent<Body>(Search::All);
+    }
+  }
   _animator->SetEnabled(_carSound && _carSound->StartedEngine());
 }
 
