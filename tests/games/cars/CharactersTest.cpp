@@ -66,6 +66,8 @@ TEST_F(CharactersTest, ASecondSantaHidesWhileTheFirstRidesAlong) {
   Race(Santas);
   CarBody().SetVelocity({10, 0});
   Santa().EnableSanta();
+  Santa().EnableSanta();
+  EXPECT_TRUE(Get("Santa").IsActiveSelf()) << "each of the car's colliders releases him again";
   Santa("Santa2").EnableSanta();
   EXPECT_FALSE(Get("Santa2").IsActiveSelf());
   EXPECT_TRUE(Get("Santa").IsActiveSelf());

@@ -47,6 +47,8 @@ float SantaController::CarSpeedX() const {
 }
 
 void SantaController::EnableSanta() {
+  // Every collider of the car that passes the release asks again.
+  if (std::exchange(_released, true)) return;
   if (Ref<FollowPoint> point = FollowPoint::Instance; point && point->isTaken) {
     Object().SetActive(false);
     SetEnabled(false);

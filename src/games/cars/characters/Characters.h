@@ -56,7 +56,7 @@ class SantaController : public Component, public TriggerHandler, public PointerC
   int _randomValue = 0;
   bool _isPlayOnTap = false, _accelerate = false;
   float startXPos = 0, yPos = 0;
-  bool _following = false, _followStarted = false;
+  bool _released = false, _following = false, _followStarted = false;
   Task<> _followPlayer, _switchAnim, _flight;
   Ref<engine::Animator> _santaAnimator;
   Tween _glide;
