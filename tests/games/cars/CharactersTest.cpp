@@ -246,4 +246,28 @@ TEST_F(CharactersTest, TheCarSitsBehindTheGarageAndLevelWithTheTrack) {
   EXPECT_EQ(group.Order(), 0);
 }
 
+// Nothing in the game lets the monkey run; once let, its wheel's spring softens to 2 and springs
+// back to 6 over and over, and rests at 6.
+TEST_F(CharactersTest, TheMonkeysWheelBouncesBetweenItsFrequenciesAndRestsAtSix) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- template: cars/cars/CarRacer
+  name: Car
+  children: [{name: Monkey, components: [{MonkeyWheelAnimation: {_isRightScene: true}}]}]
+)");
+  Get<Body>("Car").SetType(engine::BodyType::Kinematic);
+  auto& joint = *Get("Car").GetComponents<engine::WheelJoint>().front();
+  float least = 10, most = 0;
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    least = std::min(least, joint.Frequency());
+    most = std::max(most, joint.Frequency());
+  }
+  EXPECT_NEAR(least, 2, 0.3f);
+  EXPECT_NEAR(most, 6, 0.3f);
+  Get<MonkeyWheelAnimation>("Car/Monkey").ResetWheelAnimation();
+  RunFor(0.5f);
+  EXPECT_NEAR(joint.Frequency(), 6, 1e-4f);
+}
+
 }  // namespace
