@@ -290,4 +290,29 @@ TEST_F(ScenePropsTest, AStatePicksOneOfItsVariantsFromOne) {
   EXPECT_LT(index, 4);
 }
 
+// It notes the moment a fast rear wheel leaves it going right, not a slow one, and not again
+// within its delay.
+TEST_F(ScenePropsTest, AJumpingPlatformNotesAFastRearWheelLeavingIt) {
+  Scene(R"(
+- {name: Ramp, components: [{Body: {type: Static}}, {BoxCollider: {size: [4, 1]}}, {JumpingPlatform: {delay: 2}}]}
+- {name: LooseRearWheel, position: [0, 0.8], components: [{Body: {type: Kinematic}}, {CircleCollider: {radius: 0.4}}]}
+)");
+  auto& ramp = Get<JumpingPlatform>("Ramp");
+  auto& wheel = Get<Body>("LooseRearWheel");
+  RunFor(2.5f);
+  struct Case {
+    float vx;
+    bool noted;
+  } cases[] = {{10, false}, {25, true}, {25, false}};
+  for (const Case& c : cases) {
+    float before = ramp.timePlayed;
+    Get("LooseRearWheel").SetPosition({0, 0.8f, 0});
+    Step(3);
+    wheel.SetVelocity({c.vx, 0});
+    Get("LooseRearWheel").SetPosition({0, 5, 0});
+    Step(3);
+    EXPECT_EQ(ramp.timePlayed != before, c.noted) << c.vx;
+  }
+}
+
 }  // namespace
