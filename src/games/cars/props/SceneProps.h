@@ -139,6 +139,8 @@ class Bouncer : public Component {
   void SwitchOnCollider();
 
  protected:
+  Bouncer() = default;
+
   void OnCreate() override;
   // Upwards, as an impulse or as a force for one physics step.
   void Bounce(Body& car, bool impulse);
