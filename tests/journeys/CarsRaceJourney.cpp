@@ -28,10 +28,10 @@ TEST_F(CarsRaceJourney, TheRaceEndsWithAPhotoAndTheGarage) {
   DriveToThePhoto();
   std::vector<std::string> sounds = TakeOutputs("sound_keys");
   EXPECT_EQ(std::ranges::count(sounds, "cars/music/finish"), 1);
-  EXPECT_EQ(std::ranges::count(sounds, "cars/sounds/cheer"), 1);
+  EXPECT_EQ(std::ranges::count(sounds, "cars/sounds/finish-cheer"), 1);
   // The fireworks by the line burst again and again, each time with a bang.
-  EXPECT_GE(std::ranges::count(sounds, "cars/sounds/pop") +
-                std::ranges::count(sounds, "cars/sounds/crackle"),
+  EXPECT_GE(std::ranges::count(sounds, "cars/sounds/firework-pop") +
+                std::ranges::count(sounds, "cars/sounds/firework-crackle"),
             4);
   EXPECT_TRUE(Sees("Exit"));
   Play({"until scene Garage_Standart", "wait 3"});

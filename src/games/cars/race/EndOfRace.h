@@ -11,7 +11,7 @@
 //   - name: Finish
 //     components:
 //       - BoxCollider: {trigger: true, size: [1, 12]}
-//       - EndOfRace: {finalMusic: music/finish, childrenScream: sounds/cheer, heroPosition: Hero,
+//       - EndOfRace: {finalMusic: music/finish, childrenScream: sounds/finish-cheer, heroPosition: Hero,
 //                     _screenShotImage: Photo/Frame/Picture, _cameraCanvas: Photo}
 #pragma once
 
