@@ -38,6 +38,15 @@ constexpr std::string_view Race = R"(
       components:
         - Vehicles.Sound: {clips: [cars/sounds/thump]}
         - UpgradeSound: {delay: 2}
+    - name: Flag
+      components:
+        - Animator: {enabled: false, machine: {states: {Flutter: {seconds: 1, keys: {rotation: [0, 10, 0]}}}}}
+        - UpgradeAnimation: {delay: 3}
+    - name: Crown
+      components:
+        - Vehicles.Sound: {clips: [cars/sounds/bell]}
+        - UpgradesEnabledAnimation: {sceneObjects: [Glow]}
+      children: [{name: Glow}]
     - name: Pennant
       components: [UpgradeEnabledPhysics]
       children:
@@ -144,7 +153,7 @@ TEST_F(UpgradeBehavioursTest, ParticlesShowOnTheTrackOnlyAndRunWithTheCarsSpeed)
 TEST_F(UpgradeBehavioursTest, AnUpgradesSoundComesAgainUntilTheFinish) {
   RaceWith(2000);
   RunFor(4.1f);
-  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(heard, 2);  // at 2 and 4 s
   EndOfRace::DisableComponents();
   RunFor(5);
   EXPECT_EQ(heard, 2);
@@ -166,6 +175,45 @@ TEST_F(UpgradeBehavioursTest, APhysicalPartHangsFromItsRestPoseAgainAsAGarageLoa
   Get("Pennant").SetActive(false);
   Step(2);
   EXPECT_EQ(tail.Type(), engine::BodyType::Static);
+}
+
+// The car goes from the finish to the garage and on to another race, kept and switched off on the
+// way, as the game keeps it.
+TEST_F(UpgradeBehavioursTest, AnimationsAndTheirSoundsComeAliveAgainInASecondRace) {
+  RaceWith(2000);
+  auto& flutter = Get<engine::Animator>("Flag");
+  RunFor(3.2f);
+  EXPECT_LT(flutter.CurrentState().normalizedTime, 0.5f);  // played again at 3 s
+  EXPECT_TRUE(Get("Glow").IsActiveSelf());
+  Get("Car").KeepAcrossScenes();
+  EndOfRace::DisableComponents();
+  int before = heard;
+  Get<UpgradesEnabledAnimation>("Crown").PlayAnimationSound(0);
+  EXPECT_EQ(heard, before);
+  EXPECT_FALSE(flutter.IsEnabled());
+
+  constexpr std::string_view Hub =
+      "- {name: Hub, components: [ScenesManager, AudioSource, Cars.SoundsPlayer]}";
+  for (std::string_view scene : {"Garage_Standart", "City"}) {
+    // The garage's load is told while the car still stands on the track.
+    if (scene != "City") ScenesManager::OnGarageLoad();
+    Get("Car").SetActive(false);
+    LoadYaml(Hub, std::string(scene));
+    Get("Car").SetActive(true);
+    if (scene != "City") ScenesManager::OnGarageLoaded();
+    Step();
+  }
+  EXPECT_FALSE(Get("Glow").IsActiveSelf());  // until the track is told loaded
+  ScenesManager::OnTrackLoaded();
+  EXPECT_TRUE(Get("Glow").IsActiveSelf());
+  before = heard;
+  Get<UpgradesEnabledAnimation>("Crown").PlayAnimationSound(0);
+  EXPECT_EQ(heard, before + 1);
+  EXPECT_TRUE(flutter.IsEnabled());
+  RunFor(2);
+  EXPECT_GT(flutter.CurrentState().normalizedTime, 1.5f);
+  RunFor(1.2f);
+  EXPECT_LT(flutter.CurrentState().normalizedTime, 0.5f);
 }
 
 }  // namespace

@@ -247,11 +247,11 @@ Task<> UpgradeAnimation::Replay() {
   }
 }
 
+// The component itself stays on, so that the next race, switching the car on, starts it again.
 void UpgradeAnimation::DisableAnimation() {
   if (!_animator) return;
   _tweenAnimation.Stop();
   _animator->SetEnabled(false);
-  SetEnabled(false);
 }
 
 // --- UpgradesEnabledAnimation ---
@@ -272,6 +272,12 @@ void UpgradesEnabledAnimation::OnDisable() {
   EndOfRace::DisableComponents.Remove(this, &UpgradesEnabledAnimation::DisableSound);
   ScenesManager::OnTrackLoaded.Remove(this, &UpgradesEnabledAnimation::SetEnable);
   ScenesManager::OnGarageLoad.Remove(this, &UpgradesEnabledAnimation::SetDisable);
+}
+
+void UpgradesEnabledAnimation::SetEnable() {
+  // Silenced at the last finish, it sounds again in this race.
+  _canPlay = static_cast<bool>(_soundComponent);
+  SetEnabledObjects(true);
 }
 
 void UpgradesEnabledAnimation::SetEnabledObjects(bool enable) {

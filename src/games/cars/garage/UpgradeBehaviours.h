@@ -156,7 +156,7 @@ class UpgradeAnimation : public Component {
 class UpgradesEnabledAnimation : public Component {
  public:
   void SetEnabledObjects(bool enable);
-  void SetEnable() { SetEnabledObjects(true); }
+  void SetEnable();
   void SetDisable() { SetEnabledObjects(false); }
   void EnableAnimation(bool enable);
   void DisableSound();
