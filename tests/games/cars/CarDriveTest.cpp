@@ -239,6 +239,45 @@ TEST_F(CarDriveTest, EveryWheeledCarDrivesOutOfEveryTownsPoolFromAStand) {
   }
 }
 
+// A pit's rim, as the towns lay it: its last stretch rises at almost 23 degrees, the most a town's
+// road does. Every car stopped on it, its driven axle carrying the lesser share of the load, climbs
+// out from a stand.
+TEST_F(CarDriveTest, EveryWheeledCarClimbsOutOfAPitFromAStandOnItsRim) {
+  constexpr std::string_view Pit = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {size: 5}]
+- name: Road
+  components:
+    - PolygonCollider:
+        concave: true
+        friction: 1
+        points: [[10, -3.6], [18, -3.6], [19, -3.55], [20, -3.39], [21, -3.13], [21.5, -2.97],
+                 [22, -2.8], [22.5, -2.61], [23, -2.41], [23.5, -2.21], [24, -2], [30, -2],
+                 [30, -12], [10, -12]]
+)";
+  for (std::string_view name : {"CarDigger", "CarMixer", "CarRacer", "CarTuk", "CarWater"}) {
+    SCOPED_TRACE(name);
+    LoadYaml(Pit, "City");
+    Ref<SceneObject> car =
+        Instantiate(fmt::format("cars/cars/{}", name),
+                    {.position = Vec3(22.3f, -1.75f, 0),
+                     .rotation = glm::angleAxis(glm::radians(21.f), Vec3(0, 0, 1))});
+    car->GetComponent<CarWheel>()->Setup();
+    // Held where it stopped while the engine starts.
+    auto bodies = car->GetComponentsInChildren<Body>();
+    for (const Ref<Body>& body : bodies) body->SetType(engine::BodyType::Static);
+    ScenesManager::OnTrackLoaded();
+    RunFor(4.1f);
+    for (const Ref<Body>& body : bodies) body->SetType(engine::BodyType::Dynamic);
+    Press({Half() * 1.9f, 300});
+    RunUntil([&] { return car->Position().x > 25; }, 10);
+    Release({Half() * 1.9f, 300});
+    EXPECT_GT(car->Position().x, 25);
+  }
+}
+
 TEST_F(CarDriveTest, AFingerOnTheCarLiftsItOnTheSpringWithinItsSpeeds) {
   StartEngine();
   engine::Camera& camera = *Camera::Main();

@@ -56,4 +56,27 @@ TEST_F(CarManagerTest, TheNextGarageSeatsTheDriverAsItSatWhenTheMapOpened) {
   EXPECT_TRUE(hero.GetComponent<HeroAnimation>()->CheckCurrentAnimatorStateName(0, "Idle"));
 }
 
+// Setting the car up for a race or a garage frees the car and its wheels, and nothing else: an
+// upgrade's ribbon hangs from a hook that must stay where the car carries it.
+TEST_F(CarManagerTest, SettingTheCarUpFreesItsBodyAndWheelsButNotAnUpgradesHook) {
+  LoadYaml(R"(
+- {name: Managers, components: [CarManager]}
+- name: Car
+  components:
+    - Body: {type: Static, freezeX: true}
+    - WheelJoint: {connectedBody: Wheel}
+    - CarWheel: {wheels: [".:WheelJoint"]}
+  children:
+    - {name: Wheel, components: [Body: {type: Static, freezeX: true}, CircleCollider: {radius: 0.4}]}
+    - {name: Hook, components: [Body: {type: Kinematic}]}
+)",
+           "City");
+  Get<CarManager>("Managers").SetupCarComponents(&Get("Car"), true, false);
+  for (std::string_view name : {"Car", "Car/Wheel"}) {
+    EXPECT_EQ(Get<Body>(name).Type(), engine::BodyType::Dynamic) << name;
+    EXPECT_FALSE(Get<Body>(name).FreezesX()) << name;
+  }
+  EXPECT_EQ(Get<Body>("Car/Hook").Type(), engine::BodyType::Kinematic);
+}
+
 }  // namespace

@@ -128,13 +128,20 @@ void CarManager::OnMainMenuLoaded() {
 
 void CarManager::SetupCarComponents(Ref<SceneObject> car, bool enabled, bool isGarage) {
   if (!car) return;
-  for (const auto& body : car->GetComponentsInChildren<Body>(Search::All)) {
-    body->SetType(BodyType::Dynamic);
-    body->SetFreezeX(false);
-    body->SetFreezeY(false);
-    body->SetFreezeRotation(false);
-  }
+  // The car and its wheels only: what else has a body (an upgrade's hook, say) keeps its own kind.
   auto drive = car->GetComponent<CarWheel>();
+  auto free = [](Body& body) {
+    body.SetType(BodyType::Dynamic);
+    body.SetFreezeX(false);
+    body.SetFreezeY(false);
+    body.SetFreezeRotation(false);
+  };
+  if (auto body = car->GetComponent<Body>()) free(*body);
+  if (drive) {
+    for (const Ref<engine::WheelJoint>& joint : drive->wheels) {
+      if (joint && joint->ConnectedBody()) free(*joint->ConnectedBody());
+    }
+  }
   if (drive) drive->SetEnabled(enabled);
   if (auto force = car->GetComponent<engine::ConstantForce>()) force->SetEnabled(!enabled);
   if (auto view = car->GetComponent<CarView>()) {
