@@ -11,8 +11,9 @@
 //   - name: Finish
 //     components:
 //       - BoxCollider: {trigger: true, size: [1, 12]}
-//       - EndOfRace: {finalMusic: music/finish, childrenScream: sounds/finish-cheer, heroPosition: Hero,
-//                     _screenShotImage: Photo/Frame/Picture, _cameraCanvas: Photo}
+//       - EndOfRace: {finalMusic: music/finish, childrenScream: sounds/finish-cheer,
+//                     heroPosition: Hero, _screenShotImage: Photo/Frame/Picture,
+//                     _cameraCanvas: Photo}
 #pragma once
 
 #include <memory>
