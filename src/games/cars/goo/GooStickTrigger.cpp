@@ -74,8 +74,6 @@ void GooStickTrigger::ResetTrigger() {
   Object().SetLocalPosition(_originLocalPosition);
   SetIsActive(_originIsActive);
   targetStickObject = _originTargetStickObject;
-  // A torn string remembered its resting place on the car or the road; home is where it was laid.
-  Init();
 }
 
 }  // namespace Cars
