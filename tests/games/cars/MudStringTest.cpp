@@ -121,6 +121,17 @@ TEST_F(MudStringTest, AWheelCarriesTheArmedEndOnItsRimAndTheStretchedStringSnaps
   EXPECT_EQ(Splashes(), splashes);  // each splash goes after half a second
 }
 
+// The kept car leaves the race with nothing of the track on it, even unasked.
+TEST_F(MudStringTest, AnEndOnTheKeptCarGoesWithTheTrack) {
+  LoadYaml(Road());
+  Get("Car").KeepAcrossScenes();
+  StickToTheFrontWheel();
+  LoadYaml("- {name: Garage}", "Garage_Standart");
+  Step();
+  EXPECT_TRUE(Exists("FrontWheel"));
+  EXPECT_FALSE(Get("FrontWheel").Find("Sticky"));
+}
+
 TEST_F(MudStringTest, ASkiingCarTakesNoMud) {
   LoadYaml(Road());
   Get<CarView>("Car").isSkiingCar = true;

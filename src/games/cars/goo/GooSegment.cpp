@@ -58,6 +58,13 @@ void GooSegment::OnDisable() {
   StopListeningForReturn();
 }
 
+// An end that rides on the kept car when the track goes would follow the car out of the race.
+void GooSegment::OnDestroy() {
+  for (const Ref<GooStickTrigger>& end : {_startStickTrigger, _endStickTrigger}) {
+    if (end && !end->Object().IsInside(Object())) end->Object().Destroy();
+  }
+}
+
 void GooSegment::Stick(Ref<SceneObject> point, Ref<Collider> parentCollider) {
   if (CarView::instance && CarView::instance->isSkiingCar) return;
   if (!point || !parentCollider) return;

@@ -70,6 +70,7 @@ class GooSegment : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnFrame() override;
 
   void ListenForReturn();
