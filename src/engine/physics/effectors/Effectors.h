@@ -17,6 +17,7 @@ namespace engine {
 // Pushes and turns the body beside it.
 class ConstantForce : public Component {
  public:
+  Vec2 Force() const { return _force; }
   void SetForce(Vec2 force) { _force = force; }
   // In the body's own axes, turning with it.
   void SetRelativeForce(Vec2 force) { _relativeForce = force; }

@@ -13,6 +13,10 @@ class TrailRenderer : public Ribbon {
   float Seconds() const { return _seconds; }
   void SetSeconds(float seconds) { _seconds = seconds; }
 
+  // How far the object must move to leave another point.
+  float Spacing() const { return _spacing; }
+  void SetSpacing(float spacing) { _spacing = spacing; }
+
   // While it is not, what is there stays where it is and runs out.
   bool IsEmitting() const { return _emitting; }
   void SetEmitting(bool emitting) { _emitting = emitting; }

@@ -48,8 +48,8 @@ class CarWheel : public Component {
   bool accelerate = false, breaks = false, isSkiing = false, isPressedInCamera = false;
   bool canDragCar = false, isInteractive = true;
   float currentMaxSpeed = 2000;
-  // Run by the loop and by the ways out of a track.
-  Callback<> onCarInLoop;
+  // Raised by the loop, the finish and the ways out of a track: what clings to the car lets go.
+  Event<> onCarInLoop;
 
   bool isDragging() const { return _dragging; }
   int Direction() const { return _direction; }

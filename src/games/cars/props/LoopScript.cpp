@@ -31,7 +31,7 @@ void LoopScript::EnterLoop() {
   Body& body = *car->rb2d;
   if (body.Velocity().x < 0 || car->isDragging()) return;
   SetInLoop(true);
-  if (car->onCarInLoop) car->onCarInLoop();
+  car->onCarInLoop();
   car->StopDragCar();
   car->StopMotors();
   car->WheelParticleControl(0, 0, DriveUnit::AllWheelDrive);

@@ -82,7 +82,7 @@ void MapPieceButton::OnClick() {
 }
 
 void SceneLoader::LetGoOfTheCar() {
-  if (Ref<CarWheel> car = CarWheel::instance; car && car->onCarInLoop) car->onCarInLoop();
+  if (Ref<CarWheel> car = CarWheel::instance) car->onCarInLoop();
 }
 
 void SceneLoader::LoadScene(const std::string& sceneName) {
