@@ -127,7 +127,7 @@ TEST_F(RaceTest, TheLineTakesTheCarOverOnceAtNoMoreThanThirtyAndDownward) {
     SCOPED_TRACE(c.velocity.x);
     LoadRace();
     int looped = 0;
-    Get<CarWheel>("Car").onCarInLoop = {this, [&] { ++looped; }};
+    Get<CarWheel>("Car").onCarInLoop.Add(this, [&] { ++looped; });
     disabled = 0;
     Cross(c.velocity, c.y);
     EXPECT_NEAR(CarBody().Velocity().x, c.after.x, 1e-4f);

@@ -58,7 +58,7 @@ void EndOfRace::OnTriggerEnter(Collider& other) {
   Ref<CarWheel> car = CarWheel::instance;
   if (!car) return;
   _carWheel = car;
-  if (car->onCarInLoop) car->onCarInLoop();
+  car->onCarInLoop();
   _updateRoutine.Stop();
   _updateRoutine = StartRoutine(LimitTilt());
   AppTrackZolt::Current().SendEventOneParam("vehicles_ingame_end_road");
