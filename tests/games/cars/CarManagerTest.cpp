@@ -20,8 +20,13 @@ class CarManagerTest : public EngineTest {
 - name: Car
   tag: Car
   position: [1, 2]
-  components: [Body, CarView, CarWheel]
+  components:
+    - Body
+    - WheelJoint: {connectedBody: Wheel, anchor: [0.9, -0.5]}
+    - CarView
+    - CarWheel: {wheels: [".:WheelJoint"]}
   children:
+    - {name: Wheel, position: [0.9, -0.5], components: [Body, CircleCollider: {radius: 0.4}]}
     - name: Hero
       position: [-0.2, 0.3]
       components:
@@ -77,6 +82,45 @@ TEST_F(CarManagerTest, SettingTheCarUpFreesItsBodyAndWheelsButNotAnUpgradesHook)
     EXPECT_FALSE(Get<Body>(name).FreezesX()) << name;
   }
   EXPECT_EQ(Get<Body>("Car/Hook").Type(), engine::BodyType::Kinematic);
+}
+
+// The track drove the car far, tipped it and left its wheel spinning and its body dragging; the
+// next garage has it where the map found it, held still. From the map itself nothing is reset.
+TEST_F(CarManagerTest, TheNextGarageStandsTheCarStillWhereItStoodWhenTheMapOpened) {
+  SceneObject& car = Get("Car");
+  SceneObject& wheel = Get("Car/Wheel");
+  const Vec3 carAtMap = car.Position(), wheelAtMap = wheel.Position();
+  ScenesManager::OnMapLoaded();
+  auto drive = [&] {
+    car.SetPosition({30, 5, 0});
+    car.SetAngles({0, 0, 40});
+    wheel.SetPosition({31, 4, 0});
+    Body& body = *car.GetComponent<Body>();
+    body.SetLinearDrag(3);
+    body.SetVelocity({8, 0});
+    wheel.GetComponent<Body>()->SetAngularVelocity(-720);
+  };
+  drive();
+
+  ScenesManager::OnGarageLoad();
+  EXPECT_NEAR(glm::distance(car.Position(), carAtMap), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(wheel.Position(), wheelAtMap), 0, 1e-4f);
+  EXPECT_NEAR(car.Angles().z, 0, 1e-3f);
+  const Body& body = *car.GetComponent<Body>();
+  EXPECT_EQ(body.Type(), BodyType::Static);
+  EXPECT_EQ(body.LinearDrag(), 0);
+  const Body& rim = *wheel.GetComponent<Body>();
+  EXPECT_EQ(rim.Type(), BodyType::Static);
+  EXPECT_EQ(rim.AngularVelocity(), 0);
+  EXPECT_EQ(rim.Velocity(), Vec2(0));
+
+  car.KeepAcrossScenes();
+  LoadYaml("[]", "Map");
+  car.GetComponent<Body>()->SetType(BodyType::Dynamic);
+  drive();
+  ScenesManager::OnGarageLoad();
+  EXPECT_NEAR(car.Position().x, 30, 1e-4f);
+  EXPECT_EQ(car.GetComponent<Body>()->Type(), BodyType::Dynamic);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/view/Camera.h"
+#include "games/cars/garage/Departments.h"
+#include "games/cars/garage/GarageController.h"
 #include "games/cars/garage/Stickers.h"
 #include "kit/painting/RidadUduzu.h"
 #include "shell/services/preferences/UserPreferences.h"
@@ -49,6 +51,24 @@ TEST_F(GarageStickersTest, AStickerLetGoBesideTheCarFalls) {
   RunFor(1.4f);
   EXPECT_EQ(DragableSticker::stickersStack, 0);
   EXPECT_NEAR(Get("Star").Position().y, -11, 0.01f);
+}
+
+// A load in the middle of a stamp cuts its animation short, so the stamp is never counted out; the
+// next garage forgets it, and its wheels department still takes the finger off the paint.
+TEST_F(GarageStickersTest, TheNextGarageForgetsAStampThatALoadCutShort) {
+  Carry({1, 0.5f, 0});
+  ASSERT_EQ(DragableSticker::stickersStack, 1);
+  LoadYaml(R"(
+- {name: Controller, components: [GarageController]}
+- {name: Canvas, components: [RidadUduzu]}
+- {name: Paint, components: [Cars.PaintDepartment: {ridadUduzu: /Canvas}]}
+- {name: Wheels, components: [Cars.WheelDepartment]}
+)",
+           "Garage_Next");
+  Step(2);
+  Get<WheelDepartment>("Wheels").PrepareCar();
+  RunFor(0.5f);
+  EXPECT_FALSE(Get<PaintCanvas>("Canvas").IsEnabled());
 }
 
 // Two designs won: the free board offers the last won first, then the one before, then its own.

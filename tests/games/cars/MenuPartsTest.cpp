@@ -199,6 +199,17 @@ TEST_F(MenuFixtureTest, TheManagersAreMadeOnceAndOutliveTheScene) {
   EXPECT_TRUE(Exists("Boot"));
 }
 
+// The first holder of push notifications stays for the run; the next scene's goes.
+TEST_F(MenuFixtureTest, ThePushNotificationsHolderIsMadeOnceAndOutlivesTheScene) {
+  LoadScene("carsparts/CarsMenuParts");
+  Ref<iOSPushNotifications> first = iOSPushNotifications::instance;
+  ASSERT_TRUE(first);
+  LoadScene("carsparts/CarsMenuParts");
+  Step();
+  EXPECT_EQ(iOSPushNotifications::instance, first);
+  EXPECT_EQ(FindComponents<iOSPushNotifications>().size(), 1u);
+}
+
 // A folder is the start of its keys: the standard garage's holds the jeep and the van and not the
 // other garage's sleigh, and each car learns the key it was found by.
 TEST_F(MenuFixtureTest, AFolderHoldsTheTemplatesUnderItsKeysAndNoOthers) {

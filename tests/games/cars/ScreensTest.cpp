@@ -139,13 +139,14 @@ TEST_F(CarsScreensTest, ACarsSceneWithACameraKeepsTheScreenAwake) {
 }
 
 TEST(CarsMiscTest, ColoursGoToSixHexadecimalDigitsAndBack) {
-  EXPECT_EQ(Misc::ColorToHex(Color::FromBytes(255, 128, 0)), "FF8000");
-  Color back = Misc::HexToColor("FF8000");
+  EXPECT_EQ(Cars::Misc::ColorToHex(Color32{255, 128, 0, 255}), "FF8000");
+  Color back = Cars::Misc::HexToColor("FF8000");
   EXPECT_FLOAT_EQ(back.r, 1);
   EXPECT_NEAR(back.g, 0.50196, 1e-5);
   EXPECT_FLOAT_EQ(back.b, 0);
   EXPECT_FLOAT_EQ(back.a, 1);
-  EXPECT_EQ(Misc::UnixTime(std::chrono::system_clock::time_point(std::chrono::hours(24))), 86400);
+  EXPECT_EQ(Cars::Misc::UnixTime(std::chrono::system_clock::time_point(std::chrono::hours(24))),
+            86400);
 }
 
 // Mobile data and a local network both count; no network does not.
@@ -155,12 +156,12 @@ TEST(CarsMiscTest, TheInternetIsThereOverEitherKindOfNetworkAndTheLevelIsTheSyst
                                   {Reachability::CarrierData, true},
                                   {Reachability::LocalNetwork, true}}) {
     engine::Network::SetReachability(reach);
-    EXPECT_EQ(Misc::InternetAvailable(), available) << static_cast<int>(reach);
+    EXPECT_EQ(Cars::Misc::InternetAvailable(), available) << static_cast<int>(reach);
   }
   engine::Network::SetReachability(std::nullopt);
   const int level = engine::Device::Info().apiLevel;
   engine::Device::Info().apiLevel = 26;
-  EXPECT_EQ(Misc::GetSDKInt(), 26);
+  EXPECT_EQ(Cars::Misc::GetSDKInt(), 26);
   engine::Device::Info().apiLevel = level;
 }
 

@@ -1,11 +1,6 @@
 #include "games/cars/screens/Screens.h"
 
-#include <fmt/format.h>
-
-#include <charconv>
-
 #include "engine/device/Device.h"
-#include "engine/localization/Localization.h"
 #include "engine/net/Network.h"
 #include "engine/physics/Body.h"
 #include "engine/render/view/Camera.h"
@@ -114,46 +109,8 @@ void Body2dChangeSimulated::DisableSimulated() {
   }
 }
 
-namespace Misc {
-
-namespace {
-
-int Byte(float channel) { return static_cast<int>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
-
-int HexByte(std::string_view hex, size_t at) {
-  int value = 0;
-  if (hex.size() >= at + 2) std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
-  return value;
-}
-
-}  // namespace
-
-std::string ColorToHex(Color color) {
-  return fmt::format("{:02X}{:02X}{:02X}", Byte(color.r), Byte(color.g), Byte(color.b));
-}
-
-Color HexToColor(std::string_view hex) {
-  return {HexByte(hex, 0) / 255.f, HexByte(hex, 2) / 255.f, HexByte(hex, 4) / 255.f, 1};
-}
-
-int UnixTime(std::chrono::system_clock::time_point date) {
-  return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
-}
-
-std::string GetDaysString(int days, int size) {
-  const char* term = days == 1 ? "days_1" : days >= 2 && days <= 4 ? "days_234" : "days_4";
-  std::string number =
-      size >= 1 ? fmt::format("<size={}>{}</size>", size, days) : std::to_string(days);
-  return engine::Localization::Format(term, {number});
-}
-
-bool InternetAvailable() {
+bool Misc::InternetAvailable() {
   return engine::Network::CurrentReachability() != engine::Network::Reachability::None;
 }
-
-int GetSDKInt() { return engine::Device::Info().apiLevel; }
-
-}  // namespace Misc
 
 }  // namespace Cars

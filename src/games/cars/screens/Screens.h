@@ -3,10 +3,9 @@
 // bobbing airship, car bodies that fall only on a track, colour and day texts).
 #pragma once
 
-#include <chrono>
-#include <string>
 #include <vector>
 
+#include "core/extensions/Conversions.h"
 #include "engine/Engine.h"
 #include "shell/services/layout/ScreenClasses.h"
 
@@ -90,22 +89,10 @@ class Body2dChangeSimulated : public Component {
   ENGINE_COMPONENT(Body2dChangeSimulated, Component, Operations(EnableSimulated, DisableSimulated));
 };
 
-// Colours as six hexadecimal digits, the time and day texts of the menus, and what the device
-// can do.
-namespace Misc {
-
-std::string ColorToHex(Color color);
-// Needs six hexadecimal digits at least; alpha is 1.
-Color HexToColor(std::string_view hex);
-// Whole seconds since 1970-01-01 00:00 UTC.
-int UnixTime(std::chrono::system_clock::time_point date);
-// "1 day", "3 days" in the current language; a `size` of 1 or more sets the number's size.
-std::string GetDaysString(int days, int size);
-// Whether the device reaches a network, over mobile data or a local one; sends nothing.
-bool InternetAvailable();
-// The system's level, as the platform numbers its releases.
-int GetSDKInt();
-
-}  // namespace Misc
+// The app's colour, time and day helpers, and whether the device reaches a network.
+struct Misc : ::Misc {
+  // Over mobile data or a local network; sends nothing.
+  static bool InternetAvailable();
+};
 
 }  // namespace Cars

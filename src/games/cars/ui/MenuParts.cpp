@@ -132,4 +132,13 @@ void SwitchTextAppStore::MakeLocolizeStore() {
   _text->SetText(ForThisStore(_translatedText));
 }
 
+void iOSPushNotifications::OnCreate() {
+  if (instance && &*instance != this) {
+    Object().Destroy();
+    return;
+  }
+  instance = this;
+  Object().KeepAcrossScenes();
+}
+
 }  // namespace Cars

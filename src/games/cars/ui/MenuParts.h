@@ -1,6 +1,6 @@
 // Small pieces of the cars menus: items that bend when the list is flung, animators that keep
-// their state while switched off, controls made touchable again, and a rating text that names the
-// store of the device.
+// their state while switched off, controls made touchable again, a rating text that names the
+// store of the device, and the other platform's holder of push notifications.
 #pragma once
 
 #include <string>
@@ -145,6 +145,18 @@ class SwitchTextAppStore : public Component {
 
   ENGINE_COMPONENT(SwitchTextAppStore, Component, Fields(_text, term),
                    Operations(MakeLocolizeStore));
+};
+
+// Holds the other platform's push notifications; here it holds nothing. There is one for the
+// whole run, surviving scene loads: a later one goes with its object.
+class iOSPushNotifications : public Component {
+ public:
+  static inline Ref<iOSPushNotifications> instance;
+
+ private:
+  void OnCreate() override;
+
+  ENGINE_COMPONENT(iOSPushNotifications, Component);
 };
 
 }  // namespace Cars
