@@ -1,5 +1,9 @@
 // What the engine adds to the cost of drawing, and what a typical screen costs.
 #include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <array>
+#include <span>
 
 #include "Allocations.h"
 #include "engine/Engine.h"
@@ -71,6 +75,58 @@ std::vector<Vec2> Scatter(int count, float margin) {
   }
   return places;
 }
+
+// Adds up, phase by phase, what a whole frame costs the main thread in processor time, which the
+// machine's load hardly moves, and how long it waits for the rasteriser's threads in real time.
+class Phases {
+ public:
+  // Reports to `state` when given, at the end of the benchmark's loop.
+  explicit Phases(benchmark::State* state = nullptr) : _state(state) {}
+  ~Phases() {
+    if (!_state) return;
+    for (const auto& [name, microseconds] : std::span(_totals).first(_count)) {
+      _state->counters[std::string(name)] =
+          microseconds / static_cast<double>(_state->iterations());
+    }
+  }
+
+  // Ends the phase before, which began at the last call.
+  void Begin() { _last = ThreadMicroseconds(); }
+  void End(std::string_view phase) {
+    double now = ThreadMicroseconds();
+    TotalOf(phase) += now - _last;
+    _last = now;
+  }
+  // Waits for the device, and says how long that took in real time.
+  void Finish(std::string_view phase) {
+    auto start = std::chrono::steady_clock::now();
+    glFinish();
+    TotalOf(phase) +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    Begin();
+  }
+
+ private:
+  static double ThreadMicroseconds() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e6 + time.tv_nsec / 1e3;
+  }
+
+  // Kept without the heap, so that the frames' allocations are the engine's own.
+  double& TotalOf(std::string_view phase) {
+    for (auto& [name, total] : std::span(_totals).first(_count)) {
+      if (name == phase) return total;
+    }
+    _totals.at(_count) = {phase, 0};
+    return _totals[_count++].second;
+  }
+
+  benchmark::State* _state;
+  std::array<std::pair<std::string_view, double>, 8> _totals;
+  size_t _count = 0;
+  double _last = 0;
+};
 
 // 5,000 sprites, scattered, that all move every frame.
 struct MovingSprites {
@@ -164,6 +220,40 @@ void SceneMainThread(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(inFrames);
 }
 
+// The frames of `Sprites/scene`, phase by phase: the counters are the main thread's processor time
+// in each, in microseconds (`device` is the driver's work on the list: its vertices shaded and its
+// triangles sorted into tiles), and `rasteriser_wait` the real time spent waiting for the pixels.
+void ScenePhases(benchmark::State& state) {
+  Stage stage;
+  MovingSprites sprites(stage);
+  FrameBuilder builder;
+  gpu::Device& device = *gpu::Device::Current();
+  auto frame = [&](Phases& phases) {
+    phases.Begin();
+    sprites.Move();
+    phases.End("move");
+    stage.loop.Simulate(Time::FrameSeconds);
+    phases.End("frame_loop");
+    const DrawList& list = builder.BuildFrame(device.MapBuffers());
+    phases.End("build");
+    device.Play(list);
+    phases.End("device");
+    phases.Finish("rasteriser_wait");
+    stage.loop.Finish();
+    phases.End("frame_loop");
+  };
+  Phases warmUp;
+  frame(warmUp);
+  Phases phases(&state);
+  int64_t inFrames = 0;
+  for (auto _ : state) {
+    int64_t before = HeapAllocations();
+    frame(phases);
+    inFrames += HeapAllocations() - before;
+  }
+  state.counters["allocations"] = static_cast<double>(inFrames);
+}
+
 // The texture and the default program of the engine, set up by hand, for quads in pixels.
 struct BareStage {
   BareStage() {
@@ -223,34 +313,62 @@ void BareSprites(benchmark::State& state) {
 }
 
 // The same quads as four vertices each, drawn by index in calls as short as the engine's.
-void BareIndexedSprites(benchmark::State& state) {
-  BareStage stage;
-  std::vector<Vec4> vertices;
-  std::vector<uint32_t> indices;
-  for (Vec2 place : Scatter(SpriteCount, SpritePixels)) {
-    auto first = static_cast<uint32_t>(vertices.size());
-    for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-      vertices.emplace_back(place + (uv - 0.5f) * float{SpritePixels}, uv);
+struct IndexedQuads {
+  explicit IndexedQuads(BareStage& stage) {
+    std::vector<Vec4> vertices;
+    std::vector<uint32_t> indices;
+    for (Vec2 place : Scatter(SpriteCount, SpritePixels)) {
+      auto first = static_cast<uint32_t>(vertices.size());
+      for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        vertices.emplace_back(place + (uv - 0.5f) * float{SpritePixels}, uv);
+      }
+      for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     }
-    for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    stage.Send(vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+                 GL_STATIC_DRAW);
+    count = indices.size();
   }
-  stage.Send(vertices);
-  gpu::GlBuffer indexBuffer;
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
-               GL_STATIC_DRAW);
 
-  constexpr size_t PerCall = 1020;
-  auto draw = [&] {
+  void Draw() const {
+    constexpr size_t PerCall = 1020;
     glClear(GL_COLOR_BUFFER_BIT);
-    for (size_t first = 0; first < indices.size(); first += PerCall) {
-      glDrawElements(GL_TRIANGLES, std::min(PerCall, indices.size() - first), GL_UNSIGNED_INT,
+    for (size_t first = 0; first < count; first += PerCall) {
+      glDrawElements(GL_TRIANGLES, std::min(PerCall, count - first), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(first * sizeof(uint32_t)));
     }
+  }
+
+  gpu::GlBuffer indexBuffer;
+  size_t count = 0;
+};
+
+void BareIndexedSprites(benchmark::State& state) {
+  BareStage stage;
+  IndexedQuads quads(stage);
+  auto draw = [&] {
+    quads.Draw();
     glFinish();
   };
   draw();
   for (auto _ : state) draw();
+}
+
+// Its frames as `Sprites/scene_phases` counts them, for the device's share of each.
+void BareIndexedPhases(benchmark::State& state) {
+  BareStage stage;
+  IndexedQuads quads(stage);
+  auto frame = [&](Phases& phases) {
+    phases.Begin();
+    quads.Draw();
+    phases.End("device");
+    phases.Finish("rasteriser_wait");
+  };
+  Phases warmUp;
+  frame(warmUp);
+  Phases phases(&state);
+  for (auto _ : state) frame(phases);
 }
 
 // An opaque sky, three wide layers of half the screen each, and forty turned round props.
@@ -334,10 +452,12 @@ BENCHMARK(SceneMainThread)
     ->Name("Sprites/scene_main_thread")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScenePhases)->Name("Sprites/scene_phases")->Apply(TimeWholeFrames);
 BENCHMARK(BareSprites<0>)->Name("Sprites/bare")->Apply(TimeWholeFrames);
 // As many vertices as the engine puts in one call.
 BENCHMARK(BareSprites<1020>)->Name("Sprites/bare_short_calls")->Apply(TimeWholeFrames);
 BENCHMARK(BareIndexedSprites)->Name("Sprites/bare_indexed")->Apply(TimeWholeFrames);
+BENCHMARK(BareIndexedPhases)->Name("Sprites/bare_indexed_phases")->Apply(TimeWholeFrames);
 BENCHMARK(LayeredScene)->Name("Sprites/layers")->Apply(TimeWholeFrames);
 BENCHMARK(TextAndParticles)->Name("Sprites/text_and_particles")->Apply(TimeWholeFrames);
 
