@@ -151,6 +151,45 @@ TEST_F(PlanesRocketWorkshopTest, LeavingPutsThePartsBackAndComingBackStartsAgain
   EXPECT_TRUE(Shown("Bases/RedBase"));
 }
 
+// The tray's part shows faintly where it will go: one outline for a stacked part, two for the
+// wings, none once the rocket is whole or the workshop is left.
+TEST_F(PlanesRocketWorkshopTest, OutlinesShowWhereTheNextPartGoes) {
+  SceneObject& first = Get("SlotGhosts/First");
+  SceneObject& second = Get("SlotGhosts/Second");
+  auto sprite = [](SceneObject& object) {
+    return object.GetComponent<SpriteRenderer>()->GetSprite();
+  };
+  Step();
+  EXPECT_TRUE(first.IsActive());
+  EXPECT_FALSE(second.IsActive());
+  EXPECT_THAT(Vec2(first.Position()), IsNear(Vec2(Get("JetSlot").Position()), 0.01f));
+  EXPECT_EQ(sprite(first), sprite(Get("Jets/RedJet")));
+
+  DragAway("Jets/RedJet");
+  Step();
+  EXPECT_THAT(Vec2(first.Position()), IsNear(Vec2(Get("RedJet/BaseSlot").Position()), 0.01f));
+  EXPECT_EQ(sprite(first), sprite(Get("Bases/RedBase")));
+
+  DragAway("Bases/RedBase");
+  Step();
+  ASSERT_TRUE(second.IsActive());
+  EXPECT_THAT(Vec2(first.Position()), IsNear(Vec2(Get("RedBase/LeftWingSlot").Position()), 0.01f));
+  EXPECT_THAT(Vec2(second.Position()),
+              IsNear(Vec2(Get("RedBase/RightWingSlot").Position()), 0.01f));
+
+  DragAway("Wings/RedWing");
+  DragAway("Antennas/RedAntenna");
+  Step();
+  EXPECT_FALSE(first.IsActive()) << "the rocket is whole";
+  EXPECT_FALSE(second.IsActive());
+
+  DragAway("RedAntenna");
+  Step();
+  EXPECT_TRUE(first.IsActive()) << "the antenna's place is free again";
+  LeaveZone();
+  EXPECT_FALSE(first.IsActive());
+}
+
 }  // namespace
 
 namespace {
