@@ -408,6 +408,28 @@ namespace {
 
 using namespace Planes;
 
+// Over every block of the world, nothing that takes the plane over reaches into a workshop's zone:
+// a plane thrown up by a whale's spout, say, would land in a workshop it never flew to.
+TEST_F(PlanesWorkshopTest, NoOtherPlaceReachesIntoAWorkshop) {
+  for (std::string_view block : {"PlaneIsland", "PlaneStretch"}) {
+    SCOPED_TRACE(block);
+    LoadYaml("- {name: Block, template: " + std::string(block) + "}\n");
+    Step();
+    const auto zones = Get("Block").GetComponentsInChildren<MiniGameController>();
+    ASSERT_FALSE(zones.empty());
+    for (const Ref<MiniGameController>& zone : zones) {
+      const Bounds area = zone->GetComponent<Collider>()->WorldBounds();
+      for (const Ref<Collider>& other : Get("Block").GetComponentsInChildren<Collider>()) {
+        if (!other->IsTrigger() || other->Object().IsInside(zone->Object()) ||
+            &other->Object() == &zone->Object())
+          continue;
+        EXPECT_FALSE(area.Intersects(other->WorldBounds()))
+            << other->Object().Path() << " reaches into " << zone->Object().Path();
+      }
+    }
+  }
+}
+
 class PlanesWorkshopZoneTest : public EngineTest {
  protected:
   PlanesWorkshopZoneTest() { UseBuiltContent(); }
