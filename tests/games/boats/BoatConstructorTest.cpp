@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "SailingTest.h"
 #include "engine/render/view/Camera.h"
 #include "games/boats/activities/constructor/ConstuctorManager.h"
 #include "games/boats/activities/constructor/SpeechBubble.h"
@@ -13,12 +14,12 @@ namespace {
 
 using namespace Boats;
 
-// The island as the voyage has it, opened.
-class BoatConstructorTest : public EngineTest {
+// The island as the voyage has it, opened, with the child's boat moored at its landing.
+class BoatConstructorTest : public SailingTest {
  protected:
   void SetUp() override {
     UseBuiltContent();
-    LoadYaml(R"(
+    Sail(R"(
 - name: Camera
   tag: MainCamera
   position: [-1, 1.5, -10]
@@ -33,7 +34,10 @@ class BoatConstructorTest : public EngineTest {
     Get<Island>("Isle").Open();
     Step(2);
   }
-  void TearDown() override { IslandShared::opened = {}; }
+  void TearDown() override {
+    IslandShared::opened = {};
+    SailingTest::TearDown();
+  }
 
   static ConstuctorManager& Manager() { return *ConstuctorManager::instance; }
   static DragShipSide& Part(std::string_view path) {
@@ -101,6 +105,7 @@ TEST_F(BoatConstructorTest, TappedBeforeThereIsABoatTheFoxStaysAndAfterHeBoardsA
   EXPECT_FALSE(Manager().jumping);
   EXPECT_EQ(fox.Parent().Get(), &Get("Isle/Activity")) << "no boat to board";
 
+  SceneObject& boat = Part("Bodies/Shelf1/Boat").Object();
   TapPart(Part("Bodies/Shelf1/Boat"));
   RunFor(1.6f);
   drag.TouchClick({}, 3);
@@ -110,9 +115,11 @@ TEST_F(BoatConstructorTest, TappedBeforeThereIsABoatTheFoxStaysAndAfterHeBoardsA
   EXPECT_FALSE(Manager().jumping);
   EXPECT_TRUE(Manager().isOnBoat);
   EXPECT_FALSE(IslandShared::opened) << "the island closes";
-  SceneObject& boat = Get("Boat");
   EXPECT_FALSE(boat.Parent()) << "the boat has left the island";
   EXPECT_EQ(fox.Parent().Get(), &boat);
+  // Behind the closing flash it comes down onto the sea beside the child's boat, in view.
+  EXPECT_NEAR(boat.Position().x, BoatDrag::Current()->Object().Position().x + 5, 1e-3);
+  EXPECT_NEAR(boat.Position().y, 2, 1e-3);
   const float x = boat.Position().x;
   RunFor(2.9f);
   EXPECT_NEAR(boat.Position().x, x, 1e-3) << "it waits 3 s";

@@ -151,6 +151,45 @@ TEST_F(PlanesRocketWorkshopTest, LeavingPutsThePartsBackAndComingBackStartsAgain
   EXPECT_TRUE(Shown("Bases/RedBase"));
 }
 
+// The tray's part shows faintly where it will go: one outline for a stacked part, two for the
+// wings, none once the rocket is whole or the workshop is left.
+TEST_F(PlanesRocketWorkshopTest, OutlinesShowWhereTheNextPartGoes) {
+  SceneObject& first = Get("SlotGhosts/First");
+  SceneObject& second = Get("SlotGhosts/Second");
+  auto sprite = [](SceneObject& object) {
+    return object.GetComponent<SpriteRenderer>()->GetSprite();
+  };
+  Step();
+  EXPECT_TRUE(first.IsActive());
+  EXPECT_FALSE(second.IsActive());
+  EXPECT_THAT(Vec2(first.Position()), IsNear(Vec2(Get("JetSlot").Position()), 0.01f));
+  EXPECT_EQ(sprite(first), sprite(Get("Jets/RedJet")));
+
+  DragAway("Jets/RedJet");
+  Step();
+  EXPECT_THAT(Vec2(first.Position()), IsNear(Vec2(Get("RedJet/BaseSlot").Position()), 0.01f));
+  EXPECT_EQ(sprite(first), sprite(Get("Bases/RedBase")));
+
+  DragAway("Bases/RedBase");
+  Step();
+  ASSERT_TRUE(second.IsActive());
+  EXPECT_THAT(Vec2(first.Position()), IsNear(Vec2(Get("RedBase/LeftWingSlot").Position()), 0.01f));
+  EXPECT_THAT(Vec2(second.Position()),
+              IsNear(Vec2(Get("RedBase/RightWingSlot").Position()), 0.01f));
+
+  DragAway("Wings/RedWing");
+  DragAway("Antennas/RedAntenna");
+  Step();
+  EXPECT_FALSE(first.IsActive()) << "the rocket is whole";
+  EXPECT_FALSE(second.IsActive());
+
+  DragAway("RedAntenna");
+  Step();
+  EXPECT_TRUE(first.IsActive()) << "the antenna's place is free again";
+  LeaveZone();
+  EXPECT_FALSE(first.IsActive());
+}
+
 }  // namespace
 
 namespace {
@@ -368,6 +407,28 @@ TEST_F(PlanesBridgeCraneTest, LeavingWhileAPartGlidesInStopsIt) {
 namespace {
 
 using namespace Planes;
+
+// Over every block of the world, nothing that takes the plane over reaches into a workshop's zone:
+// a plane thrown up by a whale's spout, say, would land in a workshop it never flew to.
+TEST_F(PlanesWorkshopTest, NoOtherPlaceReachesIntoAWorkshop) {
+  for (std::string_view block : {"PlaneIsland", "PlaneStretch"}) {
+    SCOPED_TRACE(block);
+    LoadYaml("- {name: Block, template: " + std::string(block) + "}\n");
+    Step();
+    const auto zones = Get("Block").GetComponentsInChildren<MiniGameController>();
+    ASSERT_FALSE(zones.empty());
+    for (const Ref<MiniGameController>& zone : zones) {
+      const Bounds area = zone->GetComponent<Collider>()->WorldBounds();
+      for (const Ref<Collider>& other : Get("Block").GetComponentsInChildren<Collider>()) {
+        if (!other->IsTrigger() || other->Object().IsInside(zone->Object()) ||
+            &other->Object() == &zone->Object())
+          continue;
+        EXPECT_FALSE(area.Intersects(other->WorldBounds()))
+            << other->Object().Path() << " reaches into " << zone->Object().Path();
+      }
+    }
+  }
+}
 
 class PlanesWorkshopZoneTest : public EngineTest {
  protected:

@@ -10,8 +10,12 @@ void BoatDetection::OnCreate() {
 }
 
 bool BoatDetection::IsActiveBoat(Collider& other) {
-  _boat = other.Object().GetComponent<BoatDrag>();
-  return _boat && _boat == BoatDrag::Current() && !Vehicles::SwitchScene::BackButtonSelected;
+  // Told of every collider that stays in it at every step: the voyage's boat is recognised by its
+  // object, with no search of the other's components.
+  const Ref<BoatDragShared>& current = BoatDragShared::instance;
+  const bool voyages = current && &current->AsComponent().Object() == &other.Object();
+  _boat = voyages ? Ref<BoatDrag>(BoatDrag::Current()) : Ref<BoatDrag>();
+  return _boat && !Vehicles::SwitchScene::BackButtonSelected;
 }
 
 void OnBoatDetected::OnCreate() {

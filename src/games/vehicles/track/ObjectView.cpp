@@ -1,8 +1,24 @@
 #include "games/vehicles/track/ObjectView.h"
 
 #include "engine/render/view/Camera.h"
+#include "engine/tasks/Time.h"
 
 namespace Vehicles::Reusable {
+
+namespace {
+
+// The main camera, looked for once a frame: every object of a long track asks at every step.
+Camera* MainCamera() {
+  static Ref<Camera> camera;
+  static int64_t frame = -1;
+  if (frame != Time::Frame() || !camera) {
+    frame = Time::Frame();
+    camera = Camera::Main();
+  }
+  return camera.Get();
+}
+
+}  // namespace
 
 void ObjectView::OnCreate() {
   _renderer = GetComponent<Renderer>();
@@ -23,7 +39,7 @@ void ObjectView::OnPhysicsStep() {
 }
 
 bool ObjectView::CheckActive() const {
-  Ref<Camera> camera = Camera::Main();
+  Camera* camera = MainCamera();
   if (!camera) return false;
   float middle = camera->Object().Position().x, reach = viewWidth + width;
   float at = Object().Position().x;

@@ -43,6 +43,7 @@ void ConstuctorManager::OnCreate() { instance = Ref<ConstuctorManager>(this); }
 
 void ConstuctorManager::OnDestroy() {
   if (instance.Get() == this) instance = {};
+  if (_closingIsland) _closingIsland->OnClose().Remove(_onIslandClosed);
 }
 
 void ConstuctorManager::OnFirstFrame() {
@@ -212,7 +213,12 @@ void ConstuctorManager::IslandClose() {
     boat->SetParent({});
     if (hero) hero->SetParent(boat);
   }
-  if (Ref<Island> island = Object().GetComponentInParent<Island>(Search::All)) island->Close();
+  if (Ref<Island> island = Object().GetComponentInParent<Island>(Search::All)) {
+    if (_closingIsland) _closingIsland->OnClose().Remove(_onIslandClosed);
+    _closingIsland = island;
+    _onIslandClosed = island->OnClose().Add(this, [this] { PutBesideTheBoat(); });
+    island->Close();
+  }
   if (_heroAnimator && _heroAnimator->HasParameter("IsOnBoat"))
     _heroAnimator->SetBool("IsOnBoat", true);
   Input::SetMultiTouchEnabled(true);
@@ -220,6 +226,17 @@ void ConstuctorManager::IslandClose() {
   PlayRandomHeroFunAnimation();
   _myTween.Kill();
   _myTween = Tweens::DelayedCall(_waitForMove, this, [this] { _goToRight = true; });
+}
+
+void ConstuctorManager::PutBesideTheBoat() {
+  if (_closingIsland) _closingIsland->OnClose().Remove(_onIslandClosed);
+  _closingIsland = {};
+  BoatDrag* boat = BoatDrag::Current();
+  if (!_boatMove || !boat) return;
+  SceneObject& sailing = _boatMove->Object();
+  float y = sailing.Position().y;
+  if (BoatFloat::instance && BoatFloat::instance->water) y = BoatFloat::instance->water->Level();
+  sailing.SetPosition({boat->Object().Position().x + _besideDistance, y, 0});
 }
 
 void ConstuctorManager::PlayRandomHeroFunAnimation() {

@@ -19,6 +19,7 @@ namespace Boats {
 
 class DragShipSide;
 class FoxBoatMove;
+class Island;
 class SpeechBubble;
 
 enum class PartType { Body, Mast, Upgrades, Propellers, None };
@@ -80,12 +81,20 @@ class ConstuctorManager : public Component {
   void PlaySound();
   void MoveConveyorTo(float x, Callback<> onArrival);
   Ref<Animator> IslandAnimator() const;
+  // Behind the island's closing flash: the new boat comes down onto the sea beside the child's
+  // boat, where the view that follows the child's boat shows it whole at any screen shape.
+  void PutBesideTheBoat();
 
   Ref<Animator> _heroAnimator;
   bool _goToRight = false;
   int _counter = 0;
   float _waitForMove = 3, _baseScale = 0.8f, _moveDepartmentTime = 1;
+  // From the child's boat to the new one, in world units along x: clear of the child's boat and
+  // inside a 4:3 view.
+  float _besideDistance = 5;
   Ref<FoxBoatMove> _boatMove;
+  Ref<Island> _closingIsland;
+  ListenerId _onIslandClosed{};
   float _offSet = 25.31f;
   Tween _myTween, _conveyorTween;
 
@@ -94,7 +103,7 @@ class ConstuctorManager : public Component {
                           constructMastPosition, propellerPosition, propellerBigPosition, upgrades,
                           (_waitForMove, AtLeast(0)), _initOffSetOfConveer, _offSetToChangeConveer,
                           _baseScale, (_moveDepartmentTime, AtLeast(0)), _bodyPosition,
-                          _mastPosition, _propellersPosition, _upgradesPosition),
+                          _mastPosition, _propellersPosition, _upgradesPosition, _besideDistance),
                    Operations(ResetConveer, OnOpenReseter, Next, IslandClose,
                               PlayRandomHeroFunAnimation));
 };

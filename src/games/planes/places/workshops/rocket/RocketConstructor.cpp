@@ -1,5 +1,8 @@
 #include "games/planes/places/workshops/rocket/RocketConstructor.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/physics/touch/GestureTrigger.h"
 #include "engine/tween/Tweens.h"
 #include "games/planes/camera/PlaneCamera.h"
@@ -214,6 +217,23 @@ void SpawnController::OnDestroy() {
   }
 }
 
+const std::vector<Ref<SceneObject>>& SpawnController::Tray(PartType which) const {
+  static const std::vector<Ref<SceneObject>> none;
+  switch (which) {
+    case PartType::Jet:
+      return jets;
+    case PartType::Base:
+      return bases;
+    case PartType::Wing:
+      return wings;
+    case PartType::Antenna:
+      return antenns;
+    case PartType::All:
+      return none;
+  }
+  return none;
+}
+
 void SpawnController::GameStarted() { SetArrayState(jets, 1, _scaleDuration); }
 
 void SpawnController::ResetSpawn() { _currentArrayIndex = 0; }
@@ -255,6 +275,46 @@ void SpawnController::ShowParts(bool movedToRocket) {
   _currentArrayIndex += movedToRocket ? 1 : -1;
   if (_currentArrayIndex >= 0 && _currentArrayIndex <= 3) {
     ChangeArrayState(static_cast<PartType>(_currentArrayIndex), 1, _scaleDuration);
+  }
+}
+
+// The outlines of the slots ------------------------------------------------------------------
+
+void RocketSlotGhosts::Hide() {
+  for (const Ref<SpriteRenderer>& ghost : _ghosts) {
+    if (ghost && ghost->Object().IsActiveSelf()) ghost->Object().SetActive(false);
+  }
+}
+
+void RocketSlotGhosts::OnFrame() {
+  Ref<RocketConstructorBehaviour> workshop = RocketConstructorBehaviour::Of(*this);
+  Ref<MainRocket> rocket = workshop ? workshop->Rocket() : Ref<MainRocket>();
+  Ref<SpawnController> spawn = workshop ? workshop->Spawn() : Ref<SpawnController>();
+  const int index = spawn ? spawn->CurrentArrayIndex() : -1;
+  if (!workshop || !workshop->GameStarted() || !rocket || index < 0 || index > 3) return Hide();
+  const auto which = static_cast<PartType>(index);
+  const std::vector<Ref<SceneObject>>& tray = spawn->Tray(which);
+  Ref<SpriteRenderer> look;
+  for (const Ref<SceneObject>& part : tray) {
+    if (part && (look = part->GetComponent<SpriteRenderer>())) break;
+  }
+  if (!look) return Hide();
+
+  const Slots& slots = rocket->RocketTargetPositions();
+  const bool pair = which == PartType::Wing;
+  const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(Time::Now()) * 2 *
+                                            std::numbers::pi_v<float> / PulseSeconds);
+  for (size_t i = 0; i < _ghosts.size(); ++i) {
+    const Ref<SpriteRenderer>& ghost = _ghosts[i];
+    if (!ghost) continue;
+    const bool shown = i == 0 || (pair && i == 1);
+    if (ghost->Object().IsActiveSelf() != shown) ghost->Object().SetActive(shown);
+    if (!shown) continue;
+    const Vec2 at = pair ? slots[i + 1] : slots[0];
+    ghost->Object().SetPosition({at.x, at.y, 0});
+    if (ghost->GetSprite() != look->GetSprite()) ghost->SetSprite(look->GetSprite());
+    if (ghost->Size() != look->Size()) ghost->SetSize(look->Size());
+    ghost->SetAlpha(_minAlpha + (_maxAlpha - _minAlpha) * wave);
   }
 }
 

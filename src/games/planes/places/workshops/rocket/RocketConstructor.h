@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
 namespace Planes::RocketConstructor {
@@ -103,6 +104,8 @@ class SpawnController : public Component {
   static inline Ref<SpawnController> instance;
 
   int CurrentArrayIndex() const { return _currentArrayIndex; }
+  // The parts of the tray of that kind; none for `All`.
+  const std::vector<Ref<SceneObject>>& Tray(PartType which) const;
 
   void ShowParts(bool movedToRocket);
   void ChangeArrayState(PartType which, float endScale, float duration);
@@ -127,6 +130,24 @@ class SpawnController : public Component {
   ENGINE_COMPONENT(SpawnController, Component,
                    Fields(mainRocket, positions, jets, bases, wings, antenns, disableColliders,
                           enableColliders));
+};
+
+// Faint, breathing outlines of the tray's part where it will go on the rocket (both wings for the
+// wings' tray), so that a child sees where to bring it. They show while the workshop is started
+// and a tray is shown, and follow the slots as parts come and go.
+class RocketSlotGhosts : public Component {
+ private:
+  void OnFrame() override;
+  void Hide();
+
+  static constexpr float PulseSeconds = 1.2f;
+
+  // [0] for the stacked parts and the first wing, [1] for the second wing.
+  std::vector<Ref<SpriteRenderer>> _ghosts;
+  float _minAlpha = 0.25f, _maxAlpha = 0.55f;
+
+  ENGINE_COMPONENT(RocketSlotGhosts, Component,
+                   Fields(_ghosts, (_minAlpha, AtLeast(0)), (_maxAlpha, AtLeast(0))));
 };
 
 // A part in a tray. It carries a drag and a collider beside it.
