@@ -3,27 +3,13 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "games/cars/race/DraggableObjects.h"
 
 namespace Cars {
 
 struct EndOfRace {
   // Raised when the car first reaches the finish, once the race has taken the car over.
   static inline Event<> DisableComponents;
-};
-
-// Whether an object of the track is being dragged.
-class DraggableObjects : public Component {
- public:
-  static inline Ref<DraggableObjects> instance;
-  bool isDragging = false;
-
- private:
-  void OnCreate() override { instance = this; }
-  void OnDestroy() override {
-    if (instance && &*instance == this) instance = {};
-  }
-
-  ENGINE_COMPONENT(DraggableObjects, Component, Fields(isDragging));
 };
 
 // Sets the kept car up for the track when the track starts: it drives, stands at the spawn point,
