@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/Assets.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
@@ -323,16 +322,6 @@ Task<> CarAnimationBool::CheckSpeed() {
     }
     co_await engine::Seconds(CheckSeconds);
   }
-}
-
-// --- AlternativeIcons ---
-
-std::shared_ptr<AlternativeIcons> AlternativeIcons::Instance() {
-  static std::weak_ptr<AlternativeIcons> cached;
-  if (auto icons = cached.lock()) return icons;
-  auto icons = Assets::TryLoad<AlternativeIcons>("AlternativeIcons");
-  cached = icons;
-  return icons;
 }
 
 }  // namespace Cars

@@ -260,18 +260,4 @@ class CarAnimationBool : public Component {
                    Operations(EnableAnimator, DisableAnimation));
 };
 
-enum class AlternativeIconsNames { Alter1 = 1, Alter2 = 2, Alter3 = 4, Original = 8 };
-
-// The app's other icons. This platform has none to switch to, so asking changes nothing.
-class AlternativeIcons : public ConfigAsset {
- public:
-  AlternativeIconsNames icons = AlternativeIconsNames::Original;
-
-  // The asset "AlternativeIcons", loaded once; none when the app has no such asset.
-  static std::shared_ptr<AlternativeIcons> Instance();
-  void ChangeIcon(AlternativeIconsNames iconName) {}
-
-  ENGINE_TYPE(AlternativeIcons, ConfigAsset, Fields(icons));
-};
-
 }  // namespace Cars

@@ -12,7 +12,7 @@ namespace Cars {
 
 namespace {
 
-constexpr std::string_view DragableTag = "Dragable";
+const DeclaredTag DragableTag("Dragable");
 
 void SetCarInteractive(bool interactive) {
   if (Ref<CarWheel> car = CarWheel::instance) car->isInteractive = interactive;
@@ -65,7 +65,7 @@ void DraggableObjects::StartDrag(Vec2 at) {
   // The loose thing under the finger, even where the road lies nearer in the list.
   for (const Ref<Collider>& collider : engine::Physics::OverlapPointAll(at)) {
     SceneObject& object = collider->Object();
-    if (object.Tag() != DragableTag) continue;
+    if (object.Tag() != DragableTag.name) continue;
     Ref<Body> body = collider->GetBody();
     if (!body) continue;
     body->SetContinuous(true);

@@ -1,0 +1,325 @@
+#include "games/cars/race/TrackProps.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/particles/ParticleSystem.h"
+#include "games/cars/car/CarWheel.h"
+#include "games/cars/garage/Wheels.h"
+#include "games/cars/race/DraggableObjects.h"
+#include "games/cars/race/RaceController.h"
+#include "games/cars/scenes/ScenesManager.h"
+#include "shell/services/scenes/GlobalSceneManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Cars;
+
+// A car of the game's tag and layer, without gravity, that drives in from the left at a speed.
+constexpr std::string_view Car = R"(
+- name: Car
+  tag: Car
+  layer: Cars
+  position: [{x}, 0]
+  components:
+    - Body: {{gravityScale: 0, velocity: [{vx}, 0]}}
+    - BoxCollider: {{size: [2, 1]}}
+    - CarWheel
+)";
+
+class TrackPropsTest : public EngineTest {
+ protected:
+  TrackPropsTest() {
+    UseBuiltContent();
+    engine::Audio::Started().Add(this,
+                                 [this](const AudioClip& clip) { heard.push_back(clip.Name()); });
+  }
+  ~TrackPropsTest() override { engine::Audio::Started().RemoveAllOf(this); }
+
+  void Scene(std::string_view props, float carX, float carVx, std::string name = "City") {
+    LoadYaml(fmt::format("- {{name: Hub, components: [ScenesManager]}}\n"
+                         "- {{name: Sounds, components: [AudioSource, Cars.SoundsPlayer]}}\n") +
+                 std::string(props) +
+                 fmt::format(fmt::runtime(Car), fmt::arg("x", carX), fmt::arg("vx", carVx)),
+             std::move(name));
+    heard.clear();
+  }
+  Body& CarBody() { return Get<Body>("Car"); }
+  int Heard(std::string_view clip) const { return std::ranges::count(heard, clip); }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(TrackPropsTest, AStarIsCaughtOnceWithItsSoundAndBurstAndGoesThreeSecondsLater) {
+  Scene("- {template: cars/trackprops/Star, name: Star, position: [0, 0]}", -3, 6);
+  RunFor(1);
+  auto& star = Get<Cars::Track::StarOnRoad>("Star");
+  EXPECT_TRUE(star.IsCatched());
+  EXPECT_TRUE(Get<engine::ParticleSystem>("Star/Burst").IsPlaying());
+  EXPECT_EQ(Heard("star"), 1);
+
+  // Back through it: nothing more.
+  CarBody().SetVelocity({-6, 0});
+  RunFor(1);
+  EXPECT_EQ(Heard("star"), 1);
+  RunFor(1.5f);
+  EXPECT_FALSE(Exists("Star"));
+}
+
+TEST_F(TrackPropsTest, AStarSwitchedOffAndOnWithItsPieceRocksAgain) {
+  Scene("- {name: Piece, children: [{template: cars/trackprops/Star, name: Star}]}", -30, 0);
+  Step(2);
+  SceneObject& art = Get("Piece/Star/Art");
+  EXPECT_TRUE(Tweens::IsTweening(art));
+  Get("Piece").SetActive(false);
+  EXPECT_FALSE(Tweens::IsTweening(art));
+  Get("Piece").SetActive(true);
+  Step();
+  EXPECT_TRUE(Tweens::IsTweening(art));
+  float angle = art.LocalAngles().z;
+  RunFor(0.3f);
+  EXPECT_NE(art.LocalAngles().z, angle) << "it rocks";
+}
+
+TEST_F(TrackPropsTest, ASpeedPadPushesOnlyACarGoingForwardAndThenRestsASecond) {
+  const struct {
+    float vx;
+    bool pushed;
+  } cases[] = {{4, true}, {-4, false}};
+  for (auto c : cases) {
+    Scene("- {template: cars/trackprops/SpeedPad, name: Pad}", c.vx > 0 ? -2.5f : 2.5f, c.vx);
+    RunFor(0.4f);
+    auto& pad = Get<SpeedUps>("Pad");
+    EXPECT_FALSE(pad.CanSpeed()) << c.vx;
+    EXPECT_EQ(std::abs(CarBody().Velocity().x) > std::abs(c.vx) + 1, c.pushed) << c.vx;
+    EXPECT_EQ(Heard("boost"), c.pushed ? 1 : 0) << c.vx;
+    RunFor(0.9f);
+    EXPECT_TRUE(pad.CanSpeed()) << c.vx;
+  }
+}
+
+TEST_F(TrackPropsTest, APennantSwingsTheWayTheCarGoesAndFluttersBackToRest) {
+  const struct {
+    float vx, toward;
+  } cases[] = {{5, 1}, {-5, 0}};
+  for (auto c : cases) {
+    Scene("- {template: cars/trackprops/Pennant, name: Flag}", c.vx < 0 ? 1.3f : -0.2f, c.vx);
+    auto& flag = Get<CurveFlags>("Flag");
+    float farthest = 0.5f;
+    for (int i = 0; i < 27; ++i) {
+      Step();
+      if (std::abs(flag.Value() - 0.5f) > std::abs(farthest - 0.5f)) farthest = flag.Value();
+    }
+    EXPECT_NEAR(farthest, c.toward, 0.02f) << c.vx;
+    EXPECT_EQ(Heard("flap"), 1);
+    int crossings = 0;
+    bool above = flag.Value() > 0.5f;
+    for (int i = 0; i < 180; ++i) {
+      Step();
+      if (std::abs(flag.Value() - 0.5f) > 1e-3 && (flag.Value() > 0.5f) != above) {
+        above = !above;
+        ++crossings;
+      }
+    }
+    EXPECT_NEAR(flag.Value(), 0.5f, 1e-3) << c.vx;
+    EXPECT_NEAR(Get<engine::Animator>("Flag").GetFloat("value"), 0.5f, 1e-3);
+    EXPECT_GT(crossings, 4) << "it flutters, " << c.vx;
+  }
+}
+
+TEST_F(TrackPropsTest, AKnockedObstacleLeavesItsPieceFliesOffAndGoesOnceFallen) {
+  Scene(R"(
+- name: Piece
+  children:
+    - {template: cars/trackprops/Crate, name: Crate, position: [0, 0]}
+- {name: Floor, position: [0, -0.65], components: [BoxCollider: {size: [100, 0.1]}]}
+)",
+        -3, 8);
+  RunFor(0.6f);
+  SceneObject& crate = Get("Crate");
+  EXPECT_TRUE(crate.GetComponent<CollisionObject>()->Collided());
+  EXPECT_EQ(crate.Parent(), nullptr);
+  EXPECT_GT(crate.GetComponent<Body>()->Velocity().x, 8) << "the car's speed as an impulse";
+  EXPECT_EQ(Heard("knock"), 1);
+
+  Ref<SceneObject> kept = crate;
+  crate.GetComponent<Body>()->SetType(engine::BodyType::Kinematic);
+  crate.SetPosition({0, -60, 0});
+  RunFor(3.1f);
+  EXPECT_FALSE(kept);
+}
+
+TEST_F(TrackPropsTest, AtTheFinishTheCarPassesThroughEveryObstacle) {
+  Scene(R"(
+- {name: Crate, components: [Body: {type: Kinematic}, BoxCollider: {size: [1, 1]}, CollisionObject]}
+)",
+        -4, 6);
+  Step();
+  EndOfRace::DisableComponents();
+  RunFor(1.2f);
+  EXPECT_FALSE(Get<CollisionObject>("Crate").Collided());
+  EXPECT_GT(CarBody().Object().Position().x, 1);
+}
+
+TEST_F(TrackPropsTest, BumpsOfSeveralWheelsWithinTheGapPlayOnce) {
+  Scene(R"(
+- name: Gravel
+  components:
+    - BoxCollider: {size: [20, 1]}
+    - Vehicles.Sound: {clips: [cars/trackprops/bump1, cars/trackprops/bump2]}
+    - OffRoadSound
+- {name: FrontWheel, position: [0, 1.2], components: [Body: {velocity: [0, -6], gravityScale: 0}, CircleCollider: {radius: 0.4}]}
+- {name: RearWheel, position: [2, 1.35], components: [Body: {velocity: [0, -6], gravityScale: 0}, CircleCollider: {radius: 0.4}]}
+- {name: Late, position: [4, 4.2], components: [Body: {velocity: [0, -6], gravityScale: 0}, CircleCollider: {radius: 0.4}]}
+- {name: LateWheel, position: [6, 4.2], components: [Body: {velocity: [0, -6], gravityScale: 0}, CircleCollider: {radius: 0.4}]}
+)",
+        -30, 0);
+  RunFor(0.3f);
+  EXPECT_EQ(Heard("bump1") + Heard("bump2"), 1);
+  RunFor(0.5f);
+  EXPECT_EQ(Heard("bump1") + Heard("bump2"), 2)
+      << "a wheel after the gap; what is not a wheel never bumps";
+}
+
+TEST_F(TrackPropsTest, RoughGroundPullsOnlyWheelsDown) {
+  Scene(R"(
+- {name: Rough, components: [BoxCollider: {trigger: true, size: [20, 4]}, OffRoad: {forceDown: -30}]}
+- {name: RearWheel, components: [Body: {gravityScale: 0, mass: 1}, CircleCollider: {radius: 0.4}, WheelDropCell]}
+- {name: Ball, position: [3, 0], components: [Body: {gravityScale: 0, mass: 1}, CircleCollider: {radius: 0.4}]}
+)",
+        -30, 0);
+  RunFor(0.5f);
+  EXPECT_LT(Get<Body>("RearWheel").Velocity().y, -5);
+  EXPECT_EQ(Get<Body>("Ball").Velocity().y, 0);
+}
+
+TEST_F(TrackPropsTest, TheGhostCarsLooksFollowItsSpeed) {
+  Scene(R"(
+- name: Ghost
+  components:
+    - Body: {gravityScale: 0}
+    - Animator: {machine: {parameters: {EyeBlink: bool, IsMoving: bool, IsFast: bool}, states: {Rest: {}}}}
+    - GhostCar
+)",
+        -30, 0);
+  ScenesManager::OnTrackLoaded();
+  auto& animator = Get<engine::Animator>("Ghost");
+  auto& body = Get<Body>("Ghost");
+  // Each speed in turn, half a second apart: what it looks then.
+  const struct {
+    float speed;
+    bool moving, fast;
+  } steps[] = {{1, false, false}, {10, true, false}, {25, true, true},
+               {10, true, true},  {2.5f, true, true}, {1, false, false}};
+  for (auto s : steps) {
+    body.SetVelocity({-s.speed, 0});
+    RunFor(0.55f);
+    EXPECT_EQ(animator.GetBool("IsMoving"), s.moving) << s.speed;
+    EXPECT_EQ(animator.GetBool("IsFast"), s.fast) << s.speed;
+  }
+}
+
+// Its piece comes on long after the track has loaded.
+TEST_F(TrackPropsTest, AGhostCarSwitchedOnLaterOnTheTrackStillAnimates) {
+  Scene(R"(
+- name: Ghost
+  active: false
+  components:
+    - Body: {gravityScale: 0, velocity: [8, 0]}
+    - Animator: {machine: {parameters: {IsMoving: bool, IsFast: bool}, states: {Rest: {}}}}
+    - GhostCar
+)",
+        -30, 0);
+  ScenesManager::OnTrackLoaded();
+  RunFor(1);
+  Get("Ghost").SetActive(true);
+  RunFor(0.6f);
+  EXPECT_TRUE(Get<engine::Animator>("Ghost").GetBool("IsMoving"));
+}
+
+TEST_F(TrackPropsTest, TheFollowPointRidesWithTheCarAndLeavesItWithTheRace) {
+  LoadYaml(std::string(fmt::format(fmt::runtime(Car), fmt::arg("x", 0), fmt::arg("vx", 0))) +
+               "- {name: Point, position: [-3, 2], components: [FollowPoint]}\n",
+           "City");
+  SceneObject& car = Get("Car");
+  car.KeepAcrossScenes();
+  Step(2);
+  ASSERT_TRUE(FollowPoint::Instance);
+  EXPECT_EQ(Get("Point").Parent(), &car);
+  car.SetPosition({10, 0, 0});
+  EXPECT_NEAR(Get("Point").Position().x, 7, 1e-4);
+
+  LoadYaml("- name: Garage\n", "Garage_Standart");
+  Step();
+  EXPECT_FALSE(FollowPoint::Instance);
+  EXPECT_EQ(car.ChildCount(), 0) << "nothing of the race stays on the car";
+}
+
+// --- Dragging the loose things ---
+
+class DraggableObjectsTest : public TrackPropsTest {
+ protected:
+  void DragScene(std::string_view extra = "") {
+    Scene(fmt::format(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {{orthographic: true, size: 5}}]
+- {{name: Race, components: [DraggableObjects]}}
+- {{name: Box, tag: Dragable, position: [2, 0], components: [Body: {{gravityScale: 0}}, BoxCollider: {{size: [1, 1]}}]}}
+- {{name: Rock, position: [-2, 0], components: [Body: {{gravityScale: 0}}, BoxCollider: {{size: [1, 1]}}]}}
+{}
+)",
+                      extra),
+          0, 0);
+    Step();
+  }
+  static Vec2 ScreenOf(Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); }
+  DraggableObjects& Drag() { return Get<DraggableObjects>("Race"); }
+};
+
+TEST_F(DraggableObjectsTest, ALooseThingFollowsTheFingerAndTheCarDoesNotHearItUntilRelease) {
+  DragScene();
+  Press(ScreenOf({2, 0, 0}));
+  Step();
+  EXPECT_TRUE(Drag().isDragging);
+  EXPECT_FALSE(CarWheel::instance->isInteractive);
+  MoveFinger(ScreenOf({3, 2, 0}));
+  RunFor(1.5f);
+  EXPECT_NEAR(Get("Box").Position().x, 3, 0.3f);
+  EXPECT_NEAR(Get("Box").Position().y, 2, 0.3f);
+  Release(ScreenOf({3, 2, 0}));
+  Step();
+  EXPECT_FALSE(Drag().isDragging);
+  EXPECT_TRUE(CarWheel::instance->isInteractive);
+  EXPECT_FALSE(Get("Box").GetComponent<engine::TargetJoint>());
+}
+
+TEST_F(DraggableObjectsTest, WhatIsNotTaggedStaysAndTheFinishEndsADrag) {
+  DragScene();
+  Press(ScreenOf({-2, 0, 0}));
+  Step();
+  EXPECT_FALSE(Drag().isDragging);
+  Release(ScreenOf({-2, 0, 0}));
+  Step();
+
+  Press(ScreenOf({2, 0, 0}));
+  Step();
+  ASSERT_TRUE(Drag().isDragging);
+  Drag().DisableDragging();
+  Drag().SetEnabled(false);
+  EXPECT_TRUE(CarWheel::instance->isInteractive);
+  Step();
+  EXPECT_FALSE(Get("Box").GetComponent<engine::TargetJoint>());
+}
+
+TEST_F(DraggableObjectsTest, NothingIsDraggedWhileTheLoadingScreenIsUp) {
+  DragScene("- {name: Loading, components: [GlobalSceneManager, Cars.LoadingScreen]}");
+  ASSERT_TRUE(GlobalSceneManager::Instance);
+  GlobalSceneManager::Instance->IsLoadingScreenHidden = false;
+  Press(ScreenOf({2, 0, 0}));
+  Step();
+  EXPECT_FALSE(Drag().isDragging);
+}
+
+}  // namespace
