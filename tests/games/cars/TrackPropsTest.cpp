@@ -45,6 +45,7 @@ class TrackPropsTest : public EngineTest {
     heard.clear();
   }
   Body& CarBody() { return Get<Body>("Car"); }
+  void PassPennant(float vx, float toward);
   int Heard(std::string_view clip) const { return std::ranges::count(heard, clip); }
 
   std::vector<std::string> heard;
@@ -98,34 +99,36 @@ TEST_F(TrackPropsTest, ASpeedPadPushesOnlyACarGoingForwardAndThenRestsASecond) {
   }
 }
 
-TEST_F(TrackPropsTest, APennantSwingsTheWayTheCarGoesAndFluttersBackToRest) {
-  const struct {
-    float vx, toward;
-  } cases[] = {{5, 1}, {-5, 0}};
-  for (auto c : cases) {
-    Scene("- {template: cars/trackprops/Pennant, name: Flag}", c.vx < 0 ? 1.3f : -0.2f, c.vx);
-    auto& flag = Get<CurveFlags>("Flag");
-    float farthest = 0.5f;
-    for (int i = 0; i < 27; ++i) {
-      Step();
-      if (std::abs(flag.Value() - 0.5f) > std::abs(farthest - 0.5f)) farthest = flag.Value();
-    }
-    EXPECT_NEAR(farthest, c.toward, 0.02f) << c.vx;
-    EXPECT_EQ(Heard("flap"), 1);
-    int crossings = 0;
-    bool above = flag.Value() > 0.5f;
-    for (int i = 0; i < 180; ++i) {
-      Step();
-      if (std::abs(flag.Value() - 0.5f) > 1e-3 && (flag.Value() > 0.5f) != above) {
-        above = !above;
-        ++crossings;
-      }
-    }
-    EXPECT_NEAR(flag.Value(), 0.5f, 1e-3) << c.vx;
-    EXPECT_NEAR(Get<engine::Animator>("Flag").GetFloat("value"), 0.5f, 1e-3);
-    EXPECT_GT(crossings, 4) << "it flutters, " << c.vx;
+// The pennant swings hard toward `toward` as the car passes at `vx`, flaps, and flutters back.
+void TrackPropsTest::PassPennant(float vx, float toward) {
+  Scene("- {template: cars/trackprops/Pennant, name: Flag}", vx < 0 ? 1.3f : -0.2f, vx);
+  auto& flag = Get<CurveFlags>("Flag");
+  float farthest = 0.5f;
+  for (int i = 0; i < 27; ++i) {
+    Step();
+    if (std::abs(flag.Value() - 0.5f) > std::abs(farthest - 0.5f)) farthest = flag.Value();
   }
+  EXPECT_NEAR(farthest, toward, 0.02f);
+  EXPECT_EQ(Heard("flap"), 1);
+  int crossings = 0;
+  bool above = flag.Value() > 0.5f;
+  for (int i = 0; i < 180; ++i) {
+    Step();
+    if (std::abs(flag.Value() - 0.5f) > 1e-3 && (flag.Value() > 0.5f) != above) {
+      above = !above;
+      ++crossings;
+    }
+  }
+  EXPECT_NEAR(flag.Value(), 0.5f, 1e-3);
+  EXPECT_NEAR(Get<engine::Animator>("Flag").GetFloat("value"), 0.5f, 1e-3);
+  EXPECT_GT(crossings, 4) << "it flutters";
 }
+
+TEST_F(TrackPropsTest, APennantSwingsRightAsTheCarDrivesRightAndFluttersBackToRest) {
+  PassPennant(5, 1);
+}
+
+TEST_F(TrackPropsTest, APennantSwingsLeftAsTheCarReversesPast) { PassPennant(-5, 0); }
 
 TEST_F(TrackPropsTest, AKnockedObstacleLeavesItsPieceFliesOffAndGoesOnceFallen) {
   Scene(R"(
@@ -209,7 +212,7 @@ TEST_F(TrackPropsTest, TheGhostCarsLooksFollowItsSpeed) {
   const struct {
     float speed;
     bool moving, fast;
-  } steps[] = {{1, false, false}, {10, true, false}, {25, true, true},
+  } steps[] = {{1, false, false}, {10, true, false},  {25, true, true},
                {10, true, true},  {2.5f, true, true}, {1, false, false}};
   for (auto s : steps) {
     body.SetVelocity({-s.speed, 0});
