@@ -4,9 +4,6 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
-#include "engine/canvas/graphics/Image.h"
-#include "engine/canvas/graphics/RawImage.h"
-#include "engine/canvas/graphics/Text.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/view/VirtualCamera.h"
 #include "games/cars/ConstantsCars.h"
@@ -193,22 +190,6 @@ Task<> BridgeParticlesController::FadeOut() {
     _source->SetVolume(std::max(0.f, _source->Volume() - _soundDecreaseDeltaTime));
     co_await engine::Seconds(FadeStepSeconds);
   }
-}
-
-// --- ButtonColor ---
-
-void ColoredItem::SetColor(Color color) const {
-  if (image) image->SetColor(color);
-  if (rawImage) rawImage->SetColor(color);
-  if (text) text->SetColor(color);
-}
-
-void ButtonColor::HeightLightedColor() {
-  for (const ColoredItem& item : coloredItems) item.SetColor(item.pressedColor);
-}
-
-void ButtonColor::RestoreColor() {
-  for (const ColoredItem& item : coloredItems) item.SetColor(item.normalColor);
 }
 
 // --- CakeSplash ---

@@ -1,9 +1,9 @@
 // Small things of the race scenes, the garages and some upgrades that make the world answer the
 // car: things that tilt as it passes, balloons that pop, a cake that splashes onto the car and the
 // driver, a bridge that hums and sheds dust under it, a bobbing lantern, a ball that lets it
-// through after the finish, a box whose dust follows its falls, an animator flag for moving, a
-// camera zoom and the colours of a pressed button. The car is whatever is tagged "Car", its body
-// `CarWheel::instance->rb2d`; the driver is tagged "Hero".
+// through after the finish, a box whose dust follows its falls, an animator flag for moving and a
+// camera zoom. The car is whatever is tagged "Car", its body `CarWheel::instance->rb2d`; the driver
+// is tagged "Hero". A pressed button's colours are the toolkit's `ButtonColor`.
 #pragma once
 
 #include <memory>
@@ -12,15 +12,11 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/canvas/graphics/Image.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
 class Animator;
-class Graphic;
 class ParticleSystem;
-class RawImage;
-class Text;
 class VirtualCamera;
 }  // namespace engine
 
@@ -157,32 +153,6 @@ class BridgeParticlesController : public Component, public TriggerHandler {
   ENGINE_COMPONENT(BridgeParticlesController, Component,
                    Fields(_particles, _audioClip, _soundIncreaseDeltaTime, _soundDecreaseDeltaTime,
                           (_soundMax, Between(0, 1))));
-};
-
-// The parts of a button that take its colours. Channels run from 0 to 1.
-struct ColoredItem {
-  Ref<engine::UiImage> image;
-  Ref<engine::RawImage> rawImage;
-  Ref<engine::Text> text;
-  Color normalColor{1, 1, 1, 1};
-  Color pressedColor{150 / 255.f, 150 / 255.f, 150 / 255.f, 1};
-
-  void SetColor(Color color) const;
-
-  ENGINE_RECORD(ColoredItem, Fields(image, rawImage, text, normalColor, pressedColor));
-};
-
-// Darkens a button's parts while it is held, and brings their colours back.
-class ButtonColor : public Component {
- public:
-  void HeightLightedColor();
-  void RestoreColor();
-
- private:
-  std::vector<ColoredItem> coloredItems;
-
-  ENGINE_COMPONENT(ButtonColor, Component, Fields(coloredItems),
-                   Operations(HeightLightedColor, RestoreColor));
 };
 
 // A cake on the road: the car splashes it the way it goes, and the driver it hits wears it.
