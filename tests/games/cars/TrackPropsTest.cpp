@@ -131,18 +131,27 @@ TEST_F(TrackPropsTest, APennantSwingsRightAsTheCarDrivesRightAndFluttersBackToRe
 TEST_F(TrackPropsTest, APennantSwingsLeftAsTheCarReversesPast) { PassPennant(-5, 0); }
 
 TEST_F(TrackPropsTest, AKnockedObstacleLeavesItsPieceFliesOffAndGoesOnceFallen) {
-  Scene(R"(
+  // The crate's speed just after the car hits it, flung or only pushed.
+  auto knock = [this](bool flung) {
+    Scene(fmt::format(R"(
 - name: Piece
   children:
-    - {template: cars/trackprops/Crate, name: Crate, position: [0, 0]}
-- {name: Floor, position: [0, -0.65], components: [BoxCollider: {size: [100, 0.1]}]}
+    - {{template: cars/trackprops/Crate, name: Crate, components: [CollisionObject: {{addForceOnCollide: {}}}]}}
+- {{name: Floor, position: [0, -0.65], components: [BoxCollider: {{size: [100, 0.1]}}]}}
 )",
-        -3, 8);
-  RunFor(0.6f);
+                      flung),
+          -3, 8);
+    RunFor(0.25f);
+    return Get<Body>("Crate").Velocity().x;
+  };
+  float pushed = knock(false);
+  float flung = knock(true);
+  // The car, as heavy as the crate, keeps about half its speed; the crate gets that on top.
+  EXPECT_GT(flung, pushed + 3) << "the car's speed as an impulse";
+
   SceneObject& crate = Get("Crate");
   EXPECT_TRUE(crate.GetComponent<CollisionObject>()->Collided());
   EXPECT_EQ(crate.Parent(), nullptr);
-  EXPECT_GT(crate.GetComponent<Body>()->Velocity().x, 8) << "the car's speed as an impulse";
   EXPECT_EQ(Heard("knock"), 1);
 
   Ref<SceneObject> kept = crate;

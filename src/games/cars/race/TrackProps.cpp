@@ -52,15 +52,15 @@ void CollisionObject::OnCollisionEnter(const Collision& collision) {
   if (_isCollide || !collision.other || collision.other->Object().Layer() != _targetLayer) return;
   _isCollide = true;
   Object().SetParent(nullptr, Keep::World);
+  if (!_carWheel) _carWheel = CarWheel::instance;
+  if (addForceOnCollide && _objectRigidbody && _carWheel && _carWheel->rb2d) {
+    _objectRigidbody->AddImpulse(_carWheel->rb2d->Velocity());
+  }
   onCollision();
   if (disableCollisionCarOnCollide) DisableCollision();
   if (_haveSound && _sound && !_isPlayedSound) {
     _isPlayedSound = true;
     _sound->Play();
-  }
-  if (!_carWheel) _carWheel = CarWheel::instance;
-  if (addForceOnCollide && _objectRigidbody && _carWheel && _carWheel->rb2d) {
-    _objectRigidbody->AddImpulse(_carWheel->rb2d->Velocity());
   }
   StartRoutine(RemoveOnceFallen());
 }
