@@ -6,6 +6,7 @@
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/garage/Wheels.h"
 #include "games/cars/race/DraggableObjects.h"
+#include "games/cars/race/HeroAnimation.h"
 #include "games/cars/race/RaceController.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
@@ -193,16 +194,25 @@ TEST_F(TrackPropsTest, BumpsOfSeveralWheelsWithinTheGapPlayOnce) {
       << "a wheel after the gap; what is not a wheel never bumps";
 }
 
-TEST_F(TrackPropsTest, RoughGroundPullsOnlyWheelsDown) {
-  Scene(R"(
-- {name: Rough, components: [BoxCollider: {trigger: true, size: [20, 4]}, OffRoad: {forceDown: -30}]}
-- {name: RearWheel, components: [Body: {gravityScale: 0, mass: 1}, CircleCollider: {radius: 0.4}, WheelDropCell]}
-- {name: Ball, position: [3, 0], components: [Body: {gravityScale: 0, mass: 1}, CircleCollider: {radius: 0.4}]}
+TEST_F(TrackPropsTest, RoughGroundPullsWheelsDownAndShakesTheDriverOnlyWhenFast) {
+  for (float speed : {5.f, 20.f}) {
+    Scene(fmt::format(R"(
+- name: Driver
+  components:
+    - Animator: {{machine: {{states: {{Idle: {{seconds: 1, loop: true}}, BadRoad: {{seconds: 5}}}}}}}}
+    - HeroAnimation
+- {{name: Rough, components: [BoxCollider: {{trigger: true, size: [200, 4]}}, OffRoad: {{forceDown: -30}}]}}
+- {{name: RearWheel, components: [Body: {{gravityScale: 0, mass: 1, velocity: [{0}, 0]}}, CircleCollider: {{radius: 0.4}}, WheelDropCell]}}
+- {{name: Ball, position: [3, 0], components: [Body: {{gravityScale: 0, mass: 1, velocity: [{0}, 0]}}, CircleCollider: {{radius: 0.4}}]}}
 )",
-        -30, 0);
-  RunFor(0.5f);
-  EXPECT_LT(Get<Body>("RearWheel").Velocity().y, -5);
-  EXPECT_EQ(Get<Body>("Ball").Velocity().y, 0);
+                      speed),
+          -30, 0);
+    RunFor(0.5f);
+    EXPECT_LT(Get<Body>("RearWheel").Velocity().y, -5) << speed;
+    EXPECT_EQ(Get<Body>("Ball").Velocity().y, 0) << "only wheels";
+    EXPECT_EQ(Get<HeroAnimation>("Driver").CheckCurrentAnimatorStateName(0, "BadRoad"), speed > 15)
+        << speed;
+  }
 }
 
 TEST_F(TrackPropsTest, TheGhostCarsLooksFollowItsSpeed) {
