@@ -344,4 +344,45 @@ TEST_F(DraggableObjectsTest, NothingIsDraggedWhileTheLoadingScreenIsUp) {
   EXPECT_FALSE(Drag().isDragging);
 }
 
+// The game's drive on a flat road, its engine started, and a crate ahead where a finger drives.
+TEST_F(DraggableObjectsTest, AFingerOnALooseThingNeverDrivesTheCar) {
+  LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {orthographic: true, size: 5}]
+- {name: Race, components: [DraggableObjects]}
+- {name: Road, position: [0, -2], components: [BoxCollider: {size: [400, 1], friction: 1}]}
+- {name: Crate, tag: Dragable, position: [5, 0], components: [Body: {gravityScale: 0}, BoxCollider: {size: [1, 1]}]}
+- name: Car
+  tag: Car
+  layer: Cars
+  components:
+    - Body: {mass: 2.5}
+    - BoxCollider: {size: [3, 0.8]}
+    - WheelJoint: {connectedBody: RearWheel, anchor: [-1, -0.6], frequency: 5}
+    - WheelJoint: {connectedBody: FrontWheel, anchor: [1, -0.6], frequency: 5}
+    - CarSounds
+    - CarWheel: {driveUnit: RearWheeDrive, wheels: [".:WheelJoint#1", ".:WheelJoint#2"], canDragCar: true}
+  children:
+    - {name: RearWheel, position: [-1, -0.6], components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]}
+    - {name: FrontWheel, position: [1, -0.6], components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]}
+)",
+           "City");
+  RunFor(1);
+  ScenesManager::OnTrackLoaded();
+  RunFor(4.1f);
+  Press(ScreenOf({5, 0, 0}));
+  RunFor(1.5f);
+  EXPECT_TRUE(Get<DraggableObjects>("Race").isDragging);
+  EXPECT_LT(std::abs(Get<Body>("Car").Velocity().x), 0.3f);
+  Release(ScreenOf({5, 0, 0}));
+  Step();
+
+  // The same finger on the road drives.
+  Press(ScreenOf({5, -3, 0}));
+  RunFor(1.5f);
+  EXPECT_GT(Get<Body>("Car").Velocity().x, 1);
+}
+
 }  // namespace

@@ -15,7 +15,14 @@ namespace {
 const DeclaredTag DragableTag("Dragable");
 
 void SetCarInteractive(bool interactive) {
-  if (Ref<CarWheel> car = CarWheel::instance) car->isInteractive = interactive;
+  Ref<CarWheel> car = CarWheel::instance;
+  if (!car) return;
+  car->isInteractive = interactive;
+  if (interactive) return;
+  // The car's physics steps come before this frame's pick and may already have taken the press
+  // for driving: it lets go of that too.
+  car->StopMotors();
+  car->accelerate = car->breaks = false;
 }
 
 bool LoadingScreenUp() {
