@@ -15,14 +15,7 @@ namespace {
 const DeclaredTag DragableTag("Dragable");
 
 void SetCarInteractive(bool interactive) {
-  Ref<CarWheel> car = CarWheel::instance;
-  if (!car) return;
-  car->isInteractive = interactive;
-  if (interactive) return;
-  // The car's physics steps come before this frame's pick and may already have taken the press
-  // for driving: it lets go of that too.
-  car->StopMotors();
-  car->accelerate = car->breaks = false;
+  if (Ref<CarWheel> car = CarWheel::instance) car->isInteractive = interactive;
 }
 
 bool LoadingScreenUp() {
