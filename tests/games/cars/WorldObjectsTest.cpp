@@ -1,6 +1,7 @@
 #include "games/cars/props/WorldObjects.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/renderers/Cable.h"
 #include "engine/render/view/VirtualCamera.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/race/RaceController.h"
@@ -135,6 +136,66 @@ TEST_F(WorldObjectsTest, ZoomingOutBringsBackTheCamerasViewAndTheSkysSize) {
   EXPECT_NEAR(Get<engine::VirtualCamera>("Rig").FieldOfView(), 40, 1e-3);
   EXPECT_NEAR(Get("Sky").LocalScale().x, 80, 1e-3) << "the configured size, not the start";
   EXPECT_NEAR(Get("Sky").LocalScale().y, 30, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Cars;
+
+// A balloon upgrade on a car: the rope from the car's end to the balloon's.
+constexpr std::string_view BalloonOnCar = R"(
+- {{name: Hub, components: [ScenesManager]}}
+- name: Car
+  tag: Car
+  children:
+    - name: Upgrades
+      children:
+        - name: {}
+          components: [BalloonScript: {{rotationSpeed: {}, carConnect: CarEnd, balloonConnect: BalloonEnd}}]
+          children:
+            - {{name: CarEnd, components: [Body: {{gravityScale: 0}}]}}
+            - {{name: BalloonEnd, position: [1, 2], components: [Body: {{gravityScale: 0}}, CircleCollider: {{radius: 0.3}}]}}
+            - name: Rope
+              components: [Cable: {{end: ../BalloonEnd, length: 2.5}}, LineRenderer: {{width: 0.04}}]
+)";
+
+class BalloonTest : public EngineTest {
+ protected:
+  void Balloon(std::string_view name, float rotationSpeed) {
+    LoadYaml(fmt::format(fmt::runtime(BalloonOnCar), name, rotationSpeed), "Garage_Standart");
+    Step();
+  }
+};
+
+TEST_F(BalloonTest, AB5BalloonRisesAndAStillOneNeverTurns) {
+  Balloon("B5Balloon", 0);
+  std::string path = "Car/Upgrades/B5Balloon/";
+  EXPECT_EQ(Get<Body>(path + "BalloonEnd").GravityScale(), -0.5f);
+  EXPECT_EQ(Get<Body>(path + "CarEnd").Type(), engine::BodyType::Kinematic);
+  Get(path + "BalloonEnd").SetAngles({0, 0, 40});
+  Step();
+  EXPECT_NEAR(Get(path + "BalloonEnd").Angles().z, 0, 1e-3);
+
+  Balloon("RedBalloon", 0);
+  EXPECT_EQ(Get<Body>("Car/Upgrades/RedBalloon/BalloonEnd").GravityScale(), 0) << "as it was";
+}
+
+TEST_F(BalloonTest, ATurningBalloonLeansAlongItsRopeAndTheGarageHangsTheRopeAnew) {
+  Balloon("RedBalloon", 5);
+  std::string path = "Car/Upgrades/RedBalloon/";
+  RunFor(2);
+  float z = Get(path + "BalloonEnd").Angles().z;
+  EXPECT_TRUE(z > 1 && z < 359) << "turned toward the car's end: " << z;
+
+  RunFor(1);
+  ScenesManager::OnGarageLoaded();
+  auto& rope = Get<engine::Cable>(path + "Rope");
+  EXPECT_FALSE(rope.Line()->IsEnabled()) << "hidden while it is hung anew";
+  EXPECT_NEAR(Get(path + "BalloonEnd").Angles().z, 0, 1e-3);
+  RunFor(0.15f);
+  EXPECT_TRUE(rope.Line()->IsEnabled());
 }
 
 }  // namespace

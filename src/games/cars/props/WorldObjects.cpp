@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/renderers/Cable.h"
 #include "engine/render/view/VirtualCamera.h"
 #include "games/cars/ConstantsCars.h"
 #include "games/cars/car/CarWheel.h"
@@ -79,6 +80,82 @@ void BalloonExplode::BalloonTap() {
 }
 
 void BalloonExplode::DestroyBalloon() { Object().Destroy(); }
+
+// --- BalloonScript ---
+
+void BalloonScript::OnCreate() {
+  _cableComponent = Object().GetComponentInChildren<engine::Cable>(Search::All);
+}
+
+void BalloonScript::OnFirstFrame() {
+  if (_balloonConnect) _balloonRigid = _balloonConnect->GetComponent<Body>();
+  if (_carConnect) {
+    if (auto body = _carConnect->GetComponent<Body>()) body->SetType(engine::BodyType::Kinematic);
+  }
+  if (!_balloonRigid) return;
+  if (Object().Name().find("B5") != std::string::npos)
+    _balloonRigid->SetGravityScale(RisingGravity);
+  if (_rotationSpeed <= StillSpeed) _balloonRigid->SetFreezeRotation(true);
+}
+
+void BalloonScript::OnEnable() {
+  ScenesManager::OnGarageLoaded.Add(this, &BalloonScript::ResetRotation);
+  ScenesManager::OnGarageLoaded.Add(this, &BalloonScript::InitCableComponent);
+}
+
+void BalloonScript::OnDisable() {
+  ScenesManager::OnGarageLoaded.Remove(this, &BalloonScript::ResetRotation);
+  ScenesManager::OnGarageLoaded.Remove(this, &BalloonScript::InitCableComponent);
+}
+
+void BalloonScript::OnDestroy() {
+  OnDisable();
+  _showLine.Kill();
+}
+
+void BalloonScript::ResetRotation() {
+  if (_balloonConnect) _balloonConnect->SetRotation(Quat(1, 0, 0, 0));
+}
+
+void BalloonScript::InitCableComponent() {
+  if (!_cableComponent) return;
+  // The car holds its upgrades under its "Upgrades".
+  Ref<SceneObject> parent = Object().Parent();
+  Ref<SceneObject> car = parent ? parent->Parent() : Ref<SceneObject>{};
+  if (!car) return;
+  std::string tag = car->Tag(), want(ConstantsCars::Car);
+  auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  if (lower(tag) != lower(want)) return;
+  Ref<engine::LineRenderer> line = _cableComponent->Line();
+  if (line) line->SetEnabled(false);
+  _cableComponent->Reinitialize();
+  _showLine.Kill();
+  _showLine = Tweens::DelayedCall(LineHiddenSeconds, this, [this] {
+    if (_cableComponent && _cableComponent->Line()) _cableComponent->Line()->SetEnabled(true);
+  });
+}
+
+void BalloonScript::OnFrame() {
+  if (!_balloonConnect) return;
+  if (_rotationSpeed <= StillSpeed) {
+    _balloonConnect->SetAngles({0, 0, 0});
+    return;
+  }
+  if (!_carConnect) return;
+  Vec3 toCar = _carConnect->Position() - _balloonConnect->Position();
+  float distance = glm::length(toCar);
+  _direction = distance < 0.00001f ? Vec3(0) : toCar / distance;
+  Quat look =
+      _direction == Vec3(0) ? Quat(1, 0, 0, 0) : glm::quatLookAtLH(_direction, Vec3(0, 0, 1));
+  look.x = look.y = 0;
+  float size = glm::length(look);
+  _lookRotation = size < 1e-6f ? Quat(1, 0, 0, 0) : look / size;
+  _balloonConnect->SetRotation(glm::slerp(_balloonConnect->Rotation(), _lookRotation,
+                                          std::clamp(Time::Delta() * _rotationSpeed, 0.f, 1.f)));
+}
 
 // --- Basketball ---
 

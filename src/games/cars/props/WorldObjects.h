@@ -1,9 +1,10 @@
 // Small things of the race scenes, the garages and some upgrades that make the world answer the
 // car: things that tilt as it passes, balloons that pop, a cake that splashes onto the car and the
-// driver, a bridge that hums and sheds dust under it, a bobbing lantern, a ball that lets it
-// through after the finish, a box whose dust follows its falls, an animator flag for moving and a
-// camera zoom. The car is whatever is tagged "Car", its body `CarWheel::instance->rb2d`; the driver
-// is tagged "Hero". A pressed button's colours are the toolkit's `ButtonColor`.
+// driver, a balloon on a rope, a bridge that hums and sheds dust under it, a bobbing lantern, a
+// ball that lets it through after the finish, a box whose dust follows its falls, an animator flag
+// for moving and a camera zoom. The car is whatever is tagged "Car", its body
+// `CarWheel::instance->rb2d`; the driver is tagged "Hero". A pressed button's colours are the
+// toolkit's `ButtonColor`.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Animator;
+class Cable;
 class ParticleSystem;
 class VirtualCamera;
 }  // namespace engine
@@ -83,6 +85,37 @@ class BalloonExplode : public Component, public TriggerHandler {
 
   ENGINE_COMPONENT(BalloonExplode, Component, Fields(_playerTag, _animatinoTrigger, _animator),
                    Operations(BalloonTap, DestroyBalloon));
+};
+
+// A balloon on a rope from the car: it floats (a "B5" rises), turns the way the rope pulls it, and
+// its rope is hung anew when the car comes back into a garage.
+class BalloonScript : public Component {
+ public:
+  void ResetRotation();
+  void InitCableComponent();
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnFrame() override;
+
+  static constexpr float StillSpeed = 0.01f;
+  static constexpr float RisingGravity = -0.5f;
+  static constexpr float LineHiddenSeconds = 0.1f;
+
+  float _rotationSpeed = 0;
+  Ref<SceneObject> _carConnect, _balloonConnect;
+  Quat _lookRotation{1, 0, 0, 0};
+  Vec3 _direction{0};
+  Ref<engine::Cable> _cableComponent;
+  Ref<Body> _balloonRigid;
+  Tween _showLine;
+
+  ENGINE_COMPONENT(BalloonScript, Component, Fields(_rotationSpeed, _carConnect, _balloonConnect),
+                   Operations(ResetRotation, InitCableComponent));
 };
 
 // A ball on the road that the car may kick about until the finish, then passes through; it goes
