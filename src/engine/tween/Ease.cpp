@@ -1,5 +1,8 @@
 #include "engine/tween/Ease.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -51,6 +54,14 @@ float Evaluate(Ease ease, float t) {
   if (index % 3 == 0) return in(t, false);
   if (index % 3 == 1) return 1 - in(1 - t, false);
   return t < 0.5f ? in(2 * t, true) / 2 : 1 - in(2 - 2 * t, true) / 2;
+}
+
+float EvaluateFlash(Ease ease, float t, float flashes, float damping) {
+  float plain = Evaluate(ease, t);
+  if (!(t > 0) || t >= 1) return plain;
+  // What is left of the way, swinging to either side of the end as the flashes come.
+  float left = std::pow(1 - plain, std::max(damping, 0.f));
+  return 1 - left * std::cos(flashes * Pi * t);
 }
 
 }  // namespace engine

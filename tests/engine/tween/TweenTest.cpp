@@ -28,6 +28,28 @@ TEST(EaseTest, CurvesPassThroughKnownPoints) {
   for (auto [ease, t, value] : cases) EXPECT_NEAR(Evaluate(ease, t), value, 1e-3) << EnumName(ease);
 }
 
+TEST(EaseTest, AFlashFlickersAcrossTheEndAsOftenAsAskedAndDiesDown) {
+  for (Ease ease : {Ease::InFlash, Ease::OutFlash, Ease::InOutFlash}) {
+    EXPECT_EQ(EvaluateFlash(ease, 0, 15), 0);
+    EXPECT_EQ(EvaluateFlash(ease, 1, 15), 1);
+    EXPECT_NEAR(EvaluateFlash(ease, 0.3f, 0), Evaluate(ease, 0.3f), 1e-6) << EnumName(ease);
+    int crossings = 0;
+    float before = 0, firstSwing = 0, lastSwing = 0;
+    for (int i = 1; i < 1000; ++i) {
+      float value = EvaluateFlash(ease, i / 1000.f, 15);
+      crossings += (before < 1) != (value < 1);
+      if (i < 100) firstSwing = std::max(firstSwing, std::abs(value - 1));
+      if (i > 900) lastSwing = std::max(lastSwing, std::abs(value - 1));
+      before = value;
+    }
+    EXPECT_EQ(crossings, 15) << EnumName(ease);
+    EXPECT_LT(lastSwing, firstSwing) << EnumName(ease);
+    EXPECT_LT(std::abs(EvaluateFlash(ease, 0.4f, 15, 3) - 1),
+              std::abs(EvaluateFlash(ease, 0.4f, 15, 1) - 1))
+        << "a stronger damping swings less";
+  }
+}
+
 TEST_F(TweenTest, LoopsOfEachKind) {
   const std::tuple<LoopType, float, float> cases[] = {
       {LoopType::Restart, 1, 4}, {LoopType::BackAndForth, 3, 0}, {LoopType::Incremental, 5, 8}};

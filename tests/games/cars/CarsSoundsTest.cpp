@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/particles/ParticleSystem.h"
+#include "games/cars/scenes/ScenesManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -114,6 +115,26 @@ TEST_F(CarsSoundsTest, TyresHumOnlyInTheTown) {
     Step();
     EXPECT_EQ(static_cast<bool>(Get<SoundOnRoad>("Place").Source()), scene == "City") << scene;
   }
+}
+
+// The kept car is made on the list and reaches the town later.
+TEST_F(CarsSoundsTest, AKeptCarsTyresHumOnceItReachesTheTownAndFallSilentAfter) {
+  LoadYaml(R"(
+- {name: Hub, components: [ScenesManager]}
+- {name: Wheel, components: [SoundOnRoad: {_clip: cars/sounds/idle}]}
+)",
+           "OutDoorHD");
+  Get("Wheel").KeepAcrossScenes();
+  Step();
+  auto& hum = Get<SoundOnRoad>("Wheel");
+  EXPECT_FALSE(hum.Source());
+  for (auto [scene, humming] : {std::pair{"City", true}, {"Garage_Standart", false}}) {
+    LoadYaml("- {name: Hub, components: [ScenesManager]}\n", scene);
+    ScenesManager::OnLoadingDone();
+    Step();
+    EXPECT_EQ(static_cast<bool>(hum.Source()), humming) << scene;
+  }
+  EXPECT_FALSE(Get("Wheel").GetComponent<AudioSource>());
 }
 
 TEST_F(CarsSoundsTest, TheSharedPlayerTapsWithItsOwnSound) {

@@ -227,7 +227,7 @@ TEST_F(PropsTest, TrickStarsCountOnceAndBrightenTheLinesStepByStep) {
 TEST_F(PropsTest, ARoadStarKeepsItsFirstPulseAfterBeingSwitchedOffMidPulse) {
   LoadYaml(R"(
 - name: Star
-  components: [CircleCollider: {trigger: true}, StarOnRoad: {star: Art}]
+  components: [CircleCollider: {trigger: true}, Planes.StarOnRoad: {star: Art}]
   children: [{name: Art, scale: 1}]
 )");
   Step();
@@ -251,7 +251,7 @@ TEST_F(PropsTest, ACaughtRoadStarIsBackWhenItsIslandComesRoundAgain) {
   children:
     - name: Star
       position: [5, 0]
-      components: [CircleCollider: {trigger: true}, StarOnRoad: {star: Art}]
+      components: [CircleCollider: {trigger: true}, Planes.StarOnRoad: {star: Art}]
       children: [{name: Art, scale: 1}]
 )");
   Step();

@@ -3,30 +3,13 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "games/cars/race/DraggableObjects.h"
 #include "games/cars/race/EndOfRace.h"
 
 namespace Cars {
 
 class CarWheel;
 class TracksGenerator;
-
-// Whether an object of the track is being dragged.
-class DraggableObjects : public Component {
- public:
-  static inline Ref<DraggableObjects> instance;
-  bool isDragging = false;
-
-  // What is being dragged is let go of, and nothing is taken up again.
-  void DisableDragging() { isDragging = false; }
-
- private:
-  void OnCreate() override { instance = this; }
-  void OnDestroy() override {
-    if (instance && &*instance == this) instance = {};
-  }
-
-  ENGINE_COMPONENT(DraggableObjects, Component, Fields(isDragging), Operations(DisableDragging));
-};
 
 // Sets the kept car up for the race as the race scene is made: it drives, stands at the spawn
 // point, and its wheels, held still in the garage, turn freely 2 s later. A frame after its first

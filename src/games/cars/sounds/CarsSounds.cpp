@@ -111,8 +111,20 @@ void SoundLoopInTrigger::FadedOut() {
   if (_source) _source->SetEnabled(false);
 }
 
-void SoundOnRoad::OnFirstFrame() {
-  if (ScenesManager::CurrentSceneName() != ConstantsCars::CityScene) return;
+void SoundOnRoad::OnEnable() { ScenesManager::OnLoadingDone.Add(this, &SoundOnRoad::SceneChanged); }
+
+void SoundOnRoad::OnDisable() {
+  ScenesManager::OnLoadingDone.Remove(this, &SoundOnRoad::SceneChanged);
+}
+
+void SoundOnRoad::SceneChanged() {
+  bool town = ScenesManager::CurrentSceneName() == ConstantsCars::CityScene;
+  if (!town) {
+    if (_source) _source->DestroyComponent();
+    _source = {};
+    return;
+  }
+  if (_source) return;
   _source = Object().AddComponent<AudioSource>();
   _source->SetLoop(true);
   _source->SetClip(_clip);

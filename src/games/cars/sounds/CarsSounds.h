@@ -118,14 +118,18 @@ class SoundLoopInTrigger : public Component, public TriggerHandler {
 };
 
 // On a wheel, in the town: the tyres hum louder while the wheel is on the road and the car goes
-// fast, and die away otherwise.
+// fast, and die away otherwise. The kept car is made before it reaches the town, so the hum starts
+// as the town loads, and goes with any other scene.
 class SoundOnRoad : public Component {
  public:
   const Ref<AudioSource>& Source() const { return _source; }
 
  private:
-  void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFirstFrame() override { SceneChanged(); }
   void OnLateFrame() override;
+  void SceneChanged();
 
   static constexpr float HumSpeed = 10;
 
