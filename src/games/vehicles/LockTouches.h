@@ -20,7 +20,6 @@ class LockTouches {
   static Ref<EventSystem> GetEventSystem();
 
  private:
-
   // Pixels of drag threshold for each 120 dots an inch.
   static constexpr float ThresholdDpi = 120;
 

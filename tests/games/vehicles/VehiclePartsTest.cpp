@@ -51,7 +51,6 @@ TEST_F(VehiclePartsTest, ALockInTheNextSceneLocksThatScenesInput) {
   EXPECT_TRUE(Get<EventSystem>("Later").IsEnabled());
 }
 
-
 // On a dense screen a finger must travel farther before a press becomes a drag; the system kept is
 // not raised again, and a sparse screen never lowers the threshold.
 TEST_F(VehiclePartsTest, TheFetchedEventSystemsDragThresholdGrowsWithTheScreensDensity) {
