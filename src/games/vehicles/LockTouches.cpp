@@ -7,7 +7,7 @@
 
 namespace Vehicles {
 
-Ref<EventSystem> LockTouches::Fetch() {
+Ref<EventSystem> LockTouches::GetEventSystem() {
   if (_eventSystem) return _eventSystem;
   _eventSystem = EventSystem::Current();
   if (_eventSystem) {
@@ -20,7 +20,7 @@ Ref<EventSystem> LockTouches::Fetch() {
 }
 
 void LockTouches::Lock() {
-  if (Ref<EventSystem> events = Fetch()) events->SetEnabled(false);
+  if (Ref<EventSystem> events = GetEventSystem()) events->SetEnabled(false);
 }
 
 void LockTouches::Unlock() {

@@ -15,10 +15,11 @@ class LockTouches {
   static void Lock();
   // Only what `Lock` fetched; nothing before the first lock.
   static void Unlock();
+  // The scene's event system, fetched again once the one kept is gone. A fetched system's drag
+  // threshold grows with the screen's density, once.
+  static Ref<EventSystem> GetEventSystem();
 
  private:
-  static Ref<EventSystem> Fetch();
-
   // Pixels of drag threshold for each 120 dots an inch.
   static constexpr float ThresholdDpi = 120;
 

@@ -274,6 +274,13 @@ TEST_F(RaceTest, TheDriverWavesAndTheLoadingScreenGoesOnceTheTrackIsLaid) {
   ASSERT_FALSE(shown.empty());
   EXPECT_FALSE(shown.back());
   Signals::Get<ToggleLoadingScreenSignal>().RemoveListenersOf(this);
+  // The road tells its opening once, on its first frame.
+  std::vector<std::string> opened;
+  for (const formats::Hashtable& row : StoredRows(DataFolder())) {
+    if (row.Get("event", "") == "vehicles_ingame_scene_open") opened.push_back(Summary(row));
+  }
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].ends_with("|Road")) << opened[0];
 }
 
 // The race's menu names scenes that the pack may not hold: such a load does nothing.

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "games/cars/car/CarWheel.h"
 #include "games/cars/track/Decorations.h"
 #include "games/cars/track/TrackPiece.h"
 #include "games/cars/track/TrackWindow.h"
@@ -243,6 +244,77 @@ TEST_F(TracksGeneratorTest, TheMapsLocationBringsItsFinishAndBackground) {
   auto& sky = *Get<SpriteRenderer>("Sky").SharedMaterial();
   EXPECT_EQ(sky.GetColor("_Color2"), Color::FromBytes(0x9f, 0xb8, 0xe8));
   EXPECT_EQ(sky.GetColor("_Color"), Color::FromBytes(0xf4, 0xf8, 0xff));
+}
+
+// The laid track follows the car both ways, and what clings to a piece hears of it before the
+// piece goes.
+TEST_F(TracksGeneratorTest, TheTrackFollowsTheCarAndWarnsAPieceBeforeItGoes) {
+  LoadYaml(Race(3) + "- {name: Car, components: [Body: {type: Kinematic}, CarWheel]}\n", "City");
+  TracksGenerator& generator = Get<TracksGenerator>("Track");
+  generator.Initialize({});
+  RunUntil([&] { return generator.IsTrackGenerated(); }, 10);
+  std::vector<Ref<SceneObject>> track = generator.TrackPieces();
+  std::vector<int> warned(track.size());
+  for (size_t i = 0; i + 1 < track.size(); ++i) {
+    track[i]->GetComponent<TrackPiece>()->OnDisabledScene.Add(this, [&warned, i] { ++warned[i]; });
+  }
+  // Pieces 0, 1, 2 and the finish from x 5, 10 long: halves of 5.
+  auto at = [&](float x) {
+    Get("Car").SetPosition({x, 0, 0});
+    Step();
+    std::string on = Get("StartPiece").IsActiveSelf() ? "S" : "";
+    for (size_t i = 0; i < track.size(); ++i) on += track[i]->IsActiveSelf() ? "1" : "0";
+    return on;
+  };
+  struct Case {
+    float x;
+    const char* on;  // the start piece when on, then pieces 0, 1, 2 and the finish
+  } cases[] = {{6, "S1000"}, {12, "1100"}, {23, "0110"}, {28, "0111"},
+               {45, "0111"}, {17, "1101"}, {7, "S1001"}, {-3, "S1001"}};
+  for (Case each : cases) EXPECT_EQ(at(each.x), each.on) << each.x;
+  // Piece 0 went on the way out; piece 2, and then piece 1 in the first half of piece 0, on the
+  // way back. The finish stays.
+  EXPECT_EQ(warned, (std::vector<int>{1, 1, 1, 0}));
+}
+
+// Clouds drift along their own right axis and, once out of the band round the camera, come in at
+// its other side.
+class DecorationsTest : public EngineTest {};
+
+TEST_F(DecorationsTest, CloudsStayRoundTheCameraAndFlyingThingsLineUp) {
+  LoadYaml(R"(
+- {name: Camera, tag: MainCamera, position: [100, 0, -10], components: [Camera]}
+- {name: Left, position: [60, 5, 14]}
+- {name: Turned, position: [100, 5, 14], rotation: 180}
+- name: Clouds
+  components: [Cars.CloudsGenerator: {clouds: [/Left, /Turned], speed: -6, cloudsSpawnRangeX: 30, initializeOnStart: true}]
+- {name: A, active: false}
+- {name: B, active: false}
+- {name: C, active: false}
+- name: Flying
+  components: [FlyingObjectsGenerator: {flyingObjects: [/A, /B, /C], step: 40, spawnPositionY: 6, spawnPositionRangeY: 1, startPositionX: 10, initializeOnStart: true}]
+)");
+  Step(2);
+  // Left of the band, it came in at its right edge and drifts left from there.
+  float x = Get("Left").Position().x;
+  EXPECT_GT(x, 129);
+  EXPECT_LT(x, 130);
+  EXPECT_FLOAT_EQ(Get("Left").Position().y, 5);
+  Step();
+  EXPECT_NEAR(Get("Left").Position().x, x - 6 * engine::Time::Delta(), 1e-3f);
+  // Turned round, it drifts right.
+  EXPECT_GT(Get("Turned").Position().x, 100);
+
+  std::vector<float> xs;
+  for (const char* name : {"A", "B", "C"}) {
+    SceneObject& thing = Get(name);
+    EXPECT_TRUE(thing.IsActiveSelf()) << name;
+    EXPECT_NEAR(thing.Position().y, 6, 1.0001f) << name;
+    EXPECT_FLOAT_EQ(thing.Position().z, 10) << name;
+    xs.push_back(thing.Position().x);
+  }
+  std::ranges::sort(xs);
+  EXPECT_EQ(xs, (std::vector<float>{10, 50, 90}));
 }
 
 // Three road tiles and two strips of houses under a camera that goes right, then back.

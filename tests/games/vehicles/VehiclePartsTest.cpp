@@ -51,4 +51,21 @@ TEST_F(VehiclePartsTest, ALockInTheNextSceneLocksThatScenesInput) {
   EXPECT_TRUE(Get<EventSystem>("Later").IsEnabled());
 }
 
+// On a dense screen a finger must travel farther before a press becomes a drag; the system kept is
+// not raised again, and a sparse screen never lowers the threshold.
+TEST_F(VehiclePartsTest, TheFetchedEventSystemsDragThresholdGrowsWithTheScreensDensity) {
+  Vec2Int size = Screen::Size();
+  struct Case {
+    float dpi;
+    int threshold;
+  } cases[] = {{300, 25}, {96, EventSystem::UsualDragThreshold}};
+  for (Case each : cases) {
+    Screen::Resize(size, each.dpi);
+    LoadYaml("[{name: Events, components: [EventSystem]}]");
+    ASSERT_EQ(LockTouches::GetEventSystem(), &Get<EventSystem>("Events"));
+    EXPECT_EQ(LockTouches::GetEventSystem()->DragThreshold(), each.threshold) << each.dpi;
+  }
+  Screen::Resize(size);
+}
+
 }  // namespace
