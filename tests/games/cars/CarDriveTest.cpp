@@ -395,7 +395,10 @@ TEST_F(CarDriveTest, SnowRunnersGoOnTheFirstTwoWheelsOrOnAllThree) {
   auto& activator = *Get("Car").GetOrAddComponent<CarWheelSleighActivator>();
   activator.AddSleighTracks();
   EXPECT_EQ(activator.RunnerCount(), 2);
-  EXPECT_TRUE(Get("RearWheel").Find("front") && Get("RearWheel").Find("back"));
+  for (const char* point : {"RearWheel/front", "RearWheel/back"}) {
+    EXPECT_TRUE(Get(point).GetComponent<SleighFixRotation>() &&
+                Get(point).GetComponent<GizmoPoint>());
+  }
   activator.AddSleighTracks();
   EXPECT_EQ(Get("RearWheel").GetComponents<SleighTrack>().size(), 1u);
   activator.RemoveSleighTracks();

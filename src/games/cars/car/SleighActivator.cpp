@@ -60,8 +60,10 @@ CarWheelSleighItem CarWheelSleighActivator::BuildSleighItem(SceneObject& wheel) 
   item.front->SetPosition(wheel.Position());
   item.back = SceneObject::Create("back", &wheel);
   item.back->SetPosition(wheel.Position() - Vec3(0, d - PointOffset, 0));
-  item.front->AddComponent<SleighFixRotation>();
-  item.back->AddComponent<SleighFixRotation>();
+  for (const Ref<SceneObject>& point : {item.front, item.back}) {
+    point->AddComponent<SleighFixRotation>();
+    point->AddComponent<GizmoPoint>();
+  }
   SleighTrack& track = *item.track;
   track.TrackWidth = d * TrackWheelScaler;
   track.ForwardFrontPoint = track.BackwardFrontPoint = item.front;

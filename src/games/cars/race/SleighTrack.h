@@ -70,6 +70,18 @@ class SleighFixRotation : public Component {
   ENGINE_COMPONENT(SleighFixRotation, Component);
 };
 
+// Marks a runner's point for whoever lays out the runners: a sphere of `radius` and a square of
+// side `boxSize` in `color`. The running app draws nothing of it.
+class GizmoPoint : public Component {
+ public:
+  float radius = 0.02f;
+  float boxSize = 1;
+  Color color{0, 1, 1, 1};
+
+ private:
+  ENGINE_COMPONENT(GizmoPoint, Component, Fields(radius, boxSize, color));
+};
+
 // How one trail is drawn, and after which object.
 struct SleighTrackSegmentDescriptor {
   Ref<SceneObject> _container;
