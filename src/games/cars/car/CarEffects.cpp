@@ -122,7 +122,19 @@ void SpinWheel::OnFrame() {
 
 // --- The dragon's flame ---
 
-void DragonFlameEnabled::OnCreate() { _animator = GetComponent<engine::Animator>(); }
+void DragonFlameEnabled::OnCreate() {
+  _animator = GetComponent<engine::Animator>();
+  ScenesManager::OnTrackLoaded.Add(this, &DragonFlameEnabled::Rearm);
+}
+
+void DragonFlameEnabled::OnDestroy() {
+  ScenesManager::OnTrackLoaded.Remove(this, &DragonFlameEnabled::Rearm);
+}
+
+void DragonFlameEnabled::Rearm() {
+  _endofrace = false;
+  SetEnabled(true);
+}
 
 void DragonFlameEnabled::OnEnable() {
   Cars::EndOfRace::DisableComponents.Add(this, &DragonFlameEnabled::EndOfRace);
