@@ -235,6 +235,12 @@ TEST_F(CharactersTest, TheDragonBreathesFireOnlyOnceTheEngineHasStartedAndNotAft
   ASSERT_TRUE(RunUntil([&] { return sounds.StartedEngine(); }, 5));
   Step();
   EXPECT_TRUE(flame.IsEnabled()) << "alight again in the second race";
+
+  // Left before the finish, the race ends with no end-of-race: the garage puts the flame out.
+  sounds.DisableAudio();
+  ScenesManager::OnGarageLoaded();
+  Step(2);
+  EXPECT_FALSE(flame.IsEnabled()) << "out in the garage";
 }
 
 TEST_F(CharactersTest, ASkiingCarGetsSkisOnEveryMountAndNoWheels) {

@@ -125,10 +125,13 @@ void SpinWheel::OnFrame() {
 void DragonFlameEnabled::OnCreate() {
   _animator = GetComponent<engine::Animator>();
   ScenesManager::OnTrackLoaded.Add(this, &DragonFlameEnabled::Rearm);
+  // A race left before the finish has had no end-of-race: the garage puts the flame out.
+  ScenesManager::OnGarageLoaded.Add(this, &DragonFlameEnabled::EndOfRace);
 }
 
 void DragonFlameEnabled::OnDestroy() {
   ScenesManager::OnTrackLoaded.Remove(this, &DragonFlameEnabled::Rearm);
+  ScenesManager::OnGarageLoaded.Remove(this, &DragonFlameEnabled::EndOfRace);
 }
 
 void DragonFlameEnabled::Rearm() {
