@@ -156,6 +156,12 @@ TEST_F(CharactersTest, EyesFollowTheCarWithinTheirRadius) {
   Get("Car").SetPosition({10, 0, 0});
   Step(2);
   EXPECT_THAT(Get("Pupil").Position(), IsNear(Vec3(3.5f, 0, 0))) << "and turns as it passes";
+  // Within the radius the pupil rests on the car, frame after frame, rather than flicker.
+  Get("Car").SetPosition({3.2f, 0, 0});
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    EXPECT_THAT(Get("Pupil").Position(), IsNear(Vec3(3.2f, 0, 0))) << frame;
+  }
 }
 
 constexpr std::string_view Streaks = R"(
@@ -216,6 +222,25 @@ TEST_F(CharactersTest, TheDragonBreathesFireOnlyOnceTheEngineHasStartedAndNotAft
   Step(2);
   EXPECT_FALSE(flame.IsEnabled());
   EXPECT_NEAR(Get("Car/Dragon/Flame").LocalScale().x, 0, 1e-3f) << "out, not frozen";
+
+  // The same car drives the next race: back in the garage the engine stops, and on the new
+  // track the flame waits for the engine again.
+  auto& sounds = Get<CarSounds>("Car");
+  sounds.DisableAudio();
+  ScenesManager::OnGarageLoaded();
+  RunFor(0.5f);
+  ScenesManager::OnTrackLoaded();
+  Step(2);
+  EXPECT_FALSE(flame.IsEnabled());
+  ASSERT_TRUE(RunUntil([&] { return sounds.StartedEngine(); }, 5));
+  Step();
+  EXPECT_TRUE(flame.IsEnabled()) << "alight again in the second race";
+
+  // Left before the finish, the race ends with no end-of-race: the garage puts the flame out.
+  sounds.DisableAudio();
+  ScenesManager::OnGarageLoaded();
+  Step(2);
+  EXPECT_FALSE(flame.IsEnabled()) << "out in the garage";
 }
 
 TEST_F(CharactersTest, ASkiingCarGetsSkisOnEveryMountAndNoWheels) {

@@ -251,6 +251,28 @@ TEST_F(ScenePropsTest, SnowChildrenRunOffOnlyOnceAndAreGone) {
   EXPECT_FALSE(Exists("Kid"));
 }
 
+// The town's snow children stop their play as the car sends them home: no jump pulls a child
+// back from its way.
+TEST_F(ScenePropsTest, TheTownsSnowChildrenRunHomeWithoutPlayingOn) {
+  UseBuiltContent();
+  Scene("- {template: cars/scenery/SnowKids, name: Kids, position: [0, 0, 0]}\n");
+  RunFor(1.5f);
+  CarTo(0, 1);
+  Step(3);
+  CarTo(-30);
+  // Kid1 runs home to (-7, 0.8), coming nearer every frame.
+  Ref<SceneObject> kid = Get("Kids/Kid1");
+  auto away = [&] { return glm::distance(Vec2(kid->LocalPosition()), Vec2(-7, 0.8f)); };
+  float last = away(), lastX = 0;
+  for (int frame = 0; frame < 6 * 60 && kid; ++frame) {
+    Step();
+    ASSERT_LE(away(), last + 1e-4f) << "frame " << frame;
+    last = away();
+    lastX = kid->LocalPosition().x;
+  }
+  EXPECT_LT(lastX, -3.f) << "on its way home";
+}
+
 // Entered, then left 0.3 s later, the house's layer fades down from where it had got to.
 TEST_F(ScenePropsTest, AToyHouseFadesFromWhereItWasWhenTheCarTurnsBack) {
   Scene(R"(

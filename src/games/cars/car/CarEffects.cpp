@@ -122,7 +122,22 @@ void SpinWheel::OnFrame() {
 
 // --- The dragon's flame ---
 
-void DragonFlameEnabled::OnCreate() { _animator = GetComponent<engine::Animator>(); }
+void DragonFlameEnabled::OnCreate() {
+  _animator = GetComponent<engine::Animator>();
+  ScenesManager::OnTrackLoaded.Add(this, &DragonFlameEnabled::Rearm);
+  // A race left before the finish has had no end-of-race: the garage puts the flame out.
+  ScenesManager::OnGarageLoaded.Add(this, &DragonFlameEnabled::EndOfRace);
+}
+
+void DragonFlameEnabled::OnDestroy() {
+  ScenesManager::OnTrackLoaded.Remove(this, &DragonFlameEnabled::Rearm);
+  ScenesManager::OnGarageLoaded.Remove(this, &DragonFlameEnabled::EndOfRace);
+}
+
+void DragonFlameEnabled::Rearm() {
+  _endofrace = false;
+  SetEnabled(true);
+}
 
 void DragonFlameEnabled::OnEnable() {
   Cars::EndOfRace::DisableComponents.Add(this, &DragonFlameEnabled::EndOfRace);

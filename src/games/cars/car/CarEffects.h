@@ -92,13 +92,16 @@ class SpinWheel : public Component {
 };
 
 // The dragon car's flame: it comes alight once the engine has started, and goes out at the finish.
+// The car outlives the race, so every track lays the flame ready again.
 class DragonFlameEnabled : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnFrame() override;
   void EndOfRace();
+  void Rearm();
 
   Ref<engine::Animator> _animator;
   Ref<CarSounds> _carSound;

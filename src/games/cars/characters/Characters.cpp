@@ -252,8 +252,10 @@ void StalkingEye::OnFrame() {
   Vec3 car = _car->Position();
   for (const CarEye& each : eyes) {
     if (!each.eye || !each.eyeParent) continue;
+    // Measured from the socket: from the pupil, a car within the radius would make it jump
+    // between the socket and the car every frame.
     Vec3 pupil = each.eye->Position(), socket = each.eyeParent->Position();
-    Vec2 d{car.x - pupil.x, car.y - pupil.y};
+    Vec2 d{car.x - socket.x, car.y - socket.y};
     if (float length = glm::length(d); length > each.radiusOfMovement && length > 0) {
       d *= each.radiusOfMovement / length;
     }
