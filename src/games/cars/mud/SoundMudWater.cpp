@@ -3,14 +3,17 @@
 namespace Cars {
 
 Ref<SoundMudWater> SoundMudWater::instance;
+std::vector<SoundMudWater*> SoundMudWater::_voices;
 
 void SoundMudWater::OnCreate() {
   _source = Object().AddComponent<AudioSource>();
+  _voices.push_back(this);
   if (!instance) instance = this;
 }
 
 void SoundMudWater::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  std::erase(_voices, this);
+  if (instance == this) instance = _voices.empty() ? nullptr : _voices.front();
 }
 
 void SoundMudWater::PlaySplash(const std::shared_ptr<AudioClip>& clip) {
