@@ -3,7 +3,7 @@
 namespace Cars {
 
 Ref<SoundMudWater> SoundMudWater::instance;
-std::vector<SoundMudWater*> SoundMudWater::_voices;
+std::vector<Ref<SoundMudWater>> SoundMudWater::_voices;
 
 void SoundMudWater::OnCreate() {
   _source = Object().AddComponent<AudioSource>();
@@ -12,8 +12,10 @@ void SoundMudWater::OnCreate() {
 }
 
 void SoundMudWater::OnDestroy() {
-  std::erase(_voices, this);
-  if (instance == this) instance = _voices.empty() ? nullptr : _voices.front();
+  std::erase_if(_voices,
+                [this](const Ref<SoundMudWater>& voice) { return !voice || voice == this; });
+  if (!instance || instance == this)
+    instance = _voices.empty() ? Ref<SoundMudWater>{} : _voices.front();
 }
 
 void SoundMudWater::PlaySplash(const std::shared_ptr<AudioClip>& clip) {

@@ -28,7 +28,7 @@ class SoundMudWater : public Component {
   double _lastPlay = -1;
   Ref<AudioSource> _source;
   // Every voice there is, in the order they were made.
-  static std::vector<SoundMudWater*> _voices;
+  static std::vector<Ref<SoundMudWater>> _voices;
 
   ENGINE_COMPONENT(SoundMudWater, Component, Fields(_minVol, _maxVol, _minPitch, _maxPitch, _delay),
                    Operations(PlaySplash));
