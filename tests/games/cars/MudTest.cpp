@@ -127,6 +127,28 @@ TEST_F(MudTest, WhatFallsInSplashesOnceAndThrowsMudOnlyWhenItFallsFasterThanFour
   }
 }
 
+// The pools of a race speak through the first voice made; when its piece is left out of the race
+// and goes, the next one speaks, never two splashes within a fifth of a second.
+TEST_F(MudTest, TheMudsVoiceOutlivesAPieceLeftOutAndSplashesAtMostEveryFifthOfASecond) {
+  LoadYaml(R"(
+- {name: LeftOut, children: [{name: MudVoice, components: [SoundMudWater]}]}
+- {name: Laid, children: [{name: MudVoice, components: [SoundMudWater]}]}
+)");
+  auto splash = Assets::Load<AudioClip>("cars/mud/splash");
+  RunFor(1);
+  Get("LeftOut").Destroy();
+  Step();
+  ASSERT_TRUE(SoundMudWater::instance);
+  sounds = 0;
+  SoundMudWater::instance->PlaySplash(splash);
+  RunFor(0.1f);
+  SoundMudWater::instance->PlaySplash(splash);
+  EXPECT_EQ(sounds, 1);
+  RunFor(0.15f);
+  SoundMudWater::instance->PlaySplash(splash);
+  EXPECT_EQ(sounds, 2);
+}
+
 TEST_F(MudTest, WheelsSpinningThroughMudThrowItAtMostEveryTenthOfASecond) {
   for (float speed : {19.9f, 20.f, -24.f}) {
     LoadYaml(Pool("isMud: true, buoyantForceMode: None", fmt::format(R"(

@@ -216,6 +216,18 @@ TEST_F(TrackPropsTest, RoughGroundPullsWheelsDownAndShakesTheDriverOnlyWhenFast)
   }
 }
 
+// The car's body and both its wheels come by the penguin one after the other: one honk a pass.
+TEST_F(TrackPropsTest, APenguinByTheRoadHonksOnceAsTheWholeCarGoesBy) {
+  Scene(R"(
+- {template: cars/trackprops/Penguin, name: Penguin, position: [0, -1]}
+- {name: FrontWheel, layer: Cars, position: [-12, -0.5], components: [Body: {gravityScale: 0, velocity: [8, 0]}, CircleCollider: {radius: 0.4}]}
+- {name: RearWheel, layer: Cars, position: [-14, -0.5], components: [Body: {gravityScale: 0, velocity: [8, 0]}, CircleCollider: {radius: 0.4}]}
+)",
+        -13, 8);
+  RunFor(2.2f);
+  EXPECT_EQ(Heard("honk"), 1);
+}
+
 TEST_F(TrackPropsTest, TheGhostCarsLooksFollowItsSpeed) {
   Scene(R"(
 - name: Ghost

@@ -197,6 +197,18 @@ TEST_F(TracksGeneratorTest, LaysTheDrawnPiecesEndToEndAndTheFinishAfterThem) {
   EXPECT_EQ(loadingShown, false);
 }
 
+// Put anywhere, a background stands at its own height in the world, where it was along the road.
+TEST_F(TracksGeneratorTest, ABackgroundStandsAtItsHeightWhereverItIsPut) {
+  LoadYaml(R"(
+- name: Scenery
+  position: [0, 5, 0]
+  children:
+    - {name: Town, position: [7, -1, 2], components: [BackgroundPiece: {positionY: 3}]}
+)");
+  Step();
+  EXPECT_EQ(Get("Town").Position(), Vec3(7, 3, 2));
+}
+
 TEST_F(TracksGeneratorTest, TwoRacesLayDifferentOrders) {
   std::vector<std::string> first = Names(Lay(6).TrackPieces());
   std::vector<std::string> second = Names(Lay(6).TrackPieces());

@@ -4,6 +4,7 @@
 #include "engine/render/renderers/Cable.h"
 #include "engine/render/view/VirtualCamera.h"
 #include "games/cars/car/CarWheel.h"
+#include "games/cars/race/HeroAnimation.h"
 #include "games/cars/race/RaceController.h"
 #include "games/cars/scenes/ScenesManager.h"
 #include "support/EngineTest.h"
@@ -92,6 +93,23 @@ TEST_F(WorldObjectsTest, ACakeSplashesOnlyTheWayTheCarGoes) {
     EXPECT_EQ(Get<engine::ParticleSystem>("Cake/Left").IsPlaying(), c.left) << c.vx;
     EXPECT_EQ(Get<engine::ParticleSystem>("Cake/Right").IsPlaying(), c.right) << c.vx;
   }
+}
+
+// The game's racer drives through the road's cake: it splashes and the driver wears it.
+TEST_F(WorldObjectsTest, TheDriverOfARacerThroughTheRoadsCakeWearsIt) {
+  UseBuiltContent();
+  Scene(R"(
+- {template: cars/cars/CarRacer, name: Car, position: [-4, 0.92]}
+- {template: cars/trackprops/Cake, name: Cake}
+- {name: Road, position: [0, -0.5], components: [BoxCollider: {size: [100, 1]}]}
+)");
+  for (const Ref<Body>& body : Get("Car").GetComponentsInChildren<Body>())
+    body->SetVelocity({6, 0});
+  EXPECT_TRUE(
+      RunUntil([] { return Get<engine::ParticleSystem>("Cake/SplashRight").IsPlaying(); }, 1.5f));
+  EXPECT_TRUE(RunUntil(
+      [] { return Get<HeroAnimation>("Car/Hero").CheckCurrentAnimatorStateName(0, "Cake"); },
+      0.5f));
 }
 
 TEST_F(WorldObjectsTest, ABoxShedsDustOnlyAsTheCarFallsAndAtMostTwenty) {

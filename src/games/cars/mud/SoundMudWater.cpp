@@ -3,14 +3,19 @@
 namespace Cars {
 
 Ref<SoundMudWater> SoundMudWater::instance;
+std::vector<Ref<SoundMudWater>> SoundMudWater::_voices;
 
 void SoundMudWater::OnCreate() {
   _source = Object().AddComponent<AudioSource>();
+  _voices.push_back(this);
   if (!instance) instance = this;
 }
 
 void SoundMudWater::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  std::erase_if(_voices,
+                [this](const Ref<SoundMudWater>& voice) { return !voice || voice == this; });
+  if (!instance || instance == this)
+    instance = _voices.empty() ? Ref<SoundMudWater>{} : _voices.front();
 }
 
 void SoundMudWater::PlaySplash(const std::shared_ptr<AudioClip>& clip) {

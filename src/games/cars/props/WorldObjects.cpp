@@ -18,7 +18,7 @@ namespace Cars {
 
 namespace {
 
-constexpr std::string_view HeroTag = "Hero";
+const DeclaredTag HeroTag("Hero");
 
 bool IsCar(const SceneObject& object) { return object.Tag() == ConstantsCars::Car; }
 
@@ -279,7 +279,7 @@ void CakeSplash::OnFirstFrame() {
 }
 
 void CakeSplash::OnTriggerEnter(Collider& other) {
-  if (other.Object().Tag() == HeroTag) {
+  if (other.Object().Tag() == HeroTag.name) {
     bool ended = _isAnimationEnded;
     _delay.Kill();
     _isAnimationEnded = false;

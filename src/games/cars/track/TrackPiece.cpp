@@ -28,4 +28,9 @@ Task<> TrackPiece::KeepOne(std::vector<Ref<SceneObject>>& variants) {
   }
 }
 
+void BackgroundPiece::OnFirstFrame() {
+  Vec3 at = Object().Position();
+  Object().SetPosition({at.x, positionY, at.z});
+}
+
 }  // namespace Cars

@@ -37,6 +37,9 @@ class BackgroundPiece : public Component {
   Color topColor = {0.31f, 0.57f, 1};
 
  private:
+  // Stands at its height in the world, wherever it was put.
+  void OnFirstFrame() override;
+
   ENGINE_COMPONENT(BackgroundPiece, Component,
                    Fields(length, onSceneCount, positionY, botColor, topColor));
 };
