@@ -82,8 +82,16 @@ TEST_F(SnowTrailTest, AGroundedWheelDrawsTwoLinesThatTheAirCutsAndALandingStarts
   // The emitters stay below the wheel's centre, unturned, while it rolls.
   EXPECT_NEAR(front->Object().Position().x, Get("FrontWheel").Position().x, 0.05f);
 
+  // A bounce that leaves the snow for a frame keeps the line going.
+  SleighOnGround& contact = Get<SleighOnGround>("FrontWheel");
+  contact.isOnGround = false;
+  Step(2);
+  contact.isOnGround = true;
+  Step();
+  EXPECT_EQ(Runner().CurrentSegment().Get(), first.Get());
+
   Move({0, 3});
-  Step(3);
+  Step(8);
   EXPECT_FALSE(Runner().CurrentSegment());
   ASSERT_TRUE(first);
   EXPECT_FALSE(first->Object().Parent());
@@ -99,7 +107,7 @@ TEST_F(SnowTrailTest, AGroundedWheelDrawsTwoLinesThatTheAirCutsAndALandingStarts
 TEST_F(SnowTrailTest, ATrailLeftLyingGoesOnlyOnceTheWheelIsTwentyAway) {
   Drive(0.5f);
   Move({0, 3});
-  Step(3);
+  Step(8);
   std::vector<Ref<SceneObject>> cut = Lying();
   ASSERT_EQ(cut.size(), 2u);  // one a wheel
   RunFor(8);                  // the car stands near them

@@ -171,9 +171,12 @@ void SleighTrack::OnLateFrame() {
   MovementDirrection direction =
       _sleighDirection ? _sleighDirection->Direction() : MovementDirrection::forward;
   bool onGround = _sleighOnGround && _sleighOnGround->IsOnGround();
-  if (!onGround || direction != _lastDirection) {
+  // A wheel bouncing on the snow leaves it for a frame or two many times a second; only a wheel
+  // that stays off it, in a jump, cuts its trail.
+  _airborne = onGround ? 0 : _airborne + engine::Time::Delta();
+  if (_airborne >= AirborneBeforeCut || direction != _lastDirection) {
     CutSegment();
-  } else if (!_currentSegment) {
+  } else if (onGround && !_currentSegment) {
     Ref<SceneObject> holder = SceneObject::Create("TrackSegment");
     _currentSegment = holder->AddComponent<SleighTrackSegment>();
     // Owned by the trail, which goes on checking after the wheel's runners are taken off.

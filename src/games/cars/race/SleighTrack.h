@@ -150,7 +150,10 @@ class SleighTrack : public Component {
   void OnDisable() override;
   void CutSegment();
 
+  static constexpr float AirborneBeforeCut = 0.1f;
+
   float _destroyDistance = 20;
+  float _airborne = 0;
   SleighTrackSegmentDescriptor _segmentDescriptor;
   Ref<SleighOnGround> _sleighOnGround;
   Ref<SleighDirection> _sleighDirection;
