@@ -343,43 +343,8 @@ void CameraScale::Zoom(float fieldOfView, float skyWidth, float skyHeight) {
 
 // --- CarAnimationBool ---
 
-void CarAnimationBool::OnFirstFrame() {
-  if (!_animator) _animator = GetComponent<engine::Animator>();
-  if (!_body2D) _body2D = GetComponent<Body>();
-}
-
-void CarAnimationBool::OnEnable() {
-  ScenesManager::OnTrackLoaded.Add(this, &CarAnimationBool::EnableAnimator);
-  // Switched on again on a track that has long loaded, as its piece comes round.
-  if (ScenesManager::IsTrack()) EnableAnimator();
-}
-
-void CarAnimationBool::OnDisable() {
-  _animationRoutine.Stop();
-  ScenesManager::OnTrackLoaded.Remove(this, &CarAnimationBool::EnableAnimator);
-}
-
-void CarAnimationBool::OnDestroy() {
-  _animationRoutine.Stop();
-  ScenesManager::OnTrackLoaded.Remove(this, &CarAnimationBool::EnableAnimator);
-}
-
-void CarAnimationBool::EnableAnimator() {
-  _animationRoutine.Stop();
-  _animationRoutine = StartRoutine(CheckSpeed());
-}
-
-void CarAnimationBool::DisableAnimation() { _animationRoutine.Stop(); }
-
-Task<> CarAnimationBool::CheckSpeed() {
-  for (;;) {
-    if (!_body2D) _body2D = GetComponent<Body>();
-    if (!_animator) _animator = GetComponent<engine::Animator>();
-    if (_animator && _body2D) {
-      _animator->SetBool("IsMoving", std::abs(_body2D->Velocity().x) > _minVelocity);
-    }
-    co_await engine::Seconds(CheckSeconds);
-  }
+void CarAnimationBool::ShowSpeed(engine::Animator& animator, float speed) {
+  animator.SetBool("IsMoving", speed > _minVelocity);
 }
 
 }  // namespace Cars

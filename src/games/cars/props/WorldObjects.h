@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "games/cars/props/SpeedAnimation.h"
 
 namespace engine {
 class Animator;
@@ -240,27 +241,13 @@ class CameraScale : public Component {
 };
 
 // Tells the animator "IsMoving" while its own body goes faster than `_minVelocity`, on a track.
-class CarAnimationBool : public Component {
- public:
-  void EnableAnimator();
-  void DisableAnimation();
-
+class CarAnimationBool : public SpeedAnimation {
  private:
-  void OnFirstFrame() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-  Task<> CheckSpeed();
-
-  static constexpr float CheckSeconds = 0.5f;
+  void ShowSpeed(engine::Animator& animator, float speed) override;
 
   float _minVelocity = 22;
-  Ref<engine::Animator> _animator;
-  Ref<Body> _body2D;
-  Task<> _animationRoutine;
 
-  ENGINE_COMPONENT(CarAnimationBool, Component, Fields(_minVelocity, _animator),
-                   Operations(EnableAnimator, DisableAnimation));
+  ENGINE_COMPONENT(CarAnimationBool, SpeedAnimation, Fields(_minVelocity));
 };
 
 }  // namespace Cars

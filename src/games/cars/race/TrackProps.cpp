@@ -126,34 +126,6 @@ void CurveFlags::Write(float value) {
 
 // --- GhostCar ---
 
-void GhostCar::OnFirstFrame() {
-  if (!_animator) _animator = GetComponent<engine::Animator>();
-  if (!_body2D) _body2D = GetComponent<Body>();
-}
-
-void GhostCar::OnEnable() {
-  ScenesManager::OnTrackLoaded.Add(this, &GhostCar::EnableAnimator);
-  // Its piece comes on long after the track has loaded, and again whenever the car comes back.
-  if (ScenesManager::IsTrack()) EnableAnimator();
-}
-
-void GhostCar::OnDisable() {
-  _animationRoutine.Stop();
-  ScenesManager::OnTrackLoaded.Remove(this, &GhostCar::EnableAnimator);
-}
-
-void GhostCar::OnDestroy() {
-  _animationRoutine.Stop();
-  ScenesManager::OnTrackLoaded.Remove(this, &GhostCar::EnableAnimator);
-}
-
-void GhostCar::EnableAnimator() {
-  _animationRoutine.Stop();
-  _animationRoutine = StartRoutine(CheckSpeed());
-}
-
-void GhostCar::DisableAnimation() { _animationRoutine.Stop(); }
-
 void GhostCar::EnableEyeBlink() {
   if (_animator) _animator->SetBool("EyeBlink", true);
 }
@@ -162,22 +134,14 @@ void GhostCar::DisableEyeBlink() {
   if (_animator) _animator->SetBool("EyeBlink", false);
 }
 
-Task<> GhostCar::CheckSpeed() {
-  for (;;) {
-    if (!_body2D) _body2D = GetComponent<Body>();
-    if (!_animator) _animator = GetComponent<engine::Animator>();
-    if (_body2D && _animator) {
-      float v = std::abs(_body2D->Velocity().x);
-      if (v > minVelocity && v < maxVelocity) {
-        _animator->SetBool("IsMoving", true);
-      } else if (v > maxVelocity) {
-        _animator->SetBool("IsFast", true);
-      } else if (v < middleVelocity) {
-        _animator->SetBool("IsFast", false);
-        _animator->SetBool("IsMoving", false);
-      }
-    }
-    co_await engine::Seconds(CheckSeconds);
+void GhostCar::ShowSpeed(engine::Animator& animator, float speed) {
+  if (speed > minVelocity && speed < maxVelocity) {
+    animator.SetBool("IsMoving", true);
+  } else if (speed > maxVelocity) {
+    animator.SetBool("IsFast", true);
+  } else if (speed < middleVelocity) {
+    animator.SetBool("IsFast", false);
+    animator.SetBool("IsMoving", false);
   }
 }
 

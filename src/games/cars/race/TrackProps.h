@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "games/cars/props/SpeedAnimation.h"
 
 namespace engine {
 class Animator;
@@ -89,29 +90,18 @@ class CurveFlags : public Component, public TriggerHandler {
 
 // The ghost car's looks follow its own body's speed, checked every half second once the track has
 // loaded: it moves, goes fast, or rests; its eyes blink when told.
-class GhostCar : public Component {
+class GhostCar : public SpeedAnimation {
  public:
-  void EnableAnimator();
-  void DisableAnimation();
   void EnableEyeBlink();
   void DisableEyeBlink();
 
  private:
-  void OnFirstFrame() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-  Task<> CheckSpeed();
+  void ShowSpeed(engine::Animator& animator, float speed) override;
 
-  static constexpr float CheckSeconds = 0.5f;
-
-  Ref<engine::Animator> _animator;
-  Ref<Body> _body2D;
-  Task<> _animationRoutine;
   float minVelocity = 2, middleVelocity = 3, maxVelocity = 18;
 
-  ENGINE_COMPONENT(GhostCar, Component, Fields(_animator, minVelocity, middleVelocity, maxVelocity),
-                   Operations(EnableAnimator, DisableAnimation, EnableEyeBlink, DisableEyeBlink));
+  ENGINE_COMPONENT(GhostCar, SpeedAnimation, Fields(minVelocity, middleVelocity, maxVelocity),
+                   Operations(EnableEyeBlink, DisableEyeBlink));
 };
 
 // A pad that pushes a car going forward, the driver cheering; touched, it rests for a second, also
