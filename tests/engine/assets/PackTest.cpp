@@ -67,7 +67,9 @@ TEST_F(PackTest, APackThatCameWithTheAppStaysOpenAndADownloadedOneIsLetGo) {
   Assets::SetCacheFolder(cache);
   std::vector<PackEntry> moon = {File("dust", "grey"), File("rock", "white")};
   ReplaceFile(cache / "moon.pack", Pack::Encode(moon));
-  Assets::AddCatalog("moon", {{{.name = "moon", .file = "moon.pack", .shipped = false,
+  Assets::AddCatalog("moon", {{{.name = "moon",
+                                .file = "moon.pack",
+                                .shipped = false,
                                 .entries = {{"file", {"dust", "rock"}}}}}});
   EXPECT_EQ(Text("cow"), "moo");
   EXPECT_EQ(Text("dust"), "grey");
