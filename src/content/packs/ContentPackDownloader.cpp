@@ -54,6 +54,23 @@ void ContentPackDownloader::ForgetSharedPacks(const std::string& key) {
   }
 }
 
+std::vector<std::string> ContentPackDownloader::KeysKeptBesides(const std::string& key) {
+  const std::vector<std::string> sharing = KeysSharingPacksWith(key);
+  std::vector<std::string> kept;
+  for (const auto& pack : Assets::Packs()) {
+    if (pack->shipped) continue;
+    std::vector<std::string> keys = pack->labels;
+    keys.push_back(pack->name);
+    for (const std::string& other : keys) {
+      if (other == key || std::ranges::count(sharing, other) || std::ranges::count(kept, other)) {
+        continue;
+      }
+      if (IsAssetDownloaded(other)) kept.push_back(other);
+    }
+  }
+  return kept;
+}
+
 bool ContentPackDownloader::IsInQueue(const std::string& key) const {
   return std::ranges::count(_downloadQueue, key, &DownloadableGame::Key) > 0;
 }

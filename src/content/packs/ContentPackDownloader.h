@@ -22,6 +22,9 @@ class ContentPackDownloader : public ComponentSingleton<ContentPackDownloader> {
   static void MarkSharedPacks(const std::string& key);
   // Clears those of them that now have something to fetch again.
   static void ForgetSharedPacks(const std::string& key);
+  // The downloaded keys besides the key and those sharing its packs: what deleting the key must
+  // leave, with what it needs (the cars need the planes' pack, which is a game of its own too).
+  static std::vector<std::string> KeysKeptBesides(const std::string& key);
 
  private:
   // MiB that must stay free besides the pack.

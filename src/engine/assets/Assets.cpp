@@ -50,6 +50,9 @@ struct Store {
   std::string aliasesPreferred;
 
   std::map<std::string, std::weak_ptr<const Pack>> openFiles;
+  // Held packs, once opened, stay open for the run: the start alone reads assets from the common
+  // pack over some twenty frames, and each opening reads and checks the whole index again.
+  std::map<std::string, std::shared_ptr<const Pack>> keptOpen;
   // By kind, and by the pack's file and the entry's name.
   std::map<KindAndName, std::weak_ptr<Asset>> loaded;
   std::set<KindAndName> loading;
@@ -130,6 +133,7 @@ std::shared_ptr<const Pack> Open(const PackInfo& pack) {
     auto path = Assets::FileOf(pack);
     if (!path) throw AssetError(fmt::format("The pack '{}' has not been downloaded", pack.name));
     store.openFiles[pack.file] = file = std::make_shared<Pack>(*path);
+    if (store.heldFiles.contains(pack.file)) store.keptOpen[pack.file] = file;
   }
   return file;
 }
@@ -142,6 +146,7 @@ std::shared_ptr<const Pack> lastOpened;
 void ForgetDamaged(const PackInfo& pack) {
   lastOpened = nullptr;
   store.openFiles.erase(pack.file);
+  store.keptOpen.erase(pack.file);
   if (store.heldFiles.contains(pack.file) || store.cacheFolder.empty()) return;
   if (Assets::Refuse(pack)) return;
   std::error_code ignored;

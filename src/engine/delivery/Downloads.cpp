@@ -104,12 +104,15 @@ float Download::Progress() const {
   return 1 - static_cast<float>(left) / static_cast<float>(_plan->totalBytes);
 }
 
-void ClearCache(std::string_view key) {
+void ClearCache(std::string_view key, const std::vector<std::string>& keptKeys) {
   const PackList named = PacksNamedBy(key), wanted = WithDependencies(named);
   PackList others = Assets::Packs();
   std::erase_if(others, [&](const auto& pack) {
     return !pack->shipped && (Lists(wanted, pack->name) || !Assets::FileOf(*pack));
   });
+  for (const std::string& kept : keptKeys) {
+    if (kept != key) std::ranges::copy(PacksNamedBy(kept), std::back_inserter(others));
+  }
   const PackList kept = WithDependencies(others);
   DeleteCached([&](auto&, auto& name) { return Lists(wanted, name) && !Lists(kept, name); });
 }

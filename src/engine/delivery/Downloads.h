@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/delivery/Catalogs.h"
 
@@ -44,8 +45,9 @@ class Download {
 };
 
 // Deletes the key's downloaded packs, older versions too, but for those that another pack on the
-// device depends on. Assets that are loaded stay usable.
-void ClearCache(std::string_view key);
+// device depends on, and those that the kept keys (content that is still downloaded, which a pack
+// of the key may also need) name or depend on. Assets that are loaded stay usable.
+void ClearCache(std::string_view key, const std::vector<std::string>& keptKeys = {});
 // Deletes all downloaded packs but those that stand in for shipped ones.
 void ClearCache();
 

@@ -58,6 +58,28 @@ TEST_F(PackTest, AShortNamePrefersItsOwnPackAndIsOtherwiseAmbiguous) {
   }
 }
 
+// A pack that came with the app is opened once for the run, however many frames its assets are
+// read over; a downloaded one is let go of between frames, so that deleting it frees its file.
+TEST_F(PackTest, APackThatCameWithTheAppStaysOpenAndADownloadedOneIsLetGo) {
+  AddPack("farm", {File("cow", "moo"), File("hen", "cluck")});
+  Path cache = DataFolder() / "cache";
+  std::filesystem::create_directories(cache);
+  Assets::SetCacheFolder(cache);
+  std::vector<PackEntry> moon = {File("dust", "grey"), File("rock", "white")};
+  ReplaceFile(cache / "moon.pack", Pack::Encode(moon));
+  Assets::AddCatalog("moon", {{{.name = "moon",
+                                .file = "moon.pack",
+                                .shipped = false,
+                                .entries = {{"file", {"dust", "rock"}}}}}});
+  EXPECT_EQ(Text("cow"), "moo");
+  EXPECT_EQ(Text("dust"), "grey");
+  Step(2);
+  std::filesystem::remove(DataFolder() / "farm.pack");
+  std::filesystem::remove(cache / "moon.pack");
+  EXPECT_EQ(Text("hen"), "cluck");
+  EXPECT_THAT([] { Text("rock"); }, ThrowsMessage<AssetError>(HasSubstr("not been downloaded")));
+}
+
 // A game and a fixture that plays its pieces before it both lead its scene's key somewhere.
 TEST_F(PackTest, AnAliasOfTwoPacksLeadsToTheLaterOrThePreferredOne) {
   AddPack("boats", {File("Row", "the boats' row")}, true, {{"Scenes/Row", "Row"}});

@@ -270,6 +270,13 @@ TEST_F(DeliveryTest, ClearingAKeySparesWhatAnotherDownloadedPackNeeds) {
   EXPECT_THAT(Cached(), ElementsAre("animals", "zoo"));
   Delivery::ClearCache("zoo");
   EXPECT_THAT(Cached(), IsEmpty());
+  // A pack that is content of its own as well as a dependency stays while that content is kept.
+  Download("animals");
+  Download("zoo");
+  Delivery::ClearCache("zoo", {"animals", "zoo"});
+  EXPECT_THAT(Cached(), ElementsAre("animals"));
+  Delivery::ClearCache("animals");
+  EXPECT_THAT(Cached(), IsEmpty());
 }
 
 TEST_F(DeliveryTest, LoadsScenesAndInstancesThatTheirHandlesRelease) {

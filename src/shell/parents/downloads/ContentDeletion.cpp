@@ -43,7 +43,7 @@ void ContentCacheClearer::OnSelected() {
 void ContentCacheClearer::OnUnSelected() { TrashButtonViewController::Unschedule(*this); }
 
 void ContentCacheClearer::ClearCacheByKey(const std::string& key, GamesType gamesType) {
-  Delivery::ClearCache(key);
+  Delivery::ClearCache(key, ContentPackDownload::ContentPackDownloader::KeysKeptBesides(key));
   UserPreferences::SetStatusOfContentPacks(key, false);
   ContentPackDownload::ContentPackDownloader::ForgetSharedPacks(key);
   UserPreferences::Instance()->SetIsDownloadCurrentGame(std::string(EnumName(gamesType)), false);
