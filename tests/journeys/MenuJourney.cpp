@@ -84,6 +84,24 @@ TEST_F(MenuJourney, DownloadsAGameOpensItAndComesHomeToItsIsland) {
   Open("Sizes", "SizesMenu");
 }
 
+// A game marked downloaded whose pack is not all on the device, gone or with a newer version in
+// the catalog, is fetched as it opens: offline, its tap shows why it cannot open.
+TEST_F(MenuJourney, OfflineADownloadedGameWhosePackHasGoneExplainsWhyNot) {
+  StartAtMenu();
+  Download("Sizes");
+  Quit();
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "packs")) {
+    if (entry.path().filename().string().starts_with("sizes-")) remove(entry.path());
+  }
+
+  StartAtMenu({"--server", TestServer::DeadAddress()});
+  TurnTo("Sizes");
+  Play({"tap Platform.Sizes", "until visible ConnectionAlert", "wait 0.5", "tap Ok",
+        "until gone Ok"});
+  EXPECT_EQ(SceneName(), "Menu");
+  EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+}
+
 TEST_F(MenuJourney, WithoutAServerALocalGamePlaysAndAMissingOneExplainsWhyNot) {
   StartAtMenu({"--server", TestServer::DeadAddress()});
   Open("Puzzles", "PuzzlesMenu");

@@ -1,6 +1,8 @@
 #include "support/Journey.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -51,6 +53,13 @@ void Journey::Quit() {
 void Journey::Kill() {
   kill(_app->Id(), SIGKILL);
   WaitForExit();
+}
+
+void Journey::KillDuring(const std::string& command, int milliseconds) {
+  std::string line = command + "\n";
+  send(_line.Get(), line.data(), line.size(), MSG_NOSIGNAL);
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  Kill();
 }
 
 int Journey::WaitForExit() {

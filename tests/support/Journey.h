@@ -23,6 +23,9 @@ class Journey : public testing::Test {
   void Quit();
   // As `kill -9` does.
   void Kill();
+  // Sends the command, and kills the app that many real milliseconds later, whether or not the
+  // command has been answered by then: a moment in the middle of its work.
+  void KillDuring(const std::string& command, int milliseconds);
   // For an app that is quitting by itself.
   int WaitForExit();
 

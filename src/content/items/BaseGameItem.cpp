@@ -1,6 +1,8 @@
 #include "content/items/BaseGameItem.h"
 
 #include "content/packs/ContentPackDownloader.h"
+#include "core/connectivity/InternetChecker.h"
+#include "engine/delivery/Downloads.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "shell/services/screens/UIController.h"
 
@@ -66,7 +68,19 @@ void BaseGameItem::OnClick() {
 }
 
 void BaseGameItem::AfterClick() {
-  if (ContentPackDownloader::IsAssetDownloaded(game.Key())) return OnItemDownloaded();
+  if (ContentPackDownloader::IsAssetDownloaded(game.Key())) {
+    // A game whose pack has gone from the device, or whose catalog names a newer one, is fetched
+    // as its scene loads. Offline that cannot be: the downloader then shows the connection alert,
+    // where the load would have fallen back to the menu without a word.
+    if (Delivery::DownloadSize(game.Key()) == 0) return OnItemDownloaded();
+    using VelmoCore::UtilsLocal::InternetConnection::InternetChecker;
+    auto checker = InternetChecker::Instance();
+    if (!checker) return OnItemDownloaded();
+    return checker->CheckConnection({this, [this](bool online) {
+                                       if (online) return OnItemDownloaded();
+                                       Signals::Get<TryDownloadStartSignal>().Dispatch(game);
+                                     }});
+  }
   Signals::Get<TryDownloadStartSignal>().Dispatch(game);
   OnItemNotDownloaded();
 }
