@@ -10,7 +10,12 @@ namespace {
 // as a device that runs out of battery or a system that ends the app in the background does.
 class KilledRunsJourney : public ThroughTheMenu {
  protected:
+  // The sanitizers' build starts and runs several times slower: fewer kills keep it in its time.
+#if __has_feature(address_sanitizer)
+  static constexpr int Kills = 6;
+#else
   static constexpr int Kills = 20;
+#endif
 
   int Launches() const { return StoredTable(DataFolder(), "user-prefs").Get("app-session", 0); }
   bool SoundOn() const { return StoredTable(DataFolder(), "defaults").Get("is_sound_on", true); }
