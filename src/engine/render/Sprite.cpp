@@ -121,11 +121,11 @@ Color Sprite::Sample(Vec2 place) const {
   return _texture->Pixels().Sample(_uv.Min() + glm::clamp(place, 0.f, 1.f) * _uv.Size());
 }
 
-void Sprite::Draw(Batcher& batcher, const Mat4& matrix, const Rect& area,
-                  const SpriteStyle& style) const {
-  Color32 color = Color32::From(style.color);
+void Sprite::Draw(Batcher& batcher, const Mat4& matrix, const Rect& area, const SpriteStyle& style,
+                  Color32 color) const {
   Paint paint{_texture.get(), style.material, _layout.opaque && color.a == 255};
-  if (style.mode != DrawMode::Simple) return DrawPatches(batcher, paint, matrix, area, style);
+  if (style.mode != DrawMode::Simple)
+    return DrawPatches(batcher, paint, matrix, area, style, color);
 
   Mat4 toWorld(matrix[0] * area.width, matrix[1] * area.height, matrix[2],
                matrix[0] * area.x + matrix[1] * area.y + matrix[3]);
@@ -134,7 +134,7 @@ void Sprite::Draw(Batcher& batcher, const Mat4& matrix, const Rect& area,
 }
 
 void Sprite::DrawPatches(Batcher& batcher, Paint paint, const Mat4& matrix, const Rect& area,
-                         const SpriteStyle& style) const {
+                         const SpriteStyle& style, Color32 color) const {
   float unitsPerPixel = style.borderScale / PixelsPerUnit();
   auto slicer = [&](int axis) {
     return Slicer{{area.Min()[axis], area.Max()[axis], _uv.Min()[axis], _uv.Max()[axis]},
@@ -145,7 +145,6 @@ void Sprite::DrawPatches(Batcher& batcher, Paint paint, const Mat4& matrix, cons
                   style.mode == DrawMode::Tiled};
   };
   paint.texelsPerUnit = Vec2(1 / unitsPerPixel);
-  Color32 color = Color32::From(style.color);
   slicer(1).ForEachSpan([&](Span y) {
     slicer(0).ForEachSpan([&](Span x) {
       if (!style.fillsCenter && !x.isBorder && !y.isBorder) return;

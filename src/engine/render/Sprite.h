@@ -76,13 +76,19 @@ class Sprite : public Asset {
   Color Sample(Vec2 place) const;
 
   // Fills `area`, which is in the local units of `matrix`.
-  void Draw(Batcher& batcher, const Mat4& matrix, const Rect& area, const SpriteStyle& style) const;
+  void Draw(Batcher& batcher, const Mat4& matrix, const Rect& area,
+            const SpriteStyle& style) const {
+    Draw(batcher, matrix, area, style, Color32::From(style.color));
+  }
+  // The same with the style's colour already in bytes, as a frame keeps it.
+  void Draw(Batcher& batcher, const Mat4& matrix, const Rect& area, const SpriteStyle& style,
+            Color32 color) const;
 
  private:
   // From pixels of the rectangle's corner.
   std::vector<Vec2> InUnits(std::vector<Vec2> pixels) const;
   void DrawPatches(Batcher& batcher, Paint paint, const Mat4& matrix, const Rect& area,
-                   const SpriteStyle& style) const;
+                   const SpriteStyle& style, Color32 color) const;
 
   std::shared_ptr<Texture> _texture;
   SpriteLayout _layout;

@@ -50,17 +50,18 @@ void SpriteShape::CopyDrawing(SpriteDrawing& drawing) const {
   drawing.place = Place();
   drawing.sprite = _sprite.get();
   drawing.style = {_color, SharedMaterial().get(), _drawMode, _borderScale};
+  drawing.color = Color32::From(_color);
   drawing.area = _sprite ? _sprite->Area(Size()) : Rect();
   drawing.localRect = LocalRect();
   drawing.mirror = Mirror();
 }
 
 void SpriteDrawing::Draw(Batcher& batcher) const {
-  if (!mirrored) return sprite->Draw(batcher, *world, area, style);
+  if (!mirrored) return sprite->Draw(batcher, *world, area, style, color);
   Mat4 matrix = *world;
   matrix[0] *= mirror.x;
   matrix[1] *= mirror.y;
-  sprite->Draw(batcher, matrix, area, style);
+  sprite->Draw(batcher, matrix, area, style, color);
 }
 
 SpriteRenderer::SpriteRenderer() : SpriteShape(Unlisted()), _place(_table->drawings.size()) {

@@ -30,6 +30,8 @@ struct SpriteDrawing {
   SortingPlace place;
   const Sprite* sprite = nullptr;
   SpriteStyle style;
+  // The style's colour in bytes, as the vertices take it.
+  Color32 color;
   // What the sprite fills before flips, and its box after them, in local units.
   Rect area, localRect;
   Vec2 mirror{1};
