@@ -11,6 +11,7 @@
 #include "app/Sight.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Links.h"
 
 namespace app {
@@ -204,8 +205,10 @@ Json Driver::Shot(Words& words) {
 }
 
 Json Driver::Outputs(Words&) {
+  std::vector<std::string> heard = AudioSource::HeardKeys();
   return Json::Map{{"sounds", std::exchange(_outputs.sounds, {})},
                    {"sound_keys", std::exchange(_outputs.soundKeys, {})},
+                   {"playing", Json::List(heard.begin(), heard.end())},
                    {"opened", std::exchange(_outputs.opened, {})},
                    {"errors", std::exchange(_outputs.errors, {})}};
 }
