@@ -25,19 +25,30 @@ class OneSittingJourney : public ThroughTheMenu {
 
   void PlayThrough(const Visit& visit) {
     SCOPED_TRACE(visit.platform);
-    Open(visit.platform, visit.scene);
-    (this->*visit.play)();
-    AwaitMenu();
+    try {
+      Open(visit.platform, visit.scene);
+      (this->*visit.play)();
+      AwaitMenu();
+    } catch (const std::exception& failure) {
+      // Where the child was stuck tells more than the command that waited in vain.
+      ADD_FAILURE() << visit.platform << ", in " << SceneName() << ": " << failure.what();
+      throw;
+    }
     EXPECT_EQ(SceneName(), "Menu");
     EXPECT_EQ(CentredPlatform(), visit.platform);
-    // What the ring itself plays on the way back is fine; nothing of the game may go on.
+    // What the ring itself plays on the way back is fine; nothing of the game may go on, neither
+    // started anew nor still sounding.
     TakeOutputs("sound_keys");
     Do(Listen);
-    for (const std::string& sound : TakeOutputs("sound_keys")) {
-      std::string pack = sound.substr(0, sound.find('/'));
-      EXPECT_TRUE(pack == "menu" || pack == "common" || pack == "start") << sound;
-    }
+    std::vector<std::string> heard = TakeOutputs("sound_keys");
+    std::ranges::copy(Playing(), std::back_inserter(heard));
+    for (const std::string& sound : heard) EXPECT_TRUE(IsTheRings(sound)) << sound;
     EXPECT_THAT(TakeOutputs("errors"), IsEmpty());
+  }
+
+  static bool IsTheRings(const std::string& sound) {
+    std::string pack = sound.substr(0, sound.find('/'));
+    return pack == "menu" || pack == "common" || pack == "start";
   }
 
   double ResidentMb() { return Do("stats 0.5")["rss_mb"].AsDouble(); }
@@ -143,15 +154,25 @@ class OneSittingJourney : public ThroughTheMenu {
           "tap 60,700", "wait 0.4", "tap Home"});
   }
 
-  // Each of the hall's doors in turn, from its left end: into the room and back to the hall.
+  // Each of the hall's doors in turn: into the room and back to the hall, which brings the hero
+  // back into view.
   void Spellnook() {
     Do("wait 8");
-    for (const char* door : {"Door.Potions", "Door.MagicWands", "Door.Crystals",
-                             "Door.FlightOnBroom", "Door.Dressing"}) {
+    auto inView = [this](const std::string& door) {
+      if (!Sees(door)) return false;
+      Rect rect = RectOf(door);
+      return rect.x >= 0 && rect.x + rect.width <= RectOf("Room").width;
+    };
+    // Left of the hero, then right of it.
+    for (auto [door, arrow] :
+         std::vector<std::pair<std::string, std::string>>{{"Door.Potions", "ScrollLeft"},
+                                                          {"Door.Crystals", "ScrollLeft"},
+                                                          {"Door.Dressing", "ScrollRight"},
+                                                          {"Door.MagicWands", "ScrollRight"},
+                                                          {"Door.FlightOnBroom", "ScrollRight"}}) {
       SCOPED_TRACE(door);
-      for (int step = 0; step < 12 && !Sees(door); ++step) Play({"tap ScrollRight", "wait 1.5"});
-      Play({std::string("tap ") + door, "wait 3", "back", "until visible Door.Dressing",
-            "wait 1.5"});
+      for (int step = 0; step < 12 && !inView(door); ++step) Play({"tap " + arrow, "wait 1.5"});
+      Play({"tap " + door, "wait 3", "back", "until visible Room", "wait 1.5"});
     }
     Do("tap Home");
   }
@@ -191,7 +212,8 @@ class OneSittingJourney : public ThroughTheMenu {
         Play({fmt::format("tap {:.0f},{:.0f}", place.Center().x, place.Center().y), "wait 0.6"});
       }
     }
-    Play({"until visible Finished/Next", "wait 0.5", "tap Home"});
+    Play({"until visible Finished/Next", "wait 0.5", "tap Finished/Menu", "until visible Tile3",
+          "until gone LoadingScreen", "wait 1", "tap Home"});
   }
 
   void Coloring() {
@@ -228,12 +250,15 @@ class OneSittingJourney : public ThroughTheMenu {
     for (int press = 0; press < 6 && !Sees("Ui/Race/RaceButton"); ++press) {
       Play({"tap Ui/Right", "wait 1.5"});
     }
-    // The voyage is longer than one wait's patience.
     Play({"tap Ui/Race/RaceButton", "until scene Map", "until gone LoadingScreen", "wait 1",
           "tap Routes/PortPirate", "until scene Boats", "until gone LoadingScreen", "wait 4",
-          "tap Ui/Start/Button", "wait 1", "touch 0 down 1200,400", "wait 50",
-          "until scene GarageBoats", "touch 0 up 1200,400", "until gone LoadingScreen", "wait 1",
-          "tap Home"});
+          "tap Ui/Start/Button", "wait 1"});
+    // Pushing the sea ahead, a finger at a time, as a child does, until the finish sends the boat
+    // back to its garage.
+    for (int push = 0; push < 16 && SceneName() == "Boats"; ++push) {
+      Play({"touch 0 down 1200,400", "wait 12", "touch 0 up 1200,400", "wait 0.5"});
+    }
+    Play({"until scene GarageBoats", "until gone LoadingScreen", "wait 1", "tap Home"});
   }
 
   void Shapes() {
@@ -286,11 +311,11 @@ class OneSittingJourney : public ThroughTheMenu {
     }
   }
   void Farm() {
-    Play({"until visible Slot105/FarmBook(Clone)", "wait 1"});
+    Play({"until visible Slot105", "wait 1"});
     Shelf("FarmShelf", "Slot105", "Slot105/FarmBook(Clone)");
   }
   void Dinosaurs() {
-    Play({"until visible Slot103/SlotBook(Clone)", "wait 1"});
+    Play({"until visible Slot103", "wait 1"});
     Shelf("DinosaursShelf", "Slot103", "Slot103/SlotBook(Clone)");
   }
   void Park() { Play({"wait 6", "until gone Blocker", "tap Home"}); }
@@ -331,7 +356,10 @@ TEST_F(OneSittingJourney, EveryGameTwiceOverLeavesNoSoundNoErrorAndLittleMemoryB
   for (size_t at = visits.size() - visits.size() % 2; at >= 2; at -= 2)
     again.push_back(visits[at - 2]);
   for (const Visit& visit : again) PlayThrough(visit);
-  EXPECT_LE(ResidentMb(), afterFirst + MostGrowthMb);
+  double afterSecond = ResidentMb();
+  RecordProperty("rss_mb_after_first_round", std::to_string(afterFirst));
+  RecordProperty("rss_mb_after_second_round", std::to_string(afterSecond));
+  EXPECT_LE(afterSecond, afterFirst + MostGrowthMb);
   EXPECT_THAT(TakeOutputs("errors"), IsEmpty());
 }
 
