@@ -11,7 +11,6 @@
 #include "app/Sight.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/device/Links.h"
 
 namespace app {
@@ -205,7 +204,7 @@ Json Driver::Shot(Words& words) {
 }
 
 Json Driver::Outputs(Words&) {
-  std::vector<std::string> heard = AudioSource::HeardKeys();
+  std::vector<std::string> heard = Audio::HeardKeys();
   return Json::Map{{"sounds", std::exchange(_outputs.sounds, {})},
                    {"sound_keys", std::exchange(_outputs.soundKeys, {})},
                    {"playing", Json::List(heard.begin(), heard.end())},

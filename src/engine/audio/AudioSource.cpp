@@ -65,19 +65,6 @@ bool AudioSource::IsPlaying() const {
   });
 }
 
-std::vector<std::string> AudioSource::HeardKeys() {
-  std::vector<std::string> heard;
-  for (const Ref<AudioSource>& source : sounding) {
-    if (!source) continue;
-    for (const Playing& playing : source->_playing) {
-      if (!playing.voice->IsOver() && !playing.voice->controls.paused) {
-        heard.push_back(playing.voice->Clip().Key());
-      }
-    }
-  }
-  return heard;
-}
-
 float AudioSource::Position() const {
   Voice* voice = MainVoice();
   return voice ? static_cast<float>(voice->Position()) : _startPosition;
