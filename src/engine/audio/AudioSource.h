@@ -38,9 +38,6 @@ class AudioSource : public Component {
 
   // Whether the clip or a one-shot sounds or is scheduled, and is not paused.
   bool IsPlaying() const;
-  // The keys of the clips that every source plays now, in the sense of `IsPlaying`, one-shots
-  // too: what a listener would hear.
-  static std::vector<std::string> HeardKeys();
 
   // Seconds into the clip. Set while stopped, it is where the next play begins.
   float Position() const;
