@@ -204,8 +204,10 @@ Json Driver::Shot(Words& words) {
 }
 
 Json Driver::Outputs(Words&) {
+  std::vector<std::string> heard = Audio::HeardKeys();
   return Json::Map{{"sounds", std::exchange(_outputs.sounds, {})},
                    {"sound_keys", std::exchange(_outputs.soundKeys, {})},
+                   {"playing", Json::List(heard.begin(), heard.end())},
                    {"opened", std::exchange(_outputs.opened, {})},
                    {"errors", std::exchange(_outputs.errors, {})}};
 }

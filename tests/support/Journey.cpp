@@ -107,12 +107,24 @@ Rect Journey::RectOf(std::string_view target) {
   return FromJson<Rect>(seen["rect"]);
 }
 
-std::vector<std::string> Journey::TakeOutputs(const std::string& list) {
+Json Journey::CollectOutputs() {
   Json outputs = Do("outputs");
   for (const char* name : {"sounds", "sound_keys", "opened", "errors"}) {
     for (const Json& item : outputs[name].Items()) _outputs[name].push_back(item.AsText());
   }
+  return outputs;
+}
+
+std::vector<std::string> Journey::TakeOutputs(const std::string& list) {
+  CollectOutputs();
   return std::exchange(_outputs[list], {});
+}
+
+std::vector<std::string> Journey::Playing() {
+  std::vector<std::string> keys;
+  Json outputs = CollectOutputs();
+  for (const Json& key : outputs["playing"].Items()) keys.push_back(key.AsText());
+  return keys;
 }
 
 Bytes Journey::Screenshot() {

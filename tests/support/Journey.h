@@ -42,6 +42,8 @@ class Journey : public testing::Test {
   std::string SceneName() { return Do("look")["scene"].AsText(); }
   // The "sounds", "opened" or "errors" since that list was last taken.
   std::vector<std::string> TakeOutputs(const std::string& list);
+  // The keys of the sounds heard at this moment.
+  std::vector<std::string> Playing();
   Bytes Screenshot();
 
   // Of the app and its service, over all launches.
@@ -51,6 +53,8 @@ class Journey : public testing::Test {
   pid_t AppId() const { return _app ? _app->Id() : 0; }
 
  private:
+  Json CollectOutputs();
+
   TemporaryFolder _folder;
   std::optional<ChildProcess> _app;
   FileDescriptor _line;

@@ -77,6 +77,8 @@ bool IsPaused() { return State().paused; }
 void SetPaused(bool paused) { State().paused = paused; }
 Event<const AudioClip&>& Started() { return State().started; }
 
+std::vector<std::string> HeardKeys() { return VoiceMixer::Instance().HeardKeys(); }
+
 }  // namespace Audio
 
 AudioCapture::AudioCapture() { capture = this; }

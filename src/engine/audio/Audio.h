@@ -24,6 +24,10 @@ void SetPaused(bool paused);
 // Raised inside every call that plays or schedules a clip.
 Event<const AudioClip&>& Started();
 
+// The keys of the clips that sound now or are scheduled, unpaused, whoever started them: what a
+// listener hears. A clip made by code has an empty key.
+std::vector<std::string> HeardKeys();
+
 }  // namespace Audio
 
 // For tests: collects what would be heard while it exists. It needs the audio device to be closed.

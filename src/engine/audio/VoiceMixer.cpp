@@ -40,6 +40,17 @@ void VoiceMixer::Exchange(const Controls& controls) {
   _finished.clear();
 }
 
+std::vector<std::string> VoiceMixer::HeardKeys() {
+  std::lock_guard lock(_mixing);
+  std::vector<std::string> keys;
+  for (const auto* voices : {&_voices, &_starting}) {
+    for (const std::shared_ptr<Voice>& voice : *voices) {
+      if (!voice->IsOver() && !voice->controls.paused) keys.push_back(voice->Clip().Key());
+    }
+  }
+  return keys;
+}
+
 void VoiceMixer::Reset() {
   std::lock_guard lock(_mixing);
   _starting.clear();

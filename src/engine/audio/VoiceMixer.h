@@ -28,6 +28,8 @@ class VoiceMixer {
   // Hands the controls of all voices to the audio thread at one moment, and takes their progress.
   void Exchange(const Controls& controls);
   void Reset();
+  // See `Audio::HeardKeys`.
+  std::vector<std::string> HeardKeys();
 
   void Mix(std::span<Vec2> output);
   // Lets time pass as `Mix` would, at next to no cost.

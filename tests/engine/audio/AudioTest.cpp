@@ -151,6 +151,30 @@ TEST_F(AudioTest, OneShotsOverlapAndEndSoftlyWithTheirSource) {
   EXPECT_EQ(capture.frames.back(), Vec2(0));
 }
 
+// What a listener hears now: every unpaused clip and one-shot, and nothing of a source that has
+// gone with its object, its voices included.
+TEST_F(AudioTest, TellsWhatIsHeardNow) {
+  AudioSource& music = Source(Steady(0.1f, MixRate * 10));
+  music.SetLoop(true);
+  music.Play();
+  AudioSource& effects = Source(nullptr);
+  effects.PlayOneShot(Steady(0.2f));
+  Step();
+  EXPECT_EQ(Audio::HeardKeys().size(), 2u);
+  music.Pause();
+  Step();
+  EXPECT_EQ(Audio::HeardKeys().size(), 1u);
+  music.Resume();
+  effects.Object().Destroy();
+  Step();
+  EXPECT_EQ(Audio::HeardKeys().size(), 1u);
+  RunFor(2);
+  EXPECT_EQ(Audio::HeardKeys().size(), 1u);
+  music.Object().Destroy();
+  Step();
+  EXPECT_THAT(Audio::HeardKeys(), testing::IsEmpty());
+}
+
 TEST_F(AudioTest, APausedAppIsSilentAtOnceAndGoesOnWhereItWas) {
   AudioSource& source = Source(Steady(0.5f));
   source.Play();
