@@ -27,32 +27,6 @@ class JumbloJourney : public ThroughTheMenu {
     GoHome();
   }
 
-  void DragTo(const std::string& piece, const std::string& target) {
-    Vec2 to = RectOf(target).Center();
-    Do(fmt::format("drag {} {:.0f},{:.0f} 0.4", piece, to.x, to.y));
-    Do("wait 0.5");
-  }
-
-  // The paths of what can be dragged now in these containers of the game.
-  std::vector<std::string> Waiting(std::initializer_list<std::string_view> containers) {
-    std::vector<std::string> found;
-    Json look = Do("look");
-    for (const Json& object : look["objects"].Items()) {
-      const std::string& path = object["path"].AsText();
-      if (!object["tappable"].AsBool()) continue;
-      for (std::string_view container : containers) {
-        std::string parent = fmt::format("(Clone)/{}/", container);
-        auto at = path.find(parent);
-        if (at != path.npos && path.find('/', at + parent.size()) == path.npos) {
-          found.push_back(path);
-        }
-      }
-    }
-    return found;
-  }
-
-  static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
   void AwaitFinaleAndRestart() {
     Play({"until visible Restart", "wait 0.5"});
     EXPECT_THAT(TakeOutputs("sounds"), IsSupersetOf({"fanfare", "hooray"}));

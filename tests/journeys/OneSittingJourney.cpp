@@ -53,30 +53,6 @@ class OneSittingJourney : public ThroughTheMenu {
 
   double ResidentMb() { return Do("stats 0.5")["rss_mb"].AsDouble(); }
 
-  void DragTo(const std::string& piece, const std::string& target) {
-    Vec2 to = RectOf(target).Center();
-    Play({fmt::format("drag {} {:.0f},{:.0f} 0.4", piece, to.x, to.y), "wait 0.5"});
-  }
-
-  // The paths of what can be dragged now right under these containers.
-  std::vector<std::string> Waiting(std::initializer_list<std::string_view> containers) {
-    std::vector<std::string> found;
-    Json look = Do("look");
-    for (const Json& object : look["objects"].Items()) {
-      const std::string& path = object["path"].AsText();
-      if (!object["tappable"].AsBool()) continue;
-      for (std::string_view container : containers) {
-        std::string parent = fmt::format("(Clone)/{}/", container);
-        auto at = path.find(parent);
-        if (at != path.npos && path.find('/', at + parent.size()) == path.npos) {
-          found.push_back(path);
-        }
-      }
-    }
-    return found;
-  }
-  static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
   void Tile(const std::string& tile, const std::string& scene) {
     Play({"wait 1", "tap Tile." + tile, "until scene " + scene, "until gone LoadingScreen"});
   }

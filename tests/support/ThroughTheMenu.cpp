@@ -83,3 +83,26 @@ void ThroughTheMenu::PassTheGate() {
 std::string ThroughTheMenu::Badge(const std::string& platform, const std::string& state) {
   return fmt::format("Platform.{}/Island/Stage/Sign/Badge/{}", platform, state);
 }
+
+void ThroughTheMenu::DragTo(const std::string& piece, const std::string& target) {
+  Vec2 to = RectOf(target).Center();
+  Play({fmt::format("drag {} {:.0f},{:.0f} 0.4", piece, to.x, to.y), "wait 0.5"});
+}
+
+std::vector<std::string> ThroughTheMenu::Waiting(
+    std::initializer_list<std::string_view> containers) {
+  std::vector<std::string> found;
+  Json look = Do("look");
+  for (const Json& object : look["objects"].Items()) {
+    const std::string& path = object["path"].AsText();
+    if (!object["tappable"].AsBool()) continue;
+    for (std::string_view container : containers) {
+      std::string parent = fmt::format("(Clone)/{}/", container);
+      auto at = path.find(parent);
+      if (at != path.npos && path.find('/', at + parent.size()) == path.npos) {
+        found.push_back(path);
+      }
+    }
+  }
+  return found;
+}

@@ -29,4 +29,10 @@ class ThroughTheMenu : public Journey {
 
   // The target of its "Download", "Progress" or "Play".
   static std::string Badge(const std::string& platform, const std::string& state);
+
+  // Drags the piece onto the middle of the target, as a finger does, and lets it settle.
+  void DragTo(const std::string& piece, const std::string& target);
+  // The paths of what can be dragged now right under these containers of a game.
+  std::vector<std::string> Waiting(std::initializer_list<std::string_view> containers);
+  static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 };
