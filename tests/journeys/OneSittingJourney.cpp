@@ -335,7 +335,10 @@ TEST_F(OneSittingJourney, EveryGameTwiceOverLeavesNoSoundNoErrorAndLittleMemoryB
   double afterSecond = ResidentMb();
   RecordProperty("rss_mb_after_first_round", std::to_string(afterFirst));
   RecordProperty("rss_mb_after_second_round", std::to_string(afterSecond));
+#if !__has_feature(address_sanitizer)
+  // The sanitizers hold freed memory back for a while, so only the plain build's memory tells.
   EXPECT_LE(afterSecond, afterFirst + MostGrowthMb);
+#endif
   EXPECT_THAT(TakeOutputs("errors"), IsEmpty());
 }
 
