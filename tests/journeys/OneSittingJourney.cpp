@@ -19,7 +19,7 @@ class OneSittingJourney : public ThroughTheMenu {
   };
 
   // Of a journey of some twenty visits a round, the resident memory may grow only so much.
-  static constexpr double MostGrowthMb = 30;
+  [[maybe_unused]] static constexpr double MostGrowthMb = 30;
   // Long enough for a tune or a loop left behind by the game to show as started.
   static constexpr const char* Listen = "wait 3";
 
