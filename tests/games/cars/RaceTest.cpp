@@ -9,6 +9,7 @@
 #include "engine/physics/joints/Joints.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "engine/render/view/VirtualCamera.h"
+#include "games/cars/TwoWheelCar.h"
 #include "games/cars/car/CarSounds.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/race/CameraTrack.h"
@@ -27,7 +28,8 @@ using Game::ScenesScript::GlobalSceneManager;
 
 // A car on a long flat road, the race's camera after it, and a finish line at x 30 with its end
 // point's hero place, fireworks and photo frame.
-constexpr std::string_view Race = R"(
+const std::string Race =
+    R"(
 - {name: Hub, components: [AnalyticCompositor, Ruzud, EventParams, AppTrackZolt, ScenesManager]}
 - name: Camera
   tag: MainCamera
@@ -39,24 +41,13 @@ constexpr std::string_view Race = R"(
 - name: Road
   position: [0, -2]
   components: [BoxCollider: {size: [400, 1], friction: 1}]
-- name: Car
-  tag: Car
-  layer: Cars
-  components:
-    - Body: {mass: 2.5}
-    - BoxCollider: {size: [3, 0.8]}
-    - WheelJoint: {connectedBody: RearWheel, anchor: [-1, -0.6], frequency: 5}
-    - WheelJoint: {connectedBody: FrontWheel, anchor: [1, -0.6], frequency: 5}
-    - CarSounds
-    - CarWheel: {driveUnit: RearWheeDrive, wheels: [".:WheelJoint#1", ".:WheelJoint#2"], canDragCar: true, heroAnimation: Hero}
-  children:
-    - name: RearWheel
-      position: [-1, -0.6]
-      components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]
-    - name: FrontWheel
-      position: [1, -0.6]
-      components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]
-    - {name: Hero, position: [0, 0.8], components: [SortingGroup, Animator: {machine: {parameters: {Final: int}, states: {Idle: {}, Hello: {}, JumpOut: {}}}}, HeroAnimation]}
+)" +
+    TwoWheelCar(", driveUnit: RearWheeDrive, canDragCar: true, heroAnimation: Hero",
+                "    - CarSounds\n", ", GetOnRoad",
+                "    - {name: Hero, position: [0, 0.8], components: [SortingGroup, Animator: "
+                "{machine: {parameters: {Final: int}, states: {Idle: {}, Hello: {}, JumpOut: "
+                "{}}}}, HeroAnimation]}\n") +
+    R"(
 - name: Line
   position: [30, 0]
   components:

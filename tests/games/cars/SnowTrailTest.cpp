@@ -1,5 +1,6 @@
 #include "engine/physics/effectors/Effectors.h"
 #include "engine/render/renderers/TrailRenderer.h"
+#include "games/cars/TwoWheelCar.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/car/SleighActivator.h"
 #include "games/cars/race/Sleigh.h"
@@ -11,7 +12,7 @@ namespace {
 using namespace Cars;
 
 // A two-wheeled car on the winter track's road, whose top is at y -1.5.
-constexpr std::string_view Track = R"(
+const std::string Track = R"(
 - name: Camera
   tag: MainCamera
   position: [0, 0, -10]
@@ -20,23 +21,7 @@ constexpr std::string_view Track = R"(
   tag: Road
   position: [0, -2]
   components: [BoxCollider: {size: [400, 1], friction: 1}]
-- name: Car
-  tag: Car
-  layer: Cars
-  components:
-    - Body: {mass: 2.5}
-    - BoxCollider: {size: [3, 0.8]}
-    - WheelJoint: {connectedBody: RearWheel, anchor: [-1, -0.6], frequency: 5}
-    - WheelJoint: {connectedBody: FrontWheel, anchor: [1, -0.6], frequency: 5}
-    - CarWheel: {wheels: [".:WheelJoint#1", ".:WheelJoint#2"]}
-  children:
-    - name: RearWheel
-      position: [-1, -0.6]
-      components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}]
-    - name: FrontWheel
-      position: [1, -0.6]
-      components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}]
-)";
+)" + TwoWheelCar();
 
 class SnowTrailTest : public EngineTest {
  protected:

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleSystem.h"
+#include "games/cars/TwoWheelCar.h"
 #include "games/cars/car/CarWheel.h"
 #include "games/cars/garage/Wheels.h"
 #include "games/cars/race/DraggableObjects.h"
@@ -367,20 +368,8 @@ TEST_F(DraggableObjectsTest, AFingerOnALooseThingNeverDrivesTheCar) {
 - {name: Race, components: [DraggableObjects]}
 - {name: Road, position: [0, -2], components: [BoxCollider: {size: [400, 1], friction: 1}]}
 - {name: Crate, tag: Dragable, position: [5, 0], components: [Body: {gravityScale: 0}, BoxCollider: {size: [1, 1]}]}
-- name: Car
-  tag: Car
-  layer: Cars
-  components:
-    - Body: {mass: 2.5}
-    - BoxCollider: {size: [3, 0.8]}
-    - WheelJoint: {connectedBody: RearWheel, anchor: [-1, -0.6], frequency: 5}
-    - WheelJoint: {connectedBody: FrontWheel, anchor: [1, -0.6], frequency: 5}
-    - CarSounds
-    - CarWheel: {driveUnit: RearWheeDrive, wheels: [".:WheelJoint#1", ".:WheelJoint#2"], canDragCar: true}
-  children:
-    - {name: RearWheel, position: [-1, -0.6], components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]}
-    - {name: FrontWheel, position: [1, -0.6], components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]}
-)",
+)" + TwoWheelCar(", driveUnit: RearWheeDrive, canDragCar: true", "    - CarSounds\n",
+                 ", GetOnRoad"),
            "City");
   RunFor(1);
   ScenesManager::OnTrackLoaded();
