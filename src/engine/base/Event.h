@@ -29,7 +29,6 @@ class EventBase {
   void RemoveAll();
 
   bool HasListeners() const;
-  explicit operator bool() const { return HasListeners(); }
 
   // Where scene data sends an event: an operation of a component or object. The engine's loader
   // makes these.
