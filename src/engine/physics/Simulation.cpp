@@ -302,15 +302,18 @@ void Simulation::DropUnused() {
   });
 }
 
-// The solver moves nothing farther than its cap in one step, so fast bodies need shorter steps.
+// The solver moves and turns nothing farther than its caps in one step, so fast bodies need
+// shorter steps: a wheel of a car at 100 units a second turns faster than the cap allows a step.
 void Simulation::Advance() {
-  float fastest = 0;
+  float fastest = 0, fastestTurn = 0;
   for (b2Body* native = _world.GetBodyList(); native; native = native->GetNext()) {
     fastest = std::max(fastest, native->GetLinearVelocity().Length());
+    fastestTurn = std::max(fastestTurn, std::abs(native->GetAngularVelocity()));
   }
-  // Half the cap leaves room for what the step itself adds.
-  int parts = Clamp(static_cast<int>(std::ceil(fastest * StepSeconds / (b2_maxTranslation / 2))), 1,
-                    MaxSubsteps);
+  // Half of each cap leaves room for what the step itself adds.
+  float share = std::max(fastest * StepSeconds / (b2_maxTranslation / 2),
+                         fastestTurn * StepSeconds / (b2_maxRotation / 2));
+  int parts = Clamp(static_cast<int>(std::ceil(share)), 1, MaxSubsteps);
   _substepSeconds = StepSeconds / parts;
   // Forces act through every part.
   _world.SetAutoClearForces(false);

@@ -92,14 +92,38 @@ TEST_F(BodyTest, AGivenMassStaysThroughChangesOfShapeTypeAndFreezes) {
   }
 }
 
-// One step of the solver moves nothing farther than a cap, which fast bodies must not feel.
+// One step of the solver moves and turns nothing farther than its caps, which fast bodies must not
+// feel: a dart, and a car's wheel (radius 0.42) at 100 units a second, spinning free or rolling.
 TEST_F(BodyTest, FastBodiesKeepTheirSpeed) {
-  LoadYaml(
-      "- {name: Dart, components: [{Body: {gravityScale: 0, velocity: [120, -60]}}, "
-      "{CircleCollider: {radius: 0.1}}]}");
-  RunFor(1);
-  EXPECT_THAT(Get<Body>("Dart").Velocity(), IsNear(Vec2(120, -60), 0.01f));
-  EXPECT_THAT(Get("Dart").Position(), IsNear(Vec3(120, -60, 0), 2.1f));
+  struct Case {
+    std::string body;
+    bool onRoad;
+    Vec2 velocity;
+    float spin;
+  };
+  const std::string wheel = "{CircleCollider: {radius: 0.42, friction: 2}}]}";
+  for (const Case& fast : std::vector<Case>{
+           {"{Body: {gravityScale: 0, velocity: [120, -60]}}, {CircleCollider: {radius: 0.1}}]}",
+            false,
+            {120, -60},
+            0},
+           {"{Body: {gravityScale: 0, angularDrag: 0, angularVelocity: -13642}}, " + wheel,
+            false,
+            {},
+            -13642},
+           {"{Body: {angularDrag: 0, velocity: [100, 0], angularVelocity: -13642}}, " + wheel,
+            true,
+            {100, 0},
+            -13642}}) {
+    LoadYaml(std::string(fast.onRoad ? "- {name: Road, components: [{EdgeCollider: {points: "
+                                       "[[-10, -0.42], [200, -0.42]]}}]}\n"
+                                     : "") +
+             "- {name: Fast, components: [" + fast.body);
+    RunFor(1);
+    EXPECT_THAT(Get<Body>("Fast").Velocity(), IsNear(fast.velocity, 0.5f)) << fast.body;
+    EXPECT_NEAR(Get<Body>("Fast").AngularVelocity(), fast.spin, 150) << fast.body;
+    EXPECT_THAT(At("Fast"), IsNear(Vec3(fast.velocity.x, fast.velocity.y, 0), 2.1f)) << fast.body;
+  }
 }
 
 // A tween of the body itself moves it in its steps and pushes what is in its way, also when the

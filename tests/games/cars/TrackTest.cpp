@@ -2,6 +2,7 @@
 
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "games/cars/car/CarWheel.h"
+#include "games/cars/race/CameraTrack.h"
 #include "games/cars/track/Decorations.h"
 #include "games/cars/track/TrackPiece.h"
 #include "games/cars/track/TrackWindow.h"
@@ -291,6 +292,37 @@ TEST_F(TracksGeneratorTest, TheTrackFollowsTheCarAndWarnsAPieceBeforeItGoes) {
 
 // Clouds drift along their own right axis and, once out of the band round the camera, come in at
 // its other side.
+// Pushed to 100 units a second along thirty of the town's caves (the test pack's racer), the car
+// draws the camera back to its full depth, and every piece within what the camera shows round the
+// car, on the road and far behind it, is on in every frame up to the finish.
+TEST_F(TracksGeneratorTest, AtAHundredEveryPieceInViewIsOnAndTheCameraDrawsBack) {
+  LoadScene("carsparts/CarsFast");
+  TracksGenerator& generator = Get<TracksGenerator>("Track");
+  ASSERT_TRUE(RunUntil([&] { return generator.IsTrackGenerated(); }, 5));
+  const std::vector<Ref<SceneObject>>& track = generator.TrackPieces();
+  const std::vector<Ref<SceneObject>>& background = generator.BackgroundPieces();
+  auto allOn = [](const std::vector<Ref<SceneObject>>& pieces, float length, float from, float to) {
+    for (const Ref<SceneObject>& piece : pieces) {
+      float left = piece->Position().x;
+      if (left < to && left + length > from && !piece->IsActive()) return false;
+    }
+    return true;
+  };
+  Body& car = Get<Body>("Racer");
+  float fastest = 0, finish = track.back()->Position().x;
+  for (int frame = 0; frame < 60 * 40 && Get("Racer").Position().x < finish; ++frame) {
+    Step();
+    float x = Get("Racer").Position().x;
+    fastest = std::max(fastest, car.Velocity().x);
+    // Half of what the camera shows across at its full depth, on the road and on the mountains.
+    ASSERT_TRUE(allOn(track, 36, x - 13, x + 13)) << x;
+    ASSERT_TRUE(allOn(background, 50, x - 20, x + 20)) << x;
+  }
+  EXPECT_GE(Get("Racer").Position().x, finish);
+  EXPECT_GT(fastest, 99);
+  EXPECT_LT(Get<CameraTrack>("Camera").Offset(), -4.7f);
+}
+
 class DecorationsTest : public EngineTest {};
 
 TEST_F(DecorationsTest, CloudsStayRoundTheCameraAndFlyingThingsLineUp) {
