@@ -413,7 +413,9 @@ TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWas
 // Each store rewrites the whole file, so the row's place is kept as the child leaves by Home, not
 // at every step of the row's motion.
 TEST_F(ColoringPlayTest, TheRowsPlaceIsKeptAsTheChildLeavesNotWhileItMoves) {
-  auto stored = [] { return AutoPrefsProxy::Instance->GetPrefData<double>("coloring_menu_scroll"); };
+  auto stored = [] {
+    return AutoPrefsProxy::Instance->GetPrefData<double>("coloring_menu_scroll");
+  };
   LoadScene("ColoringByCode");
   RunUntil([] { return FindIn("Tile1"); });
   RunFor(3);  // past the first visit's glide
