@@ -319,6 +319,137 @@ def book_3d(tour):
     tour.capture("3D book: the pop-up page")
 
 
+def screen_point(tour, across, down):
+    """A point at these fractions of the screen, as a tap's target."""
+    return f"{tour.size[0] * across:.0f},{tour.size[1] * down:.0f}"
+
+
+def press_until(tour, target, button, presses=6):
+    """Taps `button` until `target` shows, as a child who turns a garage's row does."""
+    for _ in range(presses):
+        if tour.app.sees(target):
+            return
+        tour.app.do(f"tap {button}", "wait 1.5")
+    raise Unreached(f"'{target}' never showed")
+
+
+def planes(tour):
+    app = tour.app
+    tour.child.open("Planes", "OutDoor")
+    app.do("wait 1")
+    tour.capture("Planes: the yard")
+    app.do("tap Candy", "wait 1.5")
+    tour.capture("Planes: a garage's row")
+    app.do("tap City", "wait 1.5", "tap Biplane/Item", "until scene PaintingGarageIndoorPlanes",
+           "until gone LoadingScreen", "wait 1")
+    tour.capture("Planes: the painting garage")
+    press_until(tour, "RaceButton", "Ui/Right")
+    app.do("tap Ui/Race/RaceButton", "until scene Planes", "until gone LoadingScreen", "wait 3")
+    tour.capture("Planes: the hangar")
+    sky = screen_point(tour, 0.5, 0.4)
+    app.do(f"tap {sky}", "wait 2", f"tap {sky}", "wait 5")
+    tour.capture("Planes: in the sky")
+
+
+def cars(tour):
+    app = tour.app
+    tour.child.open("Cars", "OutDoorHD")
+    app.do("wait 2")
+    tour.capture("Cars: the yard")
+    app.do("tap RacerTile", "until scene Garage_Standart", "wait 4")
+    tour.capture("Cars: the garage")
+    app.do("tap Map", "until scene Map", "wait 3")
+    tour.capture("Cars: the map")
+    app.do("tap SpookyTown", "until scene City_Halloween", "until visible Safe/Start/Button",
+           "wait 0.5")
+    tour.capture("Cars: the start")
+    ahead = screen_point(tour, 0.93, 0.55)
+    app.do("tap Safe/Start/Button", f"touch 0 down {ahead}", "wait 4")
+    tour.capture("Cars: the race")
+    app.do("until visible Photo/Frame/Picture", "wait 1")
+    tour.capture("Cars: the photo")
+    app.do(f"touch 0 up {ahead}")
+
+
+def boats(tour):
+    app = tour.app
+    tour.child.open("Boats", "BoatsSelectionMenu")
+    app.do("wait 1")
+    tour.capture("Boats: choosing a boat")
+    app.do("tap Superhero", "until scene GarageBoats", "until gone LoadingScreen", "wait 1")
+    tour.capture("Boats: the garage")
+    press_until(tour, "Ui/Race/RaceButton", "Ui/Right")
+    app.do("tap Ui/Race/RaceButton", "until scene Map", "until gone LoadingScreen", "wait 1")
+    tour.capture("Boats: the chart")
+    app.do("tap Routes/PortPirate", "until scene Boats", "until gone LoadingScreen", "wait 4")
+    tour.capture("Boats: the port")
+    ahead = screen_point(tour, 0.93, 0.55)
+    app.do("tap Ui/Start/Button", "wait 1", f"touch 0 down {ahead}", "wait 6")
+    tour.capture("Boats: at sea")
+    app.do(f"touch 0 up {ahead}")
+
+
+def kitchen(tour):
+    app = tour.app
+    tour.child.open("Cooking", "Cooking")
+    app.do("wait 1.5")
+    tour.capture("Kitchen: its rooms")
+    for room, place in [("SoupRoom", "soup"), ("IceCreamRoom", "ice cream"), ("BarRoom", "bar")]:
+        app.do(f"tap Menu/{room}", "wait 1.5")
+        tour.capture(f"Kitchen: the {place}")
+        app.do("tap Buttons/Safe/Back", "wait 1.5")
+
+
+def shapes(tour):
+    app = tour.app
+    tour.child.open("Shapes", "Game_Shapes_MainMenu")
+    app.do("wait 1")
+    tour.capture("Shapes: the menu")
+    app.do("tap Colors", "until scene Game_Shapes_MainGame", "wait 3.5")
+    tour.capture("Shapes: a level")
+
+
+def school(tour):
+    app = tour.app
+    tour.child.open("Spellnook", "Spellnook")
+    app.do("wait 8")
+    tour.capture("School: the hall")
+    # The door of the potions is left of the hero, in view after a few of the arrow's steps.
+    for _ in range(12):
+        if app.sees("Door.Potions"):
+            x, _, w, _ = app.rect_of("Door.Potions")
+            if x >= 0 and x + w <= tour.size[0]:
+                break
+        app.do("tap ScrollLeft", "wait 1.5")
+    app.do("tap Door.Potions", "wait 3")
+    tour.capture("School: the potions")
+    # The rooms lead back to the hall, whose Home leads to the ring.
+    app.do("back", "until visible Room", "wait 1.5")
+
+
+def colouring(tour):
+    app = tour.app
+    tour.child.open("Coloring", "ColoringMenu")
+    app.do("wait 0.8")
+    tour.capture("Colouring: the books")
+    app.do("tap Animals", "wait 1.7")
+    tour.capture("Colouring: the animals")
+    app.do("tap Cat", "until scene PaintPicture", "until gone LoadingScreen", "wait 0.5")
+    tour.capture("Colouring: a page")
+    start, end = screen_point(tour, 0.4, 0.42), screen_point(tour, 0.55, 0.53)
+    app.do("tap spring", "wait 0.4", f"drag {start} {end} 0.5", "wait 0.5")
+    tour.capture("Colouring: a page painted")
+
+
+def colour_by_numbers(tour):
+    app = tour.app
+    tour.child.open("ColoringByCode", "ColoringByCode")
+    app.do("until visible Tile3", "wait 2.5")
+    tour.capture("Colour by numbers: the pictures")
+    app.do("tap Tile3", "until visible Paint1/Number", "wait 1")
+    tour.capture("Colour by numbers: a picture")
+
+
 def parents(tour):
     app = tour.app
     app.do("tap Settings", "wait 1")
@@ -344,6 +475,20 @@ def visits():
     tour += [
         ("Play", ["Dressing: choosing a hero", "Dressing: the cat's room"], dressing),
         ("Play", ["Park"], park),
+        ("Planes", ["Planes: the yard", "Planes: a garage's row", "Planes: the painting garage",
+                    "Planes: the hangar", "Planes: in the sky"], planes),
+        ("Cars", ["Cars: the yard", "Cars: the garage", "Cars: the map", "Cars: the start",
+                  "Cars: the race", "Cars: the photo"], cars),
+        ("Boats", ["Boats: choosing a boat", "Boats: the garage", "Boats: the chart",
+                   "Boats: the port", "Boats: at sea"], boats),
+        ("Kitchen", ["Kitchen: its rooms", "Kitchen: the soup", "Kitchen: the ice cream",
+                     "Kitchen: the bar"], kitchen),
+        ("Shapes", ["Shapes: the menu", "Shapes: a level"], shapes),
+        ("School", ["School: the hall", "School: the potions"], school),
+        ("Colouring", ["Colouring: the books", "Colouring: the animals", "Colouring: a page",
+                       "Colouring: a page painted"], colouring),
+        ("Numbers", ["Colour by numbers: the pictures", "Colour by numbers: a picture"],
+         colour_by_numbers),
         ("Shelves", ["Bookcase of tales"], shelf("Tales", "TalesShelf", "Bookcase of tales")),
         ("Shelves", ["Dinosaur shelf"], shelf("Dinosaurs", "DinosaursShelf", "Dinosaur shelf")),
         ("Shelves", ["Farm shelf"], shelf("Farm", "FarmShelf", "Farm shelf")),

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <regex>
+#include <set>
 
 #include "support/ThroughTheMenu.h"
 
@@ -264,15 +267,57 @@ class OneSittingJourney : public ThroughTheMenu {
           "until scene Game_Shapes_MainMenu", "wait 1", "tap Home"});
   }
 
-  // A shelf's first book, fetched if need be, opened at its cover and closed again.
-  // `where` is the place to tap, `book` the tile that shows its badge.
-  void Shelf(const std::string& shelf, const std::string& where, const std::string& book) {
+  // Looks again every tenth of a second of the app's time, for up to `seconds`.
+  bool Soon(const std::function<bool()>& seen, float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.1f) {
+      if (seen()) return true;
+      Do("wait 0.1");
+    }
+    return seen();
+  }
+
+  // The page that the book player shows, by its name in the book.
+  std::string PageShown() {
+    static const std::regex page(R"(/Player/[^/]+/(.+) \((\w+)\))");
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      std::smatch match;
+      const std::string& path = object["path"].AsText();
+      if (std::regex_match(path, match, page) && match[2] != "HUD" && match[2] != "Popup") {
+        return match[1];
+      }
+    }
+    return "";
+  }
+
+  // A shelf's first book, fetched if need be. The first time it is read alone from its cover to
+  // `lastPage`, a page at a time with the arrow, and closed from there with the player's own home
+  // button; the second time it is opened at its cover and closed again, since its pages wait on
+  // the clock of the web app's placements. `where` is the place to tap, `book` the tile that shows
+  // its badge.
+  void Shelf(const std::string& shelf, const std::string& where, const std::string& book,
+             const std::string& lastPage) {
     if (Sees(book + "/Badge/Download")) {
       Play({"tap " + where, "until gone " + book + "/Badge/Download",
             "until gone " + book + "/Badge/Progress", "wait 0.5"});
     }
     Play({"tap " + where, "until scene Plova_Player", "until gone LoadingScreen",
-          "until visible Title", "wait 1", "back", "until scene " + shelf,
+          "until visible ReadMyself", "wait 1"});
+    if (!_booksRead.insert(shelf).second) {
+      Play({"tap Exit", "until scene " + shelf, "until gone LoadingScreen", "wait 1", "tap Home"});
+      return;
+    }
+    Play({"tap ReadMyself", "until visible Next", "wait 1"});
+    constexpr int MostPages = 30;
+    for (int turned = 0; Sees("Next"); ++turned) {
+      ASSERT_LT(turned, MostPages) << "at " << PageShown();
+      std::string page = PageShown();
+      Do("tap Next");
+      ASSERT_TRUE(Soon([&] { return PageShown() != page; }, 4)) << page << " did not turn";
+      Do("wait 0.3");
+    }
+    EXPECT_EQ(PageShown(), lastPage);
+    Play({"tap \"Layout Template (HUD)/Button\"", "until scene " + shelf,
           "until gone LoadingScreen", "wait 1", "tap Home"});
   }
   // The tales' tiles share one name; the first of the case is the tale that the app ships.
@@ -282,19 +327,78 @@ class OneSittingJourney : public ThroughTheMenu {
     for (const Json& object : look["objects"].Items()) {
       if (!object["path"].AsText().ends_with("/Books/BookTile(Clone)")) continue;
       Vec2 centre = FromJson<Rect>(object["rect"]).Center();
-      Shelf("TalesShelf", fmt::format("{:.0f},{:.0f}", centre.x, centre.y), "");
+      Shelf("TalesShelf", fmt::format("{:.0f},{:.0f}", centre.x, centre.y), "", "Myself");
       return;
     }
   }
   void Farm() {
     Play({"until visible Slot105", "wait 1"});
-    Shelf("FarmShelf", "Slot105", "Slot105/FarmBook(Clone)");
+    Shelf("FarmShelf", "Slot105", "Slot105/FarmBook(Clone)", "Sleep");
   }
   void Dinosaurs() {
     Play({"until visible Slot103", "wait 1"});
-    Shelf("DinosaursShelf", "Slot103", "Slot103/SlotBook(Clone)");
+    Shelf("DinosaursShelf", "Slot103", "Slot103/SlotBook(Clone)", "Mama");
   }
-  void Park() { Play({"wait 6", "until gone Blocker", "tap Home"}); }
+
+  // The ride that stands at the train, by the name of its game: "Puzzles" for the PuzzlesRide.
+  std::string RideAtTheTrain() {
+    static const std::regex ride(R"(.*/Rides/(\w+)Ride\(Clone\)/Stage)");
+    constexpr float Tolerance = 40;
+    float middle = RectOf("/Park").Center().x;
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      std::smatch match;
+      if (!std::regex_match(object["path"].AsText(), match, ride)) continue;
+      if (std::abs(FromJson<Rect>(object["rect"]).Center().x - middle) < Tolerance) return match[1];
+    }
+    return "";
+  }
+
+  // Along the park's rides, a swipe at a time, into each ride's game or book and back to the park
+  // at the same ride; the ride's first tap fetches its pack where it is still on the server.
+  void Park() {
+    // Each ride's game, and the way out of it that a child finds.
+    static const std::map<std::string, std::pair<std::string, std::string>> games{
+        {"Puzzles", {"PuzzlesMenu", "tap Home"}},
+        {"Dinosaurs", {"DinosaursShelf", "tap Home"}},
+        {"Sizes", {"SizesMenu", "tap Home"}},
+        {"Tales", {"TalesShelf", "tap Home"}},
+        {"Lullaby", {"LullabyMenu", "tap Home"}},
+        {"Farm", {"FarmShelf", "tap Home"}},
+        {"Categories", {"CategoriesMenu", "tap Home"}},
+        {"Animals", {"AnimalsMenu", "tap Home"}},
+        {"Penguin", {"Plova_Player", "tap Exit"}},
+    };
+    Play({"wait 6", "until gone Blocker"});
+    std::set<std::string> ridden;
+    for (size_t ride = 0; ride < games.size(); ++ride) {
+      std::string at = RideAtTheTrain();
+      SCOPED_TRACE(at);
+      ASSERT_TRUE(games.contains(at)) << "at ride " << ride;
+      ridden.insert(at);
+      const auto& [scene, out] = games.at(at);
+      const std::string stage = at + "Ride(Clone)/Stage", badge = stage + "/Sign/Badge/";
+      if (Sees(badge + "Download")) {
+        Play({"tap " + stage, "until visible " + badge + "Play", "wait 0.5"});
+      }
+      Play({"tap " + stage, "until scene " + scene, "until gone LoadingScreen", "wait 0.5", out,
+            "until scene BrioA_Menu", "until gone LoadingScreen"});
+      // Back from a ride the strip stands at it, gives itself a nudge and settles again, and takes
+      // no swipe until its blocker has gone a moment later.
+      EXPECT_EQ(RideAtTheTrain(), at);
+      EXPECT_TRUE(Soon([&] { return RideAtTheTrain() != at; }, 6)) << "no nudge";
+      EXPECT_TRUE(Soon([&] { return RideAtTheTrain() == at; }, 3)) << "not back at the train";
+      EXPECT_THAT(TakeOutputs("errors"), IsEmpty());
+      Play({"wait 1", "drag 700,450 380,450 0.4"});
+      Soon([&] { return !RideAtTheTrain().empty() && RideAtTheTrain() != at; }, 3);
+      Do("wait 0.3");
+    }
+    EXPECT_EQ(ridden.size(), games.size());
+    Do("tap Home");
+  }
+
+  // The shelves whose book has been read to its end.
+  std::set<std::string> _booksRead;
 
   // The ring from its first platform on.
   static std::vector<Visit> Visits() {

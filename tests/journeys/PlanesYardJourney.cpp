@@ -17,6 +17,26 @@ TEST_F(PlanesYardJourney, OpenedAloneTheYardTakesAChosenPlaneToTheGarage) {
   Quit();
 }
 
+// The plane's data outlives the yard, whose own copy of it goes on a later visit: each visit's
+// garages still choose their own planes, the city's open one too.
+TEST_F(PlanesYardJourney, OnEveryVisitAGarageChoosesItsOwnPlanes) {
+  Launch({"--scene", "OutDoor", "--size", "1280x720"});
+  const std::pair<const char*, const char*> visits[] = {
+      {"Snow", "Rocket"}, {"", "Biplane"}, {"Candy", "Kite"}, {"Tropic", "Chopper"}};
+  for (const auto& [garage, plane] : visits) {
+    SCOPED_TRACE(plane);
+    Do("wait 1");
+    if (*garage) Play({std::string("tap ") + garage, "wait 1.5"});
+    Play({fmt::format("tap {}/Item", plane), "until scene PaintingGarageIndoorPlanes",
+          "until gone LoadingScreen", "wait 0.5"});
+    EXPECT_TRUE(Sees(fmt::format("{}(Clone)", plane)));
+    Play({"tap Ui/Back", "until scene OutDoor", "until gone LoadingScreen"});
+  }
+  EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+  EXPECT_EQ(LogText().find("was not loaded"), std::string::npos);
+  Quit();
+}
+
 // A zone in the game's own world, met by the plane chosen as in the yard: its button shows while
 // the plane is inside; the game's end gives the plane back where the zone leaves it, and a tap
 // takes it up again.

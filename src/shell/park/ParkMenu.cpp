@@ -82,6 +82,8 @@ void MainMenuController::OnFirstFrame() {
 void MainMenuController::StartScrollBehaviour() {
   UserPreferences& preferences = *UserPreferences::Instance();
   if (preferences.TutorialStepsComplete() == 0 && preferences.Session() == 1) {
+    // The first day's tour is the run's one tour: back from a ride the child stays at it.
+    KeyValueStore::SetInt(CanScrollToNewContentId, 0);
     if (blocker) blocker->SetActive(true);
     StartRoutine(StartScrollOnFirstSession());
     return;

@@ -410,6 +410,28 @@ TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWas
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
 }
 
+// Each store rewrites the whole file, so the row's place is kept as the child leaves by Home, not
+// at every step of the row's motion.
+TEST_F(ColoringPlayTest, TheRowsPlaceIsKeptAsTheChildLeavesNotWhileItMoves) {
+  auto stored = [] {
+    return AutoPrefsProxy::Instance->GetPrefData<double>("coloring_menu_scroll");
+  };
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(3);  // past the first visit's glide
+  EXPECT_EQ(stored(), 0);
+  Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  Drag(middle, middle - Vec2(400, 0), 0.6f);
+  RunFor(1);
+  float row = Get<ScrollView>("Canvas/Row").NormalizedPosition().x;
+  EXPECT_GT(row, 0.01f);
+  EXPECT_EQ(stored(), 0);
+  Get<Button>("Home").Clicked();
+  EXPECT_NEAR(stored(), row, 1e-6);
+  // There is no scene manager here to lead home.
+  TakeCaughtErrors();
+}
+
 // The car's wheels are one zone of two pieces, the front one turned a quarter, whose collider the
 // pack was made with: it takes taps on both wheels and none on the car between them.
 TEST_F(ColoringPlayTest, AZoneOfTwoPiecesTakesTapsOnBothAndNotBetween) {

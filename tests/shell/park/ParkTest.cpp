@@ -141,6 +141,23 @@ TEST_F(ParkTest, TheFirstTourStopsAtTheDinosaursSecondPass) {
   EXPECT_FALSE(Get("Blocker").IsActive());
 }
 
+// The first day's tour is the run's only one: back from the dinosaurs the park stays there.
+TEST_F(ParkTest, BackFromARideOnTheFirstDayTheParkToursNoMore) {
+  UserPreferences::Instance()->SetTutorialStepsComplete(0);
+  OpenPark(1);
+  RunFor(8);
+  Ref<Attraction> dino = Centred();
+  ASSERT_TRUE(dino);
+  // As the dinosaurs' tap leaves it.
+  int index = MainMenuManager::lastPosition = dino->index;
+  UserPreferences::Instance()->SetTutorialStepsComplete(2);
+  LoadScene("BrioA_Menu");
+  RunFor(12);
+  ASSERT_TRUE(Centred());
+  EXPECT_EQ(Centred()->index, index);
+  EXPECT_FALSE(Get("Blocker").IsActive());
+}
+
 TEST_F(ParkTest, BackFromARideTheParkStartsThereAndNudges) {
   OpenParkWithoutNewContent();
   RunFor(0.5f);

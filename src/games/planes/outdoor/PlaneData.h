@@ -104,7 +104,9 @@ class PlaneData : public Vehicles::VehicleData<PlaneData>, public Vehicles::IFlo
 };
 
 // The kept data's operations for a scene's events: the data outlives the scenes, which cannot
-// name it. A zone's exit gives the plane back through it:
+// name it. On a later visit to the yard, the scene's own data object is a copy that destroys
+// itself, so the yard's garages set the island through the link too. A zone's exit gives the
+// plane back through it:
 //
 //   onMinigameExit: [{target: /Flight, call: PlaneDataLink.ExitFromMiniGame}]
 class PlaneDataLink : public Component {
@@ -112,8 +114,11 @@ class PlaneDataLink : public Component {
   void ExitFromMiniGame() {
     if (Ref<PlaneData> data = PlaneData::instance) data->ExitFromMiniGame();
   }
+  void SetIslandType(IslandType island) {
+    if (Ref<PlaneData> data = PlaneData::instance) data->SetIslandType(island);
+  }
 
-  ENGINE_COMPONENT(PlaneDataLink, Component, Operations(ExitFromMiniGame));
+  ENGINE_COMPONENT(PlaneDataLink, Component, Operations(ExitFromMiniGame, SetIslandType));
 };
 
 }  // namespace Planes
