@@ -40,15 +40,25 @@ endif()
 
 # A precompiled header records absolute paths, so each checkout builds its own. The cache is given
 # a checksum of the preprocessed text in its place, and can so share objects between checkouts.
+# `zolt_precompile(NAME header target [flags])` makes ${CMAKE_BINARY_DIR}/NAME.pch.
+function(zolt_precompile name header target)
+  set(pch ${CMAKE_BINARY_DIR}/${name}.pch)
+  set(compile_header ${CMAKE_CXX_COMPILER} -std=c++20 ${ZOLT_FLAGS} ${ARGN} -x c++-header ${header})
+  add_custom_command(
+    OUTPUT ${pch} ${pch}.sum
+    COMMAND ${compile_header} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
+            -MD -MF ${pch}.d -o ${pch}
+    COMMAND ${compile_header} -E -P -dD | sha256sum > ${pch}.sum
+    DEPENDS ${header}
+    DEPFILE ${pch}.d
+    COMMENT "Precompiling ${name}")
+  add_custom_target(${target} DEPENDS ${pch})
+endfunction()
+
 set(ZOLT_PCH ${CMAKE_BINARY_DIR}/Precompiled.pch)
-set(compile_header ${CMAKE_CXX_COMPILER} -std=c++20 ${ZOLT_FLAGS}
-    -x c++-header ${CMAKE_SOURCE_DIR}/src/Precompiled.h)
-add_custom_command(
-  OUTPUT ${ZOLT_PCH} ${ZOLT_PCH}.sum
-  COMMAND ${compile_header} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-          -MD -MF ${ZOLT_PCH}.d -o ${ZOLT_PCH}
-  COMMAND ${compile_header} -E -P -dD | sha256sum > ${ZOLT_PCH}.sum
-  DEPENDS ${CMAKE_SOURCE_DIR}/src/Precompiled.h
-  DEPFILE ${ZOLT_PCH}.d
-  COMMENT "Precompiling the common header")
-add_custom_target(precompiled DEPENDS ${ZOLT_PCH})
+zolt_precompile(Precompiled ${CMAKE_SOURCE_DIR}/src/Precompiled.h precompiled)
+# The tests' own, which adds the test framework: reading it took a third of a test file's time.
+pkg_check_modules(gmock REQUIRED QUIET gmock)
+set(ZOLT_TESTS_PCH ${CMAKE_BINARY_DIR}/TestsPrecompiled.pch)
+zolt_precompile(TestsPrecompiled ${CMAKE_SOURCE_DIR}/tests/TestsPrecompiled.h
+                precompiled-tests ${gmock_CFLAGS_OTHER})

@@ -9,6 +9,9 @@ using testing::ElementsAre;
 
 namespace {
 
+// Not the engine's, which the test's header also brings.
+using GameBase::Localization;
+
 class TablesTest : public EngineTest {
  protected:
   Localization& TableOf(const std::string& source) {
