@@ -324,6 +324,15 @@ def screen_point(tour, across, down):
     return f"{tour.size[0] * across:.0f},{tour.size[1] * down:.0f}"
 
 
+def hold_ahead(tour, start, seconds, caption):
+    """Taps `start` and holds a finger ahead, at the right of the screen, as a child who drives
+    does; captures `caption` after so many seconds. The finger stays down: returns its point."""
+    ahead = screen_point(tour, 0.93, 0.55)
+    tour.app.do(f"tap {start}", "wait 1", f"touch 0 down {ahead}", f"wait {seconds}")
+    tour.capture(caption)
+    return ahead
+
+
 def press_until(tour, target, button, presses=6):
     """Taps `button` until `target` shows, as a child who turns a garage's row does."""
     for _ in range(presses):
@@ -363,9 +372,7 @@ def cars(tour):
     app.do("tap SpookyTown", "until scene City_Halloween", "until visible Safe/Start/Button",
            "wait 0.5")
     tour.capture("Cars: the start")
-    ahead = screen_point(tour, 0.93, 0.55)
-    app.do("tap Safe/Start/Button", f"touch 0 down {ahead}", "wait 4")
-    tour.capture("Cars: the race")
+    ahead = hold_ahead(tour, "Safe/Start/Button", 3, "Cars: the race")
     app.do("until visible Photo/Frame/Picture", "wait 1")
     tour.capture("Cars: the photo")
     app.do(f"touch 0 up {ahead}")
@@ -383,9 +390,7 @@ def boats(tour):
     tour.capture("Boats: the chart")
     app.do("tap Routes/PortPirate", "until scene Boats", "until gone LoadingScreen", "wait 4")
     tour.capture("Boats: the port")
-    ahead = screen_point(tour, 0.93, 0.55)
-    app.do("tap Ui/Start/Button", "wait 1", f"touch 0 down {ahead}", "wait 6")
-    tour.capture("Boats: at sea")
+    ahead = hold_ahead(tour, "Ui/Start/Button", 6, "Boats: at sea")
     app.do(f"touch 0 up {ahead}")
 
 

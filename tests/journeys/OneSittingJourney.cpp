@@ -343,15 +343,7 @@ class OneSittingJourney : public ThroughTheMenu {
   // The ride that stands at the train, by the name of its game: "Puzzles" for the PuzzlesRide.
   std::string RideAtTheTrain() {
     static const std::regex ride(R"(.*/Rides/(\w+)Ride\(Clone\)/Stage)");
-    constexpr float Tolerance = 40;
-    float middle = RectOf("/Park").Center().x;
-    Json look = Do("look");
-    for (const Json& object : look["objects"].Items()) {
-      std::smatch match;
-      if (!std::regex_match(object["path"].AsText(), match, ride)) continue;
-      if (std::abs(FromJson<Rect>(object["rect"]).Center().x - middle) < Tolerance) return match[1];
-    }
-    return "";
+    return CentredAcross(ride, "/Park", 40);
   }
 
   // Along the park's rides, a swipe at a time, into each ride's game or book and back to the park

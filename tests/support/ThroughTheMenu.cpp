@@ -16,13 +16,17 @@ void ThroughTheMenu::AwaitMenu() {
 
 std::string ThroughTheMenu::CentredPlatform() {
   static const std::regex foam(R"(.*/Platform\.(\w+)/Island/Stage/Foam)");
-  constexpr float Tolerance = 4;
-  float middle = RectOf("/Sky").Center().x;
+  return CentredAcross(foam, "/Sky", 4);
+}
+
+std::string ThroughTheMenu::CentredAcross(const std::regex& pattern, const std::string& around,
+                                          float tolerance) {
+  float middle = RectOf(around).Center().x;
   Json look = Do("look");
   for (const Json& object : look["objects"].Items()) {
     std::smatch match;
-    if (!std::regex_match(object["path"].AsText(), match, foam)) continue;
-    if (std::abs(FromJson<Rect>(object["rect"]).Center().x - middle) < Tolerance) return match[1];
+    if (!std::regex_match(object["path"].AsText(), match, pattern)) continue;
+    if (std::abs(FromJson<Rect>(object["rect"]).Center().x - middle) < tolerance) return match[1];
   }
   return "";
 }

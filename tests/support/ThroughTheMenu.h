@@ -1,5 +1,7 @@
 #pragma once
 
+#include <regex>
+
 #include "support/Journey.h"
 
 // Base of journeys that start the whole app and reach a game as a child does. A platform is named
@@ -15,6 +17,9 @@ class ThroughTheMenu : public Journey {
   void AwaitMenu();
 
   std::string CentredPlatform();
+  // The first group of `pattern` in the path of the object whose box is centred across the box of
+  // `around`, within `tolerance` pixels; empty for none.
+  std::string CentredAcross(const std::regex& pattern, const std::string& around, float tolerance);
   // By drags, so that nothing is downloaded or opened on the way.
   void TurnTo(const std::string& platform);
   void TurnOnePlace();
