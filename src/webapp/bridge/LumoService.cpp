@@ -152,6 +152,11 @@ Task<bool> LumoService::ShowOnPlacementAsync(std::string placement, Cancellation
   if (!_messages ||
       std::ranges::find(_webView.PlacementBlockers, placement) != _webView.PlacementBlockers.end())
     co_return false;
+  // Its page could only be waited for until the next try at loading it cancels the wait.
+  if (_webView.ShowsNoPages()) {
+    Log::Info("[Lumo] Placement {} declined: no page can be shown here", placement);
+    co_return false;
+  }
   _webView.PlacementBlockers.push_back(placement);
   SendLumoOpenEvent(placement);
   co_return co_await _messages->OpenPageByPlacementAsync(placement, token, contentId, openCallback);

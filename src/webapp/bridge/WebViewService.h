@@ -120,6 +120,8 @@ class WebViewService : public Owner {
   ScreenRotationController& ScreenRotation() { return *_screenRotationController; }
 
   IWebView* View() const { return _view; }
+  // A view that can never show a page here, as without a display.
+  bool ShowsNoPages() const { return _view && !_view->CanShowPages(); }
   // The text of UTF-16 code units, as the page sends what it shares; a lone half of a pair
   // becomes U+FFFD.
   static std::string TextOfCodeUnits(const std::vector<int>& codes);

@@ -51,6 +51,9 @@ class IWebView {
 
   virtual void Close() = 0;
 
+  // Whether pages can be shown on this machine at all: not, for one, without a display.
+  virtual bool CanShowPages() const { return true; }
+
   // In the order in which the page sent them.
   Event<const Message&> MessageReceived;
   // The page has crashed or hung, or cannot be shown on this machine. The view has hidden itself,

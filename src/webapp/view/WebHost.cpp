@@ -28,7 +28,7 @@ const FrameStep update(Phase::Arrivals, [] {
 
 std::shared_ptr<WebHost> WebHost::Start() try {
   if (auto host = running.lock()) return host;
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return nullptr;
+  if (!HasDisplay()) return nullptr;
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
     throw IoError("No socket pair");
@@ -39,6 +39,8 @@ std::shared_ptr<WebHost> WebHost::Start() try {
   Log::Warning("[WebView] {}", error.what());
   return nullptr;
 }
+
+bool WebHost::HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 WebHost::WebHost(FileDescriptor ownEnd, FileDescriptor otherEnd)
     : _channel(std::move(ownEnd)),

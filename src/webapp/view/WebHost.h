@@ -18,6 +18,8 @@ class WebHost {
  public:
   // The running one, started if need be. Null when there is no display or it cannot be started.
   static std::shared_ptr<WebHost> Start();
+  // Whether there is a display for it to show pages on.
+  static bool HasDisplay();
 
   void Add(WebView& view);
   void Send(const WebView& view, std::string_view what, Json message = {});

@@ -58,6 +58,8 @@ void WebView::Load(const std::string& url, const std::string& trustedOrigin) {
                         {"debug", _debug}});
 }
 
+bool WebView::CanShowPages() const { return WebHost::HasDisplay(); }
+
 Task<IWebView::ScriptResult> WebView::Evaluate(const std::string& script) {
   return _host ? _host->Evaluate(*this, script)
                : Completed(ScriptResult{false, "There is no page"});

@@ -27,6 +27,7 @@ class WebView : public RawImage, public IWebView {
   Task<> Show(Transition transition) override { return Move(_host != nullptr, transition); }
   Task<> Hide(Transition transition) override { return Move(false, transition); }
   bool IsShown() const override { return _shown; }
+  bool CanShowPages() const override;
 
   void Close() override { Object().Destroy(); }
 

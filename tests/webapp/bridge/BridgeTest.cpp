@@ -144,6 +144,16 @@ TEST_F(BridgeTest, APlacementEndsWithItsTokenOrWhenThePageIsLost) {
   EXPECT_TRUE(app->ViewService().PlacementBlockers.empty());
 }
 
+// Without a display the page would be waited for until the next try at loading it.
+TEST_F(BridgeTest, APlacementIsDeclinedAtOnceWhereNoPageCanBeShown) {
+  page->showsPages = false;
+  Task<bool> declined = app->Service().ShowOnPlacementAsync("islandLoaded", {});
+  ASSERT_TRUE(declined.IsDone());
+  EXPECT_FALSE(Await(declined));
+  EXPECT_TRUE(app->ViewService().PlacementBlockers.empty());
+  EXPECT_THAT(page->TakeNames(), testing::Not(testing::Contains("openPageByPlacement")));
+}
+
 TEST_F(BridgeTest, ThePagesStorageOutlivesARestartAndKeepsEveryCharacter) {
   const std::string awkward = "it's \"quoted\", back\\slashed,\r\nbroken\u2028and \U0001F600";
   page->Say("storageSet", "", Json::Map{{"Key", "a"}, {"value", "1"}});

@@ -23,6 +23,7 @@ class FakePage : public webapp::IWebView {
   Task<> Hide(Transition how) override { return transition = how, shown = false, Task<>(); }
   bool IsShown() const override { return shown; }
   void Close() override {}
+  bool CanShowPages() const override { return showsPages; }
 
   // As the page sends it.
   void Say(std::string eventName, std::string reqId = "", Json payload = {},
@@ -64,6 +65,8 @@ class FakePage : public webapp::IWebView {
   bool clickThrough = false, shown = false;
   // Whether the page's own script has run, so that it takes what it is sent.
   bool running = true;
+  // Whether this machine could show a page at all.
+  bool showsPages = true;
   // Of the last show or hide.
   Transition transition;
   std::vector<std::string> loads, scripts;
