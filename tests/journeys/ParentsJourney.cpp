@@ -51,9 +51,9 @@ TEST_F(ParentsJourney, TheFirstStartAsksOnceAndTheSettingsSpeakTheChosenLanguage
   EXPECT_EQ(TextOf("SettingsTab/Label"), "Einstellungen");
   Play({"tap English", "wait 0.5"});
   EXPECT_EQ(TextOf("SettingsTab/Label"), "Settings");
-  // Online, the web app is asked for its sign-in.
+  // Online, the web app is asked for its sign-in, which here, with no display, it cannot show.
   Play({"tap CreateAccount", "wait 1"});
-  EXPECT_THAT(LogText(), testing::HasSubstr("open placement : authButtonTap"));
+  EXPECT_THAT(LogText(), testing::HasSubstr("Placement authButtonTap declined"));
 
   // The menu's button records each tap, and the gate tells that it was opened for the settings.
   Quit();

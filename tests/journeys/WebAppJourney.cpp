@@ -361,6 +361,7 @@ TEST_F(WebAppJourney, ALauncherEntryIsPerformedInsteadOfTheMenusStart) {
   // The backend has not switched the other entry on.
   EXPECT_TRUE(AwaitLog("[Shortcut] Removed com.quick_actions.cross_promo"));
   EXPECT_THAT(LogText(), Not(HasSubstr("Start open placement : mainScreenStart")));
+  EXPECT_THAT(LogText(), Not(HasSubstr("Placement mainScreenStart declined")));
 }
 
 // Offline the backend cannot tell whether the other app's entry is on, so it stays off, and a
