@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 
