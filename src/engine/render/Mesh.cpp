@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <ranges>
+
 #include "engine/assets/Assets.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <ranges>
+
 #include "engine/render/Roster.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/Application.h"
