@@ -227,6 +227,34 @@ void Batcher::RestartPass() {
   Forget();
 }
 
+Batcher::Room Batcher::Append(const DrawList& drawn) {
+  Room room{_list.vertices.size(), _list.indices.size()};
+  if (drawn.calls.empty()) return room;
+  _list.vertices.Grow(drawn.vertices.size());
+  _list.indices.Grow(drawn.indices.size());
+  for (DrawList::Call call : drawn.calls) {
+    call.firstIndex += room.indexAt;
+    DrawList::Call* last = _list.calls.size() > _firstOpenCall ? &_list.calls.back() : nullptr;
+    if (last && last->state == call.state &&
+        last->firstIndex + last->indexCount == call.firstIndex) {
+      last->indexCount += call.indexCount;
+      last->tinted |= call.tinted;
+    } else {
+      _list.calls.push_back(call);
+    }
+  }
+  if (!drawn.indices.empty()) _lastIndex = drawn.indices.end()[-1] + room.vertexAt;
+  Forget();
+  return room;
+}
+
+void Batcher::Fill(const Room& room, const DrawList& drawn) const {
+  std::ranges::copy(drawn.vertices, _list.vertices.data() + room.vertexAt);
+  uint32_t* indices = _list.indices.data() + room.indexAt;
+  auto firstVertex = static_cast<uint32_t>(room.vertexAt);
+  for (uint32_t index : drawn.indices) *indices++ = index + firstVertex;
+}
+
 void Batcher::EndPass() {
   DrawList::Pass& pass = _list.passes.back();
   pass.callCount = _list.calls.size() - pass.firstCall;

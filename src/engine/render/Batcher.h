@@ -64,6 +64,15 @@ class Batcher {
   void EndPass();
   // Takes back all that the pass has drawn, which must have no clip or mask open.
   void RestartPass();
+  // Adds what another batcher drew in its one pass after what this one has drawn, as if this one
+  // had drawn it, but for its vertices and indices: the room that they take is to be filled with
+  // `Fill`, from any thread, once all are added and before the list is read. Neither batcher may
+  // have a clip or mask open.
+  struct Room {
+    size_t vertexAt = 0, indexAt = 0;
+  };
+  Room Append(const DrawList& drawn);
+  void Fill(const Room& room, const DrawList& drawn) const;
   // Ends all clips, and all masks but the outermost few.
   void EndOpen(size_t masksToKeep) {
     if (!_clips.empty() || _masks.size() > masksToKeep) EndAllOpen(masksToKeep);

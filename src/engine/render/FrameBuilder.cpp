@@ -3,6 +3,7 @@
 #include "engine/render/view/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tasks/Parallel.h"
 
 namespace engine {
 
@@ -57,6 +58,17 @@ void FrameBuilder::AddPass(const View& view, const Texture* target,
   _batcher.EndPass();
 }
 
+namespace {
+
+// Runs of sprites shorter than this are drawn on the calling thread, and pieces are no shorter.
+constexpr size_t LeastForPieces = 2048, LeastInAPiece = 256;
+
+int QueueOf(const Material* material) {
+  return material ? material->Queue() : Material::DefaultQueue;
+}
+
+}  // namespace
+
 bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
   const Camera* camera = view.GetCamera();
   _masks.clear();
@@ -66,103 +78,195 @@ bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
       _masks.push_back({GroupAtOrAbove(&mask.Object()), &mask});
     }
   });
-  drawAtOnce &= _masks.empty();
-
-  Vec3 backward = camera ? camera->Object().Rotation() * Vec3(0, 0, -1) : Vec3();
-  auto add = [&](SortingPlace place, uint64_t age, const Mat4& world, int holder, int queue,
-                 Found found, int group) {
-    float nearness = dot(backward, Vec3(world[3]));
-    // A NaN has no place in any order.
-    _entries.push_back({holder, place, queue, std::isnan(nearness) ? 0 : nearness, age,
-                        found.renderer, group, found.sprite});
-  };
-  auto queueOf = [](const Material* material) {
-    return material ? material->Queue() : Material::DefaultQueue;
-  };
-
+  Gathering gathering{view, camera, drawAtOnce && _masks.empty()};
+  _backward = camera ? camera->Object().Rotation() * Vec3(0, 0, -1) : Vec3();
   _entries.clear();
-  // Draws what was last added, while the order holds.
-  auto drawInOrder = [&](Found found, size_t before) {
-    if (!drawAtOnce || _entries.size() == before) return;
-    if (before > 0 && _entries[before] < _entries[before - 1]) {
-      drawAtOnce = false;
-      _batcher.RestartPass();
-    } else {
-      DrawRenderer(found);
+
+  if (gathering.drawAtOnce && camera && Parallel::Width() > 1 &&
+      SpriteRenderer::Drawings().size() >= LeastForPieces) {
+    if (!_renderersKnown) FindRenderers(nullptr);
+    if (DrawInPieces(gathering)) {
+      _passWasInOrder[_passCount - 1] = true;
+      return true;
     }
-  };
-  auto gather = [&](Renderer* renderer) {
-    size_t before = _entries.size();
-    Guarded("WorldBounds", renderer, [&] {
-      if (camera && !renderer->IsFor(*camera)) return;
-      if (!view.Sees(renderer->WorldBounds())) return;
-      const SceneObject& object = renderer->Object();
-      add(renderer->Place(), renderer->InstanceId(), object.LocalToWorld(), GroupAtOrAbove(&object),
-          queueOf(renderer->SharedMaterial().get()), {renderer}, NoGroup);
-    });
-    drawInOrder({renderer}, before);
-  };
-  std::span<SpriteDrawing> sprites = SpriteRenderer::Drawings();
-  auto gatherSprite = [&](int place) {
-    // Its object is read only when it moved or changed layer.
-    SpriteRenderer::Locate(place);
-    const SpriteDrawing& drawing = sprites[place];
-    if (camera && !camera->SeesLayer(drawing.layer)) return;
-    if (!view.Sees(drawing.WorldBounds())) return;
-    size_t before = _entries.size();
-    Found found{drawing.renderer, place};
-    add(drawing.place, drawing.id, *drawing.world, GroupAtOrAbove(drawing.object),
-        queueOf(drawing.style.material), found, NoGroup);
-    drawInOrder(found, before);
-  };
+    _batcher.RestartPass();
+    _entries.clear();
+    gathering.drawAtOnce = false;
+  }
 
   if (_renderersKnown) {
     for (Found found : camera ? _renderers : _overlays) {
       if (found.sprite == NoSprite) {
-        gather(found.renderer);
+        GatherRenderer(gathering, found.renderer);
       } else {
-        gatherSprite(found.sprite);
+        GatherSprite(gathering, found.sprite);
       }
     }
   } else {
-    // In the same walk, so that each renderer is fetched from memory once. Sprite renderers come
-    // from their table, by age among the others, as they would come in one list.
-    _renderers.clear();
-    _overlays.clear();
-    size_t nextSprite = 0;
-    auto spritesBefore = [&](uint64_t age) {
-      for (; nextSprite < sprites.size() && sprites[nextSprite].id < age; ++nextSprite) {
-        SpriteDrawing& drawing = sprites[nextSprite];
-        if (!drawing.running) continue;
-        SpriteRenderer::Refresh(drawing);
-        if (!drawing.shown) continue;
-        auto place = static_cast<int>(nextSprite);
-        _renderers.push_back({drawing.renderer, place});
-        if (camera) gatherSprite(place);
-      }
-    };
-    Roster<Renderer>::ForEachEnabled([&](Renderer& renderer) {
-      spritesBefore(renderer.InstanceId());
-      std::optional<bool> overlay;
-      Guarded("WorldBounds", &renderer, [&] {
-        if (!renderer.IsBlank()) overlay = renderer.IsOverlay();
-      });
-      if (!overlay) return;
-      (*overlay ? _overlays : _renderers).push_back({&renderer});
-      if (*overlay == !camera) gather(&renderer);
-    });
-    spritesBefore(UINT64_MAX);
-    _renderersKnown = true;
+    FindRenderers(&gathering);
   }
   for (int index = 0; const Group& group : _groups) {
     const SortingGroup& component = *group.component;
-    add(component.Place(), component.InstanceId(), group.object->LocalToWorld(),
-        GroupAtOrAbove(group.object->Parent().Get()), Material::DefaultQueue, {nullptr}, index++);
+    _entries.push_back(EntryFor(
+        component.Place(), component.InstanceId(), group.object->LocalToWorld(),
+        GroupAtOrAbove(group.object->Parent().Get()), Material::DefaultQueue, {nullptr}, index++));
   }
-  bool inOrder = drawAtOnce || std::is_sorted(_entries.begin(), _entries.end());
+  bool inOrder = gathering.drawAtOnce || std::is_sorted(_entries.begin(), _entries.end());
   _passWasInOrder[_passCount - 1] = inOrder;
   if (!inOrder) std::sort(_entries.begin(), _entries.end());
-  return drawAtOnce;
+  return gathering.drawAtOnce;
+}
+
+void FrameBuilder::FindRenderers(Gathering* gathering) {
+  // In the same walk, so that each renderer is fetched from memory once. Sprite renderers come
+  // from their table, by age among the others, as they would come in one list.
+  const Camera* camera = gathering ? gathering->camera : nullptr;
+  std::span<SpriteDrawing> sprites = SpriteRenderer::Drawings();
+  _renderers.clear();
+  _overlays.clear();
+  size_t nextSprite = 0;
+  auto spritesBefore = [&](uint64_t age) {
+    for (; nextSprite < sprites.size() && sprites[nextSprite].id < age; ++nextSprite) {
+      SpriteDrawing& drawing = sprites[nextSprite];
+      if (!drawing.running) continue;
+      SpriteRenderer::Refresh(drawing);
+      if (!drawing.shown) continue;
+      auto place = static_cast<int>(nextSprite);
+      _renderers.push_back({drawing.renderer, place});
+      if (camera) GatherSprite(*gathering, place);
+    }
+  };
+  Roster<Renderer>::ForEachEnabled([&](Renderer& renderer) {
+    spritesBefore(renderer.InstanceId());
+    std::optional<bool> overlay;
+    Guarded("WorldBounds", &renderer, [&] {
+      if (!renderer.IsBlank()) overlay = renderer.IsOverlay();
+    });
+    if (!overlay) return;
+    (*overlay ? _overlays : _renderers).push_back({&renderer});
+    if (gathering && *overlay == !camera) GatherRenderer(*gathering, &renderer);
+  });
+  spritesBefore(UINT64_MAX);
+  _renderersKnown = true;
+}
+
+FrameBuilder::Entry FrameBuilder::EntryFor(SortingPlace place, uint64_t age, const Mat4& world,
+                                           int holder, int queue, Found found, int group) const {
+  float nearness = dot(_backward, Vec3(world[3]));
+  // A NaN has no place in any order.
+  return {holder, place,          queue, std::isnan(nearness) ? 0 : nearness,
+          age,    found.renderer, group, found.sprite};
+}
+
+void FrameBuilder::DrawInOrder(Gathering& gathering, Found found, size_t before) {
+  if (!gathering.drawAtOnce || _entries.size() == before) return;
+  if (before > 0 && _entries[before] < _entries[before - 1]) {
+    gathering.drawAtOnce = false;
+    _batcher.RestartPass();
+  } else {
+    DrawRenderer(found);
+  }
+}
+
+void FrameBuilder::GatherRenderer(Gathering& gathering, Renderer* renderer) {
+  size_t before = _entries.size();
+  Guarded("WorldBounds", renderer, [&] {
+    if (gathering.camera && !renderer->IsFor(*gathering.camera)) return;
+    if (!gathering.view.Sees(renderer->WorldBounds())) return;
+    const SceneObject& object = renderer->Object();
+    _entries.push_back(EntryFor(renderer->Place(), renderer->InstanceId(), object.LocalToWorld(),
+                                GroupAtOrAbove(&object), QueueOf(renderer->SharedMaterial().get()),
+                                {renderer}, NoGroup));
+  });
+  DrawInOrder(gathering, {renderer}, before);
+}
+
+void FrameBuilder::GatherSprite(Gathering& gathering, int place) {
+  // Its object is read only when it moved or changed layer.
+  SpriteRenderer::Locate(place);
+  const SpriteDrawing& drawing = SpriteRenderer::Drawings()[place];
+  if (gathering.camera && !gathering.camera->SeesLayer(drawing.layer)) return;
+  if (!gathering.view.Sees(drawing.WorldBounds())) return;
+  size_t before = _entries.size();
+  Found found{drawing.renderer, place};
+  _entries.push_back(EntryFor(drawing.place, drawing.id, *drawing.world,
+                              GroupAtOrAbove(drawing.object), QueueOf(drawing.style.material),
+                              found, NoGroup));
+  DrawInOrder(gathering, found, before);
+}
+
+bool FrameBuilder::DrawInPieces(Gathering& gathering) {
+  std::span<const Found> found = _renderers;
+  for (size_t i = 0; i < found.size() && gathering.drawAtOnce;) {
+    size_t end = i;
+    while (end < found.size() && found[end].sprite != NoSprite) ++end;
+    if (end - i < LeastForPieces) {
+      for (end = std::max(end, i + 1); i < end && gathering.drawAtOnce; ++i) {
+        if (found[i].sprite == NoSprite) {
+          GatherRenderer(gathering, found[i].renderer);
+        } else {
+          GatherSprite(gathering, found[i].sprite);
+        }
+      }
+      continue;
+    }
+
+    // In more pieces than threads, so that a thread that starts late takes fewer.
+    size_t length = end - i, count = std::min(4 * Parallel::Width(), length / LeastInAPiece);
+    while (_pieces.size() < count) _pieces.push_back(std::make_unique<Piece>());
+    std::span pieces = std::span(_pieces).first(count);
+    for (size_t piece = 0; piece < count; ++piece) {
+      size_t from = length * piece / count, to = length * (piece + 1) / count;
+      pieces[piece]->found = found.subspan(i + from, to - from);
+    }
+    Parallel::ForEachPart(count, [&](size_t piece) { DrawPiece(*pieces[piece], gathering); });
+    for (const auto& piece : pieces) {
+      if (!piece->held || (piece->first && !_entries.empty() && *piece->first < _entries.back())) {
+        return false;
+      }
+      if (piece->last) _entries.push_back(*piece->last);
+      piece->room = _batcher.Append(piece->list);
+    }
+    Parallel::ForEachPart(
+        count, [&](size_t piece) { _batcher.Fill(pieces[piece]->room, pieces[piece]->list); });
+    i = end;
+  }
+  return gathering.drawAtOnce;
+}
+
+void FrameBuilder::DrawPiece(Piece& piece, const Gathering& gathering) const {
+  piece.list.Clear();
+  piece.batcher.BeginPass(gathering.view, nullptr, std::nullopt);
+  piece.first.reset();
+  piece.last.reset();
+  piece.held = true;
+  std::span<const SpriteDrawing> sprites = SpriteRenderer::Drawings();
+  for (Found found : piece.found) {
+    SpriteRenderer::Locate(found.sprite);
+    const SpriteDrawing& drawing = sprites[found.sprite];
+    if (!gathering.camera->SeesLayer(drawing.layer)) continue;
+    if (!gathering.view.Sees(drawing.WorldBounds())) continue;
+    // No group holds it, since the pass is drawn as it is found only where there are none.
+    Entry entry = EntryFor(drawing.place, drawing.id, *drawing.world, NoGroup,
+                           QueueOf(drawing.style.material), found, NoGroup);
+    if (piece.last && entry < *piece.last) {
+      piece.held = false;
+      return;
+    }
+    if (!piece.first) piece.first = entry;
+    piece.last = entry;
+    // Nor does any mask reach it: one drawn only inside masks is not drawn.
+    if (drawing.maskInteraction == MaskInteraction::Inside) continue;
+    try {
+      drawing.Draw(piece.batcher);
+    } catch (...) {
+      // Drawn again on the calling thread, which tells of the error.
+      piece.held = false;
+      return;
+    }
+    piece.batcher.EndOpen(0);
+  }
+  piece.batcher.EndPass();
 }
 
 int FrameBuilder::GroupAtOrAbove(const SceneObject* object) const {

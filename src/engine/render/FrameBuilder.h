@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Batcher.h"
@@ -56,12 +58,45 @@ class FrameBuilder {
     SpriteMask* component;
   };
 
+  // A stretch of a long run of sprite renderers, drawn into a list of its own on another thread
+  // while the other stretches are drawn, and then added to the frame's in order.
+  struct Piece {
+    std::span<const Found> found;
+    DrawList list;
+    Batcher batcher{list};
+    // The first and the last drawn, for the order across pieces.
+    std::optional<Entry> first, last;
+    // Whether the order held within it and every sprite drew without an error.
+    bool held = true;
+    // Where its vertices and indices go in the frame's list.
+    Batcher::Room room;
+  };
+
   void Begin(DrawList::Memory memory = {});
   void AddPass(const View& view, const Texture* target, std::optional<Color> background);
   void AddPass(const Camera& camera);
   // Draws the renderers as it finds them when that keeps their order, and then says it has: in
   // most scenes they are already in order, and each is then visited once instead of twice.
   bool Gather(const View& view, bool drawAtOnce);
+  // A pass's view, and whether its renderers are still drawn as they are found.
+  struct Gathering {
+    const View& view;
+    const Camera* camera;
+    bool drawAtOnce;
+  };
+  // Lists the renderers that have something to show, and gathers those of the pass as it meets
+  // them when given it.
+  void FindRenderers(Gathering* gathering);
+  void GatherRenderer(Gathering& gathering, Renderer* renderer);
+  void GatherSprite(Gathering& gathering, int place);
+  // Draws what was added last, at `before`, while the order holds.
+  void DrawInOrder(Gathering& gathering, Found found, size_t before);
+  // Draws the renderers in order at once, the long runs of sprites among them in pieces side by
+  // side, and says whether the order held; where it did not, the pass is to be gathered again.
+  bool DrawInPieces(Gathering& gathering);
+  void DrawPiece(Piece& piece, const Gathering& gathering) const;
+  Entry EntryFor(SortingPlace place, uint64_t age, const Mat4& world, int holder, int queue,
+                 Found found, int group) const;
   int GroupAtOrAbove(const SceneObject* object) const;
   void DrawGroup(int group);
   void DrawRenderer(Found found);
@@ -80,6 +115,9 @@ class FrameBuilder {
   // Those that reach the entry being drawn, and those whose shape the batcher holds.
   std::vector<SpriteMask*> _reachingMasks, _appliedMasks;
   MaskInteraction _appliedInteraction = MaskInteraction::None;
+  std::vector<std::unique_ptr<Piece>> _pieces;
+  // The way back, from the camera, of the pass being gathered.
+  Vec3 _backward;
   // By the place of a pass in the frame, whether its renderers were found in order last time.
   std::vector<bool> _passWasInOrder;
   size_t _passCount = 0;

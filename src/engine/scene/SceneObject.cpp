@@ -10,6 +10,19 @@
 namespace engine {
 namespace {
 
+// Lets the core's other thread run while this one waits a moment for another core.
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+}  // namespace
+
+namespace {
+
 // Divides, giving `fallback` along the axes where there is nothing to divide by.
 Vec3 Divide(Vec3 value, Vec3 scale, Vec3 fallback = {}) {
   constexpr float Smallest = 1e-12f;
@@ -149,16 +162,21 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::MarkMoved() {
-  if (std::exchange(_worldIsStale, true)) return;
+  if (_world.state.exchange(World::Stale, std::memory_order_relaxed) == World::Stale) return;
   if (_watchMark != 0) _watcher(*this);
   for (SceneObject* child : _children) child->MarkMoved();
 }
 
 void SceneObject::RefreshWorld() const {
-  _world = Compose(_position, _rotation, _scale);
-  if (_parent) _world = _parent->LocalToWorld() * _world;
-  _worldIsStale = false;
+  auto stale = World::Stale;
+  if (!_world.state.compare_exchange_strong(stale, World::Changing, std::memory_order_acquire)) {
+    while (_world.state.load(std::memory_order_acquire) != World::Fresh) Pause();
+    return;
+  }
+  Mat4 world = Compose(_position, _rotation, _scale);
+  _world.matrix = _parent ? _parent->LocalToWorld() * world : world;
   ++_transformVersion;
+  _world.state.store(World::Fresh, std::memory_order_release);
 }
 
 Vec3 SceneObject::Handedness() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,8 +104,8 @@ class SceneObject final : public Owner {
   Vec3 InverseTransformVector(Vec3 world) const;
 
   const Mat4& LocalToWorld() const {
-    if (_worldIsStale) RefreshWorld();
-    return _world;
+    if (_world.state.load(std::memory_order_acquire) != World::Fresh) RefreshWorld();
+    return _world.matrix;
   }
   // Changes whenever `LocalToWorld` may have, so that others can cache what follows from it.
   uint32_t TransformVersion() const { return LocalToWorld(), _transformVersion; }
@@ -205,12 +206,18 @@ class SceneObject final : public Owner {
   void RefreshWorld() const;
   Vec3 Handedness() const;
 
-  mutable Mat4 _world;
+  // Worked out when first read after a move. A frame is built on several threads, which may read
+  // one object's at once: the first to come works it out and the others wait for it.
+  struct World {
+    enum State : uint8_t { Fresh, Stale, Changing };
+    Mat4 matrix;
+    // When stale, it is stale on all descendants too.
+    std::atomic<State> state = Stale;
+  };
+  mutable World _world;
   Vec3 _position;
   Quat _rotation{1, 0, 0, 0};
   Vec3 _scale{1};
-  // When set, it is set on all descendants too.
-  mutable bool _worldIsStale = true;
   mutable uint32_t _transformVersion = 0;
 
   bool _activeSelf = true;

@@ -1,7 +1,9 @@
 #include <GLES3/gl3.h>
 
 #include "engine/describe/TypeInfo.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SortingGroup.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "support/RenderTest.h"
@@ -652,6 +654,77 @@ TEST_F(DrawingTest, KeepsTheOrderWhenARendererFallsOutOfIt) {
     EXPECT_EQ(WindowStrip(), expected) << "order " << order;
     EXPECT_EQ(stats.drawCalls, 1) << "order " << order;
     EXPECT_EQ(stats.triangles, 6) << "order " << order;
+  }
+}
+
+// A long run of sprites is drawn in pieces on several threads; the list must be the one that the
+// sprites drawn one by one give, which they are wherever a sorting group is.
+TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
+  Show("");
+  auto first = Stripes({Red, Green}), second = Stripes({Blue});
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 6000; ++i) {
+    // Which splits the run.
+    if (i == 2500) AddScribble().draw = [](Batcher& batcher) { Bar(batcher, 1, 1, Green); };
+    // Some out of view, in stretches of either texture and of tints.
+    auto sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->Object().SetPosition({(i % 97) * 0.1f - 1, (i % 5) * 0.3f, 0});
+    sprite->SetSprite(i / 700 % 2 ? second : first);
+    if (i / 300 % 3 == 1) sprite->SetColor({1, 1, 1, 0.5f});
+    sprites.push_back(sprite.Get());
+  }
+  // One that no mask lets through.
+  sprites[4000]->SetMaskInteraction(MaskInteraction::Inside);
+
+  struct Drawn {
+    // Each vertex as its bytes.
+    std::vector<std::array<uint32_t, sizeof(Vertex) / 4>> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<std::tuple<uint32_t, uint32_t, bool>> calls;
+    std::vector<DrawList::State> states;
+    bool operator==(const Drawn&) const = default;
+  };
+  FrameBuilder builder;
+  auto build = [&] {
+    const DrawList& list = builder.BuildFrame();
+    Drawn drawn{.indices = {list.indices.begin(), list.indices.end()}};
+    drawn.vertices.resize(list.vertices.size());
+    std::memcpy(drawn.vertices.data(), list.vertices.data(), list.vertices.size() * sizeof(Vertex));
+    for (const DrawList::Call& call : list.calls) {
+      drawn.calls.emplace_back(call.firstIndex, call.indexCount, call.tinted);
+      drawn.states.push_back(call.state);
+    }
+    return drawn;
+  };
+  auto oneByOne = [&] {
+    Ref<SceneObject> grouped = SceneObject::Create("Grouped");
+    grouped->AddComponent<SortingGroup>();
+    Drawn drawn = build();
+    grouped->DestroyNow();
+    return drawn;
+  };
+
+  build();
+  Drawn inPieces = build(), expected = oneByOne();
+  EXPECT_GT(expected.calls.size(), 8u);
+  EXPECT_EQ(inPieces.vertices.size(), expected.vertices.size());
+  EXPECT_TRUE(inPieces == expected);
+
+  // One that falls out of order within a piece, and the first after the renderer that splits the
+  // run; then many moved in each frame.
+  for (size_t fallen : {3333, 2500}) {
+    sprites[fallen]->SetOrder(-1);
+    Drawn resorted = build();
+    EXPECT_TRUE(resorted == oneByOne()) << fallen;
+    sprites[fallen]->SetOrder(0);
+    build();
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    for (size_t i = frame; i < sprites.size(); i += 7) {
+      sprites[i]->Object().SetPosition(sprites[i]->Object().Position() + Vec3(0.05f, 0, 0));
+    }
+    inPieces = build();
+    EXPECT_TRUE(inPieces == oneByOne()) << "frame " << frame;
   }
 }
 
