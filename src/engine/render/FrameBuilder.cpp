@@ -36,7 +36,7 @@ void FrameBuilder::Begin(DrawList::Memory memory) {
   _list.Clear(memory);
   _passCount = 0;
   // The first pass finds the renderers that have something to show, for all passes.
-  _renderersKnown = false;
+  _renderersKnown = _overlaysKnown = false;
   _groups.clear();
   Roster<SortingGroup>::ForEachEnabled(
       [&](const SortingGroup& group) { _groups.push_back({&group.Object(), &group}); });
@@ -84,7 +84,6 @@ bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
 
   if (gathering.drawAtOnce && camera && Parallel::Width() > 1 &&
       SpriteRenderer::Drawings().size() >= LeastForPieces) {
-    if (!_renderersKnown) FindRenderers(nullptr);
     if (DrawInPieces(gathering)) {
       _passWasInOrder[_passCount - 1] = true;
       return true;
@@ -94,7 +93,7 @@ bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
     gathering.drawAtOnce = false;
   }
 
-  if (_renderersKnown) {
+  if (_renderersKnown || (!camera && _overlaysKnown)) {
     for (Found found : camera ? _renderers : _overlays) {
       if (found.sprite == NoSprite) {
         GatherRenderer(gathering, found.renderer);
@@ -147,7 +146,7 @@ void FrameBuilder::FindRenderers(Gathering* gathering) {
     if (gathering && *overlay == !camera) GatherRenderer(*gathering, &renderer);
   });
   spritesBefore(UINT64_MAX);
-  _renderersKnown = true;
+  _renderersKnown = _overlaysKnown = true;
 }
 
 FrameBuilder::Entry FrameBuilder::EntryFor(SortingPlace place, uint64_t age, const Mat4& world,
@@ -196,41 +195,65 @@ void FrameBuilder::GatherSprite(Gathering& gathering, int place) {
 }
 
 bool FrameBuilder::DrawInPieces(Gathering& gathering) {
-  std::span<const Found> found = _renderers;
-  for (size_t i = 0; i < found.size() && gathering.drawAtOnce;) {
-    size_t end = i;
-    while (end < found.size() && found[end].sprite != NoSprite) ++end;
-    if (end - i < LeastForPieces) {
-      for (end = std::max(end, i + 1); i < end && gathering.drawAtOnce; ++i) {
-        if (found[i].sprite == NoSprite) {
-          GatherRenderer(gathering, found[i].renderer);
-        } else {
-          GatherSprite(gathering, found[i].sprite);
-        }
+  // The renderers are found as they are drawn, as in `FindRenderers`, and only the overlays are
+  // listed, for their pass: the sprites of each stretch of the table between two other renderers
+  // are looked at in the pieces too when they are many.
+  std::span<SpriteDrawing> sprites = SpriteRenderer::Drawings();
+  size_t nextSprite = 0;
+  auto spritesBefore = [&](uint64_t age) {
+    auto end = std::partition_point(sprites.begin() + nextSprite, sprites.end(),
+                                    [&](const SpriteDrawing& drawing) { return drawing.id < age; });
+    size_t from = nextSprite, length = end - sprites.begin() - from;
+    nextSprite += length;
+    if (length < LeastForPieces) {
+      for (size_t place = from; place < nextSprite && gathering.drawAtOnce; ++place) {
+        SpriteDrawing& drawing = sprites[place];
+        if (!drawing.running) continue;
+        SpriteRenderer::Refresh(drawing);
+        if (drawing.shown) GatherSprite(gathering, static_cast<int>(place));
       }
-      continue;
+      return;
     }
-
     // In more pieces than threads, so that a thread that starts late takes fewer.
-    size_t length = end - i, count = std::min(4 * Parallel::Width(), length / LeastInAPiece);
+    size_t count = std::min(4 * Parallel::Width(), length / LeastInAPiece);
     while (_pieces.size() < count) _pieces.push_back(std::make_unique<Piece>());
     std::span pieces = std::span(_pieces).first(count);
     for (size_t piece = 0; piece < count; ++piece) {
-      size_t from = length * piece / count, to = length * (piece + 1) / count;
-      pieces[piece]->found = found.subspan(i + from, to - from);
+      pieces[piece]->from = from + length * piece / count;
+      pieces[piece]->to = from + length * (piece + 1) / count;
     }
     Parallel::ForEachPart(count, [&](size_t piece) { DrawPiece(*pieces[piece], gathering); });
     for (const auto& piece : pieces) {
       if (!piece->held || (piece->first && !_entries.empty() && *piece->first < _entries.back())) {
-        return false;
+        gathering.drawAtOnce = false;
+        return;
       }
       if (piece->last) _entries.push_back(*piece->last);
       piece->room = _batcher.Append(piece->list);
     }
     Parallel::ForEachPart(
         count, [&](size_t piece) { _batcher.Fill(pieces[piece]->room, pieces[piece]->list); });
-    i = end;
-  }
+  };
+
+  // Unless an earlier pass listed them all.
+  bool listOverlays = !_renderersKnown;
+  if (listOverlays) _overlays.clear();
+  Roster<Renderer>::ForEachEnabled([&](Renderer& renderer) {
+    if (!gathering.drawAtOnce) return;
+    spritesBefore(renderer.InstanceId());
+    std::optional<bool> overlay;
+    Guarded("WorldBounds", &renderer, [&] {
+      if (!renderer.IsBlank()) overlay = renderer.IsOverlay();
+    });
+    if (!overlay) return;
+    if (!*overlay) {
+      if (gathering.drawAtOnce) GatherRenderer(gathering, &renderer);
+    } else if (listOverlays) {
+      _overlays.push_back({&renderer});
+    }
+  });
+  if (gathering.drawAtOnce) spritesBefore(UINT64_MAX);
+  if (listOverlays) _overlaysKnown = gathering.drawAtOnce;
   return gathering.drawAtOnce;
 }
 
@@ -240,10 +263,14 @@ void FrameBuilder::DrawPiece(Piece& piece, const Gathering& gathering) const {
   piece.first.reset();
   piece.last.reset();
   piece.held = true;
-  std::span<const SpriteDrawing> sprites = SpriteRenderer::Drawings();
-  for (Found found : piece.found) {
-    SpriteRenderer::Locate(found.sprite);
-    const SpriteDrawing& drawing = sprites[found.sprite];
+  std::span<SpriteDrawing> sprites = SpriteRenderer::Drawings();
+  for (size_t place = piece.from; place < piece.to; ++place) {
+    SpriteDrawing& drawing = sprites[place];
+    if (!drawing.running) continue;
+    SpriteRenderer::Refresh(drawing);
+    if (!drawing.shown) continue;
+    SpriteRenderer::Locate(place);
+    Found found{drawing.renderer, static_cast<int>(place)};
     if (!gathering.camera->SeesLayer(drawing.layer)) continue;
     if (!gathering.view.Sees(drawing.WorldBounds())) continue;
     // No group holds it, since the pass is drawn as it is found only where there are none.

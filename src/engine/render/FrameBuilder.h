@@ -61,7 +61,8 @@ class FrameBuilder {
   // A stretch of a long run of sprite renderers, drawn into a list of its own on another thread
   // while the other stretches are drawn, and then added to the frame's in order.
   struct Piece {
-    std::span<const Found> found;
+    // Its places in `SpriteRenderer::Drawings()`.
+    size_t from = 0, to = 0;
     DrawList list;
     Batcher batcher{list};
     // The first and the last drawn, for the order across pieces.
@@ -107,7 +108,7 @@ class FrameBuilder {
   std::vector<const Camera*> _cameras;
   // Those that have something to show, by whether they are drawn by cameras or after them.
   std::vector<Found> _renderers, _overlays;
-  bool _renderersKnown = false;
+  bool _renderersKnown = false, _overlaysKnown = false;
   // By the address of their objects.
   std::vector<Group> _groups;
   std::vector<Entry> _entries;

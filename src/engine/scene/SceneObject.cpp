@@ -162,7 +162,9 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::MarkMoved() {
-  if (_world.state.exchange(World::Stale, std::memory_order_relaxed) == World::Stale) return;
+  // Only this thread makes it stale, and not while others read it.
+  if (_world.state.load(std::memory_order_relaxed) == World::Stale) return;
+  _world.state.store(World::Stale, std::memory_order_relaxed);
   if (_watchMark != 0) _watcher(*this);
   for (SceneObject* child : _children) child->MarkMoved();
 }

@@ -673,8 +673,10 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
     if (i / 300 % 3 == 1) sprite->SetColor({1, 1, 1, 0.5f});
     sprites.push_back(sprite.Get());
   }
-  // One that no mask lets through.
+  // One that no mask lets through, one turned off and one that cannot be seen.
   sprites[4000]->SetMaskInteraction(MaskInteraction::Inside);
+  sprites[4100]->SetEnabled(false);
+  sprites[4200]->SetAlpha(0);
 
   struct Drawn {
     // Each vertex as its bytes.
