@@ -61,7 +61,7 @@ void FrameBuilder::AddPass(const View& view, const Texture* target,
 namespace {
 
 // Runs of sprites shorter than this are drawn on the calling thread, and pieces are no shorter.
-constexpr size_t LeastForPieces = 2048, LeastInAPiece = 256;
+constexpr size_t LeastForPieces = 1024, LeastInAPiece = 256;
 
 int QueueOf(const Material* material) {
   return material ? material->Queue() : Material::DefaultQueue;
