@@ -664,8 +664,10 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
   auto first = Stripes({Red, Green}), second = Stripes({Blue});
   std::vector<SpriteRenderer*> sprites;
   for (int i = 0; i < 6000; ++i) {
-    // Which splits the run.
-    if (i == 2500) AddScribble().draw = [](Batcher& batcher) { Bar(batcher, 1, 1, Green); };
+    // Which split the run, leaving a short one between them.
+    if (i == 2500 || i == 2600) {
+      AddScribble().draw = [](Batcher& batcher) { Bar(batcher, 1, 1, Green); };
+    }
     // Some out of view, in stretches of either texture and of tints.
     auto sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
     sprite->Object().SetPosition({(i % 97) * 0.1f - 1, (i % 5) * 0.3f, 0});
@@ -677,6 +679,7 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
   sprites[4000]->SetMaskInteraction(MaskInteraction::Inside);
   sprites[4100]->SetEnabled(false);
   sprites[4200]->SetAlpha(0);
+  sprites[2550]->SetEnabled(false);
 
   struct Drawn {
     // Each vertex as its bytes.
