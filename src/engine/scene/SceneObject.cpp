@@ -6,21 +6,9 @@
 #include "engine/scene/IPlacer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/Parallel.h"
 
 namespace engine {
-namespace {
-
-// Lets the core's other thread run while this one waits a moment for another core.
-inline void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#elif defined(__aarch64__)
-  asm volatile("yield");
-#endif
-}
-
-}  // namespace
-
 namespace {
 
 // Divides, giving `fallback` along the axes where there is nothing to divide by.
@@ -172,7 +160,7 @@ void SceneObject::MarkMoved() {
 void SceneObject::RefreshWorld() const {
   auto stale = World::Stale;
   if (!_world.state.compare_exchange_strong(stale, World::Changing, std::memory_order_acquire)) {
-    while (_world.state.load(std::memory_order_acquire) != World::Fresh) Pause();
+    while (_world.state.load(std::memory_order_acquire) != World::Fresh) Parallel::Pause();
     return;
   }
   Mat4 world = Compose(_position, _rotation, _scale);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 
@@ -43,9 +44,17 @@ class Team {
 
  private:
   static constexpr size_t MostParts = 0xffff;
+  static constexpr std::chrono::microseconds StayAwake{50};
 
   [[noreturn]] void Help() {
     for (uint32_t seen = 0;;) {
+      // A frame's runs come close together: a thread that stays awake a moment takes its part of
+      // the next one at once.
+      auto awake = std::chrono::steady_clock::now() + StayAwake;
+      for (int i = 0; _run.load(std::memory_order_relaxed) == seen; ++i) {
+        if (i % 64 == 0 && std::chrono::steady_clock::now() > awake) break;
+        Parallel::Pause();
+      }
       _run.wait(seen, std::memory_order_acquire);
       seen = _run.load(std::memory_order_acquire);
       TakeParts();

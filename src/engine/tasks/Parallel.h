@@ -14,6 +14,15 @@ class Parallel {
   // How many parts run at once at most: the calling thread and the team's.
   static size_t Width();
 
+  // Lets the core's other thread run while this one waits a moment for another core.
+  static void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+  }
+
   // Calls `work(part)` for every part below `parts`, on this thread and the team's, and returns
   // once all have returned. From one thread at a time.
   template <class Work>
