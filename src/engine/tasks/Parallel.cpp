@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-// The threads beside the calling one. A frame's work is split in a few pieces at most, and the
-// rasteriser's threads want the other cores.
-constexpr unsigned MostHelpers = 7;
+// The threads beside the calling one, at most. The rasteriser's threads wait while a frame is
+// built, so its cores are free then; past a dozen threads the pieces gain little.
+constexpr unsigned MostHelpers = 11;
 
 // Parts are taken by a ticket that holds the number of parts and the next one to take, and a
 // thread reads the work only once it holds a part of it: the caller does not return, nor hand out
