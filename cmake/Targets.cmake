@@ -20,7 +20,8 @@ function(zolt_glob result root folder extension)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# TESTS gives the sources the tests' precompiled header in place of the common one.
+# TESTS gives the sources the tests' precompiled header in place of the common one. The sources
+# that register the types of the common one's headers go without it (see Toolchain.cmake).
 function(zolt_compile target)
   cmake_parse_arguments(arg "TESTS" "" "SOURCES;USES;PACKAGES;LINK" ${ARGN})
   if(arg_TESTS)
@@ -31,8 +32,15 @@ function(zolt_compile target)
   list(GET pch 0 header)
   list(GET pch 1 maker)
   target_sources(${target} PRIVATE ${arg_SOURCES})
-  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${header}")
-  set_source_files_properties(${arg_SOURCES} PROPERTIES OBJECT_DEPENDS ${header})
+  foreach(source IN LISTS arg_SOURCES)
+    get_filename_component(path ${source} ABSOLUTE)
+    get_filename_component(name ${source} NAME)
+    if(NOT arg_TESTS AND (path IN_LIST ZOLT_PCH_HOMES OR name STREQUAL "HeaderOnly.cpp"))
+      continue()
+    endif()
+    set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "SHELL:-include-pch ${header}"
+                                                     OBJECT_DEPENDS ${header})
+  endforeach()
   add_dependencies(${target} ${maker})
   foreach(package IN LISTS arg_PACKAGES)
     pkg_check_modules(${package} REQUIRED QUIET ${package})

@@ -57,6 +57,25 @@ endfunction()
 
 set(ZOLT_PCH ${CMAKE_BINARY_DIR}/Precompiled.pch)
 zolt_precompile(Precompiled ${CMAKE_SOURCE_DIR}/src/Precompiled.h precompiled)
+# A described type registers itself where its header is read by the header's own source file (or
+# by a library's HeaderOnly.cpp), so those of the headers that the common precompiled header holds
+# read them themselves, without it. Configuring again follows any change to those headers.
+execute_process(
+  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -I${CMAKE_SOURCE_DIR}/src -MM -x c++-header
+          ${CMAKE_SOURCE_DIR}/src/Precompiled.h
+  OUTPUT_VARIABLE depends RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "The headers of src/Precompiled.h could not be listed")
+endif()
+string(REGEX MATCHALL "[^ \\\n:]+\\.h" headers "${depends}")
+set(ZOLT_PCH_HOMES "")
+foreach(header IN LISTS headers)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+  if(EXISTS ${source})
+    list(APPEND ZOLT_PCH_HOMES ${source})
+  endif()
+endforeach()
 # The tests' own, which adds the test framework: reading it took a third of a test file's time.
 pkg_check_modules(gmock REQUIRED QUIET gmock)
 set(ZOLT_TESTS_PCH ${CMAKE_BINARY_DIR}/TestsPrecompiled.pch)
