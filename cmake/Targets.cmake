@@ -38,7 +38,7 @@ function(zolt_compile target)
     if(NOT arg_TESTS AND (path IN_LIST ZOLT_PCH_HOMES OR name STREQUAL "HeaderOnly.cpp"))
       continue()
     endif()
-    set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "SHELL:-include-pch ${header}"
+    set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "-include-pch;${header}"
                                                      OBJECT_DEPENDS ${header})
   endforeach()
   add_dependencies(${target} ${maker})
