@@ -13,8 +13,10 @@ else()
   set(ZOLT_CACHE_DIR $ENV{HOME}/.cache/zolt)
 endif()
 
+# glm's vectors and matrices start at zero. It is a flag, not a define in engine/base/Math.h, so
+# that every file reads glm alike, whichever of its headers the file includes first.
 set(ZOLT_FLAGS
-    -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter
+    -DGLM_FORCE_CTOR_INIT -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter
     -ffp-contract=off -pthread -gline-tables-only
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-compilation-dir=.
     -I${CMAKE_SOURCE_DIR}/src)
@@ -58,10 +60,12 @@ endfunction()
 set(ZOLT_PCH ${CMAKE_BINARY_DIR}/Precompiled.pch)
 zolt_precompile(Precompiled ${CMAKE_SOURCE_DIR}/src/Precompiled.h precompiled)
 # A described type registers itself where its header is read by the header's own source file (or
-# by a library's HeaderOnly.cpp), so those of the headers that the common precompiled header holds
-# read them themselves, without it. Configuring again follows any change to those headers.
+# by a library's HeaderOnly.cpp), so the home files of those of the common precompiled header's
+# headers that describe types read them themselves, without it: ZOLT_PCH_HOMES for those with a
+# source file, ZOLT_PCH_HEADER_ONLY for those without. Configuring again follows any change to
+# those headers.
 execute_process(
-  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -I${CMAKE_SOURCE_DIR}/src -MM -x c++-header
+  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${ZOLT_FLAGS} -MM -x c++-header
           ${CMAKE_SOURCE_DIR}/src/Precompiled.h
   OUTPUT_VARIABLE depends RESULT_VARIABLE failed)
 if(failed)
@@ -69,11 +73,15 @@ if(failed)
 endif()
 string(REGEX MATCHALL "[^ \\\n:]+\\.h" headers "${depends}")
 set(ZOLT_PCH_HOMES "")
+set(ZOLT_PCH_HEADER_ONLY "")
 foreach(header IN LISTS headers)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(STRINGS ${header} describes REGEX "ENGINE_(TYPE|COMPONENT)\\(")
   string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
-  if(EXISTS ${source})
+  if(describes AND EXISTS ${source})
     list(APPEND ZOLT_PCH_HOMES ${source})
+  elseif(describes)
+    list(APPEND ZOLT_PCH_HEADER_ONLY ${header})
   endif()
 endforeach()
 # The tests' own, which adds the test framework: reading it took a third of a test file's time.
