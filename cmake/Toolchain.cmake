@@ -57,30 +57,48 @@ function(zolt_precompile name header target)
   add_custom_target(${target} DEPENDS ${pch})
 endfunction()
 
+# `zolt_described_headers(result header)` lists the headers that `header` reads, itself or not,
+# and that describe a type. Configuring again follows any change to the headers that it reads.
+function(zolt_described_headers result header)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${ZOLT_FLAGS} -MM -x c++-header ${header}
+                  OUTPUT_VARIABLE depends RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "The headers of ${header} could not be listed")
+  endif()
+  string(REGEX MATCHALL "[^ \\\n:]+\\.h" headers "${depends}")
+  set(described "")
+  foreach(each IN LISTS headers)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${each})
+    file(STRINGS ${each} uses REGEX "^[ ]*ENGINE_(TYPE|COMPONENT)\\(")
+    if(uses)
+      list(APPEND described ${each})
+    endif()
+  endforeach()
+  set(${result} ${described} PARENT_SCOPE)
+endfunction()
+
+# Two common precompiled headers. A described type registers itself where its header is read by
+# the header's own source file, or by its library's HeaderOnly.cpp (see Describe.h), which a
+# precompiled header never is. So the engine's most read headers, some of which describe types,
+# are given to every file but those homes (ZOLT_PCH_HOMES), which are given the standard library
+# and the engine's core alone: ZOLT_PCH_HEADER_ONLY lists the headers whose home is a HeaderOnly.cpp.
 set(ZOLT_PCH ${CMAKE_BINARY_DIR}/Precompiled.pch)
 zolt_precompile(Precompiled ${CMAKE_SOURCE_DIR}/src/Precompiled.h precompiled)
-# A described type registers itself where its header is read by the header's own source file (or
-# by a library's HeaderOnly.cpp), so the home files of those of the common precompiled header's
-# headers that describe types read them themselves, without it: ZOLT_PCH_HOMES for those with a
-# source file, ZOLT_PCH_HEADER_ONLY for those without. Configuring again follows any change to
-# those headers.
-execute_process(
-  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${ZOLT_FLAGS} -MM -x c++-header
-          ${CMAKE_SOURCE_DIR}/src/Precompiled.h
-  OUTPUT_VARIABLE depends RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "The headers of src/Precompiled.h could not be listed")
+zolt_described_headers(described ${CMAKE_SOURCE_DIR}/src/Precompiled.h)
+if(described)
+  message(FATAL_ERROR "src/Precompiled.h reads ${described}, which describe types: "
+                      "their place is src/EnginePrecompiled.h")
 endif()
-string(REGEX MATCHALL "[^ \\\n:]+\\.h" headers "${depends}")
+set(ZOLT_ENGINE_PCH ${CMAKE_BINARY_DIR}/EnginePrecompiled.pch)
+zolt_precompile(EnginePrecompiled ${CMAKE_SOURCE_DIR}/src/EnginePrecompiled.h precompiled-engine)
+zolt_described_headers(described ${CMAKE_SOURCE_DIR}/src/EnginePrecompiled.h)
 set(ZOLT_PCH_HOMES "")
 set(ZOLT_PCH_HEADER_ONLY "")
-foreach(header IN LISTS headers)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-  file(STRINGS ${header} describes REGEX "ENGINE_(TYPE|COMPONENT)\\(")
+foreach(header IN LISTS described)
   string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
-  if(describes AND EXISTS ${source})
+  if(EXISTS ${source})
     list(APPEND ZOLT_PCH_HOMES ${source})
-  elseif(describes)
+  else()
     list(APPEND ZOLT_PCH_HEADER_ONLY ${header})
   endif()
 endforeach()
