@@ -1,4 +1,6 @@
-// Compiled once and given to every source file. Files still include what they use.
+// Compiled once and given to every source file, alone to those that EnginePrecompiled.h cannot be
+// given to (see cmake/Toolchain.cmake). Files still include what they use. No header here may
+// describe a type.
 #pragma once
 
 #include <algorithm>

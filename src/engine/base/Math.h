@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#define GLM_FORCE_CTOR_INIT
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+// The build defines GLM_FORCE_CTOR_INIT for every file: one that read glm without it would leave
+// its vectors unset, and could lend those constructors to the whole program.
+#if GLM_CONFIG_CTOR_INIT == GLM_CTOR_INIT_DISABLE
+#error "glm is read without GLM_FORCE_CTOR_INIT"
+#endif
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-Task<> Track(std::vector<Task<>>& tasks, Task<> task) {
+Task<> Kept(std::vector<Task<>>& tasks, Task<> task) {
   std::erase_if(tasks, [](const Task<>& each) { return each.IsDone(); });
   return tasks.emplace_back(std::move(task));
 }
@@ -43,7 +43,7 @@ Task<> Component::StartRoutine(Task<> routine) {
     state->ReportAs(*this);
     state->Detach();
   }
-  if (!_dying && _object && _object->IsActive()) return Track(GetExtras().routines, routine);
+  if (!_dying && _object && _object->IsActive()) return Kept(GetExtras().routines, routine);
   routine.Stop();
   return routine;
 }
@@ -52,7 +52,7 @@ void Component::StopRoutines() {
   if (_extras) StopAll(_extras->routines);
 }
 
-Task<> Component::TrackCall(Task<> call) { return Track(GetExtras().calls, std::move(call)); }
+Task<> Component::TrackCall(Task<> call) { return Kept(GetExtras().calls, std::move(call)); }
 
 void Component::CancelCalls() {
   if (_extras) StopAll(_extras->calls);

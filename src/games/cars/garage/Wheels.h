@@ -109,7 +109,7 @@ class WheelPlatform : public Component {
   float _platformStartYPosition = 0;
   Vec3 _wheelStartPosition{0};
   Tween _pop;
-  bool _popping = false;
+  [[maybe_unused]] bool _popping = false;
 
   ENGINE_COMPONENT(WheelPlatform, Component);
 };

@@ -26,7 +26,7 @@ class StartButton : public Component {
 
   Ref<engine::Animator> _animator;
   // Never set: the fade always runs.
-  bool _isTaped = false;
+  [[maybe_unused]] bool _isTaped = false;
 
   ENGINE_COMPONENT(StartButton, Component, Operations(StartButtonFade, Destroy));
 };
