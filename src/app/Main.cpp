@@ -16,6 +16,10 @@ int main(int argc, char** argv) try {
   std::signal(SIGPIPE, SIG_IGN);
   // Left alone, the allocator raises this limit and then keeps what unpacked pictures have used.
   mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  // The software rasteriser takes some 2 MB from the top of the heap for its frames and frees it.
+  // Given back to the system at once, it was faulted in again by the next frames, which made each
+  // draw call in the menu cost the main thread 50 us instead of 10.
+  mallopt(M_TRIM_THRESHOLD, 3 << 20);
 
   if (!options.drive) {
     app::App(options).Run();
