@@ -5,7 +5,12 @@
 #include "support/EngineTest.h"
 
 using namespace VezodOdod::Ravo;
-using namespace testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 using VezodOdod::PlayerService::PlayerServiceAddress;
 using VezodOdod::PlayerService::PlayerServiceRequest;
 

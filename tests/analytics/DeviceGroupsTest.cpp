@@ -6,7 +6,7 @@
 #include "support/EngineTest.h"
 
 using namespace VelmoCore::AbTest;
-using namespace testing;
+using testing::ElementsAre;
 
 namespace {
 

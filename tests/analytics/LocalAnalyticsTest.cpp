@@ -11,7 +11,12 @@
 
 using namespace VelmoCore::Analytics;
 using namespace VelmoCore::Server;
-using namespace testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
 
 namespace {
 

@@ -16,7 +16,7 @@ class TestScreenTest : public BookTest {
  protected:
   TestScreenTest() {
     Ref<SceneObject> root = SceneObject::Create("TestScreen");
-    screen = root->AddComponent<PlayerTest>();
+    screen = root->AddComponent<BookPlayer::PlayerTest>();
     screen->player = player;
     screen->playerStoreBinding = host;
     screen->fadeScreen = SceneObject::Create("Fade", root)->AddComponent<CanvasGroup>();
@@ -47,7 +47,7 @@ class TestScreenTest : public BookTest {
     return listed;
   }
 
-  Ref<PlayerTest> screen;
+  Ref<BookPlayer::PlayerTest> screen;
 };
 
 TEST_F(TestScreenTest, AnEmptyIdPlaysTheBuiltBookAndItsListJumpsToAScene) {
@@ -117,7 +117,7 @@ TEST_F(TestScreenTest, OnlyWebAddressesFromTheBookAreOpened) {
                                 {"example.org; rm -rf ~", false},
                                 {"https:", false},
                                 {"", false}}) {
-    EXPECT_EQ(PlayerTest::OpenAddress(address), opens) << address;
+    EXPECT_EQ(BookPlayer::PlayerTest::OpenAddress(address), opens) << address;
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a b", "HTTP://example.org"}));
 }
@@ -126,9 +126,9 @@ TEST_F(TestScreenTest, OnlyWebAddressesFromTheBookAreOpened) {
 // nothing.
 TEST(TestScreenBuildDateTest, NamesTheBooksBuildTimeOnlyWhenItHasOne) {
   using namespace std::chrono;
-  EXPECT_EQ(PlayerTest::BuildSuffix(formats::DateTime()), "");
+  EXPECT_EQ(BookPlayer::PlayerTest::BuildSuffix(formats::DateTime()), "");
   formats::DateTime built = sys_days(2026y / December / 8) + 20h + 14min + 31s + 250ms;
-  EXPECT_EQ(PlayerTest::BuildSuffix(built), ", Book: Dec 08 20:14:31 2026");
+  EXPECT_EQ(BookPlayer::PlayerTest::BuildSuffix(built), ", Book: Dec 08 20:14:31 2026");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ using namespace engine;
 
 const Codec Bor{BOR::Encode, BOR::Decode, "00"};
 
-std::vector<Case> EveryForm() {
+std::vector<Case> EveryBorForm() {
   return {
       {Hashtable(), "C0"},
       {Hashtable{{"b", nullptr}, {7, true}, {"a", false}}, "C3 4162 F8 07 FA 4161 F9"},
@@ -37,7 +37,7 @@ std::vector<Case> EveryForm() {
 }
 
 TEST(BORTest, WritesAndReadsEveryForm) {
-  Bor.ExpectBothWays(EveryForm());
+  Bor.ExpectBothWays(EveryBorForm());
   Bor.ExpectBothWays({{Bytes(16384, 7), "E9 C04000" + Repeated("07", 16384)}});
   Bor.ExpectWrites({{int64_t(1), "F8"}, {std::vector<std::string>{"ab", "ab"}, "A2 426162 81"}});
   Bor.ExpectReads({{ArrayList{nullptr, nullptr, 5, 6}, "A4 E0 81 1F0500000001000000 06"},
@@ -58,7 +58,7 @@ TEST(BORTest, RefersToTheLast255ShortStrings) {
 }
 
 TEST(BORTest, RefusesDamagedData) {
-  for (const Case& form : EveryForm()) Bor.ExpectRefusesEveryCut(form.value);
+  for (const Case& form : EveryBorForm()) Bor.ExpectRefusesEveryCut(form.value);
   Bor.ExpectRefuses({"", "BE FFFFFFFF 00", "DF FFFFFFFFFFFFFFFF", "EE FFFFFF", "C1 F8 01",
                      "EA 01 F8", Repeated("A1", 100000) + "00"});
 }

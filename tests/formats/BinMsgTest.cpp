@@ -18,7 +18,7 @@ struct Sticker {
 };
 const RecordClass<Sticker> StickerClass("S", {{"i", &Sticker::id}, {"k", &Sticker::key}});
 
-std::vector<Case> EveryForm() {
+std::vector<Case> EveryBinMsgForm() {
   const std::string one = "0000803F", two = "00000040", zero = "00000000";
   return {
       {Hashtable(), "C0"},
@@ -59,7 +59,7 @@ std::vector<Case> EveryForm() {
 }
 
 TEST(BinMsgTest, WritesAndReadsEveryForm) {
-  Msg.ExpectBothWays(EveryForm());
+  Msg.ExpectBothWays(EveryBinMsgForm());
   Msg.ExpectWrites({{Color{0.5f, 0, 0, 1}, "14 7F0000FF"}, {NewYear(1970), "10 00000000"}});
   Msg.ExpectReads({
       {nullptr, ""},
@@ -109,7 +109,7 @@ TEST(BinMsgTest, RecordsKeepDefaultsForFieldsThatChanged) {
 }
 
 TEST(BinMsgTest, RefusesDamagedData) {
-  for (const Case& form : EveryForm()) Msg.ExpectRefusesEveryCut(form.value);
+  for (const Case& form : EveryBinMsgForm()) Msg.ExpectRefusesEveryCut(form.value);
   Msg.ExpectRefuses({"1D00", "18 080001", "C1 00 01", "19 20 2158 0700", "61 02 00", "61 0F 01",
                      "7FFFFFFF 13", "7FFFFFFF 23" + Repeated("09FFFFFF7F", 3) + "00",
                      Repeated("81", 100000) + "00", Repeated("19", 100000)});

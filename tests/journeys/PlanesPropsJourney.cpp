@@ -6,7 +6,7 @@ namespace {
 
 class PlanesPropsJourney : public Journey {};
 
-long Count(const std::vector<std::string>& sounds, std::string_view key) {
+long TimesIn(const std::vector<std::string>& sounds, std::string_view key) {
   return std::ranges::count(sounds, key);
 }
 
@@ -35,11 +35,11 @@ TEST_F(PlanesPropsJourney, ALevelFlightMeetsThePlacesSetInItsWay) {
 
   Play({"wait 20"});
   std::vector<std::string> sounds = TakeOutputs("sound_keys");
-  EXPECT_EQ(Count(sounds, "planes/songs/hamster"), 1);
-  EXPECT_EQ(Count(sounds, "planes/props/bite"), 1);
-  EXPECT_GE(Count(sounds, "planes/props/splash"), 1);
-  EXPECT_GE(Count(sounds, "planes/props/star"), 5);
-  EXPECT_EQ(Count(sounds, "planes/props/whoosh"), 1);
+  EXPECT_EQ(TimesIn(sounds, "planes/songs/hamster"), 1);
+  EXPECT_EQ(TimesIn(sounds, "planes/props/bite"), 1);
+  EXPECT_GE(TimesIn(sounds, "planes/props/splash"), 1);
+  EXPECT_GE(TimesIn(sounds, "planes/props/star"), 5);
+  EXPECT_EQ(TimesIn(sounds, "planes/props/whoosh"), 1);
   Quit();
 }
 

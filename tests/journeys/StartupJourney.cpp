@@ -6,8 +6,16 @@
 #include "support/EngineTest.h"
 #include "support/Journey.h"
 
-using namespace testing;
 using formats::Hashtable;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
 using Texts = std::vector<std::string>;
 
 namespace {

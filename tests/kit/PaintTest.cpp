@@ -14,8 +14,8 @@ using kit::PaintHit;
 using kit::PaintPixels;
 using kit::PixelsData;
 
-constexpr Color32 White{255, 255, 255, 255};
-constexpr Color32 Blue{0, 0, 255, 255};
+constexpr Color32 WhitePixel{255, 255, 255, 255};
+constexpr Color32 BluePixel{0, 0, 255, 255};
 constexpr Color32 Clear{0, 0, 0, 0};
 
 int CountNot(const Image& image, Color32 colour) {
@@ -24,21 +24,21 @@ int CountNot(const Image& image, Color32 colour) {
   return count;
 }
 
-PaintPixels Canvas(Vec2Int size = {60, 40}, Color32 fill = White) {
+PaintPixels Canvas(Vec2Int size = {60, 40}, Color32 fill = WhitePixel) {
   PaintPixels paint;
   paint.Read(Image(size, fill));
   return paint;
 }
 
 TEST(PaintTest, PencilsPaintDiscsOfTheirRadius) {
-  EXPECT_EQ(kit::Disc(1, Blue).Pixels[1 * 2 + 1], Blue);
+  EXPECT_EQ(kit::Disc(1, BluePixel).Pixels[1 * 2 + 1], BluePixel);
   const std::pair<int, int> cases[] = {{1, 1}, {5, 69}};
   for (auto [radius, painted] : cases) {
     auto paint = Canvas();
-    paint.UsePencil(Blue, radius);
+    paint.UsePencil(BluePixel, radius);
     ASSERT_TRUE(paint.Press(PaintHit::Canvas, {30.7f, 20.2f}));
-    EXPECT_EQ(CountNot(paint.Canvas(), White), painted) << radius;
-    EXPECT_EQ(paint.Canvas().At(30, 20), Blue) << radius;
+    EXPECT_EQ(CountNot(paint.Canvas(), WhitePixel), painted) << radius;
+    EXPECT_EQ(paint.Canvas().At(30, 20), BluePixel) << radius;
   }
 }
 
@@ -64,14 +64,14 @@ TEST(PaintTest, BlendsByBrushAlphaAndNeverChangesTheCanvasAlpha) {
 TEST(PaintTest, AStampOverAnEdgeChangesOnlyTheInsidePart) {
   auto paint = Canvas({10, 10});
   paint.TakeChanged();
-  paint.UsePencil(Blue, 3);
+  paint.UsePencil(BluePixel, 3);
   paint.DrawBrush({0, 5});
   for (int y = 0; y < 10; ++y) {
     // The pixels of row y - 1 at the right end would be hit were the cut to wrap.
-    EXPECT_EQ(paint.Canvas().At(9, y), White) << y;
-    EXPECT_EQ(paint.Canvas().At(8, y), White) << y;
+    EXPECT_EQ(paint.Canvas().At(9, y), WhitePixel) << y;
+    EXPECT_EQ(paint.Canvas().At(8, y), WhitePixel) << y;
   }
-  EXPECT_EQ(paint.Canvas().At(0, 5), Blue);
+  EXPECT_EQ(paint.Canvas().At(0, 5), BluePixel);
   EXPECT_EQ(paint.TakeChanged(), engine::Rect(0, 2, 3, 6));
 }
 
@@ -84,19 +84,19 @@ TEST(PaintTest, LinesStampEveryFewPixelsAndOnlyWhenLongerThanTheBrush) {
     EXPECT_EQ(stamped, xs) << size;
   }
   auto paint = Canvas();
-  paint.UsePencil(Blue, 1);
+  paint.UsePencil(BluePixel, 1);
   paint.Press(PaintHit::Canvas, {5, 5});
   paint.Move(PaintHit::Canvas, {6, 5});  // within the brush size: no line
   paint.LineStep();
   paint.Move(PaintHit::Canvas, {20, 5});
   paint.LineStep();
-  EXPECT_EQ(CountNot(paint.Canvas(), White), 16);
+  EXPECT_EQ(CountNot(paint.Canvas(), WhitePixel), 16);
   // Leaving the canvas and coming back joins nothing.
   paint.Move(PaintHit::Other, {0, 0});
   paint.Move(PaintHit::Canvas, {20, 30});
   paint.LineStep();
-  EXPECT_EQ(CountNot(paint.Canvas(), White), 17);
-  EXPECT_EQ(paint.Canvas().At(20, 30), Blue);
+  EXPECT_EQ(CountNot(paint.Canvas(), WhitePixel), 17);
+  EXPECT_EQ(paint.Canvas().At(20, 30), BluePixel);
 }
 
 TEST(PaintTest, ClearsRestoreOnlyPaintablePixelsAndSweepsKeepTheOutsideShut) {
@@ -104,12 +104,12 @@ TEST(PaintTest, ClearsRestoreOnlyPaintablePixelsAndSweepsKeepTheOutsideShut) {
   Image mask({8, 8}, Clear);
   for (int y = 1; y < 7; ++y) {
     for (int x = 1; x < 7; ++x)
-      mask.At(x, y) = (x == 1 || x == 6 || y == 1 || y == 6) ? White : Clear;
+      mask.At(x, y) = (x == 1 || x == 6 || y == 1 || y == 6) ? WhitePixel : Clear;
   }
-  mask.At(0, 0) = White;
+  mask.At(0, 0) = WhitePixel;
   auto paint = Canvas({8, 8});
-  EXPECT_FALSE(paint.SetOutArea(Image({7, 8}, White)));
-  EXPECT_EQ(CountNot(paint.Canvas(), White), 0);
+  EXPECT_FALSE(paint.SetOutArea(Image({7, 8}, WhitePixel)));
+  EXPECT_EQ(CountNot(paint.Canvas(), WhitePixel), 0);
   ASSERT_TRUE(paint.SetOutArea(mask));
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
@@ -117,19 +117,19 @@ TEST(PaintTest, ClearsRestoreOnlyPaintablePixelsAndSweepsKeepTheOutsideShut) {
       EXPECT_EQ(paint.GetAlpha(x, y), inside ? 255 : 0) << x << "," << y;
     }
   }
-  paint.Clear(Blue);
-  EXPECT_EQ(paint.Canvas().At(3, 3), Blue);
+  paint.Clear(BluePixel);
+  EXPECT_EQ(paint.Canvas().At(3, 3), BluePixel);
   EXPECT_EQ(paint.Canvas().At(0, 3), (Color32{255, 255, 255, 0}));
   paint.Clear();
-  EXPECT_EQ(CountNot(paint.Canvas(), White), 28);  // the border, white but unpaintable
-  EXPECT_EQ(paint.Canvas().At(3, 3), White);
+  EXPECT_EQ(CountNot(paint.Canvas(), WhitePixel), 28);  // the border, white but unpaintable
+  EXPECT_EQ(paint.Canvas().At(3, 3), WhitePixel);
 }
 
 TEST(PaintTest, TheLastSweepDoesNotFeedItself) {
   // A transparent column comes down from the top border and turns left along row 2, away from
   // the left border. The sweeps run down and to the right before the one that runs down and to the
   // left, which takes one step along the row from what the others left, not a step per pixel.
-  Image mask({8, 8}, White);
+  Image mask({8, 8}, WhitePixel);
   for (int y = 2; y < 8; ++y) mask.At(5, y) = Clear;
   for (int x = 2; x < 5; ++x) mask.At(x, 2) = Clear;
   auto paint = Canvas({8, 8});
@@ -143,13 +143,13 @@ TEST(PaintTest, PaintersPasterAndRainbowKeepTheirColours) {
   auto paint = Canvas();
   PixelsData sticker({{9, 8, 7, 255}}, 1, 1);
   paint.UsePaster(sticker, true);
-  paint.SetColor(Blue);
+  paint.SetColor(BluePixel);
   EXPECT_EQ(paint.PaintColor(), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(paint.BrushPixels().Pixels[0], (Color32{9, 8, 7, 255}));
   paint.Press(PaintHit::Canvas, {3, 3});
   paint.Move(PaintHit::Canvas, {30, 3});  // dragging a sticker paints nothing
   paint.LineStep();
-  EXPECT_EQ(CountNot(paint.Canvas(), White), 1);
+  EXPECT_EQ(CountNot(paint.Canvas(), WhitePixel), 1);
 
   paint.UsePencil(Color32{255, 0, 0, 255}, 1);
   paint.UseRainbow(1);
@@ -166,10 +166,10 @@ TEST(PaintTest, PaintersPasterAndRainbowKeepTheirColours) {
 
 TEST(PaintTest, ScatteringStampsAreThrottled) {
   auto paint = Canvas({200, 100});
-  paint.UseSpray(kit::Disc(1, Blue), Blue);
+  paint.UseSpray(kit::Disc(1, BluePixel), BluePixel);
   paint.SetTime(1);
   paint.Press(PaintHit::Canvas, {100, 50});  // a full stamp at the very point
-  EXPECT_EQ(paint.Canvas().At(100, 50), Blue);
+  EXPECT_EQ(paint.Canvas().At(100, 50), BluePixel);
   const struct {
     float time;
     Vec2 at;
@@ -200,22 +200,22 @@ TEST(PaintTest, PatternStampsReadThePatternAtTheCanvasPixel) {
   };
   for (const auto& c : cases) {
     auto paint = Canvas({20, 20});
-    Image tile({2, 2}, White);
+    Image tile({2, 2}, WhitePixel);
     tile.At(1, 1) = c.pattern;
     auto pattern = paint.PreRead(tile);
     EXPECT_EQ(pattern->At(5, 7), c.pattern);
-    paint.UsePattern(c.mode, pattern, 4, Blue);
-    EXPECT_EQ(paint.PaintColor(), Blue);
+    paint.UsePattern(c.mode, pattern, 4, BluePixel);
+    EXPECT_EQ(paint.PaintColor(), BluePixel);
     paint.Stamp({9, 9});
     EXPECT_EQ(paint.Canvas().At(9, 9), c.want) << static_cast<int>(c.mode);
   }
   // A pattern of another size, such as one kept from an earlier canvas, paints nothing.
   auto paint = Canvas({20, 20});
-  auto small = std::make_shared<Image>(Vec2Int(10, 10), Blue);
+  auto small = std::make_shared<Image>(Vec2Int(10, 10), BluePixel);
   paint.UsePattern(DrawMode::Pattern, small, 4);
   paint.Stamp({9, 9});
   paint.Stamp({1, 1});
-  EXPECT_EQ(CountNot(paint.Canvas(), White), 0);
+  EXPECT_EQ(CountNot(paint.Canvas(), WhitePixel), 0);
 }
 
 TEST(PaintTest, RotatingAndScalingPixels) {
@@ -234,13 +234,14 @@ TEST(PaintTest, RotatingAndScalingPixels) {
   EXPECT_EQ(kit::ScalePixels(square, 1).Pixels, square.Pixels);
 
   auto paint = Canvas({100, 100});
-  std::vector<PixelsData> set = {kit::Disc(2, White), kit::Disc(3, White), kit::Disc(4, White)};
-  paint.UseScatterPro(set, std::vector<Color32>{Blue}, 0, 0);
+  std::vector<PixelsData> set = {kit::Disc(2, WhitePixel), kit::Disc(3, WhitePixel),
+                                 kit::Disc(4, WhitePixel)};
+  paint.UseScatterPro(set, std::vector<Color32>{BluePixel}, 0, 0);
   for (int i = 0; i < 30; ++i) {
     paint.SetTime(static_cast<float>(i));
     paint.Stamp({50, 50});
   }
-  EXPECT_GT(CountNot(paint.Canvas(), White), 0);
+  EXPECT_GT(CountNot(paint.Canvas(), WhitePixel), 0);
   EXPECT_EQ(paint.PaintColor(), (Color32{255, 0, 0, 255}));
 }
 

@@ -22,6 +22,9 @@ class RenderTest : public EngineTest {
   Graphics _graphics{_window};
 };
 
+// Plain colours that render tests draw with and look for.
+inline constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
 // Matches a `Color32` that is within rounding of the `Color`.
 MATCHER_P(IsColor, expected, "") {
   Color off = arg.ToColor() - expected;

@@ -134,9 +134,10 @@ constexpr std::string_view Stem(std::string_view path) {
 }
 
 // A description is compiled only where it is at home, not wherever its header is included: in the
-// source file of the header's name or, without one, in the library's generated HeaderOnly.cpp.
+// source file of the header's name or, without one, in the library's generated HeaderOnly.cpp. A
+// type of a source file is at home there, also where several sources are compiled as one.
 constexpr bool IsHome(std::string_view file, std::string_view unit) {
-  return Stem(file) == Stem(unit) || Stem(unit) == "HeaderOnly";
+  return Stem(file) == Stem(unit) || Stem(unit) == "HeaderOnly" || file.ends_with(".cpp");
 }
 
 template <class T>

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 
-namespace kit {
+namespace VezodOdod::CoreFramework {
 
 void SoundManager::OnCreate() {
   Instance = this;
@@ -152,4 +152,4 @@ void SoundManager::OnFrame() {
     PlayListClip((_playlistIndex + 1) % _playlist->clips.size());
 }
 
-}  // namespace kit
+}  // namespace VezodOdod::CoreFramework

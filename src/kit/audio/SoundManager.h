@@ -18,7 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
 
-namespace kit {
+namespace VezodOdod::CoreFramework {
 
 struct SoundVariation {
   std::string name;
@@ -101,4 +101,6 @@ class SoundManager : public Component {
                               StopPlaylist));
 };
 
-}  // namespace kit
+}  // namespace VezodOdod::CoreFramework
+
+namespace kit = VezodOdod::CoreFramework;

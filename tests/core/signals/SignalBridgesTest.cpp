@@ -4,7 +4,7 @@
 
 namespace Orchard {
 
-using namespace testing;
+using testing::ElementsAre;
 using VezodOdod::SimpleIoC::Modules::Signals::SceneEventToSignal;
 using VezodOdod::SimpleIoC::Modules::Signals::SignalToSceneEvent;
 

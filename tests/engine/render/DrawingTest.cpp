@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int Columns = 8, PixelsPerUnit = 10;
-constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
 
 // Draws whatever the test wants.
 struct Scribble : Renderer {

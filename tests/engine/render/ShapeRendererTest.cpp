@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr Color Red{1, 0, 0}, Blue{0, 0, 1}, Black{0, 0, 0};
-
 // The screen shows the square from (-4, -4) to (4, 4), ten pixels to a unit; the frame's first
 // row is its bottom.
 class ShapeRendererTest : public RenderTest {
@@ -37,9 +35,9 @@ TEST_F(ShapeRendererTest, AConcaveOutlineIsFilledInsideAndStrokedAlongItsEdges) 
     Show(points, 0.4f);
     EXPECT_THAT(At(1.5f, -2.05f), IsColor(Red)) << points;
     EXPECT_THAT(At(-2.05f, 1.5f), IsColor(Red)) << points;
-    EXPECT_THAT(At(1.5f, 1.5f), IsColor(Black)) << points;
-    EXPECT_THAT(At(-0.3f, -0.5f), IsColor(Black)) << points;
-    EXPECT_THAT(At(3.55f, 0.5f), IsColor(Black)) << points;
+    EXPECT_THAT(At(1.5f, 1.5f), IsColor(Color::Black)) << points;
+    EXPECT_THAT(At(-0.3f, -0.5f), IsColor(Color::Black)) << points;
+    EXPECT_THAT(At(3.55f, 0.5f), IsColor(Color::Black)) << points;
     for (auto [x, y] : {std::pair(3.05f, -2.05f),
                         {-0.95f, 1.05f},
                         {1.05f, -0.95f},
@@ -55,7 +53,7 @@ TEST_F(ShapeRendererTest, WithoutAStrokeTheFillReachesTheEdge) {
   Show("[[-3, -3], [3, -3], [0, 3]]", 0);
   EXPECT_THAT(At(2.75f, -2.95f), IsColor(Red));
   EXPECT_THAT(At(0.05f, 2.75f), IsColor(Red));
-  EXPECT_THAT(At(-3.25f, -2.95f), IsColor(Black));
+  EXPECT_THAT(At(-3.25f, -2.95f), IsColor(Color::Black));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 using namespace Boats;
 
 // A palm at x 0: its top at (0, 2) sprung to where it stands, the support point at its foot.
-constexpr std::string_view Scene = R"(
+constexpr std::string_view PalmScene = R"(
 - name: Palm
   components:
     - BoxCollider: {trigger: true, size: [3, 3]}
@@ -26,7 +26,7 @@ constexpr std::string_view Scene = R"(
 
 class BoatCatapultPalmTest : public SailingTest {
  protected:
-  void SetUp() override { Sail(Scene); }
+  void SetUp() override { Sail(PalmScene); }
 
   static CatapultPalmController& Palm() { return Get<CatapultPalmController>("Palm"); }
 };

@@ -7,7 +7,7 @@ namespace {
 using namespace Boats;
 
 // A bending catapult at x 0.
-constexpr std::string_view Scene = R"(
+constexpr std::string_view CatapultScene = R"(
 - name: Catapult
   components:
     - BoxCollider: {trigger: true, size: [3, 4]}
@@ -23,7 +23,7 @@ constexpr std::string_view Scene = R"(
 
 class BoatCatapultTest : public SailingTest {
  protected:
-  void SetUp() override { Sail(Scene); }
+  void SetUp() override { Sail(CatapultScene); }
 
   static Catapult& Sling() { return Get<Catapult>("Catapult"); }
 };

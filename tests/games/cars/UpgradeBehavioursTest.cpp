@@ -14,7 +14,7 @@ namespace {
 using namespace Cars;
 
 // A car on a track, moved by hand, with one upgrade of each kind on it.
-constexpr std::string_view Race = R"(
+constexpr std::string_view UpgradedRace = R"(
 - name: Hub
   components: [ScenesManager, AudioSource, Cars.SoundsPlayer]
 - name: Car
@@ -62,7 +62,7 @@ class UpgradeBehavioursTest : public EngineTest {
 
   void RaceWith(float maxSpeed) {
     UseBuiltContent();
-    std::string yaml(Race);
+    std::string yaml(UpgradedRace);
     yaml.replace(yaml.find("{maxSpeed}"), 10, fmt::format("{}", maxSpeed));
     LoadYaml(yaml, "City");
     Step(1);
@@ -126,7 +126,7 @@ TEST_F(UpgradeBehavioursTest, TheParachuteOpensOnlyWhenBrakingFasterThanTen) {
 
 TEST_F(UpgradeBehavioursTest, ParticlesShowOnTheTrackOnlyAndRunWithTheCarsSpeed) {
   UseBuiltContent();
-  std::string yaml(Race);
+  std::string yaml(UpgradedRace);
   yaml.replace(yaml.find("{maxSpeed}"), 10, "2000");
   LoadYaml(yaml, "Garage_Standart");
   Step(1);

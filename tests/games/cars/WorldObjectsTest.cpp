@@ -14,7 +14,7 @@ namespace {
 using namespace Cars;
 
 // A car of the game's tag and layer, without gravity, at a place and a speed.
-std::string Car(Vec2 at, Vec2 velocity) {
+std::string MovingCar(Vec2 at, Vec2 velocity) {
   return fmt::format(R"(
 - name: Car
   tag: Car
@@ -38,7 +38,7 @@ class WorldObjectsTest : public EngineTest {
 TEST_F(WorldObjectsTest, AThingTiltsTheCarsWayOncePerPassAndStandsUpAfter) {
   Scene(R"(
 - {name: Sign, components: [BoxCollider: {trigger: true, size: [1, 4]}, AnimationObjectOnDetect: {_time: 0.5}]}
-)" + Car({-2, 0}, {4, 0}));
+)" + MovingCar({-2, 0}, {4, 0}));
   RunFor(0.3f);
   auto& sign = Get<AnimationObjectOnDetect>("Sign");
   EXPECT_TRUE(sign.IsAnimating());
@@ -59,7 +59,7 @@ TEST_F(WorldObjectsTest, ABridgeHumsWhileTheCarIsOnItAndFadesInStepsAfter) {
     - BridgeParticlesController: {_audioClip: cars/trackprops/creak, _particles: [Dust]}
   children:
     - {name: Dust, components: [ParticleSystem: {emitting: false, rate: 10}]}
-)" + Car({0, 0}, {4, 0}));
+)" + MovingCar({0, 0}, {4, 0}));
   RunFor(2);
   auto& bridge = Get<BridgeParticlesController>("Bridge");
   EXPECT_GE(bridge.Source()->Volume(), 0.8f);
@@ -88,7 +88,7 @@ TEST_F(WorldObjectsTest, ACakeSplashesOnlyTheWayTheCarGoes) {
   children:
     - {name: Left, components: [ParticleSystem: {autoPlay: false, loop: false, burst: 5}]}
     - {name: Right, components: [ParticleSystem: {autoPlay: false, loop: false, burst: 5}]}
-)" + Car({c.vx > 0 ? -2.4f : 2.4f, 0}, {c.vx, 0}));
+)" + MovingCar({c.vx > 0 ? -2.4f : 2.4f, 0}, {c.vx, 0}));
     RunFor(0.5f);
     EXPECT_EQ(Get<engine::ParticleSystem>("Cake/Left").IsPlaying(), c.left) << c.vx;
     EXPECT_EQ(Get<engine::ParticleSystem>("Cake/Right").IsPlaying(), c.right) << c.vx;
@@ -121,7 +121,7 @@ TEST_F(WorldObjectsTest, ABoxShedsDustOnlyAsTheCarFallsAndAtMostTwenty) {
 - name: Box
   components: [BoxShake: {particles: Dust}]
   children: [{name: Dust, components: [ParticleSystem]}]
-)" + Car({-30, 0}, {0, c.vy}));
+)" + MovingCar({-30, 0}, {0, c.vy}));
     Step(2);
     EXPECT_NEAR(Get<BoxShake>("Box").FallOverTime(), c.rate, 1e-3) << c.vy;
   }
@@ -130,7 +130,7 @@ TEST_F(WorldObjectsTest, ABoxShedsDustOnlyAsTheCarFallsAndAtMostTwenty) {
 TEST_F(WorldObjectsTest, AfterTheFinishTheBallLetsTheCarThrough) {
   Scene(R"(
 - {name: Ball, components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}, Basketball]}
-)" + Car({-4, 0}, {6, 0}));
+)" + MovingCar({-4, 0}, {6, 0}));
   Step();
   EndOfRace::DisableComponents();
   RunFor(1.2f);

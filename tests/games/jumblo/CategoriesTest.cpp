@@ -6,7 +6,7 @@ namespace Jumblo {
 namespace {
 
 // A carrot for the left, and a boat that sails once it is on the sea to the right.
-constexpr std::string_view Scene = R"(
+constexpr std::string_view SortingScene = R"(
 - name: Circle
   components: [AnimateCircle, Animator: {machine: {parameters: {Hide: trigger}, states: {BeginCircleShow: {}}}}]
 - name: Sort
@@ -38,7 +38,7 @@ class CategoriesTest : public JumbloTest {
  protected:
   void SetUp() override {
     UseBuiltContent();
-    PlayGame(Scene, "Sort");
+    PlayGame(SortingScene, "Sort");
     RunFor(1);
   }
 

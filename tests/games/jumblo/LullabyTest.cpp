@@ -7,7 +7,7 @@
 namespace Jumblo {
 namespace {
 
-constexpr std::string_view Scene = R"(
+constexpr std::string_view LullabyScene = R"(
 - {name: Glow, active: false}
 - {name: Dark, components: [SpriteRenderer: {color: [0, 0, 0, 0]}]}
 - {name: Effects, components: [LullabySceneEffects: {rearParticles: /Glow, blackOut: /Dark}]}
@@ -44,7 +44,7 @@ constexpr std::string_view Scene = R"(
 class LullabyTest : public JumbloTest {
  protected:
   void SetUp() override {
-    LoadGame(Scene);
+    LoadGame(LullabyScene);
     Controller().TakeComponentProperties();
     Controller().PlayScene();
     Step();

@@ -11,7 +11,7 @@ namespace {
 
 // A figure of two pieces with a spare spawn point, standing away from the origin so that its own
 // space and the world's differ, and two hats for one slot.
-constexpr std::string_view Scene = R"(
+constexpr std::string_view PuzzleScene = R"(
 - name: Sounds
   components: [AudioSource, PuzzleSoundController]
 - name: Show
@@ -73,7 +73,7 @@ constexpr std::string_view Scene = R"(
 class PuzzlesTest : public JumbloTest {
  protected:
   void SetUp() override {
-    PlayGame(Scene, "Robot");
+    PlayGame(PuzzleScene, "Robot");
     Step();
   }
 

@@ -7,7 +7,7 @@ namespace {
 
 // Two sets of three, each with its places in a row of its own. The template leaves the second
 // set's colliders off.
-constexpr std::string_view Scene = R"(
+constexpr std::string_view SizesScene = R"(
 - name: Sounds
   components: [SizesSoundsController: {music: Music, final: Final, wrong: Wrong}]
   children:
@@ -49,7 +49,7 @@ class SizesTest : public JumbloTest {
  protected:
   void SetUp() override {
     UseBuiltContent();
-    PlayGame(Scene, "Shelf");
+    PlayGame(SizesScene, "Shelf");
     RunFor(1);
   }
 

@@ -5,9 +5,8 @@
 #include "games/planes/world/Runway.h"
 #include "support/EngineTest.h"
 
+namespace Planes::Runway {
 namespace {
-
-using namespace Planes::Runway;
 
 class RunwayTest : public EngineTest {
  protected:
@@ -200,3 +199,4 @@ TEST_F(RisingRunwayTest, BlocksRiseAheadOfALowPlaneAndSinkWhenItClimbs) {
 }
 
 }  // namespace
+}  // namespace Planes::Runway

@@ -1,8 +1,7 @@
 #include "games/shapes/engine/Audio.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 std::shared_ptr<AudioClip> Tone(const char* name, float seconds) {
@@ -98,3 +97,4 @@ TEST_F(AudioTest, AnotherManagersPlayerIsRefused) {
 }
 
 }  // namespace
+}  // namespace Shapes

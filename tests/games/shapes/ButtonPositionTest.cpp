@@ -3,8 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class ButtonPositionTest : public EngineTest {};
@@ -41,3 +40,4 @@ TEST_F(ButtonPositionTest, OnlyScreensFromTheWideShapeOnMoveAndResizeTheButton) 
 }
 
 }  // namespace
+}  // namespace Shapes

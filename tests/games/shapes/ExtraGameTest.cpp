@@ -3,9 +3,7 @@
 #include "games/shapes/MainGame.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-using namespace Shapes::ExtraGame;
-
+namespace Shapes::ExtraGame {
 namespace {
 
 class ExtraGameTest : public EngineTest {
@@ -178,3 +176,4 @@ TEST(ShapesMiscTest, BannerListsReadUnderTheirPublishedNames) {
 }
 
 }  // namespace
+}  // namespace Shapes::ExtraGame

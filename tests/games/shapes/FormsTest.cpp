@@ -1,7 +1,6 @@
 #include "games/shapes/FormsFixture.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 // Writes down what it hears, in order.
@@ -173,3 +172,4 @@ TEST_F(FormsTest, AFormDestroyedWhileItShowsLeavesTheStack) {
 }
 
 }  // namespace
+}  // namespace Shapes

@@ -3,8 +3,7 @@
 #include "games/shapes/FormsFixture.h"
 #include "games/shapes/GameMenus.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class GameMenusTest : public FormsFixture {
@@ -106,3 +105,4 @@ TEST_F(GameMenusTest, TheMenusAnswerIsThereWhenItHasGone) {
 }
 
 }  // namespace
+}  // namespace Shapes

@@ -2,8 +2,7 @@
 #include "games/shapes/LevelData.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-using namespace Shapes::Data;
+namespace Shapes::Data {
 using Serialization::StringBuffer;
 
 namespace {
@@ -226,3 +225,4 @@ TEST_F(ShippedLevelsTest, EveryGameHasSixLevelsOrMoreWhoseEntriesStandInsideTheS
 }
 
 }  // namespace
+}  // namespace Shapes::Data

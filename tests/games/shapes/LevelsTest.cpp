@@ -4,8 +4,7 @@
 #include "server/TestServer.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class LevelsTest : public EngineTest {
@@ -128,3 +127,4 @@ TEST_F(LevelsTest, DamagedStatisticsLoadAtOnce) {
 }
 
 }  // namespace
+}  // namespace Shapes

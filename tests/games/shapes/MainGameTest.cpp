@@ -4,9 +4,7 @@
 #include "games/shapes/MainGame.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-using namespace Shapes::MainGame;
-
+namespace Shapes::MainGame {
 namespace {
 
 class MainGameTest : public EngineTest {
@@ -254,3 +252,4 @@ TEST(ShapeTablesTest, LookUpsFallBackAndSpeedsAreNumberedInListOrder) {
 }
 
 }  // namespace
+}  // namespace Shapes::MainGame

@@ -2,8 +2,7 @@
 #include "games/shapes/FormsFixture.h"
 #include "games/shapes/Statistics.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class MainMenuTest : public FormsFixture {
@@ -40,3 +39,4 @@ TEST_F(MainMenuTest, TheBestScoreIsRedrawnEachTimeTheMenuIsOnTopAgain) {
 }
 
 }  // namespace
+}  // namespace Shapes

@@ -5,8 +5,7 @@
 #include "games/shapes/FormsFixture.h"
 #include "games/shapes/ParentalGatePopup.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class PopupsTest : public FormsFixture {
@@ -177,3 +176,4 @@ TEST_F(PopupsTest, TheGateAsksTenPlusADigitWithThreeDifferentAnswers) {
 }
 
 }  // namespace
+}  // namespace Shapes

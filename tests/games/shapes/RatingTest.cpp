@@ -2,8 +2,7 @@
 #include "games/shapes/Rating.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class RatingTest : public EngineTest {};
@@ -68,3 +67,4 @@ TEST_F(RatingTest, TheStorePageIsInTheAppsLanguage) {
 }
 
 }  // namespace
+}  // namespace Shapes

@@ -1,8 +1,7 @@
 #include "games/shapes/engine/Resettable.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class ResettableTest : public EngineTest {
@@ -45,3 +44,4 @@ TEST_F(ResettableTest, DisposingOneDisposesTheTreeBelowIt) {
 }
 
 }  // namespace
+}  // namespace Shapes

@@ -3,7 +3,7 @@
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
+namespace Shapes {
 using Game::ScenesScript::GlobalSceneManager;
 
 namespace {
@@ -56,3 +56,4 @@ TEST_F(SceneLoaderTest, AFinishedSwitchKeepsTheActionItWasGivenWithoutRunningIt)
 }
 
 }  // namespace
+}  // namespace Shapes

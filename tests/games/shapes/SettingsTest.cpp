@@ -4,8 +4,7 @@
 #include "games/shapes/FormsFixture.h"
 #include "games/shapes/ParentsCorner.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class SettingsTest : public FormsFixture {
@@ -62,3 +61,4 @@ TEST_F(SettingsTest, AChoiceOfLanguageChangesTheFlagOfTheSettingsBelow) {
 }
 
 }  // namespace
+}  // namespace Shapes

@@ -2,8 +2,7 @@
 #include "kit/gamebase/IoC.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 std::shared_ptr<AudioClip> Tone(const char* name) {
@@ -67,3 +66,4 @@ TEST_F(StarsViewTest, StarsComeOneAPeriodApartWithTheirClipsOverTheFinalSound) {
 }
 
 }  // namespace
+}  // namespace Shapes

@@ -1,8 +1,7 @@
 #include "games/shapes/VolumeToggle.h"
 #include "support/EngineTest.h"
 
-using namespace Shapes;
-
+namespace Shapes {
 namespace {
 
 class VolumeToggleTest : public EngineTest {
@@ -46,3 +45,4 @@ TEST_F(VolumeToggleTest, TheMusicStaysOffForTheNextVisitAndTheButtonShowsIt) {
 }
 
 }  // namespace
+}  // namespace Shapes

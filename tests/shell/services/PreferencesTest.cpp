@@ -5,8 +5,8 @@
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
 
-using namespace testing;
 using formats::Hashtable;
+using testing::ElementsAre;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Contacts.h"
+#include "games/planes/environment/InteractionType.h"
 #include "games/planes/spawning/SpawnedObject.h"
 #include "kit/gamebase/Resettable.h"
 
@@ -21,8 +22,6 @@ namespace Planes::Environment {
 
 enum class BirdMode { None, Fly, Slave };
 enum class FlyMode { None, FlyAway, FlyHome, Slave };
-// How an eatable object of the world was taken.
-enum class InteractionType { ByTap, ByPlane };
 
 // What both flying bodies share: a speed that eases towards its target, and a heading.
 class FlyingBody : public GameBase::ResettableComponent {

@@ -16,6 +16,7 @@
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "engine/render/renderers/TrailRenderer.h"
+#include "games/planes/environment/InteractionType.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/vehicles/sounds/Sound.h"
 
@@ -104,12 +105,6 @@ class AsteroidSpawner : public Component, public TriggerHandler {
 };
 
 }  // namespace Planes::Asteroids
-
-namespace Planes::Environment {
-
-enum class InteractionType { ByTap, ByPlane };
-
-}  // namespace Planes::Environment
 
 namespace Planes::Eatable {
 
