@@ -733,6 +733,17 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
   }
 }
 
+// A frame looks up the runs of sprites between other renderers by age in the sprites' table, which
+// must stay in that order while the places of those that are gone wait to be dropped.
+TEST_F(DrawingTest, KeepsTheSpritesInOrderOfAgeWhenOneIsGone) {
+  Show("{$r(0,4)}, {$g(2,4)}, {$b(4,4)}");
+  Get("g").DestroyNow();
+  Step();
+  std::span<SpriteDrawing> drawings = SpriteRenderer::Drawings();
+  ASSERT_TRUE(std::ranges::any_of(drawings, [](const auto& drawing) { return !drawing.renderer; }));
+  EXPECT_TRUE(std::ranges::is_sorted(drawings, {}, &SpriteDrawing::id));
+}
+
 TEST_F(DrawingTest, DrawsALineThroughItsObjectsWhereTheyStandAsItIsDrawn) {
   Show(
       "{name: A, position: [1, 0]}, {name: B, position: [3, 0]}, "
