@@ -715,9 +715,10 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
   EXPECT_EQ(inPieces.vertices.size(), expected.vertices.size());
   EXPECT_TRUE(inPieces == expected);
 
-  // One that falls out of order within a piece, and the first after the renderer that splits the
-  // run; then many moved in each frame.
-  for (size_t fallen : {3333, 2500}) {
+  // One that falls out of order within a piece, the first after each renderer that splits the
+  // run (the second of them is the first of a piece, checked only against what came before it);
+  // then many moved in each frame.
+  for (size_t fallen : {3333, 2500, 2600}) {
     sprites[fallen]->SetOrder(-1);
     Drawn resorted = build();
     EXPECT_TRUE(resorted == oneByOne()) << fallen;
