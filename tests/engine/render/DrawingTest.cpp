@@ -662,6 +662,11 @@ TEST_F(DrawingTest, KeepsTheOrderWhenARendererFallsOutOfIt) {
 TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
   Show("");
   auto first = Stripes({Red, Green}), second = Stripes({Blue});
+  // A quarter of them on the children of three objects under one, whose world matrices the pieces'
+  // threads come to at once when it moved.
+  Ref<SceneObject> top = SceneObject::Create("Top");
+  std::vector<Ref<SceneObject>> middles;
+  for (int i = 0; i < 3; ++i) middles.push_back(SceneObject::Create("Middle", top));
   std::vector<SpriteRenderer*> sprites;
   for (int i = 0; i < 6000; ++i) {
     // Which split the run, leaving a short one between them.
@@ -669,7 +674,8 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
       AddScribble().draw = [](Batcher& batcher) { Bar(batcher, 1, 1, Green); };
     }
     // Some out of view, in stretches of either texture and of tints.
-    auto sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    auto sprite = SceneObject::Create("Sprite", i % 4 == 3 ? middles[i % 3] : nullptr)
+                      ->AddComponent<SpriteRenderer>();
     sprite->Object().SetPosition({(i % 97) * 0.1f - 1, (i % 5) * 0.3f, 0});
     sprite->SetSprite(i / 700 % 2 ? second : first);
     if (i / 300 % 3 == 1) sprite->SetColor({1, 1, 1, 0.5f});
@@ -729,6 +735,7 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
     for (size_t i = frame; i < sprites.size(); i += 7) {
       sprites[i]->Object().SetPosition(sprites[i]->Object().Position() + Vec3(0.05f, 0, 0));
     }
+    top->SetLocalAngles({0, 0, frame + 1.f});
     inPieces = build();
     EXPECT_TRUE(inPieces == oneByOne()) << "frame " << frame;
   }
