@@ -44,7 +44,7 @@ TEST(ParallelTest, RunsEveryPartOnceInEachOfManyRuns) {
   }
   EXPECT_EQ(total, 2000 / 37 * (36 * 37 / 2) + (2000 % 37) * (2000 % 37 - 1) / 2);
   EXPECT_LE(threads.size(), Parallel::Width());
-  if (std::thread::hardware_concurrency() > 1) EXPECT_GT(threads.size(), 1u);
+  if (Parallel::Width() > 1) EXPECT_GT(threads.size(), 1u);
 }
 
 // A process kept to one core, as by `taskset`, keeps no threads beside the calling one: they would
