@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <thread>
 
+#include <sched.h>
+
 namespace engine {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr unsigned MostHelpers = 11;
 // other work, while a part is out.
 class Team {
  public:
-  Team() : _helpers(std::min(MostHelpers, std::max(std::thread::hardware_concurrency(), 1u) - 1)) {
+  Team() : _helpers(std::min(MostHelpers, Cores() - 1)) {
     for (unsigned i = 0; i < _helpers; ++i) std::thread(&Team::Help, this).detach();
   }
 
@@ -72,6 +74,16 @@ class Team {
       if (_done.fetch_add(1, std::memory_order_acq_rel) + 1 == parts) _done.notify_one();
       ticket = _ticket.load(std::memory_order_acquire);
     }
+  }
+
+  // Those that the process may run on, which may be fewer than the machine has: the rest would
+  // only take turns on them, and spin while others wait for a turn.
+  static unsigned Cores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) {
+      return std::max(CPU_COUNT(&cores), 1);
+    }
+    return std::max(std::thread::hardware_concurrency(), 1u);
   }
 
   const unsigned _helpers;

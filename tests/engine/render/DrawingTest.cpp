@@ -661,6 +661,11 @@ TEST_F(DrawingTest, KeepsTheOrderWhenARendererFallsOutOfIt) {
 TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
   Show("");
   auto first = Stripes({Red, Green}), second = Stripes({Blue});
+  // A quarter of them on the children of three objects under one, whose world matrices the pieces'
+  // threads come to at once when it moved.
+  Ref<SceneObject> top = SceneObject::Create("Top");
+  std::vector<Ref<SceneObject>> middles;
+  for (int i = 0; i < 3; ++i) middles.push_back(SceneObject::Create("Middle", top));
   std::vector<SpriteRenderer*> sprites;
   for (int i = 0; i < 6000; ++i) {
     // Which split the run, leaving a short one between them.
@@ -668,7 +673,8 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
       AddScribble().draw = [](Batcher& batcher) { Bar(batcher, 1, 1, Green); };
     }
     // Some out of view, in stretches of either texture and of tints.
-    auto sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    auto sprite = SceneObject::Create("Sprite", i % 4 == 3 ? middles[i % 3] : nullptr)
+                      ->AddComponent<SpriteRenderer>();
     sprite->Object().SetPosition({(i % 97) * 0.1f - 1, (i % 5) * 0.3f, 0});
     sprite->SetSprite(i / 700 % 2 ? second : first);
     if (i / 300 % 3 == 1) sprite->SetColor({1, 1, 1, 0.5f});
@@ -714,9 +720,10 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
   EXPECT_EQ(inPieces.vertices.size(), expected.vertices.size());
   EXPECT_TRUE(inPieces == expected);
 
-  // One that falls out of order within a piece, and the first after the renderer that splits the
-  // run; then many moved in each frame.
-  for (size_t fallen : {3333, 2500}) {
+  // One that falls out of order within a piece, the first after each renderer that splits the
+  // run (the second of them is the first of a piece, checked only against what came before it);
+  // then many moved in each frame.
+  for (size_t fallen : {3333, 2500, 2600}) {
     sprites[fallen]->SetOrder(-1);
     Drawn resorted = build();
     EXPECT_TRUE(resorted == oneByOne()) << fallen;
@@ -727,9 +734,21 @@ TEST_F(DrawingTest, DrawsALongRunOfSpritesInPiecesAsItWouldOneByOne) {
     for (size_t i = frame; i < sprites.size(); i += 7) {
       sprites[i]->Object().SetPosition(sprites[i]->Object().Position() + Vec3(0.05f, 0, 0));
     }
+    top->SetLocalAngles({0, 0, frame + 1.f});
     inPieces = build();
     EXPECT_TRUE(inPieces == oneByOne()) << "frame " << frame;
   }
+}
+
+// A frame looks up the runs of sprites between other renderers by age in the sprites' table, which
+// must stay in that order while the places of those that are gone wait to be dropped.
+TEST_F(DrawingTest, KeepsTheSpritesInOrderOfAgeWhenOneIsGone) {
+  Show("{$r(0,4)}, {$g(2,4)}, {$b(4,4)}");
+  Get("g").DestroyNow();
+  Step();
+  std::span<SpriteDrawing> drawings = SpriteRenderer::Drawings();
+  ASSERT_TRUE(std::ranges::any_of(drawings, [](const auto& drawing) { return !drawing.renderer; }));
+  EXPECT_TRUE(std::ranges::is_sorted(drawings, {}, &SpriteDrawing::id));
 }
 
 TEST_F(DrawingTest, DrawsALineThroughItsObjectsWhereTheyStandAsItIsDrawn) {

@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+#include <unistd.h>
+
 #include "engine/tasks/Parallel.h"
 
 namespace {
@@ -41,7 +44,22 @@ TEST(ParallelTest, RunsEveryPartOnceInEachOfManyRuns) {
   }
   EXPECT_EQ(total, 2000 / 37 * (36 * 37 / 2) + (2000 % 37) * (2000 % 37 - 1) / 2);
   EXPECT_LE(threads.size(), Parallel::Width());
-  if (std::thread::hardware_concurrency() > 1) EXPECT_GT(threads.size(), 1u);
+  if (Parallel::Width() > 1) EXPECT_GT(threads.size(), 1u);
+}
+
+// A process kept to one core, as by `taskset`, keeps no threads beside the calling one: they would
+// only take turns with it.
+TEST(ParallelTest, KeepsNoOtherThreadsForAProcessOnOneCore) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof(one), &one);
+        _exit(static_cast<int>(Parallel::Width()));
+      },
+      testing::ExitedWithCode(1), "");
 }
 
 TEST(ParallelTest, AWorkWithMorePartsThanATicketHoldsRunsOnTheCallingThread) {

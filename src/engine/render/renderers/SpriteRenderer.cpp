@@ -82,7 +82,8 @@ SpriteRenderer::SpriteRenderer() : SpriteShape(Unlisted()), _place(_table->drawi
 }
 
 SpriteRenderer::~SpriteRenderer() {
-  _table->drawings[_place] = {};
+  // Its age stays, so that the table stays in order of age for a frame that looks a run up in it.
+  _table->drawings[_place] = {.id = InstanceId()};
   ++_gone;
 }
 

@@ -17,7 +17,7 @@ struct SpriteDrawing {
   // Null once it is gone.
   SpriteRenderer* renderer = nullptr;
   SceneObject* object = nullptr;
-  // Its age, as among all renderers.
+  // Its age, as among all renderers; kept once it is gone.
   uint64_t id = 0;
   // Active and enabled.
   bool running = false;
