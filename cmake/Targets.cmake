@@ -77,14 +77,30 @@ endfunction()
 
 # A GoogleTest program whose cases run one to a process, labelled for `ctest -L`. COST makes
 # `ctest --parallel` start them before others that have not run yet: long ones, so that they do
-# not finish alone at the end.
+# not finish alone at the end. RUNS_WITH names targets that the cases need when they run, such as
+# the app they drive: they are built before the program is linked, while its files compile.
 function(zolt_tests label)
-  cmake_parse_arguments(arg "" "COST" "" ${ARGN})
+  cmake_parse_arguments(arg "" "COST" "RUNS_WITH" ${ARGN})
   if(NOT arg_COST)
     set(arg_COST 0)
   endif()
   string(REPLACE "/" "-" name test-${label})
-  zolt_program(${name} ${arg_UNPARSED_ARGUMENTS} TESTS PACKAGES gmock gtest_main)
+  if(arg_RUNS_WITH)
+    # A target's files wait for all that it depends on; a program of objects made apart does not.
+    cmake_parse_arguments(program "" "" "MAIN" ${arg_UNPARSED_ARGUMENTS})
+    add_library(${name}-objects OBJECT)
+    zolt_compile(${name}-objects SOURCES ${program_MAIN} ${program_UNPARSED_ARGUMENTS} TESTS
+                 PACKAGES gmock gtest_main)
+    target_include_directories(${name}-objects PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    add_executable(${name} $<TARGET_OBJECTS:${name}-objects>)
+    get_target_property(uses ${name}-objects ZOLT_USES)
+    get_target_property(link ${name}-objects ZOLT_LINK)
+    set_target_properties(${name} PROPERTIES ZOLT_USES "${uses}" ZOLT_LINK "${link}")
+    set_property(GLOBAL APPEND PROPERTY ZOLT_PROGRAMS ${name})
+    add_dependencies(${name} ${arg_RUNS_WITH})
+  else()
+    zolt_program(${name} ${arg_UNPARSED_ARGUMENTS} TESTS PACKAGES gmock gtest_main)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   include(GoogleTest)

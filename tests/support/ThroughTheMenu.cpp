@@ -31,11 +31,12 @@ std::string ThroughTheMenu::CentredAcross(const std::regex& pattern, const std::
   return "";
 }
 
-void ThroughTheMenu::TurnOnePlace() {
+void ThroughTheMenu::TurnOnePlace(bool leftwards) {
   // Platforms are half the screen's height apart. The drag is too slow to coast on.
   Vec2 centre = RectOf("/Sky").Center();
-  Do(fmt::format("drag {0:.0f},{2:.0f} {1:.0f},{2:.0f} 1.2", centre.x - centre.y / 2,
-                 centre.x + centre.y / 2, centre.y));
+  float from = centre.x - centre.y / 2, to = centre.x + centre.y / 2;
+  if (leftwards) std::swap(from, to);
+  Do(fmt::format("drag {0:.0f},{2:.0f} {1:.0f},{2:.0f} 1.2", from, to, centre.y));
   Do("wait 0.6");
 }
 
@@ -43,7 +44,11 @@ void ThroughTheMenu::TurnTo(const std::string& platform) {
   constexpr int MostPlatforms = 20;
   for (int turns = 0; CentredPlatform() != platform; ++turns) {
     if (turns == MostPlatforms) throw std::runtime_error("The ring has no platform " + platform);
-    TurnOnePlace();
+    // One in sight on the right comes nearer the other way round.
+    Json foam = Seen("Platform." + platform + "/Island/Stage/Foam");
+    bool onTheRight =
+        !foam.IsNull() && FromJson<Rect>(foam["rect"]).Center().x > RectOf("/Sky").Center().x;
+    TurnOnePlace(onTheRight);
   }
 }
 

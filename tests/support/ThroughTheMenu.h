@@ -20,9 +20,12 @@ class ThroughTheMenu : public Journey {
   // The first group of `pattern` in the path of the object whose box is centred across the box of
   // `around`, within `tolerance` pixels; empty for none.
   std::string CentredAcross(const std::regex& pattern, const std::string& around, float tolerance);
-  // By drags, so that nothing is downloaded or opened on the way.
+  // By drags, so that nothing is downloaded or opened on the way; the shorter way round for one in
+  // sight.
   void TurnTo(const std::string& platform);
-  void TurnOnePlace();
+  // Drags the ring one place to the right, which brings the platform on the left to the middle, or
+  // to the left.
+  void TurnOnePlace(bool leftwards = false);
 
   // Turns to it, and downloads its pack unless that is there.
   void Download(const std::string& platform);
