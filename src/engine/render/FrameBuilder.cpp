@@ -82,8 +82,9 @@ bool FrameBuilder::Gather(const View& view, bool drawAtOnce) {
   _backward = camera ? camera->Object().Rotation() * Vec3(0, 0, -1) : Vec3();
   _entries.clear();
 
-  if (gathering.drawAtOnce && camera && Parallel::Width() > 1 &&
-      SpriteRenderer::Drawings().size() >= LeastForPieces) {
+  // The team of threads is made only once a frame has that many sprites.
+  if (gathering.drawAtOnce && camera && SpriteRenderer::Drawings().size() >= LeastForPieces &&
+      Parallel::Width() > 1) {
     if (DrawInPieces(gathering)) {
       _passWasInOrder[_passCount - 1] = true;
       return true;
