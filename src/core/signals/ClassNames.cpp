@@ -17,8 +17,7 @@ std::string Dotted(const std::type_info& type) {
 }
 
 bool IsClass(const std::string& dotted) {
-  return OuterClasses().contains(dotted) ||
-         std::ranges::any_of(Types::All(), [&](auto* type) { return type->fullName == dotted; });
+  return OuterClasses().contains(dotted) || Types::Describes(dotted);
 }
 
 }  // namespace

@@ -140,8 +140,14 @@ constexpr bool IsHome(std::string_view file, std::string_view unit) {
   return Stem(file) == Stem(unit) || Stem(unit) == "HeaderOnly" || file.ends_with(".cpp");
 }
 
+// A function, so that the class is complete where its body is compiled.
 template <class T>
-inline const bool Registered = Types::Register(Describer::Description<T>());
+bool RegisterType() {
+  return Types::Register(typeid(T), &Describer::Description<T>);
+}
+
+template <class T>
+inline const bool Registered = RegisterType<T>();
 
 template <class T, bool AtHome>
 constexpr bool Register() {

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <typeindex>
 #include <unordered_map>
 
@@ -13,10 +15,20 @@
 namespace engine {
 namespace {
 
+// A class is described when it is first looked up, not at start: most of the app's two thousand
+// described classes are never loaded in a run, and describing them all took their code into memory.
+struct Entry {
+  const TypeInfo& (*describe)();
+  std::string name, fullName;
+};
+
 struct Registry {
+  // A deque keeps the entries where they are, for the maps below.
+  std::deque<Entry> entries;
+  std::unordered_map<std::type_index, const Entry*> byId;
+  std::multimap<std::string_view, const Entry*> byName;
+  std::mutex allMutex;
   std::vector<const TypeInfo*> all;
-  std::unordered_map<std::type_index, const TypeInfo*> byId;
-  std::multimap<std::string_view, const TypeInfo*> byName;
 };
 
 Registry& TheRegistry() {
@@ -161,19 +173,33 @@ Json TypeInfo::Write(const void* instance) const {
 
 namespace Types {
 
-bool Register(const TypeInfo& type) {
+bool Register(const std::type_info& type, const TypeInfo& (*describe)()) {
   Registry& registry = TheRegistry();
-  registry.all.push_back(&type);
-  registry.byId.emplace(*type.id, &type);
-  if (type.create) registry.byName.emplace(type.name, &type);
+  const Entry& entry = registry.entries.emplace_back(
+      Entry{describe, ShortName(type), ReplaceAll(QualifiedName(type), "::", ".")});
+  registry.byId.emplace(type, &entry);
+  registry.byName.emplace(entry.name, &entry);
   return true;
 }
 
-const std::vector<const TypeInfo*>& All() { return TheRegistry().all; }
+const std::vector<const TypeInfo*>& All() {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.allMutex);
+  while (registry.all.size() < registry.entries.size()) {
+    registry.all.push_back(&registry.entries[registry.all.size()].describe());
+  }
+  return registry.all;
+}
+
+bool Describes(std::string_view fullName) {
+  return std::ranges::any_of(TheRegistry().entries,
+                             [&](const Entry& entry) { return entry.fullName == fullName; });
+}
 
 const TypeInfo* Find(const std::type_info& type) {
-  auto found = TheRegistry().byId.find(type);
-  return found == TheRegistry().byId.end() ? nullptr : found->second;
+  const auto& byId = TheRegistry().byId;
+  auto found = byId.find(type);
+  return found == byId.end() ? nullptr : &found->second->describe();
 }
 
 const TypeInfo& Of(const Owner& object) {
@@ -185,18 +211,23 @@ const TypeInfo& Named(std::string_view name, const Json& place) {
   const auto& byName = TheRegistry().byName;
   std::vector<const TypeInfo*> matches;
   for (auto [at, end] = byName.equal_range(name.substr(name.rfind('.') + 1)); at != end; ++at) {
-    const TypeInfo* type = at->second;
+    const Entry& entry = *at->second;
+    if (!NameMeans(entry.fullName, name)) continue;
+    const TypeInfo& type = entry.describe();
+    // Only a class that can be made is meant; an abstract one shares its name at most.
+    if (!type.create) continue;
     // The engine's own classes keep their short names, whatever others are called.
-    if (type->fullName == name || type->fullName == fmt::format("engine.{}", name)) return *type;
-    if (type->IsCalled(name)) matches.push_back(type);
+    if (type.fullName == name || type.fullName == fmt::format("engine.{}", name)) return type;
+    matches.push_back(&type);
   }
   if (matches.size() == 1) return *matches.front();
 
   std::vector<std::string> names;
   for (const TypeInfo* type : matches) names.push_back(type->fullName);
   if (!names.empty()) place.Fail(fmt::format("'{}' could be {}", name, Join(names, " or ")));
-  for (const auto& [shortName, type] : byName) {
-    names.push_back(Contains(name, ".") ? type->fullName : type->name);
+  for (const auto& [shortName, entry] : byName) {
+    if (entry->describe().create)
+      names.push_back(Contains(name, ".") ? entry->fullName : entry->name);
   }
   place.Fail(fmt::format("unknown type '{}'{}", name, DidYouMean(name, names)));
 }

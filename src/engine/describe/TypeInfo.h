@@ -122,11 +122,14 @@ class TypeInfo {
 inline void* InstanceOf(Owner& owner) { return dynamic_cast<void*>(&owner); }
 inline const void* InstanceOf(const Owner& owner) { return dynamic_cast<const void*>(&owner); }
 
-// All described classes but plain records.
+// All described classes but plain records. Each is described when it is first asked for.
 namespace Types {
 
-bool Register(const TypeInfo& type);
+bool Register(const std::type_info& type, const TypeInfo& (*describe)());
+// Describes every class.
 const std::vector<const TypeInfo*>& All();
+// Whether a described class has this full name ("Kit.Counters.Counter"); describes none.
+bool Describes(std::string_view fullName);
 
 // Null when the object's own class is not described.
 const TypeInfo* Find(const std::type_info& type);

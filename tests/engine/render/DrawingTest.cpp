@@ -542,6 +542,43 @@ TEST_F(DrawingTest, APictureDrawnOnlyHalvedIsNotMadeWholeAgain) {
   EXPECT_EQ(Strip(), "rgbwrgbw");
 }
 
+// A picture that a frame first draws only halved is halved as it is unpacked, and its full size
+// never reaches the device; the halving is the one that the device makes from the full size.
+TEST_F(DrawingTest, APictureFirstDrawnHalvedIsHalvedBeforeItReachesTheDevice) {
+  // Odd sides, and pixels that differ from each neighbour, show a halving off by a part of a pixel.
+  Image pattern({201, 401});
+  for (int y = 0; y < pattern.Height(); ++y) {
+    for (int x = 0; x < pattern.Width(); ++x) {
+      pattern.At(x, y) = {uint8_t(x * 37 + y * 91), uint8_t(x * x + y * 13), uint8_t(x ^ y),
+                          uint8_t(128 + (x * 7 + y * 3) % 128)};
+    }
+  }
+  Show("{$w(0,8)}");
+  auto& renderer = Get<SpriteRenderer>("w");
+  auto drawHalved = [&](const std::shared_ptr<Texture>& texture) {
+    // 201 texels on 80 pixels: halved once.
+    renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = 201 / 8.f}));
+    return Frame();
+  };
+  auto byTheDevice = Texture::Decode(pattern.EncodePng());
+  renderer.SetSprite(Sprite::Create(byTheDevice, {.rect = {0, 0, 80, 10}, .pixelsPerUnit = 10}));
+  Frame();
+  ASSERT_TRUE(byTheDevice->IsReadyToDraw()) << "drawn at its full size";
+  Image fromTheDevice = drawHalved(byTheDevice);
+
+  auto halvedFirst = Texture::Decode(pattern.EncodePng());
+  Image fromUnpacking = drawHalved(halvedFirst);
+  EXPECT_FALSE(halvedFirst->IsReadyToDraw()) << "its full size was sent to the device";
+  int worst = 0;
+  for (size_t i = 0; i < fromTheDevice.Pixels().size(); ++i) {
+    Color32 a = fromTheDevice.Pixels()[i], b = fromUnpacking.Pixels()[i];
+    for (auto [one, other] : {std::pair(a.r, b.r), {a.g, b.g}, {a.b, b.b}}) {
+      worst = std::max(worst, std::abs(one - other));
+    }
+  }
+  EXPECT_LE(worst, 2);
+}
+
 TEST_F(DrawingTest, UnpacksAPictureFileOnAWorkerAheadOfTheFrameThatDrawsIt) {
   auto texture = BandsFile();
   auto unpackAhead = [&] {

@@ -26,6 +26,46 @@ constexpr GLenum BlendFactors[][4] = {
     {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},
     {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
 };
+// Halves premultiplied pixels as `Device::Halve` does: each pixel of the half samples the larger
+// between its four nearest pixels, with weights in 256ths. Returns the new size.
+Vec2Int Halved(std::vector<Color32>& pixels, Vec2Int size) {
+  Vec2Int half = (size + 1) / 2;
+  struct Tap {
+    // The nearer of the two pixels, the other, and the other's weight.
+    int low, high, weight;
+  };
+  auto taps = [](int from, int to) {
+    std::vector<Tap> found(to);
+    for (int i = 0; i < to; ++i) {
+      float exact = (i + 0.5f) * from / to - 0.5f;
+      int low = std::clamp(int(std::floor(exact)), 0, from - 1);
+      found[i] = {low, std::min(low + 1, from - 1),
+                  int(std::lround(std::clamp(exact - low, 0.f, 1.f) * 256))};
+    }
+    return found;
+  };
+  auto columns = taps(size.x, half.x), rows = taps(size.y, half.y);
+  std::vector<Color32> result(size_t(half.x) * half.y);
+  for (int y = 0; y < half.y; ++y) {
+    auto* upper = reinterpret_cast<const uint8_t*>(&pixels[size_t(rows[y].low) * size.x]);
+    auto* lower = reinterpret_cast<const uint8_t*>(&pixels[size_t(rows[y].high) * size.x]);
+    auto* made = reinterpret_cast<uint8_t*>(&result[size_t(y) * half.x]);
+    const int down = rows[y].weight;
+    for (int x = 0; x < half.x; ++x) {
+      const auto [left, right, across] = columns[x];
+      for (int channel = 0; channel < 4; ++channel) {
+        auto mix = [&](const uint8_t* row) {
+          return row[left * 4 + channel] * (256 - across) + row[right * 4 + channel] * across;
+        };
+        made[x * 4 + channel] =
+            uint8_t((mix(upper) * (256 - down) + mix(lower) * down + 32768) >> 16);
+      }
+    }
+  }
+  pixels = std::move(result);
+  return half;
+}
+
 constexpr GLenum StencilTests[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
 constexpr GLenum StencilWrites[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
 
@@ -213,10 +253,17 @@ void Device::BeginPass(const DrawList::Pass& pass, bool screenInMemory) {
 }
 
 // A new texture is unpacked whole, which for an atlas takes as long as the rest of a frame: so all
-// that a frame needs are unpacked at once, on as many threads, a bounded amount at a time.
+// that a frame needs are unpacked at once, on as many threads, a bounded amount at a time. One that
+// the frame draws only halved is halved there too: its full size never reaches the device, which
+// for a background drawn at half its size is three quarters of its memory.
 void Device::UploadWholeTextures(const DrawList& list) {
   constexpr size_t MostUnpackedPixels = 16 << 20, FewestPixelsToShare = 256 * 256;
-  std::vector<const Texture*> textures;
+  struct Needed {
+    const Texture* texture;
+    // The least reduction that the frame draws it at.
+    int reduction;
+  };
+  std::vector<Needed> textures;
   for (const DrawList::Call& call : list.calls) {
     const Program* program = ProgramFor(call);
     if (!program) continue;
@@ -225,9 +272,12 @@ void Device::UploadWholeTextures(const DrawList& list) {
       auto resident = _residents.find(texture->InstanceId());
       bool isNew = resident == _residents.end() || resident->second.NeedsWhole(*texture, reduction);
       bool isLarge = size_t(texture->Size().x) * texture->Size().y >= FewestPixelsToShare;
-      if (isNew && isLarge && !texture->IsTarget() &&
-          std::ranges::find(textures, texture) == textures.end()) {
-        textures.push_back(texture);
+      if (!isNew || !isLarge || texture->IsTarget()) continue;
+      auto known = std::ranges::find(textures, texture, &Needed::texture);
+      if (known == textures.end()) {
+        textures.push_back({texture, reduction});
+      } else {
+        known->reduction = std::min(known->reduction, reduction);
       }
     }
   }
@@ -236,14 +286,19 @@ void Device::UploadWholeTextures(const DrawList& list) {
     auto end = batch;
     for (size_t pixels = 0; end != textures.end() && (end == batch || pixels < MostUnpackedPixels);
          ++end) {
-      pixels += size_t((*end)->Size().x) * (*end)->Size().y;
+      pixels += size_t(end->texture->Size().x) * end->texture->Size().y;
     }
     std::vector<std::vector<Color32>> unpacked(end - batch);
+    std::vector<Vec2Int> sizes(end - batch);
     auto unpack = [&](size_t i) noexcept {
-      const Texture& texture = *batch[i];
+      const Texture& texture = *batch[i].texture;
       try {
         texture.ReadPremultiplied(Rect::FromCorners({}, texture.Size()), unpacked[i]);
         if (swapsRedAndBlue) Surface::SwapRedAndBlue(unpacked[i]);
+        sizes[i] = texture.Size();
+        for (int halving = 0; halving < batch[i].reduction; ++halving) {
+          sizes[i] = Halved(unpacked[i], sizes[i]);
+        }
       } catch (const std::exception&) {
         // Unpacked again on upload, where the failure is reported.
         unpacked[i].clear();
@@ -255,8 +310,17 @@ void Device::UploadWholeTextures(const DrawList& list) {
       unpack(0);
     }
     for (size_t i = 0; i < unpacked.size(); ++i) {
-      if (!unpacked[i].empty()) _unpacked[batch[i]->InstanceId()] = std::move(unpacked[i]);
-      SurfaceOf(*batch[i], 0);
+      auto [texture, reduction] = batch[i];
+      if (unpacked[i].empty()) {
+        SurfaceOf(*texture, reduction);
+      } else if (reduction == 0) {
+        _unpacked[texture->InstanceId()] = std::move(unpacked[i]);
+        SurfaceOf(*texture, 0);
+      } else {
+        Resident& resident = ResidentOf(*texture);
+        resident.levels[reduction].emplace(sizes[i]).WriteInDeviceOrder({}, sizes[i], unpacked[i]);
+        resident.used[reduction] = Time::RealNow();
+      }
     }
     batch = end;
   }
@@ -343,7 +407,7 @@ std::pair<const Texture*, int> Device::TextureFor(const Program::Uniform& sample
   return {value && value->texture ? value->texture.get() : _white.get(), 0};
 }
 
-Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
+Device::Resident& Device::ResidentOf(const Texture& texture) {
   auto [entry, isNew] = _residents.try_emplace(texture.InstanceId());
   Resident& resident = entry->second;
   if (isNew) {
@@ -351,6 +415,11 @@ Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
     resident.pointer = &texture;
     resident.isTarget = texture.IsTarget();
   }
+  return resident;
+}
+
+Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
+  Resident& resident = ResidentOf(texture);
   if (texture._changed != Rect()) Upload(texture, resident);
 
   std::optional<Surface>& level = resident.levels[reduction];

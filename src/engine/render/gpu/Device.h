@@ -80,6 +80,7 @@ class Device {
   // With the number of times that it is halved.
   std::pair<const Texture*, int> TextureFor(const Program::Uniform& sampler,
                                             const DrawList::State& state) const;
+  Resident& ResidentOf(const Texture& texture);
   Surface& SurfaceOf(const Texture& texture, int reduction);
   void Halve(Surface& larger, Surface& half);
   void Upload(const Texture& texture, Resident& resident);
