@@ -69,12 +69,15 @@ std::shared_ptr<Texture> Texture::Decode(ByteView encoded) {
 }
 
 void Texture::DecodeAhead() const {
-  if (!_sourceIsFile || !_image.IsEmpty() || _ahead || _isWithDevice) return;
+  if (!_sourceIsFile || !_image.IsEmpty() || _ahead || _isWithDevice || _isHalvedWithDevice) {
+    return;
+  }
   _ahead.emplace([file = _source] { return Image::Decode(file); });
 }
 
 bool Texture::IsReadyToDraw() const {
-  return !_image.IsEmpty() || _isWithDevice || _isTarget || (_ahead && _ahead->IsDone());
+  return !_image.IsEmpty() || _isWithDevice || _isHalvedWithDevice || _isTarget ||
+         (_ahead && _ahead->IsDone());
 }
 
 Image Texture::Unpack() const try {

@@ -48,11 +48,12 @@ class Texture : public Asset, public Owner {
   const Image& Pixels() const;
   // Starts unpacking a picture file on a worker, so that the frame that first draws it finds the
   // pixels ready; they are let go of once the device has its copy, as ever. Nothing happens when
-  // they are in memory, with the device, or on their way. A frame that needs them sooner waits for
-  // them rather than show the picture unfinished or missing.
+  // they are in memory, with the device (whole, or in the halvings that it is drawn at), or on
+  // their way. A frame that needs them sooner waits for them rather than show the picture
+  // unfinished or missing.
   void DecodeAhead() const;
-  // Whether it can be drawn without unpacking anything on the main thread: its pixels are in
-  // memory, unpacked ahead, or with the device.
+  // Whether it can be drawn as it was last drawn without unpacking anything on the main thread:
+  // its pixels are in memory, unpacked ahead, or with the device.
   bool IsReadyToDraw() const;
   // Whether every pixel is opaque, which spares blending. Worked out once, from the file's header
   // where that is enough, or else from the pixels, which then wait in memory for the device.
@@ -87,8 +88,8 @@ class Texture : public Asset, public Owner {
   // `_image` was unpacked from `_source` only until the device has a copy.
   mutable bool _imageIsForDevice = false;
   mutable std::optional<WorkAhead<Image>> _ahead;
-  // The device holds the full-size pixels: set and cleared by it.
-  mutable bool _isWithDevice = false;
+  // The device holds the full-size pixels, or halvings of them: set and cleared by it.
+  mutable bool _isWithDevice = false, _isHalvedWithDevice = false;
   mutable std::optional<bool> _isOpaque;
   // What the device has yet to be sent.
   mutable Rect _changed;

@@ -2,6 +2,7 @@
 
 #include "engine/describe/TypeInfo.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/gpu/Device.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SortingGroup.h"
 #include "engine/render/renderers/SpriteRenderer.h"
@@ -532,11 +533,12 @@ TEST_F(DrawingTest, APictureDrawnOnlyHalvedIsNotMadeWholeAgain) {
   Show("{$w(0,8)}");
   Get<SpriteRenderer>("w").SetSprite(Sprite::Create(texture, {.pixelsPerUnit = BandPixels}));
   EXPECT_EQ(Strip(), "rgbwrgbw");
+  const size_t whole = size_t(texture->Width()) * texture->Height();
   int framesWhole = 0;
   for (int frame = 0; frame < 40; ++frame) {
     RunFor(0.25);
     Strip();
-    if (frame >= 16 && texture->IsReadyToDraw()) ++framesWhole;
+    if (frame >= 16 && gpu::Device::Current()->PixelsHeld(*texture) >= whole) ++framesWhole;
   }
   EXPECT_EQ(framesWhole, 0) << "the whole level was let go of and made again";
   EXPECT_EQ(Strip(), "rgbwrgbw");
@@ -556,7 +558,7 @@ TEST_F(DrawingTest, APictureFirstDrawnHalvedIsHalvedBeforeItReachesTheDevice) {
   Show("{$w(0,8)}");
   auto& renderer = Get<SpriteRenderer>("w");
   auto drawHalved = [&](const std::shared_ptr<Texture>& texture) {
-    // 201 texels on 80 pixels: halved once.
+    // Fitted into 8 units by 8, 201 by 401 texels on 40 by 80 pixels: halved twice.
     renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = 201 / 8.f}));
     return Frame();
   };
@@ -568,7 +570,8 @@ TEST_F(DrawingTest, APictureFirstDrawnHalvedIsHalvedBeforeItReachesTheDevice) {
 
   auto halvedFirst = Texture::Decode(pattern.EncodePng());
   Image fromUnpacking = drawHalved(halvedFirst);
-  EXPECT_FALSE(halvedFirst->IsReadyToDraw()) << "its full size was sent to the device";
+  EXPECT_LE(gpu::Device::Current()->PixelsHeld(*halvedFirst) * 4, size_t(201) * 401)
+      << "its full size was sent to the device";
   int worst = 0;
   for (size_t i = 0; i < fromTheDevice.Pixels().size(); ++i) {
     Color32 a = fromTheDevice.Pixels()[i], b = fromUnpacking.Pixels()[i];
@@ -577,6 +580,27 @@ TEST_F(DrawingTest, APictureFirstDrawnHalvedIsHalvedBeforeItReachesTheDevice) {
     }
   }
   EXPECT_LE(worst, 2);
+}
+
+// What the device holds of a picture drawn only halved is enough to draw it so again: a page that
+// asks for it to be unpacked ahead neither waits for that nor keeps a second copy of its pixels.
+TEST_F(DrawingTest, APictureHeldOnlyHalvedIsReadyAndNotUnpackedAgain) {
+  constexpr int BandPixels = 250;
+  auto texture = BandsFile(BandPixels);
+  Show("{$w(0,8)}");
+  auto& renderer = Get<SpriteRenderer>("w");
+  renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = BandPixels}));
+  EXPECT_EQ(Strip(), "rgbwrgbw");
+  EXPECT_TRUE(texture->IsReadyToDraw()) << "drawn as before, it needs nothing unpacked";
+  texture->DecodeAhead();
+  for (int frame = 0; frame < 8; ++frame) {
+    RunFor(0.25);
+    EXPECT_EQ(Strip(), "rgbwrgbw");
+  }
+  renderer.Object().SetActive(false);
+  RunFor(4);
+  Strip();
+  EXPECT_FALSE(texture->IsReadyToDraw()) << "unpacked ahead and kept beside its halving";
 }
 
 TEST_F(DrawingTest, UnpacksAPictureFileOnAWorkerAheadOfTheFrameThatDrawsIt) {

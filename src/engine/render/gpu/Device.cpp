@@ -157,7 +157,9 @@ Device::Device() {
 
 Device::~Device() {
   for (const Resident& resident : std::views::values(_residents)) {
-    if (resident.texture.IsAlive()) resident.pointer->_isWithDevice = false;
+    if (resident.texture.IsAlive()) {
+      resident.pointer->_isWithDevice = resident.pointer->_isHalvedWithDevice = false;
+    }
   }
   current = nullptr;
 }
@@ -492,6 +494,16 @@ void Device::Upload(const Texture& texture, Resident& resident) {
   });
 }
 
+size_t Device::PixelsHeld(const Texture& texture) const {
+  auto resident = _residents.find(texture.InstanceId());
+  if (resident == _residents.end()) return 0;
+  size_t pixels = 0;
+  for (const auto& level : resident->second.levels) {
+    if (level) pixels += size_t(level->Size().x) * level->Size().y;
+  }
+  return pixels;
+}
+
 bool Device::Resident::NeedsWhole(const Texture& of, int reduction) const {
   if (levels[0]) return levels[0]->Size() != of.Size();
   // A halving is made from the next larger level that is still here.
@@ -507,6 +519,12 @@ void Device::LetGoOfIdleLevels() {
         resident.levels[i].reset();
         if (i == 0 && resident.texture.IsAlive()) resident.pointer->_isWithDevice = false;
       }
+    }
+    // A picture drawn only halved needs no more than its halvings, which may have been made
+    // without its full size, or outlive it.
+    if (resident.texture.IsAlive()) {
+      resident.pointer->_isHalvedWithDevice = std::ranges::any_of(
+          std::span(resident.levels).subspan(1), &std::optional<Surface>::has_value);
     }
   }
 }

@@ -34,6 +34,8 @@ class Device {
   Image PlayAndCapture(const DrawList& list);
   // Premultiplied.
   Image Read(const Texture& target) { return SurfaceOf(target, 0).Read(); }
+  // Those that it holds of a texture, at its full size and halved.
+  size_t PixelsHeld(const Texture& texture) const;
 
  private:
   // A texture's surface, and those of its halvings that have been needed. One that no draw has
