@@ -603,6 +603,24 @@ TEST_F(DrawingTest, APictureHeldOnlyHalvedIsReadyAndNotUnpackedAgain) {
   EXPECT_FALSE(texture->IsReadyToDraw()) << "unpacked ahead and kept beside its halving";
 }
 
+// A damaged picture is reported when it is first drawn, at any size, and then shows nothing. One
+// this large is unpacked by the frame's first step, on a helper thread.
+TEST_F(DrawingTest, ADamagedPictureIsReportedOnceAndShowsNothing) {
+  constexpr int BandPixels = 250;
+  Image bands({8 * BandPixels, BandPixels / 5}, Color32::From(Red));
+  Bytes png = bands.EncodePng();
+  Show("{$w(0,8)}");
+  auto& renderer = Get<SpriteRenderer>("w");
+  for (float pixelsPerUnit : {BandPixels / 10.f, float(BandPixels)}) {
+    auto cut = Texture::Decode(ByteView(png).first(png.size() / 2));
+    renderer.SetSprite(Sprite::Create(cut, {.pixelsPerUnit = pixelsPerUnit}));
+    EXPECT_EQ(Strip(), "........") << pixelsPerUnit;
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u) << pixelsPerUnit;
+    EXPECT_EQ(Strip(), "........") << pixelsPerUnit;
+    EXPECT_THAT(TakeCaughtErrors(), testing::IsEmpty()) << pixelsPerUnit;
+  }
+}
+
 TEST_F(DrawingTest, UnpacksAPictureFileOnAWorkerAheadOfTheFrameThatDrawsIt) {
   auto texture = BandsFile();
   auto unpackAhead = [&] {

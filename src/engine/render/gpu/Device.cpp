@@ -292,6 +292,7 @@ void Device::UploadWholeTextures(const DrawList& list) {
     }
     std::vector<std::vector<Color32>> unpacked(end - batch);
     std::vector<Vec2Int> sizes(end - batch);
+    std::vector<std::exception_ptr> damaged(end - batch);
     auto unpack = [&](size_t i) noexcept {
       const Texture& texture = *batch[i].texture;
       try {
@@ -301,6 +302,11 @@ void Device::UploadWholeTextures(const DrawList& list) {
         for (int halving = 0; halving < batch[i].reduction; ++halving) {
           sizes[i] = Halved(unpacked[i], sizes[i]);
         }
+      } catch (const DecodeError&) {
+        // The texture has given up its source, and is transparent from now on: this is the only
+        // time that the damage is heard of.
+        damaged[i] = std::current_exception();
+        unpacked[i].clear();
       } catch (const std::exception&) {
         // Unpacked again on upload, where the failure is reported.
         unpacked[i].clear();
@@ -313,6 +319,9 @@ void Device::UploadWholeTextures(const DrawList& list) {
     }
     for (size_t i = 0; i < unpacked.size(); ++i) {
       auto [texture, reduction] = batch[i];
+      if (damaged[i]) {
+        Guarded("uploading a texture", nullptr, [&] { std::rethrow_exception(damaged[i]); });
+      }
       if (unpacked[i].empty()) {
         SurfaceOf(*texture, reduction);
       } else if (reduction == 0) {
