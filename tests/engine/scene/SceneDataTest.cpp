@@ -54,7 +54,21 @@ namespace sky {
 struct Twin : Probe {
   ENGINE_COMPONENT(Twin, Probe);
 };
+// Only one of which can be made.
+struct Kite : Probe {
+  virtual void Fly() = 0;
+  ENGINE_COMPONENT(Kite, Probe);
+};
 }  // namespace sky
+namespace sea {
+struct Kite : Probe {
+  ENGINE_COMPONENT(Kite, Probe);
+};
+// Named as one of the engine's own.
+struct Camera : Probe {
+  ENGINE_COMPONENT(Camera, Probe);
+};
+}  // namespace sea
 
 using SceneDataTest = ProbeTest;
 
@@ -150,6 +164,15 @@ TEST_F(SceneDataTest, AQualifiedNameChoosesBetweenClassesOfOneShortName) {
               testing::ThrowsMessage<Json::Error>(
                   testing::AllOf(testing::HasSubstr("'Twin' could be "),
                                  testing::HasSubstr("sea.Twin"), testing::HasSubstr("sky.Twin"))));
+}
+
+// A short name means the one class of that name that can be made, and the engine's own class
+// before any other.
+TEST_F(SceneDataTest, AShortNameMeansTheClassThatCanBeMadeAndTheEnginesOwnFirst) {
+  const Json place("Kite");
+  EXPECT_EQ(*Types::Named("Kite", place).id, typeid(sea::Kite));
+  EXPECT_EQ(Types::Named("Camera", place).fullName, "engine.Camera");
+  EXPECT_EQ(*Types::Named("sea.Camera", place).id, typeid(sea::Camera));
 }
 
 TEST_F(SceneDataTest, MistakesAreNamedWithTheirLineAndTheNearestName) {
