@@ -544,6 +544,24 @@ TEST_F(DrawingTest, APictureDrawnOnlyHalvedIsNotMadeWholeAgain) {
   EXPECT_EQ(Strip(), "rgbwrgbw");
 }
 
+// Drawn larger than the halving that it has, as while it zooms in, a picture is sent whole to halve
+// the other sizes from, rather than unpacked again for each.
+TEST_F(DrawingTest, APictureDrawnLargerThanItsHalvingIsSentWhole) {
+  constexpr int BandPixels = 250;
+  auto texture = BandsFile(BandPixels);
+  Show("{$w(0,8)}");
+  auto& renderer = Get<SpriteRenderer>("w");
+  renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = BandPixels}));
+  EXPECT_EQ(Strip(), "rgbwrgbw");
+  const size_t whole = size_t(texture->Width()) * texture->Height();
+  ASSERT_LT(gpu::Device::Current()->PixelsHeld(*texture), whole) << "only halved at first";
+  // Two bands, 500 texels on 80 pixels: halved twice, not three times.
+  renderer.SetSprite(
+      Sprite::Create(texture, {.rect = {0, 0, 2.f * BandPixels, 50}, .pixelsPerUnit = 62.5f}));
+  EXPECT_EQ(Strip(), "rrrrgggg");
+  EXPECT_GE(gpu::Device::Current()->PixelsHeld(*texture), whole);
+}
+
 // A picture that a frame first draws only halved is halved as it is unpacked, and its full size
 // never reaches the device; the halving is the one that the device makes from the full size.
 TEST_F(DrawingTest, APictureFirstDrawnHalvedIsHalvedBeforeItReachesTheDevice) {

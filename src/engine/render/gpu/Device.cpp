@@ -275,6 +275,12 @@ void Device::UploadWholeTextures(const DrawList& list) {
       bool isNew = resident == _residents.end() || resident->second.NeedsWhole(*texture, reduction);
       bool isLarge = size_t(texture->Size().x) * texture->Size().y >= FewestPixelsToShare;
       if (!isNew || !isLarge || texture->IsTarget()) continue;
+      // One that is wanted larger than the halvings that it has is drawn at several sizes, as
+      // while it zooms in: its full size is sent to halve them from, so that it is unpacked once.
+      if (resident != _residents.end() &&
+          std::ranges::any_of(resident->second.levels, &std::optional<Surface>::has_value)) {
+        reduction = 0;
+      }
       auto known = std::ranges::find(textures, texture, &Needed::texture);
       if (known == textures.end()) {
         textures.push_back({texture, reduction});
