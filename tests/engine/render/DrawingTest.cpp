@@ -79,6 +79,9 @@ class DrawingTest : public RenderTest {
     return Sprite::Create(texture, layout);
   }
 
+  // Shows a picture file of eight bands of 250 pixels over the strip, so halved three times.
+  SpriteRenderer& ShowBandsHalved(const std::shared_ptr<Texture>& texture);
+
   static Scribble& AddScribble() {
     return *SceneObject::Create("Scribble")->AddComponent<Scribble>();
   }
@@ -513,6 +516,16 @@ std::shared_ptr<Texture> BandsFile(int width = 40) {
   return Texture::Decode(bands.EncodePng());
 }
 
+constexpr int BandPixels = 250;
+
+SpriteRenderer& DrawingTest::ShowBandsHalved(const std::shared_ptr<Texture>& texture) {
+  Show("{$w(0,8)}");
+  auto& renderer = Get<SpriteRenderer>("w");
+  renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = BandPixels}));
+  EXPECT_EQ(Strip(), "rgbwrgbw");
+  return renderer;
+}
+
 TEST_F(DrawingTest, MakesALevelAgainAfterLettingGoOfIt) {
   auto texture = BandsFile();
   Show("{$w(0,8)}");
@@ -528,11 +541,8 @@ TEST_F(DrawingTest, MakesALevelAgainAfterLettingGoOfIt) {
 // Drawn only halved, a picture needs its whole pixels just once, to make the halving from. One
 // this large is sent whole by the frame's first step, which once did not look at its halvings.
 TEST_F(DrawingTest, APictureDrawnOnlyHalvedIsNotMadeWholeAgain) {
-  constexpr int BandPixels = 250;
   auto texture = BandsFile(BandPixels);
-  Show("{$w(0,8)}");
-  Get<SpriteRenderer>("w").SetSprite(Sprite::Create(texture, {.pixelsPerUnit = BandPixels}));
-  EXPECT_EQ(Strip(), "rgbwrgbw");
+  ShowBandsHalved(texture);
   const size_t whole = size_t(texture->Width()) * texture->Height();
   int framesWhole = 0;
   for (int frame = 0; frame < 40; ++frame) {
@@ -547,12 +557,8 @@ TEST_F(DrawingTest, APictureDrawnOnlyHalvedIsNotMadeWholeAgain) {
 // Drawn larger than the halving that it has, as while it zooms in, a picture is sent whole to halve
 // the other sizes from, rather than unpacked again for each.
 TEST_F(DrawingTest, APictureDrawnLargerThanItsHalvingIsSentWhole) {
-  constexpr int BandPixels = 250;
   auto texture = BandsFile(BandPixels);
-  Show("{$w(0,8)}");
-  auto& renderer = Get<SpriteRenderer>("w");
-  renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = BandPixels}));
-  EXPECT_EQ(Strip(), "rgbwrgbw");
+  auto& renderer = ShowBandsHalved(texture);
   const size_t whole = size_t(texture->Width()) * texture->Height();
   ASSERT_LT(gpu::Device::Current()->PixelsHeld(*texture), whole) << "only halved at first";
   // Two bands, 500 texels on 80 pixels: halved twice, not three times.
@@ -603,12 +609,8 @@ TEST_F(DrawingTest, APictureFirstDrawnHalvedIsHalvedBeforeItReachesTheDevice) {
 // What the device holds of a picture drawn only halved is enough to draw it so again: a page that
 // asks for it to be unpacked ahead neither waits for that nor keeps a second copy of its pixels.
 TEST_F(DrawingTest, APictureHeldOnlyHalvedIsReadyAndNotUnpackedAgain) {
-  constexpr int BandPixels = 250;
   auto texture = BandsFile(BandPixels);
-  Show("{$w(0,8)}");
-  auto& renderer = Get<SpriteRenderer>("w");
-  renderer.SetSprite(Sprite::Create(texture, {.pixelsPerUnit = BandPixels}));
-  EXPECT_EQ(Strip(), "rgbwrgbw");
+  auto& renderer = ShowBandsHalved(texture);
   EXPECT_TRUE(texture->IsReadyToDraw()) << "drawn as before, it needs nothing unpacked";
   texture->DecodeAhead();
   for (int frame = 0; frame < 8; ++frame) {
@@ -624,7 +626,6 @@ TEST_F(DrawingTest, APictureHeldOnlyHalvedIsReadyAndNotUnpackedAgain) {
 // A damaged picture is reported when it is first drawn, at any size, and then shows nothing. One
 // this large is unpacked by the frame's first step, on a helper thread.
 TEST_F(DrawingTest, ADamagedPictureIsReportedOnceAndShowsNothing) {
-  constexpr int BandPixels = 250;
   Image bands({8 * BandPixels, BandPixels / 5}, Color32::From(Red));
   Bytes png = bands.EncodePng();
   Show("{$w(0,8)}");
