@@ -307,6 +307,18 @@ TEST_F(GarageTest, ToolsPaintTheirOwnWayAndColoursReachTheBrushesFromEveryDepart
   EXPECT_EQ(TheCanvas().GetDrawMode(), Vehicles::DrawMode::Paster);
 }
 
+// A tool or a colour taken away leaves the rest of its group to choose.
+TEST_F(GarageTest, AToolOrColourThatGoesLeavesItsGroupWhole) {
+  Step();
+  Get("Tools/ScatterPro").DestroyNow();
+  Get("Colours/White").DestroyNow();
+  Step();
+  Get<Brush>("Tools/Scatter").UseBrush();
+  EXPECT_EQ(TheCanvas().GetDrawMode(), Vehicles::DrawMode::Spray);
+  Get<ColorPickElement>("Colours/Blue").OnClick();
+  EXPECT_EQ(Color32::From(ColorPickElement::PickedColor), (Color32{0, 0, 255, 255}));
+}
+
 // The paint department tells the garage how the child paints: a stroke that starts on the vehicle,
 // where the finger is meanwhile, and the paste when the finger lifts; a touch beside the vehicle
 // tells nothing.

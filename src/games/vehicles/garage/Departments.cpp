@@ -10,11 +10,11 @@
 
 namespace Vehicles {
 
-std::vector<IObserver*> ObserversBeside(SceneObject& object) {
+std::vector<Ref<IObserver>> ObserversBeside(SceneObject& object) {
   Ref<SceneObject> top = object.Parent() ? object.Parent() : Ref<SceneObject>(object);
-  std::vector<IObserver*> observers;
+  std::vector<Ref<IObserver>> observers;
   for (const Ref<Component>& each : top->GetComponentsInChildren<Component>()) {
-    if (auto* observer = dynamic_cast<IObserver*>(&*each)) observers.push_back(observer);
+    if (Ref<IObserver> observer = each.As<IObserver>()) observers.push_back(observer);
   }
   return observers;
 }

@@ -28,7 +28,7 @@ class IObserver {
 };
 
 // Every observer under `object`'s parent, `object` included, among active objects.
-std::vector<IObserver*> ObserversBeside(SceneObject& object);
+std::vector<Ref<IObserver>> ObserversBeside(SceneObject& object);
 
 class DepartmentBase : public Component {
  public:

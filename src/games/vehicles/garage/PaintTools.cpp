@@ -22,8 +22,10 @@ bool InPaintDepartment() {
 
 Color32 Bytes(Color colour) { return Color32::From(colour); }
 
-void NotifyAll(const std::vector<IObserver*>& observers) {
-  for (IObserver* each : observers) each->Notify();
+void NotifyAll(const std::vector<Ref<IObserver>>& observers) {
+  for (const Ref<IObserver>& each : observers) {
+    if (each) each->Notify();
+  }
 }
 
 }  // namespace

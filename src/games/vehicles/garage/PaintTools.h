@@ -59,7 +59,7 @@ class Brush : public Component, public IObserver, public PointerClickHandler {
   std::shared_ptr<const Image> _pixels;
   // The canvas's size when `_pixels` was read.
   Vec2Int _pixelsSize{0, 0};
-  std::vector<IObserver*> _observers;
+  std::vector<Ref<IObserver>> _observers;
   Ref<PaintCanvas> _ridadUduzu;
 
   ENGINE_COMPONENT(Brush, Component,
@@ -110,7 +110,7 @@ class ColorPickElement : public Component, public IObserver, public PointerClick
 
   Ref<PaintCanvas> _RidadUduzu;
   Ref<Sound> _sound;
-  std::vector<IObserver*> _observers;
+  std::vector<Ref<IObserver>> _observers;
 
   ENGINE_COMPONENT(ColorPickElement, Component,
                    Fields(selection, colorPick, paintElements, _firstOnLoad, _active, _deactive,
@@ -181,7 +181,7 @@ class Sponge : public Component, public IObserver, public PointerClickHandler {
   Color _active{0.99215686f, 1, 0.4627451f, 1};
   Color _deactive{0, 0, 0, 0.39f};
 
-  std::vector<IObserver*> _observers;
+  std::vector<Ref<IObserver>> _observers;
   Ref<PaintCanvas> _ridadUduzu;
   Ref<SpongeTrigger> _spongeTrigger;
   Ref<AudioSource> _source;
