@@ -1,3 +1,4 @@
+#include "analytics/StoredRows.h"
 #include "engine/render/view/Camera.h"
 #include "games/cars/car/CarView.h"
 #include "games/cars/garage/PaintTools.h"
@@ -14,7 +15,7 @@ using Utils::UserPrefs::UserPreferences;
 class GaragePaintToolsTest : public EngineTest {};
 
 // The tool chosen last says whether the driver may cough or sneeze at a touch on its head, and a
-// brush is remembered by its name.
+// brush is remembered by its name, written as it is chosen.
 TEST_F(GaragePaintToolsTest, TheChosenToolDecidesWhetherTheDriversHeadAnswers) {
   LoadYaml(R"(
 - name: Driver
@@ -36,6 +37,7 @@ TEST_F(GaragePaintToolsTest, TheChosenToolDecidesWhetherTheDriversHeadAnswers) {
   Get<Brush>("Tools/Pencil").UseBrush();
   EXPECT_TRUE(head.CanPlayAnimation());
   EXPECT_EQ(UserPreferences::Instance()->UseLastBrush(), "pencil");
+  EXPECT_EQ(StoredTable(DataFolder(), "user-prefs").Get("use_Last_Brush", std::string()), "pencil");
 
   Get<Sponge>("Tools/Sponge").UseSponge();
   EXPECT_FALSE(head.CanPlayAnimation());

@@ -58,7 +58,7 @@ class UserPreferences : public Singleton<UserPreferences> {
   PREFERENCE(EarnedStickersAmout, "earnedStickers", 0, Later)
   PREFERENCE(TrackCounter, "trackCounter", 0, Later)
   PREFERENCE(GarageName, "garage_name", IslandType::None, Later)
-  PREFERENCE(UseLastBrush, "use_Last_Brush", "", Later)
+  PREFERENCE(UseLastBrush, "use_Last_Brush", "", Store)
   PREFERENCE(EndOfRace, "EndOfRace", false, Later)
 #undef PREFERENCE
 
