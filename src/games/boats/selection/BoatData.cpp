@@ -40,9 +40,16 @@ void BoatView::SwitchCollider(bool value) {
     }
   }
   if (value) {
+    if (!_hullStored) return;
+    // Its points make the outline whole; only a fitted one reads the switch.
+    hull->SetConcave(false);
     hull->SetPoints(_boatColliderPoints);
   } else if (!_extendedBoatColliderPoints.empty()) {
     hull->SetPoints(_extendedBoatColliderPoints);
+  } else {
+    // A boat drawn in one picture takes paint and stickers wherever the picture shows, sail and all.
+    hull->SetConcave(true);
+    hull->SetPoints({});
   }
 }
 
