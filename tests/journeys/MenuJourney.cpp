@@ -84,6 +84,15 @@ TEST_F(MenuJourney, DownloadsAGameOpensItAndComesHomeToItsIsland) {
   Open("Sizes", "SizesMenu");
 }
 
+// The ring is still turning to the platform that was tapped when its small pack is in: the next
+// tap opens the game all the same.
+TEST_F(MenuJourney, ATapAsSoonAsTheDownloadEndsOpensTheGame) {
+  StartAtMenu();
+  TurnTo("Animals");
+  Play({"tap Platform.Animals", "until visible " + Badge("Animals", "Play"), "tap Platform.Animals",
+        "until scene AnimalsMenu"});
+}
+
 // A game marked downloaded whose pack is not all on the device, gone or with a newer version in
 // the catalog, is fetched as it opens: offline, its tap shows why it cannot open.
 TEST_F(MenuJourney, OfflineADownloadedGameWhosePackHasGoneExplainsWhyNot) {

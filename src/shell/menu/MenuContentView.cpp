@@ -13,12 +13,26 @@ void MenuContentView::OnCenterPosition() {
 }
 
 void MenuContentView::ScrollToClickedPlatform(Callback<> onComplete) {
-  TapTheContentHandle(_currentId, TweenDelayDuration, Ease::Linear, std::move(onComplete));
+  int turn = ++_turn;
+  _turning = true;
+  TapTheContentHandle(_currentId, TweenDelayDuration, Ease::Linear,
+                      {this, [this, turn, onComplete] {
+                         _turning = false;
+                         onComplete();
+                         // One kept from a turn that a finger cut short is dropped.
+                         auto pending = std::exchange(_pendingClick, std::nullopt);
+                         if (pending && pending->turn == turn) {
+                           OnClick(pending->onComplete, pending->goNextScene);
+                         }
+                       }});
   if (newContentGamePlatform) newContentGamePlatform->Animate();
 }
 
 void MenuContentView::OnClick(Callback<> onComplete, bool goNextScene) {
-  if (!_canTap) return;
+  if (!_canTap) {
+    if (_turning) _pendingClick = PendingClick{_turn, std::move(onComplete), goNextScene};
+    return;
+  }
   ScrollToClickedPlatform();
   if (!goNextScene) return;
 
