@@ -47,7 +47,7 @@ void BoatView::SwitchCollider(bool value) {
   } else if (!_extendedBoatColliderPoints.empty()) {
     hull->SetPoints(_extendedBoatColliderPoints);
   } else {
-    // A boat drawn in one picture takes paint and stickers wherever the picture shows, sail and all.
+    // A boat drawn in one picture takes stickers wherever the picture shows, sail and all.
     hull->SetConcave(true);
     hull->SetPoints({});
   }
