@@ -51,6 +51,9 @@ void PlanePaintingInitializator::SetupPlaneCollider() {
   body->SetTag(VehicleTag);
   Ref<PolygonCollider> outline = body->GetComponent<PolygonCollider>();
   if (!vehicleData->planeBodyCollider || !outline) outline = body->AddComponent<PolygonCollider>();
+  // Fitted, it follows the picture's own edge, so that a sticker let go on the sky between the
+  // wing and the tail falls instead of vanishing into the clear.
+  if (outline->Points().empty()) outline->SetConcave(true);
   outline->SetEnabled(true);
   vehicleData->planeBodyCollider = outline;
 }
