@@ -53,4 +53,57 @@ TEST_F(VehicleGarageJourney, TheGarageFitsEveryShapeAndItsToolsDecorateTheBoat) 
   }
 }
 
+// In each garage a sticker held with its picture over the vehicle (the boat's sail, the car's side,
+// the plane's body) sticks there when the finger lets go. It is held a unit above the finger.
+TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart) {
+  struct Garage {
+    std::vector<std::string> options, way;
+    std::string canvas, sticker, right;
+    Vec2 spot;
+  };
+  const Garage garages[] = {
+      {{"--scene", "BoatsSelectionMenu"},
+       {"wait 2", "tap Pirate", "until scene GarageBoats", "until gone LoadingScreen"},
+       "BoatPirate(Clone)/PaintCanvas",
+       "BoatsStickerBalloon(Clone)",
+       "Ui/Right",
+       {0.5f, 0.43f}},
+      {{"--scene", "OutDoorHD"},
+       {"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3"},
+       "CarRacer(Clone)/PaintCanvas",
+       "CarsStickerBalloon(Clone)",
+       "Arrows/Right",
+       {0.45f, 0.55f}},
+      {{"--scene", "OutDoor"},
+       {"wait 1", "tap Biplane/Item", "until scene PaintingGarageIndoorPlanes",
+        "until gone LoadingScreen"},
+       "Body/PaintCanvas",
+       "PlaneStickerBalloon(Clone)",
+       "Ui/Right",
+       {0.45f, 0.45f}},
+  };
+  for (const Garage& garage : garages) {
+    SCOPED_TRACE(garage.sticker);
+    std::vector<std::string> options = garage.options;
+    options.insert(options.end(), {"--size", "1280x720"});
+    Launch(options);
+    for (const std::string& step : garage.way) Do(step);
+    Play({"wait 1"});
+    Rect canvas = RectOf(garage.canvas);
+    Vec2 spot{canvas.x + canvas.width * garage.spot.x, canvas.y + canvas.height * garage.spot.y};
+    Play({"tap " + garage.right, "wait 1.5"});
+    Vec2 board = RectOf(garage.sticker).Center();
+    Play({fmt::format("touch 0 down {:.0f},{:.0f}", board.x, board.y),
+          fmt::format("touch 0 move {:.0f},{:.0f}", board.x, board.y - 40), "wait 0.3"});
+    float above = RectOf("/" + garage.sticker).Center().y - (board.y - 40);
+    std::string finger = fmt::format("{:.0f},{:.0f}", spot.x, spot.y - above);
+    TakeOutputs("sounds");
+    Play({"touch 0 move " + finger, "wait 0.4"});
+    EXPECT_LT(glm::distance(RectOf("/" + garage.sticker).Center(), spot), 3);
+    Play({"touch 0 up " + finger, "wait 0.6"});
+    EXPECT_THAT(TakeOutputs("sounds"), testing::Contains(testing::EndsWith("sticker-paste")));
+    Quit();
+  }
+}
+
 }  // namespace
