@@ -60,7 +60,7 @@ class MainMenuForm : public Form {
     _leaving = true;
     if (!mGameManager->StartGame(button->Name())) _leaving = false;
   }
-  void OnSettingsButton() { ParentalGatePopup::OpenPopup("Settings"); }
+  void OnSettingsButton() { ParentalGatePopup::Show("Settings"); }
   // Outside links lie behind the gate.
   void OnCompanyButton() { ParentalGatePopup::OpenCompanyPage(); }
   void OnHome() {
