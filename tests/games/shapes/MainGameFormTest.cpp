@@ -1,4 +1,4 @@
-#include "games/shapes/Common.h"
+#include "games/shapes/CircleField.h"
 #include "games/shapes/FormsFixture.h"
 #include "games/shapes/GameMenus.h"
 #include "games/shapes/Levels.h"
@@ -13,34 +13,17 @@ class MainGameFormTest : public FormsFixture {
  protected:
   void SetUp() override {
     GameBase::IoC::AddInstance(statistics);
-    LoadForms(R"(
-      - {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera: {size: 5}]}
-      - name: ShapeTemplates
-        active: false
-        children:
-          - {name: circle, tag: Shape, components: [SortingGroup, CircleCollider: {radius: 0.8}, Body: {type: Kinematic}, Shapes.MainGame.Shape]}
-      - name: HoleTemplates
-        active: false
-        children:
-          - {name: circle, tag: Hole, layer: 9, components: [SortingGroup, CircleCollider: {radius: 0.8}, Body: {type: Kinematic}, Shapes.MainGame.Hole]}
-      - name: Field
-        components: [Shapes.MainGame.GameField: {mShapePool: /Field/Shapes, mHolePool: /Field/Holes}]
-        children:
-          - {name: Shapes, components: [Shapes.Common.ObjectPool]}
-          - {name: Holes, components: [Shapes.Common.ObjectPool]}
-      - name: Templates
-        active: false
-        children:
-          - {name: MainGame, components: [Canvas, Shapes.MainGameForm: {menuName: MainGameMenu}]}
-          - {name: MainGameMenu, components: [Canvas, Shapes.MainGameMenuPopup]}
-      - {name: Popups, components: [Shapes.PopupsContainer]}
-      - {name: Input, components: [EventSystem]}
-    )");
-    auto catalog = [](const char* path) {
-      return std::make_shared<Settings::TemplateCatalog>(std::vector{Ref<SceneObject>(&Get(path))});
-    };
-    Get<Common::ObjectPool>("Field/Shapes").SetTemplates(catalog("ShapeTemplates/circle"));
-    Get<Common::ObjectPool>("Field/Holes").SetTemplates(catalog("HoleTemplates/circle"));
+    LoadForms(std::string(MainGame::CircleField) + R"(
+- name: Templates
+  active: false
+  children:
+    - {name: MainGame, components: [Canvas, Shapes.MainGameForm: {menuName: MainGameMenu}]}
+    - {name: MainGameMenu, components: [Canvas, Shapes.MainGameMenuPopup]}
+- {name: Popups, components: [Shapes.PopupsContainer]}
+- {name: Input, components: [EventSystem]}
+)");
+    MainGame::GiveTheFieldItsTemplates(Get("Field"), Get("ShapeTemplates/circle"),
+                                       Get("HoleTemplates/circle"));
     std::filesystem::create_directories(LevelDownloader::LevelsPath());
     std::string levels = "<Levels>";
     for (int id = 1; id <= 3; ++id) {
