@@ -66,6 +66,23 @@ TEST_F(CookingJourney, EveryPlaceHasItsTuneTheCooksAnswerATapAndToppingsPourOver
   EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
 }
 
+// A child who stops playing in a room is shown, after 20 s without a touch, a cloud with what the
+// cooks would like, and the cooks wave; each touch starts the wait anew.
+TEST_F(CookingJourney, TheHintComesAfterAQuietWhileInARoom) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Cooking", "Cooking");
+  Play({"tap Menu/SoupRoom", "wait 15", "tap 640,100", "wait 15"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Not(testing::Contains("cooking/sounds/hint")));
+  EXPECT_FALSE(Sees("Soup/Hint/Cloud"));
+  Play({"wait 6"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Contains("cooking/sounds/hint"));
+  Play({"wait 1"});
+  EXPECT_TRUE(Sees("Soup/Hint/Cloud"));
+  // Back on the menu there is none.
+  Play({"tap Buttons/Safe/Back", "wait 25"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Not(testing::Contains("cooking/sounds/hint")));
+}
+
 // Two drinks at the bar, each of three fruits dragged onto the blender: they come one in each
 // glass, and the shaded glass's shader draws without a fault.
 TEST_F(CookingJourney, TheBarPoursOneDrinkInEachGlass) {
