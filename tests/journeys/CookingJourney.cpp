@@ -23,6 +23,66 @@ TEST_F(CookingJourney, EachRoomScrollsInAndBackAndTheBackKeyLeavesFromTheMenu) {
   EXPECT_EQ(SceneName(), "Menu");
 }
 
+// Each place of the kitchen plays its own tune, every cook answers a tap with a voice, and the
+// chocolate and the honey, carried over the cone, pour onto its top scoop as a tap pours them.
+TEST_F(CookingJourney, EveryPlaceHasItsTuneTheCooksAnswerATapAndToppingsPourOverTheCone) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Cooking", "Cooking");
+  Play({"wait 1"});
+  EXPECT_THAT(Playing(), testing::Contains("cooking/music/kitchen-menu"));
+  Play({"tap Menu/Panda", "wait 0.5"});
+  EXPECT_THAT(TakeOutputs("sound_keys"),
+              testing::Contains(testing::StartsWith("cooking/sounds/hello")));
+  const std::pair<const char*, std::vector<std::string>> rooms[] = {
+      {"Soup", {"Raccoon", "Cat"}}, {"IceCream", {"Tiger", "Panda"}}, {"Bar", {"Cat", "Raccoon"}}};
+  for (const auto& [room, cooks] : rooms) {
+    Play({fmt::format("tap Menu/{}Room", room), "wait 1.5"});
+    std::string tune =
+        fmt::format("cooking/music/kitchen-{}", room == std::string("IceCream") ? "icecream"
+                                                : room == std::string("Soup")   ? "soup"
+                                                                                : "bar");
+    EXPECT_THAT(Playing(), testing::ElementsAre(tune));
+    for (const std::string& cook : cooks) {
+      Play({fmt::format("tap {}/{}", room, cook), "wait 0.8"});
+      EXPECT_THAT(TakeOutputs("sound_keys"),
+                  testing::Contains(testing::StartsWith("cooking/sounds/giggle")))
+          << room << " " << cook;
+    }
+    if (room == std::string("IceCream")) {
+      Play({"tap IceCream/Strawberry", "wait 0.5", "drag Ball(Clone) IceCream/Cone/Wafer 0.4",
+            "wait 1"});
+      for (const char* topping : {"SyrupBottle", "CaramelPot"}) {
+        Play({fmt::format("drag IceCream/{} IceCream/Cone/Wafer 0.4", topping), "wait 1"});
+      }
+      EXPECT_TRUE(Sees("IceCream/Cone/Ball(Clone)/Toppings/Caramel(Clone)"));
+      // Carried anywhere else, a topping pours nothing and goes back.
+      Rect honey = RectOf("IceCream/CaramelPot");
+      Play({"drag IceCream/CaramelPot 100,600 0.4", "wait 1"});
+      EXPECT_EQ(RectOf("IceCream/CaramelPot").Center(), honey.Center());
+    }
+    Play({"tap Buttons/Safe/Back", "wait 1.5"});
+    EXPECT_THAT(Playing(), testing::ElementsAre("cooking/music/kitchen-menu"));
+  }
+  EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+}
+
+// A child who stops playing in a room is shown, after 20 s without a touch, a cloud with what the
+// cooks would like, and the cooks wave; each touch starts the wait anew.
+TEST_F(CookingJourney, TheHintComesAfterAQuietWhileInARoom) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Cooking", "Cooking");
+  Play({"tap Menu/SoupRoom", "wait 15", "tap 640,100", "wait 15"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Not(testing::Contains("cooking/sounds/hint")));
+  EXPECT_FALSE(Sees("Soup/Hint/Cloud"));
+  Play({"wait 6"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Contains("cooking/sounds/hint"));
+  Play({"wait 1"});
+  EXPECT_TRUE(Sees("Soup/Hint/Cloud"));
+  // Back on the menu there is none.
+  Play({"tap Buttons/Safe/Back", "wait 25"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Not(testing::Contains("cooking/sounds/hint")));
+}
+
 // Two drinks at the bar, each of three fruits dragged onto the blender: they come one in each
 // glass, and the shaded glass's shader draws without a fault.
 TEST_F(CookingJourney, TheBarPoursOneDrinkInEachGlass) {

@@ -79,12 +79,12 @@ TEST_F(ShapesJourney, AChildFitsEveryShapeOfALevelHearsItNamedAndGoesOnToTheNext
   // The finished level's menu stays on the back key, and the next level starts where it was left.
   Play({"wait 1.5", "back", "wait 1"});
   ASSERT_TRUE(Sees("MainGameMenu/Panel/PlayNext"));
-  // A press while the menu still leaves is refused; the next one pauses the new level, whose menu
-  // closes again by its close button.
+  // A press while the menu still leaves is refused; the level's menu button then pauses the new
+  // level, whose menu closes again by its close button.
   Play({"tap MainGameMenu/Panel/PlayNext", "wait 0.3", "back", "wait 3.2"});
   EXPECT_FALSE(Sees("MainGameMenu/Panel/PlayNext"));
   EXPECT_THAT(Pieces(Do("look"), "/Field/Shapes/"), testing::SizeIs(3));
-  Play({"back", "wait 1"});
+  Play({"tap MainGame/Menu", "wait 1"});
   ASSERT_TRUE(Sees("MainGameMenu/Panel/Close"));
   Play({"tap MainGameMenu/Panel/Close", "wait 1"});
   EXPECT_FALSE(Sees("MainGameMenu/Panel/Home"));

@@ -2,6 +2,7 @@
 #include "kit/actions/Actions.h"
 #include "kit/common/Swipes.h"
 #include "kit/events/PhysicsHelpers.h"
+#include "kit/events/PointerGates.h"
 #include "kit/rendering/Colors.h"
 #include "kit/rendering/SortingChanger.h"
 #include "kit/tasks/TaskGlue.h"
@@ -131,6 +132,21 @@ TEST_F(BehaviourTest, SwipesHaveADirectionAndThoseFromEmptySpaceNoObject) {
   swipe({5, 5}, {3, -3}, 0.1f);
   swipe(center, {4, -3}, 0.6f);
   EXPECT_THAT(notes, ElementsAre("right", "object", "down"));
+}
+
+TEST_F(BehaviourTest, EachFingerThatComesDownAnywhereIsToldOnce) {
+  Load("AnyTouchProxy: {touchBegan: [{call: Note, with: down}]}");
+  // Away from every object, held and moved, then a second finger beside it.
+  Press({10, 10});
+  RunFor(0.2f);
+  MoveFinger({60, 40});
+  RunFor(0.2f);
+  Press({200, 200}, 1);
+  RunFor(0.1f);
+  Release({60, 40});
+  Release({200, 200}, 1);
+  RunFor(0.1f);
+  EXPECT_THAT(notes, ElementsAre("down", "down"));
 }
 
 TEST_F(BehaviourTest, ATriggerGateJudgesEachColliderByItsTag) {

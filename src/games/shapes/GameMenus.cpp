@@ -67,7 +67,8 @@ void MainGameMenuPopup::StepLevel(int step) {
 
 void MainGameMenuPopup::OnActivate() {
   // Over whatever else is open.
-  if (GetCanvas()) GetCanvas()->SetOrder(MenuOrder);
+  if (!_canvas) _canvas = GetCanvas();
+  if (_canvas) _canvas->SetOrder(MenuOrder);
   PopupForm::OnActivate();
 }
 

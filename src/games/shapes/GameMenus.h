@@ -59,6 +59,8 @@ class MainGameMenuPopup : public StarsPopup {
 
   Ref<Button> mNextLevelButton, mPrevLevelButton, mCloseButton;
   Ref<Text> mLevelText;
+  // The form's own canvas unless another is set.
+  Ref<Canvas> _canvas;
   Ref<SceneObject> mReplayButton, mPlayButton, mPlayNextButton;
   int mLevelId = 0, mCurrentLevelId = 0, mMaxLevelId = 0;
   GameMenuResult mResult = GameMenuResult::None;
@@ -66,7 +68,7 @@ class MainGameMenuPopup : public StarsPopup {
 
   ENGINE_COMPONENT(MainGameMenuPopup, StarsPopup,
                    Fields(mNextLevelButton, mPrevLevelButton, mCloseButton, mLevelText,
-                          mReplayButton, mPlayButton, mPlayNextButton),
+                          mReplayButton, mPlayButton, mPlayNextButton, _canvas),
                    Operations(OnNextLevelButton, OnPrevLevelButton, OnHomeButton, OnPlayButton,
                               OnPlayNextButton, OnCloseButton));
 };
@@ -77,8 +79,11 @@ class ExtraGameMenuPopup : public StarsPopup {
  public:
   static constexpr int NoScore = std::numeric_limits<int32_t>::min();
 
+  int Score() const { return _score; }
   void SetScore(int score);
+  bool IsGameOver() const { return _isGameOver; }
   void SetIsGameOver(bool over);
+  bool IsNewRecord() const { return _isNewRecord; }
   void SetIsNewRecord(bool record) { _isNewRecord = record; }
   ExtraGameMenuResult Result() const { return _result; }
   void Reset();

@@ -60,7 +60,7 @@ class MainMenuForm : public Form {
     _leaving = true;
     if (!mGameManager->StartGame(button->Name())) _leaving = false;
   }
-  void OnSettingsButton() { ParentalGatePopup::OpenPopup("Settings"); }
+  void OnSettingsButton() { ParentalGatePopup::Show("Settings"); }
   // Outside links lie behind the gate.
   void OnCompanyButton() { ParentalGatePopup::OpenCompanyPage(); }
   void OnHome() {
@@ -258,6 +258,8 @@ class MainGameForm : public GameForm {
     if (mGameField) mGameField->Pause();
   }
   void BackButton() override { ShowGameMenu(false); }
+  // The level's menu button: the same menu as the back key's.
+  void OnSettingsButton() { ShowGameMenu(false); }
   void ShowGameMenu(bool complete) {
     _complete = complete;
     GameForm::BackButton();
@@ -287,7 +289,7 @@ class MainGameForm : public GameForm {
   Ref<MainGame::GameField> mGameField;
   bool _complete = false;
 
-  ENGINE_COMPONENT(MainGameForm, GameForm, Fields(_gameManager));
+  ENGINE_COMPONENT(MainGameForm, GameForm, Fields(_gameManager), Operations(OnSettingsButton));
 };
 
 // The look shown while the level files come. It has nothing of its own to do, and nothing opens it:

@@ -11,68 +11,100 @@
 namespace Shapes {
 
 // Keeps the grown-ups' functions from a young child: ten plus a number from one to nine, with three
-// different answers between 10 and 40. A right answer opens what was asked for; a wrong one, or the
-// close button, closes the gate, and there is no second try. Left by the back key, it answers
-// neither way.
+// different answers between 10 and 40. A right answer grants access, a wrong one, or the close
+// button, denies it, and there is no second try. Left by the back key, it answers neither way.
+//
+//   if (auto* gate = ParentalGatePopup::Open()) {
+//     gate->OnAccessGrantedAction({this, &Rating::Write})
+//         .OnAccessDeniedAction({this, &Rating::Close});
+//   }
 class ParentalGatePopup : public PopupForm {
  public:
   static constexpr const char* Name = "ParentalGate";
 
-  // Opens the gate, and after a right answer the popup of that name.
-  static void OpenPopup(const std::string& popup) { Ask({popup, "", {}, {}}); }
-  // Opens the gate, and after its answer runs one of the two. False when it is open already.
-  static bool Ask(Callback<> granted, Callback<> denied) {
-    return Ask({"", "", std::move(granted), std::move(denied)});
+  // Opens the gate, and after a right answer the popup of that name; once that popup has gone, the
+  // action. Nothing when the gate is open already.
+  static void Show(const std::string& popup, std::function<void()> action = {}) {
+    ParentalGatePopup* gate = Open();
+    if (!gate) return;
+    gate->OnAccessGrantedAction({gate, [popup, action = std::move(action)] {
+                                   Form* opened = PopupForm::Show(popup);
+                                   if (opened && action) opened->OnDeactivateAction(action);
+                                 }});
   }
+  // The gate alone, for an asker that adds its own actions. None when it is open already.
+  static ParentalGatePopup* Open() { return PopupForm::Show<ParentalGatePopup>(Name); }
   // Opens the gate, and after a right answer the maker's page.
   static void OpenCompanyPage() {
     auto* config = GameBase::IoC::Resolve<Config>();
-    if (config) Ask({"", Config::AddressOf(config->CompanyUrl), {}, {}});
+    ParentalGatePopup* gate = config ? Open() : nullptr;
+    if (!gate) return;
+    gate->OnAccessGrantedAction(
+        {gate, [address = Config::AddressOf(config->CompanyUrl)] { Links::Open(address); }});
   }
+
+  ParentalGatePopup& OnAccessGrantedAction(Handler action) {
+    AccessGrantedEvent.Add(action);
+    return *this;
+  }
+  ParentalGatePopup& OnAccessDeniedAction(Handler action) {
+    AccessDeniedEvent.Add(action);
+    return *this;
+  }
+
+  // The tapped answer button passes its own text.
   void CheckAnswer(Ref<Text> label) {
     int answer = 0;
     const std::string& text = label ? label->GetText() : "";
     std::from_chars(text.data(), text.data() + text.size(), answer);
-    Request asked = std::exchange(_request, {});
-    Close();
-    if (answer != _number1 + _number2) {
-      if (asked.denied) asked.denied();
-      return;
+    if (answer == _number1 + _number2) {
+      CompleteQuiz();
+    } else {
+      FailQuiz();
     }
-    Log::Info("The parents' gate was passed");
-    if (!asked.popup.empty()) PopupForm::Show(asked.popup);
-    if (!asked.address.empty()) Links::Open(asked.address);
-    if (asked.granted) asked.granted();
   }
-  void Close() {
-    Refuse();
+  // The gate goes first, so that a popup opened by the grant is the back key's next.
+  void CompleteQuiz() {
+    Event<Form&> granted = TakeAnswer(AccessGrantedEvent);
+    Hide();
+    Log::Info("The parents' gate was passed");
+    granted(*this);
+  }
+  // The close button is a refusal.
+  void FailQuiz() {
+    TakeAnswer(AccessDeniedEvent)(*this);
     Hide();
   }
 
- private:
-  struct Request {
-    std::string popup, address;
-    Callback<> granted, denied;
-  };
+  // Each answers once, and only one of them: both are dropped at the first answer.
+  Event<Form&> AccessGrantedEvent, AccessDeniedEvent;
 
-  static bool Ask(Request request) {
-    auto* gate = PopupForm::Show<ParentalGatePopup>(Name);
-    if (!gate) return false;
-    gate->_request = std::move(request);
-    gate->NewQuestion();
-    return true;
-  }
-  // The close button is a refusal.
-  void Refuse() {
-    if (auto denied = std::exchange(_request.denied, {})) denied();
-    _request = {};
+ private:
+  void OnActivate() override {
+    PopupForm::OnActivate();
+    GenerateValues();
+    SetValues();
   }
   // Gone without an answer, by the back key or with its scene: the asker is left as it was.
   void OnDeactivate() override {
-    _request = {};
+    DropActions();
     PopupForm::OnDeactivate();
   }
-  void NewQuestion() {
+  void OnDispose() override {
+    DropActions();
+    PopupForm::OnDispose();
+  }
+  void DropActions() {
+    AccessGrantedEvent.RemoveAll();
+    AccessDeniedEvent.RemoveAll();
+  }
+  // The one answer's actions; the other's go with them.
+  Event<Form&> TakeAnswer(const Event<Form&>& answer) {
+    Event<Form&> taken = answer;
+    DropActions();
+    return taken;
+  }
+  void GenerateValues() {
     _number2 = Random::Range(1, _maxValue - _number1 + 1);
     int sum = _number1 + _number2;
     bool holdsSum = false;
@@ -84,25 +116,27 @@ class ParentalGatePopup : public PopupForm {
       slot = value;
       holdsSum |= value == sum;
     }
-    if (!holdsSum) _answers[Random::Range(0, AnswersCount)] = sum;
-    if (_question) _question->SetText(fmt::format("{} + {} =", _number1, _number2));
-    for (size_t i = 0; i < _answerTexts.size() && i < _answers.size(); ++i) {
-      if (_answerTexts[i]) _answerTexts[i]->SetText(std::to_string(_answers[i]));
+    if (!holdsSum) _answers[Random::Range(0, _answersCount)] = sum;
+  }
+  void SetValues() {
+    if (_questionText) _questionText->SetText(fmt::format("{} + {} =", _number1, _number2));
+    const std::array<Ref<Text>, _answersCount> texts{_answer1Text, _answer2Text, _answer3Text};
+    for (int i = 0; i < _answersCount; ++i) {
+      if (texts[i]) texts[i]->SetText(std::to_string(_answers[i]));
     }
   }
 
-  static constexpr int AnswersCount = 3;
+  static constexpr int _answersCount = 3;
 
   int _number1 = 10, _maxValue = 19, _maxAnswerValue = 40;
-  Ref<Text> _question;
-  std::vector<Ref<Text>> _answerTexts;
+  Ref<Text> _questionText, _answer1Text, _answer2Text, _answer3Text;
   int _number2 = 0;
-  std::array<int, AnswersCount> _answers{};
-  Request _request;
+  std::array<int, _answersCount> _answers{};
 
   ENGINE_COMPONENT(ParentalGatePopup, PopupForm,
-                   Fields(_number1, _maxValue, _maxAnswerValue, _question, _answerTexts),
-                   Operations(CheckAnswer, Close));
+                   Fields(_number1, _maxValue, _maxAnswerValue, _questionText, _answer1Text,
+                          _answer2Text, _answer3Text),
+                   Operations(CheckAnswer, FailQuiz));
 };
 
 }  // namespace Shapes

@@ -23,49 +23,68 @@ class RatingPopup : public PopupForm {
     }
   }
   void LikeApp(bool like) {
-    auto* statistics = GameBase::IoC::Resolve<StatisticManager>();
-    if (like || !statistics) return;
+    if (like || !_statisticManager) return;
     // FNV-1a of the version, so that a later version can ask again.
     uint32_t hash = 2166136261u;
     for (unsigned char c : VelmoCore::Utils::UserPrefs::UserPreferences::LastAppVersion()) {
       hash = (hash ^ c) * 16777619u;
     }
-    statistics->SetValue(StatisticKey::DoNotLike, static_cast<int32_t>(hash));
-    statistics->Save();
+    _statisticManager->SetValue(StatisticKey::DoNotLike, static_cast<int32_t>(hash));
+    _statisticManager->Save();
   }
   // A yes leads to the store page.
   void OpenStorePage() { SettingsPopup::OpenPage(&Config::AndroidStoreUrl); }
   // Through the gate; either answer closes the popup, and a right one opens the letter.
+  // Whether writing to the maker asks the parents' gate first; each opening asks it.
+  bool UseParentalGate() const { return _useParentalGate; }
+  void SetUseParentalGate(bool use) { _useParentalGate = use; }
   void ContactUs() {
     if (!_useParentalGate) return Close();
-    ParentalGatePopup::Ask({this,
-                            [this] {
-                              Close();
-                              SettingsPopup::WriteToTheMaker();
-                            }},
-                           {this, [this] { Close(); }});
+    if (ParentalGatePopup* gate = ParentalGatePopup::Open()) {
+      gate->OnAccessGrantedAction({this,
+                                   [this] {
+                                     Close();
+                                     SettingsPopup::WriteToTheMaker();
+                                   }})
+          .OnAccessDeniedAction({this, [this] { Close(); }});
+    }
   }
   void Close() { Hide(); }
 
  private:
+  void OnExpose() override {
+    PopupForm::OnExpose();
+    _useParentalGate = true;
+    _statisticManager = GameBase::IoC::Resolve<StatisticManager>();
+    _ratingManager = GameBase::IoC::Resolve<RatingManager>();
+    ShowView(0);
+  }
+  void OnDispose() override {
+    _statisticManager = nullptr;
+    _ratingManager = nullptr;
+    PopupForm::OnDispose();
+  }
   void OnActivate() override {
     PopupForm::OnActivate();
-    _useParentalGate = true;
-    ShowView(0);
-    if (auto* rating = GameBase::IoC::Resolve<RatingManager>()) rating->WasRatingRequested = true;
+    if (_ratingManager) _ratingManager->SetWasRatingRequested(true);
     if (_request2Text) {
       _request2Text->SetText(Localization::Format("LikingQuestion", {"Google Play"}));
     }
-    if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
-      statistics->IsShowedRate = true;
-    }
+    if (_statisticManager) _statisticManager->IsShowedRate = true;
   }
 
+  // The popup that a missing connection would show, and whether the system's own rating was
+  // wanted: kept for the templates, which no operation reads.
+  std::string _connectionAlertPopupName;
+  bool showNative = false;
   std::vector<Ref<SceneObject>> _views;
   Ref<Text> _request2Text;
+  StatisticManager* _statisticManager = nullptr;
+  RatingManager* _ratingManager = nullptr;
   bool _useParentalGate = true;
 
-  ENGINE_COMPONENT(RatingPopup, PopupForm, Fields(_views, _request2Text),
+  ENGINE_COMPONENT(RatingPopup, PopupForm,
+                   Fields(_connectionAlertPopupName, _views, _request2Text, showNative),
                    Operations(ShowView, LikeApp, OpenStorePage, ContactUs, Close));
 };
 
@@ -74,9 +93,9 @@ class RatingPopup : public PopupForm {
 class AgreementPopup : public PopupForm {
  public:
   void OnAcceptButton() {
-    if (auto* statistics = GameBase::IoC::Resolve<StatisticManager>()) {
-      statistics->SetValue(StatisticKey::Agreement, 1);
-      statistics->Save();
+    if (mStatisticManager) {
+      mStatisticManager->SetValue(StatisticKey::Agreement, 1);
+      mStatisticManager->Save();
     }
     Hide();
   }
@@ -84,18 +103,31 @@ class AgreementPopup : public PopupForm {
   void OpenPrivacyOfPolicy() { OpenPage(&Config::PrivacyPolicyUrl, "PrivacyPolicy"); }
 
  private:
+  void OnExpose() override {
+    PopupForm::OnExpose();
+    mConfig = GameBase::IoC::Resolve<Config>();
+    mStatisticManager = GameBase::IoC::Resolve<StatisticManager>();
+  }
+  void OnDispose() override {
+    mConfig = nullptr;
+    mStatisticManager = nullptr;
+    PopupForm::OnDispose();
+  }
+  // Offline, the copy that comes with the game is a form of its own, over this one.
   void OpenPage(std::string Config::* page, std::string offlineForm) {
     auto checker = VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance();
     if (!checker) return;
-    checker->CheckConnection({this, [page, offlineForm](bool online) {
-                                auto* config = GameBase::IoC::Resolve<Config>();
+    checker->CheckConnection({this, [this, page, offlineForm](bool online) {
                                 if (!online) {
-                                  Show(offlineForm);
-                                } else if (config) {
-                                  Links::Open(Config::AddressOf(config->*page));
+                                  if (FormManager* forms = Manager()) forms->Activate(offlineForm);
+                                } else if (mConfig) {
+                                  Links::Open(Config::AddressOf(mConfig->*page));
                                 }
                               }});
   }
+
+  Config* mConfig = nullptr;
+  StatisticManager* mStatisticManager = nullptr;
 
   ENGINE_COMPONENT(AgreementPopup, PopupForm,
                    Operations(OnAcceptButton, OpenTermOfUse, OpenPrivacyOfPolicy));
@@ -109,6 +141,20 @@ class ReviewRequest : public Component {
   }
 
   ENGINE_COMPONENT(ReviewRequest, Component, Operations(RequestReview));
+};
+
+// The terms and the privacy page that come with the game, for when there is no connection. Their
+// templates hold the texts; they come and go as the other popups do.
+class TermsOfUseDialog : public PopupForm {
+  ENGINE_COMPONENT(TermsOfUseDialog, PopupForm);
+};
+class PrivacyPolicyDialog : public PopupForm {
+  ENGINE_COMPONENT(PrivacyPolicyDialog, PopupForm);
+};
+
+// Tells that the connection is missing; which of its buttons closes it is its template's.
+class ConnectionAlertPopup : public PopupForm {
+  ENGINE_COMPONENT(ConnectionAlertPopup, PopupForm);
 };
 
 // Asks before the app closes.

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/app/UserPreferences.h"
+#include "core/storage/Prefs.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/device/Links.h"
 #include "engine/localization/Localization.h"
 #include "games/shapes/Kernel.h"
 #include "games/shapes/Popups.h"
+#include "games/shapes/Rating.h"
 
 namespace Shapes {
 
@@ -22,17 +24,17 @@ class SettingsPopup : public PopupForm {
   static inline Ref<SettingsPopup> instance;
 
   // Languages opens over the settings, which stay below it.
-  void OpenLanguages() { Show("Languages"); }
+  void OnLanguageButton() { Show("Languages"); }
   // Each of these leaves the settings once its page or letter is open.
-  void OpenPrivacy() {
+  void OnPrivacyPolicyButton() {
     OpenPage(&Config::PrivacyPolicyUrl);
     Hide();
   }
-  void OpenRate() {
+  void OnRateButton() {
     Show("Rating");
     Hide();
   }
-  void OpenFeedback() {
+  void OnFeedbackButton() {
     WriteToTheMaker();
     Hide();
   }
@@ -61,6 +63,16 @@ class SettingsPopup : public PopupForm {
   }
 
  private:
+  void OnExpose() override {
+    PopupForm::OnExpose();
+    _ratingManager = GameBase::IoC::Resolve<RatingManager>();
+    _config = GameBase::IoC::Resolve<Config>();
+  }
+  void OnDispose() override {
+    _ratingManager = nullptr;
+    _config = nullptr;
+    PopupForm::OnDispose();
+  }
   void OnActivate() override {
     instance = this;
     PopupForm::OnActivate();
@@ -70,9 +82,12 @@ class SettingsPopup : public PopupForm {
 
   std::vector<std::shared_ptr<Sprite>> languagesSprite;
   Ref<canvas::Image> targetIcon;
+  RatingManager* _ratingManager = nullptr;
+  Config* _config = nullptr;
 
   ENGINE_COMPONENT(SettingsPopup, PopupForm, Fields(languagesSprite, targetIcon),
-                   Operations(OpenLanguages, OpenPrivacy, OpenRate, OpenFeedback, ChangeIcon));
+                   Operations(OnLanguageButton, OnPrivacyPolicyButton, OnRateButton,
+                              OnFeedbackButton, ChangeIcon));
 };
 
 // The languages to choose from, the current one marked. Each button is named by its language's
@@ -88,21 +103,30 @@ class LanguagesPopup : public PopupForm {
   }
 
  private:
+  void OnExpose() override {
+    PopupForm::OnExpose();
+    _userPreferences = GameBase::IoC::Resolve<Prefs::Data>();
+  }
+  void OnDispose() override {
+    _userPreferences = nullptr;
+    PopupForm::OnDispose();
+  }
   void OnActivate() override {
     PopupForm::OnActivate();
     Redraw();
   }
   void Redraw() {
     std::string current = Localization::CurrentLanguageCode();
-    for (const Ref<canvas::Image>& image : _buttonImages) {
-      if (image) image->SetColor(image->Object().Name() == current ? _selectionColor : _color);
+    for (const Ref<canvas::Image>& image : _ButtonImages) {
+      if (image) image->SetColor(image->Object().Name() == current ? mSelectionColor : _color);
     }
   }
 
-  std::vector<Ref<canvas::Image>> _buttonImages;
-  Color _selectionColor = Color(0, 1, 1, 1), _color = Color(1, 1, 1, 1);
+  std::vector<Ref<canvas::Image>> _ButtonImages;
+  Color mSelectionColor = Color(0, 1, 1, 1), _color = Color(1, 1, 1, 1);
+  Prefs::Data* _userPreferences = nullptr;
 
-  ENGINE_COMPONENT(LanguagesPopup, PopupForm, Fields(_buttonImages, _selectionColor, _color),
+  ENGINE_COMPONENT(LanguagesPopup, PopupForm, Fields(_ButtonImages, mSelectionColor, _color),
                    Operations(OnButton));
 };
 

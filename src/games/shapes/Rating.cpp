@@ -12,9 +12,9 @@ void RatingManager::RequestReview() {
   if (!checker) return;
   checker->CheckConnection({this, [this](bool online) {
                               if (!online) return;
-                              if (_statistics) {
-                                _statistics->IncValue(StatisticKey::Rate);
-                                _statistics->Save();
+                              if (_statisticManager) {
+                                _statisticManager->IncValue(StatisticKey::Rate);
+                                _statisticManager->Save();
                               }
                               GoToStore();
                             }});
@@ -34,7 +34,7 @@ bool RatingManager::GoToStore() {
 }
 
 bool UpdateRatingStatistic(StatisticManager* statistics, const RatingManager* rating, bool online) {
-  if (!statistics || !rating || rating->WasRatingRequested || !online) return false;
+  if (!statistics || !rating || rating->WasRatingRequested() || !online) return false;
   int32_t starts = statistics->GetValue(StatisticKey::Start);
   if (statistics->GetValue(StatisticKey::Rate) != 0 || !statistics->IsMiniGameWasRun ||
       starts < 3 || statistics->IsShowedRate) {

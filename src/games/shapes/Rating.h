@@ -10,12 +10,13 @@ namespace Shapes {
 class RatingManager : public Owner {
  public:
   RatingManager(StatisticManager* statistics = nullptr, const Config* config = nullptr)
-      : _statistics(statistics), _config(config) {}
+      : _statisticManager(statistics), _config(config) {}
 
   // Set while the rating popup has been shown in this run of the app.
-  bool WasRatingRequested = false;
+  bool WasRatingRequested() const { return _wasRatingRequested; }
+  void SetWasRatingRequested(bool requested) { _wasRatingRequested = requested; }
 
-  void Expose() { WasRatingRequested = false; }
+  void Expose() { _wasRatingRequested = false; }
   void Dispose() {}
 
   // Online, counts the rating and opens the store page; offline, nothing.
@@ -25,8 +26,9 @@ class RatingManager : public Owner {
   bool GoToStore();
 
  private:
-  StatisticManager* _statistics;
+  StatisticManager* _statisticManager;
   const Config* _config;
+  bool _wasRatingRequested = false;
 };
 
 // Marks the next milestone that the start count has reached, saves, and answers whether one was

@@ -24,6 +24,17 @@ class PositionGate : public Component {
   ENGINE_COMPONENT(PositionGate, Component, Fields(_filter, _valueTransferer));
 };
 
+// Raises its event in each frame in which a finger comes down anywhere on the screen, on an object
+// or not: for what waits for a child who has stopped playing.
+class AnyTouchProxy : public Component {
+ private:
+  void OnFrame() override;
+
+  Event<> _touchBegan;
+
+  ENGINE_COMPONENT(AnyTouchProxy, Component, Fields(_touchBegan));
+};
+
 inline namespace TapModule {
 
 class PointerDownProxy : public Component, public PointerDownHandler {

@@ -205,6 +205,23 @@ TEST_F(KitchenTest, ScoopsHangOneOnAnotherAtTheirStepsUpToTwenty) {
   EXPECT_EQ(stack.GetObjectsStack().size(), 20u);
 }
 
+// A scoop lands where a child sees it sit: resting on the cone's rim, or on the top scoop, and not
+// only when it is pressed into them. Let go a scoop's height above, it falls.
+TEST_F(KitchenTest, AScoopLetGoRestingOnTheRimOrTheTopScoopLands) {
+  Vec2 cone(Get("/IceCream/Cone").Position());
+  auto& stack = Get<ConfigurableObjectsStack>("/IceCream/Cone");
+  // The wafer's rim is 0.95 above its middle, and a scoop's middle rests 0.35 above the rim.
+  Scoop(cone + Vec2(0.2f, 1.3f));
+  ASSERT_EQ(stack.GetObjectsStack().size(), 1u);
+  // A scoop rests with its middle a little less than a scoop's width above the one below.
+  Scoop(cone + Vec2(-0.2f, 0.42f + 1.0f));
+  ASSERT_EQ(stack.GetObjectsStack().size(), 2u);
+  Ref<SceneObject> high = Scoop(cone + Vec2(0, 0.84f + 2.2f));
+  RunFor(2);
+  EXPECT_FALSE(high);
+  EXPECT_EQ(stack.GetObjectsStack().size(), 2u);
+}
+
 // The tub that gave a scoop bows once the scoop has joined the cone, and not for one that falls.
 TEST_F(KitchenTest, ATubBowsWhenItsScoopJoinsTheCone) {
   Vec2 cone(Get("/IceCream/Cone").Position());

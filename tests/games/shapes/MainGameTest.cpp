@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "games/shapes/CircleField.h"
 #include "games/shapes/Common.h"
 #include "games/shapes/Levels.h"
 #include "games/shapes/MainGame.h"
@@ -10,28 +11,10 @@ namespace {
 class MainGameTest : public EngineTest {
  protected:
   MainGameTest() {
-    LoadYaml(R"(
-      - {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera: {size: 5}]}
-      - {name: Touch, components: [Shapes.Input.TouchManager: {mLayerMask: [Default]}]}
-      - name: ShapeTemplates
-        active: false
-        children:
-          - {name: circle, tag: Shape, components: [SortingGroup, CircleCollider: {radius: 0.8}, Body: {type: Kinematic}, Shapes.MainGame.Shape]}
-      - name: HoleTemplates
-        active: false
-        children:
-          - {name: circle, tag: Hole, layer: 9, components: [SortingGroup, CircleCollider: {radius: 0.8}, Body: {type: Kinematic}, Shapes.MainGame.Hole]}
-      - name: Field
-        components: [Shapes.MainGame.GameField: {mShapePool: /Field/Shapes, mHolePool: /Field/Holes}]
-        children:
-          - {name: Shapes, components: [Shapes.Common.ObjectPool]}
-          - {name: Holes, components: [Shapes.Common.ObjectPool]}
-    )");
-    auto catalog = [](const char* path) {
-      return std::make_shared<Settings::TemplateCatalog>(std::vector{Ref<SceneObject>(&Get(path))});
-    };
-    ShapePool().SetTemplates(catalog("ShapeTemplates/circle"));
-    HolePool().SetTemplates(catalog("HoleTemplates/circle"));
+    LoadYaml(std::string(CircleField) +
+             "- {name: Touch, components: [Shapes.Input.TouchManager: {mLayerMask: [Default]}]}");
+    GiveTheFieldItsTemplates(Get("Field"), Get("ShapeTemplates/circle"),
+                             Get("HoleTemplates/circle"));
   }
 
   Shape& MakeShape(Vec3 position, const char* size = "M") {

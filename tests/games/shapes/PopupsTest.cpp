@@ -23,7 +23,7 @@ class PopupsTest : public FormsFixture {
           - name: ParentalGate
             components:
               - Canvas
-              - Shapes.ParentalGatePopup: {question: Question, answerTexts: [A/Label, B/Label, C/Label]}
+              - Shapes.ParentalGatePopup: {questionText: Question, answer1Text: A/Label, answer2Text: B/Label, answer3Text: C/Label}
             children:
               - {name: Question, components: [Text]}
               - {name: A, children: [{name: Label, components: [Text]}]}
@@ -109,18 +109,20 @@ TEST_F(PopupsTest, TheGateAnswersItsAskerOnceWhateverTheAnswer) {
                                                             {Way::BackKey, {}}};
   for (const auto& [way, expected] : cases) {
     std::vector<std::string> heard;
-    ASSERT_TRUE(ParentalGatePopup::Ask({&input, [&] { heard.push_back("granted"); }},
-                                       {&input, [&] { heard.push_back("denied"); }}));
-    EXPECT_FALSE(ParentalGatePopup::Ask({}, {}));
+    ParentalGatePopup* opened = ParentalGatePopup::Open();
+    ASSERT_TRUE(opened);
+    opened->OnAccessGrantedAction({&input, [&] { heard.push_back("granted"); }})
+        .OnAccessDeniedAction({&input, [&] { heard.push_back("denied"); }});
+    EXPECT_FALSE(ParentalGatePopup::Open());
     auto& gate = *manager->Get<ParentalGatePopup>(ParentalGatePopup::Name);
     if (way == Way::Right || way == Way::Wrong) {
       auto& label = Get<Text>("UI/ParentalGate/A/Label");
       label.SetText(std::to_string(sum() + (way == Way::Right ? 0 : 1)));
       gate.CheckAnswer(&label);
-      gate.Close();
+      gate.FailQuiz();
     } else if (way == Way::CloseButton) {
-      gate.Close();
-      gate.Close();
+      gate.FailQuiz();
+      gate.FailQuiz();
     } else {
       EXPECT_TRUE(PopupsContainer::HideActive());
     }
@@ -156,7 +158,7 @@ TEST_F(PopupsTest, TheMakersPageOpensOnlyAfterTheRightAnswer) {
 
 TEST_F(PopupsTest, TheGateAsksTenPlusADigitWithThreeDifferentAnswers) {
   for (int round = 0; round < 40; ++round) {
-    ParentalGatePopup::OpenPopup("Settings");
+    ParentalGatePopup::Show("Settings");
     ASSERT_TRUE(Open("ParentalGate"));
     std::string question = Get<Text>("UI/ParentalGate/Question").GetText();
     int second = std::stoi(question.substr(5));
@@ -170,7 +172,7 @@ TEST_F(PopupsTest, TheGateAsksTenPlusADigitWithThreeDifferentAnswers) {
     }
     EXPECT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers.count(10 + second), 1u);
-    manager->Get<ParentalGatePopup>(ParentalGatePopup::Name)->Close();
+    manager->Get<ParentalGatePopup>(ParentalGatePopup::Name)->FailQuiz();
     RunFor(0.02f);
   }
 }

@@ -42,7 +42,7 @@ TEST_F(RatingTest, EachMilestoneIsMarkedOnceInItsTurn) {
     statistics.IsMiniGameWasRun = visit.played;
     statistics.IsShowedRate = visit.shown;
     RatingManager rating;
-    rating.WasRatingRequested = visit.requested;
+    rating.SetWasRatingRequested(visit.requested);
 
     EXPECT_EQ(UpdateRatingStatistic(&statistics, &rating, visit.online), visit.marked.has_value());
     for (auto [key, before] : {std::pair{ThirdRating, visit.third},
