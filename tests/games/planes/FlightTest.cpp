@@ -5,6 +5,7 @@
 #include "engine/soundfile/SoundFile.h"
 #include "games/planes/audio/AirVehicleSound.h"
 #include "games/planes/camera/PlaneCamera.h"
+#include "games/planes/props/SmallProps.h"
 #include "games/planes/scenecontrol/ConstantsPlanes.h"
 #include "games/planes/scenecontrol/MiniGameController.h"
 #include "games/planes/scenecontrol/PlaneGameSession.h"
@@ -333,6 +334,42 @@ TEST_F(FlightTest, TheTrailsTimingsRunInRealTime) {
   Time::SetScale(1);
   EXPECT_THAT(Get("Plane/Custom").LocalScale(), IsNear(Vec3(0)));
   EXPECT_THAT(Get("Plane/Autopilot").LocalScale(), IsNear(Vec3(0)));
+}
+
+TEST_F(FlightTest, APaintBlotColoursTheTrailForTenSecondsAndThenThePlainLinesReturn) {
+  LoadYaml(R"(
+- name: Plane
+  tag: Player
+  components:
+    - CircleCollider: {radius: 1, trigger: true}
+    - PlaneBehaviour
+    - PlaneManualModeController
+    - TrailController: {mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom}
+  children:
+    - {name: Main, components: [TrailRenderer: {emitting: false}]}
+    - {name: Colored, components: [TrailRenderer: {emitting: false}]}
+    - {name: Top, components: [TrailRenderer: {emitting: false}]}
+    - {name: Bottom, components: [TrailRenderer: {emitting: false}]}
+- name: Blot
+  position: [0, 50]
+  components: [CircleCollider: {radius: 1, trigger: true}, BlotPlaintTrail: {paintColor: ["#ff6dc6", "#c3a6ee"]}]
+)");
+  auto lines = [] {
+    return std::pair(Get<TrailRenderer>("Plane/Main").IsEmitting(),
+                     Get<TrailRenderer>("Plane/Colored").IsEmitting());
+  };
+  Plane().EnablePlane(PlaneMode::Autopilot, 4.f, true);
+  Plane().SetMode(PlaneMode::Manual);
+  RunFor(0.4f);
+  EXPECT_EQ(lines(), std::pair(true, false));
+  static_cast<TriggerHandler&>(Get<BlotPlaintTrail>("Blot"))
+      .OnTriggerEnter(Get<CircleCollider>("Plane"));
+  Step();
+  EXPECT_EQ(lines(), std::pair(false, true));
+  RunFor(9.5f);
+  EXPECT_EQ(lines(), std::pair(false, true));
+  RunFor(1);
+  EXPECT_EQ(lines(), std::pair(true, false));
 }
 
 TEST_F(FlightTest, AZoneOffersItsGameWhileThePlaneIsInsideAndGivesThePlaneBack) {
