@@ -475,10 +475,14 @@ class PlaneTemplateTest : public EngineTest {
   PlaneTemplateTest() { UseBuiltContent(); }
 };
 
-TEST_F(PlaneTemplateTest, TheGearShowsOnlyWhileItIsDown) {
+// Parked, the plane stands on its wheel; once airborne the wheel shows only while it is let down.
+TEST_F(PlaneTemplateTest, TheGearShowsWhileParkedAndInTheAirOnlyWhileItIsDown) {
   LoadYaml("[{name: Plane, template: Biplane}]");
   PlaneBehaviour& plane = Get<PlaneBehaviour>("Plane");
   SceneObject& gear = Get("Plane/RotatingBody/Gear");
+  RunFor(0.5f);
+  EXPECT_TRUE(gear.IsActiveSelf());
+  plane.SetFlightStatus(true);
   RunFor(0.5f);
   EXPECT_FALSE(gear.IsActiveSelf());
   plane.ShowChassis();
