@@ -372,6 +372,47 @@ TEST_F(FlightTest, APaintBlotColoursTheTrailForTenSecondsAndThenThePlainLinesRet
   EXPECT_EQ(lines(), std::pair(true, false));
 }
 
+// The sparkles in the sky change the plane's own sparkle for 7 s, once each time they are switched
+// on.
+TEST_F(FlightTest, SparklesChangeThePlanesSparkleOnceUntilTheyAreSwitchedOnAgain) {
+  LoadYaml(R"(
+- name: Plane
+  tag: Player
+  components:
+    - CircleCollider: {radius: 1, trigger: true}
+    - PlaneBehaviour
+    - TrailController: {mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom, customParticle: Custom, autopilotParticle: Autopilot}
+  children:
+    - {name: Main, components: [TrailRenderer: {emitting: false}]}
+    - {name: Colored, components: [TrailRenderer: {emitting: false}]}
+    - {name: Top, components: [TrailRenderer: {emitting: false}]}
+    - {name: Bottom, components: [TrailRenderer: {emitting: false}]}
+    - {name: Custom, components: [ParticleSystem: {autoPlay: false}]}
+    - {name: Autopilot, components: [ParticleSystem: {autoPlay: false}]}
+- name: Sparkles
+  position: [0, 50]
+  components: [CircleCollider: {radius: 1, trigger: true}, ParticleSpriteChange]
+)");
+  auto& custom = Get<ParticleSystem>("Plane/Custom");
+  auto flyThrough = [&] {
+    Get("Plane").SetPosition({0, 50, 0});
+    RunFor(0.5f);
+    Get("Plane").SetPosition({0, 0, 0});
+    RunFor(0.1f);
+  };
+  Step();
+  flyThrough();
+  EXPECT_TRUE(custom.IsPlaying());
+  RunFor(7);
+  EXPECT_FALSE(custom.IsPlaying());
+  flyThrough();
+  EXPECT_FALSE(custom.IsPlaying());
+  Get("Sparkles").SetActive(false);
+  Get("Sparkles").SetActive(true);
+  flyThrough();
+  EXPECT_TRUE(custom.IsPlaying());
+}
+
 TEST_F(FlightTest, AZoneOffersItsGameWhileThePlaneIsInsideAndGivesThePlaneBack) {
   LoadYaml(R"(
 - name: Plane
