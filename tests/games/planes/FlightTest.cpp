@@ -124,6 +124,25 @@ TEST_F(FlightTest, AQuickTouchBehindThePlaneTurnsItAndNoOtherDoes) {
   }
 }
 
+// A place that holds the plane takes the steering away for a while (the thunder cloud for 2 s): a
+// finger that came down meanwhile steers once the plane is given back, and its lift lets go.
+TEST_F(FlightTest, AFingerThatCameDownWhileThePlaneWasHeldSteersOnceItIsGivenBack) {
+  Airborne();
+  Plane().DisablePlane(PlaneMode::Slave, 0);
+  Vec3 at = Plane().Object().Position();
+  Vec2 finger = ScreenOf(at + Vec3(4, -4, 0));
+  Press(finger);
+  RunFor(0.5f);
+  Plane().EnablePlane(PlaneMode::Manual, true);
+  RunFor(0.4f);
+  EXPECT_TRUE(Finger().IsFollowing());
+  EXPECT_LT(Plane().Direction().y, -0.3f) << "toward the finger";
+  Release(finger);
+  Step();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  EXPECT_FALSE(Finger().IsFollowing());
+}
+
 TEST_F(FlightTest, HoldingFliesTowardTheFingerAtTwelveAndASecondFingerIsIgnored) {
   Airborne();
   Vec3 at = Plane().Object().Position();
