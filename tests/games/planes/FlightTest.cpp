@@ -50,6 +50,25 @@ constexpr std::string_view Sky = R"(
   components: [BoxCollider: {size: [400, 1], trigger: true}]
 )";
 
+// A plane with every line and effect of a trail, its own components first, then `more` objects.
+std::string TrailedPlane(std::string_view components, std::string_view more = "") {
+  return fmt::format(R"(
+- name: Plane
+  tag: Player
+  components:
+{}
+    - TrailController: {{mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom, customParticle: Custom, autopilotParticle: Autopilot}}
+  children:
+    - {{name: Main, components: [TrailRenderer: {{emitting: false}}]}}
+    - {{name: Colored, components: [TrailRenderer: {{emitting: false}}]}}
+    - {{name: Top, components: [TrailRenderer: {{emitting: false}}]}}
+    - {{name: Bottom, components: [TrailRenderer: {{emitting: false}}]}}
+    - {{name: Custom, components: [ParticleSystem: {{autoPlay: false}}]}}
+    - {{name: Autopilot, components: [ParticleSystem: {{autoPlay: false}}]}}
+{})",
+                     components, more);
+}
+
 class FlightTest : public EngineTest {
  protected:
   void SetUp() override { LoadYaml(Sky); }
@@ -329,19 +348,7 @@ TEST_F(FlightTest, TheTrailShowsAThirdOfASecondAfterTheFingerTakesOverAndNotIfIt
 // The trail's waits and a portal's shrinking count real time: they run on while the game's time
 // stands still.
 TEST_F(FlightTest, TheTrailsTimingsRunInRealTime) {
-  LoadYaml(R"(
-- name: Plane
-  components:
-    - PlaneBehaviour
-    - TrailController: {mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom, customParticle: Custom, autopilotParticle: Autopilot}
-  children:
-    - {name: Main, components: [TrailRenderer: {emitting: false}]}
-    - {name: Colored, components: [TrailRenderer: {emitting: false}]}
-    - {name: Top, components: [TrailRenderer: {emitting: false}]}
-    - {name: Bottom, components: [TrailRenderer: {emitting: false}]}
-    - {name: Custom, components: [ParticleSystem: {autoPlay: false}]}
-    - {name: Autopilot, components: [ParticleSystem: {autoPlay: false}]}
-)");
+  LoadYaml(TrailedPlane("    - PlaneBehaviour"));
   auto& trail = Get<TrailController>("Plane");
   Plane().EnablePlane(PlaneMode::Autopilot, 4.f, true);
   Plane().SetMode(PlaneMode::Manual);
@@ -356,23 +363,12 @@ TEST_F(FlightTest, TheTrailsTimingsRunInRealTime) {
 }
 
 TEST_F(FlightTest, APaintBlotColoursTheTrailForTenSecondsAndThenThePlainLinesReturn) {
-  LoadYaml(R"(
-- name: Plane
-  tag: Player
-  components:
-    - CircleCollider: {radius: 1, trigger: true}
+  LoadYaml(TrailedPlane(R"(    - CircleCollider: {radius: 1, trigger: true}
     - PlaneBehaviour
-    - PlaneManualModeController
-    - TrailController: {mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom}
-  children:
-    - {name: Main, components: [TrailRenderer: {emitting: false}]}
-    - {name: Colored, components: [TrailRenderer: {emitting: false}]}
-    - {name: Top, components: [TrailRenderer: {emitting: false}]}
-    - {name: Bottom, components: [TrailRenderer: {emitting: false}]}
-- name: Blot
+    - PlaneManualModeController)",
+                        R"(- name: Blot
   position: [0, 50]
-  components: [CircleCollider: {radius: 1, trigger: true}, BlotPlaintTrail: {paintColor: ["#ff6dc6", "#c3a6ee"]}]
-)");
+  components: [CircleCollider: {radius: 1, trigger: true}, BlotPlaintTrail: {paintColor: ["#ff6dc6", "#c3a6ee"]}])"));
   auto lines = [] {
     return std::pair(Get<TrailRenderer>("Plane/Main").IsEmitting(),
                      Get<TrailRenderer>("Plane/Colored").IsEmitting());
@@ -394,24 +390,11 @@ TEST_F(FlightTest, APaintBlotColoursTheTrailForTenSecondsAndThenThePlainLinesRet
 // The sparkles in the sky change the plane's own sparkle for 7 s, once each time they are switched
 // on.
 TEST_F(FlightTest, SparklesChangeThePlanesSparkleOnceUntilTheyAreSwitchedOnAgain) {
-  LoadYaml(R"(
-- name: Plane
-  tag: Player
-  components:
-    - CircleCollider: {radius: 1, trigger: true}
-    - PlaneBehaviour
-    - TrailController: {mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom, customParticle: Custom, autopilotParticle: Autopilot}
-  children:
-    - {name: Main, components: [TrailRenderer: {emitting: false}]}
-    - {name: Colored, components: [TrailRenderer: {emitting: false}]}
-    - {name: Top, components: [TrailRenderer: {emitting: false}]}
-    - {name: Bottom, components: [TrailRenderer: {emitting: false}]}
-    - {name: Custom, components: [ParticleSystem: {autoPlay: false}]}
-    - {name: Autopilot, components: [ParticleSystem: {autoPlay: false}]}
-- name: Sparkles
+  LoadYaml(TrailedPlane(R"(    - CircleCollider: {radius: 1, trigger: true}
+    - PlaneBehaviour)",
+                        R"(- name: Sparkles
   position: [0, 50]
-  components: [CircleCollider: {radius: 1, trigger: true}, ParticleSpriteChange]
-)");
+  components: [CircleCollider: {radius: 1, trigger: true}, ParticleSpriteChange])"));
   auto& custom = Get<ParticleSystem>("Plane/Custom");
   auto flyThrough = [&] {
     Get("Plane").SetPosition({0, 50, 0});
