@@ -81,4 +81,27 @@ TEST_F(PlanesYardJourney, ATapDuringTheRollOutWaitsAndTheNextTakesThePlaneUp) {
   Quit();
 }
 
+// In the garage the pilot's face answers a tap, whatever the plane: a cough or a sneeze, no paint.
+TEST_F(PlanesYardJourney, InTheGarageATapOnThePilotsFaceMakesItCoughOrSneeze) {
+  Launch({"--scene", "OutDoor", "--size", "1280x720"});
+  const std::pair<const char*, const char*> planes[] = {
+      {"City", "Biplane"}, {"Tropic", "Chopper"}, {"Castle", "Comet"}, {"Candy", "Jet"}};
+  for (const auto& [garage, plane] : planes) {
+    SCOPED_TRACE(plane);
+    Play({"wait 1", fmt::format("tap {}", garage), "wait 1.5", fmt::format("tap {}/Item", plane),
+          "until scene PaintingGarageIndoorPlanes", "until gone LoadingScreen", "wait 1"});
+    TakeOutputs("sound_keys");
+    Play({"tap FaceCollider", "wait 1"});
+    std::vector<std::string> heard = TakeOutputs("sound_keys");
+    EXPECT_TRUE(std::ranges::any_of(heard, [](const std::string& key) {
+      return key.starts_with("planes/voice/cough") || key.starts_with("planes/voice/sneeze");
+    })) << Join(heard, " ");
+    EXPECT_EQ(std::ranges::count(heard, "planes/voice/like-1") +
+                  std::ranges::count(heard, "planes/voice/like-2"),
+              0);
+    Play({"tap Ui/Back", "until scene OutDoor", "until gone LoadingScreen"});
+  }
+  Quit();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/soundfile/SoundFile.h"
 #include "games/planes/audio/AirVehicleSound.h"
 #include "games/planes/camera/PlaneCamera.h"
+#include "games/planes/props/SmallProps.h"
 #include "games/planes/scenecontrol/ConstantsPlanes.h"
 #include "games/planes/scenecontrol/MiniGameController.h"
 #include "games/planes/scenecontrol/PlaneGameSession.h"
@@ -48,6 +49,25 @@ constexpr std::string_view Sky = R"(
   position: [0, -20]
   components: [BoxCollider: {size: [400, 1], trigger: true}]
 )";
+
+// A plane with every line and effect of a trail, its own components first, then `more` objects.
+std::string TrailedPlane(std::string_view components, std::string_view more = "") {
+  return fmt::format(R"(
+- name: Plane
+  tag: Player
+  components:
+{}
+    - TrailController: {{mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom, customParticle: Custom, autopilotParticle: Autopilot}}
+  children:
+    - {{name: Main, components: [TrailRenderer: {{emitting: false}}]}}
+    - {{name: Colored, components: [TrailRenderer: {{emitting: false}}]}}
+    - {{name: Top, components: [TrailRenderer: {{emitting: false}}]}}
+    - {{name: Bottom, components: [TrailRenderer: {{emitting: false}}]}}
+    - {{name: Custom, components: [ParticleSystem: {{autoPlay: false}}]}}
+    - {{name: Autopilot, components: [ParticleSystem: {{autoPlay: false}}]}}
+{})",
+                     components, more);
+}
 
 class FlightTest : public EngineTest {
  protected:
@@ -121,6 +141,25 @@ TEST_F(FlightTest, AQuickTouchBehindThePlaneTurnsItAndNoOtherDoes) {
     EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot) << c.dx << " " << c.seconds;
     EXPECT_FALSE(Finger().IsFollowing());
   }
+}
+
+// A place that holds the plane takes the steering away for a while (the thunder cloud for 2 s): a
+// finger that came down meanwhile steers once the plane is given back, and its lift lets go.
+TEST_F(FlightTest, AFingerThatCameDownWhileThePlaneWasHeldSteersOnceItIsGivenBack) {
+  Airborne();
+  Plane().DisablePlane(PlaneMode::Slave, 0);
+  Vec3 at = Plane().Object().Position();
+  Vec2 finger = ScreenOf(at + Vec3(4, -4, 0));
+  Press(finger);
+  RunFor(0.5f);
+  Plane().EnablePlane(PlaneMode::Manual, true);
+  RunFor(0.4f);
+  EXPECT_TRUE(Finger().IsFollowing());
+  EXPECT_LT(Plane().Direction().y, -0.3f) << "toward the finger";
+  Release(finger);
+  Step();
+  EXPECT_EQ(Plane().Mode(), PlaneMode::Autopilot);
+  EXPECT_FALSE(Finger().IsFollowing());
 }
 
 TEST_F(FlightTest, HoldingFliesTowardTheFingerAtTwelveAndASecondFingerIsIgnored) {
@@ -309,19 +348,7 @@ TEST_F(FlightTest, TheTrailShowsAThirdOfASecondAfterTheFingerTakesOverAndNotIfIt
 // The trail's waits and a portal's shrinking count real time: they run on while the game's time
 // stands still.
 TEST_F(FlightTest, TheTrailsTimingsRunInRealTime) {
-  LoadYaml(R"(
-- name: Plane
-  components:
-    - PlaneBehaviour
-    - TrailController: {mainTrail: [Main], coloredTrail: [Colored], topTrail: Top, bottomTrail: Bottom, customParticle: Custom, autopilotParticle: Autopilot}
-  children:
-    - {name: Main, components: [TrailRenderer: {emitting: false}]}
-    - {name: Colored, components: [TrailRenderer: {emitting: false}]}
-    - {name: Top, components: [TrailRenderer: {emitting: false}]}
-    - {name: Bottom, components: [TrailRenderer: {emitting: false}]}
-    - {name: Custom, components: [ParticleSystem: {autoPlay: false}]}
-    - {name: Autopilot, components: [ParticleSystem: {autoPlay: false}]}
-)");
+  LoadYaml(TrailedPlane("    - PlaneBehaviour"));
   auto& trail = Get<TrailController>("Plane");
   Plane().EnablePlane(PlaneMode::Autopilot, 4.f, true);
   Plane().SetMode(PlaneMode::Manual);
@@ -333,6 +360,59 @@ TEST_F(FlightTest, TheTrailsTimingsRunInRealTime) {
   Time::SetScale(1);
   EXPECT_THAT(Get("Plane/Custom").LocalScale(), IsNear(Vec3(0)));
   EXPECT_THAT(Get("Plane/Autopilot").LocalScale(), IsNear(Vec3(0)));
+}
+
+TEST_F(FlightTest, APaintBlotColoursTheTrailForTenSecondsAndThenThePlainLinesReturn) {
+  LoadYaml(TrailedPlane(R"(    - CircleCollider: {radius: 1, trigger: true}
+    - PlaneBehaviour
+    - PlaneManualModeController)",
+                        R"(- name: Blot
+  position: [0, 50]
+  components: [CircleCollider: {radius: 1, trigger: true}, BlotPlaintTrail: {paintColor: ["#ff6dc6", "#c3a6ee"]}])"));
+  auto lines = [] {
+    return std::pair(Get<TrailRenderer>("Plane/Main").IsEmitting(),
+                     Get<TrailRenderer>("Plane/Colored").IsEmitting());
+  };
+  Plane().EnablePlane(PlaneMode::Autopilot, 4.f, true);
+  Plane().SetMode(PlaneMode::Manual);
+  RunFor(0.4f);
+  EXPECT_EQ(lines(), std::pair(true, false));
+  static_cast<TriggerHandler&>(Get<BlotPlaintTrail>("Blot"))
+      .OnTriggerEnter(Get<CircleCollider>("Plane"));
+  Step();
+  EXPECT_EQ(lines(), std::pair(false, true));
+  RunFor(9.5f);
+  EXPECT_EQ(lines(), std::pair(false, true));
+  RunFor(1);
+  EXPECT_EQ(lines(), std::pair(true, false));
+}
+
+// The sparkles in the sky change the plane's own sparkle for 7 s, once each time they are switched
+// on.
+TEST_F(FlightTest, SparklesChangeThePlanesSparkleOnceUntilTheyAreSwitchedOnAgain) {
+  LoadYaml(TrailedPlane(R"(    - CircleCollider: {radius: 1, trigger: true}
+    - PlaneBehaviour)",
+                        R"(- name: Sparkles
+  position: [0, 50]
+  components: [CircleCollider: {radius: 1, trigger: true}, ParticleSpriteChange])"));
+  auto& custom = Get<ParticleSystem>("Plane/Custom");
+  auto flyThrough = [&] {
+    Get("Plane").SetPosition({0, 50, 0});
+    RunFor(0.5f);
+    Get("Plane").SetPosition({0, 0, 0});
+    RunFor(0.1f);
+  };
+  Step();
+  flyThrough();
+  EXPECT_TRUE(custom.IsPlaying());
+  RunFor(7);
+  EXPECT_FALSE(custom.IsPlaying());
+  flyThrough();
+  EXPECT_FALSE(custom.IsPlaying());
+  Get("Sparkles").SetActive(false);
+  Get("Sparkles").SetActive(true);
+  flyThrough();
+  EXPECT_TRUE(custom.IsPlaying());
 }
 
 TEST_F(FlightTest, AZoneOffersItsGameWhileThePlaneIsInsideAndGivesThePlaneBack) {
@@ -438,10 +518,14 @@ class PlaneTemplateTest : public EngineTest {
   PlaneTemplateTest() { UseBuiltContent(); }
 };
 
-TEST_F(PlaneTemplateTest, TheGearShowsOnlyWhileItIsDown) {
+// Parked, the plane stands on its wheel; once airborne the wheel shows only while it is let down.
+TEST_F(PlaneTemplateTest, TheGearShowsWhileParkedAndInTheAirOnlyWhileItIsDown) {
   LoadYaml("[{name: Plane, template: Biplane}]");
   PlaneBehaviour& plane = Get<PlaneBehaviour>("Plane");
   SceneObject& gear = Get("Plane/RotatingBody/Gear");
+  RunFor(0.5f);
+  EXPECT_TRUE(gear.IsActiveSelf());
+  plane.SetFlightStatus(true);
   RunFor(0.5f);
   EXPECT_FALSE(gear.IsActiveSelf());
   plane.ShowChassis();

@@ -52,14 +52,23 @@ TEST_F(PreferencesTest, APauseSavesAndLetsGoOfABoatThatIsNotScripted) {
     std::string calls;
   } drag;
   UserPreferences::BoatDrag = drag;
-  Mine().SetTrackCounter(4);
+  Mine().SetGarageName(IslandType::PlaneHelicopter);
   for (bool onMove : {true, false}) {
     Mine().onMove = onMove;
     Loop().SetPaused(true);
     Loop().SetPaused(false);
   }
   EXPECT_EQ(drag.calls, "stop off on ");
-  EXPECT_EQ(StoredTable(DataFolder(), "user-prefs").Get("trackCounter", 0), 4);
+  EXPECT_EQ(StoredTable(DataFolder(), "user-prefs").Get("garage_name", 0),
+            int(IslandType::PlaneHelicopter));
+}
+
+// A killed app never pauses: what a flight earns must be on disk by then.
+TEST_F(PreferencesTest, AFlightAndItsStickerAreWrittenAsTheyAreEarned) {
+  Mine().SetTrackCounter(5);
+  EXPECT_EQ(StoredTable(DataFolder(), "user-prefs").Get("trackCounter", 0), 5);
+  Mine().SetEarnedStickersAmout(2);
+  EXPECT_EQ(StoredTable(DataFolder(), "user-prefs").Get("earnedStickers", 0), 2);
 }
 
 TEST_F(PreferencesTest, ImportsFromAPredecessorThatRanMoreThanOnce) {

@@ -31,12 +31,13 @@ void PlaneData::OnSetInMemoryCompleted(const Vehicles::InstanceHandle& handle) {
   SetPlaneInMemory(plane, false);
   // Planes are chosen in the yard.
   OnOutDoorLoaded();
-  // A second choice while the garage is loading goes to the same garage.
+}
+
+void PlaneData::OpenScene(const std::string& scene) {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
-  if (scenes && scenes->IsLoadingScreenHidden) {
-    scenes->LoadSceneWithSceneTransition(_garageScene, {this, &PlaneData::OnPaintingSceneLoadStart},
-                                         {}, LoadingScreenHideDelay);
-  }
+  if (!scenes || !scenes->IsLoadingScreenHidden) return;
+  scenes->LoadSceneWithSceneTransition(scene, {this, &PlaneData::OnPaintingSceneLoadStart}, {},
+                                       LoadingScreenHideDelay);
 }
 
 void PlaneData::OnOutDoorLoaded() {

@@ -64,6 +64,9 @@ class PlaneData : public Vehicles::VehicleData<PlaneData>, public Vehicles::IFlo
   void OnOutDoorLoaded();
   // The painting garage starts loading: the flames go out.
   void OnPaintingSceneLoadStart();
+  // Opens the scene that the yard's row names for a chosen plane, with the loading screen, putting
+  // the plane's flames out as it starts. Nothing while another scene is loading.
+  void OpenScene(const std::string& scene);
 
   Ref<SceneObject> FlownVehicle() const override { return planeInMemory; }
 
@@ -93,11 +96,10 @@ class PlaneData : public Vehicles::VehicleData<PlaneData>, public Vehicles::IFlo
 
   static constexpr float LoadingScreenHideDelay = 0.5f;
   // Where a plane goes once it is made.
-  std::string _garageScene = "PaintingGarageIndoorPlanes";
   // The boats' island answers first where both are loaded.
   int IslandOrder() const override { return 1; }
 
-  ENGINE_COMPONENT(PlaneData, VehicleDataBase, Fields(_garageScene),
+  ENGINE_COMPONENT(PlaneData, VehicleDataBase,
                    Operations(Init, ResetRotatingBodyTransform, ResetPlaneHitTrigger,
                               ExitFromMiniGame, SetPlaneSoundActive, SetPlaneActive, ShowPlane,
                               OnOutDoorLoaded, OnPaintingSceneLoadStart));
@@ -117,8 +119,12 @@ class PlaneDataLink : public Component {
   void SetIslandType(IslandType island) {
     if (Ref<PlaneData> data = PlaneData::instance) data->SetIslandType(island);
   }
+  void OpenScene(std::string scene) {
+    if (Ref<PlaneData> data = PlaneData::instance) data->OpenScene(scene);
+  }
 
-  ENGINE_COMPONENT(PlaneDataLink, Component, Operations(ExitFromMiniGame, SetIslandType));
+  ENGINE_COMPONENT(PlaneDataLink, Component,
+                   Operations(ExitFromMiniGame, SetIslandType, OpenScene));
 };
 
 }  // namespace Planes

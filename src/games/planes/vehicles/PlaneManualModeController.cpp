@@ -1,5 +1,7 @@
 #include "games/planes/vehicles/PlaneManualModeController.h"
 
+#include "engine/input/Input.h"
+
 #include "games/planes/scenecontrol/ConstantsPlanes.h"
 #include "games/planes/vehicles/PlaneBehaviour.h"
 #include "games/planes/vehicles/PlaneHero.h"
@@ -21,7 +23,13 @@ Vec3 PlaneManualModeController::FingerPoint(const Gesture& gesture) {
 
 void PlaneManualModeController::OnCreate() { _planeBehaviour = GetComponent<PlaneBehaviour>(); }
 
-void PlaneManualModeController::OnEnable() { Listen(true); }
+// Given back after a place held the plane, the controller heard none of the touches meanwhile: a
+// followed finger that has gone is forgotten, and one that came down is taken up as it is held.
+void PlaneManualModeController::OnEnable() {
+  Listen(true);
+  if (_fingerId >= 0 && Input::TouchCount() == 0) ClearTouch();
+  _takesHeldFinger = true;
+}
 
 void PlaneManualModeController::OnDisable() { Listen(false); }
 
@@ -56,6 +64,7 @@ void PlaneManualModeController::TouchBegan(Gesture& gesture) {
     return;
   }
   if (_fingerId >= 0) return;
+  _takesHeldFinger = false;
   _currentGesture = gesture;
   if (IPlaneHero* hero = Hero()) hero->StartHoldCycle();
   _touchBegan = true;
@@ -68,6 +77,7 @@ void PlaneManualModeController::TouchBegan(Gesture& gesture) {
 }
 
 void PlaneManualModeController::TouchDown(Gesture& gesture) {
+  if (_fingerId < 0 && _takesHeldFinger) TouchBegan(gesture);
   if (gesture.fingerIndex != _fingerId || !_canControl || !_planeBehaviour) return;
   _currentGesture = gesture;
   PlaneBehaviour& plane = *_planeBehaviour;

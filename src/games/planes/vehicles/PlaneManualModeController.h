@@ -53,6 +53,8 @@ class PlaneManualModeController : public Component {
   Gesture _currentGesture;
   bool _canControl = false;
   bool _listening = false;
+  // Since it was last enabled, until a touch is followed.
+  bool _takesHeldFinger = false;
 
   ENGINE_COMPONENT(PlaneManualModeController, Component, Operations(SetModeAutopilot));
 };

@@ -54,9 +54,10 @@ class UserPreferences : public Singleton<UserPreferences> {
   PREFERENCE(IsVelociraptor, "Complete_Velo", false, Later)
   PREFERENCE(IsPahicifalozavr, "Complete_Pahicifalozavr", false, Later)
 
-  // Of the vehicle games.
-  PREFERENCE(EarnedStickersAmout, "earnedStickers", 0, Later)
-  PREFERENCE(TrackCounter, "trackCounter", 0, Later)
+  // Of the vehicle games. A sticker earned and a flight flown are written as they happen, so that
+  // an app killed before it pauses keeps them.
+  PREFERENCE(EarnedStickersAmout, "earnedStickers", 0, Store)
+  PREFERENCE(TrackCounter, "trackCounter", 0, Store)
   PREFERENCE(GarageName, "garage_name", IslandType::None, Later)
   PREFERENCE(UseLastBrush, "use_Last_Brush", "", Store)
   PREFERENCE(EndOfRace, "EndOfRace", false, Later)
