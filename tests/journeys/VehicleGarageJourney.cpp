@@ -80,7 +80,7 @@ TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart
        "Body/PaintCanvas",
        "PlaneStickerBalloon(Clone)",
        "Ui/Right",
-       {0.45f, 0.45f}},
+       {0.3f, 0.6f}},
   };
   for (const Garage& garage : garages) {
     SCOPED_TRACE(garage.sticker);
