@@ -662,19 +662,21 @@ TEST_F(SpellnookScenesTest, OnTheFirstVisitTheHeroMakesItsEntranceAndOnlyThenThe
   EXPECT_EQ(again.LayerWeight(2), 1);
 }
 
-TEST_F(SpellnookScenesTest, BackInTheHallTheCameraFindsAHeroLeftOutOfSight) {
+// The hall comes back as the child left it, even with the hero let go out of sight, at any shape.
+TEST_F(SpellnookScenesTest, BackInTheHallTheCameraStandsWhereTheChildLeftItWithTheHeroOutOfSight) {
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
   GameDataPrefs::SetHeroPosition({-12, -4.1f});
-  Vec3 panned = Camera::Main()->Object().Position();
-  panned.x = 8;
-  Camera::Main()->Object().SetPosition(panned);
-  GoTo(SceneName::Crystals);
-  GoTo(SceneName::Menu);
-  EXPECT_EQ(Get("Hero").Position().x, -12);
-  Vec3 seen = Camera::Main()->WorldToViewport(Get("Hero").Position());
-  EXPECT_GT(seen.x, 0.1f);
-  EXPECT_LT(seen.x, 0.9f);
+  for (SceneName room : {SceneName::Crystals, SceneName::Potions, SceneName::MagicWands}) {
+    SCOPED_TRACE(EnumName(room));
+    Vec3 panned = Camera::Main()->Object().Position();
+    panned.x = 8;
+    Camera::Main()->Object().SetPosition(panned);
+    GoTo(room);
+    GoTo(SceneName::Menu);
+    EXPECT_EQ(Get("Hero").Position().x, -12);
+    EXPECT_EQ(CameraX(), 8);
+  }
 }
 
 class SpellnookClothesTest : public SpellnookScenesTest {

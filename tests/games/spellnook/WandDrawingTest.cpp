@@ -145,13 +145,6 @@ TEST_F(WandDrawingTest, ThreeDifferentLoopsTracedEarnAPinkWandAndThePopupComesBa
 
 TEST_F(WandDrawingTest, AStrokeFarFromTheLinePaintsNothingAndHalfALoopTwiceIsNotEnough) {
   Enter();
-  // Closed without a choice, the popup comes back at the next touch of the room.
-  Signals::Get<HideActiveScreenSignal>().Dispatch();
-  RunFor(1);
-  ASSERT_FALSE(PopupOpen());
-  Tap(OnScreen(Vec3(0, 0, 0)));
-  RunFor(1);
-  ASSERT_TRUE(PopupOpen());
   // The loops come up at random: draw this one the same whatever the hall used of the random
   // numbers on the way in.
   Random::Seed(1);
