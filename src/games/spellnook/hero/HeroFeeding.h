@@ -25,10 +25,7 @@ class HeroFeeding : public Component {
   }
 
   void Take(Ref<BaseElement> element) {
-    SpriteRenderer* icon =
-        element->Icon() ? element->Icon()->GetComponent<SpriteRenderer>().Get() : nullptr;
-    SpriteRenderer& carried = *_carried->GetComponent<SpriteRenderer>();
-    if (icon) carried.SetSprite(icon->GetSprite());
+    element->ShowIconOn(*_carried);
     _carried->SetPosition(element->Object().Position());
     _carried->SetLocalScale(Vec3(1));
     _carried->SetActive(true);

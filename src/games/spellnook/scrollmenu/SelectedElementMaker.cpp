@@ -41,10 +41,8 @@ void SelectedElementMaker::SetSelectedItem(Ref<BaseElement> element) {
   startPosition = element->Object().Position();
   // The finger that pulled it is the one still dragging the panel.
   _finger = -1;
-  SpriteRenderer* icon =
-      element->Icon() ? element->Icon()->GetComponent<SpriteRenderer>().Get() : nullptr;
-  if (icon) {
-    _draggingElement->GetComponent<SpriteRenderer>()->SetSprite(icon->GetSprite());
+  if (element->Icon()) {
+    element->ShowIconOn(*_draggingElement);
     _draggingElement->SetLocalScale(element->Icon()->LocalScale());
   }
   _draggingElement->SetPosition({startPosition.x, startPosition.y, 0});
