@@ -230,6 +230,19 @@ TEST_F(SpellnookScenesTest, TheFirstVisitPansFromTheRightEndToTheMiddleThenRemem
   EXPECT_TRUE(GameDataPrefs::HasShownStartScene());
 }
 
+// On a wide screen the first visit's entrance pans past doors at the right; the finger that comes
+// once the child has waited taps a door seen when it comes, whole on the screen.
+TEST_F(SpellnookScenesTest, TheDoorHintOfTheFirstVisitTapsADoorOnTheScreen) {
+  Screen::Resize({1560, 720});
+  Enter();
+  ASSERT_TRUE(RunUntil([] { return Get<SpriteRenderer>("Hint").Alpha() > 0.9f; }));
+  Rect seen = Camera::Main()->VisibleRect();
+  Bounds finger = Get<SpriteRenderer>("Hint").WorldBounds();
+  EXPECT_GE(finger.min.x, seen.x);
+  EXPECT_LE(finger.max.x, seen.x + seen.width);
+  Screen::Resize({1280, 720});
+}
+
 class SpellnookPanelTest : public SpellnookScenesTest {
  protected:
   static BaseElement& Element(std::string_view name) {
