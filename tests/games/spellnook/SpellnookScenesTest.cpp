@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
+#include "engine/pointers/EventSystem.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/Lifecycle.h"
 #include "games/spellnook/common/ConstantsSpellnook.h"
@@ -241,6 +242,25 @@ TEST_F(SpellnookScenesTest, TheDoorHintOfTheFirstVisitTapsADoorOnTheScreen) {
   EXPECT_GE(finger.min.x, seen.x);
   EXPECT_LE(finger.max.x, seen.x + seen.width);
   Screen::Resize({1280, 720});
+}
+
+// Nothing answers during the first visit's entrance, the hall's buttons no more than its floor;
+// its end gives both back, and so does a hall left before the end.
+TEST_F(SpellnookScenesTest, TheFirstVisitsEntranceHoldsEveryTouchUntilItEndsOrTheHallIsLeft) {
+  // The game's buttons answer through its scene's event system, the only one.
+  auto answering = [] { return EventSystem::Current() != nullptr; };
+  Enter();
+  EXPECT_FALSE(answering());
+  EXPECT_FALSE(Gestures::IsEnabled());
+  ASSERT_TRUE(RunUntil(answering, 20));
+  EXPECT_TRUE(Gestures::IsEnabled());
+
+  GameDataPrefs::SetHasShownStartScene(false);
+  GoTo(SceneName::Menu);
+  EXPECT_FALSE(answering());
+  GoTo(SceneName::Crystals);
+  EXPECT_TRUE(answering());
+  EXPECT_TRUE(Gestures::IsEnabled());
 }
 
 class SpellnookPanelTest : public SpellnookScenesTest {
