@@ -1,3 +1,6 @@
+#include <map>
+#include <regex>
+
 #include "support/ThroughTheMenu.h"
 
 namespace {
@@ -38,6 +41,67 @@ TEST_F(SpellnookJourney, ADoorLeadsToItsRoomAndBackToTheHallWhereTheChildLeftIt)
   AwaitMenu();
   Open("Spellnook", "Spellnook");
   EXPECT_EQ(RectOf("Door.Dressing").x, middle);
+}
+
+// The crystals room by drag alone: every plate filled full makes a murky potion and brings the
+// popup back; the formula's own crystals, dragged onto one plate after another, make the potion.
+TEST_F(SpellnookJourney, CrystalsDraggedOntoEveryPlateMakeThePotion) {
+  StartAtMenu({"--size", "1280x720"});
+  Open("Spellnook", "Spellnook");
+  // The crystals' door is at the hall's left end.
+  Play({"wait 10", "touch 0 down ScrollLeft", "wait 3", "touch 0 up ScrollLeft", "wait 0.5",
+        "tap Door.Crystals", "until visible RoundPotionsScreen/Panel/Choices/Orange", "wait 1"});
+  EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("chime"));
+
+  std::regex part(R"(/Scroll/Part(\d)/(Crystals|Numbers)/(\w+)$)");
+  auto formula = [&] {
+    std::map<std::string, int> amounts;
+    std::string colours[4];
+    int numbers[4] = {};
+    Json look = Do("look");
+    for (const Json& object : look["objects"].Items()) {
+      std::smatch found;
+      const std::string& path = object["path"].AsText();
+      if (!std::regex_search(path, found, part)) continue;
+      int n = std::stoi(found[1]);
+      if (found[2] == "Crystals")
+        colours[n] = found[3];
+      else
+        numbers[n] = std::stoi(found[3].str().substr(1));
+    }
+    for (int n = 1; n <= 3; ++n) amounts[colours[n]] = numbers[n];
+    return amounts;
+  };
+  std::map<std::string, int> taken;
+  auto drag = [&](const std::string& colour, int plate) {
+    std::string crystal = fmt::format("Board/Crystals/{}{}", colour, 5 - taken[colour]++);
+    DragTo(crystal, fmt::format("Board/Plates/Plate{}", plate));
+  };
+  const std::string colours[] = {"Red", "Blue", "Yellow", "Green", "Purple"};
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    taken.clear();
+    Play({"tap RoundPotionsScreen/Panel/Choices/Orange", "wait 4.5"});
+    std::map<std::string, int> wanted = formula();
+    ASSERT_EQ(wanted.size(), 3u);
+    std::vector<std::string> order;
+    if (round == 0) {
+      // Fifteen crystals, five of each colour in turn: every plate full, and not the formula.
+      for (int i = 0; i < 15; ++i) order.push_back(colours[i % 5]);
+    } else {
+      for (const auto& [colour, amount] : wanted) order.insert(order.end(), amount, colour);
+    }
+    TakeOutputs("sounds");
+    for (size_t i = 0; i < order.size(); ++i) drag(order[i], round == 0 ? 1 + i / 5 : 1 + i % 3);
+    std::vector<std::string> sounds = TakeOutputs("sounds");
+    EXPECT_EQ(std::ranges::count(sounds, "crystal-down"), static_cast<long>(order.size()));
+    EXPECT_THAT(sounds, testing::Not(testing::Contains("crystal-back")));
+    if (round == 0) Play({"tap Ready"});
+    Play({"until visible RoundPotionsScreen/Panel/Choices/Orange", "wait 1"});
+    EXPECT_THAT(TakeOutputs("sounds"), testing::Contains(round == 0 ? "fizzle" : "magic"));
+  }
+  EXPECT_TRUE(TakeOutputs("errors").empty());
 }
 
 }  // namespace

@@ -144,6 +144,43 @@ TEST_F(CrystalsTest, AnExtraCrystalOfAnotherColourSpoilsTheFormulaWithoutLightin
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("CrystalsOrange"), 0);
 }
 
+// A crystal trails a quick drag and stops short of where the finger stops; a plate with room takes
+// it all the same, wherever over the plate the finger lets go.
+TEST_F(CrystalsTest, ACrystalLetGoOverAPlateWithRoomIsTakenByThatPlate) {
+  Enter(SceneName::Crystals);
+  StartRound("Orange");
+  // A colour of no part goes first, so that the formula is never met and no judgement comes.
+  std::vector<Ref<DragObject>> chest;
+  for (const Ref<DragObject>& crystal : Table().AllCrystals())
+    if (std::ranges::find(_colors, crystal->color) == _colors.end()) chest.push_back(crystal);
+  for (const Ref<DragObject>& crystal : Table().AllCrystals())
+    if (std::ranges::find(_colors, crystal->color) != _colors.end()) chest.push_back(crystal);
+  auto plate = [](int n) { return FindObject("Plates/Plate" + std::to_string(n)); };
+  const Vec3 aims[] = {{0, 0, 0}, {-0.8f, 0.3f, 0}, {0.8f, -0.4f, 0}, {0, 0.5f, 0}, {0.5f, 0, 0}};
+  size_t next = 0;
+  for (int n : {2, 3, 1}) {
+    for (const Vec3& aim : aims) {
+      SCOPED_TRACE(testing::Message() << "plate " << n << " at " << aim.x << ", " << aim.y);
+      Ref<DragObject> crystal = chest[next++];
+      Drag(Camera::Main()->WorldToScreen(crystal->Object().Position()),
+           Camera::Main()->WorldToScreen(plate(n)->Position() + aim), 0.4f);
+      RunFor(0.6f);
+      ASSERT_TRUE(crystal->OnPlate());
+      EXPECT_EQ(crystal->currentDropPosition->Object().Parent(), plate(n));
+    }
+  }
+  // A full plate takes no more: the crystal goes back to its place in the chest.
+  Ref<DragObject> crystal = chest[next];
+  Ref<PositionToDrop> home = crystal->currentDropPosition;
+  Drag(Camera::Main()->WorldToScreen(crystal->Object().Position()),
+       Camera::Main()->WorldToScreen(plate(2)->Position()), 0.4f);
+  RunFor(0.6f);
+  EXPECT_EQ(crystal->currentDropPosition, home);
+  EXPECT_EQ(OnPlates(), 15);
+  EXPECT_EQ(_judgements, 0);
+  EXPECT_TRUE(TakeCaughtErrors().empty());
+}
+
 TEST_F(CrystalsTest, ACrystalLetGoOnAChestPlaceOfAnotherColourGoesBackToItsOwn) {
   Enter(SceneName::Crystals);
   StartRound("Orange");

@@ -358,6 +358,10 @@ TEST_F(FlightOnBroomPlaceTest,
   ASSERT_TRUE(RunUntil([&completed] { return completed; }, 10));
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("FoodPizza"), 1);
   EXPECT_TRUE(Get("FlightOnBroom(Clone)/Hud/Final").IsActive());
+  // The reward shows on an empty sky.
+  for (const Ref<TrackPiece>& piece : FindComponents<TrackPiece>())
+    for (const Ref<SceneObject>& content : piece->entertainmentObjects)
+      EXPECT_FALSE(content->IsActiveSelf()) << content->Path();
   EXPECT_TRUE(Gestures::IsEnabled() ||
               !Get<FlightControlArea>("FlightOnBroom(Clone)/ControlArea").IsOn());
 

@@ -107,6 +107,39 @@ TEST_F(SpellnookGameSoundsTest, AScreenChimesHushesTheHeroAndHoldsOffTheHallUnti
   EXPECT_THAT(started, Not(Contains("door")));
 }
 
+// Each room's popup chimes as it opens; its way out, its close button or, where it has none, the
+// room's back arrow above the dimmed room, leads back to the hall with it, as the back key does,
+// and the room opens on its popup again the next time.
+TEST_F(SpellnookGameSoundsTest, EachRoomsPopupChimesAndItsWayOutLeadsBackToTheHall) {
+  struct Case {
+    SceneName room;
+    std::string_view out;
+  };
+  const Case cases[] = {{SceneName::Crystals, "HomeButton/Home"},
+                        {SceneName::Potions, "HomeButton/Home"},
+                        {SceneName::MagicWands, "MagicWandsScreen/Panel/Close"},
+                        {SceneName::FlightOnBroom, "FoodScreen/Panel/Close"}};
+  for (const Case& c : cases) {
+    for (int visit = 1; visit <= 2; ++visit) {
+      SCOPED_TRACE(testing::Message() << EnumName(c.room) << ", visit " << visit);
+      started.clear();
+      Scenes().LoadScene(c.room);
+      Idle();
+      RunFor(1.5f);
+      ASSERT_EQ(OpenScreens(), 1);
+      EXPECT_THAT(started, Contains("chime"));
+      Tap(Vec2(Get(c.out).Position()));
+      Step(2);
+      Idle();
+      RunFor(1.2f);
+      EXPECT_EQ(Scenes().CurrentSceneName(), SceneName::Menu);
+      EXPECT_EQ(OpenScreens(), 0);
+      EXPECT_FALSE(Blocking());
+    }
+  }
+  EXPECT_TRUE(TakeCaughtErrors().empty());
+}
+
 // Every door's spark runs round it for 4 s of every 20, from 4 s after the hall opens, and the
 // magic line sounds with it; in a room neither does, and back in the hall both start afresh.
 TEST_F(SpellnookGameSoundsTest, TheDoorsGlowWhileTheMagicLineSoundsForFourSecondsInTwenty) {

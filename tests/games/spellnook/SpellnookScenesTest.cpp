@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
+#include "engine/pointers/EventSystem.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/Lifecycle.h"
 #include "games/spellnook/common/ConstantsSpellnook.h"
@@ -228,6 +229,38 @@ TEST_F(SpellnookScenesTest, TheFirstVisitPansFromTheRightEndToTheMiddleThenRemem
   RunFor(3.1f);
   EXPECT_NEAR(CameraX(), 0, 1e-3);
   EXPECT_TRUE(GameDataPrefs::HasShownStartScene());
+}
+
+// On a wide screen the first visit's entrance pans past doors at the right; the finger that comes
+// once the child has waited taps a door seen when it comes, whole on the screen.
+TEST_F(SpellnookScenesTest, TheDoorHintOfTheFirstVisitTapsADoorOnTheScreen) {
+  Screen::Resize({1560, 720});
+  Enter();
+  ASSERT_TRUE(RunUntil([] { return Get<SpriteRenderer>("Hint").Alpha() > 0.9f; }));
+  Rect seen = Camera::Main()->VisibleRect();
+  Bounds finger = Get<SpriteRenderer>("Hint").WorldBounds();
+  EXPECT_GE(finger.min.x, seen.x);
+  EXPECT_LE(finger.max.x, seen.x + seen.width);
+  Screen::Resize({1280, 720});
+}
+
+// Nothing answers during the first visit's entrance, the hall's buttons no more than its floor;
+// its end gives both back, and so does a hall left before the end.
+TEST_F(SpellnookScenesTest, TheFirstVisitsEntranceHoldsEveryTouchUntilItEndsOrTheHallIsLeft) {
+  // The game's buttons answer through its scene's event system, the only one.
+  auto answering = [] { return EventSystem::Current() != nullptr; };
+  Enter();
+  EXPECT_FALSE(answering());
+  EXPECT_FALSE(Gestures::IsEnabled());
+  ASSERT_TRUE(RunUntil(answering, 20));
+  EXPECT_TRUE(Gestures::IsEnabled());
+
+  GameDataPrefs::SetHasShownStartScene(false);
+  GoTo(SceneName::Menu);
+  EXPECT_FALSE(answering());
+  GoTo(SceneName::Crystals);
+  EXPECT_TRUE(answering());
+  EXPECT_TRUE(Gestures::IsEnabled());
 }
 
 class SpellnookPanelTest : public SpellnookScenesTest {
@@ -662,19 +695,21 @@ TEST_F(SpellnookScenesTest, OnTheFirstVisitTheHeroMakesItsEntranceAndOnlyThenThe
   EXPECT_EQ(again.LayerWeight(2), 1);
 }
 
-TEST_F(SpellnookScenesTest, BackInTheHallTheCameraFindsAHeroLeftOutOfSight) {
+// The hall comes back as the child left it, even with the hero let go out of sight, at any shape.
+TEST_F(SpellnookScenesTest, BackInTheHallTheCameraStandsWhereTheChildLeftItWithTheHeroOutOfSight) {
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
   GameDataPrefs::SetHeroPosition({-12, -4.1f});
-  Vec3 panned = Camera::Main()->Object().Position();
-  panned.x = 8;
-  Camera::Main()->Object().SetPosition(panned);
-  GoTo(SceneName::Crystals);
-  GoTo(SceneName::Menu);
-  EXPECT_EQ(Get("Hero").Position().x, -12);
-  Vec3 seen = Camera::Main()->WorldToViewport(Get("Hero").Position());
-  EXPECT_GT(seen.x, 0.1f);
-  EXPECT_LT(seen.x, 0.9f);
+  for (SceneName room : {SceneName::Crystals, SceneName::Potions, SceneName::MagicWands}) {
+    SCOPED_TRACE(EnumName(room));
+    Vec3 panned = Camera::Main()->Object().Position();
+    panned.x = 8;
+    Camera::Main()->Object().SetPosition(panned);
+    GoTo(room);
+    GoTo(SceneName::Menu);
+    EXPECT_EQ(Get("Hero").Position().x, -12);
+    EXPECT_EQ(CameraX(), 8);
+  }
 }
 
 class SpellnookClothesTest : public SpellnookScenesTest {

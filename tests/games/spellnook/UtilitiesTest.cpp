@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/renderers/LineRenderer.h"
 #include "games/spellnook/common/Utilities.h"
 #include "server/TestServer.h"
@@ -52,6 +54,26 @@ TEST_F(SpellnookUtilitiesTest, ATrailKeepsItsNewestPointsAndShrinksAwayAtRest) {
   comet.SetLocalPosition({0, 1, 0});
   Step();
   EXPECT_THAT(Points(), ElementsAre(Vec3(0, 1, 0)));
+}
+
+// A round gives each value once; a new round never starts with the value that ended the last, and
+// the first draw is never the lowest value.
+TEST(SpellnookRandomTest, ARoundGivesEachValueOnceAndNoValueComesTwiceInARow) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    Common::URandom random(3, 5);
+    EXPECT_EQ(random.last(), -1);
+    std::vector<int> round;
+    for (int i = 0; i < 3; ++i) round.push_back(random.Next());
+    EXPECT_NE(round[0], 3);
+    EXPECT_EQ(random.last(), round[1]);
+    EXPECT_THAT(std::set<int>(round.begin(), round.end()), testing::ElementsAre(3, 4, 5));
+    EXPECT_NE(random.Next(), round[2]);
+  }
+  Common::URandom single(5, 3);
+  EXPECT_EQ(single.Next(), 3);
+  EXPECT_EQ(single.Next(), 3);
 }
 
 TEST(SpellnookDateTest, AnHttpDateIsReadAsUniversalTimeAndDaysCountByTheCalendar) {

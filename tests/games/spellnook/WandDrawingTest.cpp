@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/render/view/Camera.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
@@ -108,6 +109,8 @@ class WandDrawingTest : public EngineTest {
 };
 
 TEST_F(WandDrawingTest, ThreeDifferentLoopsTracedEarnAPinkWandAndThePopupComesBack) {
+  std::vector<std::string> started;
+  Audio::Started().Add(this, [&](const AudioClip& clip) { started.push_back(clip.Name()); });
   Enter();
   EXPECT_TRUE(PopupOpen());
   EXPECT_EQ(ShownWands("Pink"), 1) << "the school's screens open the popup, once";
@@ -126,14 +129,18 @@ TEST_F(WandDrawingTest, ThreeDifferentLoopsTracedEarnAPinkWandAndThePopupComesBa
   for (int i = 0; i < 3; ++i) {
     ASSERT_EQ(Game().CurrentPathIndex(), i);
     ASSERT_TRUE(Game().IsDrawingStarted());
+    started.clear();
     Trace(0.3f, 1.02f);
     ASSERT_FALSE(Game().IsDrawingStarted()) << "line " << i << " is filled in";
+    // Each stroke rings while it goes on.
+    EXPECT_EQ(std::ranges::count(started, "wand-stroke"), 1) << "line " << i;
     RunFor(3.5f);
   }
   ASSERT_TRUE(RunUntil([] { return GameDataPrefs::GetElementCountByUniqueName("MagicWandPink"); }));
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("MagicWandPink"), 1);
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("MagicWandBlue"), 0);
   EXPECT_TRUE(Get("Finale/Show").IsActive());
+  EXPECT_THAT(started, testing::IsSupersetOf({"chime", "magic", "wand-finale"}));
   EXPECT_TRUE(Get("Show/Wand/Pink").IsActive());
   EXPECT_FALSE(Get("Show/Wand/Blue").IsActive());
 
@@ -145,13 +152,6 @@ TEST_F(WandDrawingTest, ThreeDifferentLoopsTracedEarnAPinkWandAndThePopupComesBa
 
 TEST_F(WandDrawingTest, AStrokeFarFromTheLinePaintsNothingAndHalfALoopTwiceIsNotEnough) {
   Enter();
-  // Closed without a choice, the popup comes back at the next touch of the room.
-  Signals::Get<HideActiveScreenSignal>().Dispatch();
-  RunFor(1);
-  ASSERT_FALSE(PopupOpen());
-  Tap(OnScreen(Vec3(0, 0, 0)));
-  RunFor(1);
-  ASSERT_TRUE(PopupOpen());
   // The loops come up at random: draw this one the same whatever the hall used of the random
   // numbers on the way in.
   Random::Seed(1);

@@ -1,6 +1,6 @@
 // Small pieces that the game's scenes wire up: a repeating timer, a trail behind a moving object,
-// a relay for animation events, a frame-rate read-out, a collider's outline, the date of the app's
-// server and lists of clothes to unlock.
+// a relay for animation events, a frame-rate read-out, a collider's outline, a picker that never
+// gives the same value twice in a row, the date of the app's server and lists of clothes to unlock.
 #pragma once
 
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/tween/Tween.h"
 #include "games/spellnook/dressing/DressingTypes.h"
+#include "ui/widgets/URandom.h"
 
 namespace Spellnook {
 
@@ -159,5 +160,16 @@ class ClothesUnlockSet : public ConfigAsset {
 
   ENGINE_TYPE(ClothesUnlockSet, ConfigAsset, Fields(_unlockSequenceName, _clothNames));
 };
+
+namespace Common {
+
+// The school's picker of the integers from `min` to `max` in rounds of random order: the app's
+// own, except that `last` reads -1 until a value has been drawn.
+class URandom : public ::URandom {
+ public:
+  URandom(int min, int max) : ::URandom(min, max, -1) {}
+};
+
+}  // namespace Common
 
 }  // namespace Spellnook

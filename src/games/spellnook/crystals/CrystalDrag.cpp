@@ -81,14 +81,14 @@ void CrystalDrag::UpdatePosition(Vec3 touch) {
 void CrystalDrag::EndDrag(Gesture& gesture) {
   if (!IsOwn(gesture) || !_gameStarted || !_isDragging || !_currentObj) return;
   _isDragging = false;
-  DropObjectToNearestPos();
+  DropObjectToNearestPos(TouchWorldPoint(gesture.position));
 }
 
 void CrystalDrag::OnCancel(Gesture& gesture) {
   if (!_isDragging) return;
   if (!IsOwn(gesture) || !_currentObj) return;
   _isDragging = false;
-  DropObjectToNearestPos();
+  DropObjectToNearestPos(TouchWorldPoint(gesture.position));
 }
 
 Ref<PositionToDrop> CrystalDrag::GetNearestDropPosition(const DragObject& crystal) const {
@@ -105,6 +105,39 @@ Ref<PositionToDrop> CrystalDrag::GetNearestDropPosition(const DragObject& crysta
   }
   if (!nearest && !dropPositions.empty()) nearest = dropPositions.front();
   return nearest;
+}
+
+Ref<PositionToDrop> CrystalDrag::GetPlaceOnPlateUnder(const DragObject& crystal,
+                                                      Vec3 finger) const {
+  // The finger aims: the crystal trails behind a quick drag, and stops short when the finger
+  // stops. Only with no plate under the finger does the crystal's own place count.
+  for (Vec3 at : {finger, crystal.Object().Position()}) {
+    Ref<PositionToDrop> nearest;
+    float best = 0;
+    for (const Ref<PositionToDrop>& place : dropPositions) {
+      if (!place || !place->OnPlate() || !IsOverPlateOf(*place, at)) continue;
+      // Over its own plate, the crystal keeps its place there.
+      if (place == crystal.currentDropPosition) return place;
+      if (!place->isEmpty) continue;
+      float distance = glm::distance(Vec2(at), Vec2(place->Object().Position()));
+      if (!nearest || distance < best) {
+        nearest = place;
+        best = distance;
+      }
+    }
+    if (nearest) return nearest;
+  }
+  return {};
+}
+
+bool CrystalDrag::IsOverPlateOf(const PositionToDrop& place, Vec3 at) {
+  Ref<SceneObject> plate = place.Object().Parent();
+  Ref<SpriteRenderer> sprite =
+      plate ? plate->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>{};
+  if (!sprite) return false;
+  Bounds area = sprite->WorldBounds();
+  return at.x >= area.min.x - PlateReach.x && at.x <= area.max.x + PlateReach.x &&
+         at.y >= area.min.y - PlateReach.y && at.y <= area.max.y + PlateReach.y;
 }
 
 bool CrystalDrag::IsWithinRadiusAndColorMatches(const DragObject& crystal,
@@ -124,11 +157,15 @@ void CrystalDrag::Occupy(DragObject& crystal, PositionToDrop& place) {
   crystal.currentDropPosition = &place;
 }
 
-void CrystalDrag::DropObjectToNearestPos() {
+void CrystalDrag::DropObjectToNearestPos(Vec3 finger) {
   Ref<DragObject> crystal = _currentObj;
-  Ref<PositionToDrop> place = GetNearestDropPosition(*crystal);
+  // Let go over a plate with room, the crystal is that plate's; elsewhere the nearest free place
+  // takes it when it is near enough and of its colour.
+  Ref<PositionToDrop> place = GetPlaceOnPlateUnder(*crystal, finger);
+  bool onPlate = place != nullptr;
+  if (!place) place = GetNearestDropPosition(*crystal);
   if (place && place != crystal->currentDropPosition &&
-      IsWithinRadiusAndColorMatches(*crystal, *place)) {
+      (onPlate || IsWithinRadiusAndColorMatches(*crystal, *place))) {
     Occupy(*crystal, *place);
     if (place->OnPlate()) {
       crystal->DropDownWithAnimation(MoveSeconds, {this, [this] {

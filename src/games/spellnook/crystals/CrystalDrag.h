@@ -42,14 +42,23 @@ class CrystalDrag : public Component {
   Vec3 TouchWorldPoint(Vec2 screenPosition) const;
   void Lift(DragObject& crystal);
   void UpdatePosition(Vec3 touch);
-  void DropObjectToNearestPos();
+  // `finger` is the world point the finger was lifted at.
+  void DropObjectToNearestPos(Vec3 finger);
   Ref<PositionToDrop> GetNearestDropPosition(const DragObject& crystal) const;
+  // The free place nearest to the finger on the plate it is lifted over (or, with none under it,
+  // the plate under the crystal); the crystal's own place when that plate is the one it came from.
+  Ref<PositionToDrop> GetPlaceOnPlateUnder(const DragObject& crystal, Vec3 finger) const;
+  // Within the picture of the plate that holds `place`, widened by `PlateReach`.
+  static bool IsOverPlateOf(const PositionToDrop& place, Vec3 at);
   // Moves the crystal's claim from its place to `place`, telling the formula when it crosses
   // between the chest and the plates.
   void Occupy(DragObject& crystal, PositionToDrop& place);
 
   static constexpr int DraggedOrder = 100;
   static constexpr float MoveSeconds = 0.15f;
+  // How far round a plate's picture a crystal still counts as over it: a little to the sides,
+  // where the next plate is near, and more upwards, where a crystal held above the finger rides.
+  static constexpr Vec2 PlateReach{0.1f, 0.6f};
   // Ignores the rest of a touch that a pause interrupted.
   static constexpr int NoFinger = -100;
 

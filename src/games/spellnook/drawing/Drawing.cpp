@@ -112,8 +112,6 @@ void Drawing::Subscribe(bool on) {
     setup.AddListener(this, &Drawing::SetupMagicWandAnimation);
     stop.AddListener(this, &Drawing::StopFinalEffects);
     tutorial.AddListener(this, &Drawing::StartTutorialImmediately);
-    Signals::Get<ScreenShowedSignal>().AddListener(this, &Drawing::OnScreenShowed);
-    Signals::Get<LastActiveScreenHidedSignal>().AddListener(this, &Drawing::OnLastScreenHidden);
     Gestures::On(GestureType::TouchStart).Add(this, &Drawing::OnTouchStart);
     Gestures::On(GestureType::TouchHeld).Add(this, &Drawing::OnTouchHeld);
     Gestures::On(GestureType::TouchEnd).Add(this, &Drawing::OnTouchEnd);
@@ -122,8 +120,6 @@ void Drawing::Subscribe(bool on) {
     setup.RemoveListener(this, &Drawing::SetupMagicWandAnimation);
     stop.RemoveListener(this, &Drawing::StopFinalEffects);
     tutorial.RemoveListener(this, &Drawing::StartTutorialImmediately);
-    Signals::Get<ScreenShowedSignal>().RemoveListener(this, &Drawing::OnScreenShowed);
-    Signals::Get<LastActiveScreenHidedSignal>().RemoveListener(this, &Drawing::OnLastScreenHidden);
     Gestures::On(GestureType::TouchStart).Remove(this, &Drawing::OnTouchStart);
     Gestures::On(GestureType::TouchHeld).Remove(this, &Drawing::OnTouchHeld);
     Gestures::On(GestureType::TouchEnd).Remove(this, &Drawing::OnTouchEnd);
@@ -155,11 +151,8 @@ void Drawing::ShowLine(int index) {
 // --- Strokes ----------------------------------------------------------------------------------
 
 void Drawing::OnTouchStart(Gesture& gesture) {
-  // A popup closed without a choice comes back at the next touch of the room.
-  if (_waitingForWand && !_screenOpen) {
-    Signals::Get<ShowScreenSignal>().Dispatch(_wandPopUp.ID());
-    return;
-  }
+  // Until a wand is chosen there is nothing to draw.
+  if (_waitingForWand) return;
   if (_fingerIndex != -1) return;
   _fingerIndex = gesture.fingerIndex;
   DragStart(gesture.WorldPoint(0));

@@ -108,8 +108,6 @@ class Drawing : public Component {
   void OnDisable() override;
   void OnFocus(bool focused) override;
   void Subscribe(bool on);
-  void OnScreenShowed() { _screenOpen = true; }
-  void OnLastScreenHidden() { _screenOpen = false; }
 
   void OnTouchStart(Gesture& gesture);
   void OnTouchHeld(Gesture& gesture);
@@ -155,7 +153,7 @@ class Drawing : public Component {
   float _lineRadiusTime = 0;
   bool _lastParticlesEnableState = true;
   // No wand is in play and none is being chosen: the popup was closed without a choice.
-  bool _waitingForWand = true, _screenOpen = false;
+  bool _waitingForWand = true;
   bool _subscribed = false;
   int _fingerIndex = -1;
 

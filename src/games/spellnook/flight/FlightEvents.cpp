@@ -12,13 +12,10 @@ std::string FoodUniqueName(FoodName name) {
 void FlightEvents::OnFirstFrame() {
   ShowScreen();
   ShowFoodScreen.Add(this, &FlightEvents::ShowFlightMenuPopup);
-  SelectItem.Add(this, [this] { _choosing = false; });
-  Signals::Get<LastActiveScreenHidedSignal>().AddListener(this, &FlightEvents::OnLastScreenHidden);
   canSelectFood = true;
 }
 
 void FlightEvents::OnDestroy() {
-  Signals::Get<LastActiveScreenHidedSignal>().RemoveListenersOf(this);
   Forget(this);
   if (Instance == this) Instance = nullptr;
 }
@@ -49,17 +46,7 @@ void FlightEvents::Forget(const Owner* owner) {
   PlayParticlesOnCollect.RemoveAllOf(owner);
 }
 
-void FlightEvents::ShowScreen() {
-  _choosing = true;
-  Signals::Get<ShowScreenSignal>().Dispatch(_foodScreen.ID());
-}
-
-void FlightEvents::OnLastScreenHidden() {
-  auto* scenes = SpellnookScenesManager::Instance.Get();
-  if (!_choosing || !scenes || scenes->IsSwitching()) return;
-  _choosing = false;
-  scenes->LoadScene(SceneName::Menu);
-}
+void FlightEvents::ShowScreen() { Signals::Get<ShowScreenSignal>().Dispatch(_foodScreen.ID()); }
 
 void FlightEvents::ShowFlightMenuPopup() {
   CallAfter(FoodScreenDelaySeconds, &FlightEvents::ShowScreen);

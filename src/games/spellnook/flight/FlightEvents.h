@@ -72,8 +72,6 @@ class FlightEvents : public Component {
 
   void ShowScreen();
   void ShowFlightMenuPopup();
-  // The food screen closed without a choice: there is nothing to fly for, so back to the hall.
-  void OnLastScreenHidden();
   bool IsGameCompleted() const { return currentScore >= 1; }
   void ResetScore() { currentScore = 0; }
   void UpdateScore(int numberOfItemsCollected) {
@@ -94,8 +92,6 @@ class FlightEvents : public Component {
 
   ScreenInternalID _foodScreen;
   bool _flightOver = false;
-  // From the food screen's request to a choice.
-  bool _choosing = false;
 
   ENGINE_COMPONENT(FlightEvents, Component,
                    Fields(_foodScreen, oneFoodScore, currentFood, canSelectFood),

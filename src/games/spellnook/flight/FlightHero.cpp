@@ -1,8 +1,10 @@
 #include "games/spellnook/flight/FlightHero.h"
 
 #include "engine/scene/Application.h"
+#include "engine/scene/Template.h"
 #include "games/spellnook/common/ScreenTypeDefiner.h"
 #include "games/spellnook/common/SpellnookMainCamera.h"
+#include "games/spellnook/hero/HeroInScene.h"
 #include "games/spellnook/ui/TutorialSignals.h"
 
 namespace Spellnook::Gameplay::FlightOnBroom {
@@ -315,6 +317,21 @@ void FlightCamera::ShakeCameraHit() {
       Tweens::ShakeScale(_cameraTransform, _shakeOnHitDuration, options).OnComplete(this, [this] {
         SwitchScrollPanelState(true);
       });
+}
+
+void FlightHeroClothes::OnFirstFrame() {
+  if (!HeroInScene::Instance) return;
+  SceneObject& hero = HeroInScene::Instance->Object();
+  // Where each kind's pictures hang on the school's raccoon, and where they go on this one.
+  const std::pair<std::string_view, std::string_view> kinds[] = {
+      {"Body/Head/Top/Hats", "Body/Head/Top"}, {"Body/Head/Face", "Body/Head/Face"}};
+  for (auto [from, to] : kinds) {
+    Ref<SceneObject> worn = hero.Find(from), place = Object().Find(to);
+    if (!worn || !place) continue;
+    for (SceneObject& cloth : worn->Children())
+      if (cloth.IsActiveSelf() && cloth.GetComponent<SpriteRenderer>())
+        Instantiate(Ref<SceneObject>(&cloth), {.parent = place});
+  }
 }
 
 }  // namespace Spellnook::Gameplay::FlightOnBroom

@@ -159,4 +159,13 @@ class FlightCamera : public Component, FlightPart {
                           _shakeOnHitStrength));
 };
 
+// The flying raccoon wears what the school's raccoon wears on its head: the hat and the face
+// attribute put on in the dressing room come along on the broom.
+class FlightHeroClothes : public Component {
+ private:
+  void OnFirstFrame() override;
+
+  ENGINE_COMPONENT(FlightHeroClothes, Component, Fields());
+};
+
 }  // namespace Spellnook::Gameplay::FlightOnBroom

@@ -112,6 +112,14 @@ void TrackController::Subscribe() {
   AcceleratingObject::Subscribe();
   Events().ResetGame.Add(this, &TrackController::InitTrack);
   Events().GameInitialized.Add(this, &TrackController::MoveTrack);
+  // The reward shows on an empty sky: nothing left on the track peeps out from behind it.
+  Events().GameCompleted.Add(this, &TrackController::ClearTrack);
+}
+
+void TrackController::ClearTrack() {
+  _cleared = true;
+  for (const Ref<TrackPiece>& piece : _trackPieces)
+    if (piece) piece->DisableObjects();
 }
 
 void TrackController::Unsubscribe() { AcceleratingObject::Unsubscribe(); }
@@ -160,6 +168,10 @@ void TrackController::ToggleTrackPiece(TrackPiece& piece) {
   float d = std::abs(_cameraTransform->Position().x - centre->Position().x);
   bool inRange = d < _distanceToEnable;
   bool active = piece.Object().IsActive();
+  if (_cleared) {
+    piece.Object().SetActive(inRange);
+    return;
+  }
   if (inRange && !active) piece.EnableRandomObjects();
   if (!inRange && active) piece.DisableObjects();
   if (!piece.hasEnabledEntertainment) piece.EnableRandomObjects();

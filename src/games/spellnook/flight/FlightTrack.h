@@ -68,7 +68,12 @@ class TrackPiece : public Component {
 
 class TrackController : public AcceleratingObject {
  public:
-  void InitTrack() { GenerateRandomizedTrack(); }
+  void InitTrack() {
+    _cleared = false;
+    GenerateRandomizedTrack();
+  }
+  // Empties the track until it is laid again.
+  void ClearTrack();
   void GenerateRandomizedTrack();
   void MoveTrack();
   Ref<TrackPiece> CreateTrackPiece(std::deque<int>& order, float nextTrackPosition);
@@ -92,6 +97,7 @@ class TrackController : public AcceleratingObject {
   float _distanceToEnable = 100;
   std::vector<Ref<TrackPiece>> _trackPieces;
   std::vector<Ref<TrackPiece>> _trackPiecesPool;
+  bool _cleared = false;
   Ref<SceneObject> _cameraTransform;
   Task<> _moveRoutine;
 

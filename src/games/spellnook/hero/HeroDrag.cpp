@@ -122,7 +122,7 @@ void HeroDrag::OnDragStart(Gesture& gesture) {
   _touchPosition = _initialTouchPosition;
   _deltaPosition = _initialTouchPosition - Object().Position();
   _isTouching = true;
-  if (Events()) Events()->HeroDragStart();
+  if (Events()) Events()->OnHeroDragStart();
 }
 
 void HeroDrag::OnDrag(Gesture& gesture) {
@@ -130,10 +130,10 @@ void HeroDrag::OnDrag(Gesture& gesture) {
   _touchPosition = gesture.WorldPoint(gesture.pickedObject->Position().z);
   _dragDistance = glm::distance(_touchPosition, _initialTouchPosition);
   if (_dragDistance < _minDragDistance && !_isDragging) {
-    if (Events()) Events()->HeroDragLaughStart();
+    if (Events()) Events()->OnHeroDragLaughStart();
     return;
   }
-  if (Events()) Events()->HeroDragLaughEnd();
+  if (Events()) Events()->OnHeroDragLaughEnd();
   ChangeSortingLayer(_draggingSortingLayer);
   if (!_isDragging) {
     ChangeDragSpeedByTween(_dragSpeedCoefficient, 0.25f);
@@ -165,8 +165,8 @@ void HeroDrag::ScrollAtScreenSides() {
   }
   _currentHeroDragDirection = right ? HeroDragDirection::Right : HeroDragDirection::Left;
   if (!Events()) return;
-  Events()->Scroll();
-  Events()->ScrollInDirection(right);
+  Events()->OnScroll();
+  Events()->OnScrollInDirection(right);
 }
 
 void HeroDrag::Follow() {
@@ -236,7 +236,7 @@ void HeroDrag::SetInclination(float value) {
 }
 
 void HeroDrag::OnSimpleTap(Gesture& gesture) {
-  if (IsOwn(gesture) && Events()) Events()->HeroSimpleTap();
+  if (IsOwn(gesture) && Events()) Events()->OnHeroSimpleTap();
 }
 
 void HeroDrag::OnDragEnd(Gesture& gesture) {
@@ -260,9 +260,9 @@ void HeroDrag::HandleDragEnd() {
   } else {
     _isTouching = false;
     ChangeSortingLayer(_defaultSortingLayer);
-    if (Events()) Events()->HeroDragLaughEnd();
+    if (Events()) Events()->OnHeroDragLaughEnd();
   }
-  if (Events()) Events()->HeroDragEnd();
+  if (Events()) Events()->OnHeroDragEnd();
 }
 
 void HeroDrag::HandleDrop() {

@@ -14,10 +14,10 @@ class HeroDropElement : public Component {
     if (!_menuEvents) return;
     Bounds box = _collider ? _collider->WorldBounds() : Bounds{};
     if (_collider && box.Contains({dropPosition.x, dropPosition.y, box.Center().z})) {
-      _menuEvents->ElementDropSuccess();
-      _menuEvents->ElementDropSuccessAnimateTrigger(animationTrigger);
+      _menuEvents->OnElementDropSuccess();
+      _menuEvents->OnElementDropSuccessAnimateTrigger(animationTrigger);
     } else {
-      _menuEvents->ElementDropFail();
+      _menuEvents->OnElementDropFail();
     }
   }
 

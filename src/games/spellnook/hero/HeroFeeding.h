@@ -14,21 +14,26 @@ namespace Spellnook {
 class HeroFeeding : public Component {
  private:
   void OnEnable() override {
-    Signals::Get<SelectElementOnTapSignal>().AddListener(this, &HeroFeeding::Take);
-    Signals::Get<SelectElementForTutorialSignal>().AddListener(this, &HeroFeeding::Take);
+    Signals::Get<SelectElementOnTapSignal>().AddListener(this,
+                                                         &HeroFeeding::SelectedElementJumpOnTap);
+    Signals::Get<SelectElementForTutorialSignal>().AddListener(
+        this, &HeroFeeding::SelectedElementTutorialJump);
   }
   void OnDisable() override {
-    Signals::Get<SelectElementOnTapSignal>().RemoveListener(this, &HeroFeeding::Take);
-    Signals::Get<SelectElementForTutorialSignal>().RemoveListener(this, &HeroFeeding::Take);
+    Signals::Get<SelectElementOnTapSignal>().RemoveListener(this,
+                                                            &HeroFeeding::SelectedElementJumpOnTap);
+    Signals::Get<SelectElementForTutorialSignal>().RemoveListener(
+        this, &HeroFeeding::SelectedElementTutorialJump);
     _flight.Kill();
     if (_carried) _carried->SetActive(false);
   }
 
-  void Take(Ref<BaseElement> element) {
-    SpriteRenderer* icon =
-        element->Icon() ? element->Icon()->GetComponent<SpriteRenderer>().Get() : nullptr;
-    SpriteRenderer& carried = *_carried->GetComponent<SpriteRenderer>();
-    if (icon) carried.SetSprite(icon->GetSprite());
+  void SelectedElementJumpOnTap(Ref<BaseElement> element) { MoveElementToHero(element); }
+  void SelectedElementTutorialJump(Ref<BaseElement> element) { MoveElementToHero(element); }
+
+  // The copy flies into the mouth, and there the element is given.
+  void MoveElementToHero(Ref<BaseElement> element) {
+    element->ShowIconOn(*_carried);
     _carried->SetPosition(element->Object().Position());
     _carried->SetLocalScale(Vec3(1));
     _carried->SetActive(true);
@@ -46,7 +51,7 @@ class HeroFeeding : public Component {
     if (!element || !MenuEvents::Instance) return;
     if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->MoveScrollPanelDown();
     Signals::Get<HeroAnimationParametrsSignal>().Dispatch(element);
-    MenuEvents::Instance->CheckElementDropPosition(_mouth->Position(), element->HeroTrigger());
+    MenuEvents::Instance->OnCheckElementDropPosition(_mouth->Position(), element->HeroTrigger());
   }
 
   static constexpr float FlightSeconds = 0.5f;

@@ -28,6 +28,26 @@ class MenuEvents : public Component {
   Event<> ElementDropSuccess, ElementDropFail;
   Event<std::string> ElementDropSuccessAnimateTrigger;
 
+  // Each raises its event.
+  void OnScroll() { Scroll(); }
+  void OnScrollInDirection(bool right) { ScrollInDirection(right); }
+  void OnHeroDragStart() { HeroDragStart(); }
+  void OnHeroDragEnd() { HeroDragEnd(); }
+  void OnHeroSimpleTap() { HeroSimpleTap(); }
+  void OnHeroDragLaughStart() { HeroDragLaughStart(); }
+  void OnHeroDragLaughEnd() { HeroDragLaughEnd(); }
+  void OnElementDragStart() { ElementDragStart(); }
+  void OnElementDrag() { ElementDrag(); }
+  void OnElementDragEnd() { ElementDragEnd(); }
+  void OnCheckElementDropPosition(Vec3 position, std::string animationTrigger) {
+    CheckElementDropPosition(position, std::move(animationTrigger));
+  }
+  void OnElementDropSuccess() { ElementDropSuccess(); }
+  void OnElementDropFail() { ElementDropFail(); }
+  void OnElementDropSuccessAnimateTrigger(std::string animationTrigger) {
+    ElementDropSuccessAnimateTrigger(std::move(animationTrigger));
+  }
+
  private:
   void OnCreate() override { Instance = this; }
 

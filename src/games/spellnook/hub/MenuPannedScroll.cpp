@@ -63,7 +63,6 @@ void MenuPannedScroll::SetCameraBounds() {
 void MenuPannedScroll::InitializeScroll() {
   if (GameDataPrefs::HasShownStartScene()) {
     SetCameraX(CameraX());
-    BringHeroIntoView();
     return;
   }
   // The first visit: from the right end to the middle, and nothing answers until the hero's
@@ -81,16 +80,6 @@ void MenuPannedScroll::InitializeScroll() {
                       // Without a hero to enter, it is over.
                       if (!HeroInScene::Instance) GiveInputBack();
                     }});
-}
-
-// The hall opens where the child left it, unless the hero would then be out of sight: it stands
-// where it was last let go, or on its home spot after a restart.
-void MenuPannedScroll::BringHeroIntoView() {
-  if (!HeroInScene::Instance || !HeroInScene::Instance->Object().IsActive()) return;
-  float heroX = HeroInScene::Instance->Object().Position().x;
-  Rect seen = SpellnookMainCamera::Instance->camera().VisibleRect();
-  float margin = seen.width * HeroViewMargin;
-  if (heroX < seen.x + margin || heroX > seen.x + seen.width - margin) SetCameraX(heroX);
 }
 
 void MenuPannedScroll::GiveInputBack() {

@@ -65,8 +65,6 @@ class MenuPannedScroll : public Component {
   static constexpr float BorderMargin = 0.01f;
   // A flicked room glides on, slowing to a stop in this time.
   static constexpr float GlideSeconds = 0.6f;
-  // Of the screen's width, how close to a side the hero may stand and still count as in view.
-  static constexpr float HeroViewMargin = 0.1f;
 
   void OnCreate() override { Instance = this; }
   void OnFirstFrame() override;
@@ -83,7 +81,6 @@ class MenuPannedScroll : public Component {
   float CameraX() const { return _camera ? _camera->Position().x : 0; }
   void SetCameraX(float x);
   void GiveInputBack();
-  void BringHeroIntoView();
 
   float _startSceneScrollDuration = 3;
   float _scrollStep = 1;

@@ -32,6 +32,8 @@ class MenuTutorial : public Component {
 
  private:
   static constexpr float FadeInSeconds = 0.3f, FadeOutSeconds = 0.1f;
+  // How long the hall waits untouched before the finger taps a door.
+  static constexpr float DoorHintSeconds = 6;
   static constexpr float NarrowAspect = 1.3333334f, AspectRange = 0.9999999f;
 
   void OnFirstFrame() override {
@@ -125,19 +127,30 @@ class MenuTutorial : public Component {
     });
   }
 
+  // The door is chosen as the finger comes, among those on the screen then: the hall may have
+  // moved meanwhile, as it does during the first visit's entrance, and a door that was in sight
+  // when the wait began may be out of it.
   void ShowMiniGamesHint() {
     if (ElementHintDue() || !GameDataPrefs::HasShownStartScene()) return;
-    if (Ref<SceneObject> door = TryGetMiniGameOnScreen()) ClickHint(door, 6);
+    if (!TryGetMiniGameOnScreen()) return;
+    _callFinger.Kill();
+    _callFinger =
+        Tweens::Sequence().AppendInterval(DoorHintSeconds + 0.5f).AppendCall(this, [this] {
+          if (Ref<SceneObject> door = TryGetMiniGameOnScreen()) PressAt(door);
+        });
   }
 
   void ClickHint(Ref<SceneObject> button, float time) {
     _callFinger.Kill();
     _callFinger = Tweens::Sequence().AppendInterval(time + 0.5f).AppendCall(this, [this, button] {
-      if (!button) return;
-      if (fingerAnimator) fingerAnimator->SetTrigger(Press);
-      Object().SetPosition(button->Position());
-      Fade(Color::White, FadeInSeconds);
+      if (button) PressAt(button);
     });
+  }
+
+  void PressAt(Ref<SceneObject> button) {
+    if (fingerAnimator) fingerAnimator->SetTrigger(Press);
+    Object().SetPosition(button->Position());
+    Fade(Color::White, FadeInSeconds);
   }
 
   void DragHint(Ref<BaseElement> element) {

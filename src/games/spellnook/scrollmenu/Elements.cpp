@@ -59,4 +59,38 @@ void BaseElement::SetNumbers() {
     _number->SetSprite(_numbers[_itemCount]);
 }
 
+namespace {
+
+void CopyLook(const SpriteRenderer& from, SpriteRenderer& to) {
+  to.SetSprite(from.GetSprite());
+  to.SetColor(from.GetColor());
+  to.SetSize(from.Size());
+}
+
+}  // namespace
+
+void BaseElement::ShowIconOn(SceneObject& picture) const {
+  Ref<SpriteRenderer> look = picture.GetComponent<SpriteRenderer>();
+  Ref<SpriteRenderer> icon = Icon() ? Icon()->GetComponent<SpriteRenderer>() : nullptr;
+  if (!look || !icon) return;
+  CopyLook(*icon, *look);
+  int layers = 0;
+  for (SceneObject& child : Icon()->Children()) {
+    Ref<SpriteRenderer> part = child.GetComponent<SpriteRenderer>();
+    if (!part) continue;
+    Ref<SceneObject> layer = layers < picture.ChildCount() ? picture.Child(layers)
+                                                           : SceneObject::Create("Layer", &picture);
+    Ref<SpriteRenderer> drawn = layer->GetOrAddComponent<SpriteRenderer>();
+    CopyLook(*part, *drawn);
+    drawn->SetSortingLayer(look->GetSortingLayer());
+    drawn->SetOrder(look->Order() + part->Order() - icon->Order());
+    layer->SetLocalPosition(child.LocalPosition());
+    layer->SetLocalScale(child.LocalScale());
+    layer->SetActive(true);
+    ++layers;
+  }
+  for (int extra = layers; extra < picture.ChildCount(); ++extra)
+    picture.Child(extra)->SetActive(false);
+}
+
 }  // namespace Spellnook

@@ -54,6 +54,9 @@ class BaseElement : public Component {
   // The animation trigger of the hero's reaction to it.
   const std::string& HeroTrigger() const { return _heroTrigger; }
   Ref<SceneObject> Icon() const { return elementTransform; }
+  // Dresses `picture`, which has a sprite renderer, as the icon: its sprite, colour and size, and
+  // the icon's layers (a bottle's glass, a wand's star) as children drawn above it in the same way.
+  void ShowIconOn(SceneObject& picture) const;
 
   // A little bounce, as an earned element arrives.
   void Bounce();

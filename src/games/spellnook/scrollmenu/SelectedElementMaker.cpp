@@ -41,10 +41,8 @@ void SelectedElementMaker::SetSelectedItem(Ref<BaseElement> element) {
   startPosition = element->Object().Position();
   // The finger that pulled it is the one still dragging the panel.
   _finger = -1;
-  SpriteRenderer* icon =
-      element->Icon() ? element->Icon()->GetComponent<SpriteRenderer>().Get() : nullptr;
-  if (icon) {
-    _draggingElement->GetComponent<SpriteRenderer>()->SetSprite(icon->GetSprite());
+  if (element->Icon()) {
+    element->ShowIconOn(*_draggingElement);
     _draggingElement->SetLocalScale(element->Icon()->LocalScale());
   }
   _draggingElement->SetPosition({startPosition.x, startPosition.y, 0});
@@ -52,7 +50,7 @@ void SelectedElementMaker::SetSelectedItem(Ref<BaseElement> element) {
   Signals::Get<HeroToggleDragAreaSignal>().Dispatch(false);
   if (!_menuEvents) return;
   _menuEvents->SetSelectedElementTransform(_draggingElement);
-  _menuEvents->ElementDragStart();
+  _menuEvents->OnElementDragStart();
 }
 
 void SelectedElementMaker::Dragging(Gesture& gesture) {
@@ -61,7 +59,7 @@ void SelectedElementMaker::Dragging(Gesture& gesture) {
   if (gesture.fingerIndex != _finger) return;
   Vec3 at = gesture.WorldPoint();
   _draggingElement->SetPosition({at.x, at.y, 0});
-  if (_menuEvents) _menuEvents->ElementDrag();
+  if (_menuEvents) _menuEvents->OnElementDrag();
 }
 
 void SelectedElementMaker::EndDrag(Gesture& gesture) {
@@ -86,11 +84,11 @@ void SelectedElementMaker::DropItem() {
   Vec3 at = _draggingElement->Position();
   Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
   if (!_menuEvents || !currentBaseElemnt) return DroppingElementNotHero();
-  _menuEvents->ElementDragEnd();
+  _menuEvents->OnElementDragEnd();
   _menuEvents->selectedElement = {};
   // The hero judges, and answers with one of the two results at once.
   _judging = true;
-  _menuEvents->CheckElementDropPosition(at, currentBaseElemnt->HeroTrigger());
+  _menuEvents->OnCheckElementDropPosition(at, currentBaseElemnt->HeroTrigger());
   if (std::exchange(_judging, false)) DroppingElementNotHero();
 }
 
@@ -111,7 +109,7 @@ void SelectedElementMaker::OnDropFail() {
 void SelectedElementMaker::DroppingElementNotHero() {
   if (_menuEvents && _menuEvents->selectedElement) {
     _menuEvents->selectedElement = {};
-    _menuEvents->ElementDragEnd();
+    _menuEvents->OnElementDragEnd();
   }
   _selectedElementState = SelectedElementState::Move;
   ElementMoveBack();
