@@ -1,5 +1,7 @@
 #include "games/boats/garage/GarageController.h"
 
+#include "games/boats/toys/DropToBoat.h"
+
 #include "engine/animation/Animator.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
@@ -124,6 +126,43 @@ TEST_F(BoatsGarageTest, TheBoatsAnimationGoesBackToRestBeforeThePainting) {
   Step(3);
   EXPECT_EQ(Get("Boat/Bow").LocalScale().x, 0);
   EXPECT_FALSE(Get<Animator>("Boat").IsEnabled());
+  BoatData::instance->DestroySelf();
+  Step();
+}
+
+// In the garage nothing comes aboard and nothing on deck shows; closing the garage opens the hold
+// again for the voyage.
+TEST_F(BoatsGarageTest, TheHoldIsShutWhileTheBoatIsInTheGarage) {
+  LoadYaml(R"(
+- {name: Data, components: [BoatData]}
+- name: Boat
+  components:
+    - Body: {gravityScale: 0}
+    - PolygonCollider: {points: [[-1, 0], [1, 0], [0, -1]]}
+    - BoatView
+    - BoatDrag
+  children:
+    - name: Hold
+      components: [BoxCollider: {trigger: true, size: [2, 1]}, DropToBoat: {_dropTransform: .}]
+- name: Garage
+  active: false
+  components: [Boats.GarageController: {hero: []}]
+)");
+  BoatData& data = *BoatData::instance;
+  data.CurrentBoatView = Get("Boat").GetComponent<BoatView>();
+  data.CurrentBoatDrag = Get("Boat").GetComponent<BoatDragShared>();
+  Step(2);
+  ASSERT_TRUE(DropToBoat::Instance);
+
+  Get("Garage").SetActive(true);
+  Step(3);
+  EXPECT_FALSE(Get("Boat/Hold").IsActiveSelf());
+  EXPECT_FALSE(Get<BoxCollider>("Boat/Hold").IsEnabled());
+
+  Get("Garage").SetActive(false);
+  Step();
+  EXPECT_TRUE(Get("Boat/Hold").IsActive());
+  EXPECT_TRUE(Get<BoxCollider>("Boat/Hold").IsEnabled());
   BoatData::instance->DestroySelf();
   Step();
 }
