@@ -1,17 +1,40 @@
 #include "games/cars/list/ParkedCars.h"
 
+#include <algorithm>
+
 #include "engine/physics/Body.h"
 #include "games/cars/list/CarListMotion.h"
 
 namespace Cars {
 
 bool ObjectsPool::Park(SceneObject& each) {
+  each.SetLocalRotation(Quat(1, 0, 0, 0));
+  for (const Ref<Body>& part : each.GetComponentsInChildren<Body>(Search::All)) {
+    SceneObject& object = part->Object();
+    if (&object != &each) {
+      auto known = std::ranges::find_if(
+          _poses, [&](const Pose& pose) { return pose.object.Get() == &object; });
+      if (known == _poses.end()) {
+        _poses.push_back({&object, object.LocalPosition(), object.LocalRotation()});
+      } else {
+        object.SetLocalPosition(known->position);
+        object.SetLocalRotation(known->rotation);
+      }
+    }
+    part->SetVelocity({0, 0});
+    part->SetAngularVelocity(0);
+  }
   if (Ref<Body> body = each.GetComponent<Body>()) {
     body->SetType(engine::BodyType::Dynamic);
     body->SetFreezeX(true);
   }
   if (auto simulator = each.GetComponent<CarMovementSimulator>()) simulator->SetEnabled(true);
   return true;
+}
+
+// Its place along the row is where it was handed out.
+void ObjectsPool::Unpark(SceneObject& each) {
+  if (auto simulator = each.GetComponent<CarMovementSimulator>()) simulator->Initialize();
 }
 
 }  // namespace Cars
