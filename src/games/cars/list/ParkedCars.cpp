@@ -1,7 +1,5 @@
 #include "games/cars/list/ParkedCars.h"
 
-#include <algorithm>
-
 #include "engine/physics/Body.h"
 #include "games/cars/list/CarListMotion.h"
 
@@ -10,17 +8,6 @@ namespace Cars {
 bool ObjectsPool::Park(SceneObject& each) {
   each.SetLocalRotation(Quat(1, 0, 0, 0));
   for (const Ref<Body>& part : each.GetComponentsInChildren<Body>(Search::All)) {
-    SceneObject& object = part->Object();
-    if (&object != &each) {
-      auto known = std::ranges::find_if(
-          _poses, [&](const Pose& pose) { return pose.object.Get() == &object; });
-      if (known == _poses.end()) {
-        _poses.push_back({&object, object.LocalPosition(), object.LocalRotation()});
-      } else {
-        object.SetLocalPosition(known->position);
-        object.SetLocalRotation(known->rotation);
-      }
-    }
     part->SetVelocity({0, 0});
     part->SetAngularVelocity(0);
   }

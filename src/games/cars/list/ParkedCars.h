@@ -1,11 +1,8 @@
 // Cars parked under the list, handed out one by one, the first first: each waits hidden, its body
 // free to fall but held to its place along the row, its simulator on, until it is handed out.
-// Parked again, a car is put back as it was made, upright, its wheels at their axles and nothing
-// moving, so that it drops into its bay on its wheels however it was left; handed out, its
-// simulator holds its rocking, so that it comes to rest on them.
+// Parked again, a car is stood upright and still, so that it drops into its bay on its wheels
+// however it was left; handed out, its simulator holds its rocking, so that it rests on them.
 #pragma once
-
-#include <vector>
 
 #include "engine/Engine.h"
 #include "games/vehicles/yard/ObjectsPool.h"
@@ -17,16 +14,6 @@ class ObjectsPool : public Vehicles::ObjectsPool {
   // A car without a body or a simulator is parked all the same, without that step.
   bool Park(SceneObject& each) override;
   void Unpark(SceneObject& each) override;
-
- private:
-  struct Pose {
-    Ref<SceneObject> object;
-    Vec3 position;
-    Quat rotation;
-  };
-
-  // The place of each moving part of a car under the car, as the car was first parked.
-  std::vector<Pose> _poses;
 
   ENGINE_COMPONENT(ObjectsPool, Vehicles::ObjectsPool);
 };
