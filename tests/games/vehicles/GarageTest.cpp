@@ -345,6 +345,15 @@ TEST_F(GarageTest, AStrokeOnTheVehicleIsToldFromItsStartToItsPaste) {
   Step();
   EXPECT_EQ(told, "start paste end");
   EXPECT_FALSE(paint.IsPainting());
+
+  // The sponge, and the stickers' room, lay nothing where the finger lands.
+  told.clear();
+  Get<Sponge>("Tools/Sponge").UseSponge();
+  Press(Screen({0.5f, 0.2f, 0}));
+  MoveFinger(Screen({-0.4f, -0.3f, 0}));
+  Release(Screen({-0.4f, -0.3f, 0}));
+  Step();
+  EXPECT_EQ(told, "");
 }
 
 class GarageSceneTest : public EngineTest {};

@@ -74,8 +74,11 @@ void PaintDepartment::OnDisable() {
 }
 
 // The canvas says when a touch lands on the vehicle; the stroke lasts while that finger is down.
+// A stamp that waits to be called (the sponge's, the stickers') lays nothing at a touch.
 void PaintDepartment::StartStroke() {
-  if (_stroke) return;
+  if (_stroke || !ridadUduzu) return;
+  const auto& pixels = ridadUduzu->Pixels();
+  if (pixels.Mode() == DrawMode::Paster && !pixels.AutoPaster()) return;
   _stroke = true;
   MoveBrushPoint();
   onPaintStart();
