@@ -3,6 +3,7 @@
 #include "core/connectivity/InternetChecker.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/device/Device.h"
 #include "engine/device/Links.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Application.h"
@@ -32,8 +33,22 @@ class RatingPopup : public PopupForm {
     _statisticManager->SetValue(StatisticKey::DoNotLike, static_cast<int32_t>(hash));
     _statisticManager->Save();
   }
-  // A yes leads to the store page.
-  void OpenStorePage() { SettingsPopup::OpenPage(&Config::AndroidStoreUrl); }
+  // A yes leads to the store page, in the app's language, and counts as the family's rating.
+  void OpenStorePage() {
+    if (_ratingManager) _ratingManager->RequestReview();
+  }
+  // The question names the store of the device.
+  void UpdateRateRequest() {
+    if (_request2Text) {
+      bool android = Device::Info().platform == "Android";
+      _request2Text->SetText(
+          Localization::Format("LikingQuestion", {android ? "Google Play" : "App Store"}));
+    }
+    if (_statisticManager) _statisticManager->IsShowedRate = true;
+  }
+  // The answers themselves are the template's buttons; these two have nothing more to do.
+  void Rate() {}
+  void DontLike() {}
   // Through the gate; either answer closes the popup, and a right one opens the letter.
   // Whether writing to the maker asks the parents' gate first; each opening asks it.
   bool UseParentalGate() const { return _useParentalGate; }
@@ -67,10 +82,7 @@ class RatingPopup : public PopupForm {
   void OnActivate() override {
     PopupForm::OnActivate();
     if (_ratingManager) _ratingManager->SetWasRatingRequested(true);
-    if (_request2Text) {
-      _request2Text->SetText(Localization::Format("LikingQuestion", {"Google Play"}));
-    }
-    if (_statisticManager) _statisticManager->IsShowedRate = true;
+    UpdateRateRequest();
   }
 
   // The popup that a missing connection would show, and whether the system's own rating was
@@ -85,7 +97,8 @@ class RatingPopup : public PopupForm {
 
   ENGINE_COMPONENT(RatingPopup, PopupForm,
                    Fields(_connectionAlertPopupName, _views, _request2Text, showNative),
-                   Operations(ShowView, LikeApp, OpenStorePage, ContactUs, Close));
+                   Operations(ShowView, LikeApp, OpenStorePage, UpdateRateRequest, ContactUs, Rate,
+                              DontLike, Close));
 };
 
 // The terms and the privacy page, to be accepted once. Offline, their links open the copies that

@@ -7,17 +7,26 @@
 
 namespace Shapes {
 
-void RatingManager::RequestReview() {
+void RatingManager::RequestReviewSystem() { CountAndOpen(&RatingManager::RequestReviewSystemRaw); }
+
+void RatingManager::RequestReview() { CountAndOpen(&RatingManager::GoToStore); }
+
+void RatingManager::CountAndOpen(bool (RatingManager::*open)()) {
   auto checker = VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance();
   if (!checker) return;
-  checker->CheckConnection({this, [this](bool online) {
+  checker->CheckConnection({this, [this, open](bool online) {
                               if (!online) return;
                               if (_statisticManager) {
                                 _statisticManager->IncValue(StatisticKey::Rate);
                                 _statisticManager->Save();
                               }
-                              GoToStore();
+                              (this->*open)();
                             }});
+}
+
+bool RatingManager::RequestReviewSystemRaw() {
+  Links::Open(StoreLink());
+  return true;
 }
 
 std::string RatingManager::StoreLink() const {

@@ -19,8 +19,11 @@ class RatingManager : public Owner {
   void Expose() { _wasRatingRequested = false; }
   void Dispose() {}
 
-  // Online, counts the rating and opens the store page; offline, nothing.
+  // Online, count the rating and open the store page; offline, nothing. The first opens the page
+  // the system's own way, the second the configured store address.
+  void RequestReviewSystem();
   void RequestReview();
+  bool RequestReviewSystemRaw();
   // The store page in the app's language.
   std::string StoreLink() const;
   bool GoToStore();
@@ -28,6 +31,9 @@ class RatingManager : public Owner {
  private:
   StatisticManager* _statisticManager;
   const Config* _config;
+  // Once online: counts the rating, saves, and opens the page.
+  void CountAndOpen(bool (RatingManager::*open)());
+
   bool _wasRatingRequested = false;
 };
 

@@ -1,5 +1,11 @@
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/device/Device.h"
+#include "engine/device/Links.h"
 #include "engine/localization/Localization.h"
+#include "games/shapes/FormsFixture.h"
 #include "games/shapes/Rating.h"
+#include "server/TestServer.h"
 #include "support/EngineTest.h"
 
 namespace Shapes {
@@ -64,6 +70,62 @@ TEST_F(RatingTest, TheStorePageIsInTheAppsLanguage) {
   Localization::SetLanguage("de");
   EXPECT_EQ(RatingManager(nullptr, &config).StoreLink(), "https://store.example/zolt?lang=de");
   EXPECT_EQ(RatingManager().StoreLink(), "market://details?id=com.zolt.app");
+}
+
+class RatingPopupTest : public FormsFixture {
+ protected:
+  void SetUp() override {
+    UseBuiltContent();
+    Application::Launch().server = server.Address();
+    server.On("/generate_204", {.status = 204});
+    config.AndroidStoreUrl = "zolt-test:store";
+    GameBase::IoC::AddInstance(config);
+    GameBase::IoC::AddInstance(statistics);
+    GameBase::IoC::AddInstance(rating);
+    LoadForms(R"(
+      - name: Templates
+        active: false
+        children:
+          - name: Rating
+            components:
+              - Canvas
+              - Shapes.RatingPopup: {request2Text: Question}
+              # The yes of the question.
+              - Button: {Clicked: [call: Shapes.RatingPopup.OpenStorePage]}
+            children: [{name: Question, components: [Text]}]
+      - {name: Popups, components: [Shapes.PopupsContainer]}
+      - {name: Input, components: [EventSystem]}
+    )");
+    Links::Opened().Add(this, [&](const std::string& address) { opened.push_back(address); });
+  }
+  void TearDown() override {
+    Localization::SetLanguage("en");
+    engine::Device::Info().platform = "Android";
+  }
+
+  TestServer server;
+  Config config;
+  StatisticManager statistics;
+  RatingManager rating{&statistics, &config};
+  std::vector<std::string> opened;
+};
+
+TEST_F(RatingPopupTest, AYesCountsTheRatingAndOpensTheStoreInTheAppsLanguage) {
+  Localization::SetLanguage("de");
+  ASSERT_TRUE(manager->Activate("Rating"));
+  EXPECT_TRUE(rating.WasRatingRequested());
+  EXPECT_TRUE(statistics.IsShowedRate);
+  EXPECT_THAT(Get<Text>("UI/Rating/Question").GetText(), testing::HasSubstr("Google Play"));
+  Get<Button>("UI/Rating").Click();
+  RunUntil([&] { return !opened.empty(); });
+  EXPECT_EQ(opened, std::vector<std::string>{"zolt-test:store?lang=de"});
+  EXPECT_EQ(statistics.GetValue(StatisticKey::Rate), 1);
+
+  // Elsewhere the question names the other store.
+  manager->Deactivate("Rating");
+  engine::Device::Info().platform = "iOS";
+  ASSERT_TRUE(manager->Activate("Rating"));
+  EXPECT_THAT(Get<Text>("UI/Rating/Question").GetText(), testing::HasSubstr("App Store"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/cooking/bar/Bar.h"
 
+#include <algorithm>
+
 #include "core/signals/Bus.h"
 #include "engine/render/Material.h"
 
@@ -170,6 +172,29 @@ void IngredientsPositionProvider::SetProviderToObject(Ref<SceneObject> target) {
 
 void IngredientsPositionSetter::SetPosition() {
   if (_positionSetter && _positionProvider) _positionSetter->SetPosition(_positionProvider->Get());
+}
+
+void BarItemsCapturedColliderDispatcher::DispatchEventByCollider() {
+  // A collider met twice keeps its last entry, and the place it was first met.
+  std::vector<std::pair<Ref<Collider>, const EventColliderData*>> collected;
+  for (const Ref<Collider>& collider : GetCastedColliders()) {
+    const EventColliderData* data = GetEventColliderData(collider);
+    if (!data) continue;
+    auto place = std::ranges::find(collected, collider, &decltype(collected)::value_type::first);
+    if (place != collected.end())
+      place->second = data;
+    else
+      collected.emplace_back(collider, data);
+  }
+  if (collected.empty()) return InvokeDefaultEvent();
+  Vec2 here(Object().Position());
+  auto distance = [&](const Ref<Collider>& collider) {
+    return glm::distance(Vec2(collider->Object().Position()), here);
+  };
+  auto nearest = collected.begin();
+  for (auto it = collected.begin(); it != collected.end(); ++it)
+    if (distance(it->first) < distance(nearest->first)) nearest = it;
+  nearest->second->Collider2DEvent()(nearest->first);
 }
 
 void ParticleGradientSetter::SetGradient(ColorData colorData) {

@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "games/cooking/common/Behaviours.h"
 #include "games/cooking/stack/Stack.h"
 #include "games/cooking/tasks/TaskBridge.h"
 #include "kit/spawners/Spawners.h"
@@ -259,6 +260,15 @@ class GlassDraggingFilter : public Component, public kit::IFilterBehaviour {
 };
 
 // Splashes in the colours of the drink.
+// Raises the event of the matching item nearest to it, of those under it; its default event when
+// none matches.
+class BarItemsCapturedColliderDispatcher : public EventDispatchByCapturedColliders {
+ public:
+  void DispatchEventByCollider() override;
+
+  ENGINE_COMPONENT(BarItemsCapturedColliderDispatcher, EventDispatchByCapturedColliders);
+};
+
 class ParticleGradientSetter : public Component {
  public:
   void SetGradient(ColorData colorData);

@@ -27,6 +27,8 @@ struct EatAnimationState {
 class CommonCharacterAnimator : public Component {
  public:
   static constexpr int DefaultLayerIndex = 0;
+  // The bounds of the chance that a reaction keeps still.
+  static constexpr float MinProbability = 0, MaxProbability = 1;
 
   // Raised before every trigger that this sets.
   Event<> StartPlaying;
@@ -87,7 +89,8 @@ class CommonCharacterAnimator : public Component {
   bool _canOpenMouth = true;
 
   ENGINE_COMPONENT(CommonCharacterAnimator, Component,
-                   Fields(StartPlaying, _animator, (_playAnimationProbability, Between(0, 1)),
+                   Fields(StartPlaying, _animator,
+                          (_playAnimationProbability, Between(MinProbability, MaxProbability)),
                           _animationMaxNormalizedTime, _possibleTransitionStates, _isOpenMouthBool,
                           _openMouthTrigger, _closeMouthTrigger, _defaultEatTrigger,
                           _defaultAfterEatTrigger, _deliciousTrigger, _freezeTrigger, _helloTrigger,

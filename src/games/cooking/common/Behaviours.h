@@ -77,7 +77,7 @@ struct EventColliderData {
 // Raises the event of the first collider under it that has one, or else its default event.
 class EventDispatchByCapturedColliders : public Component {
  public:
-  void DispatchEventByCollider();
+  virtual void DispatchEventByCollider();
 
  protected:
   std::vector<Ref<Collider>> GetCastedColliders();
