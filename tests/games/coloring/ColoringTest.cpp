@@ -715,6 +715,49 @@ TEST_F(ColoringVoiceTest, AfterNextTheNameComesFirstAndLeavingCutsTheRestShort) 
   EXPECT_THAT(said, testing::Not(testing::Contains("numbers"))) << Join(said, ", ");
 }
 
+// A zone tapped before any paint is chosen is no mistake: the hand points at the paints, until
+// one is pressed.
+TEST_F(ColoringVoiceTest, AZoneTappedBeforeAnyPaintPointsAtThePaints) {
+  auto hand = [] { return Get("Canvas/TutorialHand").IsActive(); };
+  AutoPrefsProxy::Instance->SavePrefData("coloring_tutorial_0", true);
+  Open("Tile3");
+  RunFor(5);
+  ASSERT_FALSE(hand());
+  said.clear();
+  ColoringZone& zone = *Zones()[0];
+  Tap(zone);
+  EXPECT_TRUE(hand());
+  EXPECT_THAT(said, testing::Not(testing::Contains("wrong")));
+  EXPECT_FALSE(Painted(zone));
+  RunFor(6);
+  EXPECT_FALSE(Get("Hint/Hand").IsActive());
+  ButtonShowing(PaintOf(zone)).Clicked();
+  EXPECT_FALSE(hand());
+  Tap(zone);
+  EXPECT_TRUE(Painted(zone));
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+// A retired paint hands on to the next, but the last one hands on to none: no value is said over
+// the fanfare.
+TEST_F(ColoringVoiceTest, AfterTheLastZoneNoPaintIsChosen) {
+  Open("Tile3");
+  RunFor(5);
+  while (Zones().size() > 1) {
+    ColoringZone& zone = *Zones()[0];
+    ButtonShowing(PaintOf(zone)).Clicked();
+    Tap(zone);
+  }
+  ColoringZone& last = *Zones()[0];
+  ButtonShowing(PaintOf(last)).Clicked();
+  RunFor(1);
+  said.clear();
+  Tap(last);
+  RunFor(1);
+  ASSERT_TRUE(Get("Party").IsActive());
+  EXPECT_THAT(said, ElementsAre()) << Join(said, ", ");
+}
+
 TEST_F(ColoringVoiceTest, EachLanguageSaysTheNamesFromItsOwnFolder) {
   Open();
   kit::ISoundDataProvider& sounds = Get<kit::SoundDataProvider>("AudioProviders");

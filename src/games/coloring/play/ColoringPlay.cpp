@@ -20,6 +20,7 @@ void ColoringActionObserver::CollectIdentifierColoringZone(int id) {
 }
 
 void ColoringActionObserver::CheckAction() {
+  if (_paintButtonIdentifier.empty()) return _noPaintChosen();
   ColoringPurposeData report(_coloringZoneId, _isMatch);
   _action->DoAction(&report);
 }

@@ -32,8 +32,10 @@ class ColoringActionObserver : public Component, public tasks::IActionsObserver 
   void PaintButtonPressed(std::vector<int> identifiers) {
     _paintButtonIdentifier = std::move(identifiers);
   }
-  // A zone that is painted already, or tapped before any paint was chosen, is no match.
+  // A zone that is painted already is no match.
   void CollectIdentifierColoringZone(int id);
+  // Reports the zone kept last; before any paint was chosen it reports nothing, and the child is
+  // shown the paints instead (`noPaintChosen`).
   void CheckAction();
 
  private:
@@ -45,8 +47,9 @@ class ColoringActionObserver : public Component, public tasks::IActionsObserver 
   int _coloringZoneId = 0;
   std::vector<int> _paintButtonIdentifier;
   bool _isMatch = false;
+  Event<> _noPaintChosen;
 
-  ENGINE_COMPONENT(ColoringActionObserver, Component, Fields(_freeColoringZones),
+  ENGINE_COMPONENT(ColoringActionObserver, Component, Fields(_freeColoringZones, _noPaintChosen),
                    Operations(PaintButtonPressed, CollectIdentifierColoringZone, CheckAction));
 };
 

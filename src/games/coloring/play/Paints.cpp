@@ -80,9 +80,13 @@ void SelectNextButton::NextScaleButton() {
     return button->Object().InstanceId() == _pressedInstanceId;
   });
   if (pressed == _currentPaintButtons.end()) return;
-  size_t index = pressed - _currentPaintButtons.begin();
-  _currentPaintButtons[(index + 1) % _currentPaintButtons.size()]->Clicked();
-  _currentPaintButtons.erase(_currentPaintButtons.begin() + index);
+  // The last paint retires with the picture, and no paint is chosen after it.
+  Ref<Button> next = _currentPaintButtons.size() > 1
+                         ? _currentPaintButtons[(pressed - _currentPaintButtons.begin() + 1) %
+                                                _currentPaintButtons.size()]
+                         : nullptr;
+  _currentPaintButtons.erase(pressed);
+  if (next) next->Clicked();
 }
 
 void ScaleSelectedVisualization::StartScale() {

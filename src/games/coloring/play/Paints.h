@@ -102,7 +102,7 @@ class PaintZoneDeactivation : public Component {
                    Operations(Setup, ZonePressed, ZonePainted));
 };
 
-// Presses the next paint button, wrapping, when the one pressed last retires.
+// Presses the next paint button, wrapping, when the one pressed last retires; none after the last.
 class SelectNextButton : public Component {
  public:
   // The buttons that are shown.
