@@ -83,6 +83,9 @@ TEST_F(ColoringTest, ExercisesComeRoundOnceEachBeforeAnyRepeats) {
           << each.data << " round " << round;
     }
     EXPECT_EQ(data.GetExercise(each.result + 40), nullptr);
+    // What the pack measures its zones by: every exercise, drawn or not.
+    EXPECT_EQ(data.Texts(each.result).size(), static_cast<size_t>(each.count)) << each.data;
+    EXPECT_THAT(data.Texts(each.result + 40), ElementsAre());
   }
 }
 
@@ -318,9 +321,9 @@ TEST_F(ColoringPlayTest, EveryModeIsNamedByItsPlaceItsExerciseAndItsValues) {
   using Names = std::vector<StrategyName>;
   EXPECT_EQ(Get<ColoringSelectStrategy>("Mode3").StrategyNames(),
             (Names{{"0: ExerciseCharactersStrategy - Numbers", 0},
-                   {"1: ExerciseStrategy - Numbers", 1},
-                   {"2: ExerciseStrategy - Numbers", 2},
-                   {"3: ExerciseRandomStrategy - Numbers", 3}}));
+                   {"1: ExerciseStrategy - SmallNumbers", 1},
+                   {"2: ExerciseStrategy - SmallNumbers", 2},
+                   {"3: ExerciseRandomStrategy - SmallNumbers", 3}}));
 }
 
 TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
