@@ -580,6 +580,15 @@ TEST_F(ColoringPlayTest, AModesTutorialHandComesUntilAPaintIsPressedInThatMode) 
   Open("Tile3");
   RunFor(1.5f);
   EXPECT_TRUE(hand());
+  // Just above one of the first paints, pointing down at it.
+  Vec3 at = Get("Canvas/TutorialHand").Position();
+  EXPECT_TRUE(std::ranges::any_of(
+      std::views::iota(1, 5),
+      [&](int paint) {
+        Vec3 button = Get(fmt::format("Paints/Paint{}", paint)).Position();
+        return std::abs(at.x - button.x) < 0.1f && at.y - button.y > 0.8f && at.y - button.y < 1.8f;
+      }))
+      << at.x << ", " << at.y;
   ButtonShowing(PaintOf(*Zones()[0])).Clicked();
   EXPECT_FALSE(hand());
   EXPECT_TRUE(AutoPrefsProxy::Instance->GetPrefData<bool>("coloring_tutorial_0"));
