@@ -31,8 +31,10 @@ def labels(app):
 
 
 def crossing(a, b):
+    """A text's box is as high as its line; its figures take the middle half of it."""
     ax, ay, aw, ah = a["rect"]
     bx, by, bw, bh = b["rect"]
+    ay, ah, by, bh = ay + ah / 4, ah / 2, by + bh / 4, bh / 2
     return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
 
 
