@@ -17,11 +17,18 @@ struct IVisualizationProvider {
   virtual std::vector<int> GetIdentifiersByVisualId(int id) = 0;
 };
 
-// An answer object's trigger: scene data calls `DoAction` when the player picks it.
-class TaskActionInvoker : public Component {
- public:
-  void DoAction() { ActionComplete(); }
+// What an answer object acts through, whichever way it is answered: `DoAction` raises
+// `ActionComplete`, which the provider of the answers hears.
+struct IActionInvoker {
+  virtual ~IActionInvoker() = default;
+  virtual void DoAction() = 0;
   Event<> ActionComplete;
+};
+
+// An answer object's trigger: scene data calls `DoAction` when the player picks it.
+class TaskActionInvoker : public Component, public IActionInvoker {
+ public:
+  void DoAction() override { ActionComplete(); }
 
  private:
   ENGINE_COMPONENT(TaskActionInvoker, Component, Fields(ActionComplete), Operations(DoAction));
