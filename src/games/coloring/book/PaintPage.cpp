@@ -346,9 +346,16 @@ void PageCanvas::OnFrame() {
   _chosen = true;
   Ref<PaletteTool> tool = _tool;
   std::string last = _canvas ? KeyValueStore::GetString(_canvas->Object().Name()) : "";
+  // The tool of that brush; pages kept before brushes were named kept the tool's own name.
   if (tool && tool->Object().Parent() && !last.empty()) {
-    if (Ref<SceneObject> chosen = tool->Object().Parent()->Find(last)) {
-      if (auto kept = chosen->GetComponent<PaletteTool>()) tool = kept;
+    auto tools = tool->Object().Parent()->GetComponentsInChildren<PaletteTool>();
+    auto byBrush = std::ranges::find(tools, last, &PaletteTool::BrushName);
+    auto byName =
+        std::ranges::find_if(tools, [&](auto& each) { return each->Object().Name() == last; });
+    if (byBrush != tools.end()) {
+      tool = *byBrush;
+    } else if (byName != tools.end()) {
+      tool = *byName;
     }
   }
   if (tool) tool->Choose(false);
