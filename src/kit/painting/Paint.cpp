@@ -310,14 +310,14 @@ bool PaintPixels::Throttled(Vec2Int at, float distance, float seconds) {
   return false;
 }
 
-void PaintPixels::DrawSpray(Vec2Int at) {
+void PaintPixels::DrawSprayBrush(Vec2Int at) {
   if (Throttled(at, 50, 0.2f)) return;
   int ox = _random.Range(-3, 3);
   int oy = _random.Range(-3, 3);
   DrawBrush(at + Vec2Int(ox, oy));
 }
 
-void PaintPixels::DrawScatter(Vec2Int at) {
+void PaintPixels::DrawScatterBrush(Vec2Int at) {
   if (Throttled(at, 20, 0.15f)) return;
   int ox = _random.Range(-20, 20);
   int oy = _random.Range(-20, 20);
@@ -334,7 +334,7 @@ void PaintPixels::DrawScatter(Vec2Int at) {
   });
 }
 
-void PaintPixels::DrawScatterPro(Vec2Int at) {
+void PaintPixels::DrawScatterProBrush(Vec2Int at) {
   if (Throttled(at, 20, 0.15f)) return;
   const PixelsData& source = _useBrushes && !_brushes.empty()
                                  ? _brushes[_random.Range(0, static_cast<int>(_brushes.size()))]
@@ -354,7 +354,7 @@ void PaintPixels::DrawScatterPro(Vec2Int at) {
   BlendImage(corner, image);
 }
 
-void PaintPixels::DrawRainbow(Vec2Int at) {
+void PaintPixels::DrawRainbowBrush(Vec2Int at) {
   for (uint8_t Color32::* channel : {&Color32::r, &Color32::g, &Color32::b}) {
     int value = std::min(_rainbowColor.*channel + 5 * _random.Range(-1, 2), 254);
     _rainbowColor.*channel = static_cast<uint8_t>(value < 51 ? 50 : value);
@@ -366,12 +366,11 @@ void PaintPixels::DrawRainbow(Vec2Int at) {
   DrawBrush(at);
 }
 
-void PaintPixels::DrawPattern(Vec2Int at) {
+void PaintPixels::DrawWipeBrush(Vec2Int at, DrawMode mode) {
   // A pattern of another size, such as one left from an earlier canvas, would be read past its end.
   if (!_pattern || _pattern->Size() != _canvas.Size()) return;
   const Image& pattern = *_pattern;
   Color32 paint = _paintColor;
-  DrawMode mode = _mode;
   Blend(at - Vec2Int(_brush.Width / 2, _brush.Height / 2), _brush.Width, _brush.Height,
         [&](int c, int r, int x, int y) {
           Color32 p = pattern.At(x, y);
@@ -394,20 +393,26 @@ void PaintPixels::Stamp(Vec2Int at) {
     case DrawMode::Brush:
       return DrawBrush(at);
     case DrawMode::Spray:
-      return DrawSpray(at);
+      return DrawSprayBrush(at);
     case DrawMode::Scatter:
-      return DrawScatter(at);
+      return DrawScatterBrush(at);
     case DrawMode::ScatterPro:
-      return DrawScatterPro(at);
+      return DrawScatterProBrush(at);
     case DrawMode::Rail:
+      return DrawRailBrush(at);
     case DrawMode::Sand:
+      return DrawSandBrush(at);
     case DrawMode::Pattern:
-      return DrawPattern(at);
+      return DrawPatternBrush(at);
     case DrawMode::Rainbow:
-      return DrawRainbow(at);
+      return DrawRainbowBrush(at);
     case DrawMode::Paster:
       return;
   }
+}
+
+void PaintPixels::WalkStamps(Vec2Int from, Vec2Int to, void (PaintPixels::*stamp)(Vec2Int)) {
+  WalkLine(from, to, _brushSize, [&](Vec2Int at) { (this->*stamp)(at); });
 }
 
 bool PaintPixels::Press(PaintHit hit, Vec2 point) {
@@ -442,8 +447,35 @@ bool PaintPixels::Move(PaintHit hit, Vec2 point) {
 
 void PaintPixels::LineStep() {
   if (glm::distance(_point, _lastPoint) <= static_cast<float>(_brushSize)) return;
-  if (_mode != DrawMode::Paster) {
-    WalkLine(Vec2Int(_lastPoint), Vec2Int(_point), _brushSize, [&](Vec2Int at) { Stamp(at); });
+  Vec2Int from(_lastPoint), to(_point);
+  switch (_mode) {
+    case DrawMode::Pencil:
+    case DrawMode::Brush:
+      DrawLine(from, to);
+      break;
+    case DrawMode::Spray:
+      DrawSprayLine(from, to);
+      break;
+    case DrawMode::Scatter:
+      DrawScatterLine(from, to);
+      break;
+    case DrawMode::ScatterPro:
+      DrawScatterProLine(from, to);
+      break;
+    case DrawMode::Rail:
+      DrawRailLine(from, to);
+      break;
+    case DrawMode::Sand:
+      DrawSandLine(from, to);
+      break;
+    case DrawMode::Pattern:
+      DrawPatternLine(from, to);
+      break;
+    case DrawMode::Rainbow:
+      DrawRainbowLine(from, to);
+      break;
+    case DrawMode::Paster:
+      break;
   }
   _lastPoint = _point;
 }

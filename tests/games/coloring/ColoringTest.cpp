@@ -654,7 +654,7 @@ TEST_F(ColoringTest, AZoneBlinksTowardsAPalerShadeOfItsColour) {
   components:
     - ColoringZone: {{zoneColor: {}}}
     - ColoringZoneBlink:
-        {{coloringZone: ., colorRange: {{min: [0.9, 0.9, 0.9, 1], max: [1, 1, 1, 1]}},
+        {{coloringZone: ., colorRange: {{minColor: [0.9, 0.9, 0.9, 1], maxColor: [1, 1, 1, 1]}},
          blinkAlternativeColor: [0, 1, 0, 1], interpolationFactor: {}}}
 )",
                          each.color, each.factor));
