@@ -123,4 +123,34 @@ void ZoneColliderToggle::ToggleZoneColliders(bool toggle) {
   }
 }
 
+using DecorFade = GameplayChannel::DecorAlphaSmoothChangeSignal;
+using DecorSet = GameplayChannel::DecorAlphaChangeSignal;
+
+void DecorSpriteAlphaChanger::OnEnable() {
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<DecorFade>().AddListener(
+      this, &DecorSpriteAlphaChanger::SetAlphaSmooth);
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<DecorSet>().AddListener(
+      this, &DecorSpriteAlphaChanger::SetAlpha);
+}
+
+void DecorSpriteAlphaChanger::OnDisable() {
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<DecorFade>().RemoveListener(
+      this, &DecorSpriteAlphaChanger::SetAlphaSmooth);
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<DecorSet>().RemoveListener(
+      this, &DecorSpriteAlphaChanger::SetAlpha);
+}
+
+void DecorSpriteAlphaChanger::SetAlphaSmooth(float alpha) {
+  float seconds = _durationData ? _durationData->Duration() : 0;
+  for (const Ref<SpriteRenderer>& renderer : _renderers) {
+    if (renderer) Tweens::Fade(renderer, alpha, seconds);
+  }
+}
+
+void DecorSpriteAlphaChanger::SetAlpha(float alpha) {
+  for (const Ref<SpriteRenderer>& renderer : _renderers) {
+    if (renderer) renderer->SetAlpha(alpha);
+  }
+}
+
 }  // namespace Coloring
