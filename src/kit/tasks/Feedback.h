@@ -39,6 +39,8 @@ struct IVisualizationPlayer {
   virtual Task<> Play(CancellationToken token) = 0;
 };
 
+using OrrinEvent = Event<>;
+
 // Plays its visualizers one after the other, then says so. A cancelled one ends the playback.
 class SequentialPlaybackAsync : public Component, public IVisualizationPlayer {
  public:
@@ -46,9 +48,28 @@ class SequentialPlaybackAsync : public Component, public IVisualizationPlayer {
 
  private:
   std::vector<Ref<IVisualizer>> _visualizers;
-  Event<> _onComplete;
+  OrrinEvent _onComplete;
 
   ENGINE_COMPONENT(SequentialPlaybackAsync, Component, Fields(_visualizers, _onComplete));
+};
+
+// The same, for the interface's pieces.
+class SequentialPlaybackForUIAsync : public SequentialPlaybackAsync {
+ private:
+  ENGINE_COMPONENT(SequentialPlaybackForUIAsync, SequentialPlaybackAsync);
+};
+
+// Starts all its visualizers at once and says so when the last has ended; a cancelled one ends
+// the playback, while the others play on.
+class ParallelPlaybackAsync : public Component, public IVisualizationPlayer {
+ public:
+  Task<> Play(CancellationToken token) override;
+
+ private:
+  std::vector<Ref<IVisualizer>> _visualizers;
+  OrrinEvent _onComplete;
+
+  ENGINE_COMPONENT(ParallelPlaybackAsync, Component, Fields(_visualizers, _onComplete));
 };
 
 // Goes through the data's points as scales, or as local positions, a step each.
