@@ -105,6 +105,25 @@ class PaletteTool : public Component, public PointerClickHandler {
                    Operations(OnToggleChange));
 };
 
+// The brush tools: the pencil, crayon, spray, magic stick and brush, whose dab shows the colour
+// that their palette chose last.
+class BrushToolController : public PaletteTool {
+ private:
+  ENGINE_COMPONENT(BrushToolController, PaletteTool);
+};
+
+// The pattern tool, whose swatch shows the pattern chosen last; the line turns white under it.
+class PatternToolController : public PaletteTool {
+ private:
+  ENGINE_COMPONENT(PatternToolController, PaletteTool);
+};
+
+// The sticker tool.
+class StickerToolController : public PaletteTool {
+ private:
+  ENGINE_COMPONENT(StickerToolController, PaletteTool);
+};
+
 // The tools below it, numbered in their order.
 class PaletteToolsController : public Component {
  public:
