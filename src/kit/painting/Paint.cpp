@@ -387,31 +387,36 @@ void PaintPixels::DrawWipeBrush(Vec2Int at, DrawMode mode) {
         });
 }
 
-void PaintPixels::Stamp(Vec2Int at) {
-  switch (_mode) {
+PaintPixels::StampMaker PaintPixels::StampOf(DrawMode mode) {
+  switch (mode) {
     case DrawMode::Pencil:
     case DrawMode::Brush:
-      return DrawBrush(at);
+      return &PaintPixels::DrawBrush;
     case DrawMode::Spray:
-      return DrawSprayBrush(at);
+      return &PaintPixels::DrawSprayBrush;
     case DrawMode::Scatter:
-      return DrawScatterBrush(at);
+      return &PaintPixels::DrawScatterBrush;
     case DrawMode::ScatterPro:
-      return DrawScatterProBrush(at);
+      return &PaintPixels::DrawScatterProBrush;
     case DrawMode::Rail:
-      return DrawRailBrush(at);
+      return &PaintPixels::DrawRailBrush;
     case DrawMode::Sand:
-      return DrawSandBrush(at);
+      return &PaintPixels::DrawSandBrush;
     case DrawMode::Pattern:
-      return DrawPatternBrush(at);
+      return &PaintPixels::DrawPatternBrush;
     case DrawMode::Rainbow:
-      return DrawRainbowBrush(at);
+      return &PaintPixels::DrawRainbowBrush;
     case DrawMode::Paster:
-      return;
+      break;
   }
+  return nullptr;
 }
 
-void PaintPixels::WalkStamps(Vec2Int from, Vec2Int to, void (PaintPixels::*stamp)(Vec2Int)) {
+void PaintPixels::Stamp(Vec2Int at) {
+  if (StampMaker stamp = StampOf(_mode)) (this->*stamp)(at);
+}
+
+void PaintPixels::WalkStamps(Vec2Int from, Vec2Int to, StampMaker stamp) {
   WalkLine(from, to, _brushSize, [&](Vec2Int at) { (this->*stamp)(at); });
 }
 
@@ -447,36 +452,7 @@ bool PaintPixels::Move(PaintHit hit, Vec2 point) {
 
 void PaintPixels::LineStep() {
   if (glm::distance(_point, _lastPoint) <= static_cast<float>(_brushSize)) return;
-  Vec2Int from(_lastPoint), to(_point);
-  switch (_mode) {
-    case DrawMode::Pencil:
-    case DrawMode::Brush:
-      DrawLine(from, to);
-      break;
-    case DrawMode::Spray:
-      DrawSprayLine(from, to);
-      break;
-    case DrawMode::Scatter:
-      DrawScatterLine(from, to);
-      break;
-    case DrawMode::ScatterPro:
-      DrawScatterProLine(from, to);
-      break;
-    case DrawMode::Rail:
-      DrawRailLine(from, to);
-      break;
-    case DrawMode::Sand:
-      DrawSandLine(from, to);
-      break;
-    case DrawMode::Pattern:
-      DrawPatternLine(from, to);
-      break;
-    case DrawMode::Rainbow:
-      DrawRainbowLine(from, to);
-      break;
-    case DrawMode::Paster:
-      break;
-  }
+  if (StampMaker stamp = StampOf(_mode)) WalkStamps(Vec2Int(_lastPoint), Vec2Int(_point), stamp);
   _lastPoint = _point;
 }
 

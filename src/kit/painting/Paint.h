@@ -185,7 +185,10 @@ class PaintPixels {
   bool Throttled(Vec2Int at, float distance, float seconds);
   // `Rail`, `Sand` and `Pattern` differ only in the colour that the pattern gives.
   void DrawWipeBrush(Vec2Int at, DrawMode mode);
-  void WalkStamps(Vec2Int from, Vec2Int to, void (PaintPixels::*stamp)(Vec2Int));
+  using StampMaker = void (PaintPixels::*)(Vec2Int);
+  // None for the sticker, which strokes do not stamp.
+  static StampMaker StampOf(DrawMode mode);
+  void WalkStamps(Vec2Int from, Vec2Int to, StampMaker stamp);
   void SetBrush(PixelsData brush);
   void Recolour(Color32 colour);
   void MarkChanged(int x0, int y0, int x1, int y1);

@@ -41,16 +41,22 @@ struct IVisualizationPlayer {
 
 using OrrinEvent = Event<>;
 
-// Plays its visualizers one after the other, then says so. A cancelled one ends the playback.
-class SequentialPlaybackAsync : public Component, public IVisualizationPlayer {
+// Plays its visualizers and then says so; a cancelled one ends the playback.
+class PlaybackAsync : public Component, public IVisualizationPlayer {
+ protected:
+  std::vector<Ref<IVisualizer>> _visualizers;
+  OrrinEvent _onComplete;
+
+  ENGINE_COMPONENT(PlaybackAsync, Component, Fields(_visualizers, _onComplete));
+};
+
+// One after the other.
+class SequentialPlaybackAsync : public PlaybackAsync {
  public:
   Task<> Play(CancellationToken token) override;
 
  private:
-  std::vector<Ref<IVisualizer>> _visualizers;
-  OrrinEvent _onComplete;
-
-  ENGINE_COMPONENT(SequentialPlaybackAsync, Component, Fields(_visualizers, _onComplete));
+  ENGINE_COMPONENT(SequentialPlaybackAsync, PlaybackAsync);
 };
 
 // The same, for the interface's pieces.
@@ -59,17 +65,13 @@ class SequentialPlaybackForUIAsync : public SequentialPlaybackAsync {
   ENGINE_COMPONENT(SequentialPlaybackForUIAsync, SequentialPlaybackAsync);
 };
 
-// Starts all its visualizers at once and says so when the last has ended; a cancelled one ends
-// the playback, while the others play on.
-class ParallelPlaybackAsync : public Component, public IVisualizationPlayer {
+// All at once, ending with the last; the others play on past a cancelled one.
+class ParallelPlaybackAsync : public PlaybackAsync {
  public:
   Task<> Play(CancellationToken token) override;
 
  private:
-  std::vector<Ref<IVisualizer>> _visualizers;
-  OrrinEvent _onComplete;
-
-  ENGINE_COMPONENT(ParallelPlaybackAsync, Component, Fields(_visualizers, _onComplete));
+  ENGINE_COMPONENT(ParallelPlaybackAsync, PlaybackAsync);
 };
 
 // Goes through the data's points as scales, or as local positions, a step each.
