@@ -81,6 +81,28 @@ TEST_F(ColoringBookJourney, APaintedPageIsKeptOnItsTileAndReopensAsItWasLeft) {
   EXPECT_EQ(SceneName(), "Menu");
 }
 
+// Strokes are kept soon after the finger stops, while the page is still open: a crash then loses
+// none of them. The tick hops with a chime.
+TEST_F(ColoringBookJourney, StrokesAreKeptSoonAfterTheFingerStopsAndTheTickAnswers) {
+  StartAtMenu({"--size", "1280x720"});
+  OpenAnimals();
+  OpenCat();
+  Play({"tap spring", "wait 0.4", "drag 510,300 710,380 0.5", "wait 0.2"});
+  EXPECT_FALSE(std::filesystem::exists(Kept("cat.png")));
+  Play({"wait 1.5"});
+  ASSERT_TRUE(std::filesystem::exists(Kept("cat.png")));
+  EXPECT_TRUE(GreenAround(Image::Decode(ReadFile(Kept("cat.icon.png"))), OnPage({610, 340})));
+
+  Rect still = RectOf("Done");
+  TakeOutputs("sound_keys");
+  Play({"tap Done", "wait 0.1"});
+  EXPECT_THAT(TakeOutputs("sound_keys"), testing::Contains(testing::HasSubstr("success")));
+  EXPECT_GT(RectOf("Done").width, still.width + 4);
+  Play({"wait 0.6"});
+  EXPECT_NEAR(RectOf("Done").width, still.width, 1);
+  EXPECT_EQ(SceneName(), "PaintPicture");
+}
+
 // The book opens on its row of seven sections. A tap centres a section and a tap at the centre
 // opens its pages; a page left leads back to them, and the way back to the row with that section
 // centred.

@@ -61,17 +61,24 @@ bool IsAppInstalled(const std::string& package) {
 std::map<std::string, Shortcut>& Shortcuts() { return state.shortcuts; }
 std::optional<std::string>& LaunchShortcut() { return state.launchShortcut; }
 
-Task<ShareResult> Share(ShareRequest request) {
+Task<ShareReply> ShareTo(ShareRequest request) {
   Script().shares.push_back(request);
-  ShareResult result = Script().shareResult;
+  ShareReply reply{Script().shareResult};
   try {
-    if (result == ShareResult::Shared) ShareLocally(request);
+    if (reply.result == ShareResult::Shared) {
+      ShareLocally(request);
+      reply.target = request.file.empty() ? "clipboard" : "album Shared";
+    }
   } catch (const IoError& error) {
     Log::Warning("Nothing was shared. {}", error.what());
-    result = ShareResult::NotShared;
+    reply = {ShareResult::NotShared};
   }
   co_await NextFrame();
-  co_return result;
+  co_return reply;
+}
+
+Task<ShareResult> Share(ShareRequest request) {
+  co_return (co_await ShareTo(std::move(request))).result;
 }
 
 Path SaveToGallery(std::string_view album, std::string_view fileName, ByteView picture) {

@@ -61,8 +61,16 @@ bool IsAppInstalled(const std::string& package);
 std::map<std::string, Shortcut>& Shortcuts();
 std::optional<std::string>& LaunchShortcut();
 
-// Puts the text and the link on the clipboard, and a copy of the file into the album "Shared".
-// Answers in the next frame.
+// What a share sheet answers: whether it shared, and where to as the platform names it, which is
+// empty when it does not say.
+struct ShareReply {
+  ShareResult result = ShareResult::Undetermined;
+  std::string target;
+};
+
+// Puts the text and the link on the clipboard, and a copy of the file into the album "Shared",
+// which it names as the target. Answers in the next frame.
+Task<ShareReply> ShareTo(ShareRequest request);
 Task<ShareResult> Share(ShareRequest request);
 
 // Writes "<data>/gallery/<album>/<fileName>", under a numbered name if that one is taken, and

@@ -310,14 +310,14 @@ bool PaintPixels::Throttled(Vec2Int at, float distance, float seconds) {
   return false;
 }
 
-void PaintPixels::DrawSpray(Vec2Int at) {
+void PaintPixels::DrawSprayBrush(Vec2Int at) {
   if (Throttled(at, 50, 0.2f)) return;
   int ox = _random.Range(-3, 3);
   int oy = _random.Range(-3, 3);
   DrawBrush(at + Vec2Int(ox, oy));
 }
 
-void PaintPixels::DrawScatter(Vec2Int at) {
+void PaintPixels::DrawScatterBrush(Vec2Int at) {
   if (Throttled(at, 20, 0.15f)) return;
   int ox = _random.Range(-20, 20);
   int oy = _random.Range(-20, 20);
@@ -334,7 +334,7 @@ void PaintPixels::DrawScatter(Vec2Int at) {
   });
 }
 
-void PaintPixels::DrawScatterPro(Vec2Int at) {
+void PaintPixels::DrawScatterProBrush(Vec2Int at) {
   if (Throttled(at, 20, 0.15f)) return;
   const PixelsData& source = _useBrushes && !_brushes.empty()
                                  ? _brushes[_random.Range(0, static_cast<int>(_brushes.size()))]
@@ -354,7 +354,7 @@ void PaintPixels::DrawScatterPro(Vec2Int at) {
   BlendImage(corner, image);
 }
 
-void PaintPixels::DrawRainbow(Vec2Int at) {
+void PaintPixels::DrawRainbowBrush(Vec2Int at) {
   for (uint8_t Color32::* channel : {&Color32::r, &Color32::g, &Color32::b}) {
     int value = std::min(_rainbowColor.*channel + 5 * _random.Range(-1, 2), 254);
     _rainbowColor.*channel = static_cast<uint8_t>(value < 51 ? 50 : value);
@@ -366,12 +366,11 @@ void PaintPixels::DrawRainbow(Vec2Int at) {
   DrawBrush(at);
 }
 
-void PaintPixels::DrawPattern(Vec2Int at) {
+void PaintPixels::DrawWipeBrush(Vec2Int at, DrawMode mode) {
   // A pattern of another size, such as one left from an earlier canvas, would be read past its end.
   if (!_pattern || _pattern->Size() != _canvas.Size()) return;
   const Image& pattern = *_pattern;
   Color32 paint = _paintColor;
-  DrawMode mode = _mode;
   Blend(at - Vec2Int(_brush.Width / 2, _brush.Height / 2), _brush.Width, _brush.Height,
         [&](int c, int r, int x, int y) {
           Color32 p = pattern.At(x, y);
@@ -388,26 +387,37 @@ void PaintPixels::DrawPattern(Vec2Int at) {
         });
 }
 
-void PaintPixels::Stamp(Vec2Int at) {
-  switch (_mode) {
+PaintPixels::StampMaker PaintPixels::StampOf(DrawMode mode) {
+  switch (mode) {
     case DrawMode::Pencil:
     case DrawMode::Brush:
-      return DrawBrush(at);
+      return &PaintPixels::DrawBrush;
     case DrawMode::Spray:
-      return DrawSpray(at);
+      return &PaintPixels::DrawSprayBrush;
     case DrawMode::Scatter:
-      return DrawScatter(at);
+      return &PaintPixels::DrawScatterBrush;
     case DrawMode::ScatterPro:
-      return DrawScatterPro(at);
+      return &PaintPixels::DrawScatterProBrush;
     case DrawMode::Rail:
+      return &PaintPixels::DrawRailBrush;
     case DrawMode::Sand:
+      return &PaintPixels::DrawSandBrush;
     case DrawMode::Pattern:
-      return DrawPattern(at);
+      return &PaintPixels::DrawPatternBrush;
     case DrawMode::Rainbow:
-      return DrawRainbow(at);
+      return &PaintPixels::DrawRainbowBrush;
     case DrawMode::Paster:
-      return;
+      break;
   }
+  return nullptr;
+}
+
+void PaintPixels::Stamp(Vec2Int at) {
+  if (StampMaker stamp = StampOf(_mode)) (this->*stamp)(at);
+}
+
+void PaintPixels::WalkStamps(Vec2Int from, Vec2Int to, StampMaker stamp) {
+  WalkLine(from, to, _brushSize, [&](Vec2Int at) { (this->*stamp)(at); });
 }
 
 bool PaintPixels::Press(PaintHit hit, Vec2 point) {
@@ -442,9 +452,7 @@ bool PaintPixels::Move(PaintHit hit, Vec2 point) {
 
 void PaintPixels::LineStep() {
   if (glm::distance(_point, _lastPoint) <= static_cast<float>(_brushSize)) return;
-  if (_mode != DrawMode::Paster) {
-    WalkLine(Vec2Int(_lastPoint), Vec2Int(_point), _brushSize, [&](Vec2Int at) { Stamp(at); });
-  }
+  if (StampMaker stamp = StampOf(_mode)) WalkStamps(Vec2Int(_lastPoint), Vec2Int(_point), stamp);
   _lastPoint = _point;
 }
 

@@ -146,6 +146,35 @@ class PaintPixels {
   void Stamp(Vec2Int at);
   // The brush as it is, centred on the pixel.
   void DrawBrush(Vec2Int at);
+  // Each mode's own stamp.
+  void DrawSprayBrush(Vec2Int at);
+  void DrawScatterBrush(Vec2Int at);
+  void DrawScatterProBrush(Vec2Int at);
+  void DrawRainbowBrush(Vec2Int at);
+  void DrawRailBrush(Vec2Int at) { DrawWipeBrush(at, DrawMode::Rail); }
+  void DrawSandBrush(Vec2Int at) { DrawWipeBrush(at, DrawMode::Sand); }
+  void DrawPatternBrush(Vec2Int at) { DrawWipeBrush(at, DrawMode::Pattern); }
+
+  // The stamps of a stroke from one pixel to another, every (brush size / 2 + 1)-th pixel: the
+  // plain brush's, and each mode's own.
+  void DrawLine(Vec2Int from, Vec2Int to) { WalkStamps(from, to, &PaintPixels::DrawBrush); }
+  void DrawSprayLine(Vec2Int from, Vec2Int to) {
+    WalkStamps(from, to, &PaintPixels::DrawSprayBrush);
+  }
+  void DrawScatterLine(Vec2Int from, Vec2Int to) {
+    WalkStamps(from, to, &PaintPixels::DrawScatterBrush);
+  }
+  void DrawScatterProLine(Vec2Int from, Vec2Int to) {
+    WalkStamps(from, to, &PaintPixels::DrawScatterProBrush);
+  }
+  void DrawRainbowLine(Vec2Int from, Vec2Int to) {
+    WalkStamps(from, to, &PaintPixels::DrawRainbowBrush);
+  }
+  void DrawRailLine(Vec2Int from, Vec2Int to) { WalkStamps(from, to, &PaintPixels::DrawRailBrush); }
+  void DrawSandLine(Vec2Int from, Vec2Int to) { WalkStamps(from, to, &PaintPixels::DrawSandBrush); }
+  void DrawPatternLine(Vec2Int from, Vec2Int to) {
+    WalkStamps(from, to, &PaintPixels::DrawPatternBrush);
+  }
 
  private:
   // Lays a w × h image with its corner at `corner`; `paint(c, r, x, y)` gives the pixel's gate,
@@ -154,11 +183,12 @@ class PaintPixels {
   void Blend(Vec2Int corner, int w, int h, Paint&& paint);
   void BlendImage(Vec2Int corner, const PixelsData& image);
   bool Throttled(Vec2Int at, float distance, float seconds);
-  void DrawSpray(Vec2Int at);
-  void DrawScatter(Vec2Int at);
-  void DrawScatterPro(Vec2Int at);
-  void DrawRainbow(Vec2Int at);
-  void DrawPattern(Vec2Int at);
+  // `Rail`, `Sand` and `Pattern` differ only in the colour that the pattern gives.
+  void DrawWipeBrush(Vec2Int at, DrawMode mode);
+  using StampMaker = void (PaintPixels::*)(Vec2Int);
+  // None for the sticker, which strokes do not stamp.
+  static StampMaker StampOf(DrawMode mode);
+  void WalkStamps(Vec2Int from, Vec2Int to, StampMaker stamp);
   void SetBrush(PixelsData brush);
   void Recolour(Color32 colour);
   void MarkChanged(int x0, int y0, int x1, int y1);

@@ -8,6 +8,11 @@ namespace {
 
 // What a pattern mode paints with: a disc this wide says where the pattern shows.
 constexpr int PatternBrushSize = 20;
+constexpr int PencilSize = 5;
+
+int Sized(int size, float scale) {
+  return std::max(1, static_cast<int>(std::lround(size * scale)));
+}
 
 bool IsPattern(DrawMode mode) {
   return mode == DrawMode::Rail || mode == DrawMode::Sand || mode == DrawMode::Pattern;
@@ -20,7 +25,17 @@ void RUBrush::OnFirstFrame() {
   if (_canvas && IsPattern(_DrawMode)) m_Pixels = _canvas->PreReadTex(_Brush);
 }
 
-void RUBrush::Choose() {
+std::shared_ptr<Texture> RUBrush::Scaled(float scale) {
+  if (!_Brush || scale == 1) return _Brush;
+  if (!_scaled || _scale != scale) {
+    Vec2Int size = glm::max(Vec2Int(glm::round(Vec2(_Brush->Size()) * scale)), Vec2Int(1));
+    _scaled = Texture::Create(_Brush->Pixels().Resized(size));
+    _scale = scale;
+  }
+  return _scaled;
+}
+
+void RUBrush::ChooseScaled(float scale) {
   Object().SetLocalAngles({0, 0, 30});
   for (const Ref<RUBrush>& each : Siblings<RUBrush>()) each->Reset(_DrawMode);
   // A button that another control drives may be disabled, and so have had no first frame.
@@ -28,23 +43,23 @@ void RUBrush::Choose() {
   if (!_canvas) return;
   switch (_DrawMode) {
     case DrawMode::Pencil:
-      return _canvas->UsePencil(5);
+      return _canvas->UsePencil(Sized(PencilSize, scale));
     case DrawMode::Brush:
-      return _canvas->UseBrush(_Brush);
+      return _canvas->UseBrush(Scaled(scale));
     case DrawMode::Spray:
-      return _canvas->UseSpray(_Brush);
+      return _canvas->UseSpray(Scaled(scale));
     case DrawMode::Scatter:
-      return _canvas->UseScatter(_Brush);
+      return _canvas->UseScatter(Scaled(scale));
     case DrawMode::ScatterPro:
       return;
     case DrawMode::Rail:
     case DrawMode::Sand:
     case DrawMode::Pattern:
-      return _canvas->UseWipe(_DrawMode, m_Pixels, PatternBrushSize);
+      return _canvas->UseWipe(_DrawMode, m_Pixels, Sized(PatternBrushSize, scale));
     case DrawMode::Paster:
-      return _canvas->UsePaster(_Brush, true);
+      return _canvas->UsePaster(Scaled(scale), true);
     case DrawMode::Rainbow:
-      return _canvas->UseRainbow(_Brush);
+      return _canvas->UseRainbow(Scaled(scale));
   }
 }
 

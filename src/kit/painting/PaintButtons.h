@@ -29,16 +29,24 @@ class PaintButton : public Component, public PointerClickHandler {
 // Tapped, it tilts, straightens the other mode buttons and puts the canvas in its mode.
 class RUBrush : public PaintButton {
  public:
-  void Choose();
+  void Choose() { ChooseScaled(1); }
+  // With its brush `scale` times as large: the disc of the pencil and of the pattern modes, or
+  // the picture of the others.
+  void ChooseScaled(float scale);
   void Reset(DrawMode mode);
 
  private:
   void OnFirstFrame() override;
   void OnPointerClick(PointerEvent&) override { Choose(); }
 
+  std::shared_ptr<Texture> Scaled(float scale);
+
   DrawMode _DrawMode = DrawMode::Pencil;
   std::shared_ptr<Texture> _Brush;
   std::shared_ptr<const Image> m_Pixels;
+  // The brush at the scale asked for last.
+  std::shared_ptr<Texture> _scaled;
+  float _scale = 1;
 
   ENGINE_COMPONENT(RUBrush, PaintButton, Fields(_DrawMode, _Brush), Operations(Choose));
 };

@@ -67,14 +67,14 @@ std::vector<Color32> Bytes(const std::vector<Color>& colours) {
 
 }  // namespace
 
-PixelsData RidadUduzu::Read(const TexturePtr& texture) {
+PixelsData RidadUduzu::ReadBrushTex(const TexturePtr& texture) {
   if (!texture) return {};
   return PixelsData::From(texture->Pixels());
 }
 
-std::vector<PixelsData> RidadUduzu::ReadAll(const std::vector<TexturePtr>& textures) {
+std::vector<PixelsData> RidadUduzu::ReadMultBrushTex(const std::vector<TexturePtr>& textures) {
   std::vector<PixelsData> all;
-  for (const auto& texture : textures) all.push_back(Read(texture));
+  for (const auto& texture : textures) all.push_back(ReadBrushTex(texture));
   return all;
 }
 
@@ -130,6 +130,10 @@ void RidadUduzu::Upload() {
 
 std::shared_ptr<const Image> RidadUduzu::PreReadTex(const TexturePtr& texture) const {
   return _pixels.PreRead(texture ? texture->Pixels() : Image());
+}
+
+std::shared_ptr<const Image> RidadUduzu::ReadWipeTex(const TexturePtr& texture) const {
+  return PreReadTex(texture);
 }
 
 void RidadUduzu::Clear(Color colour) {
@@ -209,7 +213,7 @@ void RidadUduzu::UseBrush(const TexturePtr& brush) { UseBrush(brush, GetColor())
 void RidadUduzu::UseBrush(const TexturePtr& brush, Color colour, TemplatePtr particle,
                           ClipPtr clip) {
   Select(DrawMode::Brush, std::move(particle), std::move(clip));
-  _pixels.UseBrush(Read(brush), Color32::From(colour));
+  _pixels.UseBrush(ReadBrushTex(brush), Color32::From(colour));
   SetParticleColour();
 }
 
@@ -218,13 +222,13 @@ void RidadUduzu::UseSpray(const TexturePtr& brush) { UseSpray(brush, GetColor())
 void RidadUduzu::UseSpray(const TexturePtr& brush, Color colour, TemplatePtr particle,
                           ClipPtr clip) {
   Select(DrawMode::Spray, std::move(particle), std::move(clip));
-  _pixels.UseSpray(Read(brush), Color32::From(colour));
+  _pixels.UseSpray(ReadBrushTex(brush), Color32::From(colour));
   SetParticleColour();
 }
 
 void RidadUduzu::UseRainbow(const TexturePtr& brush, TemplatePtr particle, ClipPtr clip) {
   Select(DrawMode::Rainbow, std::move(particle), std::move(clip));
-  _pixels.UseRainbow(Read(brush));
+  _pixels.UseRainbow(ReadBrushTex(brush));
   SetParticleColour();
 }
 
@@ -241,20 +245,20 @@ void RidadUduzu::UseScatter(const TexturePtr& brush, TemplatePtr particle, ClipP
 void RidadUduzu::UseScatter(const TexturePtr& brush, Color colour, TemplatePtr particle,
                             ClipPtr clip) {
   Select(DrawMode::Scatter, std::move(particle), std::move(clip));
-  _pixels.UseScatter(Read(brush), Color32::From(colour));
+  _pixels.UseScatter(ReadBrushTex(brush), Color32::From(colour));
   SetParticleColour();
 }
 
 void RidadUduzu::UseScatter(const TexturePtr& brush, const std::vector<Color>& colours,
                             TemplatePtr particle, ClipPtr clip) {
   Select(DrawMode::Scatter, std::move(particle), std::move(clip));
-  _pixels.UseScatter(Read(brush), Bytes(colours));
+  _pixels.UseScatter(ReadBrushTex(brush), Bytes(colours));
 }
 
 void RidadUduzu::UseScatterPro(const std::vector<TexturePtr>& brushes, Color colour, float rotate,
                                float scale, TemplatePtr particle, ClipPtr clip) {
   Select(DrawMode::ScatterPro, std::move(particle), std::move(clip));
-  _pixels.UseScatterPro(ReadAll(brushes), Color32::From(colour), rotate, scale);
+  _pixels.UseScatterPro(ReadMultBrushTex(brushes), Color32::From(colour), rotate, scale);
   SetParticleColour();
 }
 
@@ -262,13 +266,13 @@ void RidadUduzu::UseScatterPro(const std::vector<TexturePtr>& brushes,
                                const std::vector<Color>& colours, float rotate, float scale,
                                TemplatePtr particle, ClipPtr clip) {
   Select(DrawMode::ScatterPro, std::move(particle), std::move(clip));
-  _pixels.UseScatterPro(ReadAll(brushes), Bytes(colours), rotate, scale);
+  _pixels.UseScatterPro(ReadMultBrushTex(brushes), Bytes(colours), rotate, scale);
   SetParticleColour();
 }
 
 void RidadUduzu::UseWipe(DrawMode mode, const TexturePtr& pattern, int brushSize,
                          std::optional<Color> colour, TemplatePtr particle, ClipPtr clip) {
-  UseWipe(mode, PreReadTex(pattern), brushSize, colour, std::move(particle), std::move(clip));
+  UseWipe(mode, ReadWipeTex(pattern), brushSize, colour, std::move(particle), std::move(clip));
 }
 
 void RidadUduzu::UseWipe(DrawMode mode, std::shared_ptr<const Image> pattern, int brushSize,
@@ -282,7 +286,7 @@ void RidadUduzu::UseWipe(DrawMode mode, std::shared_ptr<const Image> pattern, in
 }
 
 void RidadUduzu::UsePaster(const TexturePtr& sticker, bool autoPaster) {
-  _pixels.UsePaster(Read(sticker), autoPaster);
+  _pixels.UsePaster(ReadBrushTex(sticker), autoPaster);
 }
 
 PaintHit RidadUduzu::Map(Vec2 screen, Vec2& point) const {

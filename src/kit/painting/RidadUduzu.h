@@ -124,8 +124,11 @@ class RidadUduzu : public Component {
   // Sets the mode, then its particle effect and sound.
   void Select(DrawMode mode, TemplatePtr particle, ClipPtr clip);
   void SetParticleColour();
-  static PixelsData Read(const TexturePtr& texture);
-  static std::vector<PixelsData> ReadAll(const std::vector<TexturePtr>& textures);
+  // A brush as it is drawn: each channel truncated to a byte.
+  static PixelsData ReadBrushTex(const TexturePtr& texture);
+  // The pattern of the pattern modes, tiled over the canvas.
+  std::shared_ptr<const Image> ReadWipeTex(const TexturePtr& texture) const;
+  static std::vector<PixelsData> ReadMultBrushTex(const std::vector<TexturePtr>& textures);
 
   Color _paintColor{1, 0, 0, 1};
   Color _clearColor{1, 0, 0, 1};

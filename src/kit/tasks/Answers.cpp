@@ -7,8 +7,8 @@ void TaskVisualIdentifierProvider::Spawn(Ref<BaseGameplayData> data) {
   if (!answers) throw std::logic_error("The task's data lists no answers to show");
   for (const VisualIdentifierData& answer : answers->VisualData()) {
     Ref<SceneObject> copy = Instantiate(answer.Template(), _rootTransform);
-    Ref<TaskActionInvoker> invoker = copy->GetComponent<TaskActionInvoker>();
-    if (!invoker) throw std::logic_error(fmt::format("{} has no TaskActionInvoker", copy->Name()));
+    Ref<IActionInvoker> invoker = copy->GetComponent<IActionInvoker>();
+    if (!invoker) throw std::logic_error(fmt::format("{} has no IActionInvoker", copy->Name()));
     int id = static_cast<int>(copy->InstanceId());
     invoker->ActionComplete.Add(this, [this, id] { AnswerSelected(id); });
     _objectSpawned(copy);

@@ -19,6 +19,15 @@ Task<> SequentialPlaybackAsync::Play(CancellationToken token) {
   _onComplete();
 }
 
+Task<> ParallelPlaybackAsync::Play(CancellationToken token) {
+  std::vector<Task<>> playing;
+  for (const Ref<IVisualizer>& visualizer : _visualizers) {
+    playing.push_back(visualizer->Visualize(token));
+  }
+  co_await WhenAll(std::move(playing));
+  _onComplete();
+}
+
 Task<> SequencedScalerAsync::Visualize(CancellationToken token) {
   Ref<SceneObject> target = _targetTransform ? _targetTransform : Ref<SceneObject>(&Object());
   co_await Await(_sequenceData->Play([target](Vec3 scale, float seconds) {

@@ -17,11 +17,18 @@ struct IVisualizationProvider {
   virtual std::vector<int> GetIdentifiersByVisualId(int id) = 0;
 };
 
-// An answer object's trigger: scene data calls `DoAction` when the player picks it.
-class TaskActionInvoker : public Component {
- public:
-  void DoAction() { ActionComplete(); }
+// What an answer object acts through, whichever way it is answered: `DoAction` raises
+// `ActionComplete`, which the provider of the answers hears.
+struct IActionInvoker {
+  virtual ~IActionInvoker() = default;
+  virtual void DoAction() = 0;
   Event<> ActionComplete;
+};
+
+// An answer object's trigger: scene data calls `DoAction` when the player picks it.
+class TaskActionInvoker : public Component, public IActionInvoker {
+ public:
+  void DoAction() override { ActionComplete(); }
 
  private:
   ENGINE_COMPONENT(TaskActionInvoker, Component, Fields(ActionComplete), Operations(DoAction));
@@ -32,16 +39,39 @@ struct IVisualizationPlayer {
   virtual Task<> Play(CancellationToken token) = 0;
 };
 
-// Plays its visualizers one after the other, then says so. A cancelled one ends the playback.
-class SequentialPlaybackAsync : public Component, public IVisualizationPlayer {
+using OrrinEvent = Event<>;
+
+// Plays its visualizers and then says so; a cancelled one ends the playback.
+class PlaybackAsync : public Component, public IVisualizationPlayer {
+ protected:
+  std::vector<Ref<IVisualizer>> _visualizers;
+  OrrinEvent _onComplete;
+
+  ENGINE_COMPONENT(PlaybackAsync, Component, Fields(_visualizers, _onComplete));
+};
+
+// One after the other.
+class SequentialPlaybackAsync : public PlaybackAsync {
  public:
   Task<> Play(CancellationToken token) override;
 
  private:
-  std::vector<Ref<IVisualizer>> _visualizers;
-  Event<> _onComplete;
+  ENGINE_COMPONENT(SequentialPlaybackAsync, PlaybackAsync);
+};
 
-  ENGINE_COMPONENT(SequentialPlaybackAsync, Component, Fields(_visualizers, _onComplete));
+// The same, for the interface's pieces.
+class SequentialPlaybackForUIAsync : public SequentialPlaybackAsync {
+ private:
+  ENGINE_COMPONENT(SequentialPlaybackForUIAsync, SequentialPlaybackAsync);
+};
+
+// All at once, ending with the last; the others play on past a cancelled one.
+class ParallelPlaybackAsync : public PlaybackAsync {
+ public:
+  Task<> Play(CancellationToken token) override;
+
+ private:
+  ENGINE_COMPONENT(ParallelPlaybackAsync, PlaybackAsync);
 };
 
 // Goes through the data's points as scales, or as local positions, a step each.

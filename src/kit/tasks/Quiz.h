@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/physics/colliders/Collider.h"
+#include "kit/tasks/Answers.h"
 #include "kit/tasks/Feedback.h"
 #include "kit/tasks/PurposeOrder.h"
 
@@ -28,18 +29,16 @@ class ObjectIdentifier : public Component, public IObjectIdentifier {
   ENGINE_COMPONENT(ObjectIdentifier, Component, Fields(_identifiersData));
 };
 
-// The report of a drop: the answer's visual id and identifiers, and the target's.
-class CollidedIdentifierPair : public Owner, public IObjectIdentifier {
+// The report of a drop: the answer's visual id and identifiers, as a tapped answer's, and the
+// target's, so that the feedback of tapped answers plays on a dropped one too.
+class CollidedIdentifierPair : public VisualIdentifier {
  public:
   CollidedIdentifierPair(int id, std::vector<int> identifiers, std::vector<int> collided)
-      : Id(id), _identifiers(std::move(identifiers)), _collided(std::move(collided)) {}
-  std::span<const int> Identifiers() const override { return _identifiers; }
+      : VisualIdentifier(id, std::move(identifiers)), _collided(std::move(collided)) {}
   std::span<const int> CollidedObjectIdentifiers() const { return _collided; }
 
-  const int Id;
-
  private:
-  std::vector<int> _identifiers, _collided;
+  std::vector<int> _collided;
 };
 
 // Met by a drop whose answer and target share an identifier.
@@ -51,15 +50,15 @@ class MatchByCollidedIdentifiers : public TaskPurpose {
   ENGINE_TYPE(MatchByCollidedIdentifiers, TaskPurpose);
 };
 
-class CollidedTaskActionInvoker : public Component, public kit::IResettableBehaviour {
+class CollidedTaskActionInvoker : public Component,
+                                  public IActionInvoker,
+                                  public kit::IResettableBehaviour {
  public:
   // Remembers the collider's identifiers, if it has any.
   void CacheIdentifier(Ref<Collider> collider);
   void CacheObjectIdentifier(Ref<SceneObject> object);
-  void DoAction();
+  void DoAction() override;
   void ResetToDefault() override { _cachedIdentifier = nullptr; }
-
-  Event<> ActionComplete;
 
  private:
   Ref<IObjectIdentifier> _cachedIdentifier;

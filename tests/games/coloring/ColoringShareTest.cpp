@@ -84,6 +84,8 @@ TEST_F(ColoringShareTest, ASharedPictureIsTheAreaAsAPngAndItsFileGoesOnceTheShee
   EXPECT_EQ(request.file.extension(), ".png");
   EXPECT_FALSE(std::filesystem::exists(request.file));
   EXPECT_EQ(Tallies(), "1110");
+  // The log names where the sheet shared it to.
+  EXPECT_THAT(LogText(), testing::HasSubstr("[Share] Shared (album Shared)"));
 }
 
 // Nothing to share opens no sheet and says that the share failed.

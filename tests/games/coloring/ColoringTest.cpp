@@ -83,6 +83,9 @@ TEST_F(ColoringTest, ExercisesComeRoundOnceEachBeforeAnyRepeats) {
           << each.data << " round " << round;
     }
     EXPECT_EQ(data.GetExercise(each.result + 40), nullptr);
+    // What the pack measures its zones by: every exercise, drawn or not.
+    EXPECT_EQ(data.Texts(each.result).size(), static_cast<size_t>(each.count)) << each.data;
+    EXPECT_THAT(data.Texts(each.result + 40), ElementsAre());
   }
 }
 
@@ -318,9 +321,9 @@ TEST_F(ColoringPlayTest, EveryModeIsNamedByItsPlaceItsExerciseAndItsValues) {
   using Names = std::vector<StrategyName>;
   EXPECT_EQ(Get<ColoringSelectStrategy>("Mode3").StrategyNames(),
             (Names{{"0: ExerciseCharactersStrategy - Numbers", 0},
-                   {"1: ExerciseStrategy - Numbers", 1},
-                   {"2: ExerciseStrategy - Numbers", 2},
-                   {"3: ExerciseRandomStrategy - Numbers", 3}}));
+                   {"1: ExerciseStrategy - SmallNumbers", 1},
+                   {"2: ExerciseStrategy - SmallNumbers", 2},
+                   {"3: ExerciseRandomStrategy - SmallNumbers", 3}}));
 }
 
 TEST_F(ColoringPlayTest, AScreenThatCannotBeMadeLeadsBackToTheMenu) {
@@ -577,6 +580,15 @@ TEST_F(ColoringPlayTest, AModesTutorialHandComesUntilAPaintIsPressedInThatMode) 
   Open("Tile3");
   RunFor(1.5f);
   EXPECT_TRUE(hand());
+  // Just above one of the first paints, pointing down at it.
+  Vec3 at = Get("Canvas/TutorialHand").Position();
+  EXPECT_TRUE(std::ranges::any_of(
+      std::views::iota(1, 5),
+      [&](int paint) {
+        Vec3 button = Get(fmt::format("Paints/Paint{}", paint)).Position();
+        return std::abs(at.x - button.x) < 0.1f && at.y - button.y > 0.8f && at.y - button.y < 1.8f;
+      }))
+      << at.x << ", " << at.y;
   ButtonShowing(PaintOf(*Zones()[0])).Clicked();
   EXPECT_FALSE(hand());
   EXPECT_TRUE(AutoPrefsProxy::Instance->GetPrefData<bool>("coloring_tutorial_0"));
@@ -642,7 +654,7 @@ TEST_F(ColoringTest, AZoneBlinksTowardsAPalerShadeOfItsColour) {
   components:
     - ColoringZone: {{zoneColor: {}}}
     - ColoringZoneBlink:
-        {{coloringZone: ., colorRange: {{min: [0.9, 0.9, 0.9, 1], max: [1, 1, 1, 1]}},
+        {{coloringZone: ., colorRange: {{minColor: [0.9, 0.9, 0.9, 1], maxColor: [1, 1, 1, 1]}},
          blinkAlternativeColor: [0, 1, 0, 1], interpolationFactor: {}}}
 )",
                          each.color, each.factor));
@@ -713,6 +725,49 @@ TEST_F(ColoringVoiceTest, AfterNextTheNameComesFirstAndLeavingCutsTheRestShort) 
   RunFor(4);
   EXPECT_TRUE(FindIn("Tile1"));
   EXPECT_THAT(said, testing::Not(testing::Contains("numbers"))) << Join(said, ", ");
+}
+
+// A zone tapped before any paint is chosen is no mistake: the hand points at the paints, until
+// one is pressed.
+TEST_F(ColoringVoiceTest, AZoneTappedBeforeAnyPaintPointsAtThePaints) {
+  auto hand = [] { return Get("Canvas/TutorialHand").IsActive(); };
+  AutoPrefsProxy::Instance->SavePrefData("coloring_tutorial_0", true);
+  Open("Tile3");
+  RunFor(5);
+  ASSERT_FALSE(hand());
+  said.clear();
+  ColoringZone& zone = *Zones()[0];
+  Tap(zone);
+  EXPECT_TRUE(hand());
+  EXPECT_THAT(said, testing::Not(testing::Contains("wrong")));
+  EXPECT_FALSE(Painted(zone));
+  RunFor(6);
+  EXPECT_FALSE(Get("Hint/Hand").IsActive());
+  ButtonShowing(PaintOf(zone)).Clicked();
+  EXPECT_FALSE(hand());
+  Tap(zone);
+  EXPECT_TRUE(Painted(zone));
+  EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
+}
+
+// A retired paint hands on to the next, but the last one hands on to none: no value is said over
+// the fanfare.
+TEST_F(ColoringVoiceTest, AfterTheLastZoneNoPaintIsChosen) {
+  Open("Tile3");
+  RunFor(5);
+  while (Zones().size() > 1) {
+    ColoringZone& zone = *Zones()[0];
+    ButtonShowing(PaintOf(zone)).Clicked();
+    Tap(zone);
+  }
+  ColoringZone& last = *Zones()[0];
+  ButtonShowing(PaintOf(last)).Clicked();
+  RunFor(1);
+  said.clear();
+  Tap(last);
+  RunFor(1);
+  ASSERT_TRUE(Get("Party").IsActive());
+  EXPECT_THAT(said, ElementsAre()) << Join(said, ", ");
 }
 
 TEST_F(ColoringVoiceTest, EachLanguageSaysTheNamesFromItsOwnFolder) {

@@ -1,9 +1,11 @@
 #include "engine/pointers/EventSystem.h"
+#include "games/coloring/play/Paints.h"
 #include "games/coloring/wiring/FiltersAndActions.h"
 #include "games/coloring/wiring/Proxies.h"
 #include "support/EngineTest.h"
 
 using namespace Coloring;
+using VezodOdod::SimpleIoC::Modules::Signals::Bus;
 
 namespace {
 
@@ -76,6 +78,32 @@ TEST_F(WiringTest, TimeStandsStillFromStopToResetAndNotBeyondItsScreen) {
   Get("Screen").Destroy();
   Step(2);
   EXPECT_EQ(Time::Scale(), TimeScaleChanger::DefaultTimeScale);
+}
+
+// The decorations hear how see-through to be over the channel, at once or over their while, and
+// keep their colours.
+TEST_F(WiringTest, DecorationsFadeOrTurnSeeThroughAsTheChannelAsks) {
+  LoadYaml(R"(
+- name: Decor
+  components:
+    - DecorSpriteAlphaChanger: {renderers: [Bush, Tree], durationData: {type: DurationData, duration: 1}}
+  children:
+    - {name: Bush, components: [SpriteRenderer: {color: [1, 0, 0, 1]}]}
+    - {name: Tree, components: [SpriteRenderer: {color: [0, 1, 0, 1]}]}
+)");
+  auto& bush = Get<SpriteRenderer>("Decor/Bush");
+  Bus::GetSignal<GameplayChannel::DecorAlphaChangeSignal>().Dispatch(0.5f);
+  EXPECT_EQ(bush.GetColor(), Color(1, 0, 0, 0.5f));
+  EXPECT_FLOAT_EQ(Get<SpriteRenderer>("Decor/Tree").Alpha(), 0.5f);
+  Bus::GetSignal<GameplayChannel::DecorAlphaSmoothChangeSignal>().Dispatch(0.f);
+  RunFor(0.5f);
+  EXPECT_GT(bush.Alpha(), 0.05f);
+  EXPECT_LT(bush.Alpha(), 0.45f);
+  RunFor(0.6f);
+  EXPECT_FLOAT_EQ(bush.Alpha(), 0);
+  Get("Decor").SetActive(false);
+  Bus::GetSignal<GameplayChannel::DecorAlphaChangeSignal>().Dispatch(1.f);
+  EXPECT_FLOAT_EQ(bush.Alpha(), 0);
 }
 
 }  // namespace

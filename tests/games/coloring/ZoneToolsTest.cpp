@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "games/coloring/zones/ColorExtensions.h"
 #include "games/coloring/zones/ZoneTools.h"
 #include "support/EngineTest.h"
 
@@ -133,6 +134,23 @@ TEST_F(ZoneToolsTest, AChildIsFoundByAPartOfItsNameAmongTheDirectOnes) {
   std::vector<std::string> names = {"Sky", "Fra"};
   EXPECT_EQ(ChildObjectFinder::GetChildTransformByNames(root, names), &Get("Frame"));
   EXPECT_THAT(LogText(), testing::HasSubstr("[ChildObjectFinder] Sky is not found!"));
+}
+
+// A range holds its ends and pays no heed to alpha; near colours are the same but for rounding.
+TEST(ColorExtensionsTest, ARangeHoldsItsEndsWhateverTheAlpha) {
+  ColorRange pale({0.9f, 0.9f, 0.9f, 1}, {1, 1, 1, 1});
+  const std::pair<Color, bool> cases[] = {
+      {{1, 1, 1, 1}, true},
+      {{0.9f, 0.9f, 0.9f, 1}, true},
+      {{0.95f, 0.95f, 0.95f, 0}, true},
+      {{0.89f, 0.95f, 0.95f, 1}, false},
+      {{1, 0, 0, 1}, false},
+  };
+  for (auto [colour, inside] : cases) {
+    EXPECT_EQ(ColorExtensions::IsColorInRange(colour, pale), inside) << colour.r << " " << colour.a;
+  }
+  EXPECT_TRUE(ColorExtensions::Approximately({0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_FALSE(ColorExtensions::Approximately({0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 0.99f}));
 }
 
 }  // namespace

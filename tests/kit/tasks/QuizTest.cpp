@@ -1,3 +1,4 @@
+#include "kit/tasks/Answers.h"
 #include "kit/tasks/Quiz.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +75,54 @@ TEST_F(QuizTest, ADropIsRightOnATargetThatSharesAnIdentifier) {
     }
     EXPECT_EQ(outcome, each.outcome) << Join(each.steps, ", ");
   }
+}
+
+// The quiz's answers are made and shown as tapped answers are: a dropped answer is one of the
+// provider's, and its right-answer feedback plays on it.
+class QuizAnswersTest : public EngineTest {};
+
+TEST_F(QuizAnswersTest, ADroppedAnswerIsMadeAndAnsweredAsATappedOneIs) {
+  LoadYaml(R"(
+- name: Ball
+  active: false
+  components:
+    - CollidedTaskActionInvoker
+    - TaskActionVisualizer: {correctAction: [{target: /Cheers, call: SetActive, with: true}]}
+- {name: Cheers, active: false}
+- {name: Three, components: [BoxCollider, ObjectIdentifier: {identifiersData: {selectedIdentifiers: [3]}}]}
+- name: Answers
+  components:
+    - TaskVisualIdentifierProvider:
+        rootTransform: .
+        AnswerSelected: [{target: /Tasks, call: CollidedIdentifierActionsObserver.CheckAction}]
+- name: Tasks
+  components:
+    - CollidedIdentifierActionsObserver: {provider: /Answers}
+    - TaskHandler:
+        actionsObserver: .
+        taskDataCollection:
+          type: TaskDataCollection
+          taskDatas:
+            - type: BaseTaskData
+              taskObtainCondition: {type: DefaultTaskObtainCondition}
+              taskData: {type: VisualBaseGameplayData, visualData: [{template: /Ball, identifier: {selectedIdentifiers: [3]}}]}
+              taskActionPurposeCollection:
+                type: TaskActionPurposeCollection
+                taskActionPurposes: [taskPurpose: {type: MatchByCollidedIdentifiers}]
+                purposeOrderModifier: {type: DefaultPurposeOrderModifier}
+    - ByVisualIdentifierProvider: {visualizationProvider: /Answers}
+    - SingleTaskVisualizationHandler:
+        taskHandler: .
+        taskActionVisualizerProvider: .
+        initialized: [{target: /Answers, call: TaskVisualIdentifierProvider.InitialProvider}]
+)");
+  Get<TaskHandler>("Tasks").Initialize();
+  auto& answer = Get<CollidedTaskActionInvoker>("Answers/Ball(Clone)");
+  answer.CacheIdentifier(Get("Three").GetComponent<Collider>());
+  answer.DoAction();
+  Step();
+  EXPECT_TRUE(Get("Cheers").IsActive());
+  EXPECT_THAT(TakeCaughtErrors(), testing::ElementsAre());
 }
 
 }  // namespace

@@ -294,6 +294,33 @@ TEST_F(TaskHandlerTest, ATaskIsToldDoneOnlyOnceTheFeedbackOfItsLastActionHasPlay
   EXPECT_THAT(notes, testing::Not(testing::Contains("told completed, now C")));
 }
 
+// Two waits played together end with the longer; one after the other, with their sum.
+TEST_F(TaskHandlerTest, APlayerPlaysItsVisualizersTogetherOrOneAfterTheOther) {
+  LoadYaml(R"(
+- name: Together
+  components:
+    - ParallelPlaybackAsync: {visualizers: [Short, Long], onComplete: [{target: /Ended, call: SetActive, with: true}]}
+  children:
+    - {name: Short, components: [WaiterAsync: {durationData: {type: DurationData, duration: 0.5}}]}
+    - {name: Long, components: [WaiterAsync: {durationData: {type: DurationData, duration: 1}}]}
+- name: InTurn
+  components:
+    - SequentialPlaybackForUIAsync: {visualizers: [/Together/Short, /Together/Long], onComplete: [{target: /EndedInTurn, call: SetActive, with: true}]}
+- {name: Ended, active: false}
+- {name: EndedInTurn, active: false}
+)");
+  CancellationSource source;
+  Task<> together = Get<ParallelPlaybackAsync>("Together").Play(source.Token());
+  Task<> inTurn = Get<SequentialPlaybackForUIAsync>("InTurn").Play(source.Token());
+  RunFor(0.9f);
+  EXPECT_FALSE(Get("Ended").IsActive());
+  RunFor(0.2f);
+  EXPECT_TRUE(Get("Ended").IsActive());
+  EXPECT_FALSE(Get("EndedInTurn").IsActive());
+  RunFor(0.5f);
+  EXPECT_TRUE(Get("EndedInTurn").IsActive());
+}
+
 // Answers for another player while its own object is being destroyed, as the parting words of
 // an old screen may reach a task that the next screen's handler already holds.
 class Parting : public Component {

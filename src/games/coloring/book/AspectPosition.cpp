@@ -2,6 +2,7 @@
 
 #include "analytics/AppTrackZolt.h"
 #include "engine/render/view/Camera.h"
+#include "games/coloring/book/Sounds.h"
 
 namespace ColoringBook {
 
@@ -33,6 +34,14 @@ void SystemToolController::Apply(std::optional<float> aspect) {
 
 void SystemToolController::TapSaveButton() {
   AppTrackZolt::Current().SendEventWithThreeParams("done");
+  if (SoundController::instance && doneSound) SoundController::instance->PlaySound(doneSound, 1);
+  if (!saveButton) return;
+  Ref<SceneObject> tick = saveButton->Object();
+  Tweens::Kill(tick);
+  tick->SetLocalScale({1, 1, 1});
+  tick->SetLocalAngles({0, 0, 0});
+  Tweens::PunchScale(tick, {0.3f, 0.3f, 0}, HopSeconds, 6, 0.5f);
+  Tweens::PunchRotation(tick, {0, 0, 14}, HopSeconds, 6, 0.5f);
 }
 
 }  // namespace ColoringBook

@@ -2,6 +2,8 @@
 // clear of the rounded corners of a long phone.
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+
 #include <optional>
 #include <vector>
 
@@ -52,7 +54,8 @@ class SystemToolController : public Component {
 
   // With no camera to tell the screen's shape, the buttons move as on a wide screen.
   void Apply(std::optional<float> aspect);
-  // Tells that the child called the page done.
+  // Tells that the child called the page done, and answers with a hop of the tick and the sound
+  // controller's chime.
   void TapSaveButton();
 
  private:
@@ -62,9 +65,13 @@ class SystemToolController : public Component {
   Ref<RectTransform> saveButton;
   Vec2 cameraButtonPosition;
   Vec2 saveButtonPosition;
+  std::shared_ptr<AudioClip> doneSound;
+
+  static constexpr float HopSeconds = 0.45f;
 
   ENGINE_COMPONENT(SystemToolController, Component,
-                   Fields(cameraButton, saveButton, cameraButtonPosition, saveButtonPosition),
+                   Fields(cameraButton, saveButton, cameraButtonPosition, saveButtonPosition,
+                          doneSound),
                    Operations(TapSaveButton));
 };
 

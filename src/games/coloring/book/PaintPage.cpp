@@ -1,9 +1,14 @@
 #include "games/coloring/book/PaintPage.h"
 #include "games/coloring/book/Menu.h"
 
+#include <map>
+#include <mutex>
+
 #include "analytics/AppTrackZolt.h"
 #include "engine/device/Device.h"
 #include "engine/device/KeyValueStore.h"
+#include "engine/render/PngText.h"
+#include "engine/tasks/Worker.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "shell/services/speech/VoiceOverSpeechPreferences.h"
 
@@ -59,12 +64,121 @@ Image Compose(const Image& canvas, const Image& lines, Vec2Int size) {
   return icon;
 }
 
+namespace {
+
+// The tile's note of the page file that it was made from.
+constexpr std::string_view MadeFrom = "page";
+
+std::optional<Bytes> ReadIfThere(const Path& path) {
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return {};
+  try {
+    return ReadFile(path);
+  } catch (const std::exception& error) {
+    Log::Warning("[ColoringBook] '{}' cannot be read: {}", path.string(), error.what());
+    return {};
+  }
+}
+
+void RemoveIfThere(const Path& path) {
+  std::error_code failed;
+  std::filesystem::remove(path, failed);
+}
+
+struct Keepings {
+  std::mutex mutex;
+  // The serial of the keeping last done, by page file.
+  std::map<Path, uint64_t> kept;
+};
+
+Keepings& TheKeepings() {
+  static Keepings keepings;
+  return keepings;
+}
+
+}  // namespace
+
+uint64_t NextSerial() {
+  static uint64_t serial = 0;
+  return ++serial;
+}
+
+void Keep(const Path& work, const Path& icon, uint64_t serial, const Image& canvas,
+          const Image& lines) {
+  Keepings& keepings = TheKeepings();
+  std::lock_guard lock(keepings.mutex);
+  if (keepings.kept[work] > serial) return;
+  Bytes page = canvas.EncodePng();
+  Bytes tile = PngText::With(MakeIcon(canvas, lines).EncodePng(), MadeFrom, Sha256(page));
+  ReplaceFile(work, page);
+  ReplaceFile(icon, tile);
+  keepings.kept[work] = serial;
+}
+
+std::optional<Image> Tile(const Path& work, const Path& icon, const std::function<Image()>& lines) {
+  std::optional<Bytes> page = ReadIfThere(work);
+  if (!page) {
+    RemoveIfThere(icon);
+    return {};
+  }
+  std::string made = Sha256(*page);
+  if (std::optional<Bytes> tile = ReadIfThere(icon);
+      tile && PngText::Read(*tile, MadeFrom) == made) {
+    try {
+      Image image = Image::Decode(*tile);
+      if (image.Size() == IconSize) return image;
+    } catch (const std::exception& error) {
+      Log::Warning("[ColoringBook] '{}' cannot be read: {}", icon.string(), error.what());
+    }
+  }
+  Image canvas;
+  try {
+    canvas = Image::Decode(*page);
+  } catch (const std::exception& error) {
+    // The page opens on fresh paper, and so does its tile.
+    Log::Warning("[ColoringBook] '{}' cannot be read: {}", work.string(), error.what());
+    RemoveIfThere(icon);
+    return {};
+  }
+  Image image = MakeIcon(canvas, lines ? lines() : Image());
+  try {
+    ReplaceFile(icon, PngText::With(image.EncodePng(), MadeFrom, made));
+  } catch (const std::exception& error) {
+    Log::Warning("[ColoringBook] the tile of '{}' could not be kept: {}", work.string(),
+                 error.what());
+  }
+  return image;
+}
+
 }  // namespace PageFiles
+
+namespace {
+
+// The lines of a page as they stand in the pack, cut from the sheet they were put on.
+Image LinesOf(const std::shared_ptr<Sprite>& sprite) {
+  if (!sprite || !sprite->GetTexture()) return {};
+  const Rect& rect = sprite->PixelRect();
+  Image lines = sprite->GetTexture()->Pixels();
+  if (rect.width > 0 && rect.height > 0) {
+    lines = lines.Cropped({static_cast<int>(rect.x), static_cast<int>(rect.y)},
+                          {static_cast<int>(rect.width), static_cast<int>(rect.height)});
+  }
+  return lines;
+}
+
+}  // namespace
 
 void IconButtonController::OnCreate() {
   if (!_image) return;
-  if (auto icon = PageFiles::Read(PageFiles::Icon(_page), PageFiles::IconSize)) {
-    _image->SetSprite(Sprite::Create(Texture::Create(std::move(*icon))));
+  auto work = PageFiles::Work(_page), icon = PageFiles::Icon(_page);
+  if (!work || !icon) return;
+  std::string page = _page;
+  auto lines = [page] {
+    std::string key = page + "/lines";
+    return Assets::Exists<Sprite>(key) ? LinesOf(Assets::Load<Sprite>(key)) : Image();
+  };
+  if (auto tile = PageFiles::Tile(*work, *icon, lines)) {
+    _image->SetSprite(Sprite::Create(Texture::Create(std::move(*tile))));
   }
 }
 
@@ -164,9 +278,22 @@ void SectionOfPages::ToggleBgObject(float alpha, float seconds) {
   }
 }
 
+void PageCanvas::OnCreate() {
+  Open(IconButtonController::Chosen);
+  if (!_canvas) return;
+  _canvas->Painting.Add(this, &PageCanvas::Painted);
+  _canvas->Touched.Add(this, &PageCanvas::Painted);
+}
+
+void PageCanvas::Painted() {
+  _unkept = true;
+  _rested = 0;
+}
+
 void PageCanvas::Open(const std::string& page) {
   if (!_canvas || !_paper) return;
   _page = page;
+  _unkept = false;
   auto left = PageFiles::Read(PageFiles::Work(page), _paper->Size());
   _canvas->SetPaintTexture(Texture::Create(left ? std::move(*left) : _paper->Pixels()));
   std::string mask = "texture:" + page + "/mask";
@@ -174,48 +301,61 @@ void PageCanvas::Open(const std::string& page) {
   if (_lines && Assets::Exists<Sprite>(page + "/lines")) {
     _lines->SetSprite(Assets::Load<Sprite>(page + "/lines"));
   }
+  _linesPicture = Lines();
 }
 
 void PageCanvas::Save() const {
   if (!_canvas || _page.empty() || !_canvas->GetPaintTexture()) return;
   auto work = PageFiles::Work(_page), icon = PageFiles::Icon(_page);
   if (!work || !icon) return;
-  const Image& canvas = _canvas->Pixels().Canvas();
-  Image lines = Lines();
   try {
-    ReplaceFile(*work, canvas.EncodePng());
-    ReplaceFile(*icon, PageFiles::MakeIcon(canvas, lines).EncodePng());
+    PageFiles::Keep(*work, *icon, PageFiles::NextSerial(), _canvas->Pixels().Canvas(),
+                    _linesPicture);
   } catch (const std::exception& error) {
     Log::Warning("[ColoringBook] the page '{}' could not be kept: {}", _page, error.what());
   }
 }
 
-Image PageCanvas::Lines() const {
-  if (!_lines || !_lines->GetSprite()) return {};
-  const Sprite& sprite = *_lines->GetSprite();
-  const Rect& rect = sprite.PixelRect();
-  Image lines = sprite.GetTexture()->Pixels();
-  if (rect.width > 0 && rect.height > 0) {
-    lines = lines.Cropped({static_cast<int>(rect.x), static_cast<int>(rect.y)},
-                          {static_cast<int>(rect.width), static_cast<int>(rect.height)});
-  }
-  return lines;
+void PageCanvas::KeepSoon() {
+  _unkept = false;
+  if (!_canvas || _page.empty() || !_canvas->GetPaintTexture()) return;
+  auto work = PageFiles::Work(_page), icon = PageFiles::Icon(_page);
+  if (!work || !icon) return;
+  _keeping =
+      RunOnWorker([work = *work, icon = *icon, serial = PageFiles::NextSerial(),
+                   canvas = _canvas->Pixels().Canvas(), lines = _linesPicture, page = _page] {
+        try {
+          PageFiles::Keep(work, icon, serial, canvas, lines);
+        } catch (const std::exception& error) {
+          Log::Warning("[ColoringBook] the page '{}' could not be kept: {}", page, error.what());
+        }
+      });
 }
+
+Image PageCanvas::Lines() const { return _lines ? LinesOf(_lines->GetSprite()) : Image(); }
 
 std::shared_ptr<Texture> PageCanvas::FullPicture() const {
   if (!_canvas || !_canvas->GetPaintTexture()) return {};
   const Image& canvas = _canvas->Pixels().Canvas();
-  return Texture::Create(PageFiles::Compose(canvas, Lines(), canvas.Size()));
+  return Texture::Create(PageFiles::Compose(canvas, _linesPicture, canvas.Size()));
 }
 
 void PageCanvas::OnFrame() {
+  if (_unkept && (_rested += Time::RealDelta()) >= RestSeconds) KeepSoon();
   if (_chosen) return;
   _chosen = true;
   Ref<PaletteTool> tool = _tool;
   std::string last = _canvas ? KeyValueStore::GetString(_canvas->Object().Name()) : "";
+  // The tool of that brush; pages kept before brushes were named kept the tool's own name.
   if (tool && tool->Object().Parent() && !last.empty()) {
-    if (Ref<SceneObject> chosen = tool->Object().Parent()->Find(last)) {
-      if (auto kept = chosen->GetComponent<PaletteTool>()) tool = kept;
+    auto tools = tool->Object().Parent()->GetComponentsInChildren<PaletteTool>();
+    auto byBrush = std::ranges::find(tools, last, &PaletteTool::BrushName);
+    auto byName =
+        std::ranges::find_if(tools, [&](auto& each) { return each->Object().Name() == last; });
+    if (byBrush != tools.end()) {
+      tool = *byBrush;
+    } else if (byName != tools.end()) {
+      tool = *byName;
     }
   }
   if (tool) tool->Choose(false);

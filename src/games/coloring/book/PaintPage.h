@@ -2,6 +2,7 @@
 // the painting scene lays it on the canvas, outlined above it, as it was left.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,9 @@ using VezodOdod::CoreFramework::RUBrush;
 using VezodOdod::CoreFramework::RUColor;
 
 // What is kept of a page once it has been painted, below the data folder: the whole canvas, to go
-// on painting it, and a small picture of it, for its tile.
+// on painting it, and a small picture of it, for its tile. The page's file is written first, then
+// the tile's, which names the page file that it was made from; so a tile that a crash or a full
+// disk left behind its page, or whose page was damaged, is told and made again from the page.
 namespace PageFiles {
 inline constexpr Vec2Int IconSize{440, 330};
 std::optional<Path> Work(const std::string& page);
@@ -34,6 +37,18 @@ Image Compose(const Image& canvas, const Image& lines, Vec2Int size);
 inline Image MakeIcon(const Image& canvas, const Image& lines) {
   return Compose(canvas, lines, IconSize);
 }
+// Keeps a page and its tile. Any thread: keepings go one at a time, and one whose `serial` is
+// older than the last kept of its page is dropped, so a late worker never undoes a newer page.
+// Throws `IoError` when the disk refuses; the files kept before stay as they were, or the tile
+// lags behind its page.
+void Keep(const Path& work, const Path& icon, uint64_t serial, const Image& canvas,
+          const Image& lines);
+// A number for `Keep`, larger at each call. Main thread.
+uint64_t NextSerial();
+// The tile of the page kept at `work`: the one kept at `icon` when it was made from that page,
+// else one made anew from the page with `lines` and kept; none when no page is kept that can be
+// read, and then no tile is left either.
+std::optional<Image> Tile(const Path& work, const Path& icon, const std::function<Image()>& lines);
 }  // namespace PageFiles
 
 // Tapped, it makes its page the one that the painting scene opens, and its phrases the ones that
@@ -112,18 +127,27 @@ class SectionOfPages : public Component {
 class PageCanvas : public Component {
  public:
   void Open(const std::string& page);
+  // Keeps the page and its tile at once.
   void Save() const;
+  // Whether strokes are waiting to be kept, which a worker does once the canvas has rested.
+  bool HasUnkept() const { return _unkept; }
   // The page as it looks: the paint over white paper, and the lines over it.
   std::shared_ptr<Texture> FullPicture() const;
 
  private:
-  void OnCreate() override { Open(IconButtonController::Chosen); }
+  void OnCreate() override;
   void OnFrame() override;
   void OnPause(bool paused) override {
     if (paused) Save();
   }
   void OnDestroy() override { Save(); }
   Image Lines() const;
+  void Painted();
+  // Hands the page as it is now to a worker to keep.
+  void KeepSoon();
+
+  // So long after the last stroke, the page is kept while the child looks on.
+  static constexpr float RestSeconds = 1.f;
 
   Ref<RidadUduzu> _canvas;
   Ref<SpriteRenderer> _lines;
@@ -132,6 +156,10 @@ class PageCanvas : public Component {
   Ref<RUColor> _colour;
   std::string _page;
   bool _chosen = false;
+  bool _unkept = false;
+  float _rested = 0;
+  Image _linesPicture;
+  Task<> _keeping;
 
   ENGINE_COMPONENT(PageCanvas, Component, Fields(_canvas, _lines, _paper, _tool, _colour),
                    Operations(Save));

@@ -88,17 +88,21 @@ void PaletteTool::ShowPaint() {
   }
 }
 
+std::string PaletteTool::BrushName() const {
+  return brush ? brush->Object().Name() : Object().Name();
+}
+
 void PaletteTool::Choose(bool tapped) {
   if (brush) {
-    brush->Choose();
+    brush->ChooseScaled(scale);
     // Patterns and stickers show their own colours, over which the line colour is white.
     if (brush->Canvas() && (toolTypes == ToolTypes::Patterns || toolTypes == ToolTypes::Stickers)) {
       brush->Canvas()->SetColor({1, 1, 1, 1});
     }
   }
-  // The canvas's name keeps the last tool chosen, with which the next page opens.
+  // The canvas's name keeps the brush of the last tool chosen, with which the next page opens.
   if (brush && brush->Canvas()) {
-    KeyValueStore::SetString(brush->Canvas()->Object().Name(), Object().Name());
+    KeyValueStore::SetString(brush->Canvas()->Object().Name(), BrushName());
     KeyValueStore::Save();
   }
   if (tapped) AppTrackZolt::Current().SendEventPaintToolClick(Object().Name());

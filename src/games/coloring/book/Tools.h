@@ -68,6 +68,8 @@ class PaletteTool : public Component, public PointerClickHandler {
   ToolTypes Type() const { return toolTypes; }
   // Its face rests at `place` from now on, and rises from there while the tool is chosen.
   void SetRestPlace(Vec2 place);
+  // What the canvas keeps of the tool chosen last: the name of its brush.
+  std::string BrushName() const;
   int toolId = 0;
 
  private:
@@ -88,6 +90,8 @@ class PaletteTool : public Component, public PointerClickHandler {
   // How far the tool's face rises when it is chosen, in its own units.
   float _endPosition = 0.25f;
   bool isSelected = false;
+  // Of its brush.
+  float scale = 1;
   Sounding player;
   Ref<SceneObject> _childObject;
   float _startPosition = 0;
@@ -96,9 +100,28 @@ class PaletteTool : public Component, public PointerClickHandler {
   std::vector<Ref<SpriteRenderer>> paletteObjectparts;
 
   ENGINE_COMPONENT(PaletteTool, Component,
-                   Fields(toolTypes, brush, selectedObject, _endPosition, isSelected, player,
-                          paintsSelector, paletteObjectparts),
+                   Fields(toolTypes, brush, selectedObject, _endPosition, isSelected,
+                          (scale, AtLeast(0.1f)), player, paintsSelector, paletteObjectparts),
                    Operations(OnToggleChange));
+};
+
+// The brush tools: the pencil, crayon, spray, magic stick and brush, whose dab shows the colour
+// that their palette chose last.
+class BrushToolController : public PaletteTool {
+ private:
+  ENGINE_COMPONENT(BrushToolController, PaletteTool);
+};
+
+// The pattern tool, whose swatch shows the pattern chosen last; the line turns white under it.
+class PatternToolController : public PaletteTool {
+ private:
+  ENGINE_COMPONENT(PatternToolController, PaletteTool);
+};
+
+// The sticker tool.
+class StickerToolController : public PaletteTool {
+ private:
+  ENGINE_COMPONENT(StickerToolController, PaletteTool);
 };
 
 // The tools below it, numbered in their order.

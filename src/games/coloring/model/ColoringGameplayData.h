@@ -6,12 +6,20 @@
 
 namespace Coloring {
 
-// A paint: its colour, the identifiers that name it, and the value that its button shows, which
-// each picture start writes anew.
-struct PaintColorButtonValueType {
+// A colour, the identifiers that name it, and the palette it came from, which only tells.
+struct ColorValueType {
+  void SetColorPalette(std::string name) { colorPaletteName = std::move(name); }
+
   std::string colorPaletteName;
   Color color = Color::White;
   tasks::IdentifiersData identifiersData;
+};
+
+// A paint: a colour and the value that its button shows, which each picture start writes anew.
+struct PaintColorButtonValueType : ColorValueType {
+  const std::string& PaintColorButtonValue() const { return paintColorButtonValue; }
+  void SetPaintColorButtonValue(std::string value) { paintColorButtonValue = std::move(value); }
+
   std::string paintColorButtonValue;
 
   ENGINE_RECORD(PaintColorButtonValueType,
@@ -22,6 +30,9 @@ class ColoringGameplayData : public tasks::BaseGameplayData {
  public:
   std::vector<PaintColorButtonValueType>& ColorButtonValueTypes() { return _colorButtonValueTypes; }
   const TemplateKey& MainPictureAsset() const { return _mainPictureAsset; }
+  // Set only when the data is made in code; play loads `MainPictureAsset`.
+  const Ref<SceneObject>& MainPictureTemplate() const { return _mainPictureTemplate; }
+  const std::string& ColorPaletteName() const { return _colorPaletteName; }
   void SetMainPictureAsset(TemplateKey key) { _mainPictureAsset = std::move(key); }
 
   // Gives the paints consecutive values of the chosen mode, in a new order of colours.
@@ -41,6 +52,7 @@ class ColoringGameplayData : public tasks::BaseGameplayData {
  private:
   std::vector<PaintColorButtonValueType> _colorButtonValueTypes;
   kit::Config<ColoringStrategyCollection> _coloringStrategy;
+  Ref<SceneObject> _mainPictureTemplate;
   TemplateKey _mainPictureAsset;
   std::string _colorPaletteName;
 

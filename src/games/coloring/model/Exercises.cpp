@@ -30,6 +30,18 @@ const Exercise* ExerciseData::GetExercise(int number) {
   return &drawn;
 }
 
+std::vector<std::string> ExerciseData::Texts(int number) const {
+  std::vector<std::string> texts;
+  if (number < _minNumber || number > _maxNumber) return texts;
+  for (const Exercise& exercise : ExercisesOf(number)) {
+    texts.push_back(fmt::format("{}{}{}", exercise.first, _sign, exercise.second));
+    if (_canSwapExerciseNumbers) {
+      texts.push_back(fmt::format("{}{}{}", exercise.second, _sign, exercise.first));
+    }
+  }
+  return texts;
+}
+
 std::vector<Exercise> ExerciseAdditionData::ExercisesOf(int result) const {
   std::vector<Exercise> exercises;
   for (int first = 0; first < result; ++first) exercises.push_back({first, result - first});
@@ -52,6 +64,26 @@ std::string ExerciseStrategy::GenerateSolutionText(const std::string& solution) 
     throw std::out_of_range(fmt::format("There is no exercise that comes to '{}'", solution));
   }
   return fmt::format("{}{}{}", exercise->first, _exerciseData->Sign(), exercise->second);
+}
+
+namespace {
+
+int NumberIn(const std::string& text) {
+  int number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
+
+}  // namespace
+
+std::vector<std::string> ExerciseStrategy::SolutionTexts(const std::string& solution) const {
+  return _exerciseData->Texts(NumberIn(solution));
+}
+
+std::vector<std::string> ExerciseRandomStrategy::SolutionTexts(const std::string& solution) const {
+  std::vector<std::string> texts = _firstExerciseStrategy->SolutionTexts(solution);
+  std::ranges::copy(_secondExerciseStrategy->SolutionTexts(solution), std::back_inserter(texts));
+  return texts;
 }
 
 std::string ExerciseRandomStrategy::GenerateSolutionText(const std::string& solution) {

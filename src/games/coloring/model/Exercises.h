@@ -11,12 +11,18 @@ namespace Coloring {
 struct IExerciseStrategy {
   virtual ~IExerciseStrategy() = default;
   virtual std::string GenerateSolutionText(const std::string& solution) = 0;
+  // Every text that it can give for `solution`, without drawing one: for the pictures' zones to be
+  // made large enough when the pack is made.
+  virtual std::vector<std::string> SolutionTexts(const std::string& solution) const = 0;
 };
 
 // Shows the value as it is.
 class ExerciseCharactersStrategy : public ConfigAsset, public IExerciseStrategy {
  public:
   std::string GenerateSolutionText(const std::string& solution) override { return solution; }
+  std::vector<std::string> SolutionTexts(const std::string& solution) const override {
+    return {solution};
+  }
 
  private:
   ENGINE_TYPE(ExerciseCharactersStrategy, ConfigAsset);
@@ -40,6 +46,8 @@ class ExerciseData : public ConfigAsset {
   const Exercise* GetExercise(int number);
   void GenerateData();
   void ClearData() { _exercisesDictionary.clear(); }
+  // Each exercise of `number` as it is written, both ways round where they may swap.
+  std::vector<std::string> Texts(int number) const;
 
  protected:
   virtual std::vector<Exercise> ExercisesOf(int result) const = 0;
@@ -78,6 +86,7 @@ class ExerciseSubtractionData : public ExerciseData {
 class ExerciseStrategy : public ConfigAsset, public IExerciseStrategy {
  public:
   std::string GenerateSolutionText(const std::string& solution) override;
+  std::vector<std::string> SolutionTexts(const std::string& solution) const override;
 
  private:
   kit::Config<ExerciseData> _exerciseData;
@@ -89,6 +98,7 @@ class ExerciseStrategy : public ConfigAsset, public IExerciseStrategy {
 class ExerciseRandomStrategy : public ConfigAsset, public IExerciseStrategy {
  public:
   std::string GenerateSolutionText(const std::string& solution) override;
+  std::vector<std::string> SolutionTexts(const std::string& solution) const override;
 
  private:
   kit::Config<ExerciseStrategy> _firstExerciseStrategy, _secondExerciseStrategy;

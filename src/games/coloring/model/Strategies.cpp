@@ -6,16 +6,30 @@
 namespace Coloring {
 
 void PaintColorButtonStartValueOccurenceData::GenerateData() {
-  _valueOccurrences.clear();
+  ClearData();
   const std::vector<std::string>& values = _valuesData->GetValue();
   int count = static_cast<int>(values.size()) - _lastExcludedValuesNumber;
   for (int index = 0; index < count; ++index) _valueOccurrences.push_back({index, values[index]});
 }
 
-void PaintColorButtonStartValueOccurenceData::SelectValue() {
+void PaintColorButtonStartValueOccurenceData::ShuffleData() {
   kit::ArrayExtension::Shuffle(_valueOccurrences);
-  if (std::ranges::all_of(_valueOccurrences, &ValueOccurence::IsThresholdReached)) {
-    for (ValueOccurence& occurence : _valueOccurrences) occurence.currentOccurenceCount = 0;
+}
+
+bool PaintColorButtonStartValueOccurenceData::AreStartValueOccurrencesThresholdReached(
+    const std::vector<ValueOccurence>& list) {
+  return std::ranges::all_of(list, &ValueOccurence::IsThresholdReached);
+}
+
+void PaintColorButtonStartValueOccurenceData::ResetStartValueOccurrences(
+    std::vector<ValueOccurence>& list) {
+  for (ValueOccurence& occurence : list) occurence.currentOccurenceCount = 0;
+}
+
+void PaintColorButtonStartValueOccurenceData::SelectValue() {
+  ShuffleData();
+  if (AreStartValueOccurrencesThresholdReached(_valueOccurrences)) {
+    ResetStartValueOccurrences(_valueOccurrences);
   }
   auto next =
       std::ranges::find_if(_valueOccurrences, std::not_fn(&ValueOccurence::IsThresholdReached));

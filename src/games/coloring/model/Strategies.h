@@ -40,7 +40,13 @@ class PaintColorButtonStartValueOccurenceData : public ConfigAsset {
 
   // One start for each value but the last `lastExcludedValuesNumber`, so that as many more follow.
   void GenerateData();
+  void ClearData() { _valueOccurrences.clear(); }
+  void ShuffleData();
+  // Every start once, in a random order, before any again.
   void SelectValue();
+  // True for an empty list.
+  static bool AreStartValueOccurrencesThresholdReached(const std::vector<ValueOccurence>& list);
+  static void ResetStartValueOccurrences(std::vector<ValueOccurence>& list);
 
  private:
   void OnLoaded() override {
@@ -58,6 +64,14 @@ class PaintColorButtonStartValueOccurenceData : public ConfigAsset {
 };
 
 struct ColoringStrategyData {
+  const tasks::IdentifiersData& ExerciseStrategyIdentifier() const {
+    return exerciseStrategyIdentifier;
+  }
+  IExerciseStrategy* ExerciseStrategy() const { return exerciseStrategy.get(); }
+  PaintColorButtonStartValueOccurenceData& StartValueOccurenceData() const {
+    return *paintColorButtonStartValueOccurenceData;
+  }
+
   tasks::IdentifiersData exerciseStrategyIdentifier;
   std::shared_ptr<IExerciseStrategy> exerciseStrategy;
   kit::Config<PaintColorButtonStartValueOccurenceData> paintColorButtonStartValueOccurenceData;

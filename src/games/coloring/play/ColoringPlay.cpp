@@ -20,6 +20,7 @@ void ColoringActionObserver::CollectIdentifierColoringZone(int id) {
 }
 
 void ColoringActionObserver::CheckAction() {
+  if (_paintButtonIdentifier.empty()) return _noPaintChosen();
   ColoringPurposeData report(_coloringZoneId, _isMatch);
   _action->DoAction(&report);
 }
@@ -35,18 +36,20 @@ Task<> ColoringVisualizationProvider::InitializeGameplay(Ref<ColoringGameplayDat
   _instantiatedPicture(data);
   auto& container = *_pictureObject->GetComponent<ColoringZonesContainer>();
   container.SetValue(*data);
-  for (const Ref<ColoringZone>& zone : container.ColoringZones()) {
-    int id = zone->Id();
-    Ref<tasks::TaskActionInvoker> invoker =
-        zone->ZoneTransform().GetComponent<tasks::TaskActionInvoker>();
-    invoker->ActionComplete.Add(this, [this, id] { _answerSelected(id); });
-    _spawnedObjects[id] = invoker;
-    _idPair[id] = zone->ZoneIdentifier().SelectedIdentifiers();
-  }
+  for (const Ref<ColoringZone>& zone : container.ColoringZones()) ConfigureSimpleAction(*zone);
   _repeatableSequencedPurpose->SetRepeatCount(static_cast<int>(container.ColoringZones().size()) -
                                               1);
   _initialized(&container);
   _distributeColoringGameplayData(data);
+}
+
+void ColoringVisualizationProvider::ConfigureSimpleAction(ColoringZone& zone) {
+  int id = zone.Id();
+  Ref<tasks::TaskActionInvoker> invoker =
+      zone.ZoneTransform().GetComponent<tasks::TaskActionInvoker>();
+  invoker->ActionComplete.Add(this, [this, id] { _answerSelected(id); });
+  _spawnedObjects[id] = invoker;
+  _idPair[id] = zone.ZoneIdentifier().SelectedIdentifiers();
 }
 
 Ref<SceneObject> ColoringVisualizationProvider::GetByObjectIdentifier(int id) {
@@ -64,7 +67,7 @@ void ColoringVisualizationProvider::Dispose() {
 std::optional<tasks::TaskActionCollection> ColoringProvider::GetActionVisualizers(
     Ref<tasks::ITaskPurposeData> data) {
   Ref<SceneObject> zone = _visualizationProvider->GetByObjectIdentifier(
-      data->GetData<ColoringPurposeData>().coloringObjectId);
+      data->GetData<ColoringPurposeData>().ColoringObjectId);
   if (!zone) return std::nullopt;
   return tasks::TaskActionCollection{{zone->GetComponent<tasks::TaskActionVisualizer>()}};
 }

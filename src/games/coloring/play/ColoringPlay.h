@@ -9,17 +9,24 @@
 
 namespace Coloring {
 
+// A tap on a zone: the zone's id, and whether the paint chosen is the zone's.
 struct ColoringPurposeData : Owner, tasks::ITaskPurposeData {
-  ColoringPurposeData(int id, bool match) : coloringObjectId(id), isMatch(match) {}
-  int coloringObjectId;
-  bool isMatch;
+  ColoringPurposeData(int id, bool match) : ColoringObjectId(id), _isMatch(match) {}
+  bool IsMatch() const { return _isMatch; }
+
+  int ColoringObjectId;
+
+ private:
+  bool _isMatch;
 };
+
+using OrrinColoringGameplayDataEvent = Event<Ref<tasks::BaseGameplayData>>;
 
 // Met by a tap with the zone's own paint.
 class ColoringTaskActionData : public tasks::TaskPurpose {
  public:
   bool Passed(Ref<tasks::ITaskPurposeData> data) override {
-    return data->GetData<ColoringPurposeData>().isMatch;
+    return data->GetData<ColoringPurposeData>().IsMatch();
   }
 
  private:
@@ -32,8 +39,10 @@ class ColoringActionObserver : public Component, public tasks::IActionsObserver 
   void PaintButtonPressed(std::vector<int> identifiers) {
     _paintButtonIdentifier = std::move(identifiers);
   }
-  // A zone that is painted already, or tapped before any paint was chosen, is no match.
+  // A zone that is painted already is no match.
   void CollectIdentifierColoringZone(int id);
+  // Reports the zone kept last; before any paint was chosen it reports nothing, and the child is
+  // shown the paints instead (`noPaintChosen`).
   void CheckAction();
 
  private:
@@ -45,8 +54,9 @@ class ColoringActionObserver : public Component, public tasks::IActionsObserver 
   int _coloringZoneId = 0;
   std::vector<int> _paintButtonIdentifier;
   bool _isMatch = false;
+  Event<> _noPaintChosen;
 
-  ENGINE_COMPONENT(ColoringActionObserver, Component, Fields(_freeColoringZones),
+  ENGINE_COMPONENT(ColoringActionObserver, Component, Fields(_freeColoringZones, _noPaintChosen),
                    Operations(PaintButtonPressed, CollectIdentifierColoringZone, CheckAction));
 };
 
@@ -63,11 +73,13 @@ class ColoringVisualizationProvider : public Component,
  private:
   void OnDestroy() override { Dispose(); }
   Task<> InitializeGameplay(Ref<ColoringGameplayData> data);
+  // Hands the zone's taps on as `answerSelected`, and keeps what the zone stands for.
+  void ConfigureSimpleAction(ColoringZone& zone);
 
   Ref<SceneObject> _pictureParent;
   kit::Config<tasks::RepeatableSequencedPurposeOrderModifier> _repeatableSequencedPurpose;
-  Event<Ref<tasks::BaseGameplayData>> _instantiatedPicture, _distributeColoringGameplayData;
-  Event<Ref<ColoringZonesContainer>> _initialized;
+  OrrinColoringGameplayDataEvent _instantiatedPicture, _distributeColoringGameplayData;
+  OrrinColoringZonesContainerEvent _initialized;
   Event<int> _answerSelected;
   Delivery::InstanceHandle _pictureOperationHandle;
   Ref<SceneObject> _pictureObject;

@@ -10,7 +10,7 @@ using VezodOdod::SimpleIoC::Modules::Signals::Bus;
 
 Color ColoringZoneBlink::GetBlinkColor() const {
   Color c = _coloringZone->ZoneColor();
-  if (_colorRange.Contains(c)) return _blinkAlternativeColor;
+  if (ColorExtensions::IsColorInRange(c, _colorRange)) return _blinkAlternativeColor;
   float t = std::clamp(_interpolationFactor, 0.f, 1.f);
   return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a + (1 - c.a) * t};
 }

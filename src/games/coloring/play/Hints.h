@@ -5,23 +5,12 @@
 #include "engine/render/view/Camera.h"
 #include "games/coloring/menu/Progress.h"
 #include "games/coloring/play/Paints.h"
+#include "games/coloring/zones/ColorExtensions.h"
 #include "kit/filters/Filters.h"
 #include "kit/transform/Motion.h"
 #include "kit/utils/Randomizers.h"
 
 namespace Coloring {
-
-// Colours whose red, green and blue each lie between the two, both included.
-struct ColorRange {
-  Color min = Color::White, max = Color::White;
-
-  bool Contains(Color c) const {
-    return c.r >= min.r && c.r <= max.r && c.g >= min.g && c.g <= max.g && c.b >= min.b &&
-           c.b <= max.b;
-  }
-
-  ENGINE_RECORD(ColorRange, Fields(min, max));
-};
 
 // Blinks a white zone towards a paler shade of its colour; a zone of a nearly white colour, which
 // would not show, blinks towards another colour.

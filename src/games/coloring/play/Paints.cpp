@@ -80,9 +80,13 @@ void SelectNextButton::NextScaleButton() {
     return button->Object().InstanceId() == _pressedInstanceId;
   });
   if (pressed == _currentPaintButtons.end()) return;
-  size_t index = pressed - _currentPaintButtons.begin();
-  _currentPaintButtons[(index + 1) % _currentPaintButtons.size()]->Clicked();
-  _currentPaintButtons.erase(_currentPaintButtons.begin() + index);
+  // The last paint retires with the picture, and no paint is chosen after it.
+  Ref<Button> next = _currentPaintButtons.size() > 1
+                         ? _currentPaintButtons[(pressed - _currentPaintButtons.begin() + 1) %
+                                                _currentPaintButtons.size()]
+                         : nullptr;
+  _currentPaintButtons.erase(pressed);
+  if (next) next->Clicked();
 }
 
 void ScaleSelectedVisualization::StartScale() {
@@ -116,6 +120,36 @@ void ZoneColliderToggle::SetColoringZone(Ref<ColoringZonesContainer> container) 
 void ZoneColliderToggle::ToggleZoneColliders(bool toggle) {
   for (const Ref<Collider>& collider : _colliders) {
     if (collider) collider->SetEnabled(toggle);
+  }
+}
+
+using DecorFade = GameplayChannel::DecorAlphaSmoothChangeSignal;
+using DecorSet = GameplayChannel::DecorAlphaChangeSignal;
+
+void DecorSpriteAlphaChanger::OnEnable() {
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<DecorFade>().AddListener(
+      this, &DecorSpriteAlphaChanger::SetAlphaSmooth);
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<DecorSet>().AddListener(
+      this, &DecorSpriteAlphaChanger::SetAlpha);
+}
+
+void DecorSpriteAlphaChanger::OnDisable() {
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<DecorFade>().RemoveListener(
+      this, &DecorSpriteAlphaChanger::SetAlphaSmooth);
+  VezodOdod::SimpleIoC::Modules::Signals::Bus::GetSignal<DecorSet>().RemoveListener(
+      this, &DecorSpriteAlphaChanger::SetAlpha);
+}
+
+void DecorSpriteAlphaChanger::SetAlphaSmooth(float alpha) {
+  float seconds = _durationData ? _durationData->Duration() : 0;
+  for (const Ref<SpriteRenderer>& renderer : _renderers) {
+    if (renderer) Tweens::Fade(renderer, alpha, seconds);
+  }
+}
+
+void DecorSpriteAlphaChanger::SetAlpha(float alpha) {
+  for (const Ref<SpriteRenderer>& renderer : _renderers) {
+    if (renderer) renderer->SetAlpha(alpha);
   }
 }
 

@@ -2,6 +2,8 @@
 // zones are all painted retires its button and presses the next; a painted zone's text fades.
 #pragma once
 
+#include "kit/utils/Tweening.h"
+
 #include "core/signals/Bus.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
@@ -15,6 +17,12 @@ namespace Coloring {
 struct ColoringGameplayPaintChannel : VezodOdod::SimpleIoC::Modules::Signals::BaseChannel {
   // The identifiers of the paint chosen.
   struct SelectedPaintId : VezodOdod::SimpleIoC::Modules::Signals::ASignal<std::vector<int>> {};
+};
+
+// The decorations' see-through: faded over a while, or set at once. Scenes send them.
+struct GameplayChannel : VezodOdod::SimpleIoC::Modules::Signals::BaseChannel {
+  struct DecorAlphaSmoothChangeSignal : VezodOdod::SimpleIoC::Modules::Signals::ASignal<float> {};
+  struct DecorAlphaChangeSignal : VezodOdod::SimpleIoC::Modules::Signals::ASignal<float> {};
 };
 
 struct IColoringPaintConfigurable {
@@ -102,7 +110,7 @@ class PaintZoneDeactivation : public Component {
                    Operations(Setup, ZonePressed, ZonePainted));
 };
 
-// Presses the next paint button, wrapping, when the one pressed last retires.
+// Presses the next paint button, wrapping, when the one pressed last retires; none after the last.
 class SelectNextButton : public Component {
  public:
   // The buttons that are shown.
@@ -131,6 +139,24 @@ class ScaleSelectedVisualization : public Component {
   ENGINE_COMPONENT(ScaleSelectedVisualization, Component,
                    Fields(_startScaler, _endScaler, _startScalerEvent, _endScalerEvent),
                    Operations(StartScale, EndScale));
+};
+
+// Makes its decorations as see-through as `GameplayChannel` asks, keeping their colours.
+class DecorSpriteAlphaChanger : public Component {
+ public:
+  // Fades that run go on beside the new one.
+  void SetAlphaSmooth(float alpha);
+  void SetAlpha(float alpha);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::vector<Ref<SpriteRenderer>> _renderers;
+  kit::Config<kit::DurationData> _durationData;
+
+  ENGINE_COMPONENT(DecorSpriteAlphaChanger, Component, Fields(_renderers, _durationData),
+                   Operations(SetAlphaSmooth, SetAlpha));
 };
 
 // Fades the text of the zone that was just painted.

@@ -1,5 +1,7 @@
 #include "games/coloring/play/Zones.h"
 
+#include "games/coloring/zones/ZoneLabels.h"
+
 namespace Coloring {
 
 void ColoringZone::DrawZone() {
@@ -18,6 +20,9 @@ void ColoringZonesContainer::SetValue(ColoringGameplayData& data) {
     zone->OnValueSet();
     zone->ZoneExerciseText().Object().SetPosition(zone->ZoneExerciseTransform().Position());
     zone->ZoneExerciseText().SetText(std::move(text));
+    if (auto place = zone->ZoneExerciseTransform().GetComponent<ZoneLabelPlace>()) {
+      place->Fit(zone->ZoneExerciseText());
+    }
   }
 }
 

@@ -7,18 +7,41 @@
 
 namespace Coloring {
 
-class ColoringZone : public Component {
+class ColoringZone;
+class ColoringZonesContainer;
+using OrrinColoringZoneEvent = Event<Ref<ColoringZone>>;
+using OrrinColoringZonesContainerEvent = Event<Ref<ColoringZonesContainer>>;
+
+// A zone of a picture, as the play sees it.
+struct IColoringZone {
+  virtual ~IColoringZone() = default;
+  // Names the paint that belongs to the zone.
+  virtual const tasks::IdentifiersData& ZoneIdentifier() const = 0;
+  // Where the zone's text goes.
+  virtual SceneObject& ZoneExerciseTransform() const = 0;
+  // What takes the zone's taps.
+  virtual SceneObject& ZoneTransform() const = 0;
+  virtual WorldText& ZoneExerciseText() const = 0;
+  virtual Color ZoneColor() const = 0;
+  virtual const std::vector<Ref<SpriteRenderer>>& SpriteRenderers() const = 0;
+  virtual void OnValueSet() = 0;
+};
+
+class ColoringZone : public Component, public IColoringZone {
  public:
-  const tasks::IdentifiersData& ZoneIdentifier() const { return _zoneIdentifier; }
-  SceneObject& ZoneTransform() const { return *_zoneTransform; }
-  SceneObject& ZoneExerciseTransform() const { return *_zoneExerciseTransform; }
-  WorldText& ZoneExerciseText() const { return *_zoneExerciseText; }
-  Color ZoneColor() const { return _zoneColor; }
-  const std::vector<Ref<SpriteRenderer>>& SpriteRenderers() const { return _spriteRenderers; }
+  const tasks::IdentifiersData& ZoneIdentifier() const override { return _zoneIdentifier; }
+  SceneObject& ZoneTransform() const override { return *_zoneTransform; }
+  SceneObject& ZoneExerciseTransform() const override { return *_zoneExerciseTransform; }
+  WorldText& ZoneExerciseText() const override { return *_zoneExerciseText; }
+  Color ZoneColor() const override { return _zoneColor; }
+  const std::vector<Ref<SpriteRenderer>>& SpriteRenderers() const override {
+    return _spriteRenderers;
+  }
+  const std::string& ZoneColorPalette() const { return _zoneColorPalette; }
   // Names the zone in every map and message of the play.
   int Id() const { return static_cast<int>(_zoneTransform->InstanceId()); }
 
-  void OnValueSet() { _orrinColoringZoneEvent(this); }
+  void OnValueSet() override { _orrinColoringZoneEvent(this); }
   // Shows the zone in its colour.
   void DrawZone();
 
@@ -34,7 +57,7 @@ class ColoringZone : public Component {
   Color _zoneColor = Color::White;
   std::vector<Ref<SpriteRenderer>> _spriteRenderers;
   std::string _zoneColorPalette;
-  Event<Ref<ColoringZone>> _orrinColoringZoneEvent;
+  OrrinColoringZoneEvent _orrinColoringZoneEvent;
 
   ENGINE_COMPONENT(ColoringZone, Component,
                    Fields(_zoneIdentifier, _zoneExerciseTransform, _zoneTransform,
@@ -43,10 +66,15 @@ class ColoringZone : public Component {
                    Operations(DrawZone));
 };
 
+struct IColoringZonesContainer {
+  virtual ~IColoringZonesContainer() = default;
+  virtual std::vector<Ref<ColoringZone>>& ColoringZones() = 0;
+};
+
 // Lists the zones of one picture, on its root.
-class ColoringZonesContainer : public Component {
+class ColoringZonesContainer : public Component, public IColoringZonesContainer {
  public:
-  std::vector<Ref<ColoringZone>>& ColoringZones() { return _coloringZones; }
+  std::vector<Ref<ColoringZone>>& ColoringZones() override { return _coloringZones; }
   // Writes each zone's text for its paint's value.
   void SetValue(ColoringGameplayData& data);
 
@@ -56,17 +84,25 @@ class ColoringZonesContainer : public Component {
   ENGINE_COMPONENT(ColoringZonesContainer, Component, Fields(_coloringZones));
 };
 
+// The zones still to paint.
+struct IFreeColoringZones {
+  virtual ~IFreeColoringZones() = default;
+  virtual const std::vector<Ref<ColoringZone>>& ColoringZones() const = 0;
+  virtual Ref<ColoringZone> GetColoringZoneByInstanceId(int id) const = 0;
+  virtual Ref<ColoringZone> GetColoringZoneByIdentifier(std::span<const int> identifiers) const = 0;
+};
+
 // The zones still to paint. It works on the container's own list, so a painted zone leaves both.
-class FreeColoringZonesHolder : public Component {
+class FreeColoringZonesHolder : public Component, public IFreeColoringZones {
  public:
   void Setup(Ref<ColoringZonesContainer> container);
   void ZonePressed(int id) { _lastPressedButton = id; }
   // The zone pressed last was painted.
   void ZonePainted();
   // None for a zone that is painted, or none of this picture's.
-  Ref<ColoringZone> GetColoringZoneByInstanceId(int id) const;
-  Ref<ColoringZone> GetColoringZoneByIdentifier(std::span<const int> identifiers) const;
-  const std::vector<Ref<ColoringZone>>& ColoringZones() const;
+  Ref<ColoringZone> GetColoringZoneByInstanceId(int id) const override;
+  Ref<ColoringZone> GetColoringZoneByIdentifier(std::span<const int> identifiers) const override;
+  const std::vector<Ref<ColoringZone>>& ColoringZones() const override;
 
  private:
   Ref<ColoringZonesContainer> _coloringZonesContainer;

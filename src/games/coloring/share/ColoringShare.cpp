@@ -69,8 +69,9 @@ void ColoringShare::Fail(std::string_view why) {
 }
 
 Task<> ColoringShare::Share(std::string text, std::string link) {
-  Phone::ShareResult result =
-      co_await Phone::Share({.text = text, .link = link, .file = _filePath});
+  Phone::ShareReply reply =
+      co_await Phone::ShareTo({.text = text, .link = link, .file = _filePath});
+  Phone::ShareResult result = reply.result;
   _shareCompleted();
   std::error_code ignored;
   std::filesystem::remove(_filePath, ignored);
@@ -82,7 +83,7 @@ Task<> ColoringShare::Share(std::string text, std::string link) {
     name = "Shared";
     _shareSucceeded();
   }
-  Log::Info("[Share] {} ({})", name, "system sheet");
+  Log::Info("[Share] {} ({})", name, reply.target);
 }
 
 void ParentalGatePassing::BeginPassing() {

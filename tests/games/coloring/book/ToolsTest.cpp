@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/device/KeyValueStore.h"
 #include "games/coloring/book/Tools.h"
 #include "kit/painting/RidadUduzu.h"
 #include "support/EngineTest.h"
@@ -25,7 +26,7 @@ class ToolsTest : public EngineTest {
     - name: Pencil
       components:
         - RUBrush: {DrawMode: Pencil, enabled: false}
-        - ColoringBook.PaletteTool: {toolTypes: Pencil, brush: .}
+        - ColoringBook.PaletteTool: {toolTypes: Pencil, brush: ., scale: 2}
       children: [{name: Face}]
     - name: Patterns
       components:
@@ -80,6 +81,15 @@ TEST_F(ToolsTest, PatternsTurnTheLineWhiteAndAPencilKeepsTheColourLastChosen) {
   Get<RidadUduzu>("Page").SetColor({1, 0, 0, 1});
   Tap("Pencil");
   EXPECT_EQ(Line(), (Color32{255, 0, 0, 255}));
+}
+
+// A tool's scale gives its brush its size, and the canvas keeps the name of the tool's brush.
+TEST_F(ToolsTest, AToolPaintsWithItsBrushAtItsScale) {
+  Tap("Pencil");
+  EXPECT_EQ(Get<RidadUduzu>("Page").Pixels().BrushSize(), 10);
+  Tap("Patterns");
+  EXPECT_EQ(Get<RidadUduzu>("Page").Pixels().BrushSize(), 20);
+  EXPECT_EQ(KeyValueStore::GetString("Page"), "Patterns");
 }
 
 TEST_F(ToolsTest, TappingTheChosenToolAgainDoesNothing) {
