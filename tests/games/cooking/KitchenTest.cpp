@@ -1,6 +1,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/joints/Joints.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/view/Camera.h"
 #include "games/cooking/bar/Bar.h"
 #include "games/cooking/characters/Detection.h"
@@ -62,6 +63,21 @@ class KitchenTest : public EngineTest {
   static constexpr std::array<uint8_t, 4> Yellow{255, 235, 4, 255}, Red{0xf8, 0x31, 0x2f, 255},
       Orange{0xff, 0x82, 0x2d, 255};
 };
+
+// The view scrolls from the menu through the rooms side by side: each place's wall and counter
+// reach the next place's, so that no bare gap passes by on the way.
+TEST_F(KitchenTest, TheWallAndTheCounterOfEachPlaceJoinTheNextOnes) {
+  const std::array<std::string_view, 4> places{"/Menu", "/Soup", "/IceCream", "/Bar"};
+  for (std::string_view part : {"Wall", "Counter"}) {
+    for (size_t i = 0; i + 1 < places.size(); ++i) {
+      std::string here = std::string(places[i]) + "/" + std::string(part);
+      std::string next = std::string(places[i + 1]) + "/" + std::string(part);
+      Bounds left = Get<SpriteRenderer>(here).WorldBounds();
+      Bounds right = Get<SpriteRenderer>(next).WorldBounds();
+      EXPECT_GE(left.max.x, right.min.x - 0.01f) << here << " and " << next;
+    }
+  }
+}
 
 TEST_F(KitchenTest, TheSoupTakesTheColourOfTheLastVegetableHalfASecondLater) {
   EXPECT_EQ(Soup(), Yellow);
