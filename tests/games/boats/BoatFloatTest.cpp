@@ -198,20 +198,26 @@ TEST_F(BoatDetectionTest, AfterTheBackButtonTheBoatLeavesUnheard) {
 class VoyagePaceTest : public EngineTest {
  protected:
   ~VoyagePaceTest() override { BoatDrag::instance = {}; }
+
+  // The voyage with a boat that has sailed out at `start` and is the child's to touch.
+  BoatDrag& SailOut(Vec3 start) {
+    LoadScene("boats/Boats");
+    auto& boat =
+        *Instantiate("boats/BoatTransformers", {.position = start})->GetComponent<BoatDrag>();
+    boat.BoatInitialize(start);
+    boat.SetWater();
+    boat.Run(start, {});
+    RunFor(4);
+    EXPECT_TRUE(boat.isTouchable());
+    return boat;
+  }
 };
 
 // A child who holds a finger on the sea ahead of the boat reaches the finish port at x 1000 in a
 // minute and a half, whatever the sea's hold on the hull.
 TEST_F(VoyagePaceTest, AFingerHeldOnTheSeaCarriesTheBoatToTheFinishInAMinuteAndAHalf) {
-  LoadScene("boats/Boats");
   const Vec3 start(4, -1, 0);
-  auto& boat =
-      *Instantiate("boats/BoatTransformers", {.position = start})->GetComponent<BoatDrag>();
-  boat.BoatInitialize(start);
-  boat.SetWater();
-  boat.Run(start, {});
-  RunFor(4);
-  ASSERT_TRUE(boat.isTouchable());
+  BoatDrag& boat = SailOut(start);
 
   const Vec3 ahead = Camera::Main()->WorldToScreen(start + Vec3(8, -2, 0));
   Press({ahead.x, ahead.y});
@@ -222,15 +228,7 @@ TEST_F(VoyagePaceTest, AFingerHeldOnTheSeaCarriesTheBoatToTheFinishInAMinuteAndA
 // follows it down as far as it will, and sea fills the screen to its foot all the while. The
 // helicopter's island gives the camera back these same limits when its flight ends.
 TEST_F(VoyagePaceTest, ABoatHeldDownAtTheScreensFootShowsSeaToTheFootBeforeAndAfterTheHelicopter) {
-  LoadScene("boats/Boats");
-  const Vec3 start(20, -1.5f, 0);
-  auto& boat =
-      *Instantiate("boats/BoatTransformers", {.position = start})->GetComponent<BoatDrag>();
-  boat.BoatInitialize(start);
-  boat.SetWater();
-  boat.Run(start, {});
-  RunFor(4);
-  ASSERT_TRUE(boat.isTouchable());
+  BoatDrag& boat = SailOut({20, -1.5f, 0});
 
   auto& camera = Get<Vehicles::Reusable::LinkPos::LinkPositionCamera>("Camera");
   EXPECT_EQ(camera.yLimitMinMax, HelicopterDrag::VoyageYLimits);
