@@ -19,11 +19,15 @@ void SwitchScene::LoadScene(const std::string& sceneName) {
                                        true, true);
 }
 
-void VehicleSceneSwitch::GoMainMenu() {
+void SwitchScene::LoadSceneTaponHome(const std::string& sceneName) {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (!scenes || !scenes->IsLoadingScreenHidden) return;
   AppTrackZolt::Current().SendEventTapOnHomeInMiniGame();
-  scenes->LoadSceneWithSceneTransition(GlobalSceneManager::MenuSceneName);
+  scenes->LoadSceneWithSceneTransition(sceneName);
+}
+
+void VehicleSceneSwitch::GoMainMenu() {
+  SwitchScene::LoadSceneTaponHome(GlobalSceneManager::MenuSceneName);
 }
 
 }  // namespace Vehicles

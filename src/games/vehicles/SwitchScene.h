@@ -19,6 +19,8 @@ struct SwitchScene {
   static void GoVehicleSelectionScene();
   // To one of the game's own scenes, by its name.
   static void LoadScene(const std::string& sceneName);
+  // Home: tells that the child tapped it, and loads the scene of that key as it stands.
+  static void LoadSceneTaponHome(const std::string& sceneName);
 };
 
 class VehicleSceneSwitch : public Component {
@@ -30,13 +32,14 @@ class VehicleSceneSwitch : public Component {
   void GoRaceScene();
   void GoMapScene();
   void LoadScene(std::string sceneName) { SwitchScene::LoadScene(sceneName); }
+  void LoadSceneTaponHome(std::string sceneName) { SwitchScene::LoadSceneTaponHome(sceneName); }
 
  private:
   std::string _mapScene = ConstantsBoat::GetScenePathByName(ConstantsBoat::Map);
 
   ENGINE_COMPONENT(VehicleSceneSwitch, Component, Fields(_mapScene),
                    Operations(GoVehicleSelectionScene, GoMainMenu, GoRaceScene, GoMapScene,
-                              LoadScene));
+                              LoadScene, LoadSceneTaponHome));
 };
 
 }  // namespace Vehicles

@@ -1,11 +1,14 @@
 #include "games/boats/boat/BoatFloat.h"
 
+#include "engine/physics/water/SeaSurface.h"
 #include "engine/render/view/Camera.h"
 #include "engine/scene/Template.h"
+#include "games/boats/activities/helicopter/HelicopterDrag.h"
 #include "games/boats/boat/BoatDetection.h"
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/islands/Island.h"
 #include "games/vehicles/SwitchScene.h"
+#include "games/vehicles/track/LinkPosition.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -195,24 +198,59 @@ TEST_F(BoatDetectionTest, AfterTheBackButtonTheBoatLeavesUnheard) {
 class VoyagePaceTest : public EngineTest {
  protected:
   ~VoyagePaceTest() override { BoatDrag::instance = {}; }
+
+  // The voyage with a boat that has sailed out at `start` and is the child's to touch.
+  BoatDrag& SailOut(Vec3 start) {
+    LoadScene("boats/Boats");
+    auto& boat =
+        *Instantiate("boats/BoatTransformers", {.position = start})->GetComponent<BoatDrag>();
+    boat.BoatInitialize(start);
+    boat.SetWater();
+    boat.Run(start, {});
+    RunFor(4);
+    EXPECT_TRUE(boat.isTouchable());
+    return boat;
+  }
 };
 
 // A child who holds a finger on the sea ahead of the boat reaches the finish port at x 1000 in a
 // minute and a half, whatever the sea's hold on the hull.
 TEST_F(VoyagePaceTest, AFingerHeldOnTheSeaCarriesTheBoatToTheFinishInAMinuteAndAHalf) {
-  LoadScene("boats/Boats");
   const Vec3 start(4, -1, 0);
-  auto& boat =
-      *Instantiate("boats/BoatTransformers", {.position = start})->GetComponent<BoatDrag>();
-  boat.BoatInitialize(start);
-  boat.SetWater();
-  boat.Run(start, {});
-  RunFor(4);
-  ASSERT_TRUE(boat.isTouchable());
+  BoatDrag& boat = SailOut(start);
 
   const Vec3 ahead = Camera::Main()->WorldToScreen(start + Vec3(8, -2, 0));
   Press({ahead.x, ahead.y});
   EXPECT_TRUE(RunUntil([&] { return boat.Object().Position().x > 995; }, 90));
+}
+
+// A finger that pulls the boat down to the foot of the screen and holds it there: the camera
+// follows it down as far as it will, and sea fills the screen to its foot all the while. The
+// helicopter's island gives the camera back these same limits when its flight ends.
+TEST_F(VoyagePaceTest, ABoatHeldDownAtTheScreensFootShowsSeaToTheFootBeforeAndAfterTheHelicopter) {
+  BoatDrag& boat = SailOut({20, -1.5f, 0});
+
+  auto& camera = Get<Vehicles::Reusable::LinkPos::LinkPositionCamera>("Camera");
+  EXPECT_EQ(camera.yLimitMinMax, HelicopterDrag::VoyageYLimits);
+  const auto& sea = Get<SeaSurface>("Sea");
+  const float seaFloor = sea.Level() - sea.Depth();
+  Camera& view = *Camera::Main();
+  auto foot = [&] {
+    Vec3 at = view.WorldToScreen(boat.Object().Position());
+    return Vec3(at.x, 2, 0);
+  };
+  Vec3 hull = view.WorldToScreen(boat.Object().Position());
+  boat.OnTouchBegan(hull, 1);
+  ASSERT_TRUE(boat.IsDragged());
+  float lowest = view.Object().Position().y;
+  for (int step = 0; step < 40; ++step) {
+    boat.OnTouchMoved(foot(), 1);
+    RunFor(0.1f);
+    lowest = std::min(lowest, view.Object().Position().y);
+    ASSERT_GE(view.Object().Position().y - view.OrthographicSize(), seaFloor) << step;
+  }
+  boat.OnTouchEnded(foot(), 1);
+  EXPECT_LT(lowest, -1) << "the camera stays at the surface";
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ class SeaSurface : public Component, public WaterSurface {
   // Where the surface rests, in the world.
   float Level() const { return Object().Position().y; }
   float Width() const { return _width; }
+  // How far below the resting surface the water reaches.
+  float Depth() const { return _depth; }
 
   // Sets the surface moving upwards, or down for a negative velocity, from the world `position`'s
   // x to `width` on either side, fading towards the edges; the waves then run out on both sides.
