@@ -54,7 +54,8 @@ TEST_F(VehicleGarageJourney, TheGarageFitsEveryShapeAndItsToolsDecorateTheBoat) 
 }
 
 // In each garage a sticker held with its picture over the vehicle (the boat's sail, the car's side,
-// the plane's body) sticks there when the finger lets go. It is held a unit above the finger.
+// the plane's body beside its pilot) sticks there when the finger lets go. It is held a unit above
+// the finger.
 TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart) {
   struct Garage {
     std::vector<std::string> options, way;
@@ -80,7 +81,8 @@ TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart
        "Body/PaintCanvas",
        "PlaneStickerBalloon(Clone)",
        "Ui/Right",
-       {0.3f, 0.6f}},
+       // The plane's body below the pilot, who sits over its middle.
+       {0.45f, 0.62f}},
   };
   for (const Garage& garage : garages) {
     SCOPED_TRACE(garage.sticker);

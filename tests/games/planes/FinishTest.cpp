@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/colliders/Collider.h"
 #include "engine/scene/Template.h"
 #include "games/planes/heroes/CustomHeroSound.h"
@@ -219,6 +221,20 @@ TEST_F(FinishTest, TheHeroEatsInRealTime) {
   RunFor(1.1f);
   Time::SetScale(1);
   EXPECT_FALSE(gift.PresentMoving());
+}
+
+// The finish shows at least as much of the road across as a 16:9 screen does, at any aspect: a
+// 4:3 screen zooms out to keep the hangar and its plane in view, a wider one keeps the zoom.
+TEST(FinishFraming, TheFinishShowsTheRoadAsWideAsOnAWideScreen) {
+  auto halfWidth = [](float aspect) {
+    return std::tan(glm::radians(PlaneLandingController::FinishFieldOfView(aspect) / 2)) * aspect;
+  };
+  float wide = 16.f / 9;
+  EXPECT_FLOAT_EQ(PlaneLandingController::FinishFieldOfView(wide), 50);
+  EXPECT_FLOAT_EQ(PlaneLandingController::FinishFieldOfView(1560.f / 720), 50);
+  for (float aspect : {4.f / 3, 1.5f, 1280.f / 800}) {
+    EXPECT_NEAR(halfWidth(aspect), halfWidth(wide), 1e-4f) << aspect;
+  }
 }
 
 }  // namespace

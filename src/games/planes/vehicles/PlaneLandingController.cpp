@@ -1,6 +1,7 @@
 #include "games/planes/vehicles/PlaneLandingController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/signals/Signals.h"
 #include "engine/render/renderers/SortingGroup.h"
@@ -141,6 +142,13 @@ void PlaneLandingController::SetDoorSotring() {
   door->SetOrder(own->Order() - 1);
 }
 
+float PlaneLandingController::FinishFieldOfView(float aspect) {
+  constexpr float Widest = 16.f / 9;
+  if (!(aspect > 0) || aspect >= Widest) return CameraZoom;
+  float halfHeight = std::tan(glm::radians(CameraZoom / 2)) * Widest / aspect;
+  return glm::degrees(2 * std::atan(halfHeight));
+}
+
 void PlaneLandingController::HeroJump() {
   if (!_hero || !_plane) return;
   Ref<PlaneBehaviour> loaded = LoadedPlane();
@@ -159,7 +167,9 @@ void PlaneLandingController::HeroJump() {
   _cameraTarget = SceneObject::Create("CameraTarget");
   _cameraTarget->SetPosition(_plane->Object().Position());
   Vec3 jumpPoint{hx + JumpStep * f, landing, 0};
-  if (_planeCamera) _planeCamera->FinishTransition(_cameraTarget, CameraZoom, CameraSeconds);
+  if (_planeCamera)
+    _planeCamera->FinishTransition(_cameraTarget, FinishFieldOfView(Screen::Aspect()),
+                                   CameraSeconds);
   _cameraMove.Kill();
   _cameraMove = Tweens::Move(_cameraTarget, jumpPoint, CameraSeconds);
 

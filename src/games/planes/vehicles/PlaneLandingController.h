@@ -33,6 +33,10 @@ class PlaneLandingController : public Component, public TriggerHandler {
   // Raised as the descent begins; the camera freezes its field of view at the widest.
   static inline Event<> onLanding;
 
+  // The field of view that the finish zooms to on a screen of this aspect: as wide as a 16:9
+  // screen's or wider, so that the hangar and its plane stay in view beside the hero.
+  static float FinishFieldOfView(float aspect);
+
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
