@@ -255,6 +255,33 @@ TEST_F(RoadTest, APlaneBobsOnlyInTheAirWithItsGearUp) {
   EXPECT_LT(sway(2.5f), 1e-3f);
 }
 
+// The jet's flame is out where the jet is made, is lit as its flight starts, and grows with its
+// speed.
+TEST_F(RoadTest, TheJetsFlameIsLitInFlightAndGrowsWithItsSpeed) {
+  LoadYaml("[{name: Data, components: [PlaneData: {islandType: PlaneWonderPlane}]}]");
+  PlaneData& data = *PlaneData::instance;
+  data.SetVehicleInMemoryAddress("Planes/Tumble_Jets/Jet");
+  RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });
+  Step();
+  ASSERT_TRUE(data.planeInMemory);
+  Ref<SceneObject> flame = data.planeInMemory->FindDescendant("Flame");
+  ASSERT_TRUE(flame);
+  Ref<SceneObject> fire = flame->Find("Fire");
+  ASSERT_TRUE(fire);
+  data.ShowPlane();
+  Step(3);
+  EXPECT_FALSE(fire->IsActiveSelf());
+  LoadYaml(
+      "[{name: Camera, components: [Camera, PlaneCamera]}, {name: Flight, components: "
+      "[PlanesSceneLoaded]}]");
+  Step(3);
+  EXPECT_TRUE(fire->IsActiveSelf());
+  EXPECT_NEAR(flame->LocalScale().x, 0.6f, 0.01f);
+  data.currentPlaneBehaviour->SetVelocity(24);
+  Step();
+  EXPECT_NEAR(flame->LocalScale().x, 1, 0.01f);
+}
+
 // Twice in the garage with the same plane: one outline, off once the garage goes.
 TEST_F(RoadTest, TheGarageGivesThePlaneOneOutlineHoweverOftenItComes) {
   PlaneData& data = Choose("Glider");
