@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "games/planes/vehicles/FollowingObjectsSpawner.h"
 #include "games/planes/vehicles/PlaneBubbleController.h"
 #include "support/EngineTest.h"
@@ -55,6 +56,18 @@ TEST_F(BubbleAndFlocksTest, ABurstingBubbleTakesNoPlaneUntilItIsReset) {
   EXPECT_TRUE(Bubble().CanInflate());
   Bubble().InflateBubble(&Get("Plane"), 1);
   EXPECT_EQ(Bubble().GetMode(), PlaneBubbleController::Mode::Fly);
+}
+
+// The raccoon of the real planes laughs as the bubble that carried its plane bursts.
+TEST_F(BubbleAndFlocksTest, TheHeroLaughsWhenTheBubbleBursts) {
+  UseBuiltContent();
+  LoadBubble();
+  Ref<SceneObject> hero = Instantiate("planes/hero/PlaneHero", {});
+  ASSERT_TRUE(hero);
+  Step();
+  Bubble().InflateBubble(&Get("Plane"), 1);
+  RunFor(3.3f);
+  EXPECT_TRUE(hero->GetComponent<Animator>()->CurrentState(0).IsName("LaughShort"));
 }
 
 class FlocksTest : public EngineTest {

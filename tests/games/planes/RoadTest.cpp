@@ -223,6 +223,65 @@ TEST_F(RoadTest, AHelicoptersRotorIsKeptAndSwitchedWithTheFlight) {
   EXPECT_TRUE(data.currentSinglePlaneSound->IsEnabled());
 }
 
+// On the road the plane stands still on its wheel, the pilot with it; in the air, once the climb is
+// over, it bobs, and with its gear down for a landing it stands still again.
+TEST_F(RoadTest, APlaneBobsOnlyInTheAirWithItsGearUp) {
+  PlaneData& data = Choose("Biplane");
+  data.SetPlaneActive();
+  PlaneBehaviour& plane = *data.currentPlaneBehaviour;
+  SceneObject& body = *data.planeBodyObject;
+  Ref<SceneObject> wheel = data.rotatingBody->Find("Gear");
+  ASSERT_TRUE(wheel);
+  Vec3 gap = body.LocalPosition() - wheel->LocalPosition();
+  // How far the body moves about the plane's own place, its wheel staying at its side throughout.
+  auto sway = [&](float seconds) {
+    float most = 0;
+    Vec3 first = body.Position() - plane.Object().Position();
+    for (float t = 0; t < seconds; t += 1 / 30.f) {
+      Step();
+      EXPECT_THAT(body.LocalPosition() - wheel->LocalPosition(), IsNear(gap, 1e-3f));
+      Vec3 now = body.Position() - plane.Object().Position();
+      most = std::max(most, std::abs(now.y - first.y));
+    }
+    return most;
+  };
+  EXPECT_LT(sway(2.5f), 1e-3f);
+  data.currentPlaneTakeoffController->Takeoff();
+  RunFor(2.1f);
+  ASSERT_EQ(plane.Mode(), PlaneMode::Autopilot);
+  EXPECT_GT(sway(2.5f), 0.03f);
+  plane.ShowChassis();
+  RunFor(0.3f);
+  EXPECT_LT(sway(2.5f), 1e-3f);
+}
+
+// The jet's flame is out where the jet is made, is lit as its flight starts, and grows with its
+// speed.
+TEST_F(RoadTest, TheJetsFlameIsLitInFlightAndGrowsWithItsSpeed) {
+  LoadYaml("[{name: Data, components: [PlaneData: {islandType: PlaneWonderPlane}]}]");
+  PlaneData& data = *PlaneData::instance;
+  data.SetVehicleInMemoryAddress("Planes/Tumble_Jets/Jet");
+  RunUntil([&] { return data.VehicleLoadOperation().IsDone(); });
+  Step();
+  ASSERT_TRUE(data.planeInMemory);
+  Ref<SceneObject> flame = data.planeInMemory->FindDescendant("Flame");
+  ASSERT_TRUE(flame);
+  Ref<SceneObject> fire = flame->Find("Fire");
+  ASSERT_TRUE(fire);
+  data.ShowPlane();
+  Step(3);
+  EXPECT_FALSE(fire->IsActiveSelf());
+  LoadYaml(
+      "[{name: Camera, components: [Camera, PlaneCamera]}, {name: Flight, components: "
+      "[PlanesSceneLoaded]}]");
+  Step(3);
+  EXPECT_TRUE(fire->IsActiveSelf());
+  EXPECT_NEAR(flame->LocalScale().x, 0.6f, 0.01f);
+  data.currentPlaneBehaviour->SetVelocity(24);
+  Step();
+  EXPECT_NEAR(flame->LocalScale().x, 1, 0.01f);
+}
+
 // Twice in the garage with the same plane: one outline, off once the garage goes.
 TEST_F(RoadTest, TheGarageGivesThePlaneOneOutlineHoweverOftenItComes) {
   PlaneData& data = Choose("Glider");
