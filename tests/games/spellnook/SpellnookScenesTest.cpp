@@ -323,6 +323,22 @@ TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsBy
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("FoodPizza"), 0);
 }
 
+// What the hero was saying stops at the tap, and its voice is back for its answer.
+TEST_F(SpellnookPanelTest, ATappedElementHushesTheHeroUntilItArrives) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 1);
+  Enter();
+  OpenPanel();
+  auto hero = [] { return kit::SoundManager::Instance->GroupVolume("Hero"); };
+  ASSERT_EQ(hero(), 1);
+  TapElement("FoodPizza");
+  EXPECT_EQ(hero(), 0);
+  RunFor(0.4f);
+  EXPECT_EQ(hero(), 0) << "still on its way";
+  RunFor(0.5f);
+  EXPECT_EQ(hero(), 1);
+}
+
 TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutTheHall) {
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();
