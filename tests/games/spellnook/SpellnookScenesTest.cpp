@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Constraints.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
@@ -11,6 +12,7 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
 #include "games/spellnook/common/ScreenTypeDefiner.h"
+#include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
 #include "games/spellnook/hero/HeroColorChange.h"
 #include "games/spellnook/hero/HeroDrag.h"
@@ -212,6 +214,19 @@ TEST_F(SpellnookScenesTest, TheGameKnowsTheScreensShapeAndTakesOneFingerAtATimeU
   Press({100, 100}, 0);
   Press({500, 100}, 1);
   EXPECT_EQ(Input::TouchCount(), 2);
+}
+
+TEST_F(SpellnookScenesTest, ACanvasSetToTheGamesCameraDrawsThroughIt) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  Ref<Camera> other = SceneObject::Create("Other")->AddComponent<Camera>();
+  Ref<SceneObject> sheet = SceneObject::Create("Sheet");
+  Ref<Canvas> canvas = sheet->AddComponent<Canvas>();
+  canvas->SetMode(CanvasMode::Camera);
+  canvas->SetCamera(other);
+  sheet->AddComponent<SpellnookCanvasSetCamera>();
+  Step(1);
+  EXPECT_EQ(canvas->GetCamera().Get(), &SpellnookMainCamera::Instance->camera());
 }
 
 TEST(SpellnookScreenTypeTest, TheScreenIsSortedByItsShapeWithTheBordersOnTheNarrowerSide) {
