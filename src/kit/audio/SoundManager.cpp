@@ -13,6 +13,7 @@ void SoundManager::OnCreate() {
 
 void SoundManager::OnDestroy() {
   for (Voice& voice : _voices) voice.fade.Kill();
+  for (auto& [group, fade] : _groupFades) fade.Kill();
 }
 
 SoundManagerGroup* SoundManager::FindGroup(std::string_view name) {
@@ -101,6 +102,19 @@ void SoundManager::SetGroupVolume(std::string_view groupName, float volume) {
   for (Voice& voice : _voices)
     if (voice.group == groupName && voice.source && !voice.fade.IsActive())
       voice.source->SetVolume(voice.volume * group->volume);
+}
+
+void SoundManager::FadeGroupVolume(std::string_view groupName, float volume, float seconds) {
+  if (!FindGroup(groupName)) {
+    Log::Warning("There is no sound group '{}'", groupName);
+    return;
+  }
+  auto fade = _groupFades.find(groupName);
+  if (fade == _groupFades.end()) fade = _groupFades.emplace(std::string(groupName), Tween{}).first;
+  fade->second.Kill();
+  fade->second = Tweens::Value<float>(
+      this, GroupVolume(groupName), volume, seconds,
+      [this, name = fade->first](float value) { SetGroupVolume(name, value); });
 }
 
 float SoundManager::GroupVolume(std::string_view group) const {

@@ -9,6 +9,7 @@
 // and round, on the music source.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,8 @@ class SoundManager : public Component {
   void FadeOutAllOfGroup(std::string_view group, float seconds);
   void SetGroupVolume(std::string_view group, float volume);
   float GroupVolume(std::string_view group) const;
+  // The group's volume glides to `volume` in `seconds`; a later glide of the group takes over.
+  void FadeGroupVolume(std::string_view group, float volume, float seconds);
   bool IsGroupPlaying(std::string_view group) const;
   // Every effect of every group; the music plays on.
   void StopAllSoundEffects();
@@ -91,6 +94,7 @@ class SoundManager : public Component {
   Ref<AudioSource> _music;
 
   std::vector<Voice> _voices;
+  std::map<std::string, Tween, std::less<>> _groupFades;
   std::string _currentPlaylist;
   const SoundPlaylist* _playlist = nullptr;
   size_t _playlistIndex = 0;

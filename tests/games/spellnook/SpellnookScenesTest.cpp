@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Constraints.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
@@ -11,6 +12,7 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/LoadingScreen.h"
 #include "games/spellnook/common/ScreenTypeDefiner.h"
+#include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
 #include "games/spellnook/hero/HeroColorChange.h"
 #include "games/spellnook/hero/HeroDrag.h"
@@ -214,6 +216,19 @@ TEST_F(SpellnookScenesTest, TheGameKnowsTheScreensShapeAndTakesOneFingerAtATimeU
   EXPECT_EQ(Input::TouchCount(), 2);
 }
 
+TEST_F(SpellnookScenesTest, ACanvasSetToTheGamesCameraDrawsThroughIt) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  Ref<Camera> other = SceneObject::Create("Other")->AddComponent<Camera>();
+  Ref<SceneObject> sheet = SceneObject::Create("Sheet");
+  Ref<Canvas> canvas = sheet->AddComponent<Canvas>();
+  canvas->SetMode(CanvasMode::Camera);
+  canvas->SetCamera(other);
+  sheet->AddComponent<SpellnookCanvasSetCamera>();
+  Step(1);
+  EXPECT_EQ(canvas->GetCamera().Get(), &SpellnookMainCamera::Instance->camera());
+}
+
 TEST(SpellnookScreenTypeTest, TheScreenIsSortedByItsShapeWithTheBordersOnTheNarrowerSide) {
   const std::pair<float, ScreenType> shapes[] = {{2340.f / 1080, ScreenType::Type19_5x9},
                                                  {2.1f, ScreenType::Type16x9},
@@ -321,6 +336,22 @@ TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsBy
   TapElement("FoodPizza");
   EXPECT_FALSE(given);
   EXPECT_EQ(GameDataPrefs::GetElementCountByUniqueName("FoodPizza"), 0);
+}
+
+// What the hero was saying stops at the tap, and its voice is back for its answer.
+TEST_F(SpellnookPanelTest, ATappedElementHushesTheHeroUntilItArrives) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 1);
+  Enter();
+  OpenPanel();
+  auto hero = [] { return kit::SoundManager::Instance->GroupVolume("Hero"); };
+  ASSERT_EQ(hero(), 1);
+  TapElement("FoodPizza");
+  EXPECT_EQ(hero(), 0);
+  RunFor(0.4f);
+  EXPECT_EQ(hero(), 0) << "still on its way";
+  RunFor(0.5f);
+  EXPECT_EQ(hero(), 1);
 }
 
 TEST_F(SpellnookScenesTest, AWiggleTicklesTheHeroAndALongerDragCarriesItAboutTheHall) {

@@ -4,6 +4,7 @@
 
 #include "core/signals/Signals.h"
 #include "engine/Engine.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/view/Camera.h"
 #include "kit/places/PlacesCamera.h"
 
@@ -32,6 +33,20 @@ class SpellnookMainCamera : public VezodOdod::CoreFramework::PlacesCameraCore {
 
   ENGINE_COMPONENT(SpellnookMainCamera, VezodOdod::CoreFramework::PlacesCameraCore,
                    Operations(SaveCameraMenuPosition, ResetCamera, SetupProjection));
+};
+
+// Lets the canvas on its object draw through the game's camera.
+class SpellnookCanvasSetCamera : public Component {
+ private:
+  void OnCreate() override { _canvas = GetComponent<Canvas>(); }
+  void OnFirstFrame() override {
+    if (_canvas && SpellnookMainCamera::Instance)
+      _canvas->SetCamera(&SpellnookMainCamera::Instance->camera());
+  }
+
+  Ref<Canvas> _canvas;
+
+  ENGINE_COMPONENT(SpellnookCanvasSetCamera, Component);
 };
 
 }  // namespace Spellnook

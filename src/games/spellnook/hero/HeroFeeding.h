@@ -5,6 +5,7 @@
 #include "games/spellnook/hero/HeroSignals.h"
 #include "games/spellnook/hub/MenuEvents.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
+#include "kit/audio/SoundManager.h"
 
 namespace Spellnook {
 
@@ -24,11 +25,16 @@ class HeroFeeding : public Component {
                                                             &HeroFeeding::SelectedElementJumpOnTap);
     Signals::Get<SelectElementForTutorialSignal>().RemoveListener(
         this, &HeroFeeding::SelectedElementTutorialJump);
-    _flight.Kill();
+    _moveSequence.Kill();
     if (_carried) _carried->SetActive(false);
   }
 
-  void SelectedElementJumpOnTap(Ref<BaseElement> element) { MoveElementToHero(element); }
+  // A tap hushes what the hero was saying, so that its answer to the element is heard.
+  void SelectedElementJumpOnTap(Ref<BaseElement> element) {
+    if (kit::SoundManager* sounds = kit::SoundManager::Instance.Get())
+      sounds->FadeGroupVolume(HeroGroup, 0, HushSeconds);
+    MoveElementToHero(element);
+  }
   void SelectedElementTutorialJump(Ref<BaseElement> element) { MoveElementToHero(element); }
 
   // The copy flies into the mouth, and there the element is given.
@@ -38,8 +44,8 @@ class HeroFeeding : public Component {
     _carried->SetLocalScale(Vec3(1));
     _carried->SetActive(true);
     Signals::Get<ToggleCupboardSignal>().Dispatch(false);
-    _flight.Kill();
-    _flight =
+    _moveSequence.Kill();
+    _moveSequence =
         Tweens::Sequence()
             .Append(Tweens::Move(_carried, _mouth->Position(), FlightSeconds).Ease(Ease::InOutSine))
             .Join(Tweens::Scale(_carried, 0.4f, FlightSeconds))
@@ -48,6 +54,8 @@ class HeroFeeding : public Component {
 
   void Arrive(Ref<BaseElement> element) {
     _carried->SetActive(false);
+    if (kit::SoundManager* sounds = kit::SoundManager::Instance.Get())
+      sounds->FadeGroupVolume(HeroGroup, 1, VoiceBackSeconds);
     if (!element || !MenuEvents::Instance) return;
     if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->MoveScrollPanelDown();
     Signals::Get<HeroAnimationParametrsSignal>().Dispatch(element);
@@ -55,9 +63,11 @@ class HeroFeeding : public Component {
   }
 
   static constexpr float FlightSeconds = 0.5f;
+  static constexpr const char* HeroGroup = "Hero";
+  static constexpr float HushSeconds = 0.01f, VoiceBackSeconds = 0.3f;
 
   Ref<SceneObject> _carried, _mouth;
-  Tween _flight;
+  Tween _moveSequence;
 
   ENGINE_COMPONENT(HeroFeeding, Component, Fields(_carried, _mouth));
 };

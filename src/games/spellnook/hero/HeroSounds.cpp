@@ -135,27 +135,19 @@ class HeroSounds : public Component {
     Signals::Get<ShowScreenSignal>().RemoveListener(this,
                                                     &HeroSounds::FadeOutHeroSoundsOnScreenShow);
     Signals::Get<LastActiveScreenHidedSignal>().RemoveListener(this, &HeroSounds::FadeInHeroSounds);
-    _fade.Kill();
   }
 
   void FadeOutHeroSounds() { FadeTo(0); }
   void FadeInHeroSounds() { FadeTo(1); }
   void FadeOutHeroSoundsOnScreenShow(int) { FadeTo(0); }
   void FadeTo(float volume) {
-    kit::SoundManager* sounds = kit::SoundManager::Instance.Get();
-    if (!sounds) return;
-    _fade.Kill();
-    _fade = Tweens::Value<float>(this, sounds->GroupVolume(Group), volume, FadeSeconds,
-                                 [](float value) {
-                                   if (kit::SoundManager::Instance)
-                                     kit::SoundManager::Instance->SetGroupVolume(Group, value);
-                                 });
+    if (kit::SoundManager* sounds = kit::SoundManager::Instance.Get())
+      sounds->FadeGroupVolume(Group, volume, FadeSeconds);
   }
 
   std::shared_ptr<HeroSoundConfiguration> _heroSoundConfiguration;
   std::vector<HeroSoundItem> _heroSounds;
   std::vector<HeroSoundType> _laughSounds;
-  Tween _fade;
 
   ENGINE_COMPONENT(HeroSounds, Component, Fields(_heroSoundConfiguration, _laughSounds),
                    Operations(PlaySoundByType, PlaySoundOnClothDropSuccess, PlayHeroDragSound,

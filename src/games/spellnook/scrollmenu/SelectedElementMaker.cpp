@@ -14,7 +14,7 @@ void SelectedElementMaker::OnEnable() {
   Gestures::On(GestureType::DragEnd).Add(this, &SelectedElementMaker::EndDrag);
   Gestures::On(GestureType::Cancel).Add(this, &SelectedElementMaker::OnCancel);
   if ((_menuEvents = MenuEvents::Instance)) {
-    _menuEvents->ElementDropSuccess.Add(this, &SelectedElementMaker::OnDropSuccess);
+    _menuEvents->ElementDropSuccess.Add(this, &SelectedElementMaker::DroppingElementHero);
     _menuEvents->ElementDropFail.Add(this, &SelectedElementMaker::OnDropFail);
   }
   if (_draggingElement) _draggingElement->SetActive(false);
@@ -27,7 +27,7 @@ void SelectedElementMaker::OnDisable() {
   Gestures::On(GestureType::DragEnd).Remove(this, &SelectedElementMaker::EndDrag);
   Gestures::On(GestureType::Cancel).Remove(this, &SelectedElementMaker::OnCancel);
   if (_menuEvents) {
-    _menuEvents->ElementDropSuccess.Remove(this, &SelectedElementMaker::OnDropSuccess);
+    _menuEvents->ElementDropSuccess.Remove(this, &SelectedElementMaker::DroppingElementHero);
     _menuEvents->ElementDropFail.Remove(this, &SelectedElementMaker::OnDropFail);
   }
   _moveBack.Kill();
@@ -92,7 +92,7 @@ void SelectedElementMaker::DropItem() {
   if (std::exchange(_judging, false)) DroppingElementNotHero();
 }
 
-void SelectedElementMaker::OnDropSuccess() {
+void SelectedElementMaker::DroppingElementHero() {
   if (!std::exchange(_judging, false)) return;
   // The count taken from the panel stays taken.
   _selectedElementState = SelectedElementState::End;

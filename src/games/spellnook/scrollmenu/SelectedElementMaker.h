@@ -36,7 +36,7 @@ class SelectedElementMaker : public Component {
     return _selectedElementState == SelectedElementState::Drag && gesture.fingerIndex == _finger;
   }
   void DropItem();
-  void OnDropSuccess();
+  void DroppingElementHero();
   void OnDropFail();
   void DroppingElementNotHero();
   void Finish();
