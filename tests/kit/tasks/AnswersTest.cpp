@@ -107,4 +107,21 @@ TEST_F(AnswersTest, ASpawnWithoutDisposeKeepsBothSetsAndDataWithoutAnswersIsRefu
   EXPECT_EQ(Answers().size(), 6u);
 }
 
+TEST_F(AnswersTest, AReportOfSeveralAnswersReactsOnEachThatIsStillThereInItsOrder) {
+  auto& several = Get<ByVisualIdentifiersProvider>("Several");
+  auto id = [](std::string_view name) { return static_cast<int>(Answer(name)->InstanceId()); };
+  VisualIdentifiersCollection picked({{id("Lemon"), {3}}, {-1, {1}}, {id("Apple"), {1}}});
+  std::optional<TaskActionCollection> reacting = several.GetActionVisualizers(&picked);
+  ASSERT_TRUE(reacting);
+  EXPECT_EQ(reacting->visualizers,
+            (std::vector{Answer("Lemon")->GetComponent<TaskActionVisualizer>(),
+                         Answer("Apple")->GetComponent<TaskActionVisualizer>()}));
+
+  VisualIdentifiersCollection gone({{-1, {1}}});
+  ASSERT_TRUE(several.GetActionVisualizers(&gone));
+  EXPECT_TRUE(several.GetActionVisualizers(&gone)->visualizers.empty());
+  VisualIdentifier one(id("Pear"), {2});
+  EXPECT_THROW(several.GetActionVisualizers(&one), std::bad_cast);
+}
+
 }  // namespace
