@@ -4,6 +4,7 @@
 
 #include "analytics/AppTrackZolt.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "games/coloring/book/Sounds.h"
 
 namespace ColoringBook {
 
@@ -115,7 +116,7 @@ void PaletteItem::OnToggleChange(bool isSelected) {
 void PaletteItem::OnPointerClick(PointerEvent&) {
   if (parentForSelect) parentForSelect->MoveToObjectByTransform(_rectTransform, CentreSeconds);
   if (_selector) _selector->ShowCurrent(_id);
-  if (tapSound) tapSound->Play();
+  if (tapSound && SoundController::instance) SoundController::instance->PlaySound(tapSound, 1);
 }
 
 void ChangeLineTextureOnClickController::Configure(RidadUduzu& canvas) {

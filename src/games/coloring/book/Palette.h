@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
@@ -121,7 +122,8 @@ class PaletteItem : public Component, public PointerClickHandler {
   Ref<RidadUduzu> _canvas;
   Ref<SceneObject> selected;
   Ref<PaletteSelector> _selector;
-  Ref<AudioSource> tapSound;
+  // Played by the scene's sound controller.
+  std::shared_ptr<AudioClip> tapSound;
   Ref<RectTransform> _rectTransform;
   float startPosition = 0, endPosition = 0;
   bool isInit = false;

@@ -2,6 +2,7 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "games/coloring/book/Palette.h"
+#include "games/coloring/book/Sounds.h"
 #include "support/EngineTest.h"
 
 using namespace ColoringBook;
@@ -39,12 +40,15 @@ class PaletteTest : public EngineTest {
       items += fmt::format(
           "                - {{name: C{0}, components: [RectTransform: {{size: 80}}, Image, "
           "ColoringBook.BrushColorToggleController: {{parentForSelect: /Canvas/List, "
-          "selector: /Canvas/List, selected: Mark, Color: [{1}, 0, 0, 1]}}], "
+          "selector: /Canvas/List, selected: Mark, tapSound: sounds/click, Color: [{1}, 0, 0, "
+          "1]}}], "
           "children: [{{name: Mark, active: false, components: [RectTransform]}}]}}\n",
           i, i / 10.f);
     }
+    UseBuiltContent();
     LoadYaml(R"(
 - {name: Camera, position: [0, 0, -10], components: [Camera, EventSystem]}
+- {name: Sounds, components: [AudioSource, ColoringBook.SoundController: {player: .}]}
 - name: Canvas
   components: [Canvas, CanvasScaler]
   children:
@@ -134,10 +138,15 @@ TEST_F(PaletteTest, AListStillFlingingFastSnapsOnlyOnceItHasSlowed) {
   EXPECT_NEAR(y, std::round(y / 100) * 100, 0.5f);
 }
 
-TEST_F(PaletteTest, ATappedColourComesToTheCentreAndIsChosen) {
+TEST_F(PaletteTest, ATappedColourClicksComesToTheCentreAndIsChosen) {
   auto& colour = Get<BrushColorToggleController>("Canvas/List/View/Content/C6");
+  auto& sounds = Get<AudioSource>("Sounds");
+  EXPECT_FALSE(sounds.IsPlaying());
   PointerEvent event;
   static_cast<PointerClickHandler&>(colour).OnPointerClick(event);
+  Step();
+  EXPECT_TRUE(sounds.IsPlaying());
+  EXPECT_EQ(sounds.Clip(), Assets::Load<AudioClip>("sounds/click"));
   EXPECT_EQ(Marked(), 6);
   Step(60);
   EXPECT_NEAR(Content().AnchoredPosition().y, 200, 0.5f);
