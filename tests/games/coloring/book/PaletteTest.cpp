@@ -1,6 +1,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
 #include "games/coloring/book/Palette.h"
 #include "games/coloring/book/Sounds.h"
 #include "support/EngineTest.h"
@@ -218,6 +220,37 @@ TEST_F(SetupColorsTest, PutsEachColourFirstSoThatTheLastComesFirstAndTheTemplate
   EXPECT_EQ(snow.ColorName(), "snow");
   EXPECT_EQ(Color32::From(snow.GetColor()), (Color32{0xF6, 0x57, 0x61, 255}));
   EXPECT_EQ(Color32::From(Get<Graphic>("Palette/snow").GetColor()), Color32::From(snow.GetColor()));
+}
+
+class SetupIconTest : public EngineTest {};
+
+TEST_F(SetupIconTest, APatternOrStickerShowsItsPictureInItsFirstChildAndAPatternDropsItsText) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Canvas
+  components: [Canvas]
+  children:
+    - name: Pattern
+      components: [RectTransform, ColoringBook.ChangeLineTextureOnClickController: {Texture: "texture:patterns/dots"}]
+      children: [{name: Icon, components: [RectTransform, Image, Text: {text: dots}]}]
+    - name: Sticker
+      components: [RectTransform, ColoringBook.ChangeStickerOnClick: {Texture: "texture:stickers/star"}]
+      children: [{name: Icon, components: [RectTransform, Image, Text: {text: star}]}]
+)");
+  Get<ChangeLineTextureOnClickController>("Canvas/Pattern").SetupIcon();
+  Get<ChangeStickerOnClick>("Canvas/Sticker").SetupIcon();
+  struct Case {
+    const char* icon;
+    const char* texture;
+    bool textKept;
+  };
+  for (Case each : {Case{"Canvas/Pattern/Icon", "texture:patterns/dots", false},
+                    Case{"Canvas/Sticker/Icon", "texture:stickers/star", true}}) {
+    const std::shared_ptr<Sprite>& sprite = Get<canvas::Image>(each.icon).GetSprite();
+    ASSERT_TRUE(sprite) << each.icon;
+    EXPECT_EQ(sprite->GetTexture(), Assets::Load<Texture>(each.texture)) << each.icon;
+    EXPECT_EQ(static_cast<bool>(Get(each.icon).GetComponent<Text>()), each.textKept) << each.icon;
+  }
 }
 
 }  // namespace
