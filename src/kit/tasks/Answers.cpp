@@ -30,17 +30,36 @@ void VisualIdentifierActionsObserver::CheckAction(int id) {
   _action->DoAction(&report);
 }
 
+namespace {
+
+// The answer of a visual id, while it is there.
+Ref<SceneObject> AnswerOf(IVisualizationProvider& provider, int id) {
+  try {
+    return provider.GetByObjectIdentifier(id);
+  } catch (const std::out_of_range&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 std::optional<TaskActionCollection> ByVisualIdentifierProvider::GetActionVisualizers(
     Ref<ITaskPurposeData> data) {
-  int id = data->GetData<VisualIdentifier>().Id;
-  Ref<SceneObject> answer;
-  try {
-    answer = _visualizationProvider->GetByObjectIdentifier(id);
-  } catch (const std::out_of_range&) {
-    return std::nullopt;
-  }
+  Ref<SceneObject> answer = AnswerOf(*_visualizationProvider, data->GetData<VisualIdentifier>().Id);
   if (!answer) return std::nullopt;
   return TaskActionCollection{{answer->GetComponent<TaskActionVisualizer>()}};
+}
+
+std::optional<TaskActionCollection> ByVisualIdentifiersProvider::GetActionVisualizers(
+    Ref<ITaskPurposeData> data) {
+  TaskActionCollection reacting;
+  for (const VisualIdentifier& picked :
+       data->GetData<VisualIdentifiersCollection>().ObjectIdentifiers()) {
+    if (Ref<SceneObject> answer = AnswerOf(*_visualizationProvider, picked.Id)) {
+      reacting.visualizers.push_back(answer->GetComponent<TaskActionVisualizer>());
+    }
+  }
+  return reacting;
 }
 
 }  // namespace VezodOdod::TaskBasedGameplayFramework::inline CoreModule

@@ -22,6 +22,17 @@ class VisualIdentifier : public Owner, public IObjectIdentifier {
   std::vector<int> _identifiers;
 };
 
+// The report of several answers at once, in the order they were picked.
+class VisualIdentifiersCollection : public Owner, public ITaskPurposeData {
+ public:
+  explicit VisualIdentifiersCollection(std::vector<VisualIdentifier> objectIdentifiers)
+      : _objectIdentifiers(std::move(objectIdentifiers)) {}
+  const std::vector<VisualIdentifier>& ObjectIdentifiers() const { return _objectIdentifiers; }
+
+ private:
+  std::vector<VisualIdentifier> _objectIdentifiers;
+};
+
 inline namespace Data {
 
 // One answer of a task: the template made for it and what it stands for.
@@ -108,6 +119,19 @@ class ByVisualIdentifierProvider : public Component, public ITaskActionVisualize
   Ref<IVisualizationProvider> _visualizationProvider;
 
   ENGINE_COMPONENT(ByVisualIdentifierProvider, Component, Fields(_visualizationProvider));
+};
+
+// The feedback of a report of several answers plays on each of them that is still there, in the
+// report's order; when none is, nothing plays.
+class ByVisualIdentifiersProvider : public Component, public ITaskActionVisualizerProvider {
+ public:
+  // Throws `std::bad_cast` for a report of one answer.
+  std::optional<TaskActionCollection> GetActionVisualizers(Ref<ITaskPurposeData> data) override;
+
+ private:
+  Ref<IVisualizationProvider> _visualizationProvider;
+
+  ENGINE_COMPONENT(ByVisualIdentifiersProvider, Component, Fields(_visualizationProvider));
 };
 
 }  // namespace VezodOdod::TaskBasedGameplayFramework::inline CoreModule

@@ -1,6 +1,8 @@
 // What the kit knows of the task framework, which the games implement.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "kit/filters/Filters.h"
@@ -23,6 +25,29 @@ using OrrinTaskPurposeEvent = Event<Ref<ITaskPurposeData>>;
 struct IObjectIdentifier : ITaskPurposeData {
   virtual std::span<const int> Identifiers() const = 0;
 };
+
+inline namespace Comparers {
+
+// Two holders are alike when they share an identifier. The hash covers all of a holder's
+// identifiers in order, so holders alike by this measure may hash apart.
+struct ObjectIdentifierComparer {
+  bool Equals(const IObjectIdentifier* x, const IObjectIdentifier* y) const {
+    if (x == y) return true;
+    if (!x || !y) return false;
+    std::span<const int> a = x->Identifiers(), b = y->Identifiers();
+    return std::ranges::find_first_of(a, b) != a.end();
+  }
+  bool Equals(const IObjectIdentifier* x, int singleIdentifier) const {
+    return x && std::ranges::find(x->Identifiers(), singleIdentifier) != x->Identifiers().end();
+  }
+  int32_t GetHashCode(const IObjectIdentifier& obj) const {
+    uint32_t hash = 17;
+    for (int identifier : obj.Identifiers()) hash = hash * 32 + static_cast<uint32_t>(identifier);
+    return static_cast<int32_t>(hash);
+  }
+};
+
+}  // namespace Comparers
 
 struct IVisualizer {
   virtual ~IVisualizer() = default;

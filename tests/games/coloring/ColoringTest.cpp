@@ -413,6 +413,32 @@ TEST_F(ColoringPlayTest, TheMenuColoursPaintedPicturesAndComesBackWhereItsRowWas
   EXPECT_THAT(TakeCaughtErrors(), ElementsAre());
 }
 
+TEST_F(ColoringPlayTest, AMenuTileAndThePictureItOpensNameThePicturesMarkAlike) {
+  LoadScene("ColoringByCode");
+  RunUntil([] { return FindIn("Tile1"); });
+  RunFor(0.5f);
+  auto& tile = Get<SelectCollection>("Tile4");
+  EXPECT_EQ(tile.SelectedCollectionName(), "Everyday");
+  EXPECT_EQ(tile.SelectedPaintName(), "Flower");
+  std::string mark = static_cast<IPaintIdHolder&>(tile).GetName();
+  EXPECT_EQ(mark, "coloring_painted_Everyday_Flower");
+  Get<Button>("Tile4").Clicked();
+  RunUntil([] { return FindIn(PicturePath) && Picture(); });
+  IPaintIdHolder& picture = Get<PrefsGameplayIdHolder>("ColoringPicture(Clone)/Game");
+  EXPECT_EQ(picture.GetName(), mark);
+
+  LoadYaml(R"(
+- name: Tile
+  components:
+    - SelectCollection: {coloringCollectionHolder: Pictures, selectedCollection: 1, selectedPaint: 3}
+    - SelectedPaintIndexProvider: {selectCollection: .}
+)");
+  IPaintIndexProvider& indices = Get<SelectedPaintIndexProvider>("Tile");
+  EXPECT_EQ(indices.GetCollectionIndex(), 1);
+  EXPECT_EQ(indices.GetPaintIndex(), 3);
+  EXPECT_EQ(Get<SelectCollection>("Tile").SelectedPaintName(), "Cake");
+}
+
 // Each store rewrites the whole file, so the row's place is kept as the child leaves by Home, not
 // at every step of the row's motion.
 TEST_F(ColoringPlayTest, TheRowsPlaceIsKeptAsTheChildLeavesNotWhileItMoves) {

@@ -107,4 +107,38 @@ TEST_F(AnswersTest, ASpawnWithoutDisposeKeepsBothSetsAndDataWithoutAnswersIsRefu
   EXPECT_EQ(Answers().size(), 6u);
 }
 
+TEST_F(AnswersTest, AReportOfSeveralAnswersReactsOnEachThatIsStillThereInItsOrder) {
+  auto& several = Get<ByVisualIdentifiersProvider>("Several");
+  auto id = [](std::string_view name) { return static_cast<int>(Answer(name)->InstanceId()); };
+  VisualIdentifiersCollection picked({{id("Lemon"), {3}}, {-1, {1}}, {id("Apple"), {1}}});
+  std::optional<TaskActionCollection> reacting = several.GetActionVisualizers(&picked);
+  ASSERT_TRUE(reacting);
+  EXPECT_EQ(reacting->visualizers,
+            (std::vector{Answer("Lemon")->GetComponent<TaskActionVisualizer>(),
+                         Answer("Apple")->GetComponent<TaskActionVisualizer>()}));
+
+  VisualIdentifiersCollection gone({{-1, {1}}});
+  ASSERT_TRUE(several.GetActionVisualizers(&gone));
+  EXPECT_TRUE(several.GetActionVisualizers(&gone)->visualizers.empty());
+  VisualIdentifier one(id("Pear"), {2});
+  EXPECT_THROW(several.GetActionVisualizers(&one), std::bad_cast);
+}
+
+TEST(ObjectIdentifierComparerTest, HoldersAreAlikeBySharingOneIdentifierAndHashAllOfTheirs) {
+  ObjectIdentifierComparer comparer;
+  VisualIdentifier oneTwo(0, {1, 2}), twoFive(0, {2, 5}), four(0, {4}), none(0, {});
+  EXPECT_TRUE(comparer.Equals(&oneTwo, &twoFive));
+  EXPECT_FALSE(comparer.Equals(&oneTwo, &four));
+  EXPECT_TRUE(comparer.Equals(&none, &none));
+  EXPECT_FALSE(comparer.Equals(&oneTwo, nullptr));
+  EXPECT_TRUE(comparer.Equals(&twoFive, 5));
+  EXPECT_FALSE(comparer.Equals(&twoFive, 1));
+  EXPECT_FALSE(comparer.Equals(nullptr, 1));
+  EXPECT_EQ(comparer.GetHashCode(oneTwo), 17442);
+  EXPECT_EQ(comparer.GetHashCode(none), 17);
+  VisualIdentifier large(0, {std::numeric_limits<int>::max(), 7});
+  EXPECT_EQ(comparer.GetHashCode(large),
+            static_cast<int32_t>((17u * 32 + uint32_t(std::numeric_limits<int>::max())) * 32 + 7));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/coloring/book/PaintPage.h"
 #include "games/coloring/book/Menu.h"
+#include "games/coloring/book/Sounds.h"
 
 #include <map>
 #include <mutex>
@@ -192,7 +193,7 @@ void IconButtonController::Choose() {
 void IconButtonController::OnButtonClick() {
   Ref<GlobalSceneManager> scenes = GlobalSceneManager::Instance;
   if (!CanTap || !scenes || !scenes->IsLoadingScreenHidden) return;
-  if (tapSound) tapSound->Play();
+  if (tapSound && SoundController::instance) SoundController::instance->PlaySound(tapSound, 1);
   if (_speechDataContainer) {
     Common::VoiceOverSpeech::VoiceOverSpeechPreferences::SetCurrentSpeechData(
         _speechDataContainer->CurrentSpeechDataKey());

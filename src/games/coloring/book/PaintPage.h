@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/render/renderers/SpriteRenderer.h"
@@ -71,7 +72,8 @@ class IconButtonController : public Component {
   std::string _page;
   Ref<SpriteRenderer> _image;
   SceneKey _sceneForLoading;
-  Ref<AudioSource> tapSound;
+  // Played by the scene's sound controller.
+  std::shared_ptr<AudioClip> tapSound;
   Ref<Common::VoiceOverSpeech::SpeechDataContainer> _speechDataContainer;
 
   ENGINE_COMPONENT(IconButtonController, Component,

@@ -4,6 +4,9 @@
 
 #include "analytics/AppTrackZolt.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
+#include "games/coloring/book/Sounds.h"
 
 namespace ColoringBook {
 
@@ -108,15 +111,33 @@ void PaletteItem::OnToggleChange(bool isSelected) {
   Vec2 position = _rectTransform->AnchoredPosition();
   _rectTransform->SetAnchoredPosition({isSelected ? endPosition : startPosition, position.y});
   if (!isSelected) return;
-  if (!_canvas) _canvas = FindComponent<RidadUduzu>();
-  if (_canvas) Configure(*_canvas);
+  if (!LineConfig) LineConfig = FindComponent<RidadUduzu>();
+  if (LineConfig) Configure(*LineConfig);
 }
 
 void PaletteItem::OnPointerClick(PointerEvent&) {
   if (parentForSelect) parentForSelect->MoveToObjectByTransform(_rectTransform, CentreSeconds);
   if (_selector) _selector->ShowCurrent(_id);
-  if (tapSound) tapSound->Play();
+  if (tapSound && SoundController::instance) SoundController::instance->PlaySound(tapSound, 1);
 }
+
+namespace {
+
+// Shows `texture` whole in the image of `item`'s first child.
+void ShowInFirstChild(SceneObject& item, const std::shared_ptr<Texture>& texture, bool dropText) {
+  if (item.ChildCount() == 0 || !texture) return;
+  Ref<SceneObject> icon = item.Child(0);
+  if (dropText) {
+    if (auto text = icon->GetComponent<Text>()) text->DestroyComponentNow();
+  }
+  if (auto image = icon->GetComponent<canvas::Image>()) image->SetSprite(Sprite::Create(texture));
+}
+
+}  // namespace
+
+void ChangeLineTextureOnClickController::SetupIcon() { ShowInFirstChild(Object(), Texture, true); }
+
+void ChangeStickerOnClick::SetupIcon() { ShowInFirstChild(Object(), Texture, false); }
 
 void ChangeLineTextureOnClickController::Configure(RidadUduzu& canvas) {
   if (!m_Pixels) m_Pixels = canvas.PreReadTex(Texture);

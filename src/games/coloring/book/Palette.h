@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
@@ -118,17 +119,19 @@ class PaletteItem : public Component, public PointerClickHandler {
   static constexpr float CentreSeconds = 0.3f;
 
   Ref<Snaping> parentForSelect;
-  Ref<RidadUduzu> _canvas;
+  // The canvas, whose line takes what the item holds; the one in the scene when none is set.
+  Ref<RidadUduzu> LineConfig;
   Ref<SceneObject> selected;
   Ref<PaletteSelector> _selector;
-  Ref<AudioSource> tapSound;
+  // Played by the scene's sound controller.
+  std::shared_ptr<AudioClip> tapSound;
   Ref<RectTransform> _rectTransform;
   float startPosition = 0, endPosition = 0;
   bool isInit = false;
   int _id = 0;
 
   ENGINE_COMPONENT(PaletteItem, Component,
-                   Fields(parentForSelect, _canvas, selected, _selector, tapSound),
+                   Fields(parentForSelect, LineConfig, selected, _selector, tapSound),
                    Operations(OnToggleChange));
 };
 
@@ -160,6 +163,10 @@ class BrushColorToggleController : public PaletteItem {
 
 // A pattern, which the canvas then paints in its own colours over a white line.
 class ChangeLineTextureOnClickController : public PaletteItem {
+ public:
+  // Shows the pattern in the item's first child, in place of any text there.
+  void SetupIcon();
+
  private:
   void Configure(RidadUduzu& canvas) override;
 
@@ -169,17 +176,22 @@ class ChangeLineTextureOnClickController : public PaletteItem {
   // The pattern tiled over the canvas, made at its first choice.
   std::shared_ptr<const Image> m_Pixels;
 
-  ENGINE_COMPONENT(ChangeLineTextureOnClickController, PaletteItem, Fields(Texture));
+  ENGINE_COMPONENT(ChangeLineTextureOnClickController, PaletteItem, Fields(Texture),
+                   Operations(SetupIcon));
 };
 
 // A sticker, which a touch then stamps.
 class ChangeStickerOnClick : public PaletteItem {
+ public:
+  // Shows the sticker in the item's first child.
+  void SetupIcon();
+
  private:
   void Configure(RidadUduzu& canvas) override;
 
   std::shared_ptr<Texture> Texture;
 
-  ENGINE_COMPONENT(ChangeStickerOnClick, PaletteItem, Fields(Texture));
+  ENGINE_COMPONENT(ChangeStickerOnClick, PaletteItem, Fields(Texture), Operations(SetupIcon));
 };
 
 // Builds a palette from its text when the scene loads: the template toggle, the content's first

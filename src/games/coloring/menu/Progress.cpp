@@ -26,6 +26,16 @@ std::string SelectCollection::GetName() const {
   return PaintedMarkName(_paintFormatKey, collection, *collection.TaskDatas().at(_selectedPaint));
 }
 
+std::string SelectCollection::SelectedCollectionName() const {
+  return _coloringCollectionHolder->TaskDataCollections().at(_selectedCollection)->Name();
+}
+
+std::string SelectCollection::SelectedPaintName() const {
+  const tasks::TaskDataCollection& collection =
+      *_coloringCollectionHolder->TaskDataCollections().at(_selectedCollection);
+  return collection.TaskDatas().at(_selectedPaint)->Name();
+}
+
 void SelectCollection::DoAction() {
   if (blocker) return;
   Prefs().SavePrefData(_collectionIDKey.SelectedKey(), _selectedCollection);

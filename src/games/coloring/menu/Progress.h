@@ -39,16 +39,24 @@ class PrefsKeySetter : public Component {
 };
 
 // The mark's name of a picture: the format key with "collection_picture" for its placeholder.
+struct IPaintIdHolder {
+  virtual ~IPaintIdHolder() = default;
+  virtual std::string GetName() const = 0;
+};
+
 std::string PaintedMarkName(const PrefsKeySelector& format, const ConfigAsset& collection,
                             const ConfigAsset& picture);
 
 // A menu tile's picture: a tap stores it as the choice.
-class SelectCollection : public Component, public kit::IAction {
+class SelectCollection : public Component, public kit::IAction, public IPaintIdHolder {
  public:
   void DoAction() override;
-  std::string GetName() const;
+  std::string GetName() const override;
   int SelectedCollection() const { return _selectedCollection; }
   int SelectedPaint() const { return _selectedPaint; }
+  // The names of the collection's asset and of the picture's.
+  std::string SelectedCollectionName() const;
+  std::string SelectedPaintName() const;
 
   bool blocker = false;
 
@@ -80,10 +88,10 @@ class PaintingConditionPrefsSetter : public Component, public kit::IAction {
 };
 
 // The picture in hand on the picture screen, read from the choice.
-class PrefsGameplayIdHolder : public Component {
+class PrefsGameplayIdHolder : public Component, public IPaintIdHolder {
  public:
   void Setup();
-  std::string GetName() const;
+  std::string GetName() const override;
   // The next picture of the collection, after the last the first.
   void SetNextId();
 

@@ -129,16 +129,19 @@ class StartFingerHint : public Component {
                    Operations(PaintButtonPressed));
 };
 
+using OrrinEventArrayInt = Event<std::vector<int>>;
+
 // Hands on the identifiers of each paint that is chosen.
 class SelectPaintButtonListener : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void Selected(std::vector<int> identifiers) { _paintSelected(identifiers); }
+  void Selected(std::vector<int> identifiers) { _orrinEvent(identifiers); }
 
-  Event<std::vector<int>> _paintSelected;
+  // The chosen paint's identifiers.
+  OrrinEventArrayInt _orrinEvent;
 
-  ENGINE_COMPONENT(SelectPaintButtonListener, Component, Fields(_paintSelected));
+  ENGINE_COMPONENT(SelectPaintButtonListener, Component, Fields(_orrinEvent));
 };
 
 // A screen's own reading of touches: a press (`touch`), the finger held (`longTouch`, every

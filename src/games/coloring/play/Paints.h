@@ -71,6 +71,12 @@ class DeactivationVisualization : public Component {
 class ColoringButtonText : public ColoringUIPaintButton {
  public:
   void ConfigureColoringObject(const PaintColorButtonValueType& value) override;
+  const tasks::IdentifiersData& IdentifiersData() const {
+    return _paintColorButtonValueType.identifiersData;
+  }
+  const PaintColorButtonValueType& ColorButtonValueType() const {
+    return _paintColorButtonValueType;
+  }
 
  private:
   Ref<DeactivationVisualization> _deactivationVisualization;

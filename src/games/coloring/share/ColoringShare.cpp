@@ -23,15 +23,16 @@ void ShareScreenShotCreator::OnFirstFrame() {
   // Halves go to the even number.
   _size = {static_cast<int>(std::nearbyint(b.x - a.x)),
            static_cast<int>(std::nearbyint(b.y - a.y))};
-  _corner = {static_cast<int>(middle.x - _size.x / 2.f),
-             static_cast<int>(middle.y - _size.y / 2.f)};
+  _screenshotRect = {
+      {static_cast<int>(middle.x - _size.x / 2.f), static_cast<int>(middle.y - _size.y / 2.f)},
+      _size};
 }
 
 Task<> ShareScreenShotCreator::Capture() {
   co_await EndOfFrame();
   Shot().reset();
   if (_size.x > 0 && _size.y > 0) {
-    Shot() = Graphics::CaptureScreen().Cropped(_corner, _size);
+    Shot() = Graphics::CaptureScreen().Cropped(_screenshotRect.corner, _screenshotRect.size);
   } else {
     Shot().emplace();
   }
@@ -46,7 +47,8 @@ std::string ColoringShare::FileName(const std::tm& local) {
 }
 
 void ColoringShare::OnClickShare() {
-  const Image* shot = ShareScreenShotCreator::GetScreenShot();
+  const Image* shot = _shareScreenShotCreator ? _shareScreenShotCreator->GetScreenShotTexture()
+                                              : ShareScreenShotCreator::GetScreenShot();
   if (!shot) return Fail("no picture was captured");
   if (shot->Width() == 0 || shot->Height() == 0) return Fail("the picture's area is empty");
 
@@ -71,7 +73,10 @@ void ColoringShare::Fail(std::string_view why) {
 Task<> ColoringShare::Share(std::string text, std::string link) {
   Phone::ShareReply reply =
       co_await Phone::ShareTo({.text = text, .link = link, .file = _filePath});
-  Phone::ShareResult result = reply.result;
+  OnShared(reply.result, reply.target);
+}
+
+void ColoringShare::OnShared(Phone::ShareResult result, const std::string& shareTarget) {
   _shareCompleted();
   std::error_code ignored;
   std::filesystem::remove(_filePath, ignored);
@@ -83,7 +88,7 @@ Task<> ColoringShare::Share(std::string text, std::string link) {
     name = "Shared";
     _shareSucceeded();
   }
-  Log::Info("[Share] {} ({})", name, reply.target);
+  Log::Info("[Share] {} ({})", name, shareTarget);
 }
 
 void ParentalGatePassing::BeginPassing() {

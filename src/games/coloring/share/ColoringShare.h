@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/device/Phone.h"
 #include "engine/localization/LocalizedString.h"
 #include "engine/render/Image.h"
 #include "games/coloring/layout/Layout.h"
@@ -13,15 +14,24 @@
 
 namespace Coloring {
 
+// Takes the picture that a share sends.
+struct IShareScreenShotCreator {
+  virtual ~IShareScreenShotCreator() = default;
+  virtual void CreateScreenShot() = 0;
+  // None before a capture.
+  virtual const Image* GetScreenShotTexture() const = 0;
+};
+
 // Captures the area between its two corners at the end of the frame. The last capture is shared
 // by all, until the next or until one of them goes.
-class ShareScreenShotCreator : public Component {
+class ShareScreenShotCreator : public Component, public IShareScreenShotCreator {
  public:
-  void CreateScreenShot() { StartRoutine(Capture()); }
+  void CreateScreenShot() override { StartRoutine(Capture()); }
+  const Image* GetScreenShotTexture() const override { return GetScreenShot(); }
   // None before a capture.
   static const Image* GetScreenShot() { return Shot() ? &*Shot() : nullptr; }
   // The area's lower left corner, in screen pixels from the bottom left, and its size.
-  Vec2Int Corner() const { return _corner; }
+  Vec2Int Corner() const { return _screenshotRect.corner; }
   Vec2Int Size() const { return _size; }
 
  private:
@@ -31,7 +41,10 @@ class ShareScreenShotCreator : public Component {
   static std::optional<Image>& Shot();
 
   Ref<SceneObject> _min, _max;
-  Vec2Int _corner{}, _size{};
+  Vec2Int _size{};
+  struct {
+    Vec2Int corner{}, size{};
+  } _screenshotRect;
   // Once the capture is there.
   Event<> _screenShotCreated;
 
@@ -78,7 +91,8 @@ class ScreenTextureSizeData : public ConfigAsset {
   ENGINE_TYPE(ScreenTextureSizeData, ConfigAsset, Fields(_textureSizeTypes));
 };
 
-// Writes the last capture as a PNG and opens the share sheet with it. With no picture to share
+// Writes the creator's capture, or else the last one taken, as a PNG and opens the share sheet
+// with it. With no picture to share
 // (none captured, an empty area, or a file that could not be written) it opens no sheet and tells
 // of a share that failed.
 class ColoringShare : public Component {
@@ -92,16 +106,19 @@ class ColoringShare : public Component {
 
  private:
   Task<> Share(std::string text, std::string link);
+  // The sheet's answer, and where the picture went.
+  void OnShared(Phone::ShareResult result, const std::string& shareTarget);
   void Fail(std::string_view why);
 
   kit::Config<ShareContentData> _shareContentData;
+  Ref<IShareScreenShotCreator> _shareScreenShotCreator;
   Event<> _shareInvoked, _shareCompleted, _shareSucceeded, _shareFailed;
   Path _filePath;
   Task<> _request;
 
   ENGINE_COMPONENT(ColoringShare, Component,
-                   Fields(_shareContentData, _shareInvoked, _shareCompleted, _shareSucceeded,
-                          _shareFailed),
+                   Fields(_shareContentData, _shareScreenShotCreator, _shareInvoked,
+                          _shareCompleted, _shareSucceeded, _shareFailed),
                    Operations(OnClickShare));
 };
 

@@ -3,6 +3,7 @@
 // swapping the screens does not cut it; the screens reach it over `VoiceChannel`.
 #pragma once
 
+#include "games/coloring/menu/Progress.h"
 #include "games/coloring/model/Collections.h"
 #include "games/coloring/play/Paints.h"
 #include "kit/audio/SoundPlayer.h"
@@ -54,6 +55,18 @@ class CurrentPaintIndexProvider : public Component, public IPaintIndexProvider {
   PrefsKeySelector _collectionIDKey, _paintIDKey;
 
   ENGINE_COMPONENT(CurrentPaintIndexProvider, Component, Fields(_collectionIDKey, _paintIDKey));
+};
+
+// The ones of a menu tile's picture.
+class SelectedPaintIndexProvider : public Component, public IPaintIndexProvider {
+ public:
+  int GetCollectionIndex() override { return _selectCollection->SelectedCollection(); }
+  int GetPaintIndex() override { return _selectCollection->SelectedPaint(); }
+
+ private:
+  Ref<SelectCollection> _selectCollection;
+
+  ENGINE_COMPONENT(SelectedPaintIndexProvider, Component, Fields(_selectCollection));
 };
 
 class ColoringSoundItem {

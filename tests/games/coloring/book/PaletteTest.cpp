@@ -1,7 +1,10 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
 #include "games/coloring/book/Palette.h"
+#include "games/coloring/book/Sounds.h"
 #include "support/EngineTest.h"
 
 using namespace ColoringBook;
@@ -39,12 +42,15 @@ class PaletteTest : public EngineTest {
       items += fmt::format(
           "                - {{name: C{0}, components: [RectTransform: {{size: 80}}, Image, "
           "ColoringBook.BrushColorToggleController: {{parentForSelect: /Canvas/List, "
-          "selector: /Canvas/List, selected: Mark, Color: [{1}, 0, 0, 1]}}], "
+          "selector: /Canvas/List, selected: Mark, tapSound: sounds/click, Color: [{1}, 0, 0, "
+          "1]}}], "
           "children: [{{name: Mark, active: false, components: [RectTransform]}}]}}\n",
           i, i / 10.f);
     }
+    UseBuiltContent();
     LoadYaml(R"(
 - {name: Camera, position: [0, 0, -10], components: [Camera, EventSystem]}
+- {name: Sounds, components: [AudioSource, ColoringBook.SoundController: {player: .}]}
 - name: Canvas
   components: [Canvas, CanvasScaler]
   children:
@@ -134,10 +140,15 @@ TEST_F(PaletteTest, AListStillFlingingFastSnapsOnlyOnceItHasSlowed) {
   EXPECT_NEAR(y, std::round(y / 100) * 100, 0.5f);
 }
 
-TEST_F(PaletteTest, ATappedColourComesToTheCentreAndIsChosen) {
+TEST_F(PaletteTest, ATappedColourClicksComesToTheCentreAndIsChosen) {
   auto& colour = Get<BrushColorToggleController>("Canvas/List/View/Content/C6");
+  auto& sounds = Get<AudioSource>("Sounds");
+  EXPECT_FALSE(sounds.IsPlaying());
   PointerEvent event;
   static_cast<PointerClickHandler&>(colour).OnPointerClick(event);
+  Step();
+  EXPECT_TRUE(sounds.IsPlaying());
+  EXPECT_EQ(sounds.Clip(), Assets::Load<AudioClip>("sounds/click"));
   EXPECT_EQ(Marked(), 6);
   Step(60);
   EXPECT_NEAR(Content().AnchoredPosition().y, 200, 0.5f);
@@ -209,6 +220,37 @@ TEST_F(SetupColorsTest, PutsEachColourFirstSoThatTheLastComesFirstAndTheTemplate
   EXPECT_EQ(snow.ColorName(), "snow");
   EXPECT_EQ(Color32::From(snow.GetColor()), (Color32{0xF6, 0x57, 0x61, 255}));
   EXPECT_EQ(Color32::From(Get<Graphic>("Palette/snow").GetColor()), Color32::From(snow.GetColor()));
+}
+
+class SetupIconTest : public EngineTest {};
+
+TEST_F(SetupIconTest, APatternOrStickerShowsItsPictureInItsFirstChildAndAPatternDropsItsText) {
+  UseBuiltContent();
+  LoadYaml(R"(
+- name: Canvas
+  components: [Canvas]
+  children:
+    - name: Pattern
+      components: [RectTransform, ColoringBook.ChangeLineTextureOnClickController: {Texture: "texture:patterns/dots"}]
+      children: [{name: Icon, components: [RectTransform, Image, Text: {text: dots}]}]
+    - name: Sticker
+      components: [RectTransform, ColoringBook.ChangeStickerOnClick: {Texture: "texture:stickers/star"}]
+      children: [{name: Icon, components: [RectTransform, Image, Text: {text: star}]}]
+)");
+  Get<ChangeLineTextureOnClickController>("Canvas/Pattern").SetupIcon();
+  Get<ChangeStickerOnClick>("Canvas/Sticker").SetupIcon();
+  struct Case {
+    const char* icon;
+    const char* texture;
+    bool textKept;
+  };
+  for (Case each : {Case{"Canvas/Pattern/Icon", "texture:patterns/dots", false},
+                    Case{"Canvas/Sticker/Icon", "texture:stickers/star", true}}) {
+    const std::shared_ptr<Sprite>& sprite = Get<canvas::Image>(each.icon).GetSprite();
+    ASSERT_TRUE(sprite) << each.icon;
+    EXPECT_EQ(sprite->GetTexture(), Assets::Load<Texture>(each.texture)) << each.icon;
+    EXPECT_EQ(static_cast<bool>(Get(each.icon).GetComponent<Text>()), each.textKept) << each.icon;
+  }
 }
 
 }  // namespace

@@ -126,13 +126,13 @@ TEST_F(ToolPartsTest, AToolShowsWhatItsPaletteChoseLast) {
     - name: Colours
       components: [RectTransform, ColoringBook.ArrangementObjects, ColoringBook.ColorOnSelect: {paintingObjectsContainer: .}]
       children:
-        - {name: Red, components: [RectTransform, ColoringBook.BrushColorToggleController: {canvas: /Page, Color: [1, 0, 0, 1]}]}
-        - {name: Blue, components: [RectTransform, ColoringBook.BrushColorToggleController: {canvas: /Page, Color: [0, 0, 1, 1]}]}
+        - {name: Red, components: [RectTransform, ColoringBook.BrushColorToggleController: {LineConfig: /Page, Color: [1, 0, 0, 1]}]}
+        - {name: Blue, components: [RectTransform, ColoringBook.BrushColorToggleController: {LineConfig: /Page, Color: [0, 0, 1, 1]}]}
     - name: Patterns
       components: [RectTransform, ColoringBook.ArrangementObjects, ColoringBook.SelectPatternOnClick: {paintingObjectsContainer: .}]
       children:
         - name: Dots
-          components: [RectTransform, ColoringBook.ChangeLineTextureOnClickController: {canvas: /Page}]
+          components: [RectTransform, ColoringBook.ChangeLineTextureOnClickController: {LineConfig: /Page}]
           children: [{name: Picture, components: [RectTransform, Image: {sprite: patterns/dots}]}]
 )");
   Step();
