@@ -108,7 +108,7 @@ void BuildWithEngine() {
     area->AddComponent<Listener>();
   }
   // Far enough apart that the sea never calms down.
-  for (float x = -40; x <= 40; x += 20) sea->Wave(x, 1.5f, 3);
+  for (float x = -40; x <= 40; x += 20) sea->GenerateWave({x, 0, 0}, 1.5f, 3);
 }
 
 void CrowdedWithEngine(benchmark::State& state) {

@@ -11,7 +11,7 @@ namespace {
 class SeaTest : public EngineTest {
  protected:
   static Vec2 At(std::string_view name) { return Vec2(Get(name).Position()); }
-  static float Height(float x) { return *Get<SeaSurface>("Sea").HeightAt(x); }
+  static float Height(float x) { return *Get<SeaSurface>("Sea").GetWaterPeak(x); }
 };
 
 constexpr const char* Sea = R"(
@@ -25,11 +25,11 @@ TEST_F(SeaTest, WavesRunOutFromWhereTheSeaIsStirredAndCalmDown) {
   LoadYaml(Sea);
   auto& sea = Get<SeaSurface>("Sea");
   EXPECT_FLOAT_EQ(Height(590), -1);
-  EXPECT_FALSE(sea.HeightAt(601));
+  EXPECT_FALSE(sea.GetWaterPeak(601));
   EXPECT_TRUE(Get("Sea/Frontwater").GetComponent<Buoyancy>());
   EXPECT_TRUE(Get<BoxCollider>("Sea/Backwater").IsTrigger());
 
-  sea.Wave(0, 0.5f, 3);
+  sea.GenerateWave({0, 0, 0}, 0.5f, 3);
   RunFor(0.1f);
   EXPECT_GT(Height(0), -0.9f);
   EXPECT_FLOAT_EQ(Height(4), -1);
@@ -63,7 +63,7 @@ TEST_F(SeaTest, WhatFallsInFloatsAtItsOwnDepthAlsoInTheNextScene) {
   EXPECT_LT(At("Anchor").y, -6);
 
   // The surface rises and falls under it, and it goes with it.
-  Get<SeaSurface>("Sea").Wave(0, 3, 2);
+  Get<SeaSurface>("Sea").GenerateWave({0, 0, 0}, 3, 2);
   RunFor(0.3f);
   EXPECT_GT(At("Boat").y, -0.95f);
 
@@ -89,19 +89,19 @@ TEST_F(SeaTest, APoolRipplesWhereABodyFallsInGivesUnderItAndCalmsDown) {
   EXPECT_THAT(vertices[0].position, IsNear(Vec3(-4, -3, 0)));
   EXPECT_THAT(vertices[33].position, IsNear(Vec3(4, 0, 0)));
   EXPECT_THAT(Get<BoxCollider>("Mud").Size(), IsNear(Vec2(8, 3.5f)));
-  EXPECT_FALSE(pool.HeightAt(14.1f));
+  EXPECT_FALSE(pool.GetWaterPeak(14.1f));
 
   // It falls in, is slowed, and is held with half of itself under the surface.
   bool rippled = false;
   for (int frame = 0; frame < 60 * 3; ++frame) {
     Step();
-    rippled |= std::abs(*pool.HeightAt(10) + 3) > 0.01f;
+    rippled |= std::abs(*pool.GetWaterPeak(10) + 3) > 0.01f;
     ASSERT_GT(Get("Crate").Position().y, -5.5f);
   }
   EXPECT_TRUE(rippled);
   EXPECT_NEAR(Get("Crate").Position().y, -3, 0.05f);
   RunFor(5);
-  for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.HeightAt(x), -3) << x;
+  for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.GetWaterPeak(x), -3) << x;
   // The drawn surface gives under the crate by a share of how deep it lies, and only there; the
   // crate floats as high as before for it.
   auto drawn = [&](int i) { return pool.FrontMesh()->Vertices()[17 + i].position.y; };
@@ -113,9 +113,9 @@ TEST_F(SeaTest, APoolRipplesWhereABodyFallsInGivesUnderItAndCalmsDown) {
   // Lifted out, it leaves a dip that springs back and calms.
   Get("Crate").SetPosition({20, 5, 0});
   Step();
-  EXPECT_LT(*pool.HeightAt(10), -3.1f);
+  EXPECT_LT(*pool.GetWaterPeak(10), -3.1f);
   RunFor(6);
-  for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.HeightAt(x), -3) << x;
+  for (float x : {6.f, 8.f, 10.f, 13.f}) EXPECT_EQ(*pool.GetWaterPeak(x), -3) << x;
   EXPECT_EQ(drawn(8), 0);
 }
 

@@ -60,7 +60,7 @@ TEST_F(BoatDropsTest, DropsFallOnlyWhileTheBoatIsAboveTheWaterAndLiveTheirFall) 
 
   drops.InitializeParticles();
   EXPECT_TRUE(Spray().Object().IsActive());
-  const float water = *BoatFloat::instance->water->HeightAt(0);
+  const float water = *BoatFloat::instance->water->GetWaterPeak(0);
   struct Case {
     float height;
     bool inAir;

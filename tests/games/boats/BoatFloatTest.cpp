@@ -56,6 +56,20 @@ TEST_F(BoatFloatTest, AFingerPushesTowardsItsSideHarderFartherAway) {
   }
 }
 
+// A finger still on the sea when the voyage ends (it sails into the finish, and the garage loads
+// with the finger down) never lifts on that sea: the next voyage's sea still takes a finger, and
+// its boat is not pushed by the old one.
+TEST_F(BoatFloatTest, AFingerHeldThroughTheFinishLeavesTheNextSeaFree) {
+  Load(false);
+  ASSERT_TRUE(Push().TouchBegan(Screen(6), 1));
+  Load(false);
+  EXPECT_FALSE(Push().Floating);
+  RunFor(0.5f);
+  EXPECT_EQ(Hull().Velocity().x, 0);
+  EXPECT_TRUE(Push().TouchBegan(Screen(6), 2));
+  Push().TouchEnded(Screen(6), 2);
+}
+
 TEST_F(BoatFloatTest, AtAnOpenIslandAFingerOnTheSeaLeavesTheMooredBoatBe) {
   Load(false);
   Ref<Island> island = Get("Sea").AddComponent<Island>();

@@ -1,5 +1,7 @@
 #include "games/boats/islands/Island.h"
 
+#include <set>
+
 #include "engine/canvas/controls/Button.h"
 #include "games/boats/boat/BoatDrag.h"
 #include "games/boats/boat/BoatFloat.h"
@@ -298,6 +300,42 @@ TEST_F(BoatIslandsGenerationTest, IslandsGoWhereTheirRangesAllowAndKeepTheirDist
   ASSERT_EQ(edges.size(), 4u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(edges[i].first, i);
   EXPECT_LT(edges[0].second.xRight, edges[1].second.xLeft);
+}
+
+// Each port's voyage passes its own islands for sure, and between them the five ports show a
+// child every island's game, on the sea floor's places as the voyage has them.
+TEST_F(BoatIslandsGenerationTest, EveryIslandsGameIsMetOnSomeRoute) {
+  const std::string islands =
+      "IslandToys, IslandFruit, IslandVolcano, IslandParty, Crane, Constructor, "
+      "boats/activities/trampoline/Trampoline, IslandPenguins, IslandFishing, IslandHelicopter";
+  struct Route {
+    const char* list;
+    std::vector<std::string> sure;
+  } routes[] = {
+      {"IslandsListDino", {"IslandParty", "IslandVolcano", "IslandFruit"}},
+      {"IslandsListNorway", {"IslandPenguins", "IslandFishing"}},
+      {"IslandsListPirate", {"IslandParty", "IslandPenguins", "IslandFishing"}},
+      {"IslandsListSeaport", {"Crane", "Constructor"}},
+      {"IslandsListWizard", {"IslandHelicopter", "Trampoline"}},
+  };
+  std::set<std::string> met;
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.list);
+    Load(GeneratorWith(route.list, std::string(route.list) + ", " + islands));
+    std::set<std::string> placed;
+    for (const auto& island : Generate({100, 180, 260, 340, 420, 500, 580, 660, 740, 820})) {
+      std::string name = island->Name();
+      placed.insert(name.substr(0, name.find("(Clone)")));
+    }
+    EXPECT_TRUE(placed.contains("IslandToys"));
+    for (const std::string& sure : route.sure) EXPECT_TRUE(placed.contains(sure)) << sure;
+    met.insert(placed.begin(), placed.end());
+  }
+  for (const char* island :
+       {"IslandToys", "IslandFruit", "IslandVolcano", "IslandParty", "Crane", "Constructor",
+        "Trampoline", "IslandPenguins", "IslandFishing", "IslandHelicopter"}) {
+    EXPECT_TRUE(met.contains(island)) << island;
+  }
 }
 
 TEST_F(BoatIslandsGenerationTest, ARangeLeavesOutItsEnds) {

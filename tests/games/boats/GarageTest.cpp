@@ -1,5 +1,7 @@
 #include "games/boats/garage/GarageController.h"
 
+#include "games/boats/toys/DropToBoat.h"
+
 #include "engine/animation/Animator.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 #include "support/EngineTest.h"
@@ -61,6 +63,27 @@ class BoatsGarageTest : public EngineTest {
     Step();
   }
 
+  // The chosen boat, its components followed by `more` (further components, then its children),
+  // and the garage, not yet open.
+  void LoadBoat(std::string_view more) {
+    LoadYaml(fmt::format(R"(
+- {{name: Data, components: [BoatData]}}
+- name: Boat
+  components:
+    - Body: {{gravityScale: 0}}
+    - PolygonCollider: {{points: [[-1, 0], [1, 0], [0, -1]]}}
+    - BoatView
+    - BoatDrag{}
+- name: Garage
+  active: false
+  components: [Boats.GarageController: {{hero: []}}]
+)",
+                         more));
+    BoatData& data = *BoatData::instance;
+    data.CurrentBoatView = Get("Boat").GetComponent<BoatView>();
+    data.CurrentBoatDrag = Get("Boat").GetComponent<BoatDragShared>();
+  }
+
   int hides = 0;
 };
 
@@ -99,24 +122,11 @@ TEST_F(BoatsGarageTest, TheLoadingScreenGoesHalfASecondAfterTheHeroOrWithoutOne)
 // Back from a voyage, the boat stands in the garage as it first came: what its animator moved is
 // put back before the animator is switched off.
 TEST_F(BoatsGarageTest, TheBoatsAnimationGoesBackToRestBeforeThePainting) {
-  LoadYaml(R"(
-- {name: Data, components: [BoatData]}
-- name: Boat
-  components:
-    - Body: {gravityScale: 0}
-    - PolygonCollider: {points: [[-1, 0], [1, 0], [0, -1]]}
-    - BoatView
-    - BoatDrag
+  LoadBoat(R"(
     - BoatsAnimation: {boatsAnimator: .}
     - Animator: {machine: {states: {Racing: {keys: {Bow:scale: 1}}}}}
   children: [{name: Bow, scale: 0}]
-- name: Garage
-  active: false
-  components: [Boats.GarageController: {hero: []}]
 )");
-  BoatData& data = *BoatData::instance;
-  data.CurrentBoatView = Get("Boat").GetComponent<BoatView>();
-  data.CurrentBoatDrag = Get("Boat").GetComponent<BoatDragShared>();
   Step(3);
   ASSERT_EQ(Get("Boat/Bow").LocalScale().x, 1);
 
@@ -124,6 +134,30 @@ TEST_F(BoatsGarageTest, TheBoatsAnimationGoesBackToRestBeforeThePainting) {
   Step(3);
   EXPECT_EQ(Get("Boat/Bow").LocalScale().x, 0);
   EXPECT_FALSE(Get<Animator>("Boat").IsEnabled());
+  BoatData::instance->DestroySelf();
+  Step();
+}
+
+// In the garage nothing comes aboard and nothing on deck shows; closing the garage opens the hold
+// again for the voyage.
+TEST_F(BoatsGarageTest, TheHoldIsShutWhileTheBoatIsInTheGarage) {
+  LoadBoat(R"(
+  children:
+    - name: Hold
+      components: [BoxCollider: {trigger: true, size: [2, 1]}, DropToBoat: {_dropTransform: .}]
+)");
+  Step(2);
+  ASSERT_TRUE(DropToBoat::Instance);
+
+  Get("Garage").SetActive(true);
+  Step(3);
+  EXPECT_FALSE(Get("Boat/Hold").IsActiveSelf());
+  EXPECT_FALSE(Get<BoxCollider>("Boat/Hold").IsEnabled());
+
+  Get("Garage").SetActive(false);
+  Step();
+  EXPECT_TRUE(Get("Boat/Hold").IsActive());
+  EXPECT_TRUE(Get<BoxCollider>("Boat/Hold").IsEnabled());
   BoatData::instance->DestroySelf();
   Step();
 }

@@ -69,7 +69,7 @@ TEST_F(SeaDecorTest, AMovingBoatLeavesBubblesThatRiseAndFadeAndAStillOneNone) {
   Ref<WaterBubble> first = PoolingWaterBubbles::Pool().front();
   RunFor(0.6f);
   EXPECT_TRUE(first->IsUp());
-  EXPECT_LT(first->Object().Position().y, *Get<SeaSurface>("Sea").HeightAt(0));
+  EXPECT_LT(first->Object().Position().y, *Get<SeaSurface>("Sea").GetWaterPeak(0));
   RunFor(4);
   EXPECT_EQ(LiveBubbles(), 0);
 
@@ -144,7 +144,7 @@ TEST_F(SeaDecorTest, AWaveSweepsTenLeftInThreeSecondsRestsAndStartsAgain) {
   // Then it sweeps 10 to the left in 3 s, stirring the sea where it goes.
   RunFor(1.5f);
   EXPECT_NEAR(wave.Object().Position().x, start - 5, 0.4f);
-  EXPECT_NE(*wave.water->HeightAt(start - 3), wave.water->Level());
+  EXPECT_NE(*wave.water->GetWaterPeak(start - 3), wave.water->Level());
   RunFor(1.5f);
   EXPECT_NEAR(wave.Object().Position().x, start - 10, 0.4f);
 }
@@ -169,12 +169,12 @@ TEST_F(SeaDecorTest, ATapOnTheSeaMakesAWaveAndASplashAndADragNeither) {
   SeaSurface& sea = Get<SeaSurface>("Sea");
   Drag(Screen({3, -2.5f}), Screen({6, -2.5f}), 0.5f);
   RunFor(0.1f);
-  EXPECT_NEAR(*sea.HeightAt(4), sea.Level(), 1e-4);
+  EXPECT_NEAR(*sea.GetWaterPeak(4), sea.Level(), 1e-4);
   EXPECT_FALSE(Get("Splash").IsActiveSelf());
 
   Tap(Screen({4, -2.5f}));
   RunFor(0.1f);
-  EXPECT_GT(std::abs(*sea.HeightAt(4) - sea.Level()), 1e-3);
+  EXPECT_GT(std::abs(*sea.GetWaterPeak(4) - sea.Level()), 1e-3);
   EXPECT_TRUE(Get("Splash").IsActiveSelf());
   // Above the water line, where the finger was.
   EXPECT_NEAR(Get("Splash").Position().x, 4, 0.05f);

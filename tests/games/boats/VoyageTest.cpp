@@ -70,6 +70,8 @@ class VoyageTest : public EngineTest {
   }
   ~VoyageTest() override {
     BoatDragShared::instance = {};
+    // As the next voyage's finish port would, for the tests that follow.
+    Boats::Finish::isFinish = false;
     StartButtonShared::OnShow.RemoveAll();
   }
 

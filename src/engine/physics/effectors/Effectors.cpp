@@ -116,7 +116,7 @@ void Buoyancy::Prepare(Collider& trigger) {
 void Buoyancy::Act(Body& body, Collider& collider) {
   WaterSurface* surface = _surface.Get();
   auto heightAt = [&](float x) {
-    return surface ? surface->HeightAt(x).value_or(-INFINITY) : _level;
+    return surface ? surface->GetWaterPeak(x).value_or(-INFINITY) : _level;
   };
   const Bounds& water = _water;
   float whole = 0, inside = 0;

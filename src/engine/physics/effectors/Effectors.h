@@ -88,7 +88,7 @@ class PointPush : public Effector {
 // Whatever has a surface that moves, such as a sea.
 struct WaterSurface {
   // In the world. None beyond its ends.
-  virtual std::optional<float> HeightAt(float x) const = 0;
+  virtual std::optional<float> GetWaterPeak(float x) const = 0;
 };
 
 // Floats what is inside: each is lifted by the weight of the fluid that it puts aside below the

@@ -57,7 +57,7 @@ Ref<SceneObject> SeaSurface::Side(const char* name, int order, float alpha) {
   return side;
 }
 
-std::optional<float> SeaSurface::HeightAt(float x) const {
+std::optional<float> SeaSurface::GetWaterPeak(float x) const {
   std::optional<float> height = _ripples.HeightAt(x - Left());
   return height ? std::optional(Level() + *height + Swell(x)) : std::nullopt;
 }
@@ -68,16 +68,16 @@ float SeaSurface::Swell(float x) const {
   return _swellHeight * std::sin(2 * Pi * phase);
 }
 
-void SeaSurface::Wave(float x, float width, float speed) {
+void SeaSurface::GenerateWave(Vec3 position, float width, float velocity) {
   if (!_built) Build();
-  _ripples.Push(x - Left(), width, speed);
+  _ripples.Push(position.x - Left(), width, velocity);
   _moved = true;
 }
 
 void SeaSurface::Splash(float x) {
-  std::optional<float> height = HeightAt(x);
+  std::optional<float> height = GetWaterPeak(x);
   if (!height) return;
-  Wave(x, _tapWidth, _tapSpeed);
+  GenerateWave({x, *height, 0}, _tapWidth, _tapSpeed);
   ShowSplash({x, *height, Object().Position().z});
 }
 

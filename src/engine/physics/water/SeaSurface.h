@@ -27,14 +27,14 @@ class Mesh;
 class SeaSurface : public Component, public WaterSurface {
  public:
   // In the world; none beyond the ends.
-  std::optional<float> HeightAt(float x) const override;
+  std::optional<float> GetWaterPeak(float x) const override;
   // Where the surface rests, in the world.
   float Level() const { return Object().Position().y; }
   float Width() const { return _width; }
 
-  // Sets the surface moving upwards, or down for a negative speed, from `x` to `width` on either
-  // side, fading towards the edges; the waves then run out on both sides.
-  void Wave(float x, float width, float speed);
+  // Sets the surface moving upwards, or down for a negative velocity, from the world `position`'s
+  // x to `width` on either side, fading towards the edges; the waves then run out on both sides.
+  void GenerateWave(Vec3 position, float width, float velocity);
   // A wave as from a tap, and the splash: `_splash` is shown there and `Splashed` raised.
   void Splash(float x);
   // The splash alone, shown afresh at `place`.

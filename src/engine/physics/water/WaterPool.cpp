@@ -142,7 +142,7 @@ void WaterPool::UpdateCollider() {
   trigger->SetOffset({_bottom.x, middle});
 }
 
-std::optional<float> WaterPool::HeightAt(float x) const {
+std::optional<float> WaterPool::GetWaterPeak(float x) const {
   const Mat4& toWorld = Object().LocalToWorld();
   Vec2 local(TransformPoint(glm::inverse(toWorld), {x, Object().Position().y, 0}));
   std::optional<float> ripple = _ripples.HeightAt(local.x - std::min(_left.x, _right.x));
@@ -194,7 +194,7 @@ void WaterPool::RippleUnderBodies() {
     }
     float speed = body->Velocity().y;
     if (std::abs(speed) < LeastRippleSpeed) return;
-    std::optional<float> surface = HeightAt(middle);
+    std::optional<float> surface = GetWaterPeak(middle);
     if (!surface || bounds.min.y > *surface || bounds.max.y < *surface) return;
     Ripple(middle, halfWidth, speed * _rippleScale);
   });

@@ -66,7 +66,7 @@ class WaterPool : public Component, public WaterSurface {
   int PreviousSurfaceCount() const { return _previousSurfaceCount; }
 
   // In the world; none beyond its sides.
-  std::optional<float> HeightAt(float x) const override;
+  std::optional<float> GetWaterPeak(float x) const override;
   // Gives the surface a vertical speed from `x` to `width` on either side, in the world.
   void Ripple(float x, float width, float speed);
 

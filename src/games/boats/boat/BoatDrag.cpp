@@ -292,7 +292,7 @@ void BoatDrag::ResetAnimationState() {
 void BoatDrag::OnPhysicsStep() {
   ControlTilt();
   if (_water) {
-    _waterPeak = _water->HeightAt(Object().Position().x);
+    _waterPeak = _water->GetWaterPeak(Object().Position().x);
     isUnderWater = _waterPeak && Object().Position().y < *_waterPeak;
   }
 }

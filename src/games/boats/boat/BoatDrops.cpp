@@ -63,7 +63,7 @@ void BoatDropsParticles::DisablePooling() {
 void BoatDropsParticles::OnFrame() {
   if (!_canPool) return;
   const Vec3 place = Object().Position();
-  _waterPeak = _water ? _water->HeightAt(place.x) : std::nullopt;
+  _waterPeak = _water ? _water->GetWaterPeak(place.x) : std::nullopt;
   _isOnAir = _waterPeak && place.y > *_waterPeak + _waterPeakOffset;
   for (const Spray& spray : _sprays) {
     ParticleSystem& system = *spray.system;

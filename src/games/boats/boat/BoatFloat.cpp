@@ -11,6 +11,9 @@ void BoatFloat::OnEnable() {
 }
 
 void BoatFloat::OnDisable() {
+  // The push is this sea's: a finger that has not lifted when the sea goes (the finish loads the
+  // garage under it) must not go on pushing, nor keep the next voyage's sea from taking a finger.
+  EndPush();
   if (TouchTargetDispatcher::Instance)
     TouchTargetDispatcher::Instance->RemoveDelegate(Ref<ITouchTarget>(this));
 }
@@ -42,11 +45,15 @@ void BoatFloat::TouchEnded(Vec2 position, int fingerId) {
     Floating = false;
     return;
   }
+  EndPush();
+  BoatDrag* boat = BoatDrag::Current();
+  if (boat && !boat->isDraging() && boat->Rigid()) boat->Rigid()->SetFreezeRotation(false);
+}
+
+void BoatFloat::EndPush() {
   _touchLeftOrRight = 0;
   accelerate = breaks = false;
   Floating = false;
-  BoatDrag* boat = BoatDrag::Current();
-  if (boat && !boat->isDraging() && boat->Rigid()) boat->Rigid()->SetFreezeRotation(false);
 }
 
 void BoatFloat::TouchClick(Vec2 position, int fingerId) {

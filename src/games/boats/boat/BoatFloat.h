@@ -42,6 +42,8 @@ class BoatFloat : public Component, public BoatFloatShared, public ITouchTarget 
 
   void CalcForce(Vec2 touchPoint);
   void UseCalcForce(Vec2 position);
+  // The finger is off the sea: no push, and for a motor boat neither speeding up nor braking.
+  void EndPush();
   // A boat of the voyage that the child may push now.
   bool BoatFree() const;
 

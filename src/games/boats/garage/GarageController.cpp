@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "games/boats/ConstantsBoat.h"
 #include "games/boats/boat/BoatsAnimation.h"
+#include "games/boats/toys/DropToBoat.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "shell/services/scenes/GlobalSceneManager.h"
 
@@ -97,6 +98,11 @@ Task<> GarageController::HideLoadingScreen() {
 }
 
 void GarageController::SwitchOffComponents() {
+  // Nothing can come aboard in the garage, nor ride from it to the chart.
+  if (Ref<DropToBoat> hold = DropToBoat::Instance) {
+    hold->EnableCollider(false);
+    if (Ref<SceneObject> container = hold->objectsContainer()) container->SetActive(false);
+  }
   if (Ref<HeroShared> existing = HeroShared::instance) existing->SetEatingEnabled(false);
   // Back from a voyage the boat stands as it first came, its bow wave and all.
   if (Ref<BoatsAnimation> animation = _currentBoatView->GetComponent<BoatsAnimation>()) {
@@ -111,6 +117,10 @@ void GarageController::OnDisabled() {
   DisableRidadUduzu();
   if (!_currentBoatView) return;
   _currentBoatView->SwitchCollider(true);
+  if (Ref<DropToBoat> hold = DropToBoat::Instance) {
+    if (Ref<SceneObject> container = hold->objectsContainer()) container->SetActive(true);
+    hold->EnableCollider(true);
+  }
   if (Ref<HeroShared> existing = HeroShared::instance) {
     existing->SetEatingEnabled(true);
     existing->ExitFromColoring();

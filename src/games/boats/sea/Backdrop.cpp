@@ -115,7 +115,7 @@ void OnWaterClick::TouchClick(Vec2 position, int fingerId) {
   Ref<Camera> camera = Camera::Main();
   if (!water || !camera) return;
   const Vec3 world = camera->ScreenToWorld(_lastPoint);
-  water->Wave(world.x, WaveWidth, WaveVelocity);
+  water->GenerateWave(world, WaveWidth, WaveVelocity);
   if (const Ref<SceneObject>& splash = water->SplashEffect()) {
     for (const auto& system : splash->GetComponentsInChildren<ParticleSystem>(Search::All))
       system->speed = _particleSpeed;

@@ -103,7 +103,7 @@ void BoatWaterParticles::OnFrame() {
   if (!_canPool || !_waterParticles) return;
   ParticleSystem& spray = *_waterParticles;
   const Vec3 place = Object().Position();
-  _waterPeak = _water ? _water->HeightAt(place.x) : std::nullopt;
+  _waterPeak = _water ? _water->GetWaterPeak(place.x) : std::nullopt;
   _isUnderWater = _waterPeak && place.y < *_waterPeak;
   spray.rateOverDistance = _isUnderWater ? UnderWaterRate : 0;
   const float speed = _boat && _boat->Rigid() ? _boat->Rigid()->Velocity().x : 0;
@@ -146,7 +146,7 @@ void MotorShipParticles::SwapParticles(bool value) {
 void MotorShipParticles::OnFrame() {
   if (!_canSpread || !_particleChangePosition) return;
   const Vec3 point = _particleChangePosition->Position();
-  _waterPeak = _water ? _water->HeightAt(point.x) : std::nullopt;
+  _waterPeak = _water ? _water->GetWaterPeak(point.x) : std::nullopt;
   _needToSwitch = _isUnderWater;
   _isUnderWater = _waterPeak && point.y < *_waterPeak;
   if (_isUnderWater != _needToSwitch) SwapParticles(_isUnderWater);

@@ -6,14 +6,16 @@
 namespace Boats {
 
 void WaterBubble::OnCreate() {
+  _transform = &Object();
   _spriteRenderer = GetComponent<SpriteRenderer>();
-  Object().SetLocalScale(Vec3(startScale));
+  _transform->SetLocalScale(Vec3(startScale));
 }
 
 void WaterBubble::OnEnable() {
   _isUpped = _isOut = false;
-  Tweens::Scale(Ref<SceneObject>(&Object()), Random::Range(0.05f, 1.f), InDuration)
-      .OnComplete(this, [this] { _isOut = true; });
+  Tweens::Scale(_transform, Random::Range(0.05f, 1.f), _inDuration).OnComplete(this, [this] {
+    _isOut = true;
+  });
 }
 
 void WaterBubble::OnDisable() {
@@ -22,29 +24,30 @@ void WaterBubble::OnDisable() {
 }
 
 void WaterBubble::OnPhysicsStep() {
-  std::optional<float> height = water ? water->HeightAt(Object().Position().x) : std::nullopt;
+  std::optional<float> height =
+      water ? water->GetWaterPeak(_transform->Position().x) : std::nullopt;
   if (!height) {
-    Object().SetActive(false);
+    _transform->SetActive(false);
     return;
   }
   const float spriteHeight = _spriteRenderer ? _spriteRenderer->WorldBounds().Size().y : 0;
-  _peak = *height - spriteHeight / 2 + Offset;
-  Vec3 place = Object().Position();
+  _peak = *height - spriteHeight / 2 + _offset;
+  Vec3 place = _transform->Position();
   if (!_isUpped) {
-    place.y += UpForce * Time::PhysicsStepSeconds;
-    Object().SetPosition(place);
+    place.y += _upForce * Time::PhysicsStepSeconds;
+    _transform->SetPosition(place);
     if (place.y < _peak) return;
     _isUpped = true;
   }
-  Object().SetPosition({place.x, _peak, place.z});
+  _transform->SetPosition({place.x, _peak, place.z});
   if (_isOut) FadeOut();
 }
 
 void WaterBubble::FadeOut() {
   _isOut = false;
-  Tweens::Scale(Ref<SceneObject>(&Object()), 0.f, OutDuration)
-      .Delay(OutDelay)
-      .OnComplete(this, [this] { Object().SetActive(false); });
+  Tweens::Scale(_transform, 0.f, _outDuration).Delay(OutDelay).OnComplete(this, [this] {
+    _transform->SetActive(false);
+  });
 }
 
 void PoolingWaterBubbles::OnFirstFrame() {
@@ -79,7 +82,7 @@ void PoolingWaterBubbles::OnFrame() {
     if (glm::distance(place, _lastPosition) < minDistance) return;
     _lastPosition = place;
   }
-  std::optional<float> height = water ? water->HeightAt(place.x) : std::nullopt;
+  std::optional<float> height = water ? water->GetWaterPeak(place.x) : std::nullopt;
   if (!height || *height <= place.y - rectangle.y / 2) return;
   for (int i = 0; i < bubbleSpawnRate; ++i) Spawn();
 }
@@ -91,7 +94,7 @@ void PoolingWaterBubbles::Spawn() {
   const Vec3 origin = Object().Position();
   const float x = origin.x + offset.x;
   float y = origin.y + offset.y;
-  std::optional<float> height = water->HeightAt(x);
+  std::optional<float> height = water->GetWaterPeak(x);
   if (height && y > *height) y = origin.y - rectangle.y / 2;
   const Vec3 place(x, y, _posZ + offset.z);
   for (const auto& bubble : _bubbles) {

@@ -25,9 +25,11 @@ class WaterBubble : public Component {
   void OnPhysicsStep() override;
   void FadeOut();
 
-  static constexpr float Offset = -0.05f, UpForce = 5, InDuration = 0.5f, OutDuration = 3;
+  // Below the surface line, in units; the rise in units a second; the grow and fade in seconds.
+  static constexpr float _offset = -0.05f, _upForce = 5, _inDuration = 0.5f, _outDuration = 3;
   static constexpr float OutDelay = 0.2f;
 
+  Ref<SceneObject> _transform;
   Ref<SpriteRenderer> _spriteRenderer;
   bool _isUpped = false, _isOut = false;
   float _peak = 0;

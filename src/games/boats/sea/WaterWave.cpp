@@ -20,7 +20,7 @@ void WaterWave::OnPhysicsStep() {
   const Vec3 place =
       _startPosition + (_endPosition - _startPosition) * std::clamp(_elapsed / duration, 0.f, 1.f);
   Object().SetPosition(place);
-  if (water) water->Wave(place.x, width, velocity);
+  if (water) water->GenerateWave(place, width, velocity);
 }
 
 void WaterWave::OnDisable() {
