@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "support/Journey.h"
 
@@ -7,16 +8,16 @@ namespace {
 class CarsRaceJourney : public Journey {
  protected:
   // From the row to the spooky town's race, the car waiting at the start.
-  void ToTheRace() {
-    Launch({"--scene", "OutDoorHD", "--size", "1280x720", "--seed", "5"});
+  void ToTheRace(const std::string& size = "1280x720") {
+    Launch({"--scene", "OutDoorHD", "--size", size, "--seed", "5"});
     Play({"until scene OutDoorHD", "wait 2", "tap RacerTile", "until scene Garage_Standart",
           "wait 4", "tap Map", "until scene Map", "wait 3", "tap SpookyTown",
           "until scene City_Halloween", "until visible Safe/Start/Button"});
   }
   // Holds the finger on the driving side until the photo shows.
-  void DriveToThePhoto() {
-    Play({"tap Safe/Start/Button", "touch 0 down 1200,400", "until visible Photo/Frame/Picture",
-          "touch 0 up 1200,400"});
+  void DriveToThePhoto(const std::string& ahead = "1200,400") {
+    Play({"tap Safe/Start/Button", "touch 0 down " + ahead, "until visible Photo/Frame/Picture",
+          "touch 0 up " + ahead});
   }
 };
 
@@ -57,6 +58,26 @@ TEST_F(CarsRaceJourney, HomeLeadsToTheRowAndBackToTheGarage) {
         "tap Home", "wait 2.5"});
   EXPECT_EQ(SceneName(), "OutDoorHD");
   Quit();
+}
+
+// At the finish the camera stands by the driver on its block: on a screen of 4:3, as the photo is,
+// and on the widest, the whole car is in the picture, and the photo's frame hides the driver who
+// stands behind it.
+TEST_F(CarsRaceJourney, TheFinishShowsTheWholeCarAndTheFrameHidesTheDriver) {
+  for (auto [size, width, ahead] :
+       {std::tuple{"1024x768", 1024.f, "980,420"}, std::tuple{"1560x720", 1560.f, "1500,400"}}) {
+    SCOPED_TRACE(size);
+    ToTheRace(size);
+    DriveToThePhoto(ahead);
+    Play({"wait 1"});
+    const Rect car = RectOf("CarRacer(Clone)"), driver = RectOf("CarRacer(Clone)/Hero");
+    // What the screen cuts off is not seen: a cut car would touch the screen's edge.
+    EXPECT_GT(car.x, 0);
+    EXPECT_LT(car.Max().x, width);
+    EXPECT_GT(driver.x, car.x);
+    EXPECT_GT(driver.y, RectOf("Photo/Frame").y);
+    Quit();
+  }
 }
 
 }  // namespace

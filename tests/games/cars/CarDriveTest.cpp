@@ -206,15 +206,16 @@ TEST_F(CarDriveTest, EveryTownsRoadFromTheStartToTheFlagIsGentleEnoughToClimb) {
 
 // A car that has come to a stand in a town's pool drives out of it again: the pools hold it up no
 // more than its wheels keep their grip on the bottom, and brake it no more than they can climb.
-// The sledge on its skis climbs no pit from a stand, pool or none, and is left out.
-TEST_F(CarDriveTest, EveryWheeledCarDrivesOutOfEveryTownsPoolFromAStand) {
+// The sledge rolls on hidden wheels under its skis, as the others do.
+TEST_F(CarDriveTest, EveryCarDrivesOutOfEveryTownsPoolFromAStand) {
   struct Case {
     std::string_view town, pool;
     float out;  // past the pit, from the pit's middle
   };
   for (const Case& c : {Case{"City", "MudPool", 6.5f}, Case{"City_Xmas", "SlushPool", 6.5f},
                         Case{"City_Xmas", "IcePool", 6.5f}, Case{"City_Xmas", "Puddle", 3}}) {
-    for (std::string_view name : {"CarDigger", "CarMixer", "CarRacer", "CarTuk", "CarWater"}) {
+    for (std::string_view name :
+         {"CarDigger", "CarMixer", "CarRacer", "CarSledge", "CarTuk", "CarWater"}) {
       SCOPED_TRACE(fmt::format("{} {} {}", c.town, c.pool, name));
       // Each race draws its pieces anew, until this pool lies on the first piece, which the race
       // leaves on.
@@ -242,7 +243,7 @@ TEST_F(CarDriveTest, EveryWheeledCarDrivesOutOfEveryTownsPoolFromAStand) {
 // A pit's rim, as the towns lay it: its last stretch rises at almost 23 degrees, the most a town's
 // road does. Every car stopped on it, its driven axle carrying the lesser share of the load, climbs
 // out from a stand.
-TEST_F(CarDriveTest, EveryWheeledCarClimbsOutOfAPitFromAStandOnItsRim) {
+TEST_F(CarDriveTest, EveryCarClimbsOutOfAPitFromAStandOnItsRim) {
   constexpr std::string_view Pit = R"(
 - name: Camera
   tag: MainCamera
@@ -257,7 +258,8 @@ TEST_F(CarDriveTest, EveryWheeledCarClimbsOutOfAPitFromAStandOnItsRim) {
                  [22, -2.8], [22.5, -2.61], [23, -2.41], [23.5, -2.21], [24, -2], [30, -2],
                  [30, -12], [10, -12]]
 )";
-  for (std::string_view name : {"CarDigger", "CarMixer", "CarRacer", "CarTuk", "CarWater"}) {
+  for (std::string_view name :
+       {"CarDigger", "CarMixer", "CarRacer", "CarSledge", "CarTuk", "CarWater"}) {
     SCOPED_TRACE(name);
     LoadYaml(Pit, "City");
     Ref<SceneObject> car =

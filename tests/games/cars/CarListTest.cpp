@@ -2,6 +2,8 @@
 #include "analytics/StoredRows.h"
 #include "engine/assets/Pack.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/physics/Body.h"
+#include "engine/pointers/EventTrigger.h"
 #include "engine/render/view/Camera.h"
 #include "games/cars/ConstantsCars.h"
 #include "games/cars/car/CarData.h"
@@ -148,6 +150,37 @@ TEST_F(CarListSceneTest, TheRoadAndTheTownGoOnUnderTheWholeScreenAlongTheRow) {
         EXPECT_TRUE(covered({"Town/StripA", "Town/StripB"}, town)) << step;
       }
     }
+  }
+}
+
+// A child scrolls the row to and fro, then taps the car park's sign again and again, one car
+// having landed on its roof: the row's cars rock but stay where they stand, and after every tap
+// each car, parked or on the row, rests on its wheels.
+TEST_F(CarListSceneTest, EveryCarComesToRestOnItsWheelsHoweverOftenTheCarParkIsTapped) {
+  Screen::Resize({1280, 720});
+  LoadScene(ConstantsCars::GetScenePathByName("OutDoorHD"));
+  Step(2);
+  std::vector<std::pair<Ref<SceneObject>, float>> row;
+  for (SceneObject& car : Get("Cars").Children()) row.emplace_back(&car, car.LocalPosition().x);
+  for (int fling = 0; fling < 6; ++fling) {
+    Drag({200, 450}, {1100, 450});
+    Drag({1100, 450}, {200, 450});
+  }
+  RunFor(3);
+  auto tilt = [](const SceneObject& car) {
+    Quat q = car.Rotation();
+    return std::abs(std::remainder(glm::degrees(2 * std::atan2(q.z, q.w)), 360.0f));
+  };
+  auto& sign = Get<engine::EventTrigger>("Row/View/Content/ParkingTile");
+  for (int tap = 0; tap < 5; ++tap) {
+    SCOPED_TRACE(tap);
+    sign.Click(PointerEvent{});
+    RunFor(3);
+    for (const Ref<SceneObject>& car : FindObjectsWithTag("Car")) {
+      if (car->IsActive()) EXPECT_LT(tilt(*car), 20) << car->Name();
+    }
+    for (const auto& [car, x] : row) EXPECT_NEAR(car->LocalPosition().x, x, 0.01f) << car->Name();
+    if (tap == 1) Get<Body>("ParkedTuk").SetRotation(180);
   }
 }
 

@@ -245,30 +245,35 @@ void WheelPlatform::CreateNewWheel(SceneObject& wheel, const TemplateKey& wheelR
   _wheelStartPosition = wheel.LocalPosition();
   if (wheelReference.key.empty()) return;
   Vec3 place = _wheelStartPosition;
+  // For a car on skis the replacement stands as the wheel taken did: the platform's wheels are
+  // laid out at their size in the world, where a fixed scale for skis would fill the screen.
+  Vec3 scale = wheel.LocalScale();
+  Quat turn = wheel.LocalRotation();
   auto handle =
       engine::Delivery::Instantiate(wheelReference, {.parent = Ref<SceneObject>(Object())});
-  handle.OnCompleted({this, [this, place](const engine::Delivery::InstanceHandle& done) {
-                        if (!done.Succeeded() || !done.Result()) return;
-                        Ref<SceneObject> fresh = done.Result();
-                        fresh->SetLocalPosition(place);
-                        if (Ref<CarView> view = CarView::instance; view && view->isSkiingCar) {
-                          fresh->SetLocalScale(Vec3(60));
-                          fresh->SetAngles({0, 0, 30});
-                        }
-                        fresh->SetActive(false);
-                        if (auto collider = fresh->GetComponent<Collider>()) {
-                          collider->SetEnabled(false);
-                        }
-                        PopIn({this, [this, fresh] {
-                                 if (fresh) fresh->SetActive(true);
-                                 PopUp({this, [fresh] {
-                                          if (!fresh) return;
-                                          if (auto collider = fresh->GetComponent<Collider>()) {
-                                            collider->SetEnabled(true);
-                                          }
-                                        }});
-                               }});
-                      }});
+  handle.OnCompleted(
+      {this, [this, place, scale, turn](const engine::Delivery::InstanceHandle& done) {
+         if (!done.Succeeded() || !done.Result()) return;
+         Ref<SceneObject> fresh = done.Result();
+         fresh->SetLocalPosition(place);
+         if (Ref<CarView> view = CarView::instance; view && view->isSkiingCar) {
+           fresh->SetLocalScale(scale);
+           fresh->SetLocalRotation(turn);
+         }
+         fresh->SetActive(false);
+         if (auto collider = fresh->GetComponent<Collider>()) {
+           collider->SetEnabled(false);
+         }
+         PopIn({this, [this, fresh] {
+                  if (fresh) fresh->SetActive(true);
+                  PopUp({this, [fresh] {
+                           if (!fresh) return;
+                           if (auto collider = fresh->GetComponent<Collider>()) {
+                             collider->SetEnabled(true);
+                           }
+                         }});
+                }});
+       }});
 }
 
 void WheelPlatform::PopIn(Callback<> onComplete) {

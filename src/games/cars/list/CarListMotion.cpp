@@ -99,6 +99,11 @@ void CarsListAnimator::Initialize() {
   if (_isInitialized) return;
   _isInitialized = true;
   _carMovementSimulators = Object().GetComponentsInChildren<CarMovementSimulator>(Search::All);
+  // Held to their places along the list from the first move on, so that a push rocks a car
+  // without rolling it off down the road.
+  for (const Ref<CarMovementSimulator>& simulator : _carMovementSimulators) {
+    if (!simulator->IsInitialized()) simulator->Initialize();
+  }
   if (carsListRect && carsListRect->Content()) {
     _lastNormalizedPosition = carsListRect->Content()->Object().Position().x;
   }

@@ -6,12 +6,22 @@
 namespace Cars {
 
 bool ObjectsPool::Park(SceneObject& each) {
+  each.SetLocalRotation(Quat(1, 0, 0, 0));
+  for (const Ref<Body>& part : each.GetComponentsInChildren<Body>(Search::All)) {
+    part->SetVelocity({0, 0});
+    part->SetAngularVelocity(0);
+  }
   if (Ref<Body> body = each.GetComponent<Body>()) {
     body->SetType(engine::BodyType::Dynamic);
     body->SetFreezeX(true);
   }
   if (auto simulator = each.GetComponent<CarMovementSimulator>()) simulator->SetEnabled(true);
   return true;
+}
+
+// Its place along the row is where it was handed out.
+void ObjectsPool::Unpark(SceneObject& each) {
+  if (auto simulator = each.GetComponent<CarMovementSimulator>()) simulator->Initialize();
 }
 
 }  // namespace Cars

@@ -34,6 +34,7 @@ Ref<SceneObject> ObjectsPool::Pop() {
     if (!next) continue;
     next->SetParent({});
     next->SetActive(true);
+    Unpark(*next);
     return next;
   }
   return {};

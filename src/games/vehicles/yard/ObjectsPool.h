@@ -23,6 +23,8 @@ class ObjectsPool : public Component {
  protected:
   // Holds a parked object still; false stops the set-up there.
   virtual bool Park(SceneObject& each);
+  // Readies one just handed out, shown and free of the pool.
+  virtual void Unpark(SceneObject&) {}
 
  private:
   void OnCreate() override { InitPool(); }
