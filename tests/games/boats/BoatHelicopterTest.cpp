@@ -154,8 +154,33 @@ class BoatHelicopterIslandTest : public EngineTest {
     Audio::Started().Add(this, [this](const AudioClip& clip) { hums += clip.Name() == "rotor"; });
   }
 
+  ~BoatHelicopterIslandTest() override { IslandShared::opened = {}; }
+
+  // What a boat would stand on: the island's switched-on colliders that are not triggers.
+  static std::vector<std::string> Solid() {
+    std::vector<std::string> names;
+    for (const Ref<Collider>& each : Get("Island").GetComponentsInChildren<Collider>(Search::All)) {
+      if (each->IsActiveAndEnabled() && !each->IsTrigger()) names.push_back(each->Object().Name());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
   int hums = 0;
 };
+
+// Far and small in the sky, the closed island holds nothing solid that a boat lifted by a bubble
+// could come to rest on; open, the helicopter, its pads and its walls are solid.
+TEST_F(BoatHelicopterIslandTest, OnlyTheOpenIslandIsSolid) {
+  Step();
+  EXPECT_THAT(Solid(), testing::IsEmpty());
+  Get<Island>("Island").Open();
+  RunFor(2);
+  EXPECT_THAT(Solid(), testing::ElementsAre("Ground", "Helicopter", "HelicopterExit", "Left", "Right"));
+  Island::CloseIsland();
+  RunFor(2);
+  EXPECT_THAT(Solid(), testing::IsEmpty());
+}
 
 // The blades' hum starts once at take-off and loops on, unbroken, while it flies.
 TEST_F(BoatHelicopterIslandTest, TheRotorHumsUnbrokenInFlightAndStopsWhenParked) {
