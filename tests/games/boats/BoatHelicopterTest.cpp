@@ -176,7 +176,8 @@ TEST_F(BoatHelicopterIslandTest, OnlyTheOpenIslandIsSolid) {
   EXPECT_THAT(Solid(), testing::IsEmpty());
   Get<Island>("Island").Open();
   RunFor(2);
-  EXPECT_THAT(Solid(), testing::ElementsAre("Ground", "Helicopter", "HelicopterExit", "Left", "Right"));
+  EXPECT_THAT(Solid(),
+              testing::ElementsAre("Ground", "Helicopter", "HelicopterExit", "Left", "Right"));
   Island::CloseIsland();
   RunFor(2);
   EXPECT_THAT(Solid(), testing::IsEmpty());
