@@ -85,6 +85,32 @@ TEST_F(BoatFloatTest, AtAnOpenIslandAFingerOnTheSeaLeavesTheMooredBoatBe) {
   Push().TouchEnded(Screen(6), 1);
 }
 
+// A finger that comes down on the sea while a bubble carries the boat (it is not the child's to
+// push) pushes it as soon as the bubble lets it go, without being lifted and put down again.
+TEST_F(BoatFloatTest, AFingerHeldWhileTheBoatIsCarriedPushesItOnceItIsFree) {
+  Load(false);
+  BoatDrag::Current()->SetTouchable(false);
+  EXPECT_TRUE(Push().TouchBegan(Screen(10), 1));
+  RunFor(0.5f);
+  EXPECT_FALSE(Push().Floating);
+  EXPECT_EQ(Hull().Velocity().x, 0);
+  BoatDrag::Current()->SetTouchable(true);
+  RunFor(1);
+  EXPECT_TRUE(Push().Floating);
+  EXPECT_GT(Hull().Velocity().x, 0.5f);
+  Push().TouchEnded(Screen(10), 1);
+  EXPECT_FALSE(Push().Floating);
+  // Lifted before the boat is free, it pushes nothing afterwards.
+  Hull().SetVelocity({0, 0});
+  BoatDrag::Current()->SetTouchable(false);
+  EXPECT_TRUE(Push().TouchBegan(Screen(10), 1));
+  Push().TouchEnded(Screen(10), 1);
+  BoatDrag::Current()->SetTouchable(true);
+  RunFor(0.5f);
+  EXPECT_FALSE(Push().Floating);
+  EXPECT_EQ(Hull().Velocity().x, 0);
+}
+
 TEST_F(BoatFloatTest, ThePushRampsUpOverASecondAndStopsAtTopSpeed) {
   Load(false);
   ASSERT_TRUE(Push().TouchBegan(Screen(10), 1));

@@ -18,7 +18,7 @@ constexpr std::string_view HelicopterIsland = R"(
 - name: Camera
   tag: MainCamera
   position: [0, 0, -10]
-  components: [Camera: {size: 5}, LinkPositionCamera: {x: false, y: false}]
+  components: [Camera: {size: 5}, LinkPositionCamera: {x: false, y: false, yLimitMinMax: [0, 4.5]}]
 - name: Island
   components: [Island: {_farScale: 1, _onOpenOffset: [0, 1, 0]}]
   children:
@@ -116,7 +116,8 @@ TEST_F(BoatHelicopterTest, HalfASecondOnTheExitPadClosesTheIslandAndLeavingItSta
   EXPECT_FALSE(Island::Current());
 }
 
-// A helicopter landed under the finger is parked where it started, and stays there.
+// A helicopter landed under the finger is parked where it started, and stays there; the camera
+// is given back the voyage's own limits, which its sea fills.
 TEST_F(BoatHelicopterTest, ExitParksItForGoodWithAFingerStillOnIt) {
   Ref<LinkPositionCamera> camera = LinkPositionCamera::Instance;
   TakeHold();
@@ -129,7 +130,7 @@ TEST_F(BoatHelicopterTest, ExitParksItForGoodWithAFingerStillOnIt) {
   Helicopter().OnExit();
   EXPECT_FALSE(Joint().IsEnabled());
   EXPECT_FALSE(Helicopter().IsTouchable());
-  EXPECT_EQ(camera->yLimitMinMax, Vec2(-6.5f, 10));
+  EXPECT_EQ(camera->yLimitMinMax, Vec2(0, 4.5f));
   EXPECT_EQ(camera->yParallax, 0.5f);
   EXPECT_TRUE(camera->x);
   // The finger goes on moving and lets go: the helicopter keeps its place.
@@ -153,8 +154,34 @@ class BoatHelicopterIslandTest : public EngineTest {
     Audio::Started().Add(this, [this](const AudioClip& clip) { hums += clip.Name() == "rotor"; });
   }
 
+  ~BoatHelicopterIslandTest() override { IslandShared::opened = {}; }
+
+  // What a boat would stand on: the island's switched-on colliders that are not triggers.
+  static std::vector<std::string> Solid() {
+    std::vector<std::string> names;
+    for (const Ref<Collider>& each : Get("Island").GetComponentsInChildren<Collider>(Search::All)) {
+      if (each->IsActiveAndEnabled() && !each->IsTrigger()) names.push_back(each->Object().Name());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
   int hums = 0;
 };
+
+// Far and small in the sky, the closed island holds nothing solid that a boat lifted by a bubble
+// could come to rest on; open, the helicopter, its pads and its walls are solid.
+TEST_F(BoatHelicopterIslandTest, OnlyTheOpenIslandIsSolid) {
+  Step();
+  EXPECT_THAT(Solid(), testing::IsEmpty());
+  Get<Island>("Island").Open();
+  RunFor(2);
+  EXPECT_THAT(Solid(),
+              testing::ElementsAre("Ground", "Helicopter", "HelicopterExit", "Left", "Right"));
+  Island::CloseIsland();
+  RunFor(2);
+  EXPECT_THAT(Solid(), testing::IsEmpty());
+}
 
 // The blades' hum starts once at take-off and loops on, unbroken, while it flies.
 TEST_F(BoatHelicopterIslandTest, TheRotorHumsUnbrokenInFlightAndStopsWhenParked) {

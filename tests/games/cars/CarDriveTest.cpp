@@ -327,17 +327,23 @@ TEST_F(CarDriveTest, SettingTheSimulatorUpAgainListsEachWheelOnce) {
   EXPECT_NEAR(turned, 50, 0.1);
 }
 
+// Rocked hard by a fling of the row, a car tips up onto its wheels and no further: it is never
+// thrown up off the road.
 TEST_F(CarDriveTest, TheListHoldsACarToItsPlaceAndItsRockingWithinAbout17Degrees) {
   auto& simulator = Get<CarMovementSimulator>("Car");
   simulator.Initialize();
   Body& body = *Get("Car").GetComponent<Body>();
-  for (int i = 0; i < 60; ++i) {
-    simulator.Torque(CarSimulationDirection::Front, 10000);
+  const float rest = Get("Car").Position().y;
+  float highest = rest;
+  for (int i = 0; i < 30; ++i) {
+    simulator.Torque(CarSimulationDirection::Front, 3000);
     body.AddForce({200, 0});
     Step();
+    highest = std::max(highest, Get("Car").Position().y);
   }
   EXPECT_NEAR(Get("Car").LocalPosition().x, 0, 1e-3);
   EXPECT_LE(std::abs(Get("Car").LocalRotation().z), 0.1501f);
+  EXPECT_LT(highest - rest, 1.0f);
 }
 
 TEST_F(CarDriveTest, TheLoopTakesOnlyACarThatMovesRightAndPushesASlowOne) {

@@ -249,4 +249,26 @@ TEST_F(CarsSoundsTest, ParticlesSoundOnceARoundOrAtEachStepOfTheirCount) {
   EXPECT_EQ(sounds, (std::vector<size_t>{0, 1, 1, 2, 2, 3, 3}));
 }
 
+// A car and its two wheels cross the cave's mouth: its bats cry out once, not once a part.
+TEST_F(CarsSoundsTest, TheCavesBatsCryOnceForTheWholeCar) {
+  LoadYaml(std::string(Player) + R"(
+- {template: track/CityCave, name: Piece}
+- name: Car
+  tag: Car
+  layer: Cars
+  position: [8, -1.2]
+  components: [Body: {type: Kinematic}, BoxCollider: {size: [2.4, 0.6]}]
+  children:
+    - {name: RearWheel, layer: Cars, position: [-0.9, -0.4], components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.3}]}
+    - {name: FrontWheel, layer: Cars, position: [0.9, -0.4], components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.3}]}
+)",
+           "City_Halloween");
+  heard.clear();
+  for (Body* body : {&Get<Body>("Car"), &Get<Body>("Car/RearWheel"), &Get<Body>("Car/FrontWheel")})
+    body->SetVelocity({6, 0});
+  RunFor(2);
+  EXPECT_GT(Get("Car").Position().x, 16);
+  EXPECT_EQ(std::ranges::count(heard, "bats"), 1);
+}
+
 }  // namespace

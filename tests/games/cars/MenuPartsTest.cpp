@@ -172,6 +172,25 @@ TEST_F(MenuPartsTest, ParkedCarsAreHandedOutInOrderAndAResetParksEachOnce) {
   EXPECT_FALSE(pool.Pop());
 }
 
+// A car handed out stays in its bay: the row that moves the bay takes the car along.
+TEST_F(MenuPartsTest, AParkedCarRidesItsBayAsTheRowMoves) {
+  LoadYaml(R"(
+- name: Bay
+  position: [5, 0]
+  components: [{Cars.ObjectsPool: {poolObjects: [/Van]}}]
+- name: Van
+  components: [{Body: {gravityScale: 0}}, Cars.CarMovementSimulator]
+)");
+  auto& pool = Get<Cars::ObjectsPool>("Bay");
+  pool.ResetPool();
+  Ref<SceneObject> van = pool.Pop();
+  ASSERT_TRUE(van);
+  Step();
+  Get("Bay").SetPosition({-3, 0, 0});
+  Step(3);
+  EXPECT_NEAR(van->Position().x, -3, 1e-3);
+}
+
 }  // namespace
 
 namespace {

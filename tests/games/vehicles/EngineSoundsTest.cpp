@@ -94,6 +94,21 @@ TEST_F(EngineSoundsTest, TheRoarFollowsTheThrottleBothWays) {
   EXPECT_NEAR(Engine().WindSource()->Volume(), 0.8f, 1e-3);
 }
 
+// A vehicle that only stands on its row starts no wind; each start of the engine has it back.
+TEST_F(EngineSoundsTest, TheWindLoopsFromEachStartOfTheEngine) {
+  Step();
+  EXPECT_FALSE(Engine().WindSource()->IsPlaying());
+  EXPECT_EQ(Heard("whoosh"), 0);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    Engine().EnableAudio();
+    RunFor(2.1f);
+    EXPECT_TRUE(Engine().WindSource()->IsPlaying());
+    Engine().DisableAudio();
+    EXPECT_FALSE(Engine().WindSource()->IsPlaying());
+  }
+}
+
 TEST_F(EngineSoundsTest, DriveOffAndBrakesTakeTurnsAfterAPause) {
   // Both count as played when the engine starts: the first needs a moment with neither.
   Engine().throttle = {.accelerate = true};

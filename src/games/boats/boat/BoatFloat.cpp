@@ -27,20 +27,36 @@ bool BoatFloat::BoatFree() const {
 
 bool BoatFloat::TouchBegan(Vec2 position, int fingerId) {
   // At an open island the boat stays moored: the fingers there play the island's games.
-  if (!BoatFree() || Floating || IslandShared::opened) return false;
-  UseCalcForce(position);
-  Floating = true;
+  if (Floating || _waiting || IslandShared::opened) return false;
+  BoatDrag* boat = BoatDrag::Current();
+  if (!boat || boat->isDraging()) return false;
   _fingerId = fingerId;
-  if (const auto& body = BoatDrag::Current()->Rigid()) body->SetFreezeRotation(true);
-  _beganTime = Time::Now();
+  _waitingAt = position;
+  // Held while the boat is not the child's to push (a bubble carries it, it runs out of its
+  // garage), the finger pushes as soon as it is: a child who holds on never finds the sea dead.
+  if (!boat->isTouchable()) {
+    _waiting = true;
+    return true;
+  }
+  StartPush(position);
   return true;
 }
 
+void BoatFloat::StartPush(Vec2 position) {
+  _waiting = false;
+  UseCalcForce(position);
+  Floating = true;
+  if (const auto& body = BoatDrag::Current()->Rigid()) body->SetFreezeRotation(true);
+  _beganTime = Time::Now();
+}
+
 void BoatFloat::TouchMoved(Vec2 position, int fingerId) {
+  if (fingerId == _fingerId) _waitingAt = position;
   if (fingerId == _fingerId || BoatFree()) UseCalcForce(position);
 }
 
 void BoatFloat::TouchEnded(Vec2 position, int fingerId) {
+  if (fingerId == _fingerId) _waiting = false;
   if (fingerId != _fingerId && !BoatFree()) {
     Floating = false;
     return;
@@ -51,6 +67,7 @@ void BoatFloat::TouchEnded(Vec2 position, int fingerId) {
 }
 
 void BoatFloat::EndPush() {
+  _waiting = false;
   _touchLeftOrRight = 0;
   accelerate = breaks = false;
   Floating = false;
@@ -85,6 +102,7 @@ void BoatFloat::UseCalcForce(Vec2 position) {
 
 void BoatFloat::OnPhysicsStep() {
   if (!BoatFree()) return;
+  if (_waiting && !IslandShared::opened) StartPush(_waitingAt);
   BoatDrag* boat = BoatDrag::Current();
   const auto& body = boat->Rigid();
   if (!body) return;

@@ -40,6 +40,7 @@ class BoatFloat : public Component, public BoatFloatShared, public ITouchTarget 
   void OnDestroy() override;
   void OnPhysicsStep() override;
 
+  void StartPush(Vec2 position);
   void CalcForce(Vec2 touchPoint);
   void UseCalcForce(Vec2 position);
   // The finger is off the sea: no push, and for a motor boat neither speeding up nor braking.
@@ -54,6 +55,9 @@ class BoatFloat : public Component, public BoatFloatShared, public ITouchTarget 
   static inline int _fingerId = -1;
   float force = 0;
   double _beganTime = 0;
+  // A finger held on the sea while the boat could not be pushed, and where it is.
+  bool _waiting = false;
+  Vec2 _waitingAt{0};
   float _touchLeftOrRight = 0, _movingDirection = -1;
 
   ENGINE_COMPONENT(BoatFloat, Component,

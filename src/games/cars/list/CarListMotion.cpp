@@ -84,6 +84,9 @@ void CarMovementSimulator::OnLateFrame() {
     float degrees = 2 * std::atan2(z, q.w) / Radians;
     if (_body) {
       _body->SetRotation(degrees);
+      // Stopped at the end of its rocking: a spin that went on against the stop would press a
+      // wheel into the road and throw the car up into the sky.
+      if (_body->AngularVelocity() * z > 0) _body->SetAngularVelocity(0);
     } else {
       Object().SetLocalRotation(glm::angleAxis(degrees * Radians, Vec3(0, 0, 1)));
     }

@@ -19,8 +19,10 @@ bool ObjectsPool::Park(SceneObject& each) {
   return true;
 }
 
-// Its place along the row is where it was handed out.
+// Its place along the row is where it was handed out, in its bay, which the row moves: held to
+// a place of the world, it would stay behind as the row scrolls, over the cars it passes.
 void ObjectsPool::Unpark(SceneObject& each) {
+  each.SetParent(Ref<SceneObject>(&Object()), Keep::World);
   if (auto simulator = each.GetComponent<CarMovementSimulator>()) simulator->Initialize();
 }
 

@@ -49,7 +49,6 @@ void EngineSounds::CreateSources() {
   _audioEngineNormal = AddSource(*sounds, engineNormal, engineVol, true);
   _audioEngineAcceleration = AddSource(*sounds, engineAcceleration, 0, true);
   _audioWind = AddSource(*sounds, wind, 0, true);
-  _audioWind->Play();
   _audioFall = AddSource(*sounds, fallSound, 1, false);
   _audioFall->SetPitch(fallSoundPitch);
   _audioBreaks = AddSource(*sounds, breaks, breakVol, false);
@@ -107,6 +106,9 @@ Task<> EngineSounds::RunEngine() {
   co_await Seconds(times.afterStarter);
   if (_audioEngineNormal) _audioEngineNormal->Play();
   if (_audioEngineAcceleration) _audioEngineAcceleration->Play();
+  // The wind loops silently beside the engine, from each start of it: a vehicle that waits on
+  // its row has none, and one switched off and on again has it back.
+  if (_audioWind && !_audioWind->IsPlaying()) _audioWind->Play();
   if (_audioAccelerate) _audioAccelerate->SetVolume(accelrationVol);
   co_await Seconds(times.afterLoops);
   _startedEngine = true;
