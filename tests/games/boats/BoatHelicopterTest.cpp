@@ -18,7 +18,7 @@ constexpr std::string_view HelicopterIsland = R"(
 - name: Camera
   tag: MainCamera
   position: [0, 0, -10]
-  components: [Camera: {size: 5}, LinkPositionCamera: {x: false, y: false, yLimitMinMax: [0, 4.5]}]
+  components: [Camera: {size: 5}, LinkPositionCamera: {x: false, y: false}]
 - name: Island
   components: [Island: {_farScale: 1, _onOpenOffset: [0, 1, 0]}]
   children:
@@ -116,8 +116,7 @@ TEST_F(BoatHelicopterTest, HalfASecondOnTheExitPadClosesTheIslandAndLeavingItSta
   EXPECT_FALSE(Island::Current());
 }
 
-// A helicopter landed under the finger is parked where it started, and stays there; the camera
-// is given back the voyage's own limits, which its sea fills.
+// A helicopter landed under the finger is parked where it started, and stays there.
 TEST_F(BoatHelicopterTest, ExitParksItForGoodWithAFingerStillOnIt) {
   Ref<LinkPositionCamera> camera = LinkPositionCamera::Instance;
   TakeHold();
@@ -130,7 +129,7 @@ TEST_F(BoatHelicopterTest, ExitParksItForGoodWithAFingerStillOnIt) {
   Helicopter().OnExit();
   EXPECT_FALSE(Joint().IsEnabled());
   EXPECT_FALSE(Helicopter().IsTouchable());
-  EXPECT_EQ(camera->yLimitMinMax, Vec2(0, 4.5f));
+  EXPECT_EQ(camera->yLimitMinMax, Vec2(-6.5f, 10));
   EXPECT_EQ(camera->yParallax, 0.5f);
   EXPECT_TRUE(camera->x);
   // The finger goes on moving and lets go: the helicopter keeps its place.

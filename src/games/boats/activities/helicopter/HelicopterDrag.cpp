@@ -76,11 +76,6 @@ Task<> HelicopterDrag::TakeOff() {
 void HelicopterDrag::LinkCamera() {
   Ref<LinkPositionCamera> camera = LinkPositionCamera::Instance;
   if (!camera) return;
-  if (!_linked) {
-    _voyageYLimits = camera->yLimitMinMax;
-    _voyageYParallax = camera->yParallax;
-    _linked = true;
-  }
   camera->SetTargetHelicopter(Ref<SceneObject>(&Object()));
   camera->ResetYLimitMinMax(_cameraYLimitMinMax.x, _cameraYLimitMinMax.y);
   camera->ResetXEnabled(false);
@@ -164,11 +159,10 @@ void HelicopterDrag::OnPhysicsStep() {
 void HelicopterDrag::OnExit() {
   SetTopCollider(true);
   if (auto camera = LinkPositionCamera::Instance) {
-    camera->ResetYLimitMinMax(_voyageYLimits.x, _voyageYLimits.y);
-    camera->ResetYParallax(_voyageYParallax);
+    camera->ResetYLimitMinMax(VoyageYLimits.x, VoyageYLimits.y);
+    camera->ResetYParallax(VoyageYParallax);
     camera->ResetXEnabled(true);
   }
-  _linked = false;
   _takeOff.Stop();
   _levelOff.Kill();
   // A finger still on the helicopter lets go here: a joint left on would pull it off its place.

@@ -20,9 +20,8 @@ class HelicopterDrag : public Component,
  public:
   static constexpr float BankMax = 45, BankShare = 0.5f, LevelOffSeconds = 2;
   static constexpr float ExitSeconds = 0.5f;
-  // The camera's vertical limits and parallax on the voyage, given back on exit when the camera
-  // was not linked first (the voyage's own, which its sea fills, are kept from the link).
-  static constexpr Vec2 VoyageYLimits{0, 4.5f};
+  // The camera's vertical limits and parallax on the voyage, given back on exit.
+  static constexpr Vec2 VoyageYLimits{-6.5f, 10};
   static constexpr float VoyageYParallax = 0.5f;
 
   void EnterHelicopter();
@@ -69,10 +68,6 @@ class HelicopterDrag : public Component,
   Vec3 _offset{0};
   float _cameraYParallax = 0.8f;
   Vec2 _cameraYLimitMinMax{-6.5f, 15};
-  // The voyage's camera as the flight took it: a deeper camera would look below the sea's floor.
-  Vec2 _voyageYLimits = VoyageYLimits;
-  float _voyageYParallax = VoyageYParallax;
-  bool _linked = false;
   float _cameraDefaultZoomOrtho = 5.3f, _cameraZoomedOutOrtho = 7, _cameraZoomDuration = 0.5f;
   Ref<HelicopterBoundary> _helicopterBoundary;
   float exitDuration = ExitSeconds;
