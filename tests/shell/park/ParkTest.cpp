@@ -5,7 +5,6 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/renderers/SortingGroup.h"
-#include "games/jumblo/lullaby/Sheep.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
