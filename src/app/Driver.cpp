@@ -87,7 +87,7 @@ class Driver::Words {
 Driver::Recorder::Recorder() {
   Audio::Started().Add(this, [this](const AudioClip& clip) {
     sounds.push_back(clip.Name());
-    soundKeys.push_back(clip.Key());
+    soundKeys.push_back(Audio::HeardAs(clip));
   });
   Links::Opened().Add(this, [this](const std::string& address) { opened.push_back(address); });
   Application::LogWritten().Add(this, [this](const Log::Line& line) {
