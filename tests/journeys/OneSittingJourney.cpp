@@ -22,13 +22,15 @@ class OneSittingJourney : public ThroughTheMenu {
     void (OneSittingJourney::*play)();
   };
 
-  // Of a journey of some twenty visits a round, what the allocator has handed out may grow only
-  // so much: back at the ring, the menu's atlases, let go of by the device while a game was shown,
-  // are sent to it again, and the pixels of some of them are still in hand when this is measured
-  // (up to 33 MB, in one run of four). The resident size measured more than that: pages of packs
+  // What the graphics device holds, the ring's objects and what the allocator has handed out, after
+  // a round, are what the test means by memory left behind. The first two come back exactly. The
+  // third carries, besides, a block of the size of the menu's atlases, handed out as the ring comes
+  // back and the device sends them again, which they let go of while a game was shown: mostly given
+  // back by the time this is measured, but under load still held, up to 53 MB beside another run.
+  // So the allocator is allowed that block and a little more; the device and the objects catch
+  // what a game leaves of itself. The resident size measured more than any of these: pages of packs
   // read in place, and memory that the allocator keeps for later.
-  [[maybe_unused]] static constexpr double MostHeapGrowthMb = 30;
-  // What the graphics device holds, and the objects of the ring, are the same after every round.
+  [[maybe_unused]] static constexpr double MostHeapGrowthMb = 64;
   static constexpr double MostDeviceGrowthMb = 1;
   // Long enough for a tune or a loop left behind by the game to show as started.
   static constexpr const char* Listen = "wait 3";
