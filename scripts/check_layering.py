@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that each library under src/ includes only what it uses, and uses only what lies below."""
+"""Checks that each library under src/ includes only what it uses, and uses only what lies below;
+and that each test includes only what its library uses, with what its tests are given."""
 
 import fnmatch
 import functools
@@ -8,6 +9,7 @@ import sys
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parent.parent / "src"
+TESTS = SOURCE.parent / "tests"
 
 # From the bottom up. A library may use those of its own entry and of the entries before it.
 LAYERS = [
@@ -30,38 +32,74 @@ THIRD_PARTY = re.compile(
     r"cairo|espeak")
 
 
+def read_uses(root, function, keyword="USES"):
+    """What the `function(...)` call of each CMakeLists.txt below `root` names after `keyword`."""
+    found = {}
+    for listing in root.rglob("CMakeLists.txt"):
+        call = re.search(function + r"\(([^)]*)\)", listing.read_text())
+        uses = re.search(rf"\b{keyword}\s+([^A-Z]*)", call[1]) if call else None
+        if call:
+            found[str(listing.parent.relative_to(root))] = uses[1].split() if uses else []
+    return found
+
+
+def expand(uses, libraries, name):
+    return {other for pattern in uses for other in fnmatch.filter(libraries, pattern)} - {name}
+
+
 def read_libraries():
-    libraries = {}
-    for listing in SOURCE.rglob("CMakeLists.txt"):
-        call = re.search(r"zolt_library\(([^)]*)\)", listing.read_text())
-        uses = re.search(r"\bUSES\s+([^A-Z]*)", call[1]) if call else None
-        libraries[str(listing.parent.relative_to(SOURCE))] = uses[1].split() if uses else []
-    return {name: {other for pattern in uses for other in fnmatch.filter(libraries, pattern)} - {name}
-            for name, uses in libraries.items()}
+    libraries = read_uses(SOURCE, "zolt_library")
+    return {name: expand(uses, libraries, name) for name, uses in libraries.items()}
 
 
 LIBRARIES = read_libraries()
+
+# The libraries for tests (tests/support, tests/server) and the programs of tests that belong to
+# no library (tests/journeys), with what they use.
+TEST_LIBRARIES = {
+    name: expand(uses, {**LIBRARIES, **dict.fromkeys(("support", "server"))}, name)
+    for name, uses in {**read_uses(TESTS, "zolt_library"), **read_uses(TESTS, "zolt_tests")}.items()
+}
+# What each library's tests are given besides the library itself: its TEST_USES.
+TEST_USES = {name: expand(uses, {**LIBRARIES, **TEST_LIBRARIES}, name)
+             for name, uses in read_uses(SOURCE, "zolt_library", "TEST_USES").items()}
 
 
 def innermost(folders, path):
     return max((f for f in folders if f"{path}/".startswith(f + "/")), key=len, default=None)
 
 
+def uses_of(library):
+    return LIBRARIES[library] if library in LIBRARIES else TEST_LIBRARIES[library]
+
+
 @functools.cache
 def reach(library):
-    found, pending = set(), list(LIBRARIES[library])
+    found, pending = set(), list(uses_of(library))
     while pending:
         other = pending.pop()
         if other not in found:
             found.add(other)
-            pending += LIBRARIES[other]
+            pending += uses_of(other)
     return found
 
 
 @functools.cache
-def includes(path):
-    text = (SOURCE / path).read_text()
+def includes(path, root=SOURCE):
+    text = (root / path).read_text()
     return re.findall(r'^#include "(.+?)"', text, re.M), re.findall(r"^#include <(.+?)>", text, re.M)
+
+
+def game_of(path):
+    """The game whose folder holds `path` (a path below src/ or tests/), if any."""
+    parts = Path(path).parts
+    return parts[1] if len(parts) > 2 and parts[0] == "games" else None
+
+
+def game_hint(path, header):
+    """Why a file of one game may not include another's header, and what to do instead."""
+    return (f"{path} includes {header}, but no game uses another: what both need goes into "
+            f"{SHARED_GAME_LIBRARY} or kit, or is wired in data")
 
 
 def check_uses():
@@ -94,13 +132,53 @@ def check_includes():
                 yield f"{path} includes {header}, which is not a path from src/"
             elif header.startswith("games/") and not path.startswith("games/"):
                 yield f"{path} includes {header}, but only games include a game's headers"
+            elif (game_of(path) and game_of(header) and game_of(path) != game_of(header)
+                  and other != SHARED_GAME_LIBRARY):
+                yield game_hint(path, header)
             elif other != library and other not in reach(library):
                 yield f"{path} includes {header}, but {library} does not use {other}"
             elif other != library and any(map(THIRD_PARTY.match, includes(header)[1])):
                 yield f"{path} includes {header}, which lets a third-party header out of {other}"
 
 
-problems = [*check_uses(), *check_includes()]
+def check_test_includes():
+    """A test includes what its library may, what its TEST_USES give it, and its own headers; only
+    the tests of a game include that game's headers."""
+    for file in sorted([*TESTS.rglob("*.h"), *TESTS.rglob("*.cpp")]):
+        path = str(file.relative_to(TESTS))
+        library = innermost(TEST_LIBRARIES, path) or innermost(LIBRARIES, path)
+        if library is None:
+            continue
+        given = {library} | reach(library)
+        for used in TEST_USES.get(library, ()):
+            given |= {used} | reach(used)
+        shown = f"tests/{path}"
+        for header in includes(path, TESTS)[0]:
+            # The helpers of tests, beside the file or below tests/, are held to the games' rule
+            # alone; what they include is checked in their own right.
+            if (file.parent / header).exists():
+                header, other = str((file.parent / header).relative_to(TESTS)), None
+            elif (TESTS / header).exists():
+                other = None
+            elif (SOURCE / header).exists():
+                other = innermost(LIBRARIES, header)
+            else:
+                yield f"{shown} includes {header}, which is not a path from src/ or tests/"
+                continue
+            if game_of(header) and game_of(header) != game_of(path):
+                if game_of(path) and other != SHARED_GAME_LIBRARY:
+                    yield game_hint(shown, header)
+                elif not game_of(path):
+                    yield (f"{shown} includes {header}, but only a game's tests include its "
+                           f"headers; a test of {library} reaches the game through its pack")
+            elif other is not None and other not in given:
+                listing = (f"tests/{library}" if library in TEST_LIBRARIES else
+                           f"the TEST_USES of src/{library}") + "/CMakeLists.txt"
+                yield (f"{shown} includes {header}, but the tests of {library} are not given "
+                       f"{other}: add it to {listing}")
+
+
+problems = [*check_uses(), *check_includes(), *check_test_includes()]
 for problem in problems:
     print(f"layering: {problem}", file=sys.stderr)
 sys.exit(bool(problems))

@@ -5,10 +5,13 @@ platform on the ring, its row on the downloads page and, if asked, its ride in t
   scripts/new_game.py boats Boats BoatsGame --ring 95 --downloads 45 [--ride 85] [--new 40]
 
 The numbers place it among the other games (docs/architecture.md, "Adding a game"). It writes no
-file that is there already, and edits none outside the two folders.
+file that is there already, and edits none outside the two folders but one: a GamesType that
+src/analytics/GamesType.h does not hold yet is appended there, after ComingSoon, where the numbers
+of the values before it stay as they are.
 """
 
 import argparse
+import re
 import sys
 from pathlib import Path
 
@@ -121,6 +124,19 @@ overrides:
     return laid
 
 
+GAMES_TYPE_FILE = "src/analytics/GamesType.h"
+
+
+def with_games_type(header, games_type):
+    """The header with `games_type` appended to GamesType, or as it is when it holds it already."""
+    enum = re.search(r"enum class GamesType \{(.*?)\n\};", header, re.S)
+    if not enum:
+        sys.exit(f"new_game: {GAMES_TYPE_FILE} has no GamesType")
+    if games_type in re.findall(r"\w+", enum.group(1)):
+        return header
+    return header[:enum.end(1)] + f"\n  {games_type}," + header[enum.end(1):]
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     options.add_argument("name", help="the folder's and the pack's name: boats")
@@ -137,10 +153,17 @@ def main():
     taken = [path for path in laid if (args.root / path).exists()]
     if taken:
         sys.exit(f"new_game: {', '.join(taken)} is there already")
+    if not re.fullmatch(r"[A-Z]\w*", args.games_type):
+        sys.exit(f"new_game: '{args.games_type}' is no name for a GamesType value")
+    types = args.root / GAMES_TYPE_FILE
+    header = types.read_text()
     for path, text in laid.items():
         (args.root / path).parent.mkdir(parents=True, exist_ok=True)
         (args.root / path).write_text(text)
         print(path)
+    if (appended := with_games_type(header, args.games_type)) != header:
+        types.write_text(appended)
+        print(f"{GAMES_TYPE_FILE}: {args.games_type}")
 
 
 main()

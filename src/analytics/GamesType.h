@@ -1,5 +1,6 @@
 // The names of these values go into events and stored keys, and their numbers into data: neither
-// may change.
+// may change. A new game appends its value to GamesType after ComingSoon (scripts/new_game.py does
+// it), so that the numbers of those before it stay.
 #pragma once
 
 // clang-format off
@@ -8,6 +9,8 @@ enum class GamesType {
   PuzzleYarroGame, PenguinMathGame, FairyTailsGame, FarmGame, DinoGame, ShapeGame, PlanesGame,
   DressingGame, Spellnook, Cooking, ColoringByCode, ComingSoon,
 };
+// A value put in before ComingSoon would renumber those after it.
+static_assert(static_cast<int>(GamesType::ComingSoon) == 18);
 
 enum class MiniGamesType {
   MainMenu,

@@ -105,9 +105,7 @@ std::optional<backend::LocalService> App::PrepareLaunch(const Options& options) 
   launch.driven = options.drive;
   LockDataFolder(launch.dataFolder);
   // What a write cut short by a crash left behind. No other copy can be writing now.
-  for (const char* below : {"", "files", "service"}) {
-    FileReplacement::RemoveLeftovers(launch.dataFolder / below);
-  }
+  FileReplacement::RemoveLeftovers(launch.dataFolder);
   if (!options.appVersion.empty()) launch.version = options.appVersion;
   if (!options.server.empty()) return std::nullopt;
   return std::make_optional<backend::LocalService>(

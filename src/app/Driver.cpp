@@ -11,6 +11,7 @@
 #include "app/Sight.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
 #include "engine/device/Links.h"
 
 namespace app {
@@ -86,7 +87,7 @@ class Driver::Words {
 Driver::Recorder::Recorder() {
   Audio::Started().Add(this, [this](const AudioClip& clip) {
     sounds.push_back(clip.Name());
-    soundKeys.push_back(clip.Key());
+    soundKeys.push_back(Audio::HeardAs(clip));
   });
   Links::Opened().Add(this, [this](const std::string& address) { opened.push_back(address); });
   Application::LogWritten().Add(this, [this](const Log::Line& line) {
@@ -223,11 +224,17 @@ Json Driver::Stats(Words& words) {
     drawCalls = std::max(drawCalls, cost.drawCalls);
   }
   for (const Ref<SceneObject>& root : Scenes::Roots()) objects += CountObjects(*root);
+  Device::MemoryUse memory = Device::Memory();
+  auto megabytes = [](int64_t bytes) { return std::round(bytes / 1048576.0 * 10) / 10; };
   return Json::Map{{"logic_ms_p99", Percentile99Ms(logic)},
                    {"frame_ms_p99", Percentile99Ms(total)},
                    {"draw_calls", drawCalls},
                    {"objects", objects},
-                   {"rss_mb", ResidentMegabytes()}};
+                   {"rss_mb", ResidentMegabytes()},
+                   {"rss_anon_mb", megabytes(memory.anonymous)},
+                   {"rss_file_mb", megabytes(memory.file)},
+                   {"heap_mb", megabytes(memory.heapInUse)},
+                   {"device_mb", megabytes(static_cast<int64_t>(Graphics::DeviceBytes()))}};
 }
 
 Json Driver::Monkey(Words& words) {

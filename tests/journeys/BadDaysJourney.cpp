@@ -106,7 +106,8 @@ TEST_F(BadDaysJourney, WhatAWriteCutShortLeftBehindIsSweptAtTheNextStart) {
   Quit();
   const std::vector<Path> leftovers = {
       DataFolder() / "key-values.json.unfinished-Ab12Cd",
-      DataFolder() / "files/prefs-user-prefs.txt.unfinished-Ef34Gh"};
+      DataFolder() / "files/prefs-user-prefs.txt.unfinished-Ef34Gh",
+      DataFolder() / "files/coloringbook/pages/Cat.png.unfinished-Ij56Kl"};
   for (const Path& leftover : leftovers) ReplaceFile(leftover, AsBytes("{\"half\": "));
   Launch();
   Do("until scene Menu");

@@ -16,21 +16,37 @@ namespace {
 class OneSittingJourney : public ThroughTheMenu {
  protected:
   struct Visit {
-    const char* platform;
-    const char* scene;
+    std::string platform;
+    // Empty for a game that this journey does not know: it is opened, and left by its home button.
+    std::string scene;
     void (OneSittingJourney::*play)();
   };
 
-  // Of a journey of some twenty visits a round, the resident memory may grow only so much.
-  [[maybe_unused]] static constexpr double MostGrowthMb = 30;
+  // What the graphics device holds, the ring's objects and what the allocator has handed out, after
+  // a round, are what the test means by memory left behind. The first two come back exactly. The
+  // third carries, besides, a block of the size of the menu's atlases, handed out as the ring comes
+  // back and the device sends them again, which they let go of while a game was shown: mostly given
+  // back by the time this is measured, but under load still held, up to 53 MB beside another run.
+  // So the allocator is allowed that block and a little more; the device and the objects catch
+  // what a game leaves of itself. The resident size measured more than any of these: pages of packs
+  // read in place, and memory that the allocator keeps for later.
+  [[maybe_unused]] static constexpr double MostHeapGrowthMb = 64;
+  static constexpr double MostDeviceGrowthMb = 1;
   // Long enough for a tune or a loop left behind by the game to show as started.
   static constexpr const char* Listen = "wait 3";
 
   void PlayThrough(const Visit& visit) {
     SCOPED_TRACE(visit.platform);
     try {
-      Open(visit.platform, visit.scene);
-      (this->*visit.play)();
+      if (visit.scene.empty()) {
+        Download(visit.platform);
+        Play({"tap Platform." + visit.platform, "wait 1"});
+        ASSERT_TRUE(Soon([&] { return SceneName() != "Menu"; }, 10)) << "it did not open";
+        Play({"until gone LoadingScreen", "wait 1", "tap Home"});
+      } else {
+        Open(visit.platform, visit.scene);
+        (this->*visit.play)();
+      }
       AwaitMenu();
     } catch (const std::exception& failure) {
       // Where the child was stuck tells more than the command that waited in vain.
@@ -54,7 +70,15 @@ class OneSittingJourney : public ThroughTheMenu {
     return pack == "menu" || pack == "common" || pack == "start";
   }
 
-  double ResidentMb() { return Do("stats 0.5")["rss_mb"].AsDouble(); }
+  Json Memory() {
+    Json stats = Do("stats 0.5");
+    ++_rounds;
+    for (const char* key : {"rss_mb", "rss_anon_mb", "rss_file_mb", "heap_mb", "device_mb"}) {
+      RecordProperty(fmt::format("{}_after_round_{}", key, _rounds), stats[key].Dump());
+    }
+    return stats;
+  }
+  int _rounds = 0;
 
   void Tile(const std::string& tile, const std::string& scene) {
     Play({"wait 1", "tap Tile." + tile, "until scene " + scene, "until gone LoadingScreen"});
@@ -347,7 +371,8 @@ class OneSittingJourney : public ThroughTheMenu {
   }
 
   // Along the park's rides, a swipe at a time, into each ride's game or book and back to the park
-  // at the same ride; the ride's first tap fetches its pack where it is still on the server.
+  // at the same ride; the ride's first tap fetches its pack where it is still on the server. A
+  // ride of a game that this journey does not know is left by its home button.
   void Park() {
     // Each ride's game, and the way out of it that a child finds.
     static const std::map<std::string, std::pair<std::string, std::string>> games{
@@ -361,20 +386,27 @@ class OneSittingJourney : public ThroughTheMenu {
         {"Animals", {"AnimalsMenu", "tap Home"}},
         {"Penguin", {"Plova_Player", "tap Exit"}},
     };
+    const std::vector<std::string> rides = ParkRides();
     Play({"wait 6", "until gone Blocker"});
     std::set<std::string> ridden;
-    for (size_t ride = 0; ride < games.size(); ++ride) {
+    for (size_t ride = 0; ride < rides.size(); ++ride) {
       std::string at = RideAtTheTrain();
       SCOPED_TRACE(at);
-      ASSERT_TRUE(games.contains(at)) << "at ride " << ride;
+      ASSERT_TRUE(std::ranges::count(rides, at)) << "at ride " << ride;
       ridden.insert(at);
-      const auto& [scene, out] = games.at(at);
       const std::string stage = at + "Ride(Clone)/Stage", badge = stage + "/Sign/Badge/";
       if (Sees(badge + "Download")) {
         Play({"tap " + stage, "until visible " + badge + "Play", "wait 0.5"});
       }
-      Play({"tap " + stage, "until scene " + scene, "until gone LoadingScreen", "wait 0.5", out,
-            "until scene BrioA_Menu", "until gone LoadingScreen"});
+      Do("tap " + stage);
+      if (auto game = games.find(at); game != games.end()) {
+        const auto& [scene, out] = game->second;
+        Play({"until scene " + scene, "until gone LoadingScreen", "wait 0.5", out});
+      } else {
+        ASSERT_TRUE(Soon([&] { return SceneName() != "BrioA_Menu"; }, 10)) << "it did not open";
+        Play({"until gone LoadingScreen", "wait 0.5", "tap Home"});
+      }
+      Play({"until scene BrioA_Menu", "until gone LoadingScreen"});
       // Back from a ride the strip stands at it, gives itself a nudge and settles again, and takes
       // no swipe until its blocker has gone a moment later.
       EXPECT_EQ(RideAtTheTrain(), at);
@@ -385,35 +417,45 @@ class OneSittingJourney : public ThroughTheMenu {
       Soon([&] { return !RideAtTheTrain().empty() && RideAtTheTrain() != at; }, 3);
       Do("wait 0.3");
     }
-    EXPECT_EQ(ridden.size(), games.size());
+    EXPECT_EQ(ridden.size(), rides.size());
     Do("tap Home");
   }
 
   // The shelves whose book has been read to its end.
   std::set<std::string> _booksRead;
 
-  // The ring from its first platform on.
+  // The ring from its first platform on, as the packs give it.
   static std::vector<Visit> Visits() {
-    return {
-        {"Puzzles", "PuzzlesMenu", &OneSittingJourney::Puzzles},
-        {"Sizes", "SizesMenu", &OneSittingJourney::Sizes},
-        {"Tales", "TalesShelf", &OneSittingJourney::Tales},
-        {"Lullaby", "LullabyMenu", &OneSittingJourney::Lullaby},
-        {"Farm", "FarmShelf", &OneSittingJourney::Farm},
-        {"Dressing", "Dressing", &OneSittingJourney::Dressing},
-        {"Spellnook", "Spellnook", &OneSittingJourney::Spellnook},
-        {"Cooking", "Cooking", &OneSittingJourney::Cooking},
-        {"ColoringByCode", "ColoringByCode", &OneSittingJourney::ColoringByCode},
-        {"Coloring", "ColoringMenu", &OneSittingJourney::Coloring},
-        {"Categories", "CategoriesMenu", &OneSittingJourney::Categories},
-        {"Planes", "OutDoor", &OneSittingJourney::Planes},
-        {"Cars", "OutDoorHD", &OneSittingJourney::Cars},
-        {"Boats", "BoatsSelectionMenu", &OneSittingJourney::Boats},
-        {"Shapes", "Game_Shapes_MainMenu", &OneSittingJourney::Shapes},
-        {"Dinosaurs", "DinosaursShelf", &OneSittingJourney::Dinosaurs},
-        {"Park", "BrioA_Menu", &OneSittingJourney::Park},
-        {"Animals", "AnimalsMenu", &OneSittingJourney::Animals},
+    static const std::map<std::string, std::pair<std::string, void (OneSittingJourney::*)()>> plays{
+        {"Puzzles", {"PuzzlesMenu", &OneSittingJourney::Puzzles}},
+        {"Sizes", {"SizesMenu", &OneSittingJourney::Sizes}},
+        {"Tales", {"TalesShelf", &OneSittingJourney::Tales}},
+        {"Lullaby", {"LullabyMenu", &OneSittingJourney::Lullaby}},
+        {"Farm", {"FarmShelf", &OneSittingJourney::Farm}},
+        {"Dressing", {"Dressing", &OneSittingJourney::Dressing}},
+        {"Spellnook", {"Spellnook", &OneSittingJourney::Spellnook}},
+        {"Cooking", {"Cooking", &OneSittingJourney::Cooking}},
+        {"ColoringByCode", {"ColoringByCode", &OneSittingJourney::ColoringByCode}},
+        {"Coloring", {"ColoringMenu", &OneSittingJourney::Coloring}},
+        {"Categories", {"CategoriesMenu", &OneSittingJourney::Categories}},
+        {"Planes", {"OutDoor", &OneSittingJourney::Planes}},
+        {"Cars", {"OutDoorHD", &OneSittingJourney::Cars}},
+        {"Boats", {"BoatsSelectionMenu", &OneSittingJourney::Boats}},
+        {"Shapes", {"Game_Shapes_MainMenu", &OneSittingJourney::Shapes}},
+        {"Dinosaurs", {"DinosaursShelf", &OneSittingJourney::Dinosaurs}},
+        {"Park", {"BrioA_Menu", &OneSittingJourney::Park}},
+        {"Animals", {"AnimalsMenu", &OneSittingJourney::Animals}},
     };
+    std::vector<Visit> visits;
+    for (const std::string& platform : RingPlatforms()) {
+      auto known = plays.find(platform);
+      if (known == plays.end()) {
+        visits.push_back({platform, "", nullptr});
+      } else {
+        visits.push_back({platform, known->second.first, known->second.second});
+      }
+    }
+    return visits;
   }
 };
 
@@ -421,19 +463,19 @@ TEST_F(OneSittingJourney, EveryGameTwiceOverLeavesNoSoundNoErrorAndLittleMemoryB
   const std::vector<Visit> visits = Visits();
   StartAtMenu({"--size", "1280x720"});
   for (const Visit& visit : visits) PlayThrough(visit);
-  double afterFirst = ResidentMb();
+  Json first = Memory();
   // The second round in another order: every other one, then the rest, from the far end.
   std::vector<Visit> again;
   for (size_t at = 1; at < visits.size(); at += 2) again.push_back(visits[at]);
   for (size_t at = visits.size() - visits.size() % 2; at >= 2; at -= 2)
     again.push_back(visits[at - 2]);
   for (const Visit& visit : again) PlayThrough(visit);
-  double afterSecond = ResidentMb();
-  RecordProperty("rss_mb_after_first_round", std::to_string(afterFirst));
-  RecordProperty("rss_mb_after_second_round", std::to_string(afterSecond));
+  Json second = Memory();
+  EXPECT_EQ(second["objects"].AsInt(), first["objects"].AsInt());
+  EXPECT_LE(second["device_mb"].AsDouble(), first["device_mb"].AsDouble() + MostDeviceGrowthMb);
 #if !__has_feature(address_sanitizer)
   // The sanitizers hold freed memory back for a while, so only the plain build's memory tells.
-  EXPECT_LE(afterSecond, afterFirst + MostGrowthMb);
+  EXPECT_LE(second["heap_mb"].AsDouble(), first["heap_mb"].AsDouble() + MostHeapGrowthMb);
 #endif
   EXPECT_THAT(TakeOutputs("errors"), IsEmpty());
 }

@@ -10,9 +10,9 @@ class ParkJourney : public ThroughTheMenu {
   static constexpr const char* PuzzlesRide = "PuzzlesRide(Clone)/Stage";
   static constexpr const char* AnimalsRide = "AnimalsRide(Clone)/Stage";
 
-  // Swipes one ride on at a time until `ride` stands at the train.
+  // Swipes one ride on at a time until `ride` stands at the train, once round the park at most.
   void SwipeTo(const std::string& ride, float screenWidth) {
-    for (int swipe = 0; swipe < 9; ++swipe) {
+    for (size_t swipe = 0; swipe < ParkRides().size(); ++swipe) {
       if (Sees(ride) && std::abs(RectOf(ride).Center().x - screenWidth / 2) < 40) return;
       Play({"drag 700,450 380,450 0.4", "wait 2"});
     }

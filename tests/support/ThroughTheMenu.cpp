@@ -2,6 +2,10 @@
 
 #include <regex>
 
+#include "engine/assets/Catalog.h"
+#include "engine/assets/Pack.h"
+#include "support/EngineTest.h"
+
 void ThroughTheMenu::StartAtMenu(std::vector<std::string> options) {
   Launch(std::move(options));
   AwaitMenu();
@@ -114,4 +118,53 @@ std::vector<std::string> ThroughTheMenu::Waiting(
     }
   }
   return found;
+}
+
+namespace {
+
+// The roots' names of the templates below `folder` that a document of a built pack places, in the
+// order in which it places them, less `suffix`.
+std::vector<std::string> Placed(const std::string& packName, const std::string& kind,
+                                const std::string& document, const std::string& folder,
+                                std::string_view prefix, std::string_view suffix) {
+  Path content = BuildFolder() / "content";
+  for (const auto& entry : std::filesystem::directory_iterator(content)) {
+    std::string file = entry.path().filename();
+    if (!file.starts_with("catalog_")) continue;
+    for (const PackInfo& info : Catalog::Parse(ReadTextFile(entry.path())).packs) {
+      if (info.name != packName) continue;
+      Pack pack(content / info.file);
+      std::vector<std::string> names;
+      std::function<void(const Json&)> walk = [&](const Json& value) {
+        std::string text = value.IsText() ? value.AsText() : "";
+        if (text.starts_with("template:")) text = text.substr(9);
+        if (text.starts_with(folder)) {
+          Json root = Json::Parse(AsText(pack.Read("template", text)));
+          std::string name = root["name"].AsText();
+          if (name.starts_with(prefix) && name.ends_with(suffix)) {
+            names.push_back(
+                name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
+          }
+        }
+        if (value.IsList()) {
+          for (const Json& item : value.Items()) walk(item);
+        } else if (value.IsMap()) {
+          for (const auto& [key, member] : value.Members()) walk(member);
+        }
+      };
+      walk(Json::Parse(AsText(pack.Read(kind, document))));
+      return names;
+    }
+  }
+  throw std::runtime_error("No pack '" + packName + "' is built in " + content.string());
+}
+
+}  // namespace
+
+std::vector<std::string> ThroughTheMenu::RingPlatforms() {
+  return Placed("menu", "template", "Ring", "ring/", "Platform.", "");
+}
+
+std::vector<std::string> ThroughTheMenu::ParkRides() {
+  return Placed("park", "scene", "BrioA_Menu", "rides/", "", "Ride");
 }

@@ -8,8 +8,9 @@ namespace {
 
 constexpr std::string_view SavesDataFile = "SavedPrefsData.dat";
 constexpr int64_t Kilo = 1024;
-// The kilobytes that must stay free after a write.
-constexpr int64_t ReservedMemorySize = 30720;
+// The kilobytes that must stay free after a write. A file of a few hundred bytes is written on a
+// nearly full disk too: what it holds, a finished picture, would otherwise be lost at the quit.
+constexpr int64_t ReservedMemorySize = 1024;
 
 Path FilePath() { return Device::DataFolder() / SavesDataFile; }
 

@@ -24,7 +24,8 @@ class AutoPrefsInjector {
   formats::Value GetSavedData(std::string_view fieldId) const { return _savedPrefs[fieldId]; }
   void SavePrefData(std::string_view fieldId, formats::Value value);
 
-  // Only warns when the disk is nearly full; throws `IoError` when the write fails.
+  // Writes while the file fits with a megabyte to spare. Otherwise it only warns, and the values
+  // wait in memory for the next write. Throws `IoError` when the write fails.
   void SaveData() const;
   void Dispose() const { SaveData(); }
 

@@ -79,6 +79,10 @@ Event<const AudioClip&>& Started() { return State().started; }
 
 std::vector<std::string> HeardKeys() { return VoiceMixer::Instance().HeardKeys(); }
 
+std::string HeardAs(const AudioClip& clip) {
+  return clip.Key().empty() ? "(" + clip.Name() + ")" : clip.Key();
+}
+
 }  // namespace Audio
 
 AudioCapture::AudioCapture() { capture = this; }

@@ -25,8 +25,11 @@ void SetPaused(bool paused);
 Event<const AudioClip&>& Started();
 
 // The keys of the clips that sound now or are scheduled, unpaused, whoever started them: what a
-// listener hears. A clip made by code has an empty key.
+// listener hears, each told as `HeardAs` tells it.
 std::vector<std::string> HeardKeys();
+// A clip's key; for a clip made by code, which has none, such as a book's sound read from its
+// folder, its name in brackets: "(Sounds/music)". So no sound is told with an empty key.
+std::string HeardAs(const AudioClip& clip);
 
 }  // namespace Audio
 

@@ -1,5 +1,7 @@
 #include "engine/audio/VoiceMixer.h"
 
+#include "engine/audio/Audio.h"
+
 namespace engine {
 namespace {
 
@@ -45,7 +47,8 @@ std::vector<std::string> VoiceMixer::HeardKeys() {
   std::vector<std::string> keys;
   for (const auto* voices : {&_voices, &_starting}) {
     for (const std::shared_ptr<Voice>& voice : *voices) {
-      if (!voice->IsOver() && !voice->controls.paused) keys.push_back(voice->Clip().Key());
+      if (!voice->IsOver() && !voice->controls.paused)
+        keys.push_back(Audio::HeardAs(voice->Clip()));
     }
   }
   return keys;

@@ -1,10 +1,12 @@
 #include "engine/device/Device.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "engine/base/Strings.h"
 #include "engine/scene/Application.h"
@@ -83,6 +85,24 @@ int64_t FreeBytes(const Path& path) {
 }
 
 void SetFreeBytes(std::optional<int64_t> bytes) { state.freeBytes = bytes; }
+
+MemoryUse Memory() {
+  MemoryUse use;
+  std::ifstream status("/proc/self/status");
+  constexpr int64_t Kilo = 1024;
+  for (std::string line; std::getline(status, line);) {
+    std::istringstream words(line);
+    std::string key;
+    int64_t kilobytes = 0;
+    words >> key >> kilobytes;
+    if (key == "VmRSS:") use.resident = kilobytes * Kilo;
+    if (key == "RssAnon:") use.anonymous = kilobytes * Kilo;
+    if (key == "RssFile:") use.file = kilobytes * Kilo;
+  }
+  struct mallinfo2 heap = mallinfo2();
+  use.heapInUse = static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+  return use;
+}
 
 Description& Info() {
   if (!state.description) state.description = Describe();

@@ -53,6 +53,17 @@ Rotation& ScreenRotation();
 // Whether the app has asked that the screen neither dims nor turns off by itself.
 bool& KeepsScreenAwake();
 
+// What the program holds of the machine's memory, in bytes.
+struct MemoryUse {
+  // All that is resident: `anonymous` is the program's own, `file` pages of files that it maps,
+  // such as packs that it reads in place, which the system may drop again at any time.
+  int64_t resident = 0, anonymous = 0, file = 0;
+  // What the allocator has handed out and not had back; the rest of `anonymous` is mostly memory
+  // that it keeps for later, and memory that libraries map for themselves.
+  int64_t heapInUse = 0;
+};
+MemoryUse Memory();
+
 // A version 4 GUID in lower case with hyphens. It does not follow the seed of `Random`.
 std::string NewGuid();
 

@@ -36,6 +36,11 @@ Image Graphics::CaptureScreen() {
   return parts->device.PlayAndCapture(parts->builder.BuildFrame());
 }
 
+size_t Graphics::DeviceBytes() {
+  Parts* parts = Parts::current;
+  return parts ? parts->device.BytesHeld() : 0;
+}
+
 void Graphics::DrawToTarget(const Camera& camera) {
   if (Parts* parts = Parts::current) parts->device.Play(parts->builder.BuildCamera(camera));
 }

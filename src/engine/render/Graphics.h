@@ -33,6 +33,9 @@ class Graphics {
   // Draws the scene as it is now into an opaque picture, leaving the window alone. The picture is
   // black when there is no `Graphics`.
   static Image CaptureScreen();
+  // What the graphics device holds for the app, in bytes (see `gpu::Device::BytesHeld`); 0 when
+  // there is no `Graphics`.
+  static size_t DeviceBytes();
 
  private:
   friend class Camera;

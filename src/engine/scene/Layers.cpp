@@ -37,7 +37,9 @@ int Layers::Named(std::string_view name) {
     std::vector<std::string> declared;
     std::ranges::copy_if(names, std::back_inserter(declared),
                          [](const std::string& each) { return !each.empty(); });
-    throw Json::Error(fmt::format("no layer is called '{}'{}", name, DidYouMean(name, declared)),
+    throw Json::Error(fmt::format("no layer is called '{}'{} (the layers are declared in "
+                                  "src/engine/scene/Layers.cpp)",
+                                  name, DidYouMean(name, declared)),
                       0);
   }
   return static_cast<int>(slot - names.begin());

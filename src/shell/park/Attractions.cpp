@@ -241,6 +241,13 @@ void AttractionRails::ChangeSkinByMode(Mode mode) {
 
 // Focus and the ride's animations
 
+// A tour past many rides may carry the train past a ride's stop within two physics steps, so
+// that the contact begins and ends without a step between: the ride is focused as it begins.
+void AttractionAnimator::OnTriggerEnter(Collider& other) {
+  if (other.Object().Tag() != PlayerTag.name) return;
+  if (attraction && !attraction->isInFocus) attraction->OnFocus();
+}
+
 void AttractionAnimator::OnTriggerStay(Collider& other) {
   if (other.Object().Tag() != PlayerTag.name) return;
   OnAttractionEnter();

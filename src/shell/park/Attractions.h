@@ -267,6 +267,7 @@ class AttractionAnimator : public Component, public TriggerHandler {
   static inline Event<> OnAttractionEnter, OnAttractionExit;
 
   void StartAnimations();
+  void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

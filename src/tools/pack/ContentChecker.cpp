@@ -1,12 +1,15 @@
 #include "tools/pack/ContentChecker.h"
 
 #include "engine/Engine.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneReader.h"
 #include "tools/media/SourceError.h"
 
 namespace tools {
 
-ContentChecker::ContentChecker() {
+ContentChecker::ContentChecker(bool ownContent) : _ownContent(ownContent) {
+  // The terms of all packs are read now, so that looking one up makes no pack a dependency.
+  Localization::Find("", "en");
   Assets::Requested().Add(
       this, [this](const AssetLocation& asset) { _neededPacks.insert(asset.pack->name); });
 }
@@ -17,7 +20,8 @@ std::vector<std::string> ContentChecker::Check(const PackSource& pack) {
     try {
       InSource(document.file, 1, [&] { Check(document, pack.Name()); });
     } catch (const SourceError& error) {
-      _mistakes.push_back(error.what());
+      _failures.push_back(
+          {pack.Name(), document.name, PackSource::TemplatesNamed(document), error.what()});
     }
   }
   _neededPacks.erase(pack.Name());
@@ -25,6 +29,7 @@ std::vector<std::string> ContentChecker::Check(const PackSource& pack) {
 }
 
 void ContentChecker::Check(const Document& document, const std::string& pack) {
+  CheckNames(document.data);
   Scene draft(document.name);
   SceneReader reader(pack, SceneReader::Keys::Check);
   if (document.kind == SceneDocument::Kind) {
@@ -47,6 +52,31 @@ void ContentChecker::CheckComponents(SceneObject& object) {
     } catch (const std::runtime_error& error) {
       throw std::runtime_error(fmt::format("{}: {}", component->LogName(), error.what()));
     }
+  }
+}
+
+void ContentChecker::CheckNames(const Json& value) const {
+  if (value.IsList()) {
+    for (const Json& item : value.Items()) CheckNames(item);
+  }
+  if (!value.IsMap()) return;
+  for (const auto& [key, member] : value.Members()) {
+    const Json* term = key == "Localize" && member.IsMap() ? member.Find("term") : nullptr;
+    if (term && term->IsText() && !term->AsText().empty() &&
+        !Localization::Find(term->AsText(), "en")) {
+      term->Fail(fmt::format("no terms file has the term '{}'", term->AsText()));
+    }
+    if (key == "labelReference" && _ownContent && member.IsText()) {
+      std::vector<std::string> labels;
+      for (const auto& pack : Assets::Packs()) {
+        labels.insert(labels.end(), pack->labels.begin(), pack->labels.end());
+      }
+      if (std::ranges::find(labels, member.AsText()) == labels.end()) {
+        member.Fail(fmt::format("no pack is labelled '{}'{}; a game's label is its pack's name",
+                                member.AsText(), DidYouMean(member.AsText(), labels)));
+      }
+    }
+    CheckNames(member);
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "analytics/GamesType.h"
 #include "engine/Engine.h"
+#include "engine/localization/Localization.h"
 #include "tools/media/SourceError.h"
 #include "tools/media/TextMaps.h"
 
@@ -16,6 +18,10 @@ constexpr std::string_view DocumentKinds[] = {SceneDocument::Kind, Template::Kin
                                               ConfigAsset::Kind};
 constexpr size_t HashDigitsInFileName = 16;
 constexpr std::string_view GatherKey = "gather", JoinsKey = "gathered";
+constexpr std::string_view TermsEnding = ".terms.yaml";
+// Each term has a text in each of them; the languages after them are for the terms that have one.
+constexpr size_t LanguagesOfEveryTerm = 9;
+constexpr std::string_view GamesTypeHome = "src/analytics/GamesType.h";
 
 std::vector<Path> FilesBelow(const Path& folder) {
   std::vector<Path> files;
@@ -25,6 +31,78 @@ std::vector<Path> FilesBelow(const Path& folder) {
   }
   std::ranges::sort(files);
   return files;
+}
+
+void CheckGamesTypes(const Json& value);
+
+// The values of fields of the type `GamesType`, in the data of a field of `type`.
+void CheckGamesTypes(const ValueType& type, const Json& data) {
+  if (type.id == typeid(GamesType)) {
+    if (!data.IsText() || ParseEnum<GamesType>(data.AsText())) return;
+    std::vector<std::string> names;
+    for (const EnumEntry& entry : EnumEntries<GamesType>()) names.push_back(entry.name);
+    data.Fail(fmt::format(
+        "no GamesType is called '{}'{} (a new game appends its value to {}, after ComingSoon)",
+        data.AsText(), DidYouMean(data.AsText(), names), GamesTypeHome));
+  }
+  if (type.element && data.IsList()) {
+    for (const Json& item : data.Items()) CheckGamesTypes(*type.element, item);
+  } else if (type.describe && data.IsMap()) {
+    const TypeInfo& record = type.describe();
+    for (const auto& [key, member] : data.Members()) {
+      if (const FieldInfo* field = record.FindField(key)) CheckGamesTypes(*field->type, member);
+    }
+  }
+}
+
+// Names of values that `GamesType` does not have, where they are written, so that a game's
+// declaration lent to the menu is blamed in its own file and not where the menu gathers it.
+// What else is wrong with a component, the loader finds.
+void CheckGamesTypes(const Json& value) {
+  if (value.IsList()) {
+    for (const Json& item : value.Items()) CheckGamesTypes(item);
+  }
+  if (!value.IsMap()) return;
+  for (const auto& [key, member] : value.Members()) {
+    if (key != "components" || !member.IsList()) {
+      CheckGamesTypes(member);
+      continue;
+    }
+    for (const Json& entry : member.Items()) {
+      if (!entry.IsMap() || entry.Members().size() != 1) continue;
+      const auto& [name, fields] = entry.Members().front();
+      const TypeInfo* type = nullptr;
+      try {
+        type = &Types::Named(name, entry);
+      } catch (const Json::Error&) {
+        continue;
+      }
+      if (!fields.IsMap()) continue;
+      for (const auto& [field, data] : fields.Members()) {
+        if (const FieldInfo* info = type->FindField(field)) CheckGamesTypes(*info->type, data);
+      }
+    }
+  }
+}
+
+// Every term of a terms file speaks the nine languages that the parents can choose first.
+void CheckTerms(const Path& file) {
+  Json terms = ReadSourceYaml(file);
+  std::vector<Language> languages = Localization::AllLanguages();
+  languages.resize(std::min(languages.size(), LanguagesOfEveryTerm));
+  for (const auto& [term, texts] : terms.Members()) {
+    const Json& place = texts.Line() ? texts : terms;
+    if (!texts.IsMap()) place.Fail(fmt::format("the term '{}' is no map of texts", term));
+    std::vector<std::string> missing;
+    for (const Language& language : languages) {
+      const Json* text = texts.Find(language.code);
+      if (!text || text->IsNull())
+        missing.push_back(fmt::format("{} ({})", language.name, language.code));
+    }
+    if (missing.empty()) continue;
+    place.Fail(fmt::format("the term '{}' has no text in {}; each term has one in {} languages",
+                           term, Join(missing, ", "), LanguagesOfEveryTerm));
+  }
 }
 
 }  // namespace
@@ -51,7 +129,10 @@ PackSource::PackSource(const Path& folder, const std::vector<Path>& lent,
   readBelow(folder, true);
   for (const Path& each : lent) readBelow(each, false);
 
-  for (Document& document : _documents) TakeJoins(document);
+  for (Document& document : _documents) {
+    TakeJoins(document);
+    InSource(document.file, 1, [&] { CheckGamesTypes(document.data); });
+  }
   for (Document& document : _documents) {
     document.data = InSource(document.file, 1, [&] { return Gather(document.data); });
     std::string text = document.data.Dump();
@@ -77,6 +158,48 @@ PackSource::PackSource(const Path& folder, const std::vector<Path>& lent,
   for (const auto& entry : _entries) _info.entries[entry.kind].push_back(entry.name);
 }
 
+namespace {
+
+constexpr std::string_view TemplatePrefix = "template:";
+
+// The names of templates that `value` places or refers to, as the data writes them.
+void CollectTemplateNames(const Json& value, std::set<std::string>& names) {
+  if (value.IsText() && value.AsText().starts_with(TemplatePrefix)) {
+    names.insert(value.AsText().substr(TemplatePrefix.size()));
+  } else if (value.IsList()) {
+    for (const Json& item : value.Items()) CollectTemplateNames(item, names);
+  } else if (value.IsMap()) {
+    for (const auto& [key, member] : value.Members()) {
+      if (key == "template" && member.IsText()) names.insert(member.AsText());
+      CollectTemplateNames(member, names);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> WhereTheyStand(const std::vector<DocumentFailure>& failures) {
+  auto failed = [&](const DocumentFailure& by, const std::string& name) {
+    return std::ranges::any_of(failures, [&](const DocumentFailure& each) {
+      return &each != &by && (name == each.pack + "/" + each.document || each.document == name);
+    });
+  };
+  std::vector<std::string> messages;
+  for (const DocumentFailure& failure : failures) {
+    if (std::ranges::none_of(failure.placed,
+                             [&](const std::string& name) { return failed(failure, name); })) {
+      messages.push_back(failure.message);
+    }
+  }
+  return messages;
+}
+
+std::set<std::string> PackSource::TemplatesNamed(const Document& document) {
+  std::set<std::string> names;
+  CollectTemplateNames(document.data, names);
+  return names;
+}
+
 void PackSource::ReadFile(const Path& file, const std::string& name) {
   auto without = [&](std::string_view ending) {
     return name.substr(0, name.size() - ending.size());
@@ -93,7 +216,11 @@ void PackSource::ReadFile(const Path& file, const std::string& name) {
     AddEntry({without(ShaderEnding), "shader", {}, engine::ReadFile(file)}, file);
   } else {
     // Whatever it is for, a YAML file that does not parse is a mistake.
-    if (name.ends_with(".yaml")) ReadSourceYaml(file);
+    if (name.ends_with(TermsEnding)) {
+      InSource(file, 1, [&] { CheckTerms(file); });
+    } else if (name.ends_with(".yaml")) {
+      ReadSourceYaml(file);
+    }
     AddEntry({name, std::string(FileAsset::Kind), {}, engine::ReadFile(file)}, file);
   }
 }
@@ -157,11 +284,20 @@ Json::List PackSource::Gathered(const Json& directive) {
     std::string templateName, rootName;
   };
   std::vector<Member> members;
+  // Two declarations at one place would stand in an order that only their names decide.
+  std::map<int, const Document*> taken;
   for (const Document& document : _documents) {
     auto joined = document.joins.find(list);
     if (joined == document.joins.end()) continue;
-    members.push_back({joined->second.AsInt(), document.name,
-                       document.data["name"].Or(Path(document.name).filename().string())});
+    int place = joined->second.AsInt();
+    if (auto [other, added] = taken.try_emplace(place, &document); !added) {
+      throw SourceError(document.file, joined->second.Line(),
+                        fmt::format("the place {} of '{}' is taken by {}; take a free number "
+                                    "between the neighbours",
+                                    place, list, other->second->file.string()));
+    }
+    members.push_back(
+        {place, document.name, document.data["name"].Or(Path(document.name).filename().string())});
   }
   std::ranges::sort(members, {},
                     [](const Member& each) { return std::tie(each.place, each.templateName); });

@@ -20,14 +20,27 @@ struct Document {
   std::map<std::string, engine::Json> joins;
 };
 
+// A document that could not be read, with the templates that it names.
+struct DocumentFailure {
+  std::string pack, document;
+  std::set<std::string> placed;
+  // "file:line: message".
+  std::string message;
+};
+
+// The messages of those failures that are not only those of a template that the document places,
+// which are told in that template's own file and line: a platform's island in the island's file,
+// not where the ring gathers the platforms. A short name may mean a template of any pack.
+std::vector<std::string> WhereTheyStand(const std::vector<DocumentFailure>& failures);
+
 // One folder of assets, read and compiled. Mistakes throw `SourceError`.
 //
 // Another pack's folder may lend files to this one: those below its `into/<this pack>/` are read
 // as if they lay here, which is how a game puts its platform, its ride and its row into the
 // packs of the menu, the park and the parents' area.
 //
-// A template joins lists by number, and a document of the same pack gathers each list where it
-// stands, ordered by those numbers (then by name):
+// A template joins lists by number, one template to a number, and a document of the same pack
+// gathers each list where it stands, ordered by those numbers:
 //
 //   gathered: {rides: 40}                                 # rides/Boats.template.yaml
 //   attractions: {gather: rides, as: "template:{template}"}
@@ -49,6 +62,8 @@ class PackSource {
 
   const std::string& Name() const { return _info.name; }
   const std::vector<Document>& Documents() const { return _documents; }
+  // The names of the templates that `document` places or refers to, as its data writes them.
+  static std::set<std::string> TemplatesNamed(const Document& document);
   // Stands in for the document of that name, as it is written into the pack.
   void ReplaceDocument(const std::string& name, engine::Json data);
   // Those that only its data names (see Tags.h).

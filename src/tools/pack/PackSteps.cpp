@@ -86,37 +86,43 @@ bool FromNestedTemplate(const Json& object, std::span<const std::string> names) 
 
 }  // namespace
 
-bool RunPackSteps(PackSource& pack) {
+bool RunPackSteps(PackSource& pack, std::vector<DocumentFailure>& failures) {
   bool changed = false;
   for (const Document& document : std::vector(pack.Documents())) {
     if (document.kind != Template::Kind) continue;
-    InSource(document.file, 1, [&] {
-      Scene draft(document.name);
-      SceneReader reader(pack.Name(), SceneReader::Keys::Check);
-      SceneObject& root = draft.CreateRoot(Path(document.name).filename());
-      reader.ReadTemplate(document.data, root);
-      std::vector<Ref<IPackStep>> steps = root.GetComponentsInChildren<IPackStep>(Search::All);
-      if (steps.empty()) return;
-      Json data = document.data;
-      for (const Ref<IPackStep>& step : steps) {
-        auto* own = dynamic_cast<Component*>(step.Get());
-        if (own && FromNestedTemplate(document.data, NamesBelow(root, own->Object()))) continue;
-        for (const IPackStep::Change& change : step->Prepare()) {
-          const Component& component = *change.component;
-          const TypeInfo& type = Types::Of(component);
-          Json::Map fields;
-          for (const std::string& name : change.fields) {
-            const FieldInfo* field = type.FindField(name);
-            if (!field)
-              throw std::runtime_error(fmt::format("{} has no field '{}'", type.name, name));
-            fields.emplace_back(field->name, field->type->write(field->In(InstanceOf(component))));
+    try {
+      InSource(document.file, 1, [&] {
+        Scene draft(document.name);
+        SceneReader reader(pack.Name(), SceneReader::Keys::Check);
+        SceneObject& root = draft.CreateRoot(Path(document.name).filename());
+        reader.ReadTemplate(document.data, root);
+        std::vector<Ref<IPackStep>> steps = root.GetComponentsInChildren<IPackStep>(Search::All);
+        if (steps.empty()) return;
+        Json data = document.data;
+        for (const Ref<IPackStep>& step : steps) {
+          auto* own = dynamic_cast<Component*>(step.Get());
+          if (own && FromNestedTemplate(document.data, NamesBelow(root, own->Object()))) continue;
+          for (const IPackStep::Change& change : step->Prepare()) {
+            const Component& component = *change.component;
+            const TypeInfo& type = Types::Of(component);
+            Json::Map fields;
+            for (const std::string& name : change.fields) {
+              const FieldInfo* field = type.FindField(name);
+              if (!field)
+                throw std::runtime_error(fmt::format("{} has no field '{}'", type.name, name));
+              fields.emplace_back(field->name,
+                                  field->type->write(field->In(InstanceOf(component))));
+            }
+            data = Patched(data, NamesBelow(root, component.Object()), type, fields);
           }
-          data = Patched(data, NamesBelow(root, component.Object()), type, fields);
         }
-      }
-      pack.ReplaceDocument(document.name, std::move(data));
-      changed = true;
-    });
+        pack.ReplaceDocument(document.name, std::move(data));
+        changed = true;
+      });
+    } catch (const SourceError& error) {
+      failures.push_back(
+          {pack.Name(), document.name, PackSource::TemplatesNamed(document), error.what()});
+    }
   }
   return changed;
 }

@@ -112,21 +112,23 @@ PackReport BuildPacks(const PackJob& job) {
   }
   // What pack steps change goes into the packs, which are then loaded as they are now.
   bool prepared = false;
+  std::vector<DocumentFailure> unread;
   for (size_t i = 0; i < sources.size(); ++i) {
     try {
-      if (!RunPackSteps(sources[i])) continue;
+      if (!RunPackSteps(sources[i], unread) || !unread.empty()) continue;
       catalog.packs[i] = sources[i].Write(job.outFolder);
       prepared = true;
     } catch (const std::runtime_error& error) {
       report.mistakes.push_back(error.what());
     }
   }
+  std::ranges::copy(WhereTheyStand(unread), std::back_inserter(report.mistakes));
   if (!report.mistakes.empty()) return report;
   if (prepared) {
     Assets::RemoveCatalog("draft");
     Assets::AddCatalog("draft", catalog, job.outFolder, Assets::Holds::AllPacks);
   }
-  ContentChecker checker;
+  ContentChecker checker(job.otherContent.empty());
   for (size_t i = 0; i < sources.size(); ++i)
     catalog.packs[i].dependencies = checker.Check(sources[i]);
   report = {checker.Mistakes(), checker.UnusedComponents()};

@@ -85,16 +85,27 @@ TEST_F(StoresTest, AutoPrefsSurviveARestartEncipheredAndStartEmptyWhenUnreadable
   EXPECT_EQ(Relaunch().GetPrefData<int>("picture"), 0);
 }
 
-TEST_F(StoresTest, AutoPrefsLeaveThirtyMegabytesFree) {
-  constexpr int64_t Reserve = 30 << 20;
-  for (auto [free, expected] : {std::pair{Reserve - 1, 0}, {Reserve, 4}}) {
+// A disk with 25 MB free still takes a file of a few hundred bytes; one without a megabyte to spare
+// keeps the value in memory until a later write finds room.
+TEST_F(StoresTest, AutoPrefsAreWrittenWhileTheFileFitsWithAMegabyteToSpare) {
+  constexpr int64_t Megabyte = 1 << 20;
+  for (auto [free, expected] :
+       {std::pair{25 * Megabyte, 4}, {Megabyte, 4}, {Megabyte - 1, 0}, {int64_t{0}, 0}}) {
     AutoPrefsProxy& prefs = Relaunch();
     Device::SetFreeBytes(free);
     prefs.SavePrefData("picture", 4);
     EXPECT_EQ(prefs.GetPrefData<int>("picture"), 4);
-    EXPECT_EQ(Relaunch().GetPrefData<int>("picture"), expected);
+    EXPECT_EQ(Relaunch().GetPrefData<int>("picture"), expected) << free;
+    remove(folder / "SavedPrefsData.dat");
   }
-  EXPECT_THAT(LogText(), HasSubstr("Not enough space on the device. Free size: 29696"));
+  EXPECT_THAT(LogText(), HasSubstr("Not enough space on the device. Free size: 0"));
+
+  AutoPrefsProxy& prefs = Relaunch();
+  Device::SetFreeBytes(0);
+  prefs.SavePrefData("picture", 5);
+  Device::SetFreeBytes(2 * Megabyte);
+  Loop().SetPaused(true);
+  EXPECT_EQ(Relaunch().GetPrefData<int>("picture"), 5);
 }
 
 TEST_F(StoresTest, TheFirstSoundDeviceIdStaysInOwnerOnlyFolders) {

@@ -160,7 +160,8 @@ TEST_F(AudioTest, TellsWhatIsHeardNow) {
   AudioSource& effects = Source(nullptr);
   effects.PlayOneShot(Steady(0.2f));
   Step();
-  EXPECT_EQ(Audio::HeardKeys().size(), 2u);
+  // Clips made by code, as a book's sounds are, are told by their names.
+  EXPECT_THAT(Audio::HeardKeys(), testing::ElementsAre("(steady)", "(steady)"));
   music.Pause();
   Step();
   EXPECT_EQ(Audio::HeardKeys().size(), 1u);

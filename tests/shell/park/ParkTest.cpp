@@ -5,7 +5,6 @@
 #include "engine/device/KeyValueStore.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/renderers/SortingGroup.h"
-#include "games/jumblo/lullaby/Sheep.h"
 #include "shell/park/ParkMenu.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
@@ -41,6 +40,30 @@ class ParkTest : public EngineTest {
     }
     return order;
   }
+  // The ride of a game, by the name that its template gives it: "Farm" for the FarmRide.
+  static Ref<Attraction> Ride(std::string_view game) {
+    return Get<Attraction>(fmt::format("Park/Rides/{}Ride(Clone)", game));
+  }
+  // The rides whose content is new, in the order of the ring, as the park tours them.
+  static std::vector<std::string> NewRides() {
+    std::vector<std::string> names;
+    for (const Ref<Attraction>& ride : Park().MenuItems()) {
+      auto platform = ride->GetComponent<GamePlatformBrio>();
+      if (platform && platform->IsNewContent()) names.push_back(ride->Object().Name());
+    }
+    std::ranges::sort(names, {}, [](const std::string& name) {
+      return Get<Attraction>("Park/Rides/" + name).index;
+    });
+    return names;
+  }
+  // The park, come back to from a game's ride as after a tap on it, wherever the ride stands.
+  void OpenParkAt(std::string_view game) {
+    OpenParkWithoutNewContent();
+    MainMenuManager::lastPosition = Ride(game)->index;
+    MainMenuController::isInit = false;
+    LoadScene("BrioA_Menu");
+  }
+  static int RideCount() { return static_cast<int>(Park().MenuItems().size()); }
   static Ref<Attraction> Centred() {
     for (SceneObject& ride : Get("Park/Rides").Children()) {
       if (std::abs(ride.Position().x) < 0.01f) return ride.GetComponent<Attraction>();
@@ -165,7 +188,9 @@ TEST_F(ParkTest, BackFromARideTheParkStartsThereAndNudges) {
 
   MainMenuManager::lastPosition = 3;
   LoadScene("BrioA_Menu");
-  EXPECT_THAT(Order(), testing::ElementsAre(3, 4, 5, 6, 7, 8, 0, 1, 2));
+  std::vector<int> rotated;
+  for (int ride = 0; ride < RideCount(); ++ride) rotated.push_back((3 + ride) % RideCount());
+  EXPECT_THAT(Order(), testing::ElementsAreArray(rotated));
   RunFor(0.3f);
   EXPECT_EQ(Centred()->index, 3);
   RunFor(MainMenuController::waitTime + 0.2f);
@@ -388,10 +413,13 @@ TEST_F(ParkTest, ARidesAnimationPlaysItsSoundsUntilTheTrainLeaves) {
   EXPECT_FALSE(looped.IsPlaying());
 }
 
-// The dinosaurs and the lullaby are new in this version: each later day's tour goes to the next.
+// Each later day's tour goes to the next ride with new content, after the one it went to last.
 TEST_F(ParkTest, LaterToursTakeTurnsAmongTheRidesWithNewContent) {
-  auto idOf = [](std::string_view ride) { return Attraction::HashOf(ride); };
-  engine::KeyValueStore::SetInt(MainMenuController::LastAttractionId, idOf("dinosaurs"));
+  OpenParkWithoutNewContent();
+  const std::vector<std::string> fresh = NewRides();
+  ASSERT_GE(fresh.size(), 2u);
+  engine::KeyValueStore::SetInt(MainMenuController::LastAttractionId,
+                                Get<Attraction>("Park/Rides/" + fresh.front()).ID());
   std::vector<std::string> visited;
   for (int day = 0; day < 2; ++day) {
     engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 1);
@@ -403,30 +431,71 @@ TEST_F(ParkTest, LaterToursTakeTurnsAmongTheRidesWithNewContent) {
     EXPECT_EQ(engine::KeyValueStore::GetInt(MainMenuController::LastAttractionId), ride->ID());
     visited.push_back(ride->Object().Name());
   }
-  EXPECT_THAT(visited, testing::ElementsAre("LullabyRide(Clone)", "DinosaursRide(Clone)"));
+  EXPECT_THAT(visited, testing::ElementsAre(fresh[1], fresh[2 % fresh.size()]));
 }
 
-// Unlike the first day's tour, a later one stops the first time its ride comes to the train.
+// Unlike the first day's tour, a later one stops the first time its ride comes to the train, and
+// every ride on the way comes to the train once, however many rides the park has: the tour moves
+// by a share of the whole strip each frame, so that the more rides, the faster each passes, and
+// with ten a ride may touch the train in one physics step only.
 TEST_F(ParkTest, ALaterTourStopsAtItsRidesFirstPass) {
+  OpenParkWithoutNewContent();
+  const std::vector<std::string> fresh = NewRides();
+  ASSERT_GE(fresh.size(), 2u);
   engine::KeyValueStore::SetInt(MainMenuController::LastAttractionId,
-                                Attraction::HashOf("dinosaurs"));
+                                Get<Attraction>("Park/Rides/" + fresh.front()).ID());
   engine::KeyValueStore::SetInt(MainMenuController::CanScrollToNewContentId, 1);
   OpenPark();
   RunFor(12);
   ASSERT_TRUE(Centred());
-  EXPECT_EQ(Centred()->Object().Name(), "LullabyRide(Clone)");
+  EXPECT_EQ(Centred()->Object().Name(), fresh[1]);
   std::vector<int> passes;
+  std::vector<testing::Matcher<int>> expected;
   for (SceneObject& ride : Get("Park/Rides").Children()) {
-    passes.push_back(ride.GetComponent<Attraction>()->focusCount);
+    auto& attraction = *ride.GetComponent<Attraction>();
+    passes.push_back(attraction.focusCount);
+    int target = Get<Attraction>("Park/Rides/" + fresh[1]).index;
+    // The ride that stood at the train may touch it again as the train sets off.
+    if (attraction.index == 0) {
+      expected.push_back(testing::Ge(1));
+    } else if (attraction.index < target) {
+      expected.push_back(testing::Eq(1));
+    } else if (attraction.index == target) {
+      expected.push_back(testing::Ge(1));
+    } else {
+      expected.push_back(testing::Eq(0));
+    }
   }
-  // The rides on the way were passed once; none beyond the lullaby came to the train.
-  EXPECT_THAT(passes, testing::ElementsAre(1, 1, 1, 1, testing::Ge(1), 0, 0, 0, 0));
+  EXPECT_THAT(passes, testing::ElementsAreArray(expected));
+}
+
+// However quickly the train passes a ride, the ride is focused while they touch: here for one
+// physics step only, where they meet and part again before the next.
+TEST_F(ParkTest, ARideThatTheTrainTouchesForOneStepIsFocused) {
+  LoadYaml(R"(
+- name: Train
+  tag: Player
+  components: [Body: {type: Kinematic}, BoxCollider: {size: [0.6, 0.6]}]
+- name: Ride
+  position: [-5, 0]
+  components: [AttractionBrio: {id: puzzles, gamesType: PuzzleGame}]
+  children:
+    - name: Stop
+      components: [BoxCollider: {trigger: true, size: [1.6, 1]}, AttractionAnimator: {attraction: ..}]
+)");
+  auto& ride = Get<Attraction>("Ride");
+  Loop().Step(0.02);
+  Get("Ride").SetPosition({0, 0, 0});
+  Loop().Step(0.02);
+  Get("Ride").SetPosition({5, 0, 0});
+  Loop().Step(0.02);
+  EXPECT_EQ(ride.focusCount, 1);
+  EXPECT_FALSE(ride.isInFocus);
 }
 
 // The farm's rooster crows once when the train stops there, and is still again while it stays.
 TEST_F(ParkTest, TheFarmsRoosterCrowsOncePerStop) {
-  MainMenuManager::lastPosition = 5;
-  OpenParkWithoutNewContent();
+  OpenParkAt("Farm");
   RunFor(0.3f);
   ASSERT_EQ(Centred()->Object().Name(), "FarmRide(Clone)");
   auto& rooster = Get<Animator>("FarmRide(Clone)/Stage/Farm/Rooster");
@@ -440,8 +509,7 @@ TEST_F(ParkTest, TheFarmsRoosterCrowsOncePerStop) {
 
 // At the sizes ride the middle bear slips in front of the big one; the train leaving puts it back.
 TEST_F(ParkTest, TheMiddleBearIsBehindTheBigOneOnceTheTrainHasGone) {
-  MainMenuManager::lastPosition = 2;
-  OpenParkWithoutNewContent();
+  OpenParkAt("Sizes");
   RunFor(1.5f);
   ASSERT_EQ(Centred()->Object().Name(), "SizesRide(Clone)");
   auto& middle = Get<SpriteRenderer>("SizesRide(Clone)/Stage/Sizes/Middle");
@@ -456,8 +524,7 @@ TEST_F(ParkTest, TheMiddleBearIsBehindTheBigOneOnceTheTrainHasGone) {
 // At the animals' ride the monkey climbs in front of the elephant on the show's cue, and the
 // show's animals are put back when the train leaves.
 TEST_F(ParkTest, TheAnimalsShowStartsOnItsCueAndEndsWithTheTrainsLeaving) {
-  MainMenuManager::lastPosition = 7;
-  OpenParkWithoutNewContent();
+  OpenParkAt("Animals");
   RunFor(2.4f);
   ASSERT_EQ(Centred()->Object().Name(), "AnimalsRide(Clone)");
   const std::string animals = "AnimalsRide(Clone)/Stage/Animals/";
@@ -504,7 +571,8 @@ TEST_F(ParkTest, APopupTakesTouchesDuringATour) {
 TEST_F(ParkTest, TheLullabysSheepJumpOnlyWhileTheTrainStaysThere) {
   OpenParkWithoutNewContent();
   RunFor(0.5f);
-  for (int swipe = 0; swipe < 9 && !Centred()->GetComponent<LullabyAttraction>(); ++swipe) {
+  for (int swipe = 0; swipe < RideCount() && !Centred()->GetComponent<LullabyAttraction>();
+       ++swipe) {
     Drag({700, 400}, {420, 400}, 0.3f);
     RunFor(2.5f);
   }
@@ -544,7 +612,8 @@ TEST_F(ParkTest, ANewRideShowsItsSignBeforeItsGameOpens) {
   UserPreferences::Instance()->SetStatusOfContentPacks("lullaby", true);
   OpenParkWithoutNewContent();
   RunFor(0.5f);
-  for (int swipe = 0; swipe < 9 && !Centred()->GetComponent<LullabyAttraction>(); ++swipe) {
+  for (int swipe = 0; swipe < RideCount() && !Centred()->GetComponent<LullabyAttraction>();
+       ++swipe) {
     Drag({700, 400}, {420, 400}, 0.3f);
     RunFor(2.5f);
   }

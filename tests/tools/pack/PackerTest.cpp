@@ -82,7 +82,9 @@ TEST_F(PackerTest, NamesTheFileLineAndNearestNameOfAMistake) {
 
 TEST_F(PackerTest, RefusesUndeclaredLayersAndTagsAndNumbersOutOfTheirRange) {
   const std::pair<const char*, const char*> cases[] = {
-      {"layer: Stickerz", "no layer is called 'Stickerz'; did you mean 'Stickers'?"},
+      {"layer: Stickerz",
+       "no layer is called 'Stickerz'; did you mean 'Stickers'? (the layers are declared in "
+       "src/engine/scene/Layers.cpp)"},
       {"tag: MainCamra",
        "no code and no pack declares the tag 'MainCamra'; did you mean 'MainCamera'?"},
       {"tag: Roof", "no code and no pack declares the tag 'Roof'"},
@@ -110,11 +112,24 @@ TEST_F(PackerTest, RefusesATextMapWithAKeyThatIsNoLanguage) {
       {"{en: [Hello]}", "the 'en' text is not a string"},
   };
   for (auto [texts, message] : cases) {
-    Write("farm/farm.terms.yaml", fmt::format("bye: {{en: Bye}}\nhello: {}\n", texts));
-    EXPECT_THAT(Build(),
-                ElementsAre(HasSubstr(fmt::format("farm/farm.terms.yaml:2: {}", message))));
+    Write("farm/farm.yaml", fmt::format("bye: {{en: Bye}}\nhello: {}\n", texts));
+    EXPECT_THAT(Build(), ElementsAre(HasSubstr(fmt::format("farm/farm.yaml:2: {}", message))));
   }
-  Write("farm/farm.terms.yaml", "hello: {en: \"Hello, friend!\", de: Hallo}\n");
+  Write("farm/farm.yaml", "hello: {en: \"Hello, friend!\", de: Hallo}\n");
+  EXPECT_THAT(Build(), IsEmpty());
+}
+
+// A term of a terms file is shown to parents in each of the nine languages they may choose.
+TEST_F(PackerTest, RefusesATermWithoutATextInOneOfTheNineLanguages) {
+  const std::string nine =
+      "en: Bye, ru: Пока, de: Tschüss, es: Adiós, it: Ciao, pt: Adeus, "
+      "fr: Salut, nl: Doei, sv: Hej då";
+  Write("farm/farm.terms.yaml",
+        fmt::format("bye: {{{}}}\nhello: {{en: Hello, de: Hallo}}\n", nine));
+  EXPECT_THAT(Build(), ElementsAre(AllOf(HasSubstr("farm/farm.terms.yaml:2: the term 'hello' has "
+                                                   "no text in Russian (ru), Spanish (es)"),
+                                         HasSubstr("Swedish (sv)"))));
+  Write("farm/farm.terms.yaml", fmt::format("bye: {{{}}}\nhello: {{{}, ko: 안녕}}\n", nine, nine));
   EXPECT_THAT(Build(), IsEmpty());
 }
 
@@ -214,6 +229,47 @@ TEST_F(PackerTest, NamesTheMistakesOfLendingAndGathering) {
   Write("cars/into/menu/islands/sea.svg", picture);
   EXPECT_THAT(Build(), ElementsAre(AllOf(HasSubstr("cars/into/menu/islands/sea.svg:1: "),
                                          HasSubstr("boats/into/menu/islands/sea.svg"))));
+}
+
+// What a game lends the menu and the parents' area is held to the names that the packs give, and
+// a mistake in it is told at its own file and line, not where the menu or the page gathers it.
+TEST_F(PackerTest, RefusesALentDeclarationThatNamesWhatIsNotThereWhereItStands) {
+  const std::string row = "cars/into/parents/downloads/Cars.template.yaml";
+  const std::string island = "cars/into/menu/islands/Cars.template.yaml";
+  const struct {
+    std::string file, text, message;
+  } cases[] = {
+      {row, "{gathered: {downloads: 20}, components: [Localize: {term: parents_game_kite}]}",
+       row + ":1: no terms file has the term 'parents_game_kite'"},
+      {row,
+       "{gathered: {downloads: 20}, components: [SettingsGameItem: {game: {labelReference: crs}}]}",
+       row + ":1: no pack is labelled 'crs'; did you mean 'cars'?"},
+      {row, "{gathered: {downloads: 10}}", row + ":1: the place 10 of 'downloads' is taken by "},
+      {"cars/into/menu/ring/Cars.template.yaml", "{name: Platform.Cars, gathered: {ring: 10}}",
+       "cars/into/menu/ring/Cars.template.yaml:1: the place 10 of 'ring' is taken by "},
+      {"cars/into/menu/ring/Cars.template.yaml",
+       "name: Platform.Cars\ngathered: {ring: 20}\ncomponents: [MenuContentView: {gamesType: "
+       "KiteGame}]",
+       "cars/into/menu/ring/Cars.template.yaml:3: no GamesType is called 'KiteGame'"},
+      {island, "name: Cars\ncomponents:\n  - SpriteRenderer: {colour: $leaf}",
+       island + ":3: SpriteRenderer has no field 'colour'"},
+  };
+  for (const auto& [file, text, message] : cases) {
+    Write("menu/Ring.template.yaml", "children: [{gather: ring}]");
+    Write("parents/Downloads.template.yaml", "children: [{gather: downloads}]");
+    Write("boats/into/menu/ring/Boats.template.yaml",
+          "{name: Platform.Boats, gathered: {ring: 10}}");
+    Write("boats/into/parents/downloads/Boats.template.yaml", "{gathered: {downloads: 10}}");
+    Write("cars/into/menu/ring/Cars.template.yaml",
+          "{name: Platform.Cars, gathered: {ring: 20}, children: [template: islands/Cars]}");
+    Write(island, "name: Cars");
+    Write(row, "{gathered: {downloads: 20}}");
+    ASSERT_THAT(Build(), IsEmpty());
+    Write(file, text);
+    EXPECT_THAT(Build(), ElementsAre(HasSubstr(message))) << file << ": " << text;
+    std::filesystem::remove_all(_sources / "boats");
+    std::filesystem::remove_all(_sources / "cars");
+  }
 }
 
 TEST_F(PackerTest, RefusesAPackNamedLikeOneThatItIsBuiltWith) {

@@ -46,9 +46,17 @@ void FileReplacement::Commit() {
 }
 
 void FileReplacement::RemoveLeftovers(const Path& folder) {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-    if (entry.path().extension().string().starts_with(TemporaryMark)) remove(entry, ignored);
+  using Options = std::filesystem::directory_options;
+  std::error_code walking, ignored;
+  // Links are not followed: what they lead to is not the app's to sweep.
+  std::filesystem::recursive_directory_iterator entry(folder, Options::skip_permission_denied,
+                                                      walking);
+  for (; !walking && entry != std::filesystem::recursive_directory_iterator();
+       entry.increment(walking)) {
+    if (entry->path().extension().string().starts_with(TemporaryMark) &&
+        entry->symlink_status(ignored).type() == std::filesystem::file_type::regular) {
+      remove(entry->path(), ignored);
+    }
   }
 }
 

@@ -18,7 +18,8 @@ class FileReplacement {
   void Append(ByteView bytes);
   void Commit();
 
-  // Deletes the temporary files that a crash has left in a folder where nobody is writing.
+  // Deletes the temporary files that a crash has left in a folder, and in the folders below it,
+  // where nobody is writing.
   static void RemoveLeftovers(const Path& folder);
 
  private:

@@ -519,6 +519,21 @@ size_t Device::PixelsHeld(const Texture& texture) const {
   return pixels;
 }
 
+size_t Device::BytesHeld() const {
+  auto bytesOf = [](const Surface& surface) {
+    return size_t(surface.Size().x) * surface.Size().y * sizeof(Color32);
+  };
+  size_t bytes = _vertices.allocated + _indices.allocated;
+  for (const auto& [id, resident] : _residents) {
+    for (const auto& level : resident.levels) {
+      if (level) bytes += bytesOf(*level);
+    }
+  }
+  if (_screen) bytes += bytesOf(*_screen);
+  for (const auto& [id, pixels] : _unpacked) bytes += pixels.size() * sizeof(Color32);
+  return bytes;
+}
+
 bool Device::Resident::NeedsWhole(const Texture& of, int reduction) const {
   if (levels[0]) return levels[0]->Size() != of.Size();
   // A halving is made from the next larger level that is still here.

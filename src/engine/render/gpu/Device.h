@@ -36,6 +36,9 @@ class Device {
   Image Read(const Texture& target) { return SurfaceOf(target, 0).Read(); }
   // Those that it holds of a texture, at its full size and halved.
   size_t PixelsHeld(const Texture& texture) const;
+  // In bytes, of all that it holds: the surfaces of textures and targets and their halvings, the
+  // stand-in for the window, pixels waiting to be sent, and the buffers of vertices and indices.
+  size_t BytesHeld() const;
 
  private:
   // A texture's surface, and those of its halvings that have been needed. One that no draw has
