@@ -82,7 +82,9 @@ Image Draw(std::string_view svg, Vec2 size, Vec2Int pixels) {
 // drawn, as opaque as the pixel is dark between white and that colour. Outlines that later white
 // shapes cover are gone, and so is every white fill.
 void KeepInk(Image& image) {
-  auto overWhite = [](const uint8_t* pixel, int channel) { return pixel[channel] + 255 - pixel[3]; };
+  auto overWhite = [](const uint8_t* pixel, int channel) {
+    return pixel[channel] + 255 - pixel[3];
+  };
   auto lightness = [&](const uint8_t* pixel) {
     return overWhite(pixel, 0) + overWhite(pixel, 1) + overWhite(pixel, 2);
   };
@@ -169,7 +171,7 @@ class Drawing {
   }
 
   void CheckOptions(pugi::xml_node node) const {
-    static const std::vector<std::string> Known = {"data-sheet", "data-pivot", "data-border",
+    static const std::vector<std::string> Known = {"data-sheet", "data-pivot",  "data-border",
                                                    "data-scale", "data-repeat", "data-ink"};
     for (pugi::xml_attribute attribute : node.attributes()) {
       std::string name = attribute.name();
