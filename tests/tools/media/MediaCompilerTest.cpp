@@ -86,6 +86,22 @@ TEST_F(MediaCompilerTest, DrawsSheetsAndPngsUprightAndPremultiplied) {
   EXPECT_EQ(Cut("photo").pixels, hat.pixels);
 }
 
+TEST_F(MediaCompilerTest, KeepsOnlyTheInkThatShowsOfOutlinedShapes) {
+  // Two outlined squares, the second over the first's corner: seen, only the ink is kept, and the
+  // first's outline goes where the second covers it.
+  Write("lines.svg", R"(<svg viewBox="0 0 40 40" data-scale="1" data-ink="">
+    <style>rect { fill: #ffffff; stroke: #203040; stroke-width: 2px; }</style>
+    <rect x="5" y="5" width="20" height="20"/><rect x="15" y="15" width="20" height="20"/></svg>)");
+  Compile();
+
+  Image lines = Cut("lines");
+  EXPECT_EQ(Pixel(lines, 10, 34), "203040ff");  // the first's top edge, rows from the bottom
+  EXPECT_EQ(Pixel(lines, 10, 25), "00000000");  // inside the first
+  EXPECT_EQ(Pixel(lines, 25, 15), "00000000");  // the first's corner, under the second
+  EXPECT_EQ(Pixel(lines, 30, 5), "203040ff");   // the second's bottom edge
+  EXPECT_EQ(Pixel(lines, 2, 2), "00000000");    // outside both
+}
+
 TEST_F(MediaCompilerTest, KeepsSpritesApartAcrossSeveralAtlases) {
   constexpr int Count = 30;
   for (int i = 0; i < Count; ++i) {

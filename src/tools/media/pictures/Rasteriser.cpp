@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <pugixml.hpp>
 #include <ranges>
@@ -76,6 +78,37 @@ Image Draw(std::string_view svg, Vec2 size, Vec2Int pixels) {
   return surface.ToImage();
 }
 
+// Keeps only the ink of a drawing on white: each pixel, seen over white, becomes the darkest colour
+// drawn, as opaque as the pixel is dark between white and that colour. Outlines that later white
+// shapes cover are gone, and so is every white fill.
+void KeepInk(Image& image) {
+  auto overWhite = [](const uint8_t* pixel, int channel) {
+    return pixel[channel] + 255 - pixel[3];
+  };
+  auto lightness = [&](const uint8_t* pixel) {
+    return overWhite(pixel, 0) + overWhite(pixel, 1) + overWhite(pixel, 2);
+  };
+  const uint8_t* darkest = nullptr;
+  for (size_t at = 0; at < image.pixels.size(); at += Image::PixelSize) {
+    const uint8_t* pixel = &image.pixels[at];
+    if (!darkest || lightness(pixel) < lightness(darkest)) darkest = pixel;
+  }
+  if (!darkest || lightness(darkest) >= 3 * 255) {
+    std::ranges::fill(image.pixels, 0);
+    return;
+  }
+  std::array<int, 3> ink{overWhite(darkest, 0), overWhite(darkest, 1), overWhite(darkest, 2)};
+  float range = 3 * 255 - (ink[0] + ink[1] + ink[2]);
+  for (size_t at = 0; at < image.pixels.size(); at += Image::PixelSize) {
+    uint8_t* pixel = &image.pixels[at];
+    float share = Clamp((3 * 255 - lightness(pixel)) / range, 0, 1);
+    for (int channel = 0; channel < 3; ++channel) {
+      pixel[channel] = static_cast<uint8_t>(std::round(ink[channel] * share));
+    }
+    pixel[3] = static_cast<uint8_t>(std::round(255 * share));
+  }
+}
+
 int LineAt(std::string_view text, size_t offset) {
   return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
 }
@@ -138,8 +171,8 @@ class Drawing {
   }
 
   void CheckOptions(pugi::xml_node node) const {
-    static const std::vector<std::string> Known = {"data-sheet", "data-pivot", "data-border",
-                                                   "data-scale", "data-repeat"};
+    static const std::vector<std::string> Known = {"data-sheet", "data-pivot",  "data-border",
+                                                   "data-scale", "data-repeat", "data-ink"};
     for (pugi::xml_attribute attribute : node.attributes()) {
       std::string name = attribute.name();
       if (name.starts_with("data-") && std::ranges::find(Known, name) == Known.end()) {
@@ -207,8 +240,10 @@ class Drawing {
 
     std::vector<float> pivot = Option(part, "data-pivot", {0.5f, 0.5f});
     std::vector<float> border = Option(part, "data-border", {0, 0, 0, 0});
+    Image image = Draw(Isolate(part, size), size, pixels);
+    if (part.attribute("data-ink") || _root.attribute("data-ink")) KeepInk(image);
     Picture picture{name,
-                    Draw(Isolate(part, size), size, pixels),
+                    std::move(image),
                     scale * SvgUnitsPerWorldUnit,
                     part.attribute("data-repeat") || _root.attribute("data-repeat"),
                     {pivot[0], pivot[1]}};
