@@ -9,6 +9,10 @@
 #include "games/spellnook/scrollmenu/Elements.h"
 
 namespace Spellnook {
+class SpellnookMainCamera;
+}
+
+namespace Spellnook {
 
 // The hero's reaction to an element is over: the panel and the cupboard answer again.
 struct HeroAnimationEndSignal : ASignal<> {};
@@ -48,17 +52,30 @@ class ScrollMenuDragManager : public Component {
   void SelectElementForTutorial(const std::string& uniqueName);
   // Brings the element to the middle of the row.
   void CenterAnElement(const std::string& uniqueName);
+  // The open height for the camera's projection.
+  void DefineStartPosition();
+  // Collapsed at once, showing only its handle, as the hall has it after every way in.
+  void ShowScrollMenuPanelAtDown();
+  // Every element shows its saved count.
+  void UpdateElementsCount();
+  // An element that has left one end of the row comes in at the other, the spacing kept.
+  void CheckBorders(BaseElement& element);
   // The nearest element to a world point, within reach, or none.
   Ref<BaseElement> GetNearestScrollMenuItem(Vec3 world) const;
 
   bool canDrag = true;
   bool canShowPanel = true;
+  // The row's ends: an element beyond one comes back past the other.
+  Vec3 startPos, endPos;
+
+  Event<> ScrollMenuOpen, ScrollMenuClose, ElementClick;
 
  private:
   void OnCreate() override { instance = this; }
   void OnFirstFrame() override;
   void OnDestroy() override;
   void LayOut();
+  void Setup();
   void SetupBehaviourInScene();
   void MoveTo(float y, float seconds);
   void MarkAllSeen();
@@ -77,7 +94,12 @@ class ScrollMenuDragManager : public Component {
 
   float _showHideDistanceY = 3.3f;
   float _hiddenDistanceY = 20;
-  float _startPositionY = -4;
+  float _startPositionYOrthographic = -4.8f, _startPositionYPerspective = -4.2f;
+  // The open height in use.
+  float _startPositionY = -4.8f;
+  // The last overshoot that a wrap took over.
+  float _xOffset = 0;
+  Ref<SpellnookMainCamera> _mainCamera;
   float _elementSelectRadius = 1.6f;
   float _xdifference = 3.35f;
   // Pixels upwards, and seconds since the finger came down, of a pull that takes an element.
@@ -100,10 +122,11 @@ class ScrollMenuDragManager : public Component {
   Tween _fling;
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
-                   Fields(_showHideDistanceY, _startPositionY, _elementSelectRadius, _xdifference,
+                   Fields(_showHideDistanceY, _startPositionYOrthographic,
+                          _startPositionYPerspective, _elementSelectRadius, _xdifference,
                           _distanceLimitToSelectElement, _pullSeconds, (_extraMoveTime, AtLeast(0)),
                           (_maxFlingDistance, AtLeast(0)), _row, _handleArrow, _exclamationMark,
-                          scrollElements, numbers),
+                          scrollElements, numbers, ScrollMenuOpen, ScrollMenuClose, ElementClick),
                    Operations(MoveScrollPanel));
 };
 
