@@ -4,12 +4,16 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/scrollmenu/ScrollCentering.h"
 
 namespace Spellnook {
 
+void ScrollMenuDragManager::OnCreate() { instance = this; }
+
 void ScrollMenuDragManager::OnFirstFrame() {
   DefineStartPosition();
-  LayOut();
+  _scrollCentering = GetComponent<ScrollCentering>();
+  if (_scrollCentering) _scrollCentering->LayOut();
   MoveTo(_startPositionY - _hiddenDistanceY, 0);
   Gestures::On(GestureType::Tap).Add(this, &ScrollMenuDragManager::OnTap);
   Gestures::On(GestureType::Drag).Add(this, &ScrollMenuDragManager::OnDrag);
@@ -23,7 +27,6 @@ void ScrollMenuDragManager::OnFirstFrame() {
   Signals::Get<SetupScrollMenuSignal>().AddListener(this, &ScrollMenuDragManager::Setup);
   Signals::Get<HideScrollPanelSignal>().AddListener(this,
                                                     &ScrollMenuDragManager::HideScrollMenuPanel);
-  Signals::Get<ElementToCenterSignal>().AddListener(this, &ScrollMenuDragManager::CenterAnElement);
   Signals::Get<AddToElementCountSignal>().AddListener(this,
                                                       &ScrollMenuDragManager::AddToElementCount);
   // The first place may have come before this frame.
@@ -32,7 +35,6 @@ void ScrollMenuDragManager::OnFirstFrame() {
 
 void ScrollMenuDragManager::OnDestroy() {
   Signals::Get<HideScrollPanelSignal>().RemoveListenersOf(this);
-  Signals::Get<ElementToCenterSignal>().RemoveListenersOf(this);
   _sequence.Kill();
   _fling.Kill();
   Gestures::On(GestureType::Tap).Remove(this, &ScrollMenuDragManager::OnTap);
@@ -43,18 +45,8 @@ void ScrollMenuDragManager::OnDestroy() {
   Signals::Get<SetupScrollMenuSignal>().RemoveListener(this, &ScrollMenuDragManager::Setup);
   Signals::Get<HideScrollPanelSignal>().RemoveListener(this,
                                                        &ScrollMenuDragManager::HideScrollMenuPanel);
-  Signals::Get<ElementToCenterSignal>().RemoveListener(this,
-                                                       &ScrollMenuDragManager::CenterAnElement);
   Signals::Get<AddToElementCountSignal>().RemoveListener(this,
                                                          &ScrollMenuDragManager::AddToElementCount);
-}
-
-void ScrollMenuDragManager::LayOut() {
-  float first = -_xdifference * (scrollElements.size() - 1) / 2.f;
-  for (size_t i = 0; i < scrollElements.size(); ++i)
-    scrollElements[i]->Object().SetLocalPosition({first + _xdifference * i, 0, 0});
-  startPos = {first - _xdifference, 0, 0};
-  endPos = {first + _xdifference * (std::max<int>(scrollElements.size(), 1) - 1), 0, 0};
 }
 
 void ScrollMenuDragManager::CheckBorders(BaseElement& element) {
@@ -120,14 +112,7 @@ void ScrollMenuDragManager::SelectElementForTutorial(const std::string& uniqueNa
 }
 
 void ScrollMenuDragManager::CenterAnElement(const std::string& uniqueName) {
-  // A glide would carry it away again.
-  _fling.Kill();
-  for (const Ref<BaseElement>& element : scrollElements) {
-    if (element->GetUniqueName() != uniqueName) continue;
-    ShiftRow(-element->Object().LocalPosition().x);
-    return;
-  }
-  Log::Error("Element with id: {} not found!", uniqueName);
+  if (_scrollCentering) _scrollCentering->CenterAnElement(uniqueName);
 }
 
 void ScrollMenuDragManager::ShiftRow(float dx) {

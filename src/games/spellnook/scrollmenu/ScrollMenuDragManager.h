@@ -9,8 +9,9 @@
 #include "games/spellnook/scrollmenu/Elements.h"
 
 namespace Spellnook {
+class ScrollCentering;
 class SpellnookMainCamera;
-}
+}  // namespace Spellnook
 
 namespace Spellnook {
 
@@ -60,6 +61,8 @@ class ScrollMenuDragManager : public Component {
   void UpdateElementsCount();
   // An element that has left one end of the row comes in at the other, the spacing kept.
   void CheckBorders(BaseElement& element);
+  // The row's glide after a flick ends where it is.
+  void StopFling() { _fling.Kill(); }
   // The nearest element to a world point, within reach, or none.
   Ref<BaseElement> GetNearestScrollMenuItem(Vec3 world) const;
 
@@ -71,10 +74,9 @@ class ScrollMenuDragManager : public Component {
   Event<> ScrollMenuOpen, ScrollMenuClose, ElementClick;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
-  void LayOut();
   void Setup();
   void SetupBehaviourInScene();
   void MoveTo(float y, float seconds);
@@ -100,8 +102,8 @@ class ScrollMenuDragManager : public Component {
   // The last overshoot that a wrap took over.
   float _xOffset = 0;
   Ref<SpellnookMainCamera> _mainCamera;
+  Ref<ScrollCentering> _scrollCentering;
   float _elementSelectRadius = 1.6f;
-  float _xdifference = 3.35f;
   // Pixels upwards, and seconds since the finger came down, of a pull that takes an element.
   float _distanceLimitToSelectElement = 50;
   float _pullSeconds = 0.5f;
@@ -123,7 +125,7 @@ class ScrollMenuDragManager : public Component {
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
                    Fields(_showHideDistanceY, _startPositionYOrthographic,
-                          _startPositionYPerspective, _elementSelectRadius, _xdifference,
+                          _startPositionYPerspective, _elementSelectRadius,
                           _distanceLimitToSelectElement, _pullSeconds, (_extraMoveTime, AtLeast(0)),
                           (_maxFlingDistance, AtLeast(0)), _row, _handleArrow, _exclamationMark,
                           scrollElements, numbers, ScrollMenuOpen, ScrollMenuClose, ElementClick),
