@@ -8,7 +8,14 @@
 
 namespace Spellnook {
 
-void ScrollMenuDragManager::OnCreate() { instance = this; }
+void ScrollMenuDragManager::OnCreate() {
+  instance = this;
+  _collider = GetComponent<Collider>();
+}
+
+void ScrollMenuDragManager::TakeTouches(bool on) {
+  if (_collider) _collider->SetEnabled(on);
+}
 
 void ScrollMenuDragManager::OnFirstFrame() {
   DefineStartPosition();
@@ -82,6 +89,7 @@ void ScrollMenuDragManager::UpdateElementsCount() {
 void ScrollMenuDragManager::ShowScrollMenuPanelAtDown() {
   isAtDownPosition = true;
   canDrag = false;
+  TakeTouches(false);
   if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
   MoveTo(_startPositionY - _showHideDistanceY, 0);
 }
@@ -152,6 +160,7 @@ void ScrollMenuDragManager::MoveScrollPanel() {
   isAtDownPosition = !isAtDownPosition;
   if (isAtDownPosition) {
     ScrollMenuClose();
+    TakeTouches(false);
   } else {
     ScrollMenuOpen();
   }
@@ -165,6 +174,7 @@ void ScrollMenuDragManager::MoveScrollPanelDown() {
   if (isAtDownPosition) return;
   isAtDownPosition = true;
   canDrag = false;
+  TakeTouches(false);
   if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
   MoveTo(_startPositionY - _showHideDistanceY, 0.3f);
 }
@@ -180,7 +190,9 @@ void ScrollMenuDragManager::MoveTo(float y, float seconds) {
   _sequence =
       Tweens::LocalMoveY(&Object(), y, seconds).Ease(Ease::InOutSine).OnComplete(this, [this] {
         canDrag = !isAtDownPosition;
-        if (canDrag) MarkAllSeen();
+        if (!canDrag) return;
+        TakeTouches(true);
+        MarkAllSeen();
       });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/tween/Tween.h"
 #include "games/spellnook/scrollmenu/Elements.h"
@@ -93,6 +94,9 @@ class ScrollMenuDragManager : public Component {
   void OnHeroAnimationEnd() { EnableSelection(); }
   bool PickByPull(const Gesture& gesture);
   bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
+  // The row takes touches only once the child has opened it: a panel shown or collapsed lets
+  // them through to what lies under it.
+  void TakeTouches(bool on);
 
   float _showHideDistanceY = 3.3f;
   float _hiddenDistanceY = 20;
@@ -103,6 +107,7 @@ class ScrollMenuDragManager : public Component {
   float _xOffset = 0;
   Ref<SpellnookMainCamera> _mainCamera;
   Ref<ScrollCentering> _scrollCentering;
+  Ref<Collider> _collider;
   float _elementSelectRadius = 1.6f;
   // Pixels upwards, and seconds since the finger came down, of a pull that takes an element.
   float _distanceLimitToSelectElement = 50;
