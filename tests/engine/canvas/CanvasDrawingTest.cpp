@@ -1,6 +1,8 @@
 #include "engine/canvas/CanvasScene.h"
+#include "engine/canvas/graphics/CanvasRibbon.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/render/renderers/TrailRenderer.h"
 #include "support/RenderTest.h"
 
 namespace {
@@ -54,6 +56,30 @@ TEST_F(CanvasDrawingTest, DrawsWhatFillsMasksAndGroupsLeave) {
   for (auto [object, dial] : cases) {
     LoadYaml(OnCanvas(fmt::format("\n- {{components: {}}}", object)) + "\n- components: [Camera]");
     EXPECT_EQ(Dial(), dial) << object;
+  }
+}
+
+TEST_F(CanvasDrawingTest, ACanvasDrawsATrailWhereItsElementHasBeen) {
+  // An element runs from the left of the screen to just right of its centre. Drawn by the canvas,
+  // its trail lies on that way in the canvas's pixels; a camera would look for it in the world,
+  // where those pixels lie far off the screen.
+  for (bool byCanvas : {true, false}) {
+    LoadYaml(OnCanvas(fmt::format(R"(
+- name: Comet
+  components:
+  - RectTransform: {{size: 4}}
+  - TrailRenderer: {{seconds: 9, width: 10, spacing: 1}}
+  - CanvasRibbon: {{enabled: {}}})",
+                                  byCanvas)) +
+             "\n- {position: [0, 0, -10], components: [Camera: {size: 5, background: '#000000'}]}");
+    for (int x = -30; x <= 10; x += 2) {
+      RectTransform::On(Get("Comet"))->SetAnchoredPosition({x, 0});
+      Step();
+    }
+    Image frame = Frame();
+    for (int x : {15, 30, 48}) EXPECT_EQ(frame.At(x, 40).g > 128, byCanvas) << byCanvas << x;
+    for (Vec2Int off : {Vec2Int{60, 40}, {5, 75}, {40, 60}})
+      EXPECT_LT(frame.At(off.x, off.y).g, 64) << byCanvas << off.x << off.y;
   }
 }
 

@@ -72,6 +72,9 @@ TEST_F(CrystalsTest, TheRoomOpensOnItsPopupAndTheBackKeyClosesItOnTheWayToTheHal
 TEST_F(CrystalsTest, TheExactFormulaIsJudgedByItselfAndEachRightRoundAwardsThePotionUpToNine) {
   Enter(SceneName::Crystals);
   Choose("Orange");
+  // Orange reads as red and yellow, never darkened with blue.
+  EXPECT_THAT(_colors, testing::IsSupersetOf({DropObjectColor::Red, DropObjectColor::Yellow}));
+  EXPECT_THAT(_colors, testing::Not(testing::Contains(DropObjectColor::Blue)));
   RunFor(3.5f);
   // The scroll is still on its way: moves are refused.
   TapCrystal(InChest(_colors[0]).back());
@@ -127,7 +130,7 @@ TEST_F(CrystalsTest, AnExtraCrystalOfAnotherColourSpoilsTheFormulaWithoutLightin
   Enter(SceneName::Crystals);
   StartRound("Orange");
   for (int part = 0; part < 3; ++part) Serve(_colors[part], _amounts[part]);
-  Ref<DragObject> extra = InChest(DropObjectColor::Green).back();
+  Ref<DragObject> extra = InChest(DropObjectColor::Blue).back();
   TapCrystal(extra);
   const CrystalsFormula& formula = *FindComponent<CrystalsFormula>();
   EXPECT_EQ(formula.State(), 1);

@@ -7,6 +7,7 @@
 #include "games/spellnook/dressing/DressingDraggableCloth.h"
 #include "games/spellnook/dressing/DressingTutorial.h"
 #include "games/spellnook/hero/HeroDressing.h"
+#include "games/spellnook/scrollmenu/Elements.h"
 #include "games/spellnook/ui/TutorialSignals.h"
 #include "support/EngineTest.h"
 
@@ -159,6 +160,23 @@ TEST_F(DressingRoomTest, AnUnknownSavedHatShowsTheDefaultAndLeavesEveryHatInItsR
   EXPECT_TRUE(HeroDressing::Instance->IsClothApplied(ClothName::Default));
   EXPECT_EQ(Row("Rows/Hats").Objects().size(), 9u);
   EXPECT_FALSE(Row("Rows/Hats").AppliedObject());
+}
+
+// The element panel, slid up as a reward shows it, reaches over the costumes' row: a panel that the
+// child has not opened takes no touch from the clothes under it.
+TEST_F(DressingRoomTest, ThePanelSlidUpOverTheRoomLeavesTheCostumesUnderItToTheChild) {
+  Enter();
+  Signals::Get<HideScrollPanelSignal>().Dispatch(false, 0.3f);
+  RunFor(0.5f);
+  Ref<DressingDraggableCloth> tapped = Row("Rows/Costumes").SelectedObject();
+  Tap(OnScreen(tapped->Object()));
+  // Its flight, and the row closing up behind it.
+  RunFor(1.2f);
+  EXPECT_TRUE(tapped->wasApplied);
+  Ref<DressingDraggableCloth> dragged = Row("Rows/Costumes").SelectedObject();
+  DragOnto(dragged->Object(), Slot(ClothType::BodyCostume).Position());
+  EXPECT_TRUE(dragged->wasApplied);
+  EXPECT_EQ(GameDataPrefs::CurrentHeroBodyCostume(), EnumName(dragged->clothName()));
 }
 
 // Mid-drag, the way back leaves no cloth holding the lock, so the next visit's clothes can be

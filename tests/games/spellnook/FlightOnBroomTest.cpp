@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
@@ -380,6 +381,33 @@ TEST_F(FlightOnBroomPlaceTest,
   Fly("Donut");
   EXPECT_EQ(Events().currentScore, 0);
   EXPECT_TRUE(Get<FlightControlArea>("FlightOnBroom(Clone)/ControlArea").IsOn());
+}
+
+TEST_F(FlightOnBroomPlaceTest, AFlyingNumberDrawsItsTrailOnTheHudWhereItHasJustBeen) {
+  Enter();
+  Fly("Pizza");
+  SceneObject& number = Get("FlightOnBroom(Clone)/Hud/Numbers/Number2");
+  auto& trail = Get<TrailRenderer>("FlightOnBroom(Clone)/Hud/Numbers/Number2/Trail");
+  Events().OnShowNumber(2);
+  RunFor(0.2f);
+  EXPECT_TRUE(trail.IsBlank());
+  // Half way through its jump to the bar, the streak runs from the digit back along its way.
+  Vec3 start = number.Position();
+  RunFor(1.7f);
+  Vec3 now = number.Position();
+  ASSERT_GT(distance(start, now), 100);
+  ASSERT_FALSE(trail.IsBlank());
+  Bounds streak = trail.WorldBounds();
+  for (int axis : {0, 1}) {
+    EXPECT_LE(streak.min[axis], now[axis]) << axis;
+    EXPECT_GE(streak.max[axis], now[axis]) << axis;
+  }
+  EXPECT_GT(length(Vec2(streak.max - streak.min)), trail.Width() + 40);
+  // The hud's canvas draws it among its own pixels; no camera looks for it in the world.
+  EXPECT_EQ(Canvas::Drawing(trail.Object()), &Get<Canvas>("FlightOnBroom(Clone)/Hud"));
+  EXPECT_FALSE(trail.IsFor(*Camera::Main()));
+  RunFor(2);
+  EXPECT_TRUE(trail.IsBlank());
 }
 
 TEST_F(FlightOnBroomPlaceTest, BackOrClosingTheFoodsGoesToTheHallAndLeavingMidStunLeavesTouchesOn) {

@@ -595,6 +595,40 @@ TEST_F(SpellnookPanelTest, SomethingNewLightsTheMarkUntilThePanelIsOpened) {
   EXPECT_TRUE(mark.IsActive());
 }
 
+TEST_F(SpellnookPanelTest, ARowDraggedFarComesInAtItsOtherEndWithItsSpacingKept) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  ScrollMenuDragManager& panel = *ScrollMenuDragManager::instance;
+  int opened = 0, closed = 0;
+  panel.ScrollMenuOpen.Add(this, [&opened] { ++opened; });
+  panel.ScrollMenuClose.Add(this, [&closed] { ++closed; });
+  OpenPanel();
+  EXPECT_EQ(opened, 1);
+  // The middle of the open row.
+  Vec2 at = Camera::Main()->WorldToScreen(
+      {Camera::Main()->Object().Position().x, Element("FoodPizza").Object().Position().y, 0});
+  for (float way : {40.f, -40.f}) {
+    SCOPED_TRACE(way);
+    Press(at);
+    for (int step = 1; step <= 30; ++step) {
+      MoveFinger(at + Vec2(step * way, 0));
+      Step();
+    }
+    Release(at + Vec2(30 * way, 0));
+    RunFor(0.5f);
+    std::vector<float> xs;
+    for (const Ref<BaseElement>& element : panel.Elements())
+      xs.push_back(element->Object().LocalPosition().x);
+    std::ranges::sort(xs);
+    EXPECT_GT(xs.front(), panel.startPos.x - 1e-3f);
+    EXPECT_LT(xs.back(), panel.endPos.x + 1e-3f);
+    float spacing = (panel.endPos.x - panel.startPos.x) / static_cast<float>(xs.size());
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], spacing, 1e-3f) << i;
+  }
+  Signals::Get<MoveScrollPanelUpSignal>().Dispatch();
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(SpellnookPanelTest, ThePanelIsOnlyInTheHallAndShowsTheSavedCounts) {
   GameDataPrefs::SetHasShownStartScene(true);
   Enter();

@@ -88,7 +88,7 @@ Bounds Ribbon::WorldBounds() const {
   return {bounds.min - widest / 2, bounds.max + widest / 2};
 }
 
-void Ribbon::Draw(Batcher& batcher) {
+void Ribbon::DrawBand(Batcher& batcher, Color shade) {
   std::span points = DistinctPoints();
   if (points.size() < 2) return;
   float total = 0;
@@ -119,7 +119,7 @@ void Ribbon::Draw(Batcher& batcher) {
     float pixel = 1 / batcher.GetView().PixelsPerUnit(glm::translate(Mat4(1), points[i])).x;
     float fringe = Clamp(width, 0, pixel);
     Vec3 half = side * std::max(width - fringe, 0.f) / 2.f;
-    Color32 color = Color32::From(_colors.Evaluate(t) * _color);
+    Color32 color = Color32::From(_colors.Evaluate(t) * _color * shade);
     float u = uv.x + uv.width * t;
     CrossSection section{{{points[i] + half, {u, uv.Max().y}, color}, side * fringe},
                          {{points[i] - half, {u, uv.y}, color}, -side * fringe}};

@@ -36,8 +36,16 @@ class Ribbon : public Renderer {
   void SetRoundEnds(bool round) { _roundEnds = round; }
 
   Bounds WorldBounds() const override;
-  void Draw(Batcher& batcher) override;
+  void Draw(Batcher& batcher) override { DrawBand(batcher, Color::White); }
   bool IsBlank() const override { return _width <= 0 || _color.a <= 0; }
+  bool IsFor(const Camera& camera) const override {
+    return !_drawnByCanvas && Renderer::IsFor(camera);
+  }
+
+  // While a canvas draws it among its graphics (see `CanvasRibbon`), no camera does.
+  void SetDrawnByCanvas(bool drawn) { _drawnByCanvas = drawn; }
+  // `shade` multiplies its colours.
+  void DrawBand(Batcher& batcher, Color shade);
 
  protected:
   Ribbon() = default;
@@ -57,6 +65,7 @@ class Ribbon : public Renderer {
   bool _roundEnds = false;
   // When above 0, the material's texture repeats at this distance instead of being stretched.
   float _tileLength = 0;
+  bool _drawnByCanvas = false;
 
   ENGINE_COMPONENT(Ribbon, Renderer,
                    Fields(_width, _widthCurve, _color, _colors, _sprite, _roundEnds, _tileLength),

@@ -86,6 +86,10 @@ void ProgressBarNumber::StartAnimation(Vec3 finalPosition, Callback<> onAnimatio
 }
 
 void ProgressBarNumber::EnableEffect() {
+  if (_trail) {
+    _trail->Clear();
+    _trail->SetEmitting(true);
+  }
   if (!_particle) return;
   _particle->rateOverDistance = _defaultEmissionRate;
   _particle->SetEmitting(true);
@@ -94,6 +98,10 @@ void ProgressBarNumber::EnableEffect() {
 
 void ProgressBarNumber::DisableObject() {
   if (_image) _image->SetEnabled(false);
+  if (_trail) {
+    _trail->SetEmitting(false);
+    _trail->Clear();
+  }
   if (_particle) _particle->rateOverDistance = 0;
 }
 

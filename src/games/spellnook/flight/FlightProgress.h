@@ -10,6 +10,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/render/renderers/TrailRenderer.h"
 #include "games/spellnook/flight/FlightEvents.h"
 
 namespace Spellnook::Gameplay::FlightOnBroom {
@@ -55,13 +56,15 @@ class ProgressBarNumber : public Component {
 
   Ref<RectTransform> _rectTransform;
   Ref<UiImage> _image;
+  // On the hud's canvas, which draws it where the number has been.
+  Ref<TrailRenderer> _trail;
   Ref<ParticleSystem> _particle;
   float _defaultEmissionRate = 10;
   Tween _sequence;
   Callback<> _onLanded;
 
   ENGINE_COMPONENT(ProgressBarNumber, Component,
-                   Fields(_rectTransform, _image, _particle, _defaultEmissionRate));
+                   Fields(_rectTransform, _image, _trail, _particle, _defaultEmissionRate));
 };
 
 namespace Spellnook::Gameplay::FlightOnBroom {

@@ -13,6 +13,11 @@ void BaseElement::OnFirstFrame() {
   SetNumbersFromData();
 }
 
+int BaseElement::CompareTo(const BaseElement& other) const {
+  auto order = [](const BaseElement& e) { return std::pair(e.GetGameID(), e.GetElementID()); };
+  return order(*this) < order(other) ? -1 : order(other) < order(*this) ? 1 : 0;
+}
+
 void BaseElement::OnEnable() {
   Signals::Get<AddElementCountDataSignal>().AddListener(this,
                                                         &BaseElement::AddElementCountDataPrefs);

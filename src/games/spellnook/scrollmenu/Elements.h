@@ -44,7 +44,12 @@ class BaseElement : public Component {
  public:
   std::string GetUniqueName() const { return GetGameName() + GetElementName(); }
   std::string GetGameName() const { return std::string(EnumName(_gameType)); }
+  std::string GetGameType() const { return GetGameName(); }
+  int GetGameID() const { return static_cast<int>(_gameType); }
   virtual std::string GetElementName() const { return {}; }
+  virtual int GetElementID() const { return 0; }
+  // By game, then by element: -1, 0 or 1.
+  int CompareTo(const BaseElement& other) const;
   int ItemCount() const { return _itemCount; }
   // Within 0..9. Taking one away also takes it from the saved count.
   void AddToItemCount(int amount);
@@ -89,6 +94,7 @@ template <class Kind>
 class KindElement : public BaseElement {
  public:
   std::string GetElementName() const override { return std::string(EnumName(_elementType)); }
+  int GetElementID() const override { return static_cast<int>(_elementType); }
 
  protected:
   Kind _elementType{};

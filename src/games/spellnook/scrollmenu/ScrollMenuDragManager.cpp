@@ -4,11 +4,23 @@
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/SpellnookMainCamera.h"
 #include "games/spellnook/common/SpellnookScenesManager.h"
+#include "games/spellnook/scrollmenu/ScrollCentering.h"
 
 namespace Spellnook {
 
+void ScrollMenuDragManager::OnCreate() {
+  instance = this;
+  _collider = GetComponent<Collider>();
+}
+
+void ScrollMenuDragManager::TakeTouches(bool on) {
+  if (_collider) _collider->SetEnabled(on);
+}
+
 void ScrollMenuDragManager::OnFirstFrame() {
-  LayOut();
+  DefineStartPosition();
+  _scrollCentering = GetComponent<ScrollCentering>();
+  if (_scrollCentering) _scrollCentering->LayOut();
   MoveTo(_startPositionY - _hiddenDistanceY, 0);
   Gestures::On(GestureType::Tap).Add(this, &ScrollMenuDragManager::OnTap);
   Gestures::On(GestureType::Drag).Add(this, &ScrollMenuDragManager::OnDrag);
@@ -19,11 +31,9 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                       &ScrollMenuDragManager::MoveScrollPanel);
   Signals::Get<HeroAnimationEndSignal>().AddListener(this,
                                                      &ScrollMenuDragManager::OnHeroAnimationEnd);
-  Signals::Get<SetupScrollMenuSignal>().AddListener(this,
-                                                    &ScrollMenuDragManager::SetupBehaviourInScene);
+  Signals::Get<SetupScrollMenuSignal>().AddListener(this, &ScrollMenuDragManager::Setup);
   Signals::Get<HideScrollPanelSignal>().AddListener(this,
                                                     &ScrollMenuDragManager::HideScrollMenuPanel);
-  Signals::Get<ElementToCenterSignal>().AddListener(this, &ScrollMenuDragManager::CenterAnElement);
   Signals::Get<AddToElementCountSignal>().AddListener(this,
                                                       &ScrollMenuDragManager::AddToElementCount);
   // The first place may have come before this frame.
@@ -32,7 +42,6 @@ void ScrollMenuDragManager::OnFirstFrame() {
 
 void ScrollMenuDragManager::OnDestroy() {
   Signals::Get<HideScrollPanelSignal>().RemoveListenersOf(this);
-  Signals::Get<ElementToCenterSignal>().RemoveListenersOf(this);
   _sequence.Kill();
   _fling.Kill();
   Gestures::On(GestureType::Tap).Remove(this, &ScrollMenuDragManager::OnTap);
@@ -40,31 +49,57 @@ void ScrollMenuDragManager::OnDestroy() {
   Gestures::On(GestureType::DragStart).Remove(this, &ScrollMenuDragManager::OnDragStart);
   Gestures::On(GestureType::DragEnd).Remove(this, &ScrollMenuDragManager::OnDragEnd);
   Gestures::On(GestureType::Cancel).Remove(this, &ScrollMenuDragManager::OnDragCancel);
-  Signals::Get<SetupScrollMenuSignal>().RemoveListener(
-      this, &ScrollMenuDragManager::SetupBehaviourInScene);
+  Signals::Get<SetupScrollMenuSignal>().RemoveListener(this, &ScrollMenuDragManager::Setup);
   Signals::Get<HideScrollPanelSignal>().RemoveListener(this,
                                                        &ScrollMenuDragManager::HideScrollMenuPanel);
-  Signals::Get<ElementToCenterSignal>().RemoveListener(this,
-                                                       &ScrollMenuDragManager::CenterAnElement);
   Signals::Get<AddToElementCountSignal>().RemoveListener(this,
                                                          &ScrollMenuDragManager::AddToElementCount);
 }
 
-void ScrollMenuDragManager::LayOut() {
-  float first = -_xdifference * (scrollElements.size() - 1) / 2.f;
-  for (size_t i = 0; i < scrollElements.size(); ++i)
-    scrollElements[i]->Object().SetLocalPosition({first + _xdifference * i, 0, 0});
+void ScrollMenuDragManager::CheckBorders(BaseElement& element) {
+  Vec3 at = element.Object().LocalPosition();
+  float period = endPos.x - startPos.x;
+  if (period <= 0) return;
+  while (at.x > endPos.x) {
+    _xOffset = at.x - endPos.x;
+    at.x = startPos.x + _xOffset;
+  }
+  while (at.x < startPos.x) {
+    _xOffset = startPos.x - at.x;
+    at.x = endPos.x - _xOffset;
+  }
+  element.Object().SetLocalPosition({at.x, at.y, 0});
+}
+
+void ScrollMenuDragManager::DefineStartPosition() {
+  if (!_mainCamera) _mainCamera = SpellnookMainCamera::Instance;
+  bool orthographic = !_mainCamera || _mainCamera->camera().IsOrthographic();
+  _startPositionY = orthographic ? _startPositionYOrthographic : _startPositionYPerspective;
+}
+
+void ScrollMenuDragManager::Setup() {
+  DefineStartPosition();
+  SetupBehaviourInScene();
+}
+
+void ScrollMenuDragManager::UpdateElementsCount() {
+  for (const Ref<BaseElement>& element : scrollElements) element->SetNumbersFromData();
+}
+
+void ScrollMenuDragManager::ShowScrollMenuPanelAtDown() {
+  isAtDownPosition = true;
+  canDrag = false;
+  TakeTouches(false);
+  if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
+  MoveTo(_startPositionY - _showHideDistanceY, 0);
 }
 
 void ScrollMenuDragManager::SetupBehaviourInScene() {
-  for (const Ref<BaseElement>& element : scrollElements) element->SetNumbersFromData();
+  UpdateElementsCount();
   bool inHub = SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Menu;
-  canDrag = false;
   canShowPanel = inHub;
-  isAtDownPosition = true;
-  if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
-  MoveTo(_startPositionY - (inHub ? _showHideDistanceY : _hiddenDistanceY), 0);
-  if (!inHub) return;
+  ShowScrollMenuPanelAtDown();
+  if (!inHub) return MoveTo(_startPositionY - _hiddenDistanceY, 0);
   ShowExclamationMark(0);
   // The child finds what it earned last, or else the first thing it holds, in the middle.
   std::string last = GameDataPrefs::LastElementUniqueName();
@@ -85,24 +120,14 @@ void ScrollMenuDragManager::SelectElementForTutorial(const std::string& uniqueNa
 }
 
 void ScrollMenuDragManager::CenterAnElement(const std::string& uniqueName) {
-  // A glide would carry it away again.
-  _fling.Kill();
-  for (const Ref<BaseElement>& element : scrollElements) {
-    if (element->GetUniqueName() != uniqueName) continue;
-    ShiftRow(-element->Object().LocalPosition().x);
-    return;
-  }
-  Log::Error("Element with id: {} not found!", uniqueName);
+  if (_scrollCentering) _scrollCentering->CenterAnElement(uniqueName);
 }
 
 void ScrollMenuDragManager::ShiftRow(float dx) {
   // The row wraps: what leaves one end comes in at the other, the spacing kept.
-  float period = _xdifference * scrollElements.size();
-  float left = -period / 2;
   for (const Ref<BaseElement>& element : scrollElements) {
-    Vec3 at = element->Object().LocalPosition();
-    at.x = left + Repeat(at.x + dx - left, period);
-    element->Object().SetLocalPosition(at);
+    element->Object().SetLocalPosition(element->Object().LocalPosition() + Vec3(dx, 0, 0));
+    CheckBorders(*element);
   }
 }
 
@@ -133,6 +158,12 @@ void ScrollMenuDragManager::AddToElementCount(std::string uniqueName, int amount
 void ScrollMenuDragManager::MoveScrollPanel() {
   if (!canShowPanel) return;
   isAtDownPosition = !isAtDownPosition;
+  if (isAtDownPosition) {
+    ScrollMenuClose();
+    TakeTouches(false);
+  } else {
+    ScrollMenuOpen();
+  }
   canDrag = false;
   // The arrow points the way the panel will go.
   if (_handleArrow) _handleArrow->SetLocalScale({1, isAtDownPosition ? 1.f : -1.f, 1});
@@ -143,6 +174,7 @@ void ScrollMenuDragManager::MoveScrollPanelDown() {
   if (isAtDownPosition) return;
   isAtDownPosition = true;
   canDrag = false;
+  TakeTouches(false);
   if (_handleArrow) _handleArrow->SetLocalScale({1, 1, 1});
   MoveTo(_startPositionY - _showHideDistanceY, 0.3f);
 }
@@ -158,7 +190,9 @@ void ScrollMenuDragManager::MoveTo(float y, float seconds) {
   _sequence =
       Tweens::LocalMoveY(&Object(), y, seconds).Ease(Ease::InOutSine).OnComplete(this, [this] {
         canDrag = !isAtDownPosition;
-        if (canDrag) MarkAllSeen();
+        if (!canDrag) return;
+        TakeTouches(true);
+        MarkAllSeen();
       });
 }
 
@@ -197,6 +231,7 @@ void ScrollMenuDragManager::OnTap(Gesture& gesture) {
     return;
   Ref<BaseElement> element = GetNearestScrollMenuItem(gesture.WorldPoint());
   if (!element || element->ItemCount() < 1) return;
+  ElementClick();
   canDrag = canShowPanel = false;
   element->AddToItemCount(-1);
   Signals::Get<SelectElementOnTapSignal>().Dispatch(element);

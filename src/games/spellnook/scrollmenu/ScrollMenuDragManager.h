@@ -4,9 +4,15 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/tween/Tween.h"
 #include "games/spellnook/scrollmenu/Elements.h"
+
+namespace Spellnook {
+class ScrollCentering;
+class SpellnookMainCamera;
+}  // namespace Spellnook
 
 namespace Spellnook {
 
@@ -48,17 +54,31 @@ class ScrollMenuDragManager : public Component {
   void SelectElementForTutorial(const std::string& uniqueName);
   // Brings the element to the middle of the row.
   void CenterAnElement(const std::string& uniqueName);
+  // The open height for the camera's projection.
+  void DefineStartPosition();
+  // Collapsed at once, showing only its handle, as the hall has it after every way in.
+  void ShowScrollMenuPanelAtDown();
+  // Every element shows its saved count.
+  void UpdateElementsCount();
+  // An element that has left one end of the row comes in at the other, the spacing kept.
+  void CheckBorders(BaseElement& element);
+  // The row's glide after a flick ends where it is.
+  void StopFling() { _fling.Kill(); }
   // The nearest element to a world point, within reach, or none.
   Ref<BaseElement> GetNearestScrollMenuItem(Vec3 world) const;
 
   bool canDrag = true;
   bool canShowPanel = true;
+  // The row's ends: an element beyond one comes back past the other.
+  Vec3 startPos, endPos;
+
+  Event<> ScrollMenuOpen, ScrollMenuClose, ElementClick;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
-  void LayOut();
+  void Setup();
   void SetupBehaviourInScene();
   void MoveTo(float y, float seconds);
   void MarkAllSeen();
@@ -74,12 +94,21 @@ class ScrollMenuDragManager : public Component {
   void OnHeroAnimationEnd() { EnableSelection(); }
   bool PickByPull(const Gesture& gesture);
   bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
+  // The row takes touches only once the child has opened it: a panel shown or collapsed lets
+  // them through to what lies under it.
+  void TakeTouches(bool on);
 
   float _showHideDistanceY = 3.3f;
   float _hiddenDistanceY = 20;
-  float _startPositionY = -4;
+  float _startPositionYOrthographic = -4.8f, _startPositionYPerspective = -4.2f;
+  // The open height in use.
+  float _startPositionY = -4.8f;
+  // The last overshoot that a wrap took over.
+  float _xOffset = 0;
+  Ref<SpellnookMainCamera> _mainCamera;
+  Ref<ScrollCentering> _scrollCentering;
+  Ref<Collider> _collider;
   float _elementSelectRadius = 1.6f;
-  float _xdifference = 3.35f;
   // Pixels upwards, and seconds since the finger came down, of a pull that takes an element.
   float _distanceLimitToSelectElement = 50;
   float _pullSeconds = 0.5f;
@@ -100,10 +129,11 @@ class ScrollMenuDragManager : public Component {
   Tween _fling;
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
-                   Fields(_showHideDistanceY, _startPositionY, _elementSelectRadius, _xdifference,
+                   Fields(_showHideDistanceY, _startPositionYOrthographic,
+                          _startPositionYPerspective, _elementSelectRadius,
                           _distanceLimitToSelectElement, _pullSeconds, (_extraMoveTime, AtLeast(0)),
                           (_maxFlingDistance, AtLeast(0)), _row, _handleArrow, _exclamationMark,
-                          scrollElements, numbers),
+                          scrollElements, numbers, ScrollMenuOpen, ScrollMenuClose, ElementClick),
                    Operations(MoveScrollPanel));
 };
 
