@@ -280,7 +280,8 @@ void JellyMonsterMouth::OnDisable() {
 void JellyMonsterMouth::OnTriggerEnter(Collider& other) {
   if (_canHoldPlaneInside || !_canReactToTrigger) return;
   Ref<Planes::PlaneHitTrigger> hit = other.Object().GetComponent<Planes::PlaneHitTrigger>();
-  if (!hit || !hit->planeBehaviour) return;
+  // A plane held down to land flies past its mouth.
+  if (!hit || !hit->planeBehaviour || hit->planeBehaviour->IsHeldDown()) return;
   PlaneHitTrigger = hit;
   Send(JellyMonsterAction::Eat);
 }
