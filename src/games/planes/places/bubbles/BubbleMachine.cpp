@@ -10,7 +10,8 @@ namespace Planes::Bubbles {
 void BubbleMachineTrigger::OnTriggerEnter(Collider& other) {
   if (!_bubbleMachine || other.Object().Tag() != PlayerTag) return;
   Ref<PlaneHitTrigger> hit = other.Object().GetComponent<PlaneHitTrigger>();
-  if (!hit || !hit->planeBehaviour) return;
+  // A plane held down to land is not floated off in a bubble.
+  if (!hit || !hit->planeBehaviour || hit->planeBehaviour->IsHeldDown()) return;
   _bubbleMachine->Catch(this, hit->planeBehaviour);
 }
 
