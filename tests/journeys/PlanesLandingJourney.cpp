@@ -75,7 +75,7 @@ TEST_F(PlanesLandingJourney, AFingerHeldLowAfterALongClimbStillReachesTheRoadSoo
     SetSize(width, height);
     SCOPED_TRACE(Size());
     TakeOff(Size(), 7);
-    EXPECT_LT(HoldLowUntilTheRoad(), 10);
+    EXPECT_LT(HoldLowUntilTheRoad(), 8);
     EXPECT_LT(RectOf("RoadPiece(Clone)").Center().y, height * 0.95) << "the road is in view";
     EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
   }
