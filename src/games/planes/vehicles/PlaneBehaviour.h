@@ -73,9 +73,6 @@ class PlaneBehaviour : public Component, public IEnablePlane, public IDisablePla
     _directionTarget = direction;
   }
   Vec3 DirectionTarget() const { return _directionTarget; }
-  // The child's finger holds the plane steeply down, to the road: the places that would catch it
-  // or lift it up the sky let it pass.
-  bool IsHeldDown() const { return _mode == PlaneMode::Manual && _directionTarget.y < HeldDownY; }
   void SetDirectionTarget(Vec3 direction) { _directionTarget = direction; }
   // Turns the plane at once about z so that its x axis points along `direction`.
   void SetDirection(Vec3 direction);
@@ -191,8 +188,6 @@ class PlaneBehaviour : public Component, public IEnablePlane, public IDisablePla
 
   static constexpr float SlaveEasing = 1.5f;
   static constexpr float ManualCalmMargin = 2;
-  // Steeper than some 30 degrees below the level.
-  static constexpr float HeldDownY = -0.5f;
 
   ENGINE_COMPONENT(PlaneBehaviour, Component,
                    Fields(_accelerationFactor, _deaccelerationFactor, _angularVelocityFactor,

@@ -10,8 +10,7 @@ namespace Planes::Bubbles {
 void BubbleMachineTrigger::OnTriggerEnter(Collider& other) {
   if (!_bubbleMachine || other.Object().Tag() != PlayerTag) return;
   Ref<PlaneHitTrigger> hit = other.Object().GetComponent<PlaneHitTrigger>();
-  // A plane held down to land is not floated off in a bubble.
-  if (!hit || !hit->planeBehaviour || hit->planeBehaviour->IsHeldDown()) return;
+  if (!hit || !hit->planeBehaviour) return;
   _bubbleMachine->Catch(this, hit->planeBehaviour);
 }
 

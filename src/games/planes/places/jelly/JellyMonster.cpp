@@ -280,8 +280,7 @@ void JellyMonsterMouth::OnDisable() {
 void JellyMonsterMouth::OnTriggerEnter(Collider& other) {
   if (_canHoldPlaneInside || !_canReactToTrigger) return;
   Ref<Planes::PlaneHitTrigger> hit = other.Object().GetComponent<Planes::PlaneHitTrigger>();
-  // A plane held down to land flies past its mouth.
-  if (!hit || !hit->planeBehaviour || hit->planeBehaviour->IsHeldDown()) return;
+  if (!hit || !hit->planeBehaviour) return;
   PlaneHitTrigger = hit;
   Send(JellyMonsterAction::Eat);
 }

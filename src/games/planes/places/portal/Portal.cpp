@@ -36,8 +36,6 @@ void PortalTrigger::OnTriggerEnter(Collider& other) {
   SendCompanionsAway(LoadedPlane());
   Ref<PlaneHitTrigger> hit = other.Object().GetComponent<PlaneHitTrigger>();
   if (!hit || !hit->planeBehaviour || !_portal->IsOpen(this)) return;
-  // A plane on its way down to land is not sent off across the sky.
-  if (hit->planeBehaviour->IsHeldDown()) return;
   _portal->Catch(this, hit->planeBehaviour);
 }
 

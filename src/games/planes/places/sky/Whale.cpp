@@ -36,7 +36,7 @@ void WhalePlane::SetSpray(bool on) {
 
 void WhalePlane::PlaneEnter() {
   if (!_plane) _plane = LoadedPlane();
-  if (_planeOnFountain || !_plane || !IsFree(*_plane) || _plane->IsHeldDown()) return;
+  if (_planeOnFountain || !_plane || !IsFree(*_plane)) return;
   _planeOnFountain = true;
   _holding = true;
   _plane->DisablePlane(PlaneMode::Slave);
