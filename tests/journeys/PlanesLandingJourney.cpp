@@ -8,7 +8,7 @@ namespace {
 class PlanesLandingJourney : public Journey {
  protected:
   // From the yard through the garage onto the road, and up in the air.
-  void TakeOff(const std::string& size) {
+  void TakeOff(const std::string& size, float climbSeconds = 2) {
     Launch({"--scene", "OutDoor", "--size", size});
     Play({"wait 1", "tap Biplane/Item", "until scene PaintingGarageIndoorPlanes",
           "until gone LoadingScreen", "wait 0.5"});
@@ -18,7 +18,8 @@ class PlanesLandingJourney : public Journey {
     Play({fmt::format("tap {},{}", _width / 2, _height / 3), "wait 2.5"});
     // Up high first, as a child flies.
     std::string high = fmt::format("{},{}", _width * 8 / 10, _height / 10);
-    Play({"touch 0 down " + high, "wait 2", "touch 0 up " + high, "wait 0.3"});
+    Play({"touch 0 down " + high, fmt::format("wait {}", climbSeconds), "touch 0 up " + high,
+          "wait 0.3"});
   }
   // A finger held low until the wheel is let down over the road; the seconds that took.
   float HoldLowUntilTheRoad() {
@@ -62,6 +63,20 @@ TEST_F(PlanesLandingJourney, AFingerHeldLowBringsThePlaneToTheRoadToLandAtEveryS
     EXPECT_LT(LiftUntilTheCheer(), 12);
     Play({"wait 8"});
     EXPECT_EQ(std::ranges::count(TakeOutputs("sound_keys"), "planes/songs/landing"), 1);
+    EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
+  }
+  Quit();
+}
+
+// Held high for a long while, the plane climbs past the whale's spout and the portal; a finger held
+// low then still brings it down to the road in a few seconds, through them and not sent back up.
+TEST_F(PlanesLandingJourney, AFingerHeldLowAfterALongClimbStillReachesTheRoadSoon) {
+  for (auto [width, height] : {std::pair(1280, 720), {1560, 720}, {1024, 768}}) {
+    SetSize(width, height);
+    SCOPED_TRACE(Size());
+    TakeOff(Size(), 7);
+    EXPECT_LT(HoldLowUntilTheRoad(), 8);
+    EXPECT_LT(RectOf("RoadPiece(Clone)").Center().y, height * 0.95) << "the road is in view";
     EXPECT_THAT(TakeOutputs("errors"), testing::IsEmpty());
   }
   Quit();
