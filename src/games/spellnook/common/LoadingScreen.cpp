@@ -40,12 +40,16 @@ Tween LoadingScreen::MaskTo(float end) {
 
 void LoadingScreen::Show(Callback<> onComplete) {
   ToggleContent(true);
+  // Covering, it holds every touch off the place that goes.
+  if (_transitionImage) _transitionImage->SetRaycastTarget(true);
   MaskTo(_maskMinMaxValue.y).Ease(Ease::InSine).OnComplete(this, [onComplete] {
     if (onComplete) onComplete();
   });
 }
 
 void LoadingScreen::Hide(Callback<> onComplete) {
+  // The new place is there: what the shrinking mask shows already answers a finger.
+  if (_transitionImage) _transitionImage->SetRaycastTarget(false);
   MaskTo(_maskMinMaxValue.x).Ease(Ease::InOutSine).OnComplete(this, [this, onComplete] {
     ToggleContent(false);
     if (onComplete) onComplete();
