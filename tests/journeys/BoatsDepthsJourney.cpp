@@ -1,0 +1,81 @@
+#include "engine/render/Image.h"
+#include "support/Journey.h"
+
+using testing::Contains;
+
+namespace {
+
+// The boat where the sea takes it: pulled under to the bottom of the screen, and carried up into
+// the sky by a crater's bubble. The child must see the boat and its hero all the way.
+class BoatsDepthsJourney : public Journey {
+ protected:
+  static constexpr const char* Head = "Seat/BoatHeroCat(Clone)/Body/Head";
+
+  void ToTheSea() {
+    Launch({"--scene", "BoatsSelectionMenu", "--size", "1280x720"});
+    Play({"wait 1", "tap Content/Superhero", "until scene GarageBoats", "until gone LoadingScreen",
+          "wait 1"});
+    for (int press = 0; press < 6 && !Sees("Ui/Race/RaceButton"); ++press) {
+      Play({"tap Ui/Right", "wait 1.5"});
+    }
+    Play({"tap Ui/Race/RaceButton", "until scene Map", "until gone LoadingScreen", "wait 1",
+          "tap Routes/PortPirate", "until scene Boats", "until gone LoadingScreen", "wait 4",
+          "tap Ui/Start/Button", "wait 4"});
+  }
+
+  // Pixels inside the rect that differ from the sea at the same height on both sides of it, as
+  // the hero does and the water over it would not.
+  int PixelsUnlikeTheSea(const Rect& rect) {
+    Image shot = Image::Decode(Screenshot());
+    auto differ = [](Color32 a, Color32 b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+    };
+    const int away = int(rect.width) * 3;
+    int count = 0;
+    for (int y = std::max(0, int(rect.y)); y < std::min(shot.Height(), int(rect.y + rect.height));
+         ++y) {
+      for (int x = std::max(away, int(rect.x));
+           x < std::min(shot.Width() - away, int(rect.x + rect.width)); ++x) {
+        // The image's rows run from the bottom of the screen.
+        const int row = shot.Height() - 1 - y;
+        Color32 c = shot.At(x, row);
+        count += differ(c, shot.At(x - away, row)) && differ(c, shot.At(x + away, row));
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(BoatsDepthsJourney, ABoatPulledUnderIsSeenThroughTheWater) {
+  ToTheSea();
+  const Rect boat = RectOf(Head);
+  const std::string at = fmt::format("{:.0f},{:.0f}", boat.Center().x, boat.Center().y);
+  Play({"touch 0 down " + at, "touch 0 move 610,600", "wait 2"});
+  const Rect head = RectOf(Head);
+  ASSERT_GT(head.y, 500) << "the boat is not under water";
+  EXPECT_GT(PixelsUnlikeTheSea(head), int(head.width * head.height / 4))
+      << "the sea hides the hero";
+  EXPECT_THAT(TakeOutputs("sounds"), Contains("underwater"));
+  Quit();
+}
+
+TEST_F(BoatsDepthsJourney, ABubbleCarriesTheBoatUpWithItsHeroOnScreen) {
+  ToTheSea();
+  // Pushed along the sea to the first crater, whose bubble catches the boat and lifts it.
+  Do("touch 0 down 1190,400");
+  const Rect home = RectOf("Home");
+  const float buttons = home.y + home.height;
+  int lifted = 0;
+  for (int step = 0; step < 90 && lifted < 10; ++step) {
+    Do("wait 0.5");
+    lifted += lifted > 0 || Sees("Crater/Surface/Bubble");
+    if (lifted == 0) continue;
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(Sees(Head)) << "the hero is off the screen";
+    EXPECT_GE(RectOf(Head).y, buttons) << "the hero's head goes up behind the buttons and off";
+  }
+  EXPECT_EQ(lifted, 10) << "no bubble caught the boat";
+  Quit();
+}
+
+}  // namespace
