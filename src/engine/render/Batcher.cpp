@@ -20,6 +20,13 @@ uint8_t ReductionFor(Vec2 texelsPerUnit, Vec2 pixelsPerUnit) {
   return reduction;
 }
 
+// Whether the world is shown upright and flat, so that an upright rectangle in it is one on screen.
+bool ShowsUpright(const Mat4& worldToClip) {
+  return worldToClip[0].y == 0 && worldToClip[1].x == 0 && worldToClip[2].x == 0 &&
+         worldToClip[2].y == 0 && worldToClip[0].w == 0 && worldToClip[1].w == 0 &&
+         worldToClip[2].w == 0 && worldToClip[3].w == 1;
+}
+
 }  // namespace
 
 template <size_t Count>
@@ -42,6 +49,7 @@ void Batcher::AddQuad(const Paint& paint, const Mat4& matrix, const Rect& area, 
 void Batcher::AddQuads(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
                        Color32 tint) {
   if (vertices.size() < 4) return;
+  if (_shape.recording) RecordShape(matrix, vertices, vertices.size() == 4);
   uint32_t first = AddVertices(paint, matrix, vertices, tint);
   for (uint32_t i = first; i + 3 < first + vertices.size(); i += 4) {
     AddIndices<6>({i, i + 1, i + 2, i, i + 2, i + 3});
@@ -51,6 +59,7 @@ void Batcher::AddQuads(const Paint& paint, const Mat4& matrix, std::span<const V
 void Batcher::AddPolygon(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
                          Color32 tint) {
   if (vertices.size() < 3) return;
+  if (_shape.recording) RecordShape(matrix, vertices, vertices.size() == 4);
   uint32_t first = AddVertices(paint, matrix, vertices, tint);
   // Most are quads, whose two triangles are written at once.
   if (vertices.size() == 4) {
@@ -66,6 +75,7 @@ void Batcher::AddPolygon(const Paint& paint, const Mat4& matrix, std::span<const
 void Batcher::AddTriangles(const Paint& paint, const Mat4& matrix, std::span<const Vertex> vertices,
                            std::span<const int> indices, Color32 tint) {
   if (indices.size() < 3) return;
+  if (_shape.recording) RecordShape(matrix, vertices, false);
   uint32_t first = AddVertices(paint, matrix, vertices, tint);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     AddIndices<3>({first + indices[i], first + indices[i + 1], first + indices[i + 2]});
@@ -137,6 +147,11 @@ DrawList::State Batcher::StateFor(const Paint& paint) const {
     state.blend = BlendMode::Opaque;
   }
   if (!_clips.empty()) state.clip = _clips.back();
+  if (_cut) {
+    state.cutout = _cut->cutout;
+    Rect clip = state.clip ? state.clip->Intersection(_cut->pixels) : _cut->pixels;
+    state.clip = clip.width > 0 && clip.height > 0 ? clip : Rect();
+  }
   if (!_masks.empty()) {
     state.stencil = _stencil;
     if (_stencil.write != StencilWrite::Keep) {
@@ -173,8 +188,10 @@ void Batcher::PopClip() {
 // that it covers by one.
 void Batcher::BeginMask(float cutoff) {
   _firstOpenCall = _list.calls.size();
-  _masks.push_back({_firstOpenCall, _firstOpenCall, _stencil});
+  _masks.push_back({_firstOpenCall, _firstOpenCall, _stencil, _list.indices.size()});
   _stencil = {_stencil.reference, StencilTest::Equal, StencilWrite::Increment};
+  // Only one mask at a time is applied as a cut.
+  _shape = {.recording = !_cut};
   SetMaskCutoff(cutoff);
 }
 
@@ -183,8 +200,81 @@ void Batcher::SetMaskCutoff(float cutoff) {
   Forget();
 }
 
+void Batcher::RecordShape(const Mat4& matrix, std::span<const Vertex> vertices, bool isQuad) {
+  if (!_shape.fits) return;
+  _shape.fits = isQuad && _shape.count++ == 0;
+  if (!_shape.fits) return;
+  PointTransform transform(matrix);
+  for (int i = 0; i < 4; ++i) {
+    _shape.corners[i] = {transform(vertices[i].position), vertices[i].uv};
+  }
+}
+
+bool Batcher::ApplyAsCut() {
+  Mask& mask = _masks.back();
+  if (!_shape.fits || _shape.count != 1 || _list.calls.size() != mask.firstCall + 1 ||
+      !ShowsUpright(_view.WorldToClip())) {
+    return false;
+  }
+  const DrawList::Call& call = _list.calls.back();
+  const DrawList::State& state = call.state;
+  if (call.indexCount != 6 || call.tinted || state.material || state.clip || state.cutout ||
+      state.cutoff > 1) {
+    return false;
+  }
+  // The corners must make an upright rectangle, across which the picture is upright too.
+  const auto& corners = _shape.corners;
+  Vec2 from = corners[0].position, to = from;
+  for (const Vertex& corner : corners) {
+    from = glm::min(from, Vec2(corner.position));
+    to = glm::max(to, Vec2(corner.position));
+  }
+  if (!(from.x < to.x && from.y < to.y)) return false;
+  Vec2 uvAt[2][2];
+  bool seen[2][2] = {};
+  for (const Vertex& corner : corners) {
+    Vec2 place = corner.position;
+    bool atX = place.x == to.x, atY = place.y == to.y;
+    if ((!atX && place.x != from.x) || (!atY && place.y != from.y) || seen[atX][atY]) return false;
+    seen[atX][atY] = true;
+    uvAt[atX][atY] = corner.uv;
+  }
+  if (uvAt[0][0].x != uvAt[0][1].x || uvAt[1][0].x != uvAt[1][1].x ||
+      uvAt[0][0].y != uvAt[1][0].y || uvAt[0][1].y != uvAt[1][1].y) {
+    return false;
+  }
+
+  // The pixels that the rectangle covers are those whose centres are inside it: kept by a clip,
+  // unless an edge is so near a centre that the rasteriser might round it either way.
+  Rect exact = _view.ToPixels({{from, 0}, {to, 0}});
+  Vec2 edges[] = {exact.Min(), exact.Max()};
+  constexpr float Doubt = 1.f / 64;
+  for (Vec2 edge : edges) {
+    Vec2 offCentre = abs(edge - 0.5f - round(edge - 0.5f));
+    if (offCentre.x < Doubt || offCentre.y < Doubt) return false;
+  }
+  Rect pixels = Rect::FromCorners(ceil(edges[0] - 0.5f), ceil(edges[1] - 0.5f))
+                    .Intersection(Rect::FromCorners({}, _view.Size()));
+
+  std::optional<DrawList::Cutout> cutout;
+  if (!call.solid) {
+    cutout = {state.texture, state.reduction, state.cutoff, from, to, uvAt[0][0], uvAt[1][1]};
+  }
+  // The shape is not drawn.
+  _list.calls.pop_back();
+  _list.indices.Truncate(mask.firstIndex);
+  _cut = {pixels.width > 0 && pixels.height > 0 ? pixels : Rect(), cutout, _masks.size()};
+  mask.endCall = _firstOpenCall = _list.calls.size();
+  _stencil = mask.outer;
+  Forget();
+  return true;
+}
+
 void Batcher::ApplyMask(bool inside) {
   if (_masks.empty()) return;
+  bool recorded = _shape.recording;
+  _shape.recording = false;
+  if (inside && recorded && ApplyAsCut()) return;
   _masks.back().endCall = _firstOpenCall = _list.calls.size();
   _stencil = {_stencil.reference + inside, StencilTest::Equal};
   Forget();
@@ -192,6 +282,8 @@ void Batcher::ApplyMask(bool inside) {
 
 void Batcher::EndMask() {
   if (_masks.empty()) return;
+  if (_cut && _cut->depth == _masks.size()) _cut.reset();
+  _shape.recording = false;
   Mask mask = _masks.back();
   _masks.pop_back();
   for (size_t i = mask.firstCall; i < mask.endCall; ++i) {

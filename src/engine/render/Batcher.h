@@ -46,7 +46,10 @@ class Batcher {
   void PushClip(const Mat4& matrix, const Rect& area);
   void PopClip();
 
-  // Limits drawing to the inside (or the outside) of a shape. Masks nest.
+  // Limits drawing to the inside (or the outside) of a shape. Masks nest. The inside of a shape
+  // that is one upright rectangle of plain colour or of a picture is kept by clipping to the
+  // rectangle, and for a picture by leaving out the pixels where it is too transparent: that keeps
+  // the frame off the stencil, and so on the rasteriser's fast path.
   //
   //   batcher.BeginMask();
   //   sprite.Draw(batcher, ...);  // Not shown: its pixels make the shape.
@@ -83,6 +86,22 @@ class Batcher {
     // The calls that drew its shape, to be played again to rub it out.
     size_t firstCall, endCall;
     StencilState outer;
+    size_t firstIndex = 0;
+  };
+
+  // The pixels of the upright rectangle that what is drawn is clipped to, and the picture that it
+  // shows through, if any.
+  struct Cut {
+    Rect pixels;
+    std::optional<DrawList::Cutout> cutout;
+    // The number of masks open when it was applied.
+    size_t depth = 0;
+  };
+  // The shape of the mask being drawn, while it may still be a rectangle.
+  struct Shape {
+    bool recording = false, fits = true;
+    int count = 0;
+    Vertex corners[4];
   };
 
   // Makes the last call fit the paint and adds the vertices; returns the first one's index.
@@ -105,6 +124,9 @@ class Batcher {
   }
   void PadLastPair();
   void EndAllOpen(size_t masksToKeep);
+  void RecordShape(const Mat4& matrix, std::span<const Vertex> vertices, bool isQuad);
+  // Whether the shape just drawn can be applied as a cut, which it then is.
+  bool ApplyAsCut();
 
   DrawList& _list;
   View _view;
@@ -113,6 +135,8 @@ class Batcher {
   // What the open masks ask for; while there is one, it overrides the material's.
   StencilState _stencil;
   float _cutoff = 0;
+  Shape _shape;
+  std::optional<Cut> _cut;
   // Calls before this one take no more triangles.
   size_t _firstOpenCall = 0;
   // Where the pass began in the lists of vertices and indices.

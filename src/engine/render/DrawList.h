@@ -16,6 +16,19 @@ class Texture;
 // A frame as plain data: the batcher writes it and the graphics device plays it. What it points
 // to stays in memory until the frame is over.
 struct DrawList {
+  // Where the triangles show only inside a mask that is a picture on an upright rectangle: pixels
+  // at whose place in the picture it has less alpha than `cutoff` are left out. The call's clip
+  // keeps them inside the rectangle, whose corners in the world, `from` and `to`, fall on the
+  // picture at `uvFrom` and `uvTo`.
+  struct Cutout {
+    const Texture* texture = nullptr;
+    uint8_t reduction = 0;
+    float cutoff = 0;
+    Vec2 from, to, uvFrom, uvTo;
+
+    bool operator==(const Cutout&) const = default;
+  };
+
   // What two runs of triangles must share to be drawn in one call.
   struct State {
     const Material* material = nullptr;
@@ -29,6 +42,7 @@ struct DrawList {
     float cutoff = 0;
     StencilState stencil;
     std::optional<Rect> clip;
+    std::optional<Cutout> cutout;
 
     bool operator==(const State&) const = default;
   };

@@ -328,7 +328,22 @@ void FrameBuilder::DrawRenderer(Found found) {
       found.sprite == NoSprite ? nullptr : &SpriteRenderer::Drawings()[found.sprite];
   MaskInteraction interaction =
       sprite ? sprite->maskInteraction : found.renderer->GetMaskInteraction();
-  if (_reachingMasks.empty()) {
+  _touchingMasks.clear();
+  if (interaction != MaskInteraction::None && !_reachingMasks.empty()) {
+    // Only the masks that overlap what is drawn give it its shape: fewer to draw, and one alone
+    // may be a rectangle, which is far cheaper. The slack is for rounding.
+    // Masks show through along the view, whatever their depth.
+    Bounds bounds = sprite ? sprite->WorldBounds() : found.renderer->WorldBounds();
+    Vec3 slack = 1e-4f + 1e-5f * glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
+    for (SpriteMask* mask : _reachingMasks) {
+      Bounds shape = mask->WorldBounds();
+      if (glm::all(glm::lessThanEqual(Vec2(shape.min), Vec2(bounds.max + slack))) &&
+          glm::all(glm::lessThanEqual(Vec2(bounds.min - slack), Vec2(shape.max)))) {
+        _touchingMasks.push_back(mask);
+      }
+    }
+  }
+  if (_touchingMasks.empty()) {
     if (interaction == MaskInteraction::Inside) return;
     interaction = MaskInteraction::None;
   }
@@ -345,14 +360,14 @@ void FrameBuilder::DrawRenderer(Found found) {
 
 void FrameBuilder::UseMasks(MaskInteraction interaction) {
   if (interaction == _appliedInteraction &&
-      (interaction == MaskInteraction::None || _appliedMasks == _reachingMasks)) {
+      (interaction == MaskInteraction::None || _appliedMasks == _touchingMasks)) {
     return;
   }
   _batcher.EndOpen(0);
   _appliedInteraction = interaction;
   if (interaction == MaskInteraction::None) return;
 
-  _appliedMasks = _reachingMasks;
+  _appliedMasks = _touchingMasks;
   _batcher.BeginMask();
   for (SpriteMask* mask : _appliedMasks) {
     _batcher.SetMaskCutoff(mask->Cutoff());

@@ -113,8 +113,9 @@ class FrameBuilder {
   std::vector<Group> _groups;
   std::vector<Entry> _entries;
   std::vector<Mask> _masks;
-  // Those that reach the entry being drawn, and those whose shape the batcher holds.
-  std::vector<SpriteMask*> _reachingMasks, _appliedMasks;
+  // Those that reach the entry being drawn, those of them that overlap it, and those whose shape
+  // the batcher holds.
+  std::vector<SpriteMask*> _reachingMasks, _touchingMasks, _appliedMasks;
   MaskInteraction _appliedInteraction = MaskInteraction::None;
   std::vector<std::unique_ptr<Piece>> _pieces;
   // The way back, from the camera, of the pass being gathered.

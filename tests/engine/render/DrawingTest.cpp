@@ -468,6 +468,78 @@ TEST_F(DrawingTest, ClipsAndMasksNestAndLeaveNothingBehind) {
   EXPECT_EQ(TakeCaughtErrors().size(), 1u);
 }
 
+// A mask on an upright rectangle is applied without the stencil, and must cut as the stencil does,
+// which a mask drawn as loose triangles still uses.
+TEST_F(DrawingTest, AnUprightMaskCutsWhereTheStencilWould) {
+  Show("");
+  Screen::Resize({320, 200});
+  Get("Camera").SetPosition({0.5f, 0, -10});
+  Image round({12, 12});
+  for (int i = 0; Color32 & pixel : round.Pixels()) {
+    float reach = std::hypot(i % 12 - 5.5f, i / 12 - 5.5f) / 6;
+    pixel = Color32::From(Color{1, 1, 1, std::clamp(1.4f - reach, 0.f, 1.f)});
+    ++i;
+  }
+  auto mask = Texture::Create(round);
+  Image stripes({4, 1});
+  std::ranges::copy(
+      std::array{Red, Green, Blue, Color::White} | std::views::transform(Color32::From),
+      stripes.Pixels().begin());
+  auto picture = Texture::Create(stripes);
+
+  bool byStencil = false, textured = true;
+  Rect shape, uv;
+  Mat4 turned;
+  AddScribble().draw = [&](Batcher& batcher) {
+    Paint paint{textured ? mask.get() : nullptr};
+    batcher.BeginMask();
+    if (byStencil) {
+      Vec2 corners[] = {
+          shape.Min(), {shape.Max().x, shape.Min().y}, shape.Max(), {shape.Min().x, shape.Max().y}};
+      Vec2 uvs[] = {uv.Min(), {uv.Max().x, uv.Min().y}, uv.Max(), {uv.Min().x, uv.Max().y}};
+      std::vector<Vertex> vertices;
+      for (int i = 0; i < 4; ++i) vertices.push_back({{corners[i], 0}, uvs[i]});
+      batcher.AddTriangles(paint, Mat4(1), vertices, std::array{0, 1, 2, 0, 2, 3});
+    } else {
+      batcher.AddQuad(paint, Mat4(1), shape, uv, {});
+    }
+    batcher.ApplyMask();
+    batcher.AddQuad({}, Mat4(1), {-0.2f, -0.4f, 0.8f, 0.5f}, {}, Color32::From(Red));
+    batcher.AddQuad({picture.get()}, turned, {-0.3f, -0.2f, 0.6f, 0.4f}, {0, 0, 1, 1},
+                    Color32::From(Color::White.WithAlpha(0.7f)));
+    batcher.AddQuad({picture.get()}, Mat4(1), {0.6f, -0.1f, 0.9f, 0.7f}, {0, 0, 1, 1}, {});
+    batcher.EndMask();
+    batcher.AddQuad({}, Mat4(1), {1.1f, -0.5f, 0.1f, 1}, {}, Color32::From(Blue));
+  };
+  auto usesStencil = [] {
+    FrameBuilder builder;
+    return std::ranges::any_of(builder.BuildFrame().passes, &DrawList::Pass::needsDepthOrStencil);
+  };
+  int cutRounds = 0;
+  for (int round = 0; round < 40; ++round) {
+    textured = round % 4 != 0;
+    Vec2 from{Random::Range(-0.3f, 0.4f), Random::Range(-0.5f, 0.f)};
+    shape =
+        Rect::FromCorners(from, from + Vec2{Random::Range(0.2f, 0.9f), Random::Range(0.1f, 0.5f)});
+    uv = round % 3 ? Rect{0, 0, 1, 1} : Rect::FromCorners({1, 0.1f}, {0.2f, 0.9f});
+    turned = glm::rotate(glm::translate(Mat4(1), {0.5f, 0, 0}), Random::Range(0.f, 6.f), {0, 0, 1});
+    byStencil = false;
+    Image cut = Frame();
+    // One whose edge falls almost on the centre of a pixel keeps the stencil.
+    cutRounds += !usesStencil();
+    byStencil = true;
+    Image stenciled = Frame();
+    ASSERT_TRUE(usesStencil());
+    ASSERT_EQ(cut.Size(), stenciled.Size());
+    size_t differing = 0;
+    for (size_t i = 0; i < cut.Pixels().size(); ++i) {
+      differing += cut.Pixels()[i] != stenciled.Pixels()[i];
+    }
+    EXPECT_EQ(differing, 0u) << "in round " << round;
+  }
+  EXPECT_GT(cutRounds, 30);
+}
+
 TEST_F(DrawingTest, TheOverlayIsInPixelsAndOverEverything) {
   Show("{$r(0,8, sortingLayer: Overlay)}");
   Scribble& scribble = AddScribble();

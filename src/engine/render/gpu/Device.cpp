@@ -382,6 +382,24 @@ void Device::SetNumbers(const Program& program, const DrawList::Pass& pass,
       glUniform1f(uniform.location, Time::Now());
     } else if (uniform.name == "alphaCutoff") {
       Send(uniform, &state.cutoff);
+    } else if (uniform.name == "maskCutoff" && state.cutout) {
+      Send(uniform, &state.cutout->cutoff);
+    } else if (uniform.name == "maskPlace" && state.cutout) {
+      // A pixel at `p` on the target is at `(p / size * 2 - 1 - offset) / scale` in the world,
+      // for the view's scale and offset along each axis, and that is on the picture in
+      // proportion across the mask's rectangle.
+      const DrawList::Cutout& cutout = *state.cutout;
+      double place[4];
+      for (int axis = 0; axis < 2; ++axis) {
+        double scale = pass.worldToClip[axis][axis], offset = pass.worldToClip[3][axis];
+        double perUnit = (double(cutout.uvTo[axis]) - cutout.uvFrom[axis]) /
+                         (double(cutout.to[axis]) - cutout.from[axis]);
+        double worldPerPixel = 2 / (pass.size[axis] * scale);
+        double worldAtZero = (-1 - offset) / scale;
+        place[axis] = perUnit * worldPerPixel;
+        place[axis + 2] = cutout.uvFrom[axis] + perUnit * (worldAtZero - cutout.from[axis]);
+      }
+      glUniform4f(uniform.location, place[0], place[1], place[2], place[3]);
     } else {
       _numbers.clear();
       if (const ShaderValue* value = ValueOf(uniform.name, MaterialOf(state))) {
@@ -408,11 +426,14 @@ const Program* Device::ProgramFor(const DrawList::Call& call) {
   bool solid = call.solid && !material.MainTexture() &&
                material.GetShader()->Code() == Shader::Default()->Code();
 
-  auto [entry, isNew] =
-      _programs.try_emplace({material.GetShader()->CodeHash(), keywords, tinted, cutsOff, solid});
+  bool cutOut = call.state.cutout.has_value();
+
+  auto [entry, isNew] = _programs.try_emplace(
+      {material.GetShader()->CodeHash(), keywords, tinted, cutsOff, solid, cutOut});
   if (isNew) {
-    Guarded("compiling a shader", nullptr,
-            [&] { entry->second = std::make_unique<Program>(material, tinted, cutsOff, solid); });
+    Guarded("compiling a shader", nullptr, [&] {
+      entry->second = std::make_unique<Program>(material, tinted, cutsOff, solid, cutOut);
+    });
   }
   return entry->second.get();
 }
@@ -420,6 +441,9 @@ const Program* Device::ProgramFor(const DrawList::Call& call) {
 std::pair<const Texture*, int> Device::TextureFor(const Program::Uniform& sampler,
                                                   const DrawList::State& state) const {
   if (sampler.name == "_MainTex" && state.texture) return {state.texture, state.reduction};
+  if (sampler.name == "_MaskTex" && state.cutout) {
+    return {state.cutout->texture, state.cutout->reduction};
+  }
   const ShaderValue* value = ValueOf(sampler.name, MaterialOf(state));
   return {value && value->texture ? value->texture.get() : _white.get(), 0};
 }

@@ -99,7 +99,7 @@ class Device {
   Material _defaultMaterial;
   std::shared_ptr<Texture> _white = Texture::Create(Image({1, 1}, {}));
   // By the shader's code, its keywords, and whether it is tinted and cuts off.
-  std::map<std::tuple<size_t, size_t, bool, bool, bool>, std::unique_ptr<Program>> _programs;
+  std::map<std::tuple<size_t, size_t, bool, bool, bool, bool>, std::unique_ptr<Program>> _programs;
   std::unordered_map<uint64_t, Resident> _residents;
   // Stands in for the window, which has no depth or stencil buffer, in frames that need them.
   std::optional<Surface> _screen;

@@ -57,6 +57,12 @@ uniform sampler2D _MainTex;
 uniform vec4 _MainTexTiling, _Color;
 uniform vec2 targetSize;
 uniform float time, alphaCutoff;
+#if CUT_OUT
+uniform sampler2D _MaskTex;
+// From the pixel's place on the target to its place on the mask's picture: scale, then offset.
+uniform vec4 maskPlace;
+uniform float maskCutoff;
+#endif
 out vec4 shaded;
 vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec4 Shade();
@@ -69,6 +75,9 @@ void main() {
 #if CUTS_OFF
   if (shaded.a < alphaCutoff) discard;
 #endif
+#if CUT_OUT
+  if (texture(_MaskTex, gl_FragCoord.xy * maskPlace.xy + maskPlace.zw).a < maskCutoff) discard;
+#endif
 }
 #line 1
 )";
@@ -79,12 +88,13 @@ constexpr const char* SolidCode = "vec4 Shade() { return tint; }";
 
 }  // namespace
 
-Program::Program(const Material& material, bool tinted, bool cutsOff, bool solid) {
+Program::Program(const Material& material, bool tinted, bool cutsOff, bool solid, bool cutOut) {
   const Shader& shader = *material.GetShader();
   bool isPlainCopy = !tinted && !solid && shader.Code() == Shader::Default()->Code();
   std::string defines = fmt::format(
-      "#define TINTED {:d}\n#define CUTS_OFF {:d}\n#define PLAIN_COPY {:d}\n#define SOLID {:d}\n",
-      tinted, cutsOff, isPlainCopy, solid);
+      "#define TINTED {:d}\n#define CUTS_OFF {:d}\n#define PLAIN_COPY {:d}\n#define SOLID {:d}\n"
+      "#define CUT_OUT {:d}\n",
+      tinted, cutsOff, isPlainCopy, solid, cutOut);
   for (const std::string& keyword : material.Keywords()) defines += "#define " + keyword + " 1\n";
   bool places = !shader.VertexCode().empty();
   Attach(GL_VERTEX_SHADER, fmt::format("{}#define PLACES {:d}\n{}{}", Preamble, places, VertexCode,

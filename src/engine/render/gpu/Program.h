@@ -23,7 +23,9 @@ class Program {
 
   // Throws `DecodeError` with the compiler's message.
   // A solid program draws the tint alone, for calls of the plain shader that have no texture.
-  Program(const Material& material, bool tinted, bool cutsOff, bool solid = false);
+  // A cut out program leaves out what a picture of a mask, `_MaskTex`, hides.
+  Program(const Material& material, bool tinted, bool cutsOff, bool solid = false,
+          bool cutOut = false);
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(_name); }
 
