@@ -53,7 +53,7 @@ void DraggableClothCore::TakeByFinger(const Gesture& gesture) {
 
 void DraggableClothCore::FollowFinger(const Gesture& gesture, Vec3 offset) {
   _touchPosition = gesture.WorldPoint(Object().Position().z);
-  FollowTowards(_touchPosition - _deltaPosition + offset);
+  FollowTowards(CarriedTo(offset));
 }
 
 void DraggableClothCore::ChangeScale(Vec3 newScale, bool isByTween, Ease ease, float duration,

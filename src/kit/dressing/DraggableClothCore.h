@@ -56,6 +56,9 @@ class DraggableClothCore : public Component {
   void TakeByFinger(const Gesture& gesture);
   // One frame of following the finger that took it, held `offset` from where the finger touches.
   void FollowFinger(const Gesture& gesture, Vec3 offset);
+  // Where the finger last carried it, `offset` from where the finger touches: where it comes to
+  // rest, which a quick drag leaves it short of while it catches up.
+  Vec3 CarriedTo(Vec3 offset) const { return _touchPosition - _deltaPosition + offset; }
   bool IsTakingFinger(const Gesture& gesture) const { return gesture.fingerIndex == _fingerIndex; }
 
   Ref<SceneObject> _content;

@@ -110,6 +110,41 @@ TEST_F(DressingRoomTest, AClothMissedFliesBackAndATapBringsItOn) {
   EXPECT_EQ(GameDataPrefs::CurrentHeroFaceAttribute(), EnumName(chosen->clothName()));
 }
 
+// Let go with its picture over its place on the raccoon, a cloth goes on from each place of its
+// row's window: left, middle and right.
+TEST_F(DressingRoomTest, AClothLetGoOverTheRaccoonGoesOnFromEveryPlaceOfItsRow) {
+  Enter();
+  struct Case {
+    std::string_view row;
+    ClothType type;
+  };
+  for (Case c : {Case{"Rows/Hats", ClothType::Hat}, Case{"Rows/Faces", ClothType::FaceAttribute},
+                 Case{"Rows/Costumes", ClothType::BodyCostume}}) {
+    for (int place : {1, 0, -1, 1}) {
+      SCOPED_TRACE(std::string(c.row) + " place " + std::to_string(place));
+      DressingScroll& row = Row(c.row);
+      Ref<DressingDraggableCloth> cloth;
+      for (const Ref<DressingDraggableCloth>& each : row.Objects())
+        if (each->Object().IsActive() &&
+            std::abs(each->Object().LocalPosition().x - 1.9f * static_cast<float>(place)) < 0.1f)
+          cloth = each;
+      ASSERT_TRUE(cloth);
+      // A quick drag, let go as soon as the finger is there, while the cloth still trails it.
+      Vec2 from = OnScreen(cloth->Object()),
+           over = OnScreen(Slot(c.type).Position() - Vec3(0, 0.4f, 0));
+      Press(from, 0);
+      for (int step = 1; step <= 12; ++step) {
+        MoveFinger(glm::mix(from, over, static_cast<float>(step) / 12), 0);
+        Step();
+      }
+      Release(over, 0);
+      RunFor(1.1f);
+      EXPECT_TRUE(cloth->wasApplied);
+      EXPECT_TRUE(HeroDressing::Instance->IsClothApplied(cloth->clothName()));
+    }
+  }
+}
+
 // Every cloth hears a cancel; the one judged is the one being dragged, over the raccoon.
 TEST_F(DressingRoomTest, ACancelledDragIsJudgedWhereTheDraggedClothIs) {
   Enter();

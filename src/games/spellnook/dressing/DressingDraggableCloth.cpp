@@ -111,7 +111,8 @@ void DressingDraggableCloth::OnPause(bool paused) {
 void DressingDraggableCloth::HandleDragEnd() {
   _isDragging = false;
   Ref<DressingEvents> hub = &Hub();
-  hub->DropClothAtPosition(Object().Position(), &Object());
+  // Judged where the finger let it go, not where it still trails after a quick drag.
+  hub->DropClothAtPosition(CarriedTo(_touchOffset), &Object());
   hub->MoveDragEnd();
   hub->ResetCurrentMovingCloth();
   _touchPosition = Vec3(0);
