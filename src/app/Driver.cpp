@@ -1,5 +1,6 @@
 #include "app/Driver.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -16,6 +17,13 @@
 
 namespace app {
 namespace {
+
+// What the allocator has handed out and not had back, as `Device::Memory` counts it, cheap enough
+// to ask between frames.
+int64_t HeapInUse() {
+  struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
 
 constexpr float PatienceSeconds = 60;
 constexpr float DefaultDragSeconds = 0.5f;
@@ -217,11 +225,13 @@ Json Driver::Stats(Words& words) {
   int frames = Hand::FramesIn(words.Number("seconds"));
   std::vector<double> logic, total;
   int drawCalls = 0, objects = 0;
+  int64_t leastHeap = HeapInUse();
   while (frames-- > 0) {
     App::FrameCost cost = _hand.Step(App::Drawing::Measured);
     logic.push_back(cost.logicSeconds);
     total.push_back(cost.totalSeconds);
     drawCalls = std::max(drawCalls, cost.drawCalls);
+    leastHeap = std::min(leastHeap, HeapInUse());
   }
   for (const Ref<SceneObject>& root : Scenes::Roots()) objects += CountObjects(*root);
   Device::MemoryUse memory = Device::Memory();
@@ -234,6 +244,7 @@ Json Driver::Stats(Words& words) {
                    {"rss_anon_mb", megabytes(memory.anonymous)},
                    {"rss_file_mb", megabytes(memory.file)},
                    {"heap_mb", megabytes(memory.heapInUse)},
+                   {"least_heap_mb", megabytes(leastHeap)},
                    {"device_mb", megabytes(static_cast<int64_t>(Graphics::DeviceBytes()))}};
 }
 

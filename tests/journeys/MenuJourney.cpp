@@ -55,12 +55,18 @@ TEST_F(MenuJourney, TurnsToTheShippedGameThenFollowsCoastsAndSnaps) {
   Play({"touch 0 up 540,300", "wait 1"});
   EXPECT_EQ(CentredPlatform(), "Puzzles");
 
-  // The tap falls on Park, whose pack is there by then, while the ring coasts past it.
-  Download("Park");
+  // The fling coasts three platforms on, whichever games the packs place there. The tap falls on
+  // the second, whose pack is there by then, while the ring coasts past it.
+  const std::vector<std::string> ring = RingPlatforms();
+  auto back = [&](size_t steps) {
+    size_t from = std::ranges::find(ring, "Puzzles") - ring.begin();
+    return ring[(from + ring.size() - steps) % ring.size()];
+  };
+  Download(back(2));
   TurnTo("Puzzles");
-  Play({"drag 900,300 500,300 0.15", "wait 0.1", "tap Platform.Park", "wait 3"});
+  Play({"drag 900,300 500,300 0.15", "wait 0.1", "tap Platform." + back(2), "wait 3"});
   EXPECT_EQ(SceneName(), "Menu");
-  EXPECT_THAT(CentredPlatform(), testing::AnyOf("Dinosaurs", "Categories"));
+  EXPECT_EQ(CentredPlatform(), back(3));
 }
 
 TEST_F(MenuJourney, DownloadsAGameOpensItAndComesHomeToItsIsland) {

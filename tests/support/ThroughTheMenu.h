@@ -10,6 +10,13 @@
 //   StartAtMenu();
 //   Open("Sizes", "SizesMenu");
 class ThroughTheMenu : public Journey {
+ public:
+  // What the built packs give the ring and the park, in their order, as each game's pack declares
+  // it: the platforms from right to left ("Boats" for Platform.Boats), and the rides ("Puzzles" for
+  // the PuzzlesRide).
+  static std::vector<std::string> RingPlatforms();
+  static std::vector<std::string> ParkRides();
+
  protected:
   // Launches the app, and returns when the ring has come to rest.
   void StartAtMenu(std::vector<std::string> options = {});
@@ -43,10 +50,4 @@ class ThroughTheMenu : public Journey {
   // The paths of what can be dragged now right under these containers of a game.
   std::vector<std::string> Waiting(std::initializer_list<std::string_view> containers);
   static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-  // What the built packs give the ring and the park, in their order, as each game's pack declares
-  // it: the platforms from right to left ("Boats" for Platform.Boats), and the rides ("Puzzles" for
-  // the PuzzlesRide).
-  static std::vector<std::string> RingPlatforms();
-  static std::vector<std::string> ParkRides();
 };

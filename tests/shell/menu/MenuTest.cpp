@@ -8,6 +8,7 @@
 #include "shell/menu/PropertyModifiers.h"
 #include "shell/services/preferences/UserPreferences.h"
 #include "support/EngineTest.h"
+#include "support/ThroughTheMenu.h"
 #include "ui/scroll/ScrollDirection.h"
 
 using namespace Common::ContentPackDownload;
@@ -84,13 +85,17 @@ TEST_F(MenuTest, AFlingIsCappedAndStopsWhileTheFocusIsAway) {
   Step();
   EXPECT_NEAR(DeltaAngle(before, AngleOf(Get("Ring"))), 1.5f, 0.11f);
 
+  // It ends two platforms back from the shipped game, whichever game the packs place there.
+  const std::vector<std::string> ring = ThroughTheMenu::RingPlatforms();
+  size_t from = std::ranges::find(ring, "Puzzles") - ring.begin();
+  const std::string landing = "Platform." + ring[(from + ring.size() - 2) % ring.size()];
   Loop().SetFocused(false);
-  float stopped = AngleOf(Get("Platform.Park"));
+  float stopped = AngleOf(Get(landing));
   RunFor(1);
-  EXPECT_EQ(AngleOf(Get("Platform.Park")), stopped);
+  EXPECT_EQ(AngleOf(Get(landing)), stopped);
   Loop().SetFocused(true);
   RunFor(1);
-  EXPECT_NEAR(AngleOf(Get("Platform.Park")), 0, 0.01f);
+  EXPECT_NEAR(AngleOf(Get(landing)), 0, 0.01f);
 }
 
 TEST_F(MenuTest, EffectsGrowAsTheirTargetNearsTheMiddle) {
