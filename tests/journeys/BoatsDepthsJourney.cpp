@@ -56,6 +56,13 @@ TEST_F(BoatsDepthsJourney, ABoatPulledUnderIsSeenThroughTheWater) {
   EXPECT_GT(PixelsUnlikeTheSea(head), int(head.width * head.height / 4))
       << "the sea hides the hero";
   EXPECT_THAT(TakeOutputs("sounds"), Contains("underwater"));
+
+  // Held down at the foot of the screen, it rests on the sea floor, whole and in sight.
+  Play({"touch 0 move 610,718", "wait 3"});
+  const Rect hull = RectOf("BoatSuperhero(Clone)");
+  EXPECT_GT(hull.y + hull.height, 640) << "the boat is not down at the floor";
+  EXPECT_LT(hull.y + hull.height, 715) << "the boat sinks out of sight";
+  EXPECT_TRUE(Sees(Head));
   Quit();
 }
 

@@ -209,3 +209,32 @@ TEST_F(BoatDragTest, ABoatSwitchedOffBeforeItsFirstFrameStillTakesTheVoyagesSea)
 }
 
 }  // namespace
+
+// A finger pulls the boat down only as far as the sea floor, however far below it the finger goes.
+TEST_F(BoatDragTest, AFingerPullsTheBoatNoDeeperThanTheSeaFloor) {
+  LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera: {size: 10}]
+- {name: Sea, components: [SeaSurface: {width: 100, depth: 6, swellHeight: 0}, BoatFloat: {water: .}]}
+- name: Boat
+  tag: Boat
+  components:
+    - Body: {gravityScale: 0, mass: 1}
+    - BoxCollider: {size: [3, 1]}
+    - TargetJoint: {enabled: false, frequency: 10, maxForce: 1000}
+    - BoatDrag: {isTouchable: true, grabArea: ., _floorClearance: 1.5}
+)");
+  SceneTransition::OnBoatsLoaded();
+  Drag().OnTouchBegan(Screen({0, 0}), 0);
+  for (int frame = 0; frame < 200; ++frame) {
+    Drag().OnTouchMoved(Screen({2, -9}), 0);
+    Step();
+  }
+  // The sea's bottom is 6 down; the boat stays 1.5 above it, and a finger above that still leads.
+  EXPECT_NEAR(Drag().joint().Target().y, -4.5f, 1e-3);
+  EXPECT_NEAR(Drag().joint().Target().x, 2, 1e-2);
+  Drag().OnTouchMoved(Screen({2, -3}), 0);
+  EXPECT_GT(Drag().joint().Target().y, -4.5f);
+}
