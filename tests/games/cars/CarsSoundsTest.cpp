@@ -271,4 +271,33 @@ TEST_F(CarsSoundsTest, TheCavesBatsCryOnceForTheWholeCar) {
   EXPECT_EQ(std::ranges::count(heard, "bats"), 1);
 }
 
+// The garage's trolley thumps against the car, and as much against a part of it that is an object
+// of its own, as the digger's drill at its nose, but not against the wall.
+TEST_F(CarsSoundsTest, TheTrolleyThumpsAgainstEveryPartOfTheCar) {
+  for (const char* hit : {"Car", "Car/Drill", "Wall"}) {
+    SCOPED_TRACE(hit);
+    LoadYaml(R"(
+- name: Trolley
+  components:
+    - Body: {gravityScale: 0}
+    - BoxCollider: {size: [1, 1]}
+    - AudioSource: {clip: cars/sounds/thump, playOnEnable: false}
+    - SoundOnCollision
+- name: Car
+  tag: Car
+  position: [0, 3]
+  components: [Body: {type: Kinematic}, BoxCollider: {size: [2, 0.5]}]
+  children:
+    - {name: Drill, position: [0, 3], components: [CircleCollider: {radius: 0.4}]}
+- {name: Wall, position: [0, 9], components: [BoxCollider: {size: [4, 0.5]}]}
+)");
+    const float to = Get(hit).Position().y;
+    Get<Body>("Trolley").SetPosition({0, to - 1.5f});
+    Get<Body>("Trolley").SetVelocity({0, 8});
+    heard.clear();
+    RunFor(0.5f);
+    EXPECT_EQ(std::ranges::count(heard, "thump"), std::string_view(hit) == "Wall" ? 0 : 1);
+  }
+}
+
 }  // namespace

@@ -70,7 +70,10 @@ void SoundOnTrigger::OnTriggerEnter(Collider& other) {
 void SoundOnCollision::OnCollisionEnter(const Collision& collision) {
   if (!_source || !collision.other) return;
   const SceneObject& other = collision.other->Object();
-  if (!IsCar(other) && other.Name().find("Wheel") == std::string::npos) return;
+  // A part of the car that is no object of its own, as the digger's drill, bumps as the car.
+  const Ref<Body> body = collision.other->GetBody();
+  const bool ofCar = IsCar(other) || (body && IsCar(body->Object()));
+  if (!ofCar && other.Name().find("Wheel") == std::string::npos) return;
   _source->SetPitch(Random::Range(pitchLow, pitchTop));
   _source->Play();
 }
