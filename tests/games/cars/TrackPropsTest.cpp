@@ -176,6 +176,22 @@ TEST_F(TrackPropsTest, AtTheFinishTheCarPassesThroughEveryObstacle) {
   EXPECT_GT(CarBody().Object().Position().x, 1);
 }
 
+// What the car may push along the road to the finish, held there before the winner's block, lets
+// the car on to its end point.
+TEST_F(TrackPropsTest, AtTheFinishTheCarPassesThroughWhatItPushedAlong) {
+  for (const char* prop : {"GhostCar", "Crate", "Ball"}) {
+    SCOPED_TRACE(prop);
+    Scene(fmt::format("- {{template: cars/trackprops/{}, name: Prop, components: [Body: {{type: "
+                      "Kinematic}}]}}\n",
+                      prop),
+          -4, 6);
+    Step();
+    EndOfRace::DisableComponents();
+    RunFor(1.2f);
+    EXPECT_GT(CarBody().Object().Position().x, 1);
+  }
+}
+
 TEST_F(TrackPropsTest, BumpsOfSeveralWheelsWithinTheGapPlayOnce) {
   Scene(R"(
 - name: Gravel
