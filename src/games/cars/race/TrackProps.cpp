@@ -126,6 +126,19 @@ void CurveFlags::Write(float value) {
 
 // --- GhostCar ---
 
+void GhostCar::OnCreate() {
+  // Also while its piece is switched off: the finish comes only once a race.
+  EndOfRace::DisableComponents.Add(this, &GhostCar::FloatAway);
+}
+
+void GhostCar::FloatAway() {
+  if (Ref<Collider> collider = GetComponent<Collider>()) collider->SetEnabled(false);
+  if (Ref<Body> body = GetComponent<Body>()) {
+    body->SetType(engine::BodyType::Kinematic);
+    body->SetVelocity({0, FloatAwaySpeed});
+  }
+}
+
 void GhostCar::EnableEyeBlink() {
   if (_animator) _animator->SetBool("EyeBlink", true);
 }

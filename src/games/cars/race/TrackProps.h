@@ -94,14 +94,20 @@ class GhostCar : public SpeedAnimation {
  public:
   void EnableEyeBlink();
   void DisableEyeBlink();
+  // Lets go of the road and rises out of the way, through whatever it meets.
+  void FloatAway();
 
  private:
+  void OnCreate() override;
   void ShowSpeed(engine::Animator& animator, float speed) override;
+
+  // Units a second.
+  static constexpr float FloatAwaySpeed = 1.5f;
 
   float minVelocity = 2, middleVelocity = 3, maxVelocity = 18;
 
   ENGINE_COMPONENT(GhostCar, SpeedAnimation, Fields(minVelocity, middleVelocity, maxVelocity),
-                   Operations(EnableEyeBlink, DisableEyeBlink));
+                   Operations(EnableEyeBlink, DisableEyeBlink, FloatAway));
 };
 
 // A pad that pushes a car going forward, the driver cheering; touched, it rests for a second, also
