@@ -85,4 +85,16 @@ TEST_F(BoatsDepthsJourney, ABubbleCarriesTheBoatUpWithItsHeroOnScreen) {
   Quit();
 }
 
+// A tap on the sea, near the boat or far from it, splashes there with a sound.
+TEST_F(BoatsDepthsJourney, ATapOnTheSeaSplashesAloud) {
+  ToTheSea();
+  TakeOutputs("sound_keys");
+  for (const char* at : {"1000,600", "300,550"}) {
+    SCOPED_TRACE(at);
+    Play({std::string("tap ") + at, "wait 0.5"});
+    EXPECT_THAT(TakeOutputs("sound_keys"), Contains("boats/effects/splash"));
+  }
+  Quit();
+}
+
 }  // namespace
