@@ -138,4 +138,17 @@ TEST_F(PlanesYardJourney, TheGarageShowsItsPlaneOnTheLiftAndItsButtonsClearAtEve
   }
 }
 
+// A stroke of hearts on the plane is heard, as every other tool's is.
+TEST_F(PlanesYardJourney, AStrokeOfHeartsOnThePlaneIsHeard) {
+  Launch({"--scene", "OutDoor", "--size", "1280x720"});
+  Play({"wait 1", "tap Biplane/Item", "until scene PaintingGarageIndoorPlanes",
+        "until gone LoadingScreen", "wait 1", "tap Tools/Paster", "wait 0.3"});
+  Vec2 body = RectOf("RotatingBody/Body").Center();
+  TakeOutputs("sound_keys");
+  Play({fmt::format("drag {},{} {},{} 0.6", body.x - 40, body.y + 20, body.x + 40, body.y + 20),
+        "wait 0.3"});
+  EXPECT_EQ(std::ranges::count(TakeOutputs("sound_keys"), "common/sounds/pop"), 1);
+  Quit();
+}
+
 }  // namespace
