@@ -6,11 +6,15 @@ namespace {
 
 class PlanesYardJourney : public Journey {};
 
-// Opened alone, the yard goes on as it does from the ring: a plane chosen opens the painting
-// garage, and the garage's back returns to the yard.
+// Opened alone, the yard goes on as it does from the ring: a tap on the open garage is answered by
+// its raccoon, a plane chosen opens the painting garage, and the garage's back returns to the yard.
 TEST_F(PlanesYardJourney, OpenedAloneTheYardTakesAChosenPlaneToTheGarage) {
   Launch({"--scene", "OutDoor", "--size", "1280x720"});
-  Play({"wait 1", "tap City", "wait 1.5", "tap Biplane/Item"});
+  Play({"wait 1"});
+  TakeOutputs("sound_keys");
+  Play({"tap City", "wait 1.5"});
+  EXPECT_EQ(std::ranges::count(TakeOutputs("sound_keys"), "planes/voice/hello-1"), 1);
+  Play({"tap Biplane/Item"});
   Play({"until scene PaintingGarageIndoorPlanes", "until gone LoadingScreen", "wait 0.5"});
   EXPECT_TRUE(Sees("Biplane(Clone)"));
   Play({"tap Ui/Back", "until scene OutDoor", "until gone LoadingScreen"});
@@ -85,7 +89,9 @@ TEST_F(PlanesYardJourney, ATapDuringTheRollOutWaitsAndTheNextTakesThePlaneUp) {
 TEST_F(PlanesYardJourney, InTheGarageATapOnThePilotsFaceMakesItCoughOrSneeze) {
   Launch({"--scene", "OutDoor", "--size", "1280x720"});
   const std::pair<const char*, const char*> planes[] = {
-      {"City", "Biplane"}, {"Tropic", "Chopper"}, {"Castle", "Comet"}, {"Candy", "Jet"}};
+      {"City", "Biplane"}, {"City", "Glider"}, {"Tropic", "Chopper"},
+      {"Snow", "Rocket"},  {"Snow", "Saucer"}, {"Castle", "Hero"},
+      {"Castle", "Comet"}, {"Candy", "Jet"},   {"Candy", "Kite"}};
   for (const auto& [garage, plane] : planes) {
     SCOPED_TRACE(plane);
     Play({"wait 1", fmt::format("tap {}", garage), "wait 1.5", fmt::format("tap {}/Item", plane),
@@ -101,6 +107,47 @@ TEST_F(PlanesYardJourney, InTheGarageATapOnThePilotsFaceMakesItCoughOrSneeze) {
               0);
     Play({"tap Ui/Back", "until scene OutDoor", "until gone LoadingScreen"});
   }
+  Quit();
+}
+
+// At every shape of screen: the yard's raccoon stands inside its doorway; in the garage the plane
+// stands on its lift, no lamp hangs behind the buttons of the top left corner in either
+// department, and Home leads to the ring.
+TEST_F(PlanesYardJourney, TheGarageShowsItsPlaneOnTheLiftAndItsButtonsClearAtEveryShape) {
+  for (const char* size : {"1280x720", "1560x720", "1024x768"}) {
+    SCOPED_TRACE(size);
+    Launch({"--scene", "OutDoor", "--size", size});
+    Play({"wait 1"});
+    EXPECT_GE(RectOf("City/Door/Raccoon").y, RectOf("City/Door/Inside").y);
+    Play({"tap Biplane/Item", "until scene PaintingGarageIndoorPlanes", "until gone LoadingScreen",
+          "wait 1"});
+    EXPECT_NEAR(RectOf("RotatingBody/Gear").Max().y, RectOf("Lift").y, 4);
+    for (int department = 0; department < 2; ++department) {
+      Rect corner = RectOf("Ui/Back");
+      corner.width = RectOf("HomeButton/Home").Max().x - corner.x;
+      Json look = Do("look");
+      for (const Json& seen : look["objects"].Items()) {
+        const std::string& path = seen["path"].AsText();
+        if (path.find("/Lamp") == std::string::npos || path.ends_with("/Lamps")) continue;
+        EXPECT_FALSE(FromJson<Rect>(seen["rect"]).Overlaps(corner)) << path;
+      }
+      if (department == 0) Play({"tap Ui/Right", "wait 1.5"});
+    }
+    Play({"tap Home", "until scene Menu"});
+    Quit();
+  }
+}
+
+// A stroke of hearts on the plane is heard, as every other tool's is.
+TEST_F(PlanesYardJourney, AStrokeOfHeartsOnThePlaneIsHeard) {
+  Launch({"--scene", "OutDoor", "--size", "1280x720"});
+  Play({"wait 1", "tap Biplane/Item", "until scene PaintingGarageIndoorPlanes",
+        "until gone LoadingScreen", "wait 1", "tap Tools/Paster", "wait 0.3"});
+  Vec2 body = RectOf("RotatingBody/Body").Center();
+  TakeOutputs("sound_keys");
+  Play({fmt::format("drag {},{} {},{} 0.6", body.x - 40, body.y + 20, body.x + 40, body.y + 20),
+        "wait 0.3"});
+  EXPECT_EQ(std::ranges::count(TakeOutputs("sound_keys"), "common/sounds/pop"), 1);
   Quit();
 }
 

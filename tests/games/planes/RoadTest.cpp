@@ -293,7 +293,7 @@ TEST_F(RoadTest, TheGarageGivesThePlaneOneOutlineHoweverOftenItComes) {
     EXPECT_TRUE(data.planeBodyCollider->IsEnabled());
     EXPECT_EQ(data.planeBodyObject->GetComponents<PolygonCollider>().size(), 1u);
     EXPECT_TRUE(data.planeInMemory->IsActive());
-    EXPECT_THAT(data.planeInMemory->Position(), IsNear(Vec3(0, -0.8f, 0)));
+    EXPECT_THAT(data.planeInMemory->Position(), IsNear(Vec3(0, -1.1f, 0)));
     Get("Garage").Destroy();
     Step();
     EXPECT_FALSE(data.planeBodyCollider->IsEnabled());

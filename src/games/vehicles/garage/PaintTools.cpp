@@ -6,6 +6,7 @@
 #include "engine/render/view/Camera.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/garage/UIGarage.h"
+#include "shell/services/sound/SoundsPlayer.h"
 
 namespace Vehicles {
 
@@ -108,6 +109,13 @@ void Brush::UseBrush() {
     if (_audioClip) canvas.SetAudio(_audioClip);
   }
   if (PaintDepartment::instance) PaintDepartment::instance->lastBrush = this;
+}
+
+void Brush::PlayStampSound() {
+  if (!_audioClip) return;
+  if (Ref<Fenra::Common::SoundsPlayer> sounds = Fenra::Common::SoundsPlayer::Instance) {
+    sounds->PlaySoundOneShot(_audioClip);
+  }
 }
 
 void Brush::ResetBrush() {

@@ -27,6 +27,8 @@ class Brush : public Component, public IObserver, public PointerClickHandler {
   // Chooses the tool; nothing while another department is shown.
   void UseBrush();
   void Notify() override { ResetBrush(); }
+  // A paster's stamp is silent on the canvas: the tool plays its clip once as each stamp lands.
+  void PlayStampSound();
 
   // The pattern picture read to the canvas's size, for the rail, sand and pattern kinds.
   const std::shared_ptr<const Image>& Pixels() const { return _pixels; }
