@@ -18,6 +18,16 @@ class ParentsJourney : public ThroughTheMenu {
     if (seen.IsNull()) ADD_FAILURE() << target << " is not to be seen";
     return seen.IsNull() || seen["text"].IsNull() ? "" : seen["text"].AsText();
   }
+  // Until the target says something, as a form does once the service has answered it. While a
+  // request is under way time passes only as fast as the service answers, so a wait of fixed
+  // length may end before the answer, or, begun before it, leave less time for what follows.
+  void AwaitText(std::string_view target) {
+    for (int waits = 0; waits < 600; ++waits) {
+      Json seen = Seen(target);
+      if (!seen.IsNull() && seen["text"].IsText() && !seen["text"].AsText().empty()) return;
+      Do("wait 0.1");
+    }
+  }
   // Scrolls the downloads list down in short strokes until the target shows: where a row stands
   // depends on how many packs lie before it.
   void ScrollDownTo(std::string_view target) {
@@ -108,17 +118,22 @@ TEST_F(ParentsJourney, AParentSignsUpSignsOutAndBackInAndDeletesTheAccount) {
   EXPECT_FALSE(Sees("CreateAccount"));
   EXPECT_TRUE(Sees("TermsLink"));
 
+  // The account's panel changes while the flow is still under way; the form that started it goes
+  // only at the flow's end.
   Play({"tap AccountTab", "wait 0.5", "tap Signed/SignOut", "until visible Logout/Panel/SignOut",
-        "wait 0.6", "tap Logout/Panel/SignOut", "until visible Anonymous/SignIn", "wait 0.5"});
+        "wait 0.6", "tap Logout/Panel/SignOut", "until gone Logout/Panel/SignOut",
+        "until visible Anonymous/SignIn", "wait 0.5"});
   Play({"tap SettingsTab", "wait 0.5"});
   EXPECT_TRUE(Sees("CreateAccount"));
   Play({"tap AccountTab", "wait 0.5"});
   Play({"tap Anonymous/SignIn", "until visible Forgot", "wait 0.6", "tap Email",
-        "type ann.lee@example.org", "tap Password", "type wrong12", "tap Submit", "wait 1.5"});
+        "type ann.lee@example.org", "tap Password", "type wrong12", "tap Submit"});
+  AwaitText("Warning");
   EXPECT_EQ(TextOf("Warning"), "The address or the password is not right.");
-  Play({"tap SignIn/Panel/Close", "until gone Forgot", "wait 0.6", "tap Anonymous/SignIn",
-        "until visible Forgot", "wait 0.6", "tap Email", "type ann.lee@example.org", "tap Password",
-        "type secret1", "tap Submit", "until visible Signed/Address"});
+  Play({"wait 0.6", "tap SignIn/Panel/Close", "until gone Forgot", "wait 0.6",
+        "tap Anonymous/SignIn", "until visible Forgot", "wait 0.6", "tap Email",
+        "type ann.lee@example.org", "tap Password", "type secret1", "tap Submit",
+        "until gone Forgot", "until visible Signed/Address"});
 
   Play({"wait 0.6", "tap DeleteAccount", "until visible ConfirmDelete/Panel/Email", "wait 0.6",
         "tap Email", "type someone@example.org", "tap Submit", "wait 0.5"});

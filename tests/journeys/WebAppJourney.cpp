@@ -213,6 +213,7 @@ TEST_F(WebAppJourney, AParentSignsInThroughTheWebAppFromTheSettings) {
         "until visible Logout/Panel/SignOut",
         "wait 0.6",
         "tap Logout/Panel/SignOut",
+        "until gone Logout/Panel/SignOut",
         "until visible Anonymous/SignIn",
         "wait 0.5",
         "tap SettingsTab",

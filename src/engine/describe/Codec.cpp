@@ -117,7 +117,8 @@ double ReadReal(const Json& data, const DataReader& reader) {
   return quoted ? *quoted : data.AsDouble();
 }
 
-int ReadEnum(const Json& data, const std::vector<EnumEntry>& entries, const DataReader& reader) {
+int ReadEnum(const Json& data, const std::vector<EnumEntry>& entries, const DataReader& reader,
+             const EnumHome& home) {
   if (data.IsInteger()) return data.AsInt();
   if (auto quoted = QuotedNumber<int>(data, reader)) return *quoted;
   const std::string& name = data.AsText();
@@ -128,7 +129,10 @@ int ReadEnum(const Json& data, const std::vector<EnumEntry>& entries, const Data
     }
     names.push_back(entry.name);
   }
-  data.Fail(fmt::format("unknown value '{}'{}", name, DidYouMean(name, names)));
+  if (home.what.empty())
+    data.Fail(fmt::format("unknown value '{}'{}", name, DidYouMean(name, names)));
+  data.Fail(fmt::format("no {} is called '{}'{} (the {}s, declared in {}, are {})", home.what, name,
+                        DidYouMean(name, names), home.what, home.file, Join(names, ", ")));
 }
 
 void ReadEvent(EventBase& event, const Json& data, const std::type_info* passed,

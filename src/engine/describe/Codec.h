@@ -86,7 +86,8 @@ namespace detail {
 
 int64_t ReadInteger(const Json& data, const DataReader& reader);
 double ReadReal(const Json& data, const DataReader& reader);
-int ReadEnum(const Json& data, const std::vector<EnumEntry>& entries, const DataReader& reader);
+int ReadEnum(const Json& data, const std::vector<EnumEntry>& entries, const DataReader& reader,
+             const EnumHome& home = {});
 void ReadEvent(EventBase& event, const Json& data, const std::type_info* passed,
                DataReader& reader);
 void CopyEvent(EventBase& to, const EventBase& from, Copier& copier);
@@ -153,7 +154,7 @@ template <class T>
   requires std::is_enum_v<T>
 struct Codec<T> : PlainCodec<T> {
   static void Read(T& value, const Json& data, DataReader& reader) {
-    value = static_cast<T>(detail::ReadEnum(data, EnumEntries<T>(), reader));
+    value = static_cast<T>(detail::ReadEnum(data, EnumEntries<T>(), reader, EnumHomeOf<T>));
   }
   static Json Write(T value) { return static_cast<int>(value); }
 };

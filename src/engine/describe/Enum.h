@@ -19,6 +19,15 @@ struct EnumEntry {
   int value;
 };
 
+// What data calls the values of an enumeration, and the file that declares them, so that a name
+// it does not have is refused with the names it has and where to add one. Specialise it beside the
+// enumeration: `template <> inline constexpr EnumHome EnumHomeOf<Fruit>{"fruit", "src/Fruit.h"};`
+struct EnumHome {
+  std::string_view what, file;
+};
+template <class Enum>
+inline constexpr EnumHome EnumHomeOf{};
+
 namespace detail {
 
 std::vector<EnumEntry> ParseEnumSignature(std::string_view signature, int firstValue);

@@ -27,6 +27,9 @@ enum class SortingLayer {
   Overlay,
 };
 
+template <>
+inline constexpr EnumHome EnumHomeOf<SortingLayer>{"sorting layer", "src/engine/render/Sorting.h"};
+
 struct SortingPlace {
   SortingLayer layer = SortingLayer::Default;
   int order = 0;

@@ -30,6 +30,8 @@ void MainMenuController::InitMenuItems() {
   for (size_t i = 0; i < _attractions.size(); ++i) {
     Ref<Attraction> item = Instantiate(_attractions[i], Placement{});
     item->Object().SetPosition({-Step + Step * i, -3, 0});
+    // Its scale controller has taken the template's size as its own; from here it grows the ride.
+    item->Object().SetLocalScale(StartScale);
     item->index = static_cast<int>(i);
     _menuItems.push_back(item);
   }

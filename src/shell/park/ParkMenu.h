@@ -13,6 +13,8 @@ class MainMenuController : public Component {
   static inline float waitTime = 0;
   static inline bool isInit = false;
   static constexpr float Step = 12;
+  // Of each ride as the ring is built, before its first frame.
+  static inline const Vec3 StartScale{0.01f, 0.01f, 1};
   static constexpr const char* LastAttractionId = "last_attraction_id";
   static constexpr const char* CanScrollToNewContentId = "can_scroll_to_new_content";
 

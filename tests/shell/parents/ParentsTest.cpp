@@ -231,6 +231,34 @@ TEST_F(AccountFormTest, ASignUpIsCheckedBeforeAnythingIsSent) {
   }
 }
 
+// The service is asked whether it can be reached before a form is sent. A form closed meanwhile
+// has been emptied: it sends nothing, and opened anew it can be sent again.
+TEST_F(AccountFormTest, AFormClosedWhileTheServiceIsAskedSendsNothingAndCanBeSentAgain) {
+  TestServer server;
+  server.On("/generate_204", {.status = 204});
+  Application::Launch().server = server.Address();
+  auto& form = Get<SignUpScreen>("Canvas/Form");
+  auto submit = [&] {
+    Get("Canvas/Form").SetActive(true);
+    form.Show();
+    Field("Email").SetTextSilently("ann@example.org");
+    Field("Password").SetTextSilently("secret1");
+    Get<Toggle>("Canvas/Form/Consent").SetOnSilently(true);
+    form.ValidateSign();
+  };
+  submit();
+  ASSERT_TRUE(form.IsWaitingForResponse());
+  form.Hide();
+  RunUntil([&] { return server.Requests().size() == 1 && !form.IsWaitingForResponse(); });
+  RunFor(1);
+
+  // Offline this time, which the form is told.
+  server.On("/generate_204", {.status = 503});
+  submit();
+  EXPECT_TRUE(form.IsWaitingForResponse());
+  RunUntil([&] { return server.Requests().size() == 2 && !form.IsWaitingForResponse(); });
+}
+
 class LanguageChooserTest : public EngineTest {};
 
 TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppByCode) {

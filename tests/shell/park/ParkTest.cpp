@@ -356,6 +356,28 @@ TEST_F(ParkTest, RidesAreLargestAtTheTrainAndSmallestOffToTheSides) {
   EXPECT_FLOAT_EQ(far->Object().LocalScale().x, 0.8f);
 }
 
+// The ring is built with every ride tiny; each grows to its size from its first frame on, and its
+// rails keep theirs throughout.
+TEST_F(ParkTest, RidesAreBuiltTinyAndGrowToTheirSizeFromTheirFirstFrame) {
+  std::vector<Vec3> built;
+  std::vector<float> rails;
+  Scenes::Loaded().Add(this, [&](const Ref<Scene>&, LoadMode) {
+    for (const Ref<Attraction>& ride : Park().MenuItems()) {
+      built.push_back(ride->Object().LocalScale());
+      rails.push_back(ride->rails->Object().WorldScale().x);
+    }
+  });
+  OpenParkWithoutNewContent();
+  ASSERT_EQ(built.size(), RideCount());
+  EXPECT_THAT(built, testing::Each(IsNear(Vec3(0.01f, 0.01f, 1))));
+  EXPECT_THAT(rails, testing::Each(testing::FloatNear(0.8f, 1e-4f)));
+  Step();
+  for (const Ref<Attraction>& ride : Park().MenuItems()) {
+    EXPECT_GT(ride->Object().LocalScale().x, 0.78f) << ride->Object().Name();
+    EXPECT_NEAR(ride->rails->Object().WorldScale().x, 0.8f, 1e-4f) << ride->Object().Name();
+  }
+}
+
 TEST_F(ParkTest, TheRideAtTheTrainIsDrawnOverItsNeighbours) {
   OpenParkWithoutNewContent();
   RunFor(0.5f);

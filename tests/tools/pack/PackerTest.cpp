@@ -92,7 +92,11 @@ TEST_F(PackerTest, RefusesUndeclaredLayersAndTagsAndNumbersOutOfTheirRange) {
        "AudioSource's 'volume' is 1.5, but it is from 0 to 1"},
       {"components: [ParticleSystem: {seconds: -3}]",
        "ParticleSystem's 'seconds' is -3, but it is at least 0"},
-      {"components: [SpriteRenderer: {sortingLayer: Backgrund}]", "did you mean 'Background'?"},
+      {"components: [SpriteRenderer: {sortingLayer: Backgrund}]",
+       "no sorting layer is called 'Backgrund'; did you mean 'Background'? (the sorting layers, "
+       "declared in src/engine/render/Sorting.h, are Background, Default, Middle_1, "},
+      {"components: [SpriteMask: {front: {layer: Popups, order: 2}}]",
+       "no sorting layer is called 'Popups'; did you mean 'Popup'?"},
   };
   for (auto [line, message] : cases) {
     Write("farm/Yard.scene.yaml", fmt::format("- name: Tree\n  {}", line));
@@ -100,6 +104,13 @@ TEST_F(PackerTest, RefusesUndeclaredLayersAndTagsAndNumbersOutOfTheirRange) {
                 ElementsAre(AllOf(HasSubstr("farm/Yard.scene.yaml:2: "), HasSubstr(message))))
         << line;
   }
+  // Told where it is written, and with every layer there is.
+  Write("farm/Yard.scene.yaml",
+        "- name: Tree\n  children:\n    - name: Leaf\n"
+        "      components: [SortingGroup: {sortingLayer: Interfase}]\n");
+  EXPECT_THAT(Build(), ElementsAre(AllOf(HasSubstr("farm/Yard.scene.yaml:4: no sorting layer is "
+                                                   "called 'Interfase'; did you mean 'Interface'?"),
+                                         EndsWith("Interface, Popup, Overlay)"))));
   Write("farm/pack.yaml", "tags: [Roof]");
   Write("farm/Yard.scene.yaml", "[{tag: Roof, layer: IgnoreRaycast, components: [Camera]}]");
   EXPECT_THAT(Build(), IsEmpty());

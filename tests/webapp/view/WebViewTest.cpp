@@ -43,10 +43,13 @@ class WebViewTest : public EngineTest {
     return std::exchange(heard, {});
   }
 
+  // Shown from the start: the page talks by the wall clock, also after it has loaded, and only a
+  // page that is shown holds the app's time to the wall clock while it is waited for.
   void ShowPage() {
     view->Load(server.Address("/"));
+    Task<> shown = view->Show({.fade = true, .seconds = 0.1f});
     EXPECT_THAT(Hear(2), ElementsAre("zolt://hello?data=a+b/c==", "zolt://again"));
-    Await(view->Show({.fade = true, .seconds = 0.1f}));
+    Await(std::move(shown));
     RunUntil([&] { return view->IsHitAt(Field - Vec2(Screen::Size() / 2)); });
   }
 

@@ -78,7 +78,10 @@ void UserSignScreen::OnShow() {
   _isWaitingForResponse = false;
 }
 
-void UserSignScreen::OnHide() { Signals::Get<AccountDataUpdatedSignal>().RemoveListenersOf(this); }
+void UserSignScreen::OnHide() {
+  Signals::Get<AccountDataUpdatedSignal>().RemoveListenersOf(this);
+  ++_hides;
+}
 
 Ref<VelmoCore::Server::VelmoSignDispatcher> UserSignScreen::Dispatcher() {
   if (!_signDispatcher) _signDispatcher = FindComponent<VelmoCore::Server::VelmoSignDispatcher>();
@@ -87,7 +90,12 @@ Ref<VelmoCore::Server::VelmoSignDispatcher> UserSignScreen::Dispatcher() {
 
 void UserSignScreen::OnConnectionAction(Callback<> action) {
   VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance()->CheckConnection(
-      {this, [this, action](bool online) {
+      {this, [this, action, hides = _hides](bool online) {
+         // Closed meanwhile, the form has been emptied, and it is no longer waited on.
+         if (hides != _hides) {
+           _isWaitingForResponse = false;
+           return;
+         }
          if (online) return action();
          Signals::Get<ShowScreenSignal>().Dispatch(_connectionError.ID());
          _isWaitingForResponse = false;
@@ -108,6 +116,7 @@ void UserInputSignScreen::OnShow() {
 void UserInputSignScreen::OnHide() {
   Signals::Get<AccountDataUpdatedSignal>().RemoveListenersOf(this);
   Signals::Get<AccountFlowFinishedSignal>().RemoveListenersOf(this);
+  ++_hides;
   ClearInput();
 }
 

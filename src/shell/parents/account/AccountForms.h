@@ -89,7 +89,8 @@ class UserSignScreen : public BaseScreen {
  protected:
   void OnShow() override;
   void OnHide() override;
-  // Runs `action` when the service can be reached; else shows the connection screen.
+  // Runs `action` when the service can be reached; else shows the connection screen. A screen
+  // hidden before the answer comes runs nothing, and waits no more.
   void OnConnectionAction(Callback<> action);
   virtual void UserSignHandler(AccountUpdateType type, Failure failure) = 0;
   Ref<VelmoCore::Server::VelmoSignDispatcher> Dispatcher();
@@ -98,6 +99,8 @@ class UserSignScreen : public BaseScreen {
   Ref<VelmoCore::Server::VelmoSignDispatcher> _signDispatcher;
   ScreenInternalID _connectionError;
   bool _isWaitingForResponse = false;
+  // How often it has been hidden.
+  int _hides = 0;
 
   ENGINE_COMPONENT(UserSignScreen, BaseScreen, Fields(_type, _signDispatcher, _connectionError));
 };
