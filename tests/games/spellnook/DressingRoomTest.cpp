@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
@@ -108,6 +109,34 @@ TEST_F(DressingRoomTest, AClothMissedFliesBackAndATapBringsItOn) {
   RunFor(0.7f);
   EXPECT_TRUE(chosen->wasApplied);
   EXPECT_EQ(GameDataPrefs::CurrentHeroFaceAttribute(), EnumName(chosen->clothName()));
+}
+
+// The raccoon answers a tap with a giggle, on its body and on a cloth it wears, and stays on its
+// spot.
+TEST_F(DressingRoomTest, TheRaccoonGigglesWhenTappedOnItsBodyOrOnACloth) {
+  Enter();
+  std::vector<std::string> heard;
+  Audio::Started().Add(this, [&](const AudioClip& clip) { heard.push_back(clip.Name()); });
+  SceneObject& hero = HeroDressing::Instance->Object();
+  Vec3 spot = hero.Position();
+  // On its body, and on its feet, below every slot.
+  for (Vec3 at : {Slot(ClothType::BodyCostume).Position(), spot + Vec3(0, 0.2f, 0)}) {
+    heard.clear();
+    Tap(OnScreen(at));
+    RunFor(1);
+    EXPECT_THAT(heard, testing::Contains(testing::HasSubstr("giggle")));
+    EXPECT_NEAR(glm::distance(hero.Position(), spot), 0, 0.01f);
+  }
+
+  Ref<DressingDraggableCloth> hat = Row("Rows/Hats").SelectedObject();
+  DragOnto(hat->Object(), Slot(ClothType::Hat).Position());
+  ASSERT_TRUE(hat->wasApplied);
+  RunFor(2);
+  heard.clear();
+  Tap(OnScreen(Slot(ClothType::Hat)));
+  RunFor(1);
+  EXPECT_THAT(heard, testing::Contains(testing::HasSubstr("giggle")));
+  EXPECT_TRUE(hat->wasApplied);
 }
 
 // Let go with its picture over its place on the raccoon, a cloth goes on from each place of its
