@@ -174,6 +174,23 @@ TEST_F(DressingRoomTest, AClothLetGoOverTheRaccoonGoesOnFromEveryPlaceOfItsRow) 
   }
 }
 
+// A child puts the finger where the cloth is worn, the eyes for glasses, and the cloth rides a
+// little above it: a quick drag let go there puts it on, again and again, while the raccoon sways.
+TEST_F(DressingRoomTest, AClothLetGoWithTheFingerOnItsPlaceGoesOnEveryTime) {
+  Enter();
+  for (auto [row, type] : {std::pair{"Rows/Hats", ClothType::Hat},
+                           std::pair{"Rows/Faces", ClothType::FaceAttribute},
+                           std::pair{"Rows/Costumes", ClothType::BodyCostume}}) {
+    for (int time = 0; time < 6; ++time) {
+      SCOPED_TRACE(std::string(row) + " time " + std::to_string(time));
+      Ref<DressingDraggableCloth> cloth = Row(row).LeftObject();
+      Drag(OnScreen(cloth->Object()), OnScreen(Slot(type)), 0.2f);
+      RunFor(1.3f);
+      EXPECT_TRUE(cloth->wasApplied);
+    }
+  }
+}
+
 // Every cloth hears a cancel; the one judged is the one being dragged, over the raccoon.
 TEST_F(DressingRoomTest, ACancelledDragIsJudgedWhereTheDraggedClothIs) {
   Enter();
