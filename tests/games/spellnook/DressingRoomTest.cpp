@@ -178,9 +178,9 @@ TEST_F(DressingRoomTest, AClothLetGoOverTheRaccoonGoesOnFromEveryPlaceOfItsRow) 
 // little above it: a quick drag let go there puts it on, again and again, while the raccoon sways.
 TEST_F(DressingRoomTest, AClothLetGoWithTheFingerOnItsPlaceGoesOnEveryTime) {
   Enter();
-  for (auto [row, type] : {std::pair{"Rows/Hats", ClothType::Hat},
-                           std::pair{"Rows/Faces", ClothType::FaceAttribute},
-                           std::pair{"Rows/Costumes", ClothType::BodyCostume}}) {
+  for (auto [row, type] :
+       {std::pair{"Rows/Hats", ClothType::Hat}, std::pair{"Rows/Faces", ClothType::FaceAttribute},
+        std::pair{"Rows/Costumes", ClothType::BodyCostume}}) {
     for (int time = 0; time < 6; ++time) {
       SCOPED_TRACE(std::string(row) + " time " + std::to_string(time));
       Ref<DressingDraggableCloth> cloth = Row(row).LeftObject();
