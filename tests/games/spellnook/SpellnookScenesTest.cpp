@@ -455,8 +455,14 @@ TEST_F(SpellnookDragTest, AnElementNotGivenToTheHeroComesBackOnce) {
   enum class Away { LetGoBeside, Cancelled, CancelledThenResumed };
   for (Away away : {Away::LetGoBeside, Away::Cancelled, Away::CancelledThenResumed}) {
     SCOPED_TRACE(static_cast<int>(away));
+    Animator& eyes = Get<Animator>("Hero");
+    eyes.SetBool("WatchingEyesFoodStart", false);
+    eyes.SetBool("WatchingEyesFoodEnd", false);
     PullPizza();
     ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
+    // The hero's eyes are on the food taken out, and leave it as it goes back.
+    EXPECT_TRUE(eyes.GetBool("WatchingEyesFoodStart"));
+    EXPECT_FALSE(eyes.GetBool("WatchingEyesStart"));
     Vec3 beside = Hero() + Vec3(Hero().x > 0 ? -5.f : 5.f, 2, 0);
     MoveFinger(OnScreen(beside));
     if (away == Away::LetGoBeside) {
@@ -476,6 +482,7 @@ TEST_F(SpellnookDragTest, AnElementNotGivenToTheHeroComesBackOnce) {
     EXPECT_FALSE(SelectedElementMaker::Instance->Picture()->IsActive());
     EXPECT_EQ(Shown(), 2);
     EXPECT_EQ(Saved(), 2);
+    EXPECT_TRUE(eyes.GetBool("WatchingEyesFoodEnd"));
     EXPECT_TRUE(Panel().canDrag);
     EXPECT_TRUE(Panel().canShowPanel);
     EXPECT_TRUE(HeroAnswers());
@@ -927,9 +934,14 @@ TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheH
   std::vector<bool> doors;
   Signals::Get<HeroAnimationEndSignal>().AddListener({this, [&] { ++ended; }});
   Signals::Get<ToggleDoorsStateSignal>().AddListener({this, [&](bool on) { doors.push_back(on); }});
+  // The table names a reaction for every element of the panel.
   std::set<std::string> triggers;
-  for (const Ref<BaseElement>& element : Panel().Elements())
-    triggers.insert(element->HeroTrigger());
+  for (const Ref<BaseElement>& element : Panel().Elements()) {
+    const ScrollPanelelements* entry = SelectedElementMaker::Instance->EntryOf(*element);
+    ASSERT_TRUE(entry) << element->GetUniqueName();
+    EXPECT_TRUE(entry->ElementSprite()) << element->GetUniqueName();
+    triggers.insert(entry->AnimationTrigger());
+  }
   EXPECT_EQ(triggers.size(), 11u);
   for (const std::string& trigger : triggers) {
     SCOPED_TRACE(trigger);

@@ -56,8 +56,6 @@ class BaseElement : public Component {
   void SetNumbersFromData();
   // One taken away comes back, to the shown and the saved count alike.
   void GiveBackOne();
-  // The animation trigger of the hero's reaction to it.
-  const std::string& HeroTrigger() const { return _heroTrigger; }
   Ref<SceneObject> Icon() const { return elementTransform; }
   // Dresses `picture`, which has a sprite renderer, as the icon: its sprite, colour and size, and
   // the icon's layers (a bottle's glass, a wand's star) as children drawn above it in the same way.
@@ -80,13 +78,12 @@ class BaseElement : public Component {
   Ref<SceneObject> _innerCircle, _greyoutSprite;
   Ref<SpriteRenderer> _number;
   std::vector<std::shared_ptr<Sprite>> _numbers;
-  std::string _heroTrigger;
   int _itemCount = 0;
   Tween _effect;
 
   ENGINE_COMPONENT(BaseElement, Component,
                    Fields(elementTransform, _gameType, _innerCircle, _greyoutSprite, _number,
-                          _numbers, _heroTrigger));
+                          _numbers));
 };
 
 // An element named by the value of its kind's list.
