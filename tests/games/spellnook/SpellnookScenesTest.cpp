@@ -528,7 +528,8 @@ TEST_F(SpellnookDragTest, AHeldArrowPansTheHallExceptWhileAnElementIsInHand) {
 
 TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillStays) {
   auto pizzaX = [] { return Element("FoodPizza").Object().Position().x; };
-  for (bool heldStill : {false, true}) {
+  // Flicked twice, the row's first element glides past its end.
+  for (bool heldStill : {false, false, true}) {
     SCOPED_TRACE(heldStill ? "held still" : "flicked");
     Vec2 from = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
     Vec2 to = from - Vec2(180, 0);
@@ -542,6 +543,14 @@ TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillStays) {
       EXPECT_NEAR(pizzaX(), x, 0.05f);
     else
       EXPECT_LT(pizzaX(), x - 0.5f);
+    // Every element glides alike and wraps round the row's ends: the spacing stays.
+    std::vector<float> xs;
+    for (const Ref<BaseElement>& element : Panel().Elements())
+      xs.push_back(element->Object().LocalPosition().x);
+    std::ranges::sort(xs);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 0.01f);
+    EXPECT_GE(xs.front(), Panel().startPos.x - 0.01f);
+    EXPECT_LE(xs.back(), Panel().endPos.x + 0.01f);
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include "core/signals/Signals.h"
 #include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 
 namespace Spellnook {
 
@@ -63,6 +65,12 @@ class BaseElement : public Component {
 
   // A little bounce, as an earned element arrives.
   void Bounce();
+  // The new element's sparkles, where it has them.
+  void SwitchParticleState(bool on);
+  // A glide of the row after a flick: `distance` along the row, linear, wrapping round the row's
+  // ends as it goes. A glide still on its way ends where it is.
+  void DoExtraMove(float distance, float duration, Callback<> onComplete = {});
+  void StopExtraMove() { _extraMove.Kill(); }
 
  protected:
   void OnFirstFrame() override;
@@ -77,13 +85,15 @@ class BaseElement : public Component {
   GameType _gameType = GameType::Food;
   Ref<SceneObject> _innerCircle, _greyoutSprite;
   Ref<SpriteRenderer> _number;
+  Ref<ParticleSystem> particles;
   std::vector<std::shared_ptr<Sprite>> _numbers;
   int _itemCount = 0;
-  Tween _effect;
+  Tween _effect, _extraMove;
+  float _extraMoved = 0;
 
   ENGINE_COMPONENT(BaseElement, Component,
                    Fields(elementTransform, _gameType, _innerCircle, _greyoutSprite, _number,
-                          _numbers));
+                          particles, _numbers));
 };
 
 // An element named by the value of its kind's list.

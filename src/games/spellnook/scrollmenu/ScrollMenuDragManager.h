@@ -63,7 +63,14 @@ class ScrollMenuDragManager : public Component {
   // An element that has left one end of the row comes in at the other, the spacing kept.
   void CheckBorders(BaseElement& element);
   // The row's glide after a flick ends where it is.
-  void StopFling() { _fling.Kill(); }
+  void StopFling() {
+    for (const Ref<BaseElement>& element : scrollElements)
+      if (element) element->StopExtraMove();
+  }
+  // -1 for a gesture that has gone left of where it started, else 1.
+  static float GetDirection(const Gesture& gesture) {
+    return gesture.position.x - gesture.startPosition.x < 0 ? -1.f : 1.f;
+  }
   // The nearest element to a world point, within reach, or none.
   Ref<BaseElement> GetNearestScrollMenuItem(Vec3 world) const;
 
@@ -120,13 +127,15 @@ class ScrollMenuDragManager : public Component {
 
   bool isAtDownPosition = true;
   bool _isDragging = false;
-  // The row's speed under the finger, units a second, and how far the glide has taken it.
+  // The row's speed under the finger, units a second.
   float _rowSpeed = 0;
-  float _flung = 0;
   float _extraMoveTime = 0.2f;
+  // The glide's share of `_extraMoveTime`: none after an element is taken, so that the row stops.
+  float elementsExtraMoveTimeMultiplier = 1;
+  float _direction = 1;
   float _maxFlingDistance = 7;
+  Gesture currentGesture;
   Tween _sequence;
-  Tween _fling;
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
                    Fields(_showHideDistanceY, _startPositionYOrthographic,
