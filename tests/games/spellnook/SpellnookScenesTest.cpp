@@ -296,6 +296,47 @@ class SpellnookPanelTest : public SpellnookScenesTest {
   }
 };
 
+// An element brought to the middle glides there in a tenth of a second, the row round its ends.
+TEST_F(SpellnookPanelTest, AnElementBroughtToTheMiddleGlidesThereWithTheRowRoundItsEnds) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  OpenPanel();
+  ScrollMenuDragManager& panel = *ScrollMenuDragManager::instance;
+  float middle = Camera::Main()->Object().Position().x;
+  for (const char* name : {"CrystalsRed", "MagicWandPink", "FoodPizza"}) {
+    SCOPED_TRACE(name);
+    float from = Element(name).Object().Position().x;
+    Signals::Get<ElementToCenterSignal>().Dispatch(name);
+    Step(2);
+    EXPECT_TRUE(panel.canCheckBorders);
+    float on = Element(name).Object().Position().x;
+    EXPECT_GT(std::abs(on - middle), 0.05f) << "on its way";
+    EXPECT_LT(std::abs(on - middle), std::abs(from - middle));
+    RunFor(0.2f);
+    EXPECT_NEAR(Element(name).Object().Position().x, middle, 1e-3);
+    EXPECT_FALSE(panel.canCheckBorders);
+    std::vector<float> xs;
+    for (const Ref<BaseElement>& element : panel.Elements())
+      xs.push_back(element->Object().LocalPosition().x);
+    std::ranges::sort(xs);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 0.01f);
+  }
+}
+
+// What a room has just awarded is the one the hall's panel shows in its middle, not the first held.
+TEST_F(SpellnookPanelTest, WhatWasEarnedLastStandsInTheMiddleOfTheHallsPanel) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
+  Enter();
+  GoTo(SceneName::MagicWands);
+  Signals::Get<AddElementCountDataSignal>().Dispatch("MagicWandPink", 1);
+  EXPECT_EQ(GameDataPrefs::LastElementUniqueName(), "MagicWandPink");
+  GoTo(SceneName::Menu);
+  OpenPanel();
+  EXPECT_NEAR(Element("MagicWandPink").Object().Position().x, Camera::Main()->Object().Position().x,
+              1e-3);
+}
+
 TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsByOne) {
   GameDataPrefs::SetHasShownStartScene(true);
   GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);

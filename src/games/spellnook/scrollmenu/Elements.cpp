@@ -23,7 +23,7 @@ void BaseElement::SwitchParticleState(bool on) {
     particles->Stop();
 }
 
-void BaseElement::DoExtraMove(float distance, float duration, Callback<> onComplete) {
+void BaseElement::DoExtraMove(float distance, float duration, Callback<> onComplete, Ease ease) {
   _extraMove.Kill();
   _extraMoved = 0;
   _extraMove =

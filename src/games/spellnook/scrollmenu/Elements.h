@@ -67,9 +67,10 @@ class BaseElement : public Component {
   void Bounce();
   // The new element's sparkles, where it has them.
   void SwitchParticleState(bool on);
-  // A glide of the row after a flick: `distance` along the row, linear, wrapping round the row's
-  // ends as it goes. A glide still on its way ends where it is.
-  void DoExtraMove(float distance, float duration, Callback<> onComplete = {});
+  // A glide of the row: `distance` along it, linear after a flick, wrapping round the row's ends
+  // as it goes. A glide still on its way ends where it is.
+  void DoExtraMove(float distance, float duration, Callback<> onComplete = {},
+                   Ease ease = Ease::Linear);
   void StopExtraMove() { _extraMove.Kill(); }
 
  protected:

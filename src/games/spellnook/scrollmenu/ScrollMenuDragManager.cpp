@@ -36,6 +36,8 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                     &ScrollMenuDragManager::HideScrollMenuPanel);
   Signals::Get<AddToElementCountSignal>().AddListener(this,
                                                       &ScrollMenuDragManager::AddToElementCount);
+  Signals::Get<AddElementCountDataSignal>().AddListener(this,
+                                                        &ScrollMenuDragManager::OnElementEarned);
   // The first place may have come before this frame.
   ShowExclamationMark(0);
 }
@@ -53,6 +55,14 @@ void ScrollMenuDragManager::OnDestroy() {
                                                        &ScrollMenuDragManager::HideScrollMenuPanel);
   Signals::Get<AddToElementCountSignal>().RemoveListener(this,
                                                          &ScrollMenuDragManager::AddToElementCount);
+  Signals::Get<AddElementCountDataSignal>().RemoveListener(this,
+                                                           &ScrollMenuDragManager::OnElementEarned);
+}
+
+void ScrollMenuDragManager::OnFrame() {
+  if (!canCheckBorders) return;
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (element) CheckBorders(*element);
 }
 
 void ScrollMenuDragManager::CheckBorders(BaseElement& element) {
@@ -93,6 +103,12 @@ void ScrollMenuDragManager::ShowScrollMenuPanelAtDown() {
   MoveTo(_startPositionY - _showHideDistanceY, 0);
 }
 
+void ScrollMenuDragManager::OnElementEarned(std::string uniqueName, int amount) {
+  _lastAddedElementUniqueName = amount >= 1 ? uniqueName : "none";
+  GameDataPrefs::SetLastElementUniqueName(_lastAddedElementUniqueName);
+  if (amount >= 1) CenterAnElement(uniqueName);
+}
+
 void ScrollMenuDragManager::SetupBehaviourInScene() {
   UpdateElementsCount();
   bool inHub = SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Menu;
@@ -101,9 +117,10 @@ void ScrollMenuDragManager::SetupBehaviourInScene() {
   if (!inHub) return MoveTo(_startPositionY - _hiddenDistanceY, 0);
   ShowExclamationMark(0);
   // The child finds what it earned last, or else the first thing it holds, in the middle.
-  std::string last = GameDataPrefs::LastElementUniqueName();
+  _lastAddedElementUniqueName = GameDataPrefs::LastElementUniqueName();
   for (const Ref<BaseElement>& element : scrollElements)
-    if (element->GetUniqueName() == last) return CenterAnElement(last);
+    if (element->GetUniqueName() == _lastAddedElementUniqueName)
+      return CenterAnElement(_lastAddedElementUniqueName);
   for (const Ref<BaseElement>& element : scrollElements)
     if (element->ItemCount() > 0) return CenterAnElement(element->GetUniqueName());
 }

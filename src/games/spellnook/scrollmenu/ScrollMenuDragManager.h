@@ -76,6 +76,8 @@ class ScrollMenuDragManager : public Component {
 
   bool canDrag = true;
   bool canShowPanel = true;
+  // While an element is brought to the middle: every element is kept within the row's ends.
+  bool canCheckBorders = false;
   // The row's ends: an element beyond one comes back past the other.
   Vec3 startPos, endPos;
 
@@ -84,6 +86,7 @@ class ScrollMenuDragManager : public Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnDestroy() override;
   void Setup();
   void SetupBehaviourInScene();
@@ -99,6 +102,8 @@ class ScrollMenuDragManager : public Component {
   // The row glides on after a flick, at the speed the finger let go of it, for a moment.
   void Fling(float distance);
   void OnHeroAnimationEnd() { EnableSelection(); }
+  // What was earned last is kept, and brought to the middle now and in the hall.
+  void OnElementEarned(std::string uniqueName, int amount);
   bool PickByPull(const Gesture& gesture);
   bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
   // The row takes touches only once the child has opened it: a panel shown or collapsed lets
@@ -110,6 +115,7 @@ class ScrollMenuDragManager : public Component {
   float _startPositionYOrthographic = -4.8f, _startPositionYPerspective = -4.2f;
   // The open height in use.
   float _startPositionY = -4.8f;
+  std::string _lastAddedElementUniqueName = "none";
   // The last overshoot that a wrap took over.
   float _xOffset = 0;
   Ref<SpellnookMainCamera> _mainCamera;
