@@ -43,13 +43,14 @@ TEST_F(SpellnookJourney, ADoorLeadsToItsRoomAndBackToTheHallWhereTheChildLeftIt)
   EXPECT_EQ(RectOf("Door.Dressing").x, middle);
 }
 
-// Back in the hall, a door tapped as soon as it shows through the lifting cover opens its room.
+// Back in the hall from a room's popup, a door tapped as soon as it shows through the lifting
+// cover opens its room.
 TEST_F(SpellnookJourney, ADoorTappedAsTheCoverLiftsOpensItsRoom) {
   StartAtMenu({"--size", "1280x720"});
   Open("Spellnook", "Spellnook");
   Play({"wait 10", "touch 0 down ScrollLeft", "wait 1.5", "touch 0 up ScrollLeft", "wait 0.5",
         "tap Door.Crystals", "until visible RoundPotionsScreen", "tap Home",
-        "until visible Door.Potions", "wait 0.5"});
+        "until visible Door.Potions", "wait 0.05"});
   ASSERT_TRUE(Sees("Transition/Content")) << "the cover is still lifting";
   Play({"tap Door.Potions", "wait 3"});
   EXPECT_FALSE(Sees("Door.Potions"));

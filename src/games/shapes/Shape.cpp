@@ -294,6 +294,17 @@ bool Hole::Disappear() {
   return true;
 }
 
+void Hole::OnPointerDown(Vec2) {
+  // Growing in or shrinking away it is busy with its own size.
+  if (mMode != HoleMode::None && mMode != HoleMode::Fly) return;
+  if (mSfxManager && mTapAudioClip) mSfxManager->Play(mTapAudioClip, false, TapVolume);
+  if (mWobble.IsPlaying()) return;
+  Object().SetLocalScale(Vec3(mScale, mScale, 1));
+  mWobble = Tweens::PunchScale(Ref<SceneObject>(&Object()),
+                               Vec3(mScale * WobbleGrowth, mScale * WobbleGrowth, 0), WobbleSeconds,
+                               6, 0.5f);
+}
+
 void Hole::Disappeared() {
   mMode = HoleMode::None;
   DisappearEvent(*this);

@@ -182,10 +182,12 @@ class Shape : public FieldPiece, public Input::ITouchEntity {
   ENGINE_COMPONENT(Shape, FieldPiece, Fields(mRigidbody2d, mReturnDuration, mSnapRange));
 };
 
-class Hole : public FieldPiece {
+// A hole that a shape fits into. Touched, it wobbles with a soft sound, and waits for its shape.
+class Hole : public FieldPiece, public Input::ITouchEntity {
  public:
   static constexpr const char* Tag = "Hole";
   static constexpr float DisappearVolume = 0.7f;
+  static constexpr float TapVolume = 0.5f, WobbleSeconds = 0.4f, WobbleGrowth = 0.15f;
 
   HoleMode Mode() const { return mMode; }
   const Ref<Shape>& GetShape() const { return mShape; }
@@ -197,6 +199,10 @@ class Hole : public FieldPiece {
   // Back to standing, at its own scale.
   bool Stop();
   bool Disappear();
+
+  void OnPointerDown(Vec2 screenPoint) override;
+  void OnPointerUp(Vec2) override {}
+  void OnPointerDrag(Vec2) override {}
 
   Event<Hole&> AppearEvent, DisappearEvent;
 
@@ -211,8 +217,10 @@ class Hole : public FieldPiece {
 
   HoleMode mMode = HoleMode::None;
   Ref<Shape> mShape;
+  std::shared_ptr<AudioClip> mTapAudioClip;
+  Tween mWobble;
 
-  ENGINE_COMPONENT(Hole, FieldPiece);
+  ENGINE_COMPONENT(Hole, FieldPiece, Fields(mTapAudioClip));
 };
 
 // Puts its four walls under the middles of the screen's edges, at their own depths.

@@ -50,6 +50,8 @@ ITouchEntity* TouchManager::GetTouchEntity(Vec2 screenPoint) const {
   if (!camera) return nullptr;
   Vec3 world = camera->ScreenToWorld(Vec3(screenPoint, -camera->Object().Position().z));
   Ref<Collider> collider = Physics::OverlapPoint(Vec2(world), mLayerMask);
+  if (!collider && mTapLayerMask.bits != 0)
+    collider = Physics::OverlapPoint(Vec2(world), mTapLayerMask);
   if (!collider) return nullptr;
   Ref<ITouchEntity> entity = collider->Object().GetComponent<ITouchEntity>();
   return entity ? entity.Get() : nullptr;

@@ -37,6 +37,9 @@ class TouchManager : public Component {
 
   Ref<Camera> mCamera;
   LayerMask mLayerMask;
+  // Pieces under those of `mLayerMask` that only answer a touch (the holes): found where no piece
+  // of `mLayerMask` is under the finger.
+  LayerMask mTapLayerMask{0};
   // The component behind the held piece, so that a destroyed one reads as gone.
   Ref<Component> mActiveComponent;
   ITouchEntity* mActiveEntity = nullptr;
@@ -44,7 +47,7 @@ class TouchManager : public Component {
   Vec2 mActivePosition;
   std::set<int> mFingers, mRemoveFingersId;
 
-  ENGINE_COMPONENT(TouchManager, Component, Fields(mCamera, mLayerMask));
+  ENGINE_COMPONENT(TouchManager, Component, Fields(mCamera, mLayerMask, mTapLayerMask));
 };
 
 }  // namespace Shapes::Input

@@ -89,8 +89,9 @@ TEST_F(DressingTest, AHatDroppedOnTheHeadIsWornAndTheFormerHatRejoinsTheRing) {
   EXPECT_EQ(hats.AppliedObject(), santa);
   EXPECT_EQ(hats.CurrentObjects().size(), ring - 1);
 
+  // A quick drag, let go while the hat still trails the finger, is judged where it is let go.
   Ref<DraggableCloth> next = hats.SelectedObject();
-  Drag(OnScreen(next->Object().Position()), AboveHead("Cat"), 1);
+  Drag(OnScreen(next->Object().Position()), AboveHead("Cat"), 0.15f);
   RunFor(0.6f);
   EXPECT_TRUE(Wears("Cat", next->GetClothName()));
   EXPECT_FALSE(Wears("Cat", ClothName::HatSanta));

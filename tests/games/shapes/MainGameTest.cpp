@@ -12,7 +12,8 @@ class MainGameTest : public EngineTest {
  protected:
   MainGameTest() {
     LoadYaml(std::string(CircleField) +
-             "- {name: Touch, components: [Shapes.Input.TouchManager: {mLayerMask: [Default]}]}");
+             "- {name: Touch, components: [Shapes.Input.TouchManager: {mLayerMask: [Default], "
+             "mTapLayerMask: [9]}]}");
     GiveTheFieldItsTemplates(Get("Field"), Get("ShapeTemplates/circle"),
                              Get("HoleTemplates/circle"));
   }
@@ -111,6 +112,31 @@ TEST_F(MainGameTest, ASecondFingerGrabsNothingWhileTheFirstHoldsAShape) {
   EXPECT_EQ(second.Mode(), ShapeMode::Fly);
   EXPECT_THAT(second.Object().Position(), IsNear(Vec3(3, -2, 0), 0.01f));
   Release(Screen({1, 0, 0}), 1);
+}
+
+// A bare hole touched wobbles and comes back to its size; over a hole, a finger takes the shape.
+TEST_F(MainGameTest, ATouchedHoleWobblesAndAShapeOverAHoleIsTakenFirst) {
+  Hole& hole = MakeHole({3, 2, 0});
+  Step();
+  float size = hole.Object().LocalScale().x;
+  Press(Screen({3, 2, 0}));
+  float largest = size;
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    largest = std::max(largest, hole.Object().LocalScale().x);
+  }
+  Release(Screen({3, 2, 0}));
+  EXPECT_GT(largest, size * 1.05f);
+  RunFor(0.5f);
+  EXPECT_NEAR(hole.Object().LocalScale().x, size, 1e-3f);
+
+  Shape& shape = MakeShape({-3, 2, 0}, "L");
+  Hole& under = MakeHole({-3, 2, 0});
+  Step();
+  Hold({-3, 2, 0}, {-1, 0, 0});
+  EXPECT_EQ(shape.Mode(), ShapeMode::Drag);
+  EXPECT_NEAR(under.Object().LocalScale().x, size, 1e-3f);
+  Release(Screen({-1, 0, 0}));
 }
 
 TEST_F(MainGameTest, AShapeHandedBackMidwayEndsNoMoveOnItsNextUse) {

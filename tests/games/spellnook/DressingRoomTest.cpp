@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/physics/touch/Gestures.h"
 #include "engine/render/view/Camera.h"
@@ -110,6 +111,34 @@ TEST_F(DressingRoomTest, AClothMissedFliesBackAndATapBringsItOn) {
   EXPECT_EQ(GameDataPrefs::CurrentHeroFaceAttribute(), EnumName(chosen->clothName()));
 }
 
+// The raccoon answers a tap with a giggle, on its body and on a cloth it wears, and stays on its
+// spot.
+TEST_F(DressingRoomTest, TheRaccoonGigglesWhenTappedOnItsBodyOrOnACloth) {
+  Enter();
+  std::vector<std::string> heard;
+  Audio::Started().Add(this, [&](const AudioClip& clip) { heard.push_back(clip.Name()); });
+  SceneObject& hero = HeroDressing::Instance->Object();
+  Vec3 spot = hero.Position();
+  // On its body, and on its feet, below every slot.
+  for (Vec3 at : {Slot(ClothType::BodyCostume).Position(), spot + Vec3(0, 0.2f, 0)}) {
+    heard.clear();
+    Tap(OnScreen(at));
+    RunFor(1);
+    EXPECT_THAT(heard, testing::Contains(testing::HasSubstr("giggle")));
+    EXPECT_NEAR(glm::distance(hero.Position(), spot), 0, 0.01f);
+  }
+
+  Ref<DressingDraggableCloth> hat = Row("Rows/Hats").SelectedObject();
+  DragOnto(hat->Object(), Slot(ClothType::Hat).Position());
+  ASSERT_TRUE(hat->wasApplied);
+  RunFor(2);
+  heard.clear();
+  Tap(OnScreen(Slot(ClothType::Hat)));
+  RunFor(1);
+  EXPECT_THAT(heard, testing::Contains(testing::HasSubstr("giggle")));
+  EXPECT_TRUE(hat->wasApplied);
+}
+
 // Let go with its picture over its place on the raccoon, a cloth goes on from each place of its
 // row's window: left, middle and right.
 TEST_F(DressingRoomTest, AClothLetGoOverTheRaccoonGoesOnFromEveryPlaceOfItsRow) {
@@ -141,6 +170,23 @@ TEST_F(DressingRoomTest, AClothLetGoOverTheRaccoonGoesOnFromEveryPlaceOfItsRow) 
       RunFor(1.1f);
       EXPECT_TRUE(cloth->wasApplied);
       EXPECT_TRUE(HeroDressing::Instance->IsClothApplied(cloth->clothName()));
+    }
+  }
+}
+
+// A child puts the finger where the cloth is worn, the eyes for glasses, and the cloth rides a
+// little above it: a quick drag let go there puts it on, again and again, while the raccoon sways.
+TEST_F(DressingRoomTest, AClothLetGoWithTheFingerOnItsPlaceGoesOnEveryTime) {
+  Enter();
+  for (auto [row, type] :
+       {std::pair{"Rows/Hats", ClothType::Hat}, std::pair{"Rows/Faces", ClothType::FaceAttribute},
+        std::pair{"Rows/Costumes", ClothType::BodyCostume}}) {
+    for (int time = 0; time < 6; ++time) {
+      SCOPED_TRACE(std::string(row) + " time " + std::to_string(time));
+      Ref<DressingDraggableCloth> cloth = Row(row).LeftObject();
+      Drag(OnScreen(cloth->Object()), OnScreen(Slot(type)), 0.2f);
+      RunFor(1.3f);
+      EXPECT_TRUE(cloth->wasApplied);
     }
   }
 }

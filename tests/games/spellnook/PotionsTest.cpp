@@ -116,6 +116,23 @@ TEST_F(PotionsTest, AFruitLetGoOutsideTheCauldronGoesBackAndADragHidesTheHand) {
   EXPECT_LT(FingerAlpha(), 0.01f);
 }
 
+// The fruit trails a quick drag; let go with the finger over the cauldron's opening, it drops in.
+TEST_F(PotionsTest, AFruitDraggedOverTheCauldronDropsInHoweverQuickTheDrag) {
+  for (float seconds : {0.15f, 0.3f, 1.0f}) {
+    SCOPED_TRACE(testing::Message() << seconds << " s");
+    Enter(SceneName::Potions);
+    Brew("Red");
+    Ref<PotionsFruit> fruit = Fruits(true, _pattern).front();
+    Bounds mouth = FindObject("Cauldron/Opening")->GetComponent<Collider>()->WorldBounds();
+    // The fruit rides a unit above the finger, so the finger aims a unit below the middle.
+    Vec2 to = Camera::Main()->WorldToScreen(mouth.Center() - Vec3(0, 1, 0));
+    Drag(OnScreen(fruit), to, seconds);
+    EXPECT_TRUE(fruit->isInsideCauldron);
+    RunFor(1);
+    EXPECT_EQ(FindComponent<PotionsCauldron>()->CollectedFruits(), 1);
+  }
+}
+
 TEST_F(PotionsTest, AFruitCaughtOnItsWayBackStaysUnderTheFingerAndInFront) {
   // The fruits are laid out at random: each seed gives its own table, the same whatever the hall
   // used of the random numbers on the way in.

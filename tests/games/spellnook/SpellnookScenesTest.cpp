@@ -296,6 +296,47 @@ class SpellnookPanelTest : public SpellnookScenesTest {
   }
 };
 
+// An element brought to the middle glides there in a tenth of a second, the row round its ends.
+TEST_F(SpellnookPanelTest, AnElementBroughtToTheMiddleGlidesThereWithTheRowRoundItsEnds) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  Enter();
+  OpenPanel();
+  ScrollMenuDragManager& panel = *ScrollMenuDragManager::instance;
+  float middle = Camera::Main()->Object().Position().x;
+  for (const char* name : {"CrystalsRed", "MagicWandPink", "FoodPizza"}) {
+    SCOPED_TRACE(name);
+    float from = Element(name).Object().Position().x;
+    Signals::Get<ElementToCenterSignal>().Dispatch(name);
+    Step(2);
+    EXPECT_TRUE(panel.canCheckBorders);
+    float on = Element(name).Object().Position().x;
+    EXPECT_GT(std::abs(on - middle), 0.05f) << "on its way";
+    EXPECT_LT(std::abs(on - middle), std::abs(from - middle));
+    RunFor(0.2f);
+    EXPECT_NEAR(Element(name).Object().Position().x, middle, 1e-3);
+    EXPECT_FALSE(panel.canCheckBorders);
+    std::vector<float> xs;
+    for (const Ref<BaseElement>& element : panel.Elements())
+      xs.push_back(element->Object().LocalPosition().x);
+    std::ranges::sort(xs);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 0.01f);
+  }
+}
+
+// What a room has just awarded is the one the hall's panel shows in its middle, not the first held.
+TEST_F(SpellnookPanelTest, WhatWasEarnedLastStandsInTheMiddleOfTheHallsPanel) {
+  GameDataPrefs::SetHasShownStartScene(true);
+  GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
+  Enter();
+  GoTo(SceneName::MagicWands);
+  Signals::Get<AddElementCountDataSignal>().Dispatch("MagicWandPink", 1);
+  EXPECT_EQ(GameDataPrefs::LastElementUniqueName(), "MagicWandPink");
+  GoTo(SceneName::Menu);
+  OpenPanel();
+  EXPECT_NEAR(Element("MagicWandPink").Object().Position().x, Camera::Main()->Object().Position().x,
+              1e-3);
+}
+
 TEST_F(SpellnookPanelTest, AnElementTheChildHoldsGoesToTheHeroAndItsCountDropsByOne) {
   GameDataPrefs::SetHasShownStartScene(true);
   GameDataPrefs::AddCountByUniqueName("FoodPizza", 2);
@@ -455,8 +496,14 @@ TEST_F(SpellnookDragTest, AnElementNotGivenToTheHeroComesBackOnce) {
   enum class Away { LetGoBeside, Cancelled, CancelledThenResumed };
   for (Away away : {Away::LetGoBeside, Away::Cancelled, Away::CancelledThenResumed}) {
     SCOPED_TRACE(static_cast<int>(away));
+    Animator& eyes = Get<Animator>("Hero");
+    eyes.SetBool("WatchingEyesFoodStart", false);
+    eyes.SetBool("WatchingEyesFoodEnd", false);
     PullPizza();
     ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
+    // The hero's eyes are on the food taken out, and leave it as it goes back.
+    EXPECT_TRUE(eyes.GetBool("WatchingEyesFoodStart"));
+    EXPECT_FALSE(eyes.GetBool("WatchingEyesStart"));
     Vec3 beside = Hero() + Vec3(Hero().x > 0 ? -5.f : 5.f, 2, 0);
     MoveFinger(OnScreen(beside));
     if (away == Away::LetGoBeside) {
@@ -476,6 +523,7 @@ TEST_F(SpellnookDragTest, AnElementNotGivenToTheHeroComesBackOnce) {
     EXPECT_FALSE(SelectedElementMaker::Instance->Picture()->IsActive());
     EXPECT_EQ(Shown(), 2);
     EXPECT_EQ(Saved(), 2);
+    EXPECT_TRUE(eyes.GetBool("WatchingEyesFoodEnd"));
     EXPECT_TRUE(Panel().canDrag);
     EXPECT_TRUE(Panel().canShowPanel);
     EXPECT_TRUE(HeroAnswers());
@@ -521,7 +569,8 @@ TEST_F(SpellnookDragTest, AHeldArrowPansTheHallExceptWhileAnElementIsInHand) {
 
 TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillStays) {
   auto pizzaX = [] { return Element("FoodPizza").Object().Position().x; };
-  for (bool heldStill : {false, true}) {
+  // Flicked twice, the row's first element glides past its end.
+  for (bool heldStill : {false, false, true}) {
     SCOPED_TRACE(heldStill ? "held still" : "flicked");
     Vec2 from = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
     Vec2 to = from - Vec2(180, 0);
@@ -535,6 +584,14 @@ TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillStays) {
       EXPECT_NEAR(pizzaX(), x, 0.05f);
     else
       EXPECT_LT(pizzaX(), x - 0.5f);
+    // Every element glides alike and wraps round the row's ends: the spacing stays.
+    std::vector<float> xs;
+    for (const Ref<BaseElement>& element : Panel().Elements())
+      xs.push_back(element->Object().LocalPosition().x);
+    std::ranges::sort(xs);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 0.01f);
+    EXPECT_GE(xs.front(), Panel().startPos.x - 0.01f);
+    EXPECT_LE(xs.back(), Panel().endPos.x + 0.01f);
   }
 }
 
@@ -927,9 +984,14 @@ TEST_F(SpellnookHeroTest, EveryElementOfThePanelHasAReactionThatEndsAndHandsTheH
   std::vector<bool> doors;
   Signals::Get<HeroAnimationEndSignal>().AddListener({this, [&] { ++ended; }});
   Signals::Get<ToggleDoorsStateSignal>().AddListener({this, [&](bool on) { doors.push_back(on); }});
+  // The table names a reaction for every element of the panel.
   std::set<std::string> triggers;
-  for (const Ref<BaseElement>& element : Panel().Elements())
-    triggers.insert(element->HeroTrigger());
+  for (const Ref<BaseElement>& element : Panel().Elements()) {
+    const ScrollPanelelements* entry = SelectedElementMaker::Instance->EntryOf(*element);
+    ASSERT_TRUE(entry) << element->GetUniqueName();
+    EXPECT_TRUE(entry->ElementSprite()) << element->GetUniqueName();
+    triggers.insert(entry->AnimationTrigger());
+  }
   EXPECT_EQ(triggers.size(), 11u);
   for (const std::string& trigger : triggers) {
     SCOPED_TRACE(trigger);

@@ -103,7 +103,8 @@ void DraggableCloth::StepDrag(const Gesture& gesture) {
 void DraggableCloth::EndDrag() {
   _isDragging = false;
   Ref<DressingEvents> hub = &Hub();
-  hub->OnDropClothAtPosition(Object().Position(), this);
+  // Judged where the finger let it go, not where it still trails after a quick drag.
+  hub->OnDropClothAtPosition(CarriedTo(_dragOffset), this);
   hub->OnMoveEnd();
   hub->ResetCurrentMovingCloth();
   _touchPosition = Vec3(0);

@@ -46,6 +46,9 @@ Task<> SpellnookScenesManager::Switch(SceneName target) {
     co_await Seconds(FirstSwitchSeconds);
   }
   if (_currentSceneName != SceneName::Splash && LoadingScreen::Instance) {
+    // The screens are drawn above the cover: they go as it comes, not over the next place.
+    if (UIController::Instance && UIController::Instance->HasActiveScreens())
+      Signals::Get<HideAllScreensSignal>().Dispatch();
     LoadingScreen::Instance->Show();
     co_await Seconds(LoadingScreen::Instance->EffectDuration());
   }

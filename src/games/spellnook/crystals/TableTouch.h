@@ -35,11 +35,16 @@ Ref<T> Nearest(const std::vector<Ref<T>>& pieces, Vec3 touch, float radius, Pick
   return nearest;
 }
 
-// A step of a dragged piece towards the finger. The offset counts twice: the piece rides well
-// above the finger that would hide it.
+// Where a piece taken `grabbedAt` from its middle is carried by a finger at `touch`. The offset
+// counts twice: the piece rides well above the finger that would hide it.
+inline Vec3 CarriedTo(Vec3 touch, Vec3 offset, Vec3 grabbedAt) {
+  return touch + offset - grabbedAt + offset;
+}
+
+// A step of a dragged piece towards where the finger carries it; after a quick drag it trails.
 inline void Follow(SceneObject& piece, Vec3 touch, Vec3 offset, Vec3 grabbedAt, float speed) {
   Vec3 at = piece.Position();
-  Vec3 target = touch + offset - grabbedAt + offset;
+  Vec3 target = CarriedTo(touch, offset, grabbedAt);
   float t = Clamp01(Time::Delta() * speed);
   piece.SetPosition(at + (target - at) * t);
 }

@@ -98,9 +98,12 @@ Ref<MenuEvents> HeroDrag::Events() {
 }
 
 void HeroDrag::TryEnableDrag() {
-  bool inHall = !SpellnookScenesManager::Instance ||
-                SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Menu;
-  if (_collider) _collider->SetEnabled(inHall);
+  SceneName scene = SpellnookScenesManager::Instance
+                        ? SpellnookScenesManager::Instance->CurrentSceneName()
+                        : SceneName::Menu;
+  bool inHall = scene == SceneName::Menu;
+  // In the dressing room it is only tapped: it stays on its spot.
+  if (_collider) _collider->SetEnabled(inHall || scene == SceneName::Dressing);
   _canDrag = inHall;
   if (!inHall || !Ground::Instance) return;
   if (Ref<Collider> floor = Ground::Instance->Object().GetComponent<Collider>())
@@ -236,7 +239,11 @@ void HeroDrag::SetInclination(float value) {
 }
 
 void HeroDrag::OnSimpleTap(Gesture& gesture) {
-  if (IsOwn(gesture) && Events()) Events()->OnHeroSimpleTap();
+  // In the dressing room a cloth it wears is tapped as the hero itself.
+  bool worn = SpellnookScenesManager::Instance &&
+              SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Dressing &&
+              gesture.pickedObject && gesture.pickedObject->IsInside(Object());
+  if ((IsOwn(gesture) || worn) && Events()) Events()->OnHeroSimpleTap();
 }
 
 void HeroDrag::OnDragEnd(Gesture& gesture) {

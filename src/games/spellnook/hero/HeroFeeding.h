@@ -3,68 +3,40 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/hero/HeroSignals.h"
-#include "games/spellnook/hub/MenuEvents.h"
-#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
-#include "kit/audio/SoundManager.h"
+#include "games/spellnook/scrollmenu/Elements.h"
 
 namespace Spellnook {
 
-// An element tapped in the panel, or shown by the hint, goes to the hero: a copy of its icon flies
-// into the hero's mouth, and there it is given as if let go on the hero, so the panel goes down and
-// the hall is seen whole during the reaction.
+// The way of an element tapped in the panel, or shown by the hint, to the hero: a copy of its icon
+// flies into the hero's mouth, drawn with the hero, and there `SelectedElementMaker` gives it.
 class HeroFeeding : public Component {
- private:
-  void OnEnable() override {
-    Signals::Get<SelectElementOnTapSignal>().AddListener(this,
-                                                         &HeroFeeding::SelectedElementJumpOnTap);
-    Signals::Get<SelectElementForTutorialSignal>().AddListener(
-        this, &HeroFeeding::SelectedElementTutorialJump);
-  }
-  void OnDisable() override {
-    Signals::Get<SelectElementOnTapSignal>().RemoveListener(this,
-                                                            &HeroFeeding::SelectedElementJumpOnTap);
-    Signals::Get<SelectElementForTutorialSignal>().RemoveListener(
-        this, &HeroFeeding::SelectedElementTutorialJump);
-    _moveSequence.Kill();
-    if (_carried) _carried->SetActive(false);
-  }
+ public:
+  static constexpr float FlightSeconds = 0.5f;
 
-  // A tap hushes what the hero was saying, so that its answer to the element is heard.
-  void SelectedElementJumpOnTap(Ref<BaseElement> element) {
-    if (kit::SoundManager* sounds = kit::SoundManager::Instance.Get())
-      sounds->FadeGroupVolume(HeroGroup, 0, HushSeconds);
-    MoveElementToHero(element);
-  }
-  void SelectedElementTutorialJump(Ref<BaseElement> element) { MoveElementToHero(element); }
-
-  // The copy flies into the mouth, and there the element is given.
-  void MoveElementToHero(Ref<BaseElement> element) {
-    element->ShowIconOn(*_carried);
-    _carried->SetPosition(element->Object().Position());
+  Vec3 Mouth() const { return _mouth ? _mouth->Position() : Object().Position(); }
+  // A flight still on its way is called off, and its `arrived` is not called.
+  void FlyIntoMouth(const BaseElement& element, Callback<> arrived) {
+    element.ShowIconOn(*_carried);
+    _carried->SetPosition(element.Object().Position());
     _carried->SetLocalScale(Vec3(1));
     _carried->SetActive(true);
     Signals::Get<ToggleCupboardSignal>().Dispatch(false);
     _moveSequence.Kill();
     _moveSequence =
         Tweens::Sequence()
-            .Append(Tweens::Move(_carried, _mouth->Position(), FlightSeconds).Ease(Ease::InOutSine))
+            .Append(Tweens::Move(_carried, Mouth(), FlightSeconds).Ease(Ease::InOutSine))
             .Join(Tweens::Scale(_carried, 0.4f, FlightSeconds))
-            .AppendCall(this, [this, element] { Arrive(element); });
+            .AppendCall(this, [this, arrived] {
+              _carried->SetActive(false);
+              if (arrived) arrived();
+            });
   }
 
-  void Arrive(Ref<BaseElement> element) {
-    _carried->SetActive(false);
-    if (kit::SoundManager* sounds = kit::SoundManager::Instance.Get())
-      sounds->FadeGroupVolume(HeroGroup, 1, VoiceBackSeconds);
-    if (!element || !MenuEvents::Instance) return;
-    if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->MoveScrollPanelDown();
-    Signals::Get<HeroAnimationParametrsSignal>().Dispatch(element);
-    MenuEvents::Instance->OnCheckElementDropPosition(_mouth->Position(), element->HeroTrigger());
+ private:
+  void OnDisable() override {
+    _moveSequence.Kill();
+    if (_carried) _carried->SetActive(false);
   }
-
-  static constexpr float FlightSeconds = 0.5f;
-  static constexpr const char* HeroGroup = "Hero";
-  static constexpr float HushSeconds = 0.01f, VoiceBackSeconds = 0.3f;
 
   Ref<SceneObject> _carried, _mouth;
   Tween _moveSequence;

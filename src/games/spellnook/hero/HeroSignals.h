@@ -2,7 +2,8 @@
 // machine raises most of them from its states (HeroStateBehaviours.cpp); the hall's creatures and
 // wand effects hear them.
 //
-// The machine's reaction triggers, which the panel's elements name as their `heroTrigger`: "Eat"
+// The machine's reaction triggers, which the element table of `SelectedElementMaker` names for
+// each element of the panel as its `animationTrigger`: "Eat"
 // for food, "Potion", "Crystal", and one per wand, "MagicWand" followed by the wand's name
 // ("MagicWandRedWand" ... "MagicWandPink"). Every reaction ends with `HeroAnimationEndSignal`; a
 // wand's reaction first raises `ToggleDoorsStateSignal(false)`, `EnableWandSignal` and its wand's

@@ -91,28 +91,30 @@ void PotionsFruitDrag::UpdatePosition(Vec3 touch) {
                      _dragSpeedCoefficient);
 }
 
-void PotionsFruitDrag::EndDrag() {
+void PotionsFruitDrag::EndDrag(const Gesture& gesture) {
   if (!_currentFruit) return;
   _isDragging = false;
-  DropFruit();
+  DropFruit(TableTouch::CarriedTo(TouchWorldPoint(gesture.position), _touchOffset, _deltaPosition));
   ShowTutorial();
 }
 
 void PotionsFruitDrag::On_Drag_End(Gesture& gesture) {
-  if (IsOwn(gesture)) EndDrag();
+  if (IsOwn(gesture)) EndDrag(gesture);
 }
 
 void PotionsFruitDrag::OnCancel(Gesture& gesture) {
-  if (_isDragging && IsOwn(gesture)) EndDrag();
+  if (_isDragging && IsOwn(gesture)) EndDrag(gesture);
 }
 
-void PotionsFruitDrag::DropFruit() {
+void PotionsFruitDrag::DropFruit(Vec3 carriedTo) {
   Ref<PotionsFruit> fruit = _currentFruit;
-  Vec3 at = fruit->Object().Position();
   Bounds box = _cauldronCollider ? _cauldronCollider->WorldBounds() : Bounds{};
   // The box only, as seen from the front.
-  bool inside = _cauldronCollider && at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y &&
-                at.y <= box.max.y;
+  auto over = [&](Vec3 at) {
+    return at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y && at.y <= box.max.y;
+  };
+  // Where the finger let it go, though it still trails there after a quick drag; or where it is.
+  bool inside = _cauldronCollider && (over(carriedTo) || over(fruit->Object().Position()));
   if (inside) {
     Signals::Get<DropFruitSignal>().Dispatch(fruit);
     fruit->isInsideCauldron = true;

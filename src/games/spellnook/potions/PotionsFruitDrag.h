@@ -40,9 +40,9 @@ class PotionsFruitDrag : public Component {
   void IsDragEnabled(bool enabled) { _dragEnabled = enabled; }
   void GetTargetPatternAndAmount(PatternType pattern, int count);
   void SendResetSignal();
-  void EndDrag();
+  void EndDrag(const Gesture& gesture);
   void UpdatePosition(Vec3 touch);
-  void DropFruit();
+  void DropFruit(Vec3 carriedTo);
   void ShowTutorial();
   Task<> WaitAndShowTutorial();
   Ref<PotionsFruit> HintFruit() const;

@@ -1,5 +1,5 @@
 #include "games/spellnook/common/GameDataPrefs.h"
-#include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
+#include "games/spellnook/scrollmenu/SelectedElementMaker.h"
 
 namespace Spellnook {
 
@@ -7,15 +7,20 @@ namespace Spellnook {
 // marked as new.
 class DebugActionMaximizeElements : public Component {
  public:
+  // Every element of the selected-element maker's table.
   void MaximizeElements() {
-    if (!ScrollMenuDragManager::instance) return;
-    for (const Ref<BaseElement>& element : ScrollMenuDragManager::instance->Elements()) {
-      if (!element) continue;
-      std::string name = element->GetUniqueName();
-      Signals::Get<AddElementCountDataSignal>().Dispatch(name, GameDataPrefs::MaxElementCount);
-      Signals::Get<AddToElementCountSignal>().Dispatch(name, GameDataPrefs::MaxElementCount, true);
+    if (!_selectedElementMaker) _selectedElementMaker = SelectedElementMaker::Instance;
+    if (!_selectedElementMaker) return;
+    for (const ScrollPanelelements& entry : _selectedElementMaker->Entries()) {
+      Signals::Get<AddElementCountDataSignal>().Dispatch(entry.uniqeName,
+                                                         GameDataPrefs::MaxElementCount);
+      Signals::Get<AddToElementCountSignal>().Dispatch(entry.uniqeName,
+                                                       GameDataPrefs::MaxElementCount, true);
     }
   }
+
+ private:
+  Ref<SelectedElementMaker> _selectedElementMaker;
 
   ENGINE_COMPONENT(DebugActionMaximizeElements, Component, Operations(MaximizeElements));
 };

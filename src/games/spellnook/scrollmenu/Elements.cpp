@@ -2,15 +2,37 @@
 
 #include <algorithm>
 
+#include "engine/tween/Tweens.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 
 namespace Spellnook {
 
 void BaseElement::OnFirstFrame() {
+  if (GameDataPrefs::GetElementsParticlesState(GetUniqueName()) == 1) SwitchParticleState(true);
   if (_numbers.empty() && ScrollMenuDragManager::instance)
     _numbers = ScrollMenuDragManager::instance->Numbers();
   SetNumbersFromData();
+}
+
+void BaseElement::SwitchParticleState(bool on) {
+  if (!particles) return;
+  if (on)
+    particles->Play();
+  else
+    particles->Stop();
+}
+
+void BaseElement::DoExtraMove(float distance, float duration, Callback<> onComplete, Ease ease) {
+  _extraMove.Kill();
+  _extraMoved = 0;
+  _extraMove =
+      Tweens::Value<float>(this, 0.f, distance, duration, [this](float moved) {
+        Object().SetLocalPosition(Object().LocalPosition() + Vec3(moved - _extraMoved, 0, 0));
+        _extraMoved = moved;
+        if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->CheckBorders(*this);
+      }).Ease(Ease::Linear);
+  if (onComplete) _extraMove.OnComplete(std::move(onComplete));
 }
 
 int BaseElement::CompareTo(const BaseElement& other) const {
@@ -52,7 +74,9 @@ void BaseElement::GiveBackOne() {
 void BaseElement::AddElementCountDataPrefs(std::string uniqueName, int amount) {
   if (uniqueName != GetUniqueName()) return;
   GameDataPrefs::AddCountByUniqueName(uniqueName, amount);
-  if (amount < 0 || GameDataPrefs::GetElementsParticlesState(uniqueName) > 0) return;
+  int state = GameDataPrefs::GetElementsParticlesState(uniqueName);
+  if (amount < 0 || state > 0) return;
+  SwitchParticleState(state == 0);
   GameDataPrefs::SetElementsParticlesState(uniqueName, 1);
   if (ScrollMenuDragManager::instance) ScrollMenuDragManager::instance->ShowExclamationMark(0);
 }

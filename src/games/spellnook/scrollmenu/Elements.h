@@ -4,7 +4,9 @@
 
 #include "core/signals/Signals.h"
 #include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 
 namespace Spellnook {
 
@@ -56,8 +58,6 @@ class BaseElement : public Component {
   void SetNumbersFromData();
   // One taken away comes back, to the shown and the saved count alike.
   void GiveBackOne();
-  // The animation trigger of the hero's reaction to it.
-  const std::string& HeroTrigger() const { return _heroTrigger; }
   Ref<SceneObject> Icon() const { return elementTransform; }
   // Dresses `picture`, which has a sprite renderer, as the icon: its sprite, colour and size, and
   // the icon's layers (a bottle's glass, a wand's star) as children drawn above it in the same way.
@@ -65,6 +65,13 @@ class BaseElement : public Component {
 
   // A little bounce, as an earned element arrives.
   void Bounce();
+  // The new element's sparkles, where it has them.
+  void SwitchParticleState(bool on);
+  // A glide of the row: `distance` along it, linear after a flick, wrapping round the row's ends
+  // as it goes. A glide still on its way ends where it is.
+  void DoExtraMove(float distance, float duration, Callback<> onComplete = {},
+                   Ease ease = Ease::Linear);
+  void StopExtraMove() { _extraMove.Kill(); }
 
  protected:
   void OnFirstFrame() override;
@@ -79,14 +86,15 @@ class BaseElement : public Component {
   GameType _gameType = GameType::Food;
   Ref<SceneObject> _innerCircle, _greyoutSprite;
   Ref<SpriteRenderer> _number;
+  Ref<ParticleSystem> particles;
   std::vector<std::shared_ptr<Sprite>> _numbers;
-  std::string _heroTrigger;
   int _itemCount = 0;
-  Tween _effect;
+  Tween _effect, _extraMove;
+  float _extraMoved = 0;
 
   ENGINE_COMPONENT(BaseElement, Component,
                    Fields(elementTransform, _gameType, _innerCircle, _greyoutSprite, _number,
-                          _numbers, _heroTrigger));
+                          particles, _numbers));
 };
 
 // An element named by the value of its kind's list.

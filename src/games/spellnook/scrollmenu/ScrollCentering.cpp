@@ -31,14 +31,6 @@ void ScrollCentering::LayOut() {
   }
 }
 
-void ScrollCentering::Shift(float dx) {
-  for (const Ref<BaseElement>& element : elementsToScroll) {
-    if (!element) continue;
-    element->Object().SetLocalPosition(element->Object().LocalPosition() + Vec3(dx, 0, 0));
-    if (_scrollManager) _scrollManager->CheckBorders(*element);
-  }
-}
-
 void ScrollCentering::CenterAnElement(const std::string& uniqueName) {
   LayOut();
   auto found = elementsDictionary.find(uniqueName);
@@ -52,7 +44,23 @@ void ScrollCentering::CenterAnElement(const std::string& uniqueName) {
   Vec3 centre = _centeralTransform ? _centeralTransform->Position() : Object().Position();
   Ref<SceneObject> row = element.Parent();
   float there = row ? row->InverseTransformPoint(centre).x : centre.x;
-  Shift(there - element.LocalPosition().x);
+  Glide(there - element.LocalPosition().x);
+}
+
+void ScrollCentering::Glide(float dx) {
+  if (_scrollManager) _scrollManager->canCheckBorders = true;
+  Ref<BaseElement> last;
+  for (const Ref<BaseElement>& element : elementsToScroll)
+    if (element) last = element;
+  for (const Ref<BaseElement>& element : elementsToScroll) {
+    if (!element) continue;
+    Callback<> done;
+    if (element == last)
+      done = {this, [this] {
+                if (_scrollManager) _scrollManager->canCheckBorders = false;
+              }};
+    element->DoExtraMove(dx, CenterSeconds, std::move(done), Ease::OutBack);
+  }
 }
 
 void ScrollCentering::Centralization(const std::vector<Ref<BaseElement>>& elements) {

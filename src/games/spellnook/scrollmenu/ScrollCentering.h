@@ -22,8 +22,11 @@ class ScrollCentering : public Component {
  private:
   void OnFirstFrame() override;
   void OnDestroy() override;
-  // Moves every icon by `dx` along the row, round its ends.
-  void Shift(float dx);
+  // Moves every icon by `dx` along the row, round its ends, in a short glide that overshoots a
+  // little and settles.
+  void Glide(float dx);
+
+  static constexpr float CenterSeconds = 0.1f;
 
   Ref<ScrollMenuDragManager> _scrollManager;
   Ref<SceneObject> _scrollMenuHandle;

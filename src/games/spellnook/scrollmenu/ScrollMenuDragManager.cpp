@@ -36,6 +36,8 @@ void ScrollMenuDragManager::OnFirstFrame() {
                                                     &ScrollMenuDragManager::HideScrollMenuPanel);
   Signals::Get<AddToElementCountSignal>().AddListener(this,
                                                       &ScrollMenuDragManager::AddToElementCount);
+  Signals::Get<AddElementCountDataSignal>().AddListener(this,
+                                                        &ScrollMenuDragManager::OnElementEarned);
   // The first place may have come before this frame.
   ShowExclamationMark(0);
 }
@@ -43,7 +45,6 @@ void ScrollMenuDragManager::OnFirstFrame() {
 void ScrollMenuDragManager::OnDestroy() {
   Signals::Get<HideScrollPanelSignal>().RemoveListenersOf(this);
   _sequence.Kill();
-  _fling.Kill();
   Gestures::On(GestureType::Tap).Remove(this, &ScrollMenuDragManager::OnTap);
   Gestures::On(GestureType::Drag).Remove(this, &ScrollMenuDragManager::OnDrag);
   Gestures::On(GestureType::DragStart).Remove(this, &ScrollMenuDragManager::OnDragStart);
@@ -54,6 +55,14 @@ void ScrollMenuDragManager::OnDestroy() {
                                                        &ScrollMenuDragManager::HideScrollMenuPanel);
   Signals::Get<AddToElementCountSignal>().RemoveListener(this,
                                                          &ScrollMenuDragManager::AddToElementCount);
+  Signals::Get<AddElementCountDataSignal>().RemoveListener(this,
+                                                           &ScrollMenuDragManager::OnElementEarned);
+}
+
+void ScrollMenuDragManager::OnFrame() {
+  if (!canCheckBorders) return;
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (element) CheckBorders(*element);
 }
 
 void ScrollMenuDragManager::CheckBorders(BaseElement& element) {
@@ -94,6 +103,12 @@ void ScrollMenuDragManager::ShowScrollMenuPanelAtDown() {
   MoveTo(_startPositionY - _showHideDistanceY, 0);
 }
 
+void ScrollMenuDragManager::OnElementEarned(std::string uniqueName, int amount) {
+  _lastAddedElementUniqueName = amount >= 1 ? uniqueName : "none";
+  GameDataPrefs::SetLastElementUniqueName(_lastAddedElementUniqueName);
+  if (amount >= 1) CenterAnElement(uniqueName);
+}
+
 void ScrollMenuDragManager::SetupBehaviourInScene() {
   UpdateElementsCount();
   bool inHub = SpellnookScenesManager::Instance->CurrentSceneName() == SceneName::Menu;
@@ -102,9 +117,10 @@ void ScrollMenuDragManager::SetupBehaviourInScene() {
   if (!inHub) return MoveTo(_startPositionY - _hiddenDistanceY, 0);
   ShowExclamationMark(0);
   // The child finds what it earned last, or else the first thing it holds, in the middle.
-  std::string last = GameDataPrefs::LastElementUniqueName();
+  _lastAddedElementUniqueName = GameDataPrefs::LastElementUniqueName();
   for (const Ref<BaseElement>& element : scrollElements)
-    if (element->GetUniqueName() == last) return CenterAnElement(last);
+    if (element->GetUniqueName() == _lastAddedElementUniqueName)
+      return CenterAnElement(_lastAddedElementUniqueName);
   for (const Ref<BaseElement>& element : scrollElements)
     if (element->ItemCount() > 0) return CenterAnElement(element->GetUniqueName());
 }
@@ -116,6 +132,7 @@ void ScrollMenuDragManager::SelectElementForTutorial(const std::string& uniqueNa
   if (!found) return;
   canDrag = false;
   canShowPanel = false;
+  elementsExtraMoveTimeMultiplier = 0;
   Signals::Get<SelectElementForTutorialSignal>().Dispatch(found);
 }
 
@@ -149,6 +166,8 @@ void ScrollMenuDragManager::AddToElementCount(std::string uniqueName, int amount
     if (!element || element->GetUniqueName() != uniqueName) continue;
     // The saved count has been changed by whoever awarded it.
     element->AddToItemCount(std::max(amount, 0));
+    int state = GameDataPrefs::GetElementsParticlesState(uniqueName);
+    if ((state == 0 || state == 1) && effects) element->SwitchParticleState(state == amount);
     if (amount >= 1) ShowExclamationMark(0);
     if (amount >= 1 && effects) element->Bounce();
     return;
@@ -233,6 +252,7 @@ void ScrollMenuDragManager::OnTap(Gesture& gesture) {
   if (!element || element->ItemCount() < 1) return;
   ElementClick();
   canDrag = canShowPanel = false;
+  elementsExtraMoveTimeMultiplier = 0;
   element->AddToItemCount(-1);
   Signals::Get<SelectElementOnTapSignal>().Dispatch(element);
 }
@@ -240,14 +260,18 @@ void ScrollMenuDragManager::OnTap(Gesture& gesture) {
 void ScrollMenuDragManager::OnDragStart(Gesture& gesture) {
   if (!IsOwn(gesture) || !canDrag) return;
   _isDragging = true;
-  _fling.Kill();
+  StopFling();
   _rowSpeed = 0;
+  elementsExtraMoveTimeMultiplier = 1;
+  currentGesture = gesture;
   Signals::Get<EnableScrollMenuDragSignal>().Dispatch(true);
 }
 
 void ScrollMenuDragManager::EndRowDrag(const Gesture& gesture, bool letGo) {
   // Whatever happened meanwhile, the hall is given back when the finger that dragged lets go.
   if (!IsOwn(gesture) || !std::exchange(_isDragging, false)) return;
+  currentGesture = gesture;
+  _direction = GetDirection(gesture);
   // Not after a pick, nor for a touch that was taken away.
   if (canDrag && letGo)
     Fling(std::clamp(_rowSpeed * _extraMoveTime, -_maxFlingDistance, _maxFlingDistance));
@@ -266,12 +290,10 @@ void ScrollMenuDragManager::OnDrag(Gesture& gesture) {
 }
 
 void ScrollMenuDragManager::Fling(float distance) {
-  _fling.Kill();
-  _flung = 0;
-  _fling = Tweens::Value<float>(this, 0.f, distance, _extraMoveTime, [this](float moved) {
-             ShiftRow(moved - _flung);
-             _flung = moved;
-           }).Ease(Ease::Linear);
+  float seconds = elementsExtraMoveTimeMultiplier * _extraMoveTime;
+  if (seconds <= 0) return;
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (element) element->DoExtraMove(distance, seconds);
 }
 
 bool ScrollMenuDragManager::PickByPull(const Gesture& gesture) {
@@ -286,6 +308,7 @@ bool ScrollMenuDragManager::PickByPull(const Gesture& gesture) {
   Ref<BaseElement> element = GetNearestScrollMenuItem(start.WorldPoint());
   if (!element || element->ItemCount() < 1) return false;
   canDrag = canShowPanel = false;
+  elementsExtraMoveTimeMultiplier = 0;
   element->AddToItemCount(-1);
   Signals::Get<SelectedElementSignal>().Dispatch(element);
   return true;

@@ -63,12 +63,21 @@ class ScrollMenuDragManager : public Component {
   // An element that has left one end of the row comes in at the other, the spacing kept.
   void CheckBorders(BaseElement& element);
   // The row's glide after a flick ends where it is.
-  void StopFling() { _fling.Kill(); }
+  void StopFling() {
+    for (const Ref<BaseElement>& element : scrollElements)
+      if (element) element->StopExtraMove();
+  }
+  // -1 for a gesture that has gone left of where it started, else 1.
+  static float GetDirection(const Gesture& gesture) {
+    return gesture.position.x - gesture.startPosition.x < 0 ? -1.f : 1.f;
+  }
   // The nearest element to a world point, within reach, or none.
   Ref<BaseElement> GetNearestScrollMenuItem(Vec3 world) const;
 
   bool canDrag = true;
   bool canShowPanel = true;
+  // While an element is brought to the middle: every element is kept within the row's ends.
+  bool canCheckBorders = false;
   // The row's ends: an element beyond one comes back past the other.
   Vec3 startPos, endPos;
 
@@ -77,6 +86,7 @@ class ScrollMenuDragManager : public Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnDestroy() override;
   void Setup();
   void SetupBehaviourInScene();
@@ -92,6 +102,8 @@ class ScrollMenuDragManager : public Component {
   // The row glides on after a flick, at the speed the finger let go of it, for a moment.
   void Fling(float distance);
   void OnHeroAnimationEnd() { EnableSelection(); }
+  // What was earned last is kept, and brought to the middle now and in the hall.
+  void OnElementEarned(std::string uniqueName, int amount);
   bool PickByPull(const Gesture& gesture);
   bool IsOwn(const Gesture& gesture) const { return gesture.pickedObject == &Object(); }
   // The row takes touches only once the child has opened it: a panel shown or collapsed lets
@@ -103,6 +115,7 @@ class ScrollMenuDragManager : public Component {
   float _startPositionYOrthographic = -4.8f, _startPositionYPerspective = -4.2f;
   // The open height in use.
   float _startPositionY = -4.8f;
+  std::string _lastAddedElementUniqueName = "none";
   // The last overshoot that a wrap took over.
   float _xOffset = 0;
   Ref<SpellnookMainCamera> _mainCamera;
@@ -120,13 +133,15 @@ class ScrollMenuDragManager : public Component {
 
   bool isAtDownPosition = true;
   bool _isDragging = false;
-  // The row's speed under the finger, units a second, and how far the glide has taken it.
+  // The row's speed under the finger, units a second.
   float _rowSpeed = 0;
-  float _flung = 0;
   float _extraMoveTime = 0.2f;
+  // The glide's share of `_extraMoveTime`: none after an element is taken, so that the row stops.
+  float elementsExtraMoveTimeMultiplier = 1;
+  float _direction = 1;
   float _maxFlingDistance = 7;
+  Gesture currentGesture;
   Tween _sequence;
-  Tween _fling;
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
                    Fields(_showHideDistanceY, _startPositionYOrthographic,
