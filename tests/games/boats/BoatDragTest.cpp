@@ -210,21 +210,23 @@ TEST_F(BoatDragTest, ABoatSwitchedOffBeforeItsFirstFrameStillTakesTheVoyagesSea)
 
 }  // namespace
 
-// A finger pulls the boat down only as far as the sea floor, however far below it the finger goes.
-TEST_F(BoatDragTest, AFingerPullsTheBoatNoDeeperThanTheSeaFloor) {
+// The finger leads the target wherever it goes, below the sea's bottom too; what holds the boat in
+// the sea is its bed, on which the boat comes to rest.
+TEST_F(BoatDragTest, AFingerLeadsTheTargetPastTheSeaFloorOnWhichTheBoatRests) {
   LoadYaml(R"(
 - name: Camera
   tag: MainCamera
   position: [0, 0, -10]
   components: [Camera: {size: 10}]
 - {name: Sea, components: [SeaSurface: {width: 100, depth: 6, swellHeight: 0}, BoatFloat: {water: .}]}
+- {name: SeaBed, position: [0, -6.5], components: [BoxCollider: {size: [100, 1]}]}
 - name: Boat
   tag: Boat
   components:
     - Body: {gravityScale: 0, mass: 1}
     - BoxCollider: {size: [3, 1]}
     - TargetJoint: {enabled: false, frequency: 10, maxForce: 1000}
-    - BoatDrag: {isTouchable: true, grabArea: ., _floorClearance: 1.5}
+    - BoatDrag: {isTouchable: true, grabArea: .}
 )");
   SceneTransition::OnBoatsLoaded();
   Drag().OnTouchBegan(Screen({0, 0}), 0);
@@ -232,9 +234,8 @@ TEST_F(BoatDragTest, AFingerPullsTheBoatNoDeeperThanTheSeaFloor) {
     Drag().OnTouchMoved(Screen({2, -9}), 0);
     Step();
   }
-  // The sea's bottom is 6 down; the boat stays 1.5 above it, and a finger above that still leads.
-  EXPECT_NEAR(Drag().joint().Target().y, -4.5f, 1e-3);
+  EXPECT_NEAR(Drag().joint().Target().y, -9, 1e-2);
   EXPECT_NEAR(Drag().joint().Target().x, 2, 1e-2);
-  Drag().OnTouchMoved(Screen({2, -3}), 0);
-  EXPECT_GT(Drag().joint().Target().y, -4.5f);
+  // The bed's top is 6 down; the boat, 1 high, lies on it.
+  EXPECT_NEAR(Get("Boat").Position().y, -5.5f, 0.1f);
 }

@@ -259,6 +259,37 @@ TEST_F(AccountFormTest, AFormClosedWhileTheServiceIsAskedSendsNothingAndCanBeSen
   RunUntil([&] { return server.Requests().size() == 2 && !form.IsWaitingForResponse(); });
 }
 
+// A screen without fields, as the sign-out, that asks for one thing once the service answers.
+struct AskingScreen : Fenra::Common::Screens::SettingsMenu::UserSignScreen {
+  int asked = 0;
+  void Ask() {
+    OnConnectionAction({this, [this] { ++asked; }});
+  }
+  void UserSignHandler(Fenra::Common::Screens::SettingsMenu::AccountUpdateType,
+                       Fenra::Common::Screens::SettingsMenu::Failure) override {}
+  ENGINE_COMPONENT(AskingScreen, UserSignScreen);
+};
+
+// The parent who signs out and closes the screen before the service has answered is signed out
+// all the same: only a form, which closing empties, gives up what it was about to send.
+TEST_F(AccountFormTest, AScreenWithoutFieldsClosedWhileTheServiceIsAskedStillDoesWhatWasAsked) {
+  TestServer server;
+  server.On("/generate_204", {.status = 204});
+  Application::Launch().server = server.Address();
+  LoadYaml(R"(
+- name: Canvas
+  components: [Canvas, EventSystem]
+  children:
+    - {name: SignOut, components: [RectTransform, CanvasGroup, AskingScreen: {content: ., fadeScreen: .}]}
+)");
+  Step();
+  auto& screen = Get<AskingScreen>("Canvas/SignOut");
+  screen.Show();
+  screen.Ask();
+  screen.Hide();
+  RunUntil([&] { return screen.asked == 1; });
+}
+
 class LanguageChooserTest : public EngineTest {};
 
 TEST_F(LanguageChooserTest, EachButtonNamesItsLanguageInItAndATapSwitchesTheAppByCode) {

@@ -112,8 +112,7 @@ void BoatDrag::OnTouchBegan(Vec3 point, int touchId) {
 
 void BoatDrag::OnTouchMoved(Vec3 point, int touchId) {
   if (!_isTouchable || touchId != _touchId) return;
-  Vec2 goal = WorldTouch(point) + Vec2(_offset);
-  if (_water) goal.y = std::max(goal.y, _water->Level() - _water->Depth() + _floorClearance);
+  const Vec2 goal = WorldTouch(point) + Vec2(_offset);
   Vec2 target = joint().Target();
   target.x += (goal.x - target.x) * std::clamp(_speed.x, 0.f, 1.f);
   target.y += (goal.y - target.y) * std::clamp(_speed.y, 0.f, 1.f);

@@ -123,9 +123,6 @@ class BoatDrag : public Component,
   static constexpr float InputBackDelay = 1, JointReleaseDelay = 0.2f;
 
   Vec2 _speed{0.13f, 0.13f};
-  // How far above the bottom of its sea a finger can pull the boat down, so that its hull rests on
-  // the sea floor and never sinks out of the view below it.
-  float _floorClearance = 1.6f;
   bool hasMotor = false;
   Ref<SceneObject> _centerOfMass, heroPosition, ropePosition, birdPlace;
   float _yPosition = -1;
@@ -151,10 +148,10 @@ class BoatDrag : public Component,
   int _touchId = -1;
 
   ENGINE_COMPONENT(BoatDrag, Component,
-                   Fields(_speed, _floorClearance, hasMotor, _centerOfMass, heroPosition,
-                          ropePosition, (_yPosition, "yPosition"), birdPlace,
-                          (_isTouchable, "isTouchable"), rigid, _grabArea,
-                          (AngularMax, AtLeast(0.1)), (AngularFactor, AtLeast(0)), _onClick),
+                   Fields(_speed, hasMotor, _centerOfMass, heroPosition, ropePosition,
+                          (_yPosition, "yPosition"), birdPlace, (_isTouchable, "isTouchable"),
+                          rigid, _grabArea, (AngularMax, AtLeast(0.1)), (AngularFactor, AtLeast(0)),
+                          _onClick),
                    Operations(StopBoatMove, SetTouchable, SetIsDraggingBool, StopJointMove,
                               ChangeFrequency, ResetFrequency, ResetRigidbodyVelocity, LinkCamera,
                               DestroyGull));

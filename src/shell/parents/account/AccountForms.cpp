@@ -78,10 +78,7 @@ void UserSignScreen::OnShow() {
   _isWaitingForResponse = false;
 }
 
-void UserSignScreen::OnHide() {
-  Signals::Get<AccountDataUpdatedSignal>().RemoveListenersOf(this);
-  ++_hides;
-}
+void UserSignScreen::OnHide() { Signals::Get<AccountDataUpdatedSignal>().RemoveListenersOf(this); }
 
 Ref<VelmoCore::Server::VelmoSignDispatcher> UserSignScreen::Dispatcher() {
   if (!_signDispatcher) _signDispatcher = FindComponent<VelmoCore::Server::VelmoSignDispatcher>();
@@ -91,7 +88,7 @@ Ref<VelmoCore::Server::VelmoSignDispatcher> UserSignScreen::Dispatcher() {
 void UserSignScreen::OnConnectionAction(Callback<> action) {
   VelmoCore::UtilsLocal::InternetConnection::InternetChecker::Instance()->CheckConnection(
       {this, [this, action, hides = _hides](bool online) {
-         // Closed meanwhile, the form has been emptied, and it is no longer waited on.
+         // A form closed meanwhile has been emptied, and it is no longer waited on.
          if (hides != _hides) {
            _isWaitingForResponse = false;
            return;

@@ -89,8 +89,9 @@ class UserSignScreen : public BaseScreen {
  protected:
   void OnShow() override;
   void OnHide() override;
-  // Runs `action` when the service can be reached; else shows the connection screen. A screen
-  // hidden before the answer comes runs nothing, and waits no more.
+  // Runs `action` when the service can be reached; else shows the connection screen. A form
+  // hidden before the answer comes, which has emptied its fields, runs nothing and waits no more;
+  // a screen without fields, as the sign-out, still runs what was asked.
   void OnConnectionAction(Callback<> action);
   virtual void UserSignHandler(AccountUpdateType type, Failure failure) = 0;
   Ref<VelmoCore::Server::VelmoSignDispatcher> Dispatcher();
@@ -99,7 +100,7 @@ class UserSignScreen : public BaseScreen {
   Ref<VelmoCore::Server::VelmoSignDispatcher> _signDispatcher;
   ScreenInternalID _connectionError;
   bool _isWaitingForResponse = false;
-  // How often it has been hidden.
+  // How often a form has been hidden and emptied; screens without fields keep it at 0.
   int _hides = 0;
 
   ENGINE_COMPONENT(UserSignScreen, BaseScreen, Fields(_type, _signDispatcher, _connectionError));
