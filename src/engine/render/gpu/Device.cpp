@@ -125,16 +125,6 @@ class Halvings {
   std::vector<std::unique_ptr<RowHalver>> _stages;
 };
 
-// Returns the new size.
-Vec2Int Halved(std::vector<Color32>& pixels, Vec2Int size) {
-  std::vector<Color32> result;
-  Halvings halving(size, 1, result);
-  for (int y = 0; y < size.y; ++y)
-    halving.Add(std::span(pixels).subspan(size_t(y) * size.x, size.x));
-  pixels = std::move(result);
-  return halving.Size();
-}
-
 constexpr GLenum StencilTests[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
 constexpr GLenum StencilWrites[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
 
@@ -405,7 +395,15 @@ void Device::UploadWholeTextures(const DrawList& list) {
       const Texture& texture = *batch[i].texture;
       const std::optional<Rect>& area = batch[i].area;
       try {
-        // For a part and the halving that goes with it, rows are unpacked one at a time.
+        // A halving alone, and a part with the halving that goes with it, are made from one row
+        // at a time as it is unpacked.
+        if (!area && batch[i].reduction > 0) {
+          Halvings halvings(texture.Size(), batch[i].reduction, unpacked[i]);
+          texture.ReadPremultipliedRows([&](std::span<const Color32> row) { halvings.Add(row); });
+          if (swapsRedAndBlue) Surface::SwapRedAndBlue(unpacked[i]);
+          sizes[i] = halvings.Size();
+          return;
+        }
         if (area) {
           Vec2Int corner = area->Min(), size = area->Size();
           parts[i].resize(size_t(size.x) * size.y);
@@ -428,9 +426,6 @@ void Device::UploadWholeTextures(const DrawList& list) {
         texture.ReadPremultiplied(Rect::FromCorners({}, texture.Size()), unpacked[i]);
         if (swapsRedAndBlue) Surface::SwapRedAndBlue(unpacked[i]);
         sizes[i] = texture.Size();
-        for (int halving = 0; halving < batch[i].reduction; ++halving) {
-          sizes[i] = Halved(unpacked[i], sizes[i]);
-        }
       } catch (const DecodeError&) {
         // The texture has given up its source, and is transparent from now on: this is the only
         // time that the damage is heard of.
