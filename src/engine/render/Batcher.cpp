@@ -94,12 +94,18 @@ template <size_t Count>
   size_t first = _list.vertices.size();
   Vertex* added = _list.vertices.Grow(count);
   PointTransform transform(matrix);
+  Vec2 uvMin(std::numeric_limits<float>::max()), uvMax(std::numeric_limits<float>::lowest());
   for (const Vertex& vertex : std::span(vertices, count)) {
     Color32 color = vertex.color == White ? tint : vertex.color * tint;
     tinted |= color != White;
+    uvMin = glm::min(uvMin, vertex.uv);
+    uvMax = glm::max(uvMax, vertex.uv);
     *added++ = {transform(vertex.position), vertex.uv, color, vertex.uv2};
   }
-  CallFor(paint, matrix).tinted |= tinted;
+  DrawList::Call& call = CallFor(paint, matrix);
+  call.tinted |= tinted;
+  call.uvMin = glm::min(call.uvMin, uvMin);
+  call.uvMax = glm::max(call.uvMax, uvMax);
   return first;
 }
 
@@ -331,6 +337,8 @@ Batcher::Room Batcher::Append(const DrawList& drawn) {
         last->firstIndex + last->indexCount == call.firstIndex) {
       last->indexCount += call.indexCount;
       last->tinted |= call.tinted;
+      last->uvMin = glm::min(last->uvMin, call.uvMin);
+      last->uvMax = glm::max(last->uvMax, call.uvMax);
     } else {
       _list.calls.push_back(call);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,6 +55,8 @@ struct DrawList {
     bool tinted = false;
     // Set for plain colour, which the shader then draws without reading a texture.
     bool solid = false;
+    // The corners of its vertices' texture coordinates, so of what it may read of its texture.
+    Vec2 uvMin{std::numeric_limits<float>::max()}, uvMax{std::numeric_limits<float>::lowest()};
   };
 
   struct Pass {

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <cstring>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/gpu/Device.h"
 
@@ -155,17 +157,26 @@ void Texture::SetPixels(Image image) {
   _changed = Rect::FromCorners({}, _size);
 }
 
-// A texture with a source never changes, and so is only asked for whole.
+// A texture with a source never changes: it is asked for whole, or for the part that the device
+// holds of an atlas, which is unpacked a row at a time.
 void Texture::ReadPremultiplied(const Rect& area, std::vector<Color32>& pixels) const {
   Vec2Int corner = area.Min(), size = area.Size();
   pixels.resize(size.x * size.y);
   if (_image.IsEmpty() && !_source.empty() && !_sourceIsFile) {
     try {
-      return Decompress(_source, pixels);
+      if (size == _size) return Decompress(_source, pixels);
     } catch (const DecodeError&) {
       GiveUpSource();
       throw;
     }
+    int row = 0;
+    return ReadPremultipliedRows([&](std::span<const Color32> texels) {
+      if (row >= corner.y && row < corner.y + size.y) {
+        std::ranges::copy(texels.subspan(corner.x, size.x),
+                          &pixels[size_t(row - corner.y) * size.x]);
+      }
+      ++row;
+    });
   }
   if (_image.IsEmpty()) {
     _image = Unpack();
@@ -177,6 +188,28 @@ void Texture::ReadPremultiplied(const Rect& area, std::vector<Color32>& pixels) 
                            &pixels[y * size.x], [](Color32 c) { return c.Premultiplied(); });
   }
   if (std::exchange(_imageIsForDevice, false)) _image = Image();
+}
+
+void Texture::ReadPremultipliedRows(
+    const std::function<void(std::span<const Color32>)>& take) const {
+  size_t width = _size.x, rowBytes = width * sizeof(Color32);
+  if (!_image.IsEmpty() || _source.empty() || _sourceIsFile) {
+    std::vector<Color32> pixels;
+    ReadPremultiplied(Rect::FromCorners({}, _size), pixels);
+    for (size_t y = 0; y < size_t(_size.y); ++y) take(std::span(pixels).subspan(y * width, width));
+    return;
+  }
+  try {
+    size_t rows = 0;
+    size_t bytes = DecompressLzf(_source, rowBytes, [&](std::span<const uint8_t> texels) {
+      if (texels.size() != rowBytes || rows++ >= size_t(_size.y)) return;
+      take({reinterpret_cast<const Color32*>(texels.data()), width});
+    });
+    if (bytes != rowBytes * _size.y) throw DecodeError("A texture has too few pixels");
+  } catch (const DecodeError&) {
+    GiveUpSource();
+    throw;
+  }
 }
 
 }  // namespace engine

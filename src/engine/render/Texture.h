@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,6 +75,8 @@ class Texture : public Asset, public Owner {
   explicit Texture(Vec2Int size);
   // For the device. Pixels that were unpacked only for it are let go of.
   void ReadPremultiplied(const Rect& area, std::vector<Color32>& pixels) const;
+  // Each row in turn, from the bottom, so that a large one need not be in memory whole.
+  void ReadPremultipliedRows(const std::function<void(std::span<const Color32>)>& take) const;
   // Straight pixels from `_source`.
   Image Unpack() const;
   // A damaged source is heard of once: the texture is transparent from then on.

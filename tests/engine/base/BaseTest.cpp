@@ -9,6 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
+#include "engine/base/data/Bytes.h"
 
 using namespace engine;
 
@@ -81,6 +82,32 @@ TEST(StringsTest, AnExcerptKeepsAShortTextAndCutsALongOneWhereACharacterBegins) 
   EXPECT_EQ(Excerpt("abcé", 3), "abc… (5 bytes)");
   // "é" takes two bytes, and is not cut in half.
   EXPECT_EQ(Excerpt("abéc", 3), "ab… (5 bytes)");
+}
+
+// Unpacked in pieces, data whose references reach far back, past several pieces, comes out as it
+// does whole; damaged data is refused either way.
+TEST(BytesTest, LzfUnpackedInPiecesIsTheWhole) {
+  Bytes data(300'000);
+  for (size_t i = 0; i < data.size(); ++i) {
+    data[i] = i % 9000 < 4500 ? uint8_t(i * 7 % 251) : data[i - 4500 + (i % 3)];
+  }
+  Bytes packed = CompressLzf(data);
+  for (size_t piece : {1, 333, 8192, 40'000, 400'000}) {
+    Bytes unpacked;
+    size_t pieces = 0;
+    size_t size = DecompressLzf(packed, piece, [&](std::span<const uint8_t> bytes) {
+      EXPECT_LE(bytes.size(), piece);
+      unpacked.insert(unpacked.end(), bytes.begin(), bytes.end());
+      ++pieces;
+    });
+    EXPECT_EQ(size, data.size());
+    EXPECT_EQ(pieces, (data.size() + piece - 1) / piece) << piece;
+    EXPECT_TRUE(unpacked == data) << "in pieces of " << piece;
+  }
+  Bytes cut(packed.begin(), packed.end() - 1);
+  EXPECT_THROW(DecompressLzf(cut, 333, [](auto) {}), DecodeError);
+  // A reference before the start.
+  EXPECT_THROW(DecompressLzf(Bytes{0x20, 0x05}, 333, [](auto) {}), DecodeError);
 }
 
 }  // namespace

@@ -695,6 +695,67 @@ TEST_F(DrawingTest, APictureHeldOnlyHalvedIsReadyAndNotUnpackedAgain) {
   EXPECT_FALSE(texture->IsReadyToDraw()) << "unpacked ahead and kept beside its halving";
 }
 
+// Of a large atlas that a frame draws at full size only in a corner, the device is sent only the
+// texels there and the halving that the frame draws too, made as it is unpacked; a picture
+// elsewhere on it drawn at full size later has the whole sent.
+TEST_F(DrawingTest, AnAtlasDrawnAtFullSizeOnlyInACornerIsSentOnlyThere) {
+  // Pixels that differ from each neighbour show a texel read from the wrong place.
+  Image pattern({1024, 1024});
+  for (int y = 0; y < pattern.Height(); ++y) {
+    for (int x = 0; x < pattern.Width(); ++x) {
+      pattern.At(x, y) = {uint8_t(x * 37 + y * 91), uint8_t(x * x + y * 13), uint8_t(x ^ y), 255};
+    }
+  }
+  auto alone = [&](Vec2Int corner) {
+    Image texels({40, 10});
+    for (int y = 0; y < texels.Height(); ++y) {
+      for (int x = 0; x < texels.Width(); ++x)
+        texels.At(x, y) = pattern.At(corner.x + x, corner.y + y);
+    }
+    return Texture::Create(texels);
+  };
+  // The left half of the strip shows 40 by 10 texels at full size, the right half the whole
+  // atlas, halved, on 40 by 10 pixels.
+  Show("{$w(0,4)}, {$r(4,4)}");
+  auto& full = Get<SpriteRenderer>("w");
+  auto& halved = Get<SpriteRenderer>("r");
+  halved.SetColor(Color::White);
+  auto show = [&](const std::shared_ptr<Texture>& fullSize, Rect rect,
+                  const std::shared_ptr<Texture>& small) {
+    full.SetSprite(Sprite::Create(fullSize, {.rect = rect, .pixelsPerUnit = 10}));
+    halved.SetSprite(Sprite::Create(small, {.rect = {0, 256, 1024, 256}, .pixelsPerUnit = 256}));
+    return Frame();
+  };
+  auto worstDifference = [](const Image& one, const Image& other) {
+    int worst = 0;
+    for (size_t i = 0; i < one.Pixels().size(); ++i) {
+      Color32 a = one.Pixels()[i], b = other.Pixels()[i];
+      for (auto [x, y] : {std::pair(a.r, b.r), {a.g, b.g}, {a.b, b.b}}) {
+        worst = std::max(worst, std::abs(x - y));
+      }
+    }
+    return worst;
+  };
+  const size_t whole = size_t(pattern.Width()) * pattern.Height();
+
+  // Made from pixels, and from a pack's compressed ones, which are unpacked a row at a time.
+  auto packed = [&] {
+    auto bytes = std::as_bytes(std::span(pattern.Pixels()));
+    return Texture::FromCompressed(
+        pattern.Size(),
+        CompressLzf({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
+  };
+  for (auto atlas : {Texture::Create(pattern), packed()}) {
+    Image expected = show(alone({16, 8}), {0, 0, 40, 10}, Texture::Create(pattern));
+    EXPECT_LE(worstDifference(show(atlas, {16, 8, 40, 10}, atlas), expected), 2);
+    EXPECT_LT(gpu::Device::Current()->PixelsHeld(*atlas), whole / 2) << "sent whole";
+
+    expected = show(alone({900, 1000}), {0, 0, 40, 10}, Texture::Create(pattern));
+    EXPECT_LE(worstDifference(show(atlas, {900, 1000, 40, 10}, atlas), expected), 2);
+    EXPECT_GE(gpu::Device::Current()->PixelsHeld(*atlas), whole);
+  }
+}
+
 // A damaged picture is reported when it is first drawn, at any size, and then shows nothing. One
 // this large is unpacked by the frame's first step, on a helper thread.
 TEST_F(DrawingTest, ADamagedPictureIsReportedOnceAndShowsNothing) {

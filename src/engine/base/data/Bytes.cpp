@@ -6,6 +6,7 @@
 #include <openssl/sha.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "engine/base/Errors.h"
 
@@ -77,6 +78,55 @@ size_t DecompressLzf(ByteView bytes, std::span<uint8_t> into) {
   }
   throw DecodeError(errno == E2BIG ? "The compressed data is too large"
                                    : "The compressed data is damaged");
+}
+
+size_t DecompressLzf(ByteView bytes, size_t pieceBytes,
+                     const std::function<void(std::span<const uint8_t>)>& take) {
+  // How far back a reference reaches, and the most that one step writes.
+  constexpr size_t Reach = 8192, LongestStep = 264;
+  auto damaged = [] { throw DecodeError("The compressed data is damaged"); };
+  pieceBytes = std::max<size_t>(pieceBytes, 1);
+  std::vector<uint8_t> out(4 * (Reach + pieceBytes) + LongestStep);
+  // `out` holds from `start` of the whole on, `held` bytes; pieces up to `given` are handed on.
+  size_t start = 0, held = 0, given = 0;
+  auto give = [&](bool last) {
+    for (; given + pieceBytes <= start + held; given += pieceBytes) {
+      take({&out[given - start], pieceBytes});
+    }
+    if (last && given < start + held) take({&out[given - start], start + held - given});
+  };
+  const uint8_t *in = bytes.data(), *end = in + bytes.size();
+  while (in < end) {
+    if (held + LongestStep > out.size()) {
+      give(false);
+      // Kept: what a reference may reach, and what is not handed on yet.
+      size_t keep = std::min(given, start + held - std::min(Reach, held)) - start;
+      std::memmove(out.data(), out.data() + keep, held - keep);
+      start += keep;
+      held -= keep;
+    }
+    unsigned control = *in++;
+    if (control < 32) {
+      size_t length = control + 1;
+      if (size_t(end - in) < length) damaged();
+      std::memcpy(&out[held], in, length);
+      in += length;
+      held += length;
+      continue;
+    }
+    size_t length = control >> 5;
+    if (length == 7) {
+      if (in == end) damaged();
+      length += *in++;
+    }
+    if (in == end) damaged();
+    size_t back = ((control & 0x1f) << 8) + *in++ + 1;
+    if (back > held) damaged();
+    // Byte by byte, since the copy may overlap what it writes.
+    for (size_t i = 0; i < length + 2; ++i, ++held) out[held] = out[held - back];
+  }
+  give(true);
+  return start + held;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -87,5 +88,10 @@ Bytes CompressLzf(ByteView bytes);
 Bytes DecompressLzf(ByteView bytes, size_t sizeLimit, size_t sizeHint = 0);
 // Into memory that is already there, as for pixels of a known size; returns how much it filled.
 size_t DecompressLzf(ByteView bytes, std::span<uint8_t> into);
+// A piece of `pieceBytes` at a time, each handed to `take` in turn (the last may be shorter), so
+// that the whole never needs to be in memory, as for a few rows of a large picture. Returns the
+// size of the whole.
+size_t DecompressLzf(ByteView bytes, size_t pieceBytes,
+                     const std::function<void(std::span<const uint8_t>)>& take);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/Device.h"
 
+#include <functional>
 #include <ranges>
 #include <thread>
 
@@ -26,15 +27,41 @@ constexpr GLenum BlendFactors[][4] = {
     {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},
     {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
 };
-// Halves premultiplied pixels as `Device::Halve` does: each pixel of the half samples the larger
-// between its four nearest pixels, with weights in 256ths. Returns the new size.
-Vec2Int Halved(std::vector<Color32>& pixels, Vec2Int size) {
-  Vec2Int half = (size + 1) / 2;
+// Halves premultiplied pixels a row at a time, as they come, as `Device::Halve` does: each pixel of
+// the half samples the larger between its four nearest pixels, with weights in 256ths. A row of
+// the half needs only the last two rows.
+class RowHalver {
+ public:
+  using Take = std::function<void(std::span<const Color32>)>;
+
+  RowHalver(Vec2Int size, Take take)
+      : _size(size),
+        _half((size + 1) / 2),
+        _columns(Taps(size.x, _half.x)),
+        _rows(Taps(size.y, _half.y)),
+        _take(std::move(take)),
+        _made(_half.x) {}
+
+  Vec2Int Half() const { return _half; }
+
+  void Add(std::span<const Color32> row) {
+    std::swap(_previous, _current);
+    _current.assign(row.begin(), row.end());
+    for (; _next < _half.y && _rows[_next].high == _added; ++_next) {
+      const Tap& tap = _rows[_next];
+      Mix(tap.low == _added ? _current : _previous, _current, tap.weight);
+      _take(_made);
+    }
+    ++_added;
+  }
+
+ private:
   struct Tap {
     // The nearer of the two pixels, the other, and the other's weight.
     int low, high, weight;
   };
-  auto taps = [](int from, int to) {
+
+  static std::vector<Tap> Taps(int from, int to) {
     std::vector<Tap> found(to);
     for (int i = 0; i < to; ++i) {
       float exact = (i + 0.5f) * from / to - 0.5f;
@@ -43,16 +70,14 @@ Vec2Int Halved(std::vector<Color32>& pixels, Vec2Int size) {
                   int(std::lround(std::clamp(exact - low, 0.f, 1.f) * 256))};
     }
     return found;
-  };
-  auto columns = taps(size.x, half.x), rows = taps(size.y, half.y);
-  std::vector<Color32> result(size_t(half.x) * half.y);
-  for (int y = 0; y < half.y; ++y) {
-    auto* upper = reinterpret_cast<const uint8_t*>(&pixels[size_t(rows[y].low) * size.x]);
-    auto* lower = reinterpret_cast<const uint8_t*>(&pixels[size_t(rows[y].high) * size.x]);
-    auto* made = reinterpret_cast<uint8_t*>(&result[size_t(y) * half.x]);
-    const int down = rows[y].weight;
-    for (int x = 0; x < half.x; ++x) {
-      const auto [left, right, across] = columns[x];
+  }
+
+  void Mix(const std::vector<Color32>& upperRow, const std::vector<Color32>& lowerRow, int down) {
+    auto* upper = reinterpret_cast<const uint8_t*>(upperRow.data());
+    auto* lower = reinterpret_cast<const uint8_t*>(lowerRow.data());
+    auto* made = reinterpret_cast<uint8_t*>(_made.data());
+    for (int x = 0; x < _half.x; ++x) {
+      const auto [left, right, across] = _columns[x];
       for (int channel = 0; channel < 4; ++channel) {
         auto mix = [&](const uint8_t* row) {
           return row[left * 4 + channel] * (256 - across) + row[right * 4 + channel] * across;
@@ -62,9 +87,43 @@ Vec2Int Halved(std::vector<Color32>& pixels, Vec2Int size) {
       }
     }
   }
-  pixels = std::move(result);
-  return half;
-}
+
+  Vec2Int _size, _half;
+  std::vector<Tap> _columns, _rows;
+  Take _take;
+  std::vector<Color32> _previous, _current, _made;
+  int _added = 0, _next = 0;
+};
+
+// Halves the rows that go through it `times` times over, into `result`.
+class Halvings {
+ public:
+  Halvings(Vec2Int size, int times, std::vector<Color32>& result) {
+    std::vector<Vec2Int> sizes{size};
+    for (int i = 0; i < times; ++i) sizes.push_back((sizes.back() + 1) / 2);
+    _size = sizes.back();
+    result.reserve(size_t(_size.x) * _size.y);
+    // From the last, which keeps what it makes, to the first.
+    for (int i = times - 1; i >= 0; --i) {
+      RowHalver::Take take = [&result](std::span<const Color32> row) {
+        result.insert(result.end(), row.begin(), row.end());
+      };
+      if (!_stages.empty()) {
+        take = [next = _stages.back().get()](std::span<const Color32> row) { next->Add(row); };
+      }
+      _stages.push_back(std::make_unique<RowHalver>(sizes[i], std::move(take)));
+    }
+    std::ranges::reverse(_stages);
+  }
+
+  Vec2Int Size() const { return _size; }
+  void Add(std::span<const Color32> row) { _stages.front()->Add(row); }
+
+ private:
+  Vec2Int _size;
+  // The first halving first.
+  std::vector<std::unique_ptr<RowHalver>> _stages;
+};
 
 constexpr GLenum StencilTests[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
 constexpr GLenum StencilWrites[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
@@ -257,13 +316,20 @@ void Device::BeginPass(const DrawList::Pass& pass, bool screenInMemory) {
 // A new texture is unpacked whole, which for an atlas takes as long as the rest of a frame: so all
 // that a frame needs are unpacked at once, on as many threads, a bounded amount at a time. One that
 // the frame draws only halved is halved there too: its full size never reaches the device, which
-// for a background drawn at half its size is three quarters of its memory.
+// for a background drawn at half its size is three quarters of its memory. Of a large atlas of
+// which the frame draws only a few pictures at full size, only the texels around them are sent at
+// that size, and the halvings that the frame draws are made there from the whole.
 void Device::UploadWholeTextures(const DrawList& list) {
   constexpr size_t MostUnpackedPixels = 16 << 20, FewestPixelsToShare = 256 * 256;
+  // Each costs the texture's unpacking again.
+  constexpr int MostParts = 3;
   struct Needed {
     const Texture* texture;
-    // The least reduction that the frame draws it at.
-    int reduction;
+    // The least reduction that the frame draws it at, and the least of those above 0.
+    int reduction, halving = 0;
+    // What the frame reads of it at full size, unless a part cannot stand in for that.
+    std::optional<Rect> area;
+    bool whole = false;
   };
   std::vector<Needed> textures;
   for (const DrawList::Call& call : list.calls) {
@@ -271,22 +337,48 @@ void Device::UploadWholeTextures(const DrawList& list) {
     if (!program) continue;
     for (const auto& sampler : program->Samplers()) {
       auto [texture, reduction] = TextureFor(sampler, call.state);
-      auto resident = _residents.find(texture->InstanceId());
-      bool isNew = resident == _residents.end() || resident->second.NeedsWhole(*texture, reduction);
       bool isLarge = size_t(texture->Size().x) * texture->Size().y >= FewestPixelsToShare;
-      if (!isNew || !isLarge || texture->IsTarget()) continue;
+      if (!isLarge || texture->IsTarget()) continue;
+      std::optional<Rect> area = reduction == 0 ? AreaRead(call, *texture, sampler) : std::nullopt;
+      auto resident = _residents.find(texture->InstanceId());
+      bool isNew = resident == _residents.end();
+      if (!isNew && !resident->second.NeedsWhole(*texture, reduction, area)) continue;
       // One that is wanted larger than the halvings that it has is drawn at several sizes, as
       // while it zooms in: its full size is sent to halve them from, so that it is unpacked once.
-      if (resident != _residents.end() &&
-          std::ranges::any_of(resident->second.levels, &std::optional<Surface>::has_value)) {
+      // A part that no longer holds what is drawn grows to hold it too, a few times at most.
+      const Resident* held = isNew ? nullptr : &resident->second;
+      bool grows = held && held->part && reduction == 0;
+      if (grows && area && held->partsMade < MostParts) {
+        area = Rect::FromCorners(min(area->Min(), held->part->Min()),
+                                 max(area->Max(), held->part->Max()));
+      } else if (grows || (held && std::ranges::any_of(std::span(held->levels).subspan(1),
+                                                       &std::optional<Surface>::has_value))) {
         reduction = 0;
+        area.reset();
       }
       auto known = std::ranges::find(textures, texture, &Needed::texture);
       if (known == textures.end()) {
         textures.push_back({texture, reduction});
-      } else {
-        known->reduction = std::min(known->reduction, reduction);
+        known = textures.end() - 1;
       }
+      known->reduction = std::min(known->reduction, reduction);
+      if (reduction > 0) {
+        known->halving = known->halving ? std::min(known->halving, reduction) : reduction;
+      } else if (!area) {
+        known->whole = true;
+      } else {
+        known->area = known->area ? Rect::FromCorners(min(known->area->Min(), area->Min()),
+                                                      max(known->area->Max(), area->Max()))
+                                  : area;
+      }
+    }
+  }
+  // A part is worth it only where it leaves most of the texture out.
+  for (Needed& needed : textures) {
+    Vec2 size = needed.texture->Size();
+    if (needed.reduction > 0 || needed.whole ||
+        (needed.area && needed.area->width * needed.area->height * 2 > size.x * size.y)) {
+      needed.area.reset();
     }
   }
   bool swapsRedAndBlue = Surface::SwapsRedAndBlue();
@@ -296,26 +388,54 @@ void Device::UploadWholeTextures(const DrawList& list) {
          ++end) {
       pixels += size_t(end->texture->Size().x) * end->texture->Size().y;
     }
-    std::vector<std::vector<Color32>> unpacked(end - batch);
+    std::vector<std::vector<Color32>> unpacked(end - batch), parts(end - batch);
     std::vector<Vec2Int> sizes(end - batch);
     std::vector<std::exception_ptr> damaged(end - batch);
     auto unpack = [&](size_t i) noexcept {
       const Texture& texture = *batch[i].texture;
+      const std::optional<Rect>& area = batch[i].area;
       try {
+        // A halving alone, and a part with the halving that goes with it, are made from one row
+        // at a time as it is unpacked.
+        if (!area && batch[i].reduction > 0) {
+          Halvings halvings(texture.Size(), batch[i].reduction, unpacked[i]);
+          texture.ReadPremultipliedRows([&](std::span<const Color32> row) { halvings.Add(row); });
+          if (swapsRedAndBlue) Surface::SwapRedAndBlue(unpacked[i]);
+          sizes[i] = halvings.Size();
+          return;
+        }
+        if (area) {
+          Vec2Int corner = area->Min(), size = area->Size();
+          parts[i].resize(size_t(size.x) * size.y);
+          std::optional<Halvings> halvings;
+          if (batch[i].halving) halvings.emplace(texture.Size(), batch[i].halving, unpacked[i]);
+          int row = 0;
+          texture.ReadPremultipliedRows([&](std::span<const Color32> texels) {
+            if (row >= corner.y && row < corner.y + size.y) {
+              std::ranges::copy(texels.subspan(corner.x, size.x),
+                                &parts[i][size_t(row - corner.y) * size.x]);
+            }
+            ++row;
+            if (halvings) halvings->Add(texels);
+          });
+          if (swapsRedAndBlue) Surface::SwapRedAndBlue(parts[i]);
+          if (swapsRedAndBlue) Surface::SwapRedAndBlue(unpacked[i]);
+          if (halvings) sizes[i] = halvings->Size();
+          return;
+        }
         texture.ReadPremultiplied(Rect::FromCorners({}, texture.Size()), unpacked[i]);
         if (swapsRedAndBlue) Surface::SwapRedAndBlue(unpacked[i]);
         sizes[i] = texture.Size();
-        for (int halving = 0; halving < batch[i].reduction; ++halving) {
-          sizes[i] = Halved(unpacked[i], sizes[i]);
-        }
       } catch (const DecodeError&) {
         // The texture has given up its source, and is transparent from now on: this is the only
         // time that the damage is heard of.
         damaged[i] = std::current_exception();
         unpacked[i].clear();
+        parts[i].clear();
       } catch (const std::exception&) {
         // Unpacked again on upload, where the failure is reported.
         unpacked[i].clear();
+        parts[i].clear();
       }
     };
     {
@@ -324,29 +444,77 @@ void Device::UploadWholeTextures(const DrawList& list) {
       unpack(0);
     }
     for (size_t i = 0; i < unpacked.size(); ++i) {
-      auto [texture, reduction] = batch[i];
+      const auto& [texture, reduction, halving, area, whole] = batch[i];
       if (damaged[i]) {
         Guarded("uploading a texture", nullptr, [&] { std::rethrow_exception(damaged[i]); });
       }
-      if (unpacked[i].empty()) {
+      Resident& resident = ResidentOf(*texture);
+      if (area && !parts[i].empty()) {
+        DropPart(resident);
+        resident.levels[0].emplace(area->Size()).WriteInDeviceOrder({}, area->Size(), parts[i]);
+        resident.part = area;
+        ++resident.partsMade;
+        resident.used[0] = Time::RealNow();
+        parts[i] = std::vector<Color32>();
+        if (halving && !unpacked[i].empty()) {
+          resident.levels[halving].emplace(sizes[i]).WriteInDeviceOrder({}, sizes[i], unpacked[i]);
+          resident.used[halving] = Time::RealNow();
+        }
+      } else if (unpacked[i].empty() || area) {
+        if (reduction == 0) DropPart(resident);
         SurfaceOf(*texture, reduction);
       } else if (reduction == 0) {
+        DropPart(resident);
         _unpacked[texture->InstanceId()] = std::move(unpacked[i]);
         SurfaceOf(*texture, 0);
       } else {
-        Resident& resident = ResidentOf(*texture);
         resident.levels[reduction].emplace(sizes[i]).WriteInDeviceOrder({}, sizes[i], unpacked[i]);
         resident.used[reduction] = Time::RealNow();
       }
+      unpacked[i] = std::vector<Color32>();
     }
     batch = end;
   }
+}
+
+std::optional<Rect> Device::AreaRead(const DrawList::Call& call, const Texture& texture,
+                                     const Program::Uniform& sampler) const {
+  // Bilinear filtering reads a texel beyond the edge of what it shows.
+  constexpr float Margin = 2;
+  if (sampler.name != "_MainTex" || call.state.texture != &texture || call.solid ||
+      !(call.uvMin.x <= call.uvMax.x) || !texture.IsReducible() || texture.Repeats() ||
+      texture._sourceIsFile) {
+    return std::nullopt;
+  }
+  // Other shaders may read the texture elsewhere than at their coordinates.
+  const Material& material = MaterialOf(call.state);
+  if (material.GetShader()->Code() != Shader::Default()->Code()) return std::nullopt;
+  const ShaderValue* tiling = ValueOf("_MainTexTiling", material);
+  if (tiling && tiling->numbers != std::vector<float>{1, 1, 0, 0}) return std::nullopt;
+  Vec2 size = texture.Size();
+  Vec2 from = glm::clamp(floor(call.uvMin * size) - Margin, Vec2(0), size);
+  Vec2 to = glm::clamp(ceil(call.uvMax * size) + Margin, Vec2(0), size);
+  if (!(from.x < to.x && from.y < to.y)) return std::nullopt;
+  return Rect::FromCorners(from, to);
+}
+
+void Device::DropPart(Resident& resident) {
+  if (!resident.part) return;
+  resident.part.reset();
+  resident.levels[0].reset();
 }
 
 void Device::UploadTextures(const DrawList::Call& call) {
   if (const Program* program = ProgramFor(call)) {
     for (const auto& sampler : program->Samplers()) {
       auto [texture, reduction] = TextureFor(sampler, call.state);
+      // A part that does not hold what the call reads is replaced by the whole.
+      if (auto resident = _residents.find(texture->InstanceId());
+          reduction == 0 && resident != _residents.end() && resident->second.part) {
+        auto area = AreaRead(call, *texture, sampler);
+        const Rect& part = *resident->second.part;
+        if (!area || area->Intersection(part) != *area) DropPart(resident->second);
+      }
       SurfaceOf(*texture, reduction);
       _residents.at(texture->InstanceId()).used[reduction] = Time::RealNow();
     }
@@ -380,6 +548,17 @@ void Device::SetNumbers(const Program& program, const DrawList::Pass& pass,
       glUniform2f(uniform.location, pass.size.x, pass.size.y);
     } else if (uniform.name == "time") {
       glUniform1f(uniform.location, Time::Now());
+    } else if (uniform.name == "_MainTexTiling" && PartOf(state)) {
+      // The part's texels are where they are in the whole, moved to its corner.
+      const Rect& part = *PartOf(state);
+      Vec2 scale = Vec2(state.texture->Size()) / part.Size(), shift = -part.Min() / part.Size();
+      std::array<float, 4> tiling{1, 1, 0, 0};
+      if (const ShaderValue* value = ValueOf(uniform.name, MaterialOf(state))) {
+        std::copy_n(value->numbers.begin(), std::min<size_t>(4, value->numbers.size()),
+                    tiling.begin());
+      }
+      glUniform4f(uniform.location, tiling[0] * scale.x, tiling[1] * scale.y,
+                  tiling[2] * scale.x + shift.x, tiling[3] * scale.y + shift.y);
     } else if (uniform.name == "alphaCutoff") {
       Send(uniform, &state.cutoff);
     } else if (uniform.name == "maskCutoff" && state.cutout) {
@@ -409,6 +588,12 @@ void Device::SetNumbers(const Program& program, const DrawList::Pass& pass,
       Send(uniform, _numbers.data());
     }
   }
+}
+
+const Rect* Device::PartOf(const DrawList::State& state) const {
+  if (!state.texture || state.reduction != 0) return nullptr;
+  auto resident = _residents.find(state.texture->InstanceId());
+  return resident == _residents.end() || !resident->second.part ? nullptr : &*resident->second.part;
 }
 
 const Material& Device::MaterialOf(const DrawList::State& state) const {
@@ -468,6 +653,7 @@ Surface& Device::SurfaceOf(const Texture& texture, int reduction) {
     if (reduction == 0) {
       Upload(texture, resident);
     } else {
+      if (reduction == 1) DropPart(resident);
       Surface& larger = SurfaceOf(texture, reduction - 1);
       Halve(larger, level.emplace((larger.Size() + 1) / 2));
     }
@@ -512,6 +698,7 @@ void Device::Upload(const Texture& texture, Resident& resident) {
   if (area != Rect()) {
     for (auto& reduced : std::span(resident.levels).subspan(1)) reduced.reset();
   }
+  DropPart(resident);
   std::optional<Surface>& surface = resident.levels[0];
   if (!surface || surface->Size() != texture.Size()) {
     surface.emplace(texture.Size());
@@ -558,8 +745,10 @@ size_t Device::BytesHeld() const {
   return bytes;
 }
 
-bool Device::Resident::NeedsWhole(const Texture& of, int reduction) const {
-  if (levels[0]) return levels[0]->Size() != of.Size();
+bool Device::Resident::NeedsWhole(const Texture& of, int reduction,
+                                  const std::optional<Rect>& area) const {
+  if (levels[0] && !part) return levels[0]->Size() != of.Size();
+  if (reduction == 0) return !levels[0] || !area || area->Intersection(*part) != *area;
   // A halving is made from the next larger level that is still here.
   auto smaller = std::span(levels).subspan(1, reduction);
   return of._changed != Rect() || std::ranges::none_of(smaller, &std::optional<Surface>::has_value);
@@ -571,6 +760,7 @@ void Device::LetGoOfIdleLevels() {
     for (int i = resident.isTarget ? 1 : 0; i <= Texture::MostReductions; ++i) {
       if (now - resident.used[i] > IdleSeconds && resident.levels[i]) {
         resident.levels[i].reset();
+        if (i == 0) resident.part.reset();
         if (i == 0 && resident.texture.IsAlive()) resident.pointer->_isWithDevice = false;
       }
     }

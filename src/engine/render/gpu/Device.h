@@ -52,10 +52,16 @@ class Device {
     std::array<std::optional<Surface>, Texture::MostReductions + 1> levels;
     // In real seconds, since it was made or last drawn with.
     std::array<double, Texture::MostReductions + 1> used{};
+    // The texels that the full-size level holds, when it holds only those that were drawn:
+    // in a large atlas of which a frame shows a few pictures at full size, the rest is sent
+    // only halved, if at all. Nothing is halved from such a part.
+    std::optional<Rect> part;
+    int partsMade = 0;
 
-    // Whether drawing `of` at `reduction` needs its whole pixels sent, there being no level
-    // left to halve from.
-    bool NeedsWhole(const Texture& of, int reduction) const;
+    // Whether drawing `of` at `reduction`, reading `area` of its texels at full size (none when
+    // it may read anywhere), needs its pixels unpacked and sent, there being no level that
+    // holds them or to halve from.
+    bool NeedsWhole(const Texture& of, int reduction, const std::optional<Rect>& area) const;
   };
 
   // A buffer of the vertex array, which a list may be written straight into.
@@ -76,10 +82,17 @@ class Device {
   void BeginPass(const DrawList::Pass& pass, bool screenInMemory);
   void UploadWholeTextures(const DrawList& list);
   void UploadTextures(const DrawList::Call& call);
+  // The texels that `call` reads of `texture` at full size, when it reads it in a way that a
+  // part of it can stand in for.
+  std::optional<Rect> AreaRead(const DrawList::Call& call, const Texture& texture,
+                               const Program::Uniform& sampler) const;
+  void DropPart(Resident& resident);
   void Draw(const DrawList::Pass& pass, const DrawList::Call& call);
   void SetNumbers(const Program& program, const DrawList::Pass& pass, const DrawList::State& state);
 
   const Material& MaterialOf(const DrawList::State& state) const;
+  // Of the texture that a call draws, when it draws it at full size from a part.
+  const Rect* PartOf(const DrawList::State& state) const;
   // Null when it does not compile.
   const Program* ProgramFor(const DrawList::Call& call);
   // With the number of times that it is halved.
