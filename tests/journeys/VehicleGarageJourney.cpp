@@ -108,4 +108,35 @@ TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart
   }
 }
 
+// In the boats' and the cars' garages a stroke of hearts across the vehicle is heard, once as it
+// lands, as every other tool is.
+TEST_F(VehicleGarageJourney, AStrokeOfHeartsIsHeardOnceAsItLands) {
+  struct Garage {
+    std::vector<std::string> options, way;
+    std::string canvas;
+  };
+  const Garage garages[] = {
+      {{"--scene", "BoatsSelectionMenu"},
+       {"wait 2", "tap Pirate", "until scene GarageBoats", "until gone LoadingScreen"},
+       "BoatPirate(Clone)/PaintCanvas"},
+      {{"--scene", "OutDoorHD"},
+       {"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3"},
+       "CarRacer(Clone)/PaintCanvas"},
+  };
+  for (const Garage& garage : garages) {
+    SCOPED_TRACE(garage.canvas);
+    std::vector<std::string> options = garage.options;
+    options.insert(options.end(), {"--size", "1280x720"});
+    Launch(options);
+    for (const std::string& step : garage.way) Do(step);
+    Play({"wait 1", "tap Paster", "wait 0.3"});
+    Vec2 body = RectOf(garage.canvas).Center();
+    TakeOutputs("sounds");
+    Play({fmt::format("drag {},{} {},{} 0.6", body.x - 40, body.y, body.x + 40, body.y),
+          "wait 0.3"});
+    EXPECT_EQ(std::ranges::count(TakeOutputs("sounds"), "pop"), 1);
+    Quit();
+  }
+}
+
 }  // namespace
