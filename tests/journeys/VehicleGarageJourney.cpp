@@ -139,4 +139,24 @@ TEST_F(VehicleGarageJourney, AStrokeOfHeartsIsHeardOnceAsItLands) {
   }
 }
 
+// In the cars' garage a tap on the mixer's drum or on a wheel waiting on its rack is answered with
+// a sound and a motion, and the wheel is back at its size once its bounce is over.
+TEST_F(VehicleGarageJourney, ATapOnTheMixersDrumOrARackWheelIsAnswered) {
+  Launch({"--scene", "OutDoorHD", "--size", "1280x720"});
+  Play({"wait 2", "tap MixerTile", "until scene Garage_Standart", "wait 3"});
+  TakeOutputs("sounds");
+  Play({"tap CarMixer(Clone)/Drum", "wait 0.3"});
+  EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("whoosh"));
+  Play({"tap Arrows/Right", "wait 1.3", "tap Arrows/Right", "wait 1.3", "tap Arrows/Right",
+        "wait 1.5"});
+  const Rect rest = RectOf("Platform/Flower");
+  TakeOutputs("sounds");
+  Play({"tap Platform/Flower", "wait 0.1"});
+  EXPECT_GT(RectOf("Platform/Flower").width, rest.width + 2);
+  Play({"wait 0.6"});
+  EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("thump"));
+  EXPECT_NEAR(RectOf("Platform/Flower").width, rest.width, 1);
+  Quit();
+}
+
 }  // namespace
