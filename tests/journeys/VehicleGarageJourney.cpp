@@ -159,4 +159,20 @@ TEST_F(VehicleGarageJourney, ATapOnTheMixersDrumOrARackWheelIsAnswered) {
   Quit();
 }
 
+// In the cars' garage a sticker let go off the car is heard falling away, and is gone.
+TEST_F(VehicleGarageJourney, AStickerLetGoOffTheCarFallsWithADrop) {
+  Launch({"--scene", "OutDoorHD", "--size", "1280x720"});
+  Play({"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3", "tap Arrows/Right",
+        "wait 1.5"});
+  Vec2 board = RectOf("Earned/CarsStickerStar(Clone)").Center();
+  TakeOutputs("sounds");
+  Play({fmt::format("touch 0 down {:.0f},{:.0f}", board.x, board.y),
+        fmt::format("touch 0 move {:.0f},{:.0f}", board.x, board.y - 40), "wait 0.3",
+        "touch 0 move 300,250", "wait 0.4", "touch 0 up 300,250", "wait 0.3"});
+  EXPECT_THAT(TakeOutputs("sounds"), testing::ElementsAre("sticker-lift", "drop"));
+  Play({"wait 2.5"});
+  EXPECT_FALSE(Sees("/CarsStickerStar(Clone)"));
+  Quit();
+}
+
 }  // namespace

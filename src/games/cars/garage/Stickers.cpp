@@ -20,6 +20,8 @@ constexpr int DraggedOrder = 40;
 constexpr float DragMoveSeconds = 0.3f, FallSeconds = 1.3f, FallenLifeSeconds = 2;
 constexpr float StuckLifeSeconds = 0.05f, FallHeight = -11;
 constexpr std::string_view CarTag = "Car";
+// A sticker's clips: lifted, stuck, and let go off the car.
+constexpr int DropClip = 2;
 
 void SetColliders(SceneObject& object, bool enabled) {
   for (const Ref<Collider>& each : object.GetComponents<Collider>()) each->SetEnabled(enabled);
@@ -34,9 +36,10 @@ Vec3 FingerPlace(float yOffset) {
   return {world.x, world.y + yOffset, 0};
 }
 
-// Falls out of sight and goes; it can no longer be taken.
+// Falls out of sight, with its drop, and goes; it can no longer be taken.
 void Fall(Component& sticker) {
   Ref<SceneObject> self(sticker.Object());
+  if (auto sound = sticker.GetComponent<Vehicles::Sound>()) sound->PlaySoundClip(DropClip);
   Tweens::MoveY(self, FallHeight, FallSeconds).Ease(Ease::InCubic);
   self->DestroyAfter(FallenLifeSeconds);
   sticker.DestroyComponent();
