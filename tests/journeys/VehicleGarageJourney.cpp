@@ -108,4 +108,71 @@ TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart
   }
 }
 
+// In the boats' and the cars' garages a stroke of hearts across the vehicle is heard, once as it
+// lands, as every other tool is.
+TEST_F(VehicleGarageJourney, AStrokeOfHeartsIsHeardOnceAsItLands) {
+  struct Garage {
+    std::vector<std::string> options, way;
+    std::string canvas;
+  };
+  const Garage garages[] = {
+      {{"--scene", "BoatsSelectionMenu"},
+       {"wait 2", "tap Pirate", "until scene GarageBoats", "until gone LoadingScreen"},
+       "BoatPirate(Clone)/PaintCanvas"},
+      {{"--scene", "OutDoorHD"},
+       {"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3"},
+       "CarRacer(Clone)/PaintCanvas"},
+  };
+  for (const Garage& garage : garages) {
+    SCOPED_TRACE(garage.canvas);
+    std::vector<std::string> options = garage.options;
+    options.insert(options.end(), {"--size", "1280x720"});
+    Launch(options);
+    for (const std::string& step : garage.way) Do(step);
+    Play({"wait 1", "tap Paster", "wait 0.3"});
+    Vec2 body = RectOf(garage.canvas).Center();
+    TakeOutputs("sounds");
+    Play({fmt::format("drag {},{} {},{} 0.6", body.x - 40, body.y, body.x + 40, body.y),
+          "wait 0.3"});
+    EXPECT_EQ(std::ranges::count(TakeOutputs("sounds"), "pop"), 1);
+    Quit();
+  }
+}
+
+// In the cars' garage a tap on the mixer's drum or on a wheel waiting on its rack is answered with
+// a sound and a motion, and the wheel is back at its size once its bounce is over.
+TEST_F(VehicleGarageJourney, ATapOnTheMixersDrumOrARackWheelIsAnswered) {
+  Launch({"--scene", "OutDoorHD", "--size", "1280x720"});
+  Play({"wait 2", "tap MixerTile", "until scene Garage_Standart", "wait 3"});
+  TakeOutputs("sounds");
+  Play({"tap CarMixer(Clone)/Drum", "wait 0.3"});
+  EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("whoosh"));
+  Play({"tap Arrows/Right", "wait 1.3", "tap Arrows/Right", "wait 1.3", "tap Arrows/Right",
+        "wait 1.5"});
+  const Rect rest = RectOf("Platform/Flower");
+  TakeOutputs("sounds");
+  Play({"tap Platform/Flower", "wait 0.1"});
+  EXPECT_GT(RectOf("Platform/Flower").width, rest.width + 2);
+  Play({"wait 0.6"});
+  EXPECT_THAT(TakeOutputs("sounds"), testing::Contains("thump"));
+  EXPECT_NEAR(RectOf("Platform/Flower").width, rest.width, 1);
+  Quit();
+}
+
+// In the cars' garage a sticker let go off the car is heard falling away, and is gone.
+TEST_F(VehicleGarageJourney, AStickerLetGoOffTheCarFallsWithADrop) {
+  Launch({"--scene", "OutDoorHD", "--size", "1280x720"});
+  Play({"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3", "tap Arrows/Right",
+        "wait 1.5"});
+  Vec2 board = RectOf("Earned/CarsStickerStar(Clone)").Center();
+  TakeOutputs("sounds");
+  Play({fmt::format("touch 0 down {:.0f},{:.0f}", board.x, board.y),
+        fmt::format("touch 0 move {:.0f},{:.0f}", board.x, board.y - 40), "wait 0.3",
+        "touch 0 move 300,250", "wait 0.4", "touch 0 up 300,250", "wait 0.3"});
+  EXPECT_THAT(TakeOutputs("sounds"), testing::ElementsAre("sticker-lift", "drop"));
+  Play({"wait 2.5"});
+  EXPECT_FALSE(Sees("/CarsStickerStar(Clone)"));
+  Quit();
+}
+
 }  // namespace

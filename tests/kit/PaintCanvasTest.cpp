@@ -96,6 +96,21 @@ TEST_F(PaintCanvasTest, ARainbowStrokesEffectDriftsWithItsPaint) {
   Release(Over(180.5f, 100.5f));
 }
 
+// A sticker asked for a size in the world covers it, however many pixels it has and however
+// finely the canvas is laid over its object: a tenth of a unit is 10 pixels at 100 a unit, 20 at
+// 200.
+TEST_F(PaintCanvasTest, AStickerOfAWorldSizeCoversItWhateverTheCanvasesPixels) {
+  for (auto [scale, side] : {std::pair(1.0f, 10), {0.5f, 20}}) {
+    SCOPED_TRACE(scale);
+    Canvas().Clear(Color{1, 1, 1, 1});
+    Canvas().Object().SetLocalScale({scale, scale, 1});
+    Canvas().UsePaster(Texture::Create(Image({2, 2}, {255, 0, 0, 255})), false, {0.1f, 0.1f});
+    Canvas().Paster({0, 0, 0});
+    Step();
+    EXPECT_EQ(Painted(), side * side);
+  }
+}
+
 TEST_F(PaintCanvasTest, AStickerGoesOnlyWhereTheCanvasIsHit) {
   Image sticker({2, 2}, {255, 0, 0, 255});
   Canvas().UsePaster(Texture::Create(sticker), false);

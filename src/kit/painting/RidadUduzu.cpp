@@ -289,6 +289,17 @@ void RidadUduzu::UsePaster(const TexturePtr& sticker, bool autoPaster) {
   _pixels.UsePaster(ReadBrushTex(sticker), autoPaster);
 }
 
+void RidadUduzu::UsePaster(const TexturePtr& sticker, bool autoPaster, Vec2 worldSize) {
+  Vec2 texel = glm::abs(Vec2(Object().WorldScale())) * PixelSize;
+  worldSize = glm::abs(worldSize);
+  if (!sticker || texel.x <= 0 || texel.y <= 0 || worldSize.x <= 0 || worldSize.y <= 0) {
+    return UsePaster(sticker, autoPaster);
+  }
+  Vec2 size = glm::round(worldSize / texel);
+  Vec2Int pixels(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y)));
+  _pixels.UsePaster(PixelsData::From(sticker->Pixels().Resized(pixels)), autoPaster);
+}
+
 PaintHit RidadUduzu::Map(Vec2 screen, Vec2& point) const {
   Ref<Camera> camera = Camera::Main();
   if (!camera) return PaintHit::Nothing;

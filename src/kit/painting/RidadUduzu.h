@@ -93,6 +93,9 @@ class RidadUduzu : public Component {
     UseWipe(DrawMode::Pattern, pattern, brushSize, colour, std::move(particle), std::move(clip));
   }
   void UsePaster(const TexturePtr& sticker, bool autoPaster = true);
+  // The sticker read to cover `worldSize` of the canvas, whatever its own pixels and however
+  // finely the canvas is laid over its object.
+  void UsePaster(const TexturePtr& sticker, bool autoPaster, Vec2 worldSize);
   // Stamps the sticker where `world` lies on the canvas, seen from the main camera; nothing when
   // something else stands in front of it there.
   void Paster(Vec3 world, float delay = 0);

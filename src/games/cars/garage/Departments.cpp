@@ -23,6 +23,18 @@ void DepartmentsController::GoToDepartment(int index) {
   Vehicles::DepartmentsController::GoToDepartment(index);
 }
 
+void PaintDepartment::OnEnable() {
+  if (ridadUduzu) ridadUduzu->Touched.Add(this, &PaintDepartment::Touched);
+}
+
+void PaintDepartment::OnDisable() {
+  if (ridadUduzu) ridadUduzu->Touched.RemoveAllOf(this);
+}
+
+void PaintDepartment::Touched() {
+  if (ridadUduzu && lastBrush) Vehicles::PlayStampSound(*ridadUduzu, lastBrush->Clip());
+}
+
 void PaintDepartment::DeactivateObjects() {
   if (ridadUduzu) ridadUduzu->SetParticle({});
   Vehicles::DepartmentBase::DeactivateObjects();

@@ -56,6 +56,10 @@ class PaintDepartment : public DepartmentBase {
 
  private:
   void OnCreate() override { Instance = this; }
+  void OnEnable() override;
+  void OnDisable() override;
+  // A touch has landed on the car: a stroke of the paster is heard as it lands.
+  void Touched();
 
   ENGINE_COMPONENT(PaintDepartment, DepartmentBase, Fields(lastBrush, paintCarMesh, ridadUduzu),
                    Operations(SetActivePaint));

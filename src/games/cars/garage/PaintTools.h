@@ -44,6 +44,7 @@ class Brush : public Component, public IResetTool, public PointerClickHandler {
   void Initialize();
 
   const std::string& PaintToolName() const { return paintToolName; }
+  const std::shared_ptr<AudioClip>& Clip() const { return audioClip; }
 
  private:
   void OnCreate() override;

@@ -20,6 +20,8 @@ constexpr int DraggedOrder = 40;
 constexpr float DragMoveSeconds = 0.3f, FallSeconds = 1.3f, FallenLifeSeconds = 2;
 constexpr float StuckLifeSeconds = 0.05f, FallHeight = -11;
 constexpr std::string_view CarTag = "Car";
+// A sticker's clips: lifted, stuck, and let go off the car.
+constexpr int DropClip = 2;
 
 void SetColliders(SceneObject& object, bool enabled) {
   for (const Ref<Collider>& each : object.GetComponents<Collider>()) each->SetEnabled(enabled);
@@ -34,9 +36,16 @@ Vec3 FingerPlace(float yOffset) {
   return {world.x, world.y + yOffset, 0};
 }
 
-// Falls out of sight and goes; it can no longer be taken.
+// The sticker's picture as the child holds it: the stamp on the car is as big.
+Vec2 HeldSize(Component& sticker) {
+  auto sprite = sticker.GetComponent<SpriteRenderer>();
+  return sprite ? Vec2(sprite->WorldBounds().Size()) : Vec2(0);
+}
+
+// Falls out of sight, with its drop, and goes; it can no longer be taken.
 void Fall(Component& sticker) {
   Ref<SceneObject> self(sticker.Object());
+  if (auto sound = sticker.GetComponent<Vehicles::Sound>()) sound->PlaySoundClip(DropClip);
   Tweens::MoveY(self, FallHeight, FallSeconds).Ease(Ease::InCubic);
   self->DestroyAfter(FallenLifeSeconds);
   sticker.DestroyComponent();
@@ -164,7 +173,7 @@ void DragableSticker::Stick() {
   SetColliders(Object(), false);
   ++stickersStack;
   if (_ridadUduzu) {
-    _ridadUduzu->UsePaster(stickerTexture, false);
+    _ridadUduzu->UsePaster(stickerTexture, false, HeldSize(*this));
     Vec3 place = Object().Position();
     _ridadUduzu->Paster({place.x, place.y, 0}, 0);
   } else {
@@ -249,7 +258,7 @@ Ref<PaintCanvas> DraggableSticker::CanvasUnder(Vec3 point) const {
 void DraggableSticker::Stick(PaintCanvas& canvas) {
   SetColliders(Object(), false);
   ++stickersStack;
-  canvas.UsePaster(stickerTexture, false);
+  canvas.UsePaster(stickerTexture, false, HeldSize(*this));
   Vec3 place = Object().Position();
   canvas.Paster({place.x, place.y, 0}, 0);
   Ref<SceneObject> self(Object());

@@ -22,6 +22,9 @@ namespace {
 constexpr float HoverSeconds = 0.3f;
 // A carried wheel is drawn over the car.
 constexpr int CarriedOrder = 40;
+// A tapped wheel swells by this part of its size and settles within the time.
+constexpr float BounceGrowth = 0.15f, BounceSeconds = 0.35f;
+constexpr int BounceVibrato = 4;
 
 // Every wheel body of the kept car.
 template <class Visit>
@@ -135,7 +138,10 @@ void DraggableWheel::OnFirstFrame() {
   ChangeWheelScale(_canChangeScale, false);
 }
 
-void DraggableWheel::OnDestroy() { KillTweens(); }
+void DraggableWheel::OnDestroy() {
+  KillTweens();
+  StopBounce();
+}
 
 void DraggableWheel::KillTweens() {
   _move.Kill();
@@ -168,9 +174,25 @@ void DraggableWheel::Follow() {
   _move = Tweens::Move(Ref<SceneObject>(Object()), {world.x, world.y + yOffset, 0}, HoverSeconds);
 }
 
+void DraggableWheel::OnPointerClick(PointerEvent&) {
+  if (_canDrag) return;
+  StopBounce();
+  _restScale = Object().LocalScale();
+  _bounce = Tweens::PunchScale(Ref<SceneObject>(Object()), _restScale * BounceGrowth, BounceSeconds,
+                               BounceVibrato);
+  if (auto sound = GetComponent<Vehicles::Sound>()) sound->PlaySound();
+}
+
+void DraggableWheel::StopBounce() {
+  if (!_bounce.IsActive()) return;
+  _bounce.Kill();
+  Object().SetLocalScale(_restScale);
+}
+
 void DraggableWheel::OnBeginDrag(PointerEvent&) {
   _heroInCar = HeroAnimation::instance;
   if (Input::TouchCount() != 1) return;
+  StopBounce();
   _startScale = Object().WorldScale();
   if (_wheelPlatform) _wheelPlatform->CreateNewWheel(Object(), wheelReference);
   if (isSkiing) {

@@ -50,7 +50,8 @@ class WheelDropCell : public Component {
 class DraggableWheel : public Component,
                        public BeginDragHandler,
                        public DragHandler,
-                       public EndDragHandler {
+                       public EndDragHandler,
+                       public PointerClickHandler {
  public:
   std::string wheelKey;
   bool isSkiing = false;
@@ -76,6 +77,9 @@ class DraggableWheel : public Component,
   void OnBeginDrag(PointerEvent&) override;
   void OnDrag(PointerEvent&) override;
   void OnEndDrag(PointerEvent&) override;
+  // A tap, which pulls nothing, bounces the wheel where it stands, with its thump.
+  void OnPointerClick(PointerEvent&) override;
+  void StopBounce();
   void OnFocus(bool focused) override;
   void Follow();
   void Drop();
@@ -89,7 +93,8 @@ class DraggableWheel : public Component,
   Vec3 _startScale{1};
   Ref<WheelPlatform> _wheelPlatform;
   Ref<HeroAnimation> _heroInCar;
-  Tween _move, _scaleTween, _fall;
+  Tween _move, _scaleTween, _fall, _bounce;
+  Vec3 _restScale{1};
 
   ENGINE_COMPONENT(DraggableWheel, Component,
                    Fields(wheelKey, isSkiing, percentOfScale, visualPercentOfScale, yOffset,

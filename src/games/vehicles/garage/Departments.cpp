@@ -81,7 +81,7 @@ void PaintDepartment::StartStroke() {
   if (pixels.Mode() == DrawMode::Paster && !pixels.AutoPaster()) return;
   _stroke = true;
   MoveBrushPoint();
-  if (pixels.Mode() == DrawMode::Paster && lastBrush) lastBrush->PlayStampSound();
+  if (lastBrush) PlayStampSound(*ridadUduzu, lastBrush->Clip());
   onPaintStart();
 }
 

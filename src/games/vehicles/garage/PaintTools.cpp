@@ -111,10 +111,10 @@ void Brush::UseBrush() {
   if (PaintDepartment::instance) PaintDepartment::instance->lastBrush = this;
 }
 
-void Brush::PlayStampSound() {
-  if (!_audioClip) return;
+void PlayStampSound(const PaintCanvas& canvas, const std::shared_ptr<AudioClip>& clip) {
+  if (!clip || canvas.GetDrawMode() != DrawMode::Paster || !canvas.Pixels().AutoPaster()) return;
   if (Ref<Fenra::Common::SoundsPlayer> sounds = Fenra::Common::SoundsPlayer::Instance) {
-    sounds->PlaySoundOneShot(_audioClip);
+    sounds->PlaySoundOneShot(clip);
   }
 }
 

@@ -22,13 +22,16 @@ namespace Vehicles {
 void UseDrawMode(PaintCanvas& canvas, DrawMode mode, const std::shared_ptr<Texture>& brush,
                  const std::shared_ptr<const Image>& pattern);
 
+// A paster's stamp is silent on the canvas: as a touch lands a stamp of it on the vehicle, the
+// tool's clip plays once. Nothing for a stamp that waits to be called (the stickers').
+void PlayStampSound(const PaintCanvas& canvas, const std::shared_ptr<AudioClip>& clip);
+
 class Brush : public Component, public IObserver, public PointerClickHandler {
  public:
   // Chooses the tool; nothing while another department is shown.
   void UseBrush();
   void Notify() override { ResetBrush(); }
-  // A paster's stamp is silent on the canvas: the tool plays its clip once as each stamp lands.
-  void PlayStampSound();
+  const std::shared_ptr<AudioClip>& Clip() const { return _audioClip; }
 
   // The pattern picture read to the canvas's size, for the rail, sand and pattern kinds.
   const std::shared_ptr<const Image>& Pixels() const { return _pixels; }
