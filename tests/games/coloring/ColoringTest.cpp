@@ -588,8 +588,19 @@ TEST_F(ColoringPlayTest, AfterAWhileWithoutATouchTheChosenPaintsZoneBlinksUnderA
   RunFor(1.5f);
   EXPECT_TRUE(blink.IsPlaying());
   ASSERT_TRUE(Get("Hint/Hand").IsActive());
-  Vec3 number = zone.ZoneExerciseTransform().Position();
-  EXPECT_THAT(Vec2(Get("Hint/Hand").Position()), IsNear(Vec2(number) + Vec2(0.2f, -0.7f), 1e-3f));
+  // Under the number, pointing up at it: the fingertip stays clear of its ink as the hand bobs.
+  Bounds ink = zone.ZoneExerciseText().WorldBounds();
+  auto& finger = Get<SpriteRenderer>("Hint/Hand/Finger");
+  float highest = -1e9f;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFor(1 / 60.f);
+    Bounds hand = finger.WorldBounds();
+    highest = std::max(highest, hand.max.y);
+    EXPECT_LT(hand.min.x, ink.Center().x);
+    EXPECT_GT(hand.max.x, ink.Center().x);
+  }
+  EXPECT_LT(highest, ink.min.y);
+  EXPECT_GT(highest, ink.min.y - 0.3f);
 
   // A touch anywhere puts the hint away and whitens the zone again.
   Press({20, 300});
