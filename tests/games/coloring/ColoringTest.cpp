@@ -710,11 +710,15 @@ class ColoringVoiceTest : public ColoringPlayTest {
       static const std::set<std::string> others = {
           "coloring", "coloring-hop", "coloring-breeze", "click", "chime", "pop", "success"};
       if (!others.contains(clip.Name())) said.push_back(clip.Name());
+      if (IsGreeting(clip.Name()) && Get<kit::SoundPlayer>("Voice/Names").IsPlaying()) {
+        greetedOverTheName = true;
+      }
     });
   }
   static bool IsGreeting(const std::string& clip) { return clip.starts_with("hello"); }
 
   std::vector<std::string> said;
+  bool greetedOverTheName = false;
 };
 
 TEST_F(ColoringVoiceTest, APictureIsNamedAtTheTapThenGreetsAndNamesTheMode) {
@@ -724,6 +728,8 @@ TEST_F(ColoringVoiceTest, APictureIsNamedAtTheTapThenGreetsAndNamesTheMode) {
   EXPECT_EQ(said[0], "boat");
   EXPECT_TRUE(IsGreeting(said[1])) << said[1];
   EXPECT_EQ(said[2], "numbers");
+  // One voice at a time: the greeting waits for the name to end.
+  EXPECT_FALSE(greetedOverTheName);
 
   said.clear();
   std::string value = PaintOf(*Zones()[0]);
