@@ -588,8 +588,19 @@ TEST_F(ColoringPlayTest, AfterAWhileWithoutATouchTheChosenPaintsZoneBlinksUnderA
   RunFor(1.5f);
   EXPECT_TRUE(blink.IsPlaying());
   ASSERT_TRUE(Get("Hint/Hand").IsActive());
-  Vec3 number = zone.ZoneExerciseTransform().Position();
-  EXPECT_THAT(Vec2(Get("Hint/Hand").Position()), IsNear(Vec2(number) + Vec2(0.2f, -0.7f), 1e-3f));
+  // Under the number, pointing up at it: the fingertip stays clear of its ink as the hand bobs.
+  Bounds ink = zone.ZoneExerciseText().WorldBounds();
+  auto& finger = Get<SpriteRenderer>("Hint/Hand/Finger");
+  float highest = -1e9f;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFor(1 / 60.f);
+    Bounds hand = finger.WorldBounds();
+    highest = std::max(highest, hand.max.y);
+    EXPECT_LT(hand.min.x, ink.Center().x);
+    EXPECT_GT(hand.max.x, ink.Center().x);
+  }
+  EXPECT_LT(highest, ink.min.y);
+  EXPECT_GT(highest, ink.min.y - 0.3f);
 
   // A touch anywhere puts the hint away and whitens the zone again.
   Press({20, 300});
@@ -699,11 +710,15 @@ class ColoringVoiceTest : public ColoringPlayTest {
       static const std::set<std::string> others = {
           "coloring", "coloring-hop", "coloring-breeze", "click", "chime", "pop", "success"};
       if (!others.contains(clip.Name())) said.push_back(clip.Name());
+      if (IsGreeting(clip.Name()) && Get<kit::SoundPlayer>("Voice/Names").IsPlaying()) {
+        greetedOverTheName = true;
+      }
     });
   }
   static bool IsGreeting(const std::string& clip) { return clip.starts_with("hello"); }
 
   std::vector<std::string> said;
+  bool greetedOverTheName = false;
 };
 
 TEST_F(ColoringVoiceTest, APictureIsNamedAtTheTapThenGreetsAndNamesTheMode) {
@@ -713,6 +728,8 @@ TEST_F(ColoringVoiceTest, APictureIsNamedAtTheTapThenGreetsAndNamesTheMode) {
   EXPECT_EQ(said[0], "boat");
   EXPECT_TRUE(IsGreeting(said[1])) << said[1];
   EXPECT_EQ(said[2], "numbers");
+  // One voice at a time: the greeting waits for the name to end.
+  EXPECT_FALSE(greetedOverTheName);
 
   said.clear();
   std::string value = PaintOf(*Zones()[0]);

@@ -112,9 +112,12 @@ TEST_F(KitchenTest, TheBlenderTakesThreeFruitsAndFillsTheGlassWithTheirLayers) {
   Put("/Bar/Strawberry");
   EXPECT_TRUE(button.IsPermitted());
   Put("/Bar/Kiwi");
+  // The cat holds no empty glass while she waits.
+  EXPECT_FALSE(Get("/Bar/Cat/Drink").IsActive());
 
   Get<kit::PermittedAction>("/Bar/Blender/Button").DoAction();
   RunFor(2.1f);
+  EXPECT_TRUE(Get("/Bar/Cat/Drink").IsActive());
   std::vector<std::array<uint8_t, 4>> colors;
   std::vector<float> heights;
   std::vector<int> orders;
@@ -129,6 +132,7 @@ TEST_F(KitchenTest, TheBlenderTakesThreeFruitsAndFillsTheGlassWithTheirLayers) {
 
   // A moment later the blender is empty: the next drink takes three again.
   RunFor(3);
+  EXPECT_FALSE(Get("/Bar/Cat/Drink").IsActive());
   PourInto("/Bar/Glass");
   EXPECT_FLOAT_EQ(Get("/Bar/Glass/Layer3").LocalPosition().y, 0);
   EXPECT_FALSE(button.IsPermitted());

@@ -231,7 +231,12 @@ void Snaping::OnFrame() {
   _selectTween.Kill();
   _selectTween =
       Tweens::AnchoredMoveY(_content, _currentDistance, SnapSeconds).Ease(Ease::OutElastic);
-  _currentId = (_stepCounterId + _currentId + count) % count;
+  int chosen = (_stepCounterId + _currentId + count) % count;
+  if (_draggedSinceSnap && chosen != _currentId && SoundController::instance) {
+    SoundController::instance->OnDefaultTapSound();
+  }
+  _draggedSinceSnap = false;
+  _currentId = chosen;
   SetSelectedObjectsInCenter(_currentId, objectType);
   _stepCounterId = 0;
 }
@@ -240,6 +245,7 @@ void Snaping::OnBeginDrag(PointerEvent&) {
   _selectTween.Kill();
   _isAnmation = false;
   _isdraging = true;
+  _draggedSinceSnap = true;
   AppTrackZolt::Current().SendEventWithThreeParams("color_scroll");
 }
 

@@ -239,6 +239,8 @@ class Snaping : public Component, public BeginDragHandler, public EndDragHandler
   Ref<ScrollView> _scrollRect;
   Ref<VelmoCore::Scroll::UI::UiScrollBase> _infiniteScroll;
   bool _isAnmation = true, _isdraging = false, _isInitialized = false;
+  // A drag since the last snap: a choice that it changes clicks, as a tap on an item does.
+  bool _draggedSinceSnap = false;
   float _distanceStep = 0, _currentDistance = 0;
   int _stepCounterId = 0, _currentId = 0;
   Tween _selectTween;

@@ -65,8 +65,10 @@ void HintBlink::StopBlink() {
 void FingerGameplayPositionSetter::SetFingerPosition() {
   Ref<ColoringZone> zone = _freeColoringZones->GetColoringZoneByIdentifier(_targetZoneIdentifier);
   if (!zone) return;
-  Vec3 number = zone->ZoneExerciseTransform().Position();
-  _finger->SetPosition({number.x + _offset.x, number.y + _offset.y, 0});
+  Bounds ink = zone->ZoneExerciseText().WorldBounds();
+  Vec3 below = zone->ZoneExerciseTransform().Position();
+  if (ink.max.y > ink.min.y) below = {ink.Center().x, ink.min.y, 0};
+  _finger->SetPosition({below.x + _offset.x, below.y + _offset.y, 0});
 }
 
 void HintStrategyPrefsSetter::SetPrefsNameByKey() {

@@ -61,7 +61,9 @@ class HintBlink final : public Component {
                    Operations(Setup, PaintButtonPressed, EnableBlink, StopBlink));
 };
 
-// Puts the hand over the number of the first unpainted zone of the paint chosen last.
+// Puts the hand under the number of the first unpainted zone of the paint chosen last: `_offset`
+// goes from the middle of the number's lowest ink to the hand's place, so that a fingertip that
+// bobs up stays clear of a number of any size.
 class FingerGameplayPositionSetter final : public Component {
  public:
   void PaintButtonPressed(std::vector<int> identifiers) {

@@ -112,6 +112,13 @@ void EntrySoundPlayer::Stop() {
 }
 
 Task<> EntrySoundPlayer::Sequence(CancellationToken token) {
+  if (_namePlayer && _namePlayer->IsPlaying()) {
+    try {
+      co_await Until([this] { return !_namePlayer->IsPlaying(); }, token);
+    } catch (const Cancelled&) {
+      co_return;
+    }
+  }
   if (_paintSoundFilter->IsPermitted()) {
     _paintSoundPlayer->PlaySelected();
     co_await _waiter->WaitTargets(token);

@@ -189,7 +189,8 @@ class StrategySoundProvider final : public Component,
 };
 
 // As a picture opens: after "Next" its name, then a greeting, then the mode's name, each after
-// the one before has been said. A new start or `Stop` cuts the rest short.
+// the one before has been said. A name still being said from the menu's tap (`_namePlayer`) is
+// let end first. A new start or `Stop` cuts the rest short.
 class EntrySoundPlayer : public Component {
  public:
   void Play();
@@ -199,7 +200,7 @@ class EntrySoundPlayer : public Component {
   void OnDisable() override { Stop(); }
   Task<> Sequence(CancellationToken token);
 
-  Ref<kit::SoundPlayer> _soundPlayer;
+  Ref<kit::SoundPlayer> _soundPlayer, _namePlayer;
   Ref<SoundPlayerWaiter> _waiter;
   Ref<PaintSoundPlayer> _paintSoundPlayer;
   Ref<kit::IFilterBehaviour> _paintSoundFilter, _greetingSoundFilter;
@@ -208,7 +209,7 @@ class EntrySoundPlayer : public Component {
   std::optional<CancellationSource> _cancellationToken;
 
   ENGINE_COMPONENT(EntrySoundPlayer, Component,
-                   Fields(_soundPlayer, _waiter, _paintSoundPlayer, _paintSoundFilter,
+                   Fields(_soundPlayer, _namePlayer, _waiter, _paintSoundPlayer, _paintSoundFilter,
                           _greetingSound, _greetingSoundFilter, _strategySoundProvider),
                    Operations(Play, Stop));
 };

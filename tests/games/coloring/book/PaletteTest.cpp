@@ -50,7 +50,7 @@ class PaletteTest : public EngineTest {
     UseBuiltContent();
     LoadYaml(R"(
 - {name: Camera, position: [0, 0, -10], components: [Camera, EventSystem]}
-- {name: Sounds, components: [AudioSource, ColoringBook.SoundController: {player: .}]}
+- {name: Sounds, components: [AudioSource, ColoringBook.SoundController: {player: ., defaultTapSound: sounds/click}]}
 - name: Canvas
   components: [Canvas, CanvasScaler]
   children:
@@ -112,12 +112,26 @@ TEST_F(PaletteTest, ChoosesTheFirstItemAtTheCentreAndSnapsOnceReleasedToTheLastS
   MoveContentTo(95);
   Step();
   EXPECT_EQ(Marked(), 4);
+  auto& sounds = Get<AudioSource>("Sounds");
+  EXPECT_FALSE(sounds.IsPlaying());
   EndDrag();
   Step();
   EXPECT_EQ(List().CurrentId(), 5);
   EXPECT_EQ(Marked(), 5);
+  // A choice changed by a drag clicks, as a tap does.
+  EXPECT_TRUE(sounds.IsPlaying());
   Step(90);
   EXPECT_NEAR(Content().AnchoredPosition().y, 100, 0.5f);
+  EXPECT_FALSE(sounds.IsPlaying());
+  // A drag let go where it began keeps the choice, silently.
+  BeginDrag();
+  MoveContentTo(130);
+  Step();
+  EndDrag();
+  Step();
+  EXPECT_EQ(Marked(), 5);
+  EXPECT_FALSE(sounds.IsPlaying());
+  Step(90);
   // Nothing more happens until the next drag.
   MoveContentTo(260);
   Step(3);
