@@ -157,8 +157,8 @@ class OneSittingJourney : public ThroughTheMenu {
           "tap 60,700", "wait 0.4", "tap Home"});
   }
 
-  // Each of the hall's doors in turn: into the room and back to the hall, which brings the hero
-  // back into view.
+  // Each of the hall's doors in turn: into the room, once it is there, and back to the hall, which
+  // brings the hero back into view.
   void Spellnook() {
     Do("wait 8");
     auto inView = [this](const std::string& door) {
@@ -175,7 +175,11 @@ class OneSittingJourney : public ThroughTheMenu {
                                                           {"Door.FlightOnBroom", "ScrollRight"}}) {
       SCOPED_TRACE(door);
       for (int step = 0; step < 12 && !inView(door); ++step) Play({"tap " + arrow, "wait 1.5"});
-      Play({"tap " + door, "wait 3", "back", "until visible Room", "wait 1.5"});
+      // Under load the room takes longer to be made than the child waits for it, and the back
+      // key in the hall leaves the game.
+      const std::string room = "/" + door.substr(door.find('.') + 1) + "(Clone)/HomeButton/Home";
+      Play({"tap " + door, "until visible " + room, "wait 1.5", "back", "until visible Room",
+            "wait 1.5"});
     }
     Do("tap Home");
   }
