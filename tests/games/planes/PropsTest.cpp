@@ -427,6 +427,31 @@ TEST_F(PropsTest, ARecycledPolaroidShootsAgainAfterEveryReset) {
   }
 }
 
+// A photo is the camera's own: once the flight's cameras are gone, so are their pictures, and a
+// later flight does not start with the last one's memory.
+TEST_F(PropsTest, APolaroidsPhotoGoesWithTheCamera) {
+  LoadYaml(R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 0, -10]
+  components: [Camera]
+- name: Plane
+  position: [-30, 0]
+  components: [Body: {type: Kinematic}, CircleCollider: {radius: 0.5}, PlaneHitTrigger]
+- name: Spot
+  components: [SpawnedObject, BoxCollider: {trigger: true}, PolaroidPhoto: {imageSprite: Photo}]
+  children: [{name: Photo, components: [SpriteRenderer]}]
+)");
+  Step();
+  PassThrough("Spot");
+  const std::shared_ptr<Sprite>& shown = Get<SpriteRenderer>("Spot/Photo").GetSprite();
+  ASSERT_TRUE(shown && shown->GetTexture()) << "no photo was taken";
+  std::weak_ptr<Texture> photo = shown->GetTexture();
+  Get("Spot").Destroy();
+  Step();
+  EXPECT_TRUE(photo.expired());
+}
+
 TEST_F(PropsTest, AReactingPropPausesTapsButStillAnswersThePlane) {
   LoadYaml(std::string(Plane) + R"(
 - name: Bell
