@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/CountedNew.h"
 #include "app/Monkey.h"
 #include "app/Sight.h"
 #include "engine/Engine.h"
@@ -245,6 +246,7 @@ Json Driver::Stats(Words& words) {
                    {"rss_file_mb", megabytes(memory.file)},
                    {"heap_mb", megabytes(memory.heapInUse)},
                    {"least_heap_mb", megabytes(leastHeap)},
+                   {"own_heap_mb", megabytes(HeldThroughNew())},
                    {"device_mb", megabytes(static_cast<int64_t>(Graphics::DeviceBytes()))}};
 }
 

@@ -22,15 +22,14 @@ class OneSittingJourney : public ThroughTheMenu {
     void (OneSittingJourney::*play)();
   };
 
-  // What the graphics device holds, the ring's objects and what the allocator has handed out, after
-  // a round, are what the test means by memory left behind. The first two come back exactly. The
-  // third carries, besides, a block of the size of the menu's atlases, handed out as the ring comes
-  // back and the device sends them again, which they let go of while a game was shown: mostly given
-  // back by the time this is measured, but under load still held, up to 53 MB beside another run.
-  // So the allocator is allowed that block and a little more; the device and the objects catch
-  // what a game leaves of itself. The resident size measured more than any of these: pages of packs
-  // read in place, and memory that the allocator keeps for later.
-  [[maybe_unused]] static constexpr double MostHeapGrowthMb = 64;
+  // What the graphics device holds, the ring's objects and what the app's code holds through
+  // `new`, after a round, are what the test means by memory left behind; they come back the same
+  // from round to round, within a few hundred kilobytes. The heap as a whole does not: the software
+  // rasteriser keeps the storage of textures that were let go of for as long as a frame that it has
+  // not reused yet names them, some 10 to 50 MB, more under load, and its own caches grow as it
+  // meets new states. The resident size adds pages of packs read in place, and memory that the
+  // allocator keeps for later.
+  static constexpr double MostOwnHeapGrowthMb = 2;
   static constexpr double MostDeviceGrowthMb = 1;
   // Long enough for a tune or a loop left behind by the game to show as started.
   static constexpr const char* Listen = "wait 3";
@@ -73,7 +72,8 @@ class OneSittingJourney : public ThroughTheMenu {
   Json Memory() {
     Json stats = Do("stats 0.5");
     ++_rounds;
-    for (const char* key : {"rss_mb", "rss_anon_mb", "rss_file_mb", "heap_mb", "device_mb"}) {
+    for (const char* key : {"rss_mb", "rss_anon_mb", "rss_file_mb", "heap_mb", "least_heap_mb",
+                            "own_heap_mb", "device_mb"}) {
       RecordProperty(fmt::format("{}_after_round_{}", key, _rounds), stats[key].Dump());
     }
     return stats;
@@ -157,8 +157,8 @@ class OneSittingJourney : public ThroughTheMenu {
           "tap 60,700", "wait 0.4", "tap Home"});
   }
 
-  // Each of the hall's doors in turn: into the room and back to the hall, which brings the hero
-  // back into view.
+  // Each of the hall's doors in turn: into the room, once it is there, and back to the hall, which
+  // brings the hero back into view.
   void Spellnook() {
     Do("wait 8");
     auto inView = [this](const std::string& door) {
@@ -175,7 +175,11 @@ class OneSittingJourney : public ThroughTheMenu {
                                                           {"Door.FlightOnBroom", "ScrollRight"}}) {
       SCOPED_TRACE(door);
       for (int step = 0; step < 12 && !inView(door); ++step) Play({"tap " + arrow, "wait 1.5"});
-      Play({"tap " + door, "wait 3", "back", "until visible Room", "wait 1.5"});
+      // Under load the room takes longer to be made than the child waits for it, and the back
+      // key in the hall leaves the game.
+      const std::string room = "/" + door.substr(door.find('.') + 1) + "(Clone)/HomeButton/Home";
+      Play({"tap " + door, "until visible " + room, "wait 1.5", "back", "until visible Room",
+            "wait 1.5"});
     }
     Do("tap Home");
   }
@@ -474,8 +478,9 @@ TEST_F(OneSittingJourney, EveryGameTwiceOverLeavesNoSoundNoErrorAndLittleMemoryB
   EXPECT_EQ(second["objects"].AsInt(), first["objects"].AsInt());
   EXPECT_LE(second["device_mb"].AsDouble(), first["device_mb"].AsDouble() + MostDeviceGrowthMb);
 #if !__has_feature(address_sanitizer)
-  // The sanitizers hold freed memory back for a while, so only the plain build's memory tells.
-  EXPECT_LE(second["heap_mb"].AsDouble(), first["heap_mb"].AsDouble() + MostHeapGrowthMb);
+  // The address sanitizer keeps the heap itself, and the app counts nothing through `new` there.
+  EXPECT_LE(second["own_heap_mb"].AsDouble(),
+            first["own_heap_mb"].AsDouble() + MostOwnHeapGrowthMb);
 #endif
   EXPECT_THAT(TakeOutputs("errors"), IsEmpty());
 }

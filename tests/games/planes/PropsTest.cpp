@@ -399,8 +399,8 @@ TEST_F(PropsTest, ThePhotoIsCentredWhereTheSnapshotSeesTheHero) {
   EXPECT_NEAR(crop.y + crop.height / 2, inShot.y, 0.01f);
 }
 
-TEST_F(PropsTest, ARecycledPolaroidShootsAgainAfterEveryReset) {
-  LoadYaml(R"(
+// An instant camera on its spot, with a plane to fly through it, and the main camera it shoots.
+constexpr std::string_view InstantCamera = R"(
 - name: Camera
   tag: MainCamera
   position: [0, 0, -10]
@@ -411,7 +411,10 @@ TEST_F(PropsTest, ARecycledPolaroidShootsAgainAfterEveryReset) {
 - name: Spot
   components: [SpawnedObject, BoxCollider: {trigger: true}, PolaroidPhoto: {imageSprite: Photo}]
   children: [{name: Photo, components: [SpriteRenderer]}]
-)");
+)";
+
+TEST_F(PropsTest, ARecycledPolaroidShootsAgainAfterEveryReset) {
+  LoadYaml(InstantCamera);
   auto& photo = Get<InstaShoot::PolaroidPhoto>("Spot");
   auto& spawned = Get<Environment::Spawning::SpawnedObject>("Spot");
   Step();
@@ -425,6 +428,20 @@ TEST_F(PropsTest, ARecycledPolaroidShootsAgainAfterEveryReset) {
     spawned.Reset();
     EXPECT_TRUE(photo.CanTakePhoto()) << "pass " << pass;
   }
+}
+
+// A photo is the camera's own: once the flight's cameras are gone, so are their pictures, and a
+// later flight does not start with the last one's memory.
+TEST_F(PropsTest, APolaroidsPhotoGoesWithTheCamera) {
+  LoadYaml(InstantCamera);
+  Step();
+  PassThrough("Spot");
+  const std::shared_ptr<Sprite>& shown = Get<SpriteRenderer>("Spot/Photo").GetSprite();
+  ASSERT_TRUE(shown && shown->GetTexture()) << "no photo was taken";
+  std::weak_ptr<Texture> photo = shown->GetTexture();
+  Get("Spot").Destroy();
+  Step();
+  EXPECT_TRUE(photo.expired());
 }
 
 TEST_F(PropsTest, AReactingPropPausesTapsButStillAnswersThePlane) {

@@ -19,9 +19,6 @@ Rect PhotoCrop(Vec2 shot, float zoom, std::optional<Vec2> heroOnScreen, Vec2 scr
 
 class PolaroidPhoto : public Component, public TriggerHandler {
  public:
-  // The one picture that every instant camera shows its latest photo from.
-  static inline std::shared_ptr<Texture> _screenShotTexture;
-
   void TakePolaroidPhoto();
   void ResetPolaroidPhoto(Ref<Environment::Spawning::SpawnedObjectBase>);
   bool CanTakePhoto() const { return _canTakePhoto; }
@@ -38,6 +35,8 @@ class PolaroidPhoto : public Component, public TriggerHandler {
   bool _canTakePhoto = true;
   Vec2 _screenShotResolution{512, 512};
   Ref<Environment::Spawning::SpawnedObjectBase> _spawnedObject;
+  // The snapshot that its latest photo shows; it goes with the camera, and so with the flight.
+  std::shared_ptr<Texture> _screenShotTexture;
 
   ENGINE_COMPONENT(PolaroidPhoto, Component,
                    Fields(imageSprite, (photoZoomMultiplier, Between(0.01, 1)),
