@@ -705,6 +705,52 @@ TEST_F(SpellnookDragTest, APullTakesTheElementNowUnderTheFinger) {
   RunFor(1);
 }
 
+// A finger lifted with the element in hand but not dropped anywhere puts it back at once: the count
+// taken comes back and the panel and the hero answer again.
+TEST_F(SpellnookDragTest, AnElementLiftedWithoutADropIsPutBack) {
+  PullPizza();
+  ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
+  Gesture up;
+  up.fingerIndex = 0;
+  Gestures::On(GestureType::TouchEnd)(up);
+  EXPECT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::End);
+  EXPECT_FALSE(SelectedElementMaker::Instance->Picture()->IsActive());
+  EXPECT_EQ(Shown(), 2);
+  EXPECT_EQ(Saved(), 2);
+  EXPECT_TRUE(Panel().canDrag);
+  EXPECT_TRUE(HeroAnswers());
+}
+
+// A potion goes out of the panel as its fill, carried by the fill's parent; anything else as the
+// plain picture.
+TEST_F(SpellnookDragTest, APotionIsCarriedAsItsFillAndAnythingElseAsThePicture) {
+  GameDataPrefs::AddCountByUniqueName("PotionsBlue", 1);
+  Panel().UpdateElementsCount();
+  for (const char* name : {"PotionsBlue", "FoodPizza"}) {
+    SCOPED_TRACE(name);
+    Signals::Get<ElementToCenterSignal>().Dispatch(name);
+    RunFor(0.3f);
+    Vec2 at = OnScreen(Element(name).Object().Position());
+    Press(at);
+    MoveFinger(at + Vec2(0, 30));
+    MoveFinger(at + Vec2(0, 80));
+    SelectedElementMaker& maker = *SelectedElementMaker::Instance;
+    ASSERT_EQ(maker.State(), SelectedElementState::Drag);
+    bool potion = std::string_view(name) == "PotionsBlue";
+    EXPECT_EQ(maker.Picture().Get(),
+              &Get(potion ? "SelectedElement/Potion" : "SelectedElement/Picture"));
+    EXPECT_TRUE(maker.Picture()->IsActive());
+    EXPECT_EQ(Get("SelectedElement/Potion").IsActive(), potion);
+    EXPECT_EQ(Get("SelectedElement/Picture").IsActive(), !potion);
+    // Let go beside the hero, it goes back.
+    Vec2 beside = OnScreen(Hero() + Vec3(Hero().x > 0 ? -5.f : 5.f, 2, 0));
+    MoveFinger(beside);
+    Release(beside);
+    RunFor(1);
+    ASSERT_EQ(maker.State(), SelectedElementState::End);
+  }
+}
+
 TEST_F(SpellnookDragTest, ASlowPullScrollsTheRowInstead) {
   PullPizza(0.6f);
   Release(OnScreen(Element("FoodPizza").Object().Position()));
