@@ -675,11 +675,12 @@ TEST_F(SpellnookDragTest, LetGoTheRowGlidesOnForAFifthOfASecondTheWayTheFingerWe
       glide = ScrollMenuDragManager::FlingDistance(drags / 60.f, at.x, startX);
       ASSERT_GT(glide, 1.5f);
     }
-    RunFor(0.08f);
+    // Linear, and over in a fifth of a second.
+    RunFor(0.1f);
     float half = RowWay(letGo, donutX());
-    EXPECT_GT(std::abs(half), 0.2f * glide);
-    EXPECT_LT(std::abs(half), 0.8f * glide);
-    RunFor(0.3f);
+    EXPECT_GT(std::abs(half), 0.3f * glide);
+    EXPECT_LT(std::abs(half), 0.75f * glide);
+    RunFor(0.12f);
     EXPECT_NEAR(RowWay(letGo, donutX()), (quick ? -1.f : 1.f) * glide, 0.02f);
     RunFor(0.3f);
     EXPECT_NEAR(RowWay(letGo, donutX()), (quick ? -1.f : 1.f) * glide, 0.02f) << "then it stays";
