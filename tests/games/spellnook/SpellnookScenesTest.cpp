@@ -688,10 +688,12 @@ TEST_F(SpellnookDragTest, LetGoTheRowGlidesOnForAFifthOfASecondTheWayTheFingerWe
 }
 
 // The pull takes the element under the finger where it is now, though the row has scrolled under it
-// meanwhile.
+// meanwhile; a pull on an element not held takes nothing and scrolls nothing.
 TEST_F(SpellnookDragTest, APullTakesTheElementNowUnderTheFinger) {
   GameDataPrefs::AddCountByUniqueName("FoodDonut", 1);
   Panel().UpdateElementsCount();
+  int pulled = 0;
+  Panel().ElementDragStart.Add(this, [&pulled] { ++pulled; });
   Vec2 at = OnScreen(Element("FoodPizza").Object().Position());
   // One slot to the left along the row, a little upwards, then the pull.
   Vec2 slot = OnScreen(Element("FoodDonut").Object().Position()) - at;
@@ -702,8 +704,20 @@ TEST_F(SpellnookDragTest, APullTakesTheElementNowUnderTheFinger) {
   ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
   EXPECT_EQ(Shown(), 1);
   EXPECT_EQ(Element("FoodDonut").ItemCount(), 1);
+  EXPECT_EQ(pulled, 1);
   Release(at - slot + Vec2(0, 80));
   RunFor(1);
+  ASSERT_TRUE(Panel().canDrag);
+
+  Vec2 empty = OnScreen(Element("FoodIceCream").Object().Position());
+  Press(empty);
+  MoveFinger(empty + Vec2(-20, 30));
+  float x = Element("FoodIceCream").Object().Position().x;
+  MoveFinger(empty + Vec2(-40, 80));
+  EXPECT_EQ(Element("FoodIceCream").Object().Position().x, x);
+  EXPECT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::End);
+  EXPECT_EQ(pulled, 1);
+  Release(empty + Vec2(-40, 80));
 }
 
 // A finger lifted with the element in hand but not dropped anywhere puts it back at once: the count

@@ -321,8 +321,10 @@ bool ScrollMenuDragManager::PickByPull(const Gesture& gesture) {
       gesture.seconds >= _pullSeconds ||
       SpellnookScenesManager::Instance->CurrentSceneName() != SceneName::Menu)
     return false;
+  // A pull scrolls nothing, whether or not it finds an element held under the finger.
   Ref<BaseElement> element = GetNearestScrollMenuItem(gesture.WorldPoint());
-  if (!element || element->ItemCount() < 1) return false;
+  if (!element || element->ItemCount() < 1) return true;
+  ElementDragStart();
   canDrag = canShowPanel = false;
   elementsExtraMoveTimeMultiplier = 0;
   element->AddToItemCount(-1);

@@ -87,7 +87,8 @@ class ScrollMenuDragManager : public Component {
   // The row's ends: an element beyond one comes back past the other.
   Vec3 startPos, endPos;
 
-  Event<> ScrollMenuOpen, ScrollMenuClose, ElementClick;
+  // A tap took an element (`ElementClick`), or a pull upwards did (`ElementDragStart`).
+  Event<> ScrollMenuOpen, ScrollMenuClose, ElementClick, ElementDragStart;
 
  private:
   void OnCreate() override;
