@@ -579,6 +579,26 @@ static float RowWay(float from, float to) {
 
 // Held still before letting go, the drag's last stretch starts afresh every frame: the row is
 // only nudged on by one unit, the way the finger went.
+// The panel shut by the cupboard while its row is dragged: the row stays put when the finger lets
+// go, and the hall pans again.
+TEST_F(SpellnookDragTest, ARowDragCutShortByThePanelClosingGivesTheHallBack) {
+  Vec2 row = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
+  Press(row);
+  for (int step = 1; step <= 10; ++step) MoveFinger(row - Vec2(step * 10.f, 0));
+  Signals::Get<MoveScrollPanelUpSignal>().Dispatch();
+  ASSERT_FALSE(Panel().IsOpen());
+  float x = Element("FoodPizza").Object().LocalPosition().x;
+  Release(row - Vec2(100, 0));
+  RunFor(0.4f);
+  EXPECT_EQ(Element("FoodPizza").Object().LocalPosition().x, x);
+  Vec2 right(Get("ScrollRight").Position());
+  float cameraX = CameraX();
+  Press(right, 1);
+  RunFor(0.2f);
+  Release(right, 1);
+  EXPECT_GT(CameraX(), cameraX + 0.5f);
+}
+
 TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillIsOnlyNudged) {
   auto pizzaX = [] { return Element("FoodPizza").Object().Position().x; };
   // Flicked twice, the row's first element glides past its end.

@@ -280,7 +280,14 @@ float ScrollMenuDragManager::FlingDistance(float dragDeltaTime, float screenX,
 }
 
 void ScrollMenuDragManager::OnDragEnd(Gesture& gesture) {
-  if (!IsOwn(gesture) || !canDrag) return;
+  if (!IsOwn(gesture)) return;
+  if (!canDrag) {
+    // The panel stopped answering meanwhile (it closed, or an element was taken): no glide, but
+    // the hall that the drag stilled is given back.
+    if (std::exchange(_isDragging, false))
+      Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
+    return;
+  }
   _isDragging = false;
   float distance = FlingDistance(_dragDeltaTime, gesture.position.x, _dragStartXPos);
   _direction = GetDirection(gesture);
