@@ -567,23 +567,58 @@ TEST_F(SpellnookDragTest, AHeldArrowPansTheHallExceptWhileAnElementIsInHand) {
   EXPECT_GT(CameraX(), cameraX + 0.5f);
 }
 
-TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillStays) {
+// The row's unwrapped way since `from`, wherever its ends brought the element round.
+static float RowWay(float from, float to) {
+  ScrollMenuDragManager& panel = *ScrollMenuDragManager::instance;
+  float period = panel.endPos.x - panel.startPos.x;
+  float way = std::fmod(to - from, period);
+  if (way > period / 2) way -= period;
+  if (way < -period / 2) way += period;
+  return way;
+}
+
+// Held still before letting go, the drag's last stretch starts afresh every frame: the row is
+// only nudged on by one unit, the way the finger went.
+// The panel shut by the cupboard while its row is dragged: the row stays put when the finger lets
+// go, and the hall pans again.
+TEST_F(SpellnookDragTest, ARowDragCutShortByThePanelClosingGivesTheHallBack) {
+  Vec2 row = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
+  Press(row);
+  for (int step = 1; step <= 10; ++step) MoveFinger(row - Vec2(step * 10.f, 0));
+  Signals::Get<MoveScrollPanelUpSignal>().Dispatch();
+  ASSERT_FALSE(Panel().IsOpen());
+  float x = Element("FoodPizza").Object().LocalPosition().x;
+  Release(row - Vec2(100, 0));
+  RunFor(0.4f);
+  EXPECT_EQ(Element("FoodPizza").Object().LocalPosition().x, x);
+  Vec2 right(Get("ScrollRight").Position());
+  float cameraX = CameraX();
+  Press(right, 1);
+  RunFor(0.2f);
+  Release(right, 1);
+  EXPECT_GT(CameraX(), cameraX + 0.5f);
+}
+
+TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillIsOnlyNudged) {
   auto pizzaX = [] { return Element("FoodPizza").Object().Position().x; };
   // Flicked twice, the row's first element glides past its end.
   for (bool heldStill : {false, false, true}) {
     SCOPED_TRACE(heldStill ? "held still" : "flicked");
-    Vec2 from = OnScreen(Element("FoodPizza").Object().Position()) + Vec2(0, 20);
+    // From the middle of the screen: a flick is measured from where the finger came down.
+    Vec2 from = OnScreen({Camera::Main()->Object().Position().x,
+                          Element("FoodPizza").Object().Position().y, 0}) +
+                Vec2(0, 20);
     Vec2 to = from - Vec2(180, 0);
     Press(from);
     for (int step = 1; step <= 6; ++step) MoveFinger(from - Vec2(step * 30.f, 0));
-    if (heldStill) Step(10);
+    if (heldStill) Step(45);
     float x = pizzaX();
     Release(to);
     RunFor(0.4f);
     if (heldStill)
-      EXPECT_NEAR(pizzaX(), x, 0.05f);
+      EXPECT_NEAR(RowWay(x, pizzaX()), -1, 0.02f);
     else
-      EXPECT_LT(pizzaX(), x - 0.5f);
+      EXPECT_LT(RowWay(x, pizzaX()), -1.5f);
     // Every element glides alike and wraps round the row's ends: the spacing stays.
     std::vector<float> xs;
     for (const Ref<BaseElement>& element : Panel().Elements())
@@ -592,6 +627,162 @@ TEST_F(SpellnookDragTest, AFlickedRowGlidesOnAndOneHeldStillStays) {
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 0.01f);
     EXPECT_GE(xs.front(), Panel().startPos.x - 0.01f);
     EXPECT_LE(xs.back(), Panel().endPos.x + 0.01f);
+  }
+}
+
+// The glide after letting go: the way of the drag's last stretch against its time, measured from
+// the finger's screen x; one that would come out too long is a nudge of one unit.
+TEST(SpellnookFlingTest, TheGlideComesFromTheLastStretchsWayAndTime) {
+  struct Case {
+    const char* what;
+    float seconds, screenX, stretchStart, glide;
+  } cases[] = {
+      {"a quick flick", 0.1f, 600, 400, 10},
+      {"the same way slower", 0.4f, 600, 400, 2.5f},
+      {"measured from either side of zero", 0.1f, -600, 400, 10},
+      {"just short of too long", 0.1f, 1600, 400, 60},
+      {"too long: 80 becomes a nudge", 0.1f, 2000, 400, 1},
+      {"a stretch just begun", 0.000001f, 600, 590, 1},
+      {"no way and no time", 0, 400, 400, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(ScrollMenuDragManager::FlingDistance(c.seconds, c.screenX, c.stretchStart), c.glide,
+                1e-3f)
+        << c.what;
+}
+
+// Let go, the row glides on over 0.2 s, the way the finger went: after a quick flick as far as its
+// last stretch gives, after a slow drag or a touch taken away from a dragging finger by one unit.
+TEST_F(SpellnookDragTest, LetGoTheRowGlidesOnForAFifthOfASecondTheWayTheFingerWent) {
+  enum class End { QuickFlickLeft, SlowDragRight, SlowDragCancelled };
+  for (End end : {End::QuickFlickLeft, End::SlowDragRight, End::SlowDragCancelled}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    auto donutX = [] { return Element("FoodDonut").Object().LocalPosition().x; };
+    Vec3 middle{Camera::Main()->Object().Position().x, Element("FoodPizza").Object().Position().y,
+                0};
+    Vec2 from = OnScreen(middle);
+    bool quick = end == End::QuickFlickLeft;
+    float step = quick ? -40.f : 3.f;
+    int steps = quick ? 5 : 60;
+    // The drag begins a little way from the press; from there on the row is under the finger.
+    int drags = 0;
+    Vec2 began;
+    auto counting = [&](Gesture& g) { drags += g.pickedObject == &Get("Panel"); };
+    auto beginning = [&](Gesture& g) { began = g.position; };
+    ListenerId counter = Gestures::On(GestureType::Drag).Add({this, counting});
+    ListenerId starter = Gestures::On(GestureType::DragStart).Add({this, beginning});
+    float before = donutX();
+    Press(from);
+    Vec2 at = from;
+    for (int i = 1; i <= steps; ++i) MoveFinger(at = from + Vec2(step * i, 0));
+    Gestures::On(GestureType::DragStart).Remove(starter);
+    EXPECT_NEAR(RowWay(before, donutX()),
+                Camera::Main()->ScreenToPlane(at).x - Camera::Main()->ScreenToPlane(began).x,
+                0.02f);
+    float letGo = donutX();
+    if (end == End::SlowDragCancelled) {
+      Gestures::SetEnabled(false);
+      Step();
+      Gestures::SetEnabled(true);
+    }
+    Release(at);
+    Gestures::On(GestureType::Drag).Remove(counter);
+    float glide = 1;
+    if (quick) {
+      // A first stretch: its time is every step of the drag, its way counted from the screen
+      // point of the press taken as it is into the panel's space.
+      float startX = Panel().Object().InverseTransformPoint({from.x, from.y, 0}).x;
+      glide = ScrollMenuDragManager::FlingDistance(drags / 60.f, at.x, startX);
+      ASSERT_GT(glide, 1.5f);
+    }
+    // Linear, and over in a fifth of a second.
+    RunFor(0.1f);
+    float half = RowWay(letGo, donutX());
+    EXPECT_GT(std::abs(half), 0.3f * glide);
+    EXPECT_LT(std::abs(half), 0.75f * glide);
+    RunFor(0.12f);
+    EXPECT_NEAR(RowWay(letGo, donutX()), (quick ? -1.f : 1.f) * glide, 0.02f);
+    RunFor(0.3f);
+    EXPECT_NEAR(RowWay(letGo, donutX()), (quick ? -1.f : 1.f) * glide, 0.02f) << "then it stays";
+  }
+}
+
+// The pull takes the element under the finger where it is now, though the row has scrolled under it
+// meanwhile; a pull on an element not held takes nothing and scrolls nothing.
+TEST_F(SpellnookDragTest, APullTakesTheElementNowUnderTheFinger) {
+  GameDataPrefs::AddCountByUniqueName("FoodDonut", 1);
+  Panel().UpdateElementsCount();
+  int pulled = 0;
+  Panel().ElementDragStart.Add(this, [&pulled] { ++pulled; });
+  Vec2 at = OnScreen(Element("FoodPizza").Object().Position());
+  // One slot to the left along the row, a little upwards, then the pull.
+  Vec2 slot = OnScreen(Element("FoodDonut").Object().Position()) - at;
+  Press(at);
+  for (float part : {0.02f, 0.25f, 0.5f, 0.75f, 1.f})
+    MoveFinger(at - slot * part + Vec2(0, 20 * part));
+  MoveFinger(at - slot + Vec2(0, 80));
+  ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_EQ(Element("FoodDonut").ItemCount(), 1);
+  EXPECT_EQ(pulled, 1);
+  Release(at - slot + Vec2(0, 80));
+  RunFor(1);
+  ASSERT_TRUE(Panel().canDrag);
+
+  Vec2 empty = OnScreen(Element("FoodIceCream").Object().Position());
+  Press(empty);
+  MoveFinger(empty + Vec2(-20, 30));
+  float x = Element("FoodIceCream").Object().Position().x;
+  MoveFinger(empty + Vec2(-40, 80));
+  EXPECT_EQ(Element("FoodIceCream").Object().Position().x, x);
+  EXPECT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::End);
+  EXPECT_EQ(pulled, 1);
+  Release(empty + Vec2(-40, 80));
+}
+
+// A finger lifted with the element in hand but not dropped anywhere puts it back at once: the count
+// taken comes back and the panel and the hero answer again.
+TEST_F(SpellnookDragTest, AnElementLiftedWithoutADropIsPutBack) {
+  PullPizza();
+  ASSERT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::Drag);
+  Gesture up;
+  up.fingerIndex = 0;
+  Gestures::On(GestureType::TouchEnd)(up);
+  EXPECT_EQ(SelectedElementMaker::Instance->State(), SelectedElementState::End);
+  EXPECT_FALSE(SelectedElementMaker::Instance->Picture()->IsActive());
+  EXPECT_EQ(Shown(), 2);
+  EXPECT_EQ(Saved(), 2);
+  EXPECT_TRUE(Panel().canDrag);
+  EXPECT_TRUE(HeroAnswers());
+}
+
+// A potion goes out of the panel as its fill, carried by the fill's parent; anything else as the
+// plain picture.
+TEST_F(SpellnookDragTest, APotionIsCarriedAsItsFillAndAnythingElseAsThePicture) {
+  GameDataPrefs::AddCountByUniqueName("PotionsBlue", 1);
+  Panel().UpdateElementsCount();
+  for (const char* name : {"PotionsBlue", "FoodPizza"}) {
+    SCOPED_TRACE(name);
+    Signals::Get<ElementToCenterSignal>().Dispatch(name);
+    RunFor(0.3f);
+    Vec2 at = OnScreen(Element(name).Object().Position());
+    Press(at);
+    MoveFinger(at + Vec2(0, 30));
+    MoveFinger(at + Vec2(0, 80));
+    SelectedElementMaker& maker = *SelectedElementMaker::Instance;
+    ASSERT_EQ(maker.State(), SelectedElementState::Drag);
+    bool potion = std::string_view(name) == "PotionsBlue";
+    EXPECT_EQ(maker.Picture().Get(),
+              &Get(potion ? "SelectedElement/Potion" : "SelectedElement/Picture"));
+    EXPECT_TRUE(maker.Picture()->IsActive());
+    EXPECT_EQ(Get("SelectedElement/Potion").IsActive(), potion);
+    EXPECT_EQ(Get("SelectedElement/Picture").IsActive(), !potion);
+    // Let go beside the hero, it goes back.
+    Vec2 beside = OnScreen(Hero() + Vec3(Hero().x > 0 ? -5.f : 5.f, 2, 0));
+    MoveFinger(beside);
+    Release(beside);
+    RunFor(1);
+    ASSERT_EQ(maker.State(), SelectedElementState::End);
   }
 }
 

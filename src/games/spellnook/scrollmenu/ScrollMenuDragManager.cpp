@@ -1,5 +1,7 @@
 #include "games/spellnook/scrollmenu/ScrollMenuDragManager.h"
 
+#include <cmath>
+
 #include "engine/tween/Tweens.h"
 #include "games/spellnook/common/GameDataPrefs.h"
 #include "games/spellnook/common/SpellnookMainCamera.h"
@@ -140,14 +142,6 @@ void ScrollMenuDragManager::CenterAnElement(const std::string& uniqueName) {
   if (_scrollCentering) _scrollCentering->CenterAnElement(uniqueName);
 }
 
-void ScrollMenuDragManager::ShiftRow(float dx) {
-  // The row wraps: what leaves one end comes in at the other, the spacing kept.
-  for (const Ref<BaseElement>& element : scrollElements) {
-    element->Object().SetLocalPosition(element->Object().LocalPosition() + Vec3(dx, 0, 0));
-    CheckBorders(*element);
-  }
-}
-
 void ScrollMenuDragManager::HideScrollMenuPanel(bool hide, float seconds) {
   _sequence.Kill();
   float y = _startPositionY - (hide ? _hiddenDistanceY : 0);
@@ -260,40 +254,71 @@ void ScrollMenuDragManager::OnTap(Gesture& gesture) {
 void ScrollMenuDragManager::OnDragStart(Gesture& gesture) {
   if (!IsOwn(gesture) || !canDrag) return;
   _isDragging = true;
+  // The finger catches the row where it is.
   StopFling();
-  _rowSpeed = 0;
   elementsExtraMoveTimeMultiplier = 1;
   currentGesture = gesture;
+  _fingerIndex = gesture.fingerIndex;
+  SceneObject& row = _row ? *_row : Object();
+  Vec3 touch = row.InverseTransformPoint(gesture.WorldPoint());
+  _deltaPositionsList.clear();
+  for (const Ref<BaseElement>& element : scrollElements)
+    _deltaPositionsList.push_back(element ? touch - element->Object().LocalPosition() : Vec3{});
+  // The stretch's first way is counted from the screen point where the finger came down, taken as
+  // it is into the panel's space; the time of the last drag's stretch runs on.
+  _dragStartXPos = LocalX({gesture.startPosition.x, gesture.startPosition.y, 0});
   Signals::Get<EnableScrollMenuDragSignal>().Dispatch(true);
 }
 
-void ScrollMenuDragManager::EndRowDrag(const Gesture& gesture, bool letGo) {
-  // Whatever happened meanwhile, the hall is given back when the finger that dragged lets go.
-  if (!IsOwn(gesture) || !std::exchange(_isDragging, false)) return;
-  currentGesture = gesture;
+float ScrollMenuDragManager::FlingDistance(float dragDeltaTime, float screenX,
+                                           float dragStartXPos) {
+  float way = std::abs(std::abs(screenX) - std::abs(dragStartXPos));
+  float distance = 50 / (dragDeltaTime / way * 10000);
+  // A finger let go without way or time leaves the row where it is.
+  if (std::isnan(distance)) return 0;
+  return distance > MaxFlingDistance ? 1.f : distance;
+}
+
+void ScrollMenuDragManager::OnDragEnd(Gesture& gesture) {
+  if (!IsOwn(gesture)) return;
+  if (!canDrag) {
+    // The panel stopped answering meanwhile (it closed, or an element was taken): no glide, but
+    // the hall that the drag stilled is given back.
+    if (std::exchange(_isDragging, false))
+      Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
+    return;
+  }
+  _isDragging = false;
+  float distance = FlingDistance(_dragDeltaTime, gesture.position.x, _dragStartXPos);
   _direction = GetDirection(gesture);
-  // Not after a pick, nor for a touch that was taken away.
-  if (canDrag && letGo)
-    Fling(std::clamp(_rowSpeed * _extraMoveTime, -_maxFlingDistance, _maxFlingDistance));
+  _extraMoveTime = elementsExtraMoveTimeMultiplier * ExtraMoveSeconds;
+  for (const Ref<BaseElement>& element : scrollElements)
+    if (element) element->DoExtraMove(_direction * distance, _extraMoveTime);
+  currentGesture = gesture;
   Signals::Get<EnableScrollMenuDragSignal>().Dispatch(false);
 }
 
 void ScrollMenuDragManager::OnDrag(Gesture& gesture) {
-  if (!IsOwn(gesture) || !canDrag || scrollElements.empty()) return;
+  if (!IsOwn(gesture) || !canDrag || gesture.fingerIndex != _fingerIndex || scrollElements.empty())
+    return;
   if (PickByPull(gesture)) return;
-  Gesture before = gesture;
-  before.position -= gesture.delta;
-  float dx = gesture.WorldPoint().x - before.WorldPoint().x;
-  // Smoothed, so that a finger held still before letting go leaves the row still.
-  if (Time::Delta() > 0) _rowSpeed = Lerp(_rowSpeed, dx / Time::Delta(), 0.5f);
-  ShiftRow(dx);
-}
-
-void ScrollMenuDragManager::Fling(float distance) {
-  float seconds = elementsExtraMoveTimeMultiplier * _extraMoveTime;
-  if (seconds <= 0) return;
-  for (const Ref<BaseElement>& element : scrollElements)
-    if (element) element->DoExtraMove(distance, seconds);
+  Vec3 world = gesture.WorldPoint();
+  SceneObject& row = _row ? *_row : Object();
+  float under = row.InverseTransformPoint(world).x;
+  for (size_t i = 0; i < scrollElements.size() && i < _deltaPositionsList.size(); ++i) {
+    if (!scrollElements[i]) continue;
+    SceneObject& element = scrollElements[i]->Object();
+    element.SetLocalPosition({under - _deltaPositionsList[i].x, element.LocalPosition().y, 0});
+    CheckBorders(*scrollElements[i]);
+  }
+  // The drag is measured in stretches: one that has taken long for its way starts afresh here.
+  float x = LocalX(world);
+  _dragDeltaTime += Time::Delta();
+  _extraDistanceToMove = _dragDeltaTime / std::abs(std::abs(x) - std::abs(_dragStartXPos)) * 10000;
+  if (_extraDistanceToMove > 10) {
+    _dragStartXPos = x;
+    _dragDeltaTime = 0.000001f;
+  }
 }
 
 bool ScrollMenuDragManager::PickByPull(const Gesture& gesture) {
@@ -303,10 +328,10 @@ bool ScrollMenuDragManager::PickByPull(const Gesture& gesture) {
       gesture.seconds >= _pullSeconds ||
       SpellnookScenesManager::Instance->CurrentSceneName() != SceneName::Menu)
     return false;
-  Gesture start = gesture;
-  start.position = gesture.startPosition;
-  Ref<BaseElement> element = GetNearestScrollMenuItem(start.WorldPoint());
-  if (!element || element->ItemCount() < 1) return false;
+  // A pull scrolls nothing, whether or not it finds an element held under the finger.
+  Ref<BaseElement> element = GetNearestScrollMenuItem(gesture.WorldPoint());
+  if (!element || element->ItemCount() < 1) return true;
+  ElementDragStart();
   canDrag = canShowPanel = false;
   elementsExtraMoveTimeMultiplier = 0;
   element->AddToItemCount(-1);

@@ -71,6 +71,12 @@ class ScrollMenuDragManager : public Component {
   static float GetDirection(const Gesture& gesture) {
     return gesture.position.x - gesture.startPosition.x < 0 ? -1.f : 1.f;
   }
+  // How far the row glides on after the finger lets go: the longer the last stretch of the drag
+  // took for its way, the shorter the glide. The way is measured from the finger's screen x to
+  // where the stretch began; a glide that would come out above `MaxFlingDistance` is a nudge of
+  // one unit, so that a drag held long before letting go does not throw the row away.
+  static float FlingDistance(float dragDeltaTime, float screenX, float dragStartXPos);
+  static constexpr float MaxFlingDistance = 65, ExtraMoveSeconds = 0.2f;
   // The nearest element to a world point, within reach, or none.
   Ref<BaseElement> GetNearestScrollMenuItem(Vec3 world) const;
 
@@ -81,7 +87,8 @@ class ScrollMenuDragManager : public Component {
   // The row's ends: an element beyond one comes back past the other.
   Vec3 startPos, endPos;
 
-  Event<> ScrollMenuOpen, ScrollMenuClose, ElementClick;
+  // A tap took an element (`ElementClick`), or a pull upwards did (`ElementDragStart`).
+  Event<> ScrollMenuOpen, ScrollMenuClose, ElementClick, ElementDragStart;
 
  private:
   void OnCreate() override;
@@ -92,15 +99,16 @@ class ScrollMenuDragManager : public Component {
   void SetupBehaviourInScene();
   void MoveTo(float y, float seconds);
   void MarkAllSeen();
-  void ShiftRow(float dx);
   void OnTap(Gesture& gesture);
   void OnDrag(Gesture& gesture);
   void OnDragStart(Gesture& gesture);
-  void OnDragEnd(Gesture& gesture) { EndRowDrag(gesture, true); }
-  void OnDragCancel(Gesture& gesture) { EndRowDrag(gesture, false); }
-  void EndRowDrag(const Gesture& gesture, bool letGo);
-  // The row glides on after a flick, at the speed the finger let go of it, for a moment.
-  void Fling(float distance);
+  void OnDragEnd(Gesture& gesture);
+  // A touch taken away from a dragging finger ends its drag as a letting go would.
+  void OnDragCancel(Gesture& gesture) {
+    if (_isDragging) OnDragEnd(gesture);
+  }
+  // The finger's point in the panel's own space.
+  float LocalX(Vec3 world) const { return Object().InverseTransformPoint(world).x; }
   void OnHeroAnimationEnd() { EnableSelection(); }
   // What was earned last is kept, and brought to the middle now and in the hall.
   void OnElementEarned(std::string uniqueName, int amount);
@@ -133,22 +141,25 @@ class ScrollMenuDragManager : public Component {
 
   bool isAtDownPosition = true;
   bool _isDragging = false;
-  // The row's speed under the finger, units a second.
-  float _rowSpeed = 0;
-  float _extraMoveTime = 0.2f;
-  // The glide's share of `_extraMoveTime`: none after an element is taken, so that the row stops.
-  float elementsExtraMoveTimeMultiplier = 1;
+  int _fingerIndex = -1;
+  // Per element, the finger's point less the element's position as the drag began.
+  std::vector<Vec3> _deltaPositionsList;
+  // Where the drag's last stretch began, along the row, and how long the stretch has taken.
+  float _dragStartXPos = 0, _dragDeltaTime = 0;
+  float _extraDistanceToMove = 0;
   float _direction = 1;
-  float _maxFlingDistance = 7;
+  float _extraMoveTime = ExtraMoveSeconds;
+  // The glide's share of `ExtraMoveSeconds`: none after an element is taken, so that the row stops.
+  float elementsExtraMoveTimeMultiplier = 1;
   Gesture currentGesture;
   Tween _sequence;
 
   ENGINE_COMPONENT(ScrollMenuDragManager, Component,
                    Fields(_showHideDistanceY, _startPositionYOrthographic,
                           _startPositionYPerspective, _elementSelectRadius,
-                          _distanceLimitToSelectElement, _pullSeconds, (_extraMoveTime, AtLeast(0)),
-                          (_maxFlingDistance, AtLeast(0)), _row, _handleArrow, _exclamationMark,
-                          scrollElements, numbers, ScrollMenuOpen, ScrollMenuClose, ElementClick),
+                          _distanceLimitToSelectElement, _pullSeconds, _row, _handleArrow,
+                          _exclamationMark, scrollElements, numbers, ScrollMenuOpen,
+                          ScrollMenuClose, ElementClick),
                    Operations(MoveScrollPanel));
 };
 

@@ -32,6 +32,11 @@ const ScrollPanelelements* SelectedElementMaker::EntryOf(const BaseElement& elem
   return found;
 }
 
+void SelectedElementMaker::OnCreate() {
+  Instance = this;
+  _plainPicture = _draggingElement;
+}
+
 void SelectedElementMaker::OnFirstFrame() {
   _selectedElementState = SelectedElementState::End;
   if (!HeroInScene::Instance) return;
@@ -48,11 +53,14 @@ void SelectedElementMaker::OnEnable() {
   Gestures::On(GestureType::Drag).Add(this, &SelectedElementMaker::Dragging);
   Gestures::On(GestureType::DragEnd).Add(this, &SelectedElementMaker::EndDrag);
   Gestures::On(GestureType::Cancel).Add(this, &SelectedElementMaker::OnCancel);
+  Gestures::On(GestureType::TouchEnd).Add(this, &SelectedElementMaker::EndLongTap);
   if ((_menuEvents = MenuEvents::Instance)) {
     _menuEvents->ElementDropSuccess.Add(this, &SelectedElementMaker::DroppingElementHero);
     _menuEvents->ElementDropFail.Add(this, &SelectedElementMaker::OnDropFail);
   }
   if (_draggingElement) _draggingElement->SetActive(false);
+  if (_selllectedElementFill && _selllectedElementFill->Object().Parent())
+    _selllectedElementFill->Object().Parent()->SetActive(false);
 }
 
 void SelectedElementMaker::OnDisable() {
@@ -65,6 +73,7 @@ void SelectedElementMaker::OnDisable() {
   Gestures::On(GestureType::Drag).Remove(this, &SelectedElementMaker::Dragging);
   Gestures::On(GestureType::DragEnd).Remove(this, &SelectedElementMaker::EndDrag);
   Gestures::On(GestureType::Cancel).Remove(this, &SelectedElementMaker::OnCancel);
+  Gestures::On(GestureType::TouchEnd).Remove(this, &SelectedElementMaker::EndLongTap);
   if (_menuEvents) {
     _menuEvents->ElementDropSuccess.Remove(this, &SelectedElementMaker::DroppingElementHero);
     _menuEvents->ElementDropFail.Remove(this, &SelectedElementMaker::OnDropFail);
@@ -81,8 +90,20 @@ bool SelectedElementMaker::SetUpElementAndHeroAnimator(Ref<BaseElement> element,
   startPosition = element->Object().Position();
   const ScrollPanelelements* entry = EntryOf(*element);
   _selectedElement = entry ? *entry : ScrollPanelelements{element->GetUniqueName(), {}, {}};
-  if (_draggingElement && element->Icon()) {
-    element->ShowIconOn(*_draggingElement);
+  // A potion is carried as its fill under the glass, the fill's parent moving; anything else as
+  // the plain picture.
+  Ref<SceneObject> fillParent =
+      _selllectedElementFill ? _selllectedElementFill->Object().Parent() : Ref<SceneObject>();
+  bool potion = element->GetGameType() == EnumName(GameType::Potions) && fillParent;
+  if (_draggingElement && _draggingElement != (potion ? fillParent : _plainPicture))
+    _draggingElement->SetActive(false);
+  _draggingElement = potion ? fillParent : _plainPicture;
+  Ref<SceneObject> dressed =
+      potion ? Ref<SceneObject>(&_selllectedElementFill->Object()) : _draggingElement;
+  if (dressed && element->Icon()) {
+    element->ShowIconOn(*dressed);
+    _draggingElement->SetPosition({startPosition.x, startPosition.y, 0});
+    _draggingElement->SetLocalRotation(element->Icon()->LocalRotation());
     _draggingElement->SetLocalScale(element->Icon()->LocalScale());
   }
   if (_selectedElementSprite && _selectedElement.elementSprite)
@@ -167,6 +188,14 @@ void SelectedElementMaker::OnCancel(Gesture& gesture) {
   if (_selectedElementState == SelectedElementState::Drag &&
       (_finger < 0 || gesture.fingerIndex == _finger))
     DroppingElementNotHero();
+}
+
+void SelectedElementMaker::EndLongTap(Gesture& gesture) {
+  if (!IsCarrying(gesture) && !(_selectedElementState == SelectedElementState::Drag && _finger < 0))
+    return;
+  // Not dropped anywhere: the one taken goes back to the panel and the hall answers again.
+  _moveBack.Kill();
+  Finish();
 }
 
 void SelectedElementMaker::OnPause(bool paused) {

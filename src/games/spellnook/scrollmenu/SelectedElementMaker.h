@@ -43,7 +43,7 @@ class SelectedElementMaker : public Component {
   Event<> ElementMoveBack;
 
  private:
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -59,6 +59,8 @@ class SelectedElementMaker : public Component {
   void Dragging(Gesture& gesture);
   void EndDrag(Gesture& gesture);
   void OnCancel(Gesture& gesture);
+  // A finger lifted with the element still in hand, without a drop: it is put back at once.
+  void EndLongTap(Gesture& gesture);
   bool IsCarrying(const Gesture& gesture) const {
     return _selectedElementState == SelectedElementState::Drag && gesture.fingerIndex == _finger;
   }
@@ -74,8 +76,12 @@ class SelectedElementMaker : public Component {
   static constexpr const char* HeroGroup = "Hero";
   static constexpr float HushSeconds = 0.01f, VoiceBackSeconds = 0.3f;
 
+  // The picture that moves: the plain one, or for a potion the parent of its fill.
   Ref<SceneObject> _draggingElement;
+  Ref<SceneObject> _plainPicture;
   Ref<SpriteRenderer> _selectedElementSprite;
+  // A potion's coloured fill, drawn under its bottle's glass.
+  Ref<SpriteRenderer> _selllectedElementFill;
   float _elementMoveBackSpeed = 62.5f;
   std::vector<ScrollPanelelements> scrollPanelelements;
   ScrollPanelelements _selectedElement;
@@ -91,7 +97,7 @@ class SelectedElementMaker : public Component {
   bool _judging = false;
 
   ENGINE_COMPONENT(SelectedElementMaker, Component,
-                   Fields(_draggingElement, _selectedElementSprite,
+                   Fields(_draggingElement, _selectedElementSprite, _selllectedElementFill,
                           (_elementMoveBackSpeed, AtLeast(0.1f)), scrollPanelelements,
                           ElementMoveBack));
 };
