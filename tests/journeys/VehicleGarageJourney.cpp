@@ -159,20 +159,48 @@ TEST_F(VehicleGarageJourney, ATapOnTheMixersDrumOrARackWheelIsAnswered) {
   Quit();
 }
 
-// In the cars' garage a sticker let go off the car is heard falling away, and is gone.
-TEST_F(VehicleGarageJourney, AStickerLetGoOffTheCarFallsWithADrop) {
-  Launch({"--scene", "OutDoorHD", "--size", "1280x720"});
-  Play({"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3", "tap Arrows/Right",
-        "wait 1.5"});
-  Vec2 board = RectOf("Earned/CarsStickerStar(Clone)").Center();
-  TakeOutputs("sounds");
-  Play({fmt::format("touch 0 down {:.0f},{:.0f}", board.x, board.y),
-        fmt::format("touch 0 move {:.0f},{:.0f}", board.x, board.y - 40), "wait 0.3",
-        "touch 0 move 300,250", "wait 0.4", "touch 0 up 300,250", "wait 0.3"});
-  EXPECT_THAT(TakeOutputs("sounds"), testing::ElementsAre("sticker-lift", "drop"));
-  Play({"wait 2.5"});
-  EXPECT_FALSE(Sees("/CarsStickerStar(Clone)"));
-  Quit();
+// In each garage a sticker let go off the vehicle is heard falling away, and is gone.
+TEST_F(VehicleGarageJourney, AStickerLetGoOffTheVehicleFallsWithADrop) {
+  struct Garage {
+    std::vector<std::string> options, way;
+    std::string board, sticker;
+  };
+  const Garage garages[] = {
+      {{"--scene", "BoatsSelectionMenu"},
+       {"wait 2", "tap Pirate", "until scene GarageBoats", "until gone LoadingScreen", "wait 1",
+        "tap Ui/Right", "wait 1.5"},
+       "BoatsStickerBalloon(Clone)",
+       "/BoatsStickerBalloon(Clone)"},
+      {{"--scene", "OutDoorHD"},
+       {"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3", "tap Arrows/Right",
+        "wait 1.5"},
+       "Earned/CarsStickerStar(Clone)",
+       "/CarsStickerStar(Clone)"},
+      {{"--scene", "OutDoor"},
+       {"wait 1", "tap Biplane/Item", "until scene PaintingGarageIndoorPlanes",
+        "until gone LoadingScreen", "wait 1", "tap Ui/Right", "wait 1.5"},
+       "PlaneStickerBalloon(Clone)",
+       "/PlaneStickerBalloon(Clone)"},
+  };
+  for (const Garage& garage : garages) {
+    SCOPED_TRACE(garage.sticker);
+    std::vector<std::string> options = garage.options;
+    options.insert(options.end(), {"--size", "1280x720"});
+    Launch(options);
+    for (const std::string& step : garage.way) Do(step);
+    Vec2 board = RectOf(garage.board).Center();
+    TakeOutputs("sounds");
+    Play({fmt::format("touch 0 down {:.0f},{:.0f}", board.x, board.y),
+          fmt::format("touch 0 move {:.0f},{:.0f}", board.x, board.y - 40), "wait 0.3",
+          "touch 0 move 300,250", "wait 0.4", "touch 0 up 300,250", "wait 0.3"});
+    EXPECT_THAT(
+        TakeOutputs("sounds"),
+        testing::AllOf(testing::Contains(testing::EndsWith("drop")),
+                       testing::Not(testing::Contains(testing::EndsWith("sticker-paste")))));
+    Play({"wait 2.5"});
+    EXPECT_FALSE(Sees(garage.sticker));
+    Quit();
+  }
 }
 
 }  // namespace

@@ -17,11 +17,8 @@ using Utils::UserPrefs::UserPreferences;
 namespace {
 
 constexpr int DraggedOrder = 40;
-constexpr float DragMoveSeconds = 0.3f, FallSeconds = 1.3f, FallenLifeSeconds = 2;
-constexpr float StuckLifeSeconds = 0.05f, FallHeight = -11;
+constexpr float DragMoveSeconds = 0.3f, StuckLifeSeconds = 0.05f;
 constexpr std::string_view CarTag = "Car";
-// A sticker's clips: lifted, stuck, and let go off the car.
-constexpr int DropClip = 2;
 
 void SetColliders(SceneObject& object, bool enabled) {
   for (const Ref<Collider>& each : object.GetComponents<Collider>()) each->SetEnabled(enabled);
@@ -40,15 +37,6 @@ Vec3 FingerPlace(float yOffset) {
 Vec2 HeldSize(Component& sticker) {
   auto sprite = sticker.GetComponent<SpriteRenderer>();
   return sprite ? Vec2(sprite->WorldBounds().Size()) : Vec2(0);
-}
-
-// Falls out of sight, with its drop, and goes; it can no longer be taken.
-void Fall(Component& sticker) {
-  Ref<SceneObject> self(sticker.Object());
-  if (auto sound = sticker.GetComponent<Vehicles::Sound>()) sound->PlaySoundClip(DropClip);
-  Tweens::MoveY(self, FallHeight, FallSeconds).Ease(Ease::InCubic);
-  self->DestroyAfter(FallenLifeSeconds);
-  sticker.DestroyComponent();
 }
 
 }  // namespace
@@ -153,7 +141,7 @@ void DragableSticker::OnBeginDrag(PointerEvent&) {
   Object().SetParent({}, Keep::World);
   _scale = Tweens::Scale(Ref<SceneObject>(Object()), _scaleOnDrag.x, _scaleOnDrag.y);
   _canDrag = true;
-  if (_sound) _sound->PlaySoundClip(0);
+  if (_sound) _sound->PlaySoundClip(Vehicles::StickerLiftClip);
 }
 
 void DragableSticker::OnDrag(PointerEvent&) {
@@ -185,14 +173,14 @@ void DragableSticker::Stick() {
       Tweens::Scale(self, _scaleOnSticking.x, _scaleOnSticking.y).OnComplete(this, [this, self] {
         _scale =
             Tweens::Scale(self, _scaleOnStuck.x, _scaleOnStuck.y).OnComplete(this, [this, self] {
-              if (_sound) _sound->PlaySoundClip(1);
+              if (_sound) _sound->PlaySoundClip(Vehicles::StickerStuckClip);
               --stickersStack;
               self->DestroyAfter(StuckLifeSeconds);
             });
       });
 }
 
-void DragableSticker::DropDown() { Fall(*this); }
+void DragableSticker::DropDown() { Vehicles::DropSticker(*this); }
 
 void DragableSticker::OnFocus(bool focused) {
   if (focused || !_canDrag) return;
@@ -223,7 +211,7 @@ void DraggableSticker::OnBeginDrag(PointerEvent&) {
   _scale = Tweens::Scale(Ref<SceneObject>(Object()), LiftScale, LiftSeconds);
   _canDrag = true;
   _sound = GetComponent<Vehicles::Sound>();
-  if (_sound) _sound->PlaySoundClip(0);
+  if (_sound) _sound->PlaySoundClip(Vehicles::StickerLiftClip);
 }
 
 void DraggableSticker::OnDrag(PointerEvent&) {
@@ -264,7 +252,7 @@ void DraggableSticker::Stick(PaintCanvas& canvas) {
   Ref<SceneObject> self(Object());
   _scale = Tweens::Scale(self, StampScale, StampSeconds).OnComplete(this, [this, self] {
     _scale = Tweens::Scale(self, 1.0f, StampSeconds).OnComplete(this, [this, self] {
-      if (_sound) _sound->PlaySoundClip(1);
+      if (_sound) _sound->PlaySoundClip(Vehicles::StickerStuckClip);
       --stickersStack;
       self->DestroyAfter(StuckLifeSeconds);
       if (_heroInCar) _heroInCar->PlayAnimOnPaste();
@@ -272,7 +260,7 @@ void DraggableSticker::Stick(PaintCanvas& canvas) {
   });
 }
 
-void DraggableSticker::DropDown() { Fall(*this); }
+void DraggableSticker::DropDown() { Vehicles::DropSticker(*this); }
 
 void DraggableSticker::OnFocus(bool focused) {
   if (focused || !_canDrag) return;
