@@ -33,12 +33,6 @@ Vec3 FingerPlace(float yOffset) {
   return {world.x, world.y + yOffset, 0};
 }
 
-// The sticker's picture as the child holds it: the stamp on the car is as big.
-Vec2 HeldSize(Component& sticker) {
-  auto sprite = sticker.GetComponent<SpriteRenderer>();
-  return sprite ? Vec2(sprite->WorldBounds().Size()) : Vec2(0);
-}
-
 }  // namespace
 
 // --- Department ---
@@ -161,7 +155,7 @@ void DragableSticker::Stick() {
   SetColliders(Object(), false);
   ++stickersStack;
   if (_ridadUduzu) {
-    _ridadUduzu->UsePaster(stickerTexture, false, HeldSize(*this));
+    _ridadUduzu->UsePaster(stickerTexture, false, Vehicles::HeldSize(*this));
     Vec3 place = Object().Position();
     _ridadUduzu->Paster({place.x, place.y, 0}, 0);
   } else {
@@ -246,7 +240,7 @@ Ref<PaintCanvas> DraggableSticker::CanvasUnder(Vec3 point) const {
 void DraggableSticker::Stick(PaintCanvas& canvas) {
   SetColliders(Object(), false);
   ++stickersStack;
-  canvas.UsePaster(stickerTexture, false, HeldSize(*this));
+  canvas.UsePaster(stickerTexture, false, Vehicles::HeldSize(*this));
   Vec3 place = Object().Position();
   canvas.Paster({place.x, place.y, 0}, 0);
   Ref<SceneObject> self(Object());

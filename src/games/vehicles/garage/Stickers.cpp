@@ -30,6 +30,11 @@ void DropSticker(Component& sticker) {
   sticker.DestroyComponent();
 }
 
+Vec2 HeldSize(const Component& sticker) {
+  auto sprite = sticker.GetComponent<SpriteRenderer>();
+  return sprite ? Vec2(sprite->WorldBounds().Size()) : Vec2(0);
+}
+
 // --- Department ---
 
 void StickerDepartment::OnCreate() {
@@ -170,7 +175,7 @@ void DragableSticker::Stick() {
   SetColliders(Object(), false);
   ++stickersStack;
   if (_ridadUduzu) {
-    _ridadUduzu->UsePaster(stickerTexture, false);
+    _ridadUduzu->UsePaster(stickerTexture, false, HeldSize(*this));
     Vec3 place = Object().Position();
     _ridadUduzu->Paster({place.x, place.y, 0}, 0);
   }
