@@ -97,4 +97,29 @@ TEST_F(BoatsDepthsJourney, ATapOnTheSeaSplashesAloud) {
   Quit();
 }
 
+// A tap on the hero or on the boat's hull is answered by the hero: a hello and a hop, after which
+// it sits in its seat again.
+TEST_F(BoatsDepthsJourney, ATapOnTheBoatOrItsHeroIsAnsweredWithAHelloAndAHop) {
+  ToTheSea();
+  constexpr const char* Boat = "BoatSuperhero(Clone)";
+  // The hero's head above the boat's top, which rocks and tilts with the sea.
+  auto aboveBoat = [&] { return RectOf(Boat).y - RectOf(Head).y; };
+  const float seated = aboveBoat();
+  const Rect head = RectOf(Head), boat = RectOf(Boat);
+  const std::string taps[] = {
+      fmt::format("tap {:.0f},{:.0f}", head.Center().x, head.Center().y),
+      fmt::format("tap {:.0f},{:.0f}", boat.x + boat.width * 0.6f, boat.y + boat.height * 0.75f)};
+  for (const std::string& tap : taps) {
+    SCOPED_TRACE(tap);
+    TakeOutputs("sound_keys");
+    Play({tap, "wait 0.15"});
+    EXPECT_GT(aboveBoat(), seated + 20) << "no hop";
+    Play({"wait 0.6"});
+    EXPECT_THAT(TakeOutputs("sound_keys"),
+                Contains(testing::AnyOf("boats/hero/joy-1", "boats/hero/cheerful")));
+    EXPECT_NEAR(aboveBoat(), seated, 10);
+  }
+  Quit();
+}
+
 }  // namespace

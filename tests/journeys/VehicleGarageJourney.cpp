@@ -1,5 +1,9 @@
 #include "support/Journey.h"
 
+#include <climits>
+
+#include "engine/render/Image.h"
+
 namespace {
 
 class VehicleGarageJourney : public Journey {};
@@ -8,6 +12,22 @@ bool Inside(Rect inner, Rect outer) {
   return inner.x >= outer.x && inner.y >= outer.y &&
          inner.x + inner.width <= outer.x + outer.width &&
          inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The red of the balloon sticker: how wide, in pixels, the red is in `area` of `shot` where
+// `before` had none.
+int RedWidth(const Image& before, const Image& shot, Rect area) {
+  auto red = [](Color32 c) { return c.r > 200 && c.g < 90 && c.b < 90; };
+  int left = INT_MAX, right = INT_MIN;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+    int row = shot.Height() - 1 - y;
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+      if (!red(shot.At(x, row)) || red(before.At(x, row))) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return right >= left ? right - left + 1 : 0;
 }
 
 bool Apart(Rect a, Rect b) {
@@ -55,12 +75,14 @@ TEST_F(VehicleGarageJourney, TheGarageFitsEveryShapeAndItsToolsDecorateTheBoat) 
 
 // In each garage a sticker held with its picture over the vehicle (the boat's sail, the car's side,
 // the plane's body beside its pilot) sticks there when the finger lets go. It is held a unit above
-// the finger.
+// the finger. On the boat's sail, which takes the whole red balloon, it is seen to stick as big as
+// it was held.
 TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart) {
   struct Garage {
     std::vector<std::string> options, way;
     std::string canvas, sticker, right;
     Vec2 spot;
+    bool measured = false;
   };
   const Garage garages[] = {
       {{"--scene", "BoatsSelectionMenu"},
@@ -68,7 +90,8 @@ TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart
        "BoatPirate(Clone)/PaintCanvas",
        "BoatsStickerBalloon(Clone)",
        "Ui/Right",
-       {0.5f, 0.43f}},
+       {0.5f, 0.43f},
+       true},
       {{"--scene", "OutDoorHD"},
        {"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3"},
        "CarRacer(Clone)/PaintCanvas",
@@ -94,6 +117,7 @@ TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart
     Rect canvas = RectOf(garage.canvas);
     Vec2 spot{canvas.x + canvas.width * garage.spot.x, canvas.y + canvas.height * garage.spot.y};
     Play({"tap " + garage.right, "wait 1.5"});
+    Image before = Image::Decode(Screenshot());
     Vec2 board = RectOf(garage.sticker).Center();
     Play({fmt::format("touch 0 down {:.0f},{:.0f}", board.x, board.y),
           fmt::format("touch 0 move {:.0f},{:.0f}", board.x, board.y - 40), "wait 0.3"});
@@ -102,8 +126,17 @@ TEST_F(VehicleGarageJourney, AStickerLetGoOverTheVehicleSticksOnEveryPaintedPart
     TakeOutputs("sounds");
     Play({"touch 0 move " + finger, "wait 0.4"});
     EXPECT_LT(glm::distance(RectOf("/" + garage.sticker).Center(), spot), 3);
+    Rect held = RectOf("/" + garage.sticker);
+    Rect around{held.x - held.width, held.y - held.height, 3 * held.width, 3 * held.height};
+    int heldWidth = RedWidth(before, Image::Decode(Screenshot()), around);
     Play({"touch 0 up " + finger, "wait 0.6"});
     EXPECT_THAT(TakeOutputs("sounds"), testing::Contains(testing::EndsWith("sticker-paste")));
+    if (garage.measured) {
+      Play({"wait 1"});
+      ASSERT_FALSE(Sees("/" + garage.sticker));
+      EXPECT_NEAR(RedWidth(before, Image::Decode(Screenshot()), around), heldWidth,
+                  heldWidth * 0.06f);
+    }
     Quit();
   }
 }
@@ -159,20 +192,48 @@ TEST_F(VehicleGarageJourney, ATapOnTheMixersDrumOrARackWheelIsAnswered) {
   Quit();
 }
 
-// In the cars' garage a sticker let go off the car is heard falling away, and is gone.
-TEST_F(VehicleGarageJourney, AStickerLetGoOffTheCarFallsWithADrop) {
-  Launch({"--scene", "OutDoorHD", "--size", "1280x720"});
-  Play({"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3", "tap Arrows/Right",
-        "wait 1.5"});
-  Vec2 board = RectOf("Earned/CarsStickerStar(Clone)").Center();
-  TakeOutputs("sounds");
-  Play({fmt::format("touch 0 down {:.0f},{:.0f}", board.x, board.y),
-        fmt::format("touch 0 move {:.0f},{:.0f}", board.x, board.y - 40), "wait 0.3",
-        "touch 0 move 300,250", "wait 0.4", "touch 0 up 300,250", "wait 0.3"});
-  EXPECT_THAT(TakeOutputs("sounds"), testing::ElementsAre("sticker-lift", "drop"));
-  Play({"wait 2.5"});
-  EXPECT_FALSE(Sees("/CarsStickerStar(Clone)"));
-  Quit();
+// In each garage a sticker let go off the vehicle is heard falling away, and is gone.
+TEST_F(VehicleGarageJourney, AStickerLetGoOffTheVehicleFallsWithADrop) {
+  struct Garage {
+    std::vector<std::string> options, way;
+    std::string board, sticker;
+  };
+  const Garage garages[] = {
+      {{"--scene", "BoatsSelectionMenu"},
+       {"wait 2", "tap Pirate", "until scene GarageBoats", "until gone LoadingScreen", "wait 1",
+        "tap Ui/Right", "wait 1.5"},
+       "BoatsStickerBalloon(Clone)",
+       "/BoatsStickerBalloon(Clone)"},
+      {{"--scene", "OutDoorHD"},
+       {"wait 2", "tap RacerTile", "until scene Garage_Standart", "wait 3", "tap Arrows/Right",
+        "wait 1.5"},
+       "Earned/CarsStickerStar(Clone)",
+       "/CarsStickerStar(Clone)"},
+      {{"--scene", "OutDoor"},
+       {"wait 1", "tap Biplane/Item", "until scene PaintingGarageIndoorPlanes",
+        "until gone LoadingScreen", "wait 1", "tap Ui/Right", "wait 1.5"},
+       "PlaneStickerBalloon(Clone)",
+       "/PlaneStickerBalloon(Clone)"},
+  };
+  for (const Garage& garage : garages) {
+    SCOPED_TRACE(garage.sticker);
+    std::vector<std::string> options = garage.options;
+    options.insert(options.end(), {"--size", "1280x720"});
+    Launch(options);
+    for (const std::string& step : garage.way) Do(step);
+    Vec2 board = RectOf(garage.board).Center();
+    TakeOutputs("sounds");
+    Play({fmt::format("touch 0 down {:.0f},{:.0f}", board.x, board.y),
+          fmt::format("touch 0 move {:.0f},{:.0f}", board.x, board.y - 40), "wait 0.3",
+          "touch 0 move 300,250", "wait 0.4", "touch 0 up 300,250", "wait 0.3"});
+    EXPECT_THAT(
+        TakeOutputs("sounds"),
+        testing::AllOf(testing::Contains(testing::EndsWith("drop")),
+                       testing::Not(testing::Contains(testing::EndsWith("sticker-paste")))));
+    Play({"wait 2.5"});
+    EXPECT_FALSE(Sees(garage.sticker));
+    Quit();
+  }
 }
 
 }  // namespace

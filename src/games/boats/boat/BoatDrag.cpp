@@ -8,6 +8,7 @@
 #include "games/boats/boat/BoatSoundOnWater.h"
 #include "games/boats/boat/BoatSounds.h"
 #include "games/boats/boat/BoatsAnimation.h"
+#include "games/boats/hero/Hero.h"
 #include "games/boats/hero/HeroEat.h"
 #include "games/boats/sea/BoatKinds.h"
 #include "games/boats/sea/WaterBubbles.h"
@@ -67,6 +68,10 @@ void BoatDrag::OnEnable() {
 void BoatDrag::OnDisable() {
   Vehicles::Seam<Vehicles::ISailedVehicle>::Empty(*this);
   if (_grabArea) _grabArea->SetEnabled(false);
+}
+
+void BoatDrag::GreetHero() {
+  if (Hero* hero = Hero::Current()) hero->Greet();
 }
 
 void BoatDrag::OnDestroy() { SceneTransition::OnBoatsLoaded.RemoveAllOf(this); }

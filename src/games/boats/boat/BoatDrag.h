@@ -75,6 +75,8 @@ class BoatDrag : public Component,
   void OnTouchMoved(Vec3 point, int touchId) override;
   void OnTouchEnded(Vec3 point, int touchId) override;
   void OnClick() override { _onClick(); }
+  // The hero riding the boat says hello; the boats wire a tap to it.
+  void GreetHero();
   bool IsEnabled() const override { return Component::IsEnabled(); }
 
   // Sailed vehicle, for the follow camera.
@@ -152,9 +154,9 @@ class BoatDrag : public Component,
                           (_yPosition, "yPosition"), birdPlace, (_isTouchable, "isTouchable"),
                           rigid, _grabArea, (AngularMax, AtLeast(0.1)), (AngularFactor, AtLeast(0)),
                           _onClick),
-                   Operations(StopBoatMove, SetTouchable, SetIsDraggingBool, StopJointMove,
-                              ChangeFrequency, ResetFrequency, ResetRigidbodyVelocity, LinkCamera,
-                              DestroyGull));
+                   Operations(GreetHero, StopBoatMove, SetTouchable, SetIsDraggingBool,
+                              StopJointMove, ChangeFrequency, ResetFrequency,
+                              ResetRigidbodyVelocity, LinkCamera, DestroyGull));
 };
 
 }  // namespace Boats

@@ -9,6 +9,7 @@
 #include "games/boats/hero/HeroStalkingEyes.h"
 #include "games/vehicles/VehicleSignals.h"
 #include "games/vehicles/hero/HeroHeadAnimation.h"
+#include "games/vehicles/hero/HeroSound.h"
 
 namespace Boats {
 
@@ -127,6 +128,17 @@ void Hero::ResetActivity() {
 void Hero::CanBeInactive() {
   _canBeActive = _canBeInactive = true;
   _timeEndTapOrDrag = Time::Now();
+}
+
+void Hero::Greet() {
+  BoatDrag* boat = BoatDrag::Current();
+  bool rides = boat && boat->HeroPosition() && Object().Parent() == boat->HeroPosition();
+  if (!rides || isUnderWater || _jumpTween.IsActive() || _hopTween.IsActive()) return;
+  if (auto voice = Object().GetComponentInChildren<Vehicles::HeroSound>(Search::All)) {
+    voice->PlayRandomHi();
+  }
+  Ref<SceneObject> self(&Object());
+  _hopTween = Tweens::LocalJump(self, Object().LocalPosition(), HopHeight, 1, HopSeconds);
 }
 
 void Hero::Jump(Vec3 toPos, float power, float duration, Ref<SceneObject> parent, bool local) {

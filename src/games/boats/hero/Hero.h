@@ -44,6 +44,8 @@ class Hero : public Component, public HeroShared, public Vehicles::IVehicleHero 
   void DisableWhaleFun() { SetBoolAnimation("isWhaleFun", false); }
   // The idle reaction counts again from now.
   void CanBeInactive();
+  // Answers a tap on the boat or on itself: says hello with a hop, while it rides above water.
+  void Greet();
 
   void SetIntAnimation(const std::string& name, int value);
   void SetBoolAnimation(const std::string& name, bool value);
@@ -91,6 +93,8 @@ class Hero : public Component, public HeroShared, public Vehicles::IVehicleHero 
   static constexpr int _hideOrder = -20, _onBoatOrder = -5;
   static constexpr float IdleSeconds = 7, JumpDelay = 0.2f, JumpAnimatorSpeed = 1.4f;
   static constexpr float EyesRestSeconds = 0.5f;
+  // The greeting's hop, in the seat's units and seconds.
+  static constexpr float HopHeight = 1.0f, HopSeconds = 0.4f;
   // Boat speeds, world units a second: backwards, fastest, and what counts as steady up and down.
   static constexpr float BackOn = -5, BackOff = -3, FastestOn = 15, FastestOff = 10, Steady = 10;
   // One in this many pasted stickers the hero does not like.
@@ -114,13 +118,13 @@ class Hero : public Component, public HeroShared, public Vehicles::IVehicleHero 
   // The head's tap area in the garage, from the hero's feet.
   float _headRadius = 2.9f;
   Vec2 _headOffset{-0.2f, -0.25f};
-  Tween _jumpTween, _turnTween;
+  Tween _jumpTween, _turnTween, _hopTween;
 
   ENGINE_COMPONENT(
       Hero, Component,
       Fields(_waterLevel, heroTail, jumpToBoat, no, severeFright, underWaterStart, eat, _layer,
              _headRadius, _headOffset, velocityForFrighteningAnimation, canChangeActivityState),
-      Operations(SetOnBoatOrder, SetUpColoring, ExitFromColoring, PlayOnPaintAnim, Cake,
+      Operations(SetOnBoatOrder, SetUpColoring, ExitFromColoring, PlayOnPaintAnim, Cake, Greet,
                  EnableWhaleFun, DisableWhaleFun, CanBeInactive, SetAnimationTrigger,
                  ResetTriggerParameter, ResetColoringTriggerParameters, PlayAnimation,
                  PlayAnimationFromBeginning, RebindHeroAnimator, SetAnimationBoolFalse));

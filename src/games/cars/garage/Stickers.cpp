@@ -17,11 +17,8 @@ using Utils::UserPrefs::UserPreferences;
 namespace {
 
 constexpr int DraggedOrder = 40;
-constexpr float DragMoveSeconds = 0.3f, FallSeconds = 1.3f, FallenLifeSeconds = 2;
-constexpr float StuckLifeSeconds = 0.05f, FallHeight = -11;
+constexpr float DragMoveSeconds = 0.3f, StuckLifeSeconds = 0.05f;
 constexpr std::string_view CarTag = "Car";
-// A sticker's clips: lifted, stuck, and let go off the car.
-constexpr int DropClip = 2;
 
 void SetColliders(SceneObject& object, bool enabled) {
   for (const Ref<Collider>& each : object.GetComponents<Collider>()) each->SetEnabled(enabled);
@@ -34,21 +31,6 @@ Vec3 FingerPlace(float yOffset) {
       Input::TouchCount() > 0 ? Input::Touches().front().position : Input::PointerPosition();
   Vec3 world = camera ? camera->ScreenToWorld(Vec3(screen, 0)) : Vec3();
   return {world.x, world.y + yOffset, 0};
-}
-
-// The sticker's picture as the child holds it: the stamp on the car is as big.
-Vec2 HeldSize(Component& sticker) {
-  auto sprite = sticker.GetComponent<SpriteRenderer>();
-  return sprite ? Vec2(sprite->WorldBounds().Size()) : Vec2(0);
-}
-
-// Falls out of sight, with its drop, and goes; it can no longer be taken.
-void Fall(Component& sticker) {
-  Ref<SceneObject> self(sticker.Object());
-  if (auto sound = sticker.GetComponent<Vehicles::Sound>()) sound->PlaySoundClip(DropClip);
-  Tweens::MoveY(self, FallHeight, FallSeconds).Ease(Ease::InCubic);
-  self->DestroyAfter(FallenLifeSeconds);
-  sticker.DestroyComponent();
 }
 
 }  // namespace
@@ -153,7 +135,7 @@ void DragableSticker::OnBeginDrag(PointerEvent&) {
   Object().SetParent({}, Keep::World);
   _scale = Tweens::Scale(Ref<SceneObject>(Object()), _scaleOnDrag.x, _scaleOnDrag.y);
   _canDrag = true;
-  if (_sound) _sound->PlaySoundClip(0);
+  if (_sound) _sound->PlaySoundClip(Vehicles::StickerLiftClip);
 }
 
 void DragableSticker::OnDrag(PointerEvent&) {
@@ -173,7 +155,7 @@ void DragableSticker::Stick() {
   SetColliders(Object(), false);
   ++stickersStack;
   if (_ridadUduzu) {
-    _ridadUduzu->UsePaster(stickerTexture, false, HeldSize(*this));
+    _ridadUduzu->UsePaster(stickerTexture, false, Vehicles::HeldSize(*this));
     Vec3 place = Object().Position();
     _ridadUduzu->Paster({place.x, place.y, 0}, 0);
   } else {
@@ -185,14 +167,14 @@ void DragableSticker::Stick() {
       Tweens::Scale(self, _scaleOnSticking.x, _scaleOnSticking.y).OnComplete(this, [this, self] {
         _scale =
             Tweens::Scale(self, _scaleOnStuck.x, _scaleOnStuck.y).OnComplete(this, [this, self] {
-              if (_sound) _sound->PlaySoundClip(1);
+              if (_sound) _sound->PlaySoundClip(Vehicles::StickerStuckClip);
               --stickersStack;
               self->DestroyAfter(StuckLifeSeconds);
             });
       });
 }
 
-void DragableSticker::DropDown() { Fall(*this); }
+void DragableSticker::DropDown() { Vehicles::DropSticker(*this); }
 
 void DragableSticker::OnFocus(bool focused) {
   if (focused || !_canDrag) return;
@@ -223,7 +205,7 @@ void DraggableSticker::OnBeginDrag(PointerEvent&) {
   _scale = Tweens::Scale(Ref<SceneObject>(Object()), LiftScale, LiftSeconds);
   _canDrag = true;
   _sound = GetComponent<Vehicles::Sound>();
-  if (_sound) _sound->PlaySoundClip(0);
+  if (_sound) _sound->PlaySoundClip(Vehicles::StickerLiftClip);
 }
 
 void DraggableSticker::OnDrag(PointerEvent&) {
@@ -258,13 +240,13 @@ Ref<PaintCanvas> DraggableSticker::CanvasUnder(Vec3 point) const {
 void DraggableSticker::Stick(PaintCanvas& canvas) {
   SetColliders(Object(), false);
   ++stickersStack;
-  canvas.UsePaster(stickerTexture, false, HeldSize(*this));
+  canvas.UsePaster(stickerTexture, false, Vehicles::HeldSize(*this));
   Vec3 place = Object().Position();
   canvas.Paster({place.x, place.y, 0}, 0);
   Ref<SceneObject> self(Object());
   _scale = Tweens::Scale(self, StampScale, StampSeconds).OnComplete(this, [this, self] {
     _scale = Tweens::Scale(self, 1.0f, StampSeconds).OnComplete(this, [this, self] {
-      if (_sound) _sound->PlaySoundClip(1);
+      if (_sound) _sound->PlaySoundClip(Vehicles::StickerStuckClip);
       --stickersStack;
       self->DestroyAfter(StuckLifeSeconds);
       if (_heroInCar) _heroInCar->PlayAnimOnPaste();
@@ -272,7 +254,7 @@ void DraggableSticker::Stick(PaintCanvas& canvas) {
   });
 }
 
-void DraggableSticker::DropDown() { Fall(*this); }
+void DraggableSticker::DropDown() { Vehicles::DropSticker(*this); }
 
 void DraggableSticker::OnFocus(bool focused) {
   if (focused || !_canDrag) return;

@@ -22,6 +22,19 @@ void SetColliders(SceneObject& object, bool enabled) {
 
 }  // namespace
 
+void DropSticker(Component& sticker) {
+  Ref<SceneObject> self(sticker.Object());
+  if (auto sound = sticker.GetComponent<Sound>()) sound->PlaySoundClip(StickerDropClip);
+  Tweens::MoveY(self, DragableSticker::FallHeight, FallSeconds).Ease(Ease::InCubic);
+  self->DestroyAfter(FallenLifeSeconds);
+  sticker.DestroyComponent();
+}
+
+Vec2 HeldSize(const Component& sticker) {
+  auto sprite = sticker.GetComponent<SpriteRenderer>();
+  return sprite ? Vec2(sprite->WorldBounds().Size()) : Vec2(0);
+}
+
 // --- Department ---
 
 void StickerDepartment::OnCreate() {
@@ -135,7 +148,7 @@ void DragableSticker::OnBeginDrag(PointerEvent&) {
   Object().SetParent({}, Keep::World);
   _scale = Tweens::Scale(Ref<SceneObject>(Object()), _scaleOnDrag.x, _scaleOnDrag.y);
   _canDrag = true;
-  if (_sound) _sound->PlaySoundClip(0);
+  if (_sound) _sound->PlaySoundClip(StickerLiftClip);
   Signals::Get<Messaging::StickerDragBeginSignal>().Dispatch(Ref<SceneObject>(Object()));
 }
 
@@ -162,7 +175,7 @@ void DragableSticker::Stick() {
   SetColliders(Object(), false);
   ++stickersStack;
   if (_ridadUduzu) {
-    _ridadUduzu->UsePaster(stickerTexture, false);
+    _ridadUduzu->UsePaster(stickerTexture, false, HeldSize(*this));
     Vec3 place = Object().Position();
     _ridadUduzu->Paster({place.x, place.y, 0}, 0);
   }
@@ -172,19 +185,14 @@ void DragableSticker::Stick() {
       Tweens::Scale(self, _scaleOnSticking.x, _scaleOnSticking.y).OnComplete(this, [this, self] {
         _scale =
             Tweens::Scale(self, _scaleOnStuck.x, _scaleOnStuck.y).OnComplete(this, [this, self] {
-              if (_sound) _sound->PlaySoundClip(1);
+              if (_sound) _sound->PlaySoundClip(StickerStuckClip);
               --stickersStack;
               self->DestroyAfter(StuckLifeSeconds);
             });
       });
 }
 
-void DragableSticker::DropDown() {
-  Ref<SceneObject> self(Object());
-  Tweens::MoveY(self, FallHeight, FallSeconds).Ease(Ease::InCubic);
-  self->DestroyAfter(FallenLifeSeconds);
-  DestroyComponent();
-}
+void DragableSticker::DropDown() { DropSticker(*this); }
 
 void DragableSticker::OnFocus(bool focused) {
   if (focused || !_canDrag) return;

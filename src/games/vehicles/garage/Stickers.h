@@ -18,6 +18,15 @@ namespace Vehicles {
 
 class StickerPlatform;
 
+// A sticker's clips on its `Sound`, in this order: lifted, stuck, and let go off the vehicle.
+inline constexpr int StickerLiftClip = 0, StickerStuckClip = 1, StickerDropClip = 2;
+
+// Lets a sticker go off the vehicle: it is heard dropping, falls out of sight and goes. `sticker`
+// is removed at once, so the sticker can no longer be taken.
+void DropSticker(Component& sticker);
+// The sticker's picture as the child holds it, in the world: the stamp on the vehicle is as big.
+Vec2 HeldSize(const Component& sticker);
+
 class StickerDepartment : public DepartmentBase {
  public:
   static inline Ref<StickerDepartment> instance;
