@@ -8,8 +8,8 @@ namespace {
 class CarsRaceJourney : public Journey {
  protected:
   // From the row to the spooky town's race, the car waiting at the start.
-  void ToTheRace(const std::string& size = "1280x720") {
-    Launch({"--scene", "OutDoorHD", "--size", size, "--seed", "5"});
+  void ToTheRace(const std::string& size = "1280x720", const std::string& seed = "5") {
+    Launch({"--scene", "OutDoorHD", "--size", size, "--seed", seed});
     Play({"until scene OutDoorHD", "wait 2", "tap RacerTile", "until scene Garage_Standart",
           "wait 4", "tap Map", "until scene Map", "wait 3", "tap SpookyTown",
           "until scene City_Halloween", "until visible Safe/Start/Button"});
@@ -47,6 +47,18 @@ TEST_F(CarsRaceJourney, ThePhotosButtonGoesToTheGarageAtOnce) {
   Play({"tap Exit", "wait 2.5"});
   EXPECT_EQ(SceneName(), "Garage_Standart");
   Quit();
+}
+
+// This seed lays the loop first: the car, held to go from the start, comes in too slowly to go
+// round, falls off inside onto its roof and is given back so after a few seconds. It stands on its
+// wheels again and the same finger takes it on to the photo; it used to wedge its body in the road.
+TEST_F(CarsRaceJourney, ACarThatFallsOffInsideTheLoopGoesOnToThePhoto) {
+  for (const char* size : {"1280x720", "1024x768"}) {
+    SCOPED_TRACE(size);
+    ToTheRace(size, "22");
+    DriveToThePhoto(size == std::string("1280x720") ? "1200,400" : "980,420");
+    Quit();
+  }
 }
 
 // Home leads from the race to the row of cars, the back key to the garage.

@@ -1,5 +1,6 @@
 #include "games/cars/car/CarWheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -138,6 +139,12 @@ void CarWheel::OnPhysicsStep() {
 void CarWheel::LimitTilt() {
   if (!rb2d) return;
   float angle = rb2d->Rotation();
+  // Only a car that was out of the drive's hands lies on its roof: the clamp below would turn it
+  // there a little more each step, pressing its body into the road, where it wedges for good.
+  if (std::abs(std::remainder(angle, 360.f)) > OnItsRoof) {
+    StandOnWheels();
+    return;
+  }
   Turn turn(angle);
   float z;
   if (turn.z > 0.2f || (turn.z < -0.2f && !CheckWheelOnRoad())) {
@@ -147,6 +154,38 @@ void CarWheel::LimitTilt() {
     z = std::clamp(turn.z, -0.5f, 0.5f);
   }
   if (z != turn.z) rb2d->SetRotation(Turn::Degrees(z, turn.w));
+}
+
+// Upright where it lay, raised just clear of whatever it lay on, and at rest, so that it drops onto
+// its wheels and drives on.
+void CarWheel::StandOnWheels() {
+  Object().SetRotation(Quat(1, 0, 0, 0));
+  for (int step = 0; step < MostLiftSteps && PressesIntoAnything(); ++step) {
+    Object().SetPosition(Object().Position() + Vec3(0, LiftStep, 0));
+  }
+  for (const Ref<Body>& body : Bodies()) {
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+  }
+}
+
+bool CarWheel::PressesIntoAnything() const {
+  auto own = [this](const Collider& collider) {
+    return std::ranges::any_of(
+        collider2Ds, [&](const Ref<Collider>& mine) { return mine && &*mine == &collider; });
+  };
+  for (const Ref<Collider>& mine : collider2Ds) {
+    if (!mine || mine->IsTrigger() || !mine->IsPresent()) continue;
+    Bounds around = mine->WorldBounds();
+    engine::Convex area = engine::Convex::Box(Vec2(around.Center()), Vec2(around.Size()));
+    for (const Ref<Collider>& other : engine::Physics::OverlapAll(area)) {
+      if (other && !other->IsTrigger() && !own(*other) && mine->CanMeet(*other) &&
+          mine->Overlaps(*other)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void CarWheel::TouchDrive(float x) {

@@ -71,6 +71,9 @@ class CarWheel : public Component {
   void OnPause(bool paused) override;
 
   void LimitTilt();
+  void StandOnWheels();
+  // Whether a solid collider of the car overlaps a solid one of something else.
+  bool PressesIntoAnything() const;
   void TouchDrive(float x);
   void Accelerate();
   void Break();
@@ -88,6 +91,12 @@ class CarWheel : public Component {
     Ref<engine::ParticleSystem> particles;
     void Set(float rateOverTime, float rateOverDistance) const;
   };
+
+  // Degrees of turn either way beyond which the car lies on its roof.
+  static constexpr float OnItsRoof = 90;
+  // A car stood up again rises by these steps, at most as high as a car is long, until it is clear.
+  static constexpr float LiftStep = 0.1f;
+  static constexpr int MostLiftSteps = 40;
 
   Ref<engine::WheelJoint> _headWheel;
   float _motorSpeed = 0, _maxMotorTorque = 0;
