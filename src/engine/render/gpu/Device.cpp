@@ -373,11 +373,12 @@ void Device::UploadWholeTextures(const DrawList& list) {
       }
     }
   }
-  // A part is worth it only where it leaves most of the texture out.
+  // A part is worth it only where it leaves three quarters of the texture out: one that later has
+  // to grow costs the whole texture's unpacking again on that frame, as the park's tour showed.
   for (Needed& needed : textures) {
     Vec2 size = needed.texture->Size();
     if (needed.reduction > 0 || needed.whole ||
-        (needed.area && needed.area->width * needed.area->height * 2 > size.x * size.y)) {
+        (needed.area && needed.area->width * needed.area->height * 4 > size.x * size.y)) {
       needed.area.reset();
     }
   }
