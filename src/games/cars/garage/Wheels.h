@@ -93,7 +93,7 @@ class DraggableWheel : public Component,
   Vec3 _startScale{1};
   Ref<WheelPlatform> _wheelPlatform;
   Ref<HeroAnimation> _heroInCar;
-  Tween _move, _scaleTween, _fall, _bounce;
+  Tween _move, _scaleTween, _bounce;
   Vec3 _restScale{1};
 
   ENGINE_COMPONENT(DraggableWheel, Component,

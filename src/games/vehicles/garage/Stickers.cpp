@@ -120,7 +120,6 @@ void DragableSticker::OnDestroy() { KillTweens(); }
 void DragableSticker::KillTweens() {
   _scale.Kill();
   _move.Kill();
-  _fall.Kill();
 }
 
 Vec3 DragableSticker::HeldPlace() const {

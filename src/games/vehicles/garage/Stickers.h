@@ -136,7 +136,7 @@ class DragableSticker : public Component,
   Ref<PaintCanvas> _ridadUduzu;
   bool _canDrag = false;
   Ref<Sound> _sound;
-  Tween _scale, _move, _fall;
+  Tween _scale, _move;
 
   ENGINE_COMPONENT(DragableSticker, Component,
                    Fields(_vehicleTag, stickerTexture, type, yOffset, _scaleOnDrag,
