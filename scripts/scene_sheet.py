@@ -420,13 +420,15 @@ def school(tour):
     app.do("wait 8")
     tour.capture("School: the hall")
     # The door of the potions is left of the hero, in view after a few of the arrow's steps.
+    # Its sign tells: the glow round a door can show a sliver of it while the door is still beyond
+    # the screen's edge.
     for _ in range(12):
-        if app.sees("Door.Potions"):
-            x, _, w, _ = app.rect_of("Door.Potions")
-            if x >= 0 and x + w <= tour.size[0]:
+        if app.sees("Door.Potions/Sign"):
+            x, _, w, _ = app.rect_of("Door.Potions/Sign")
+            if x > 0 and x + w < tour.size[0]:
                 break
         app.do("tap ScrollLeft", "wait 1.5")
-    app.do("tap Door.Potions", "wait 3")
+    app.do("tap Door.Potions/Sign", "wait 3")
     tour.capture("School: the potions")
     # The rooms lead back to the hall, whose Home leads to the ring.
     app.do("back", "until visible Room", "wait 1.5")

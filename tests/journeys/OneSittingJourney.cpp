@@ -161,10 +161,14 @@ class OneSittingJourney : public ThroughTheMenu {
   // brings the hero back into view.
   void Spellnook() {
     Do("wait 8");
+    // A door counts as in view once its sign is wholly on the screen: the glow that runs round a
+    // door can show a sliver of it at the screen's edge while the door itself is still beyond it,
+    // and a tap there falls on the room.
     auto inView = [this](const std::string& door) {
-      if (!Sees(door)) return false;
-      Rect rect = RectOf(door);
-      return rect.x >= 0 && rect.x + rect.width <= RectOf("Room").width;
+      const std::string sign = door + "/Sign";
+      if (!Sees(sign)) return false;
+      Rect rect = RectOf(sign);
+      return rect.x > 0 && rect.x + rect.width < RectOf("Room").width;
     };
     // Left of the hero, then right of it.
     for (auto [door, arrow] :
@@ -178,8 +182,8 @@ class OneSittingJourney : public ThroughTheMenu {
       // Under load the room takes longer to be made than the child waits for it, and the back
       // key in the hall leaves the game.
       const std::string room = "/" + door.substr(door.find('.') + 1) + "(Clone)/HomeButton/Home";
-      Play({"tap " + door, "until visible " + room, "wait 1.5", "back", "until visible Room",
-            "wait 1.5"});
+      Play({"tap " + door + "/Sign", "until visible " + room, "wait 1.5", "back",
+            "until visible Room", "wait 1.5"});
     }
     Do("tap Home");
   }
