@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -277,6 +278,41 @@ TEST_F(CarDriveTest, EveryCarClimbsOutOfAPitFromAStandOnItsRim) {
     RunUntil([&] { return car->Position().x > 25; }, 10);
     Release({Half() * 1.9f, 300});
     EXPECT_GT(car->Position().x, 25);
+  }
+}
+
+// The spooky town's cave, its trampoline and the ghost car, driven through with a held finger a
+// hundred times, from here and there along its start and with frames as long as a busy machine
+// draws them: the car leaves the piece every time.
+TEST_F(CarDriveTest, AHeldFingerAlwaysDrivesTheCarThroughTheCave) {
+  constexpr std::string_view Cave = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 40, -10]
+  components: [Camera: {size: 5}]
+- {template: cars/track/CityCave, name: Cave}
+- name: NextRoad
+  components: [PolygonCollider: {friction: 1, points: [[36.5, -2], [60, -2], [60, -12], [36.5, -12]]}]
+)";
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> start(2, 6), engine(0.5f, 4.5f);
+  std::uniform_real_distribution<double> frame(1.0 / 60, 1.0 / 12);
+  for (int run = 0; run < 100; ++run) {
+    SCOPED_TRACE(run);
+    LoadYaml(Cave, "City_Halloween");
+    Ref<SceneObject> car =
+        Instantiate("cars/cars/CarRacer", {.position = Vec3(start(random), -1, 0)});
+    car->GetComponent<CarWheel>()->Setup();
+    ScenesManager::OnTrackLoaded();
+    RunFor(engine(random));
+    Press({Half() * 1.9f, 300});
+    for (double ran = 0; car->Position().x < 44 && ran < 30;) {
+      double seconds = frame(random);
+      Loop().Step(seconds);
+      ran += seconds;
+    }
+    Release({Half() * 1.9f, 300});
+    ASSERT_GT(car->Position().x, 44) << "stopped by the ghost at " << Get("GhostCar").Position().x;
   }
 }
 
