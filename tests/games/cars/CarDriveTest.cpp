@@ -281,6 +281,44 @@ TEST_F(CarDriveTest, EveryCarClimbsOutOfAPitFromAStandOnItsRim) {
   }
 }
 
+// The ghost car on a flat road, as the cave's road runs, and a car come down on it from a bounce,
+// laid as such cars were seen to stop: nose up with its belly on the ghost's top and its front
+// wheel beside, its driven wheel in the air, at two heights; level on the ghost's crown, a wheel
+// hanging either side; nose down over its far side. A held finger drives it off and along the road.
+TEST_F(CarDriveTest, ACarThatComesDownOnTheGhostCarDrivesOffIt) {
+  constexpr std::string_view Ghost = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 40, -10]
+  components: [Camera: {size: 5}]
+- name: Road
+  components: [PolygonCollider: {concave: true, friction: 1, points: [[-20, -2], [60, -2], [60, -12], [-20, -12]]}]
+- {template: cars/trackprops/GhostCar, name: Ghost, position: [0, -2]}
+)";
+  struct Pose {
+    float x, y, degrees;  // of the car, from the ghost's foot
+  };
+  for (Pose pose :
+       {Pose{-0.6f, 2.05f, 18}, Pose{-0.52f, 1.9f, 22}, Pose{0, 2.05f, 0}, Pose{0.3f, 2.2f, -10}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", pose.x, pose.y, pose.degrees));
+    LoadYaml(Ghost, "City_Halloween");
+    Ref<SceneObject> car =
+        Instantiate("cars/cars/CarRacer",
+                    {.position = Vec3(pose.x, pose.y - 2, 0),
+                     .rotation = glm::angleAxis(glm::radians(pose.degrees), Vec3(0, 0, 1))});
+    car->GetComponent<CarWheel>()->Setup();
+    auto bodies = car->GetComponentsInChildren<Body>();
+    for (const Ref<Body>& body : bodies) body->SetType(engine::BodyType::Static);
+    ScenesManager::OnTrackLoaded();
+    RunFor(4.1f);
+    for (const Ref<Body>& body : bodies) body->SetType(engine::BodyType::Dynamic);
+    Press({Half() * 1.9f, 300});
+    RunUntil([&] { return car->Position().x > 12; }, 15);
+    Release({Half() * 1.9f, 300});
+    EXPECT_GT(car->Position().x, 12);
+  }
+}
+
 // The spooky town's cave, its trampoline and the ghost car, driven through with a held finger a
 // hundred times, from here and there along its start and with frames as long as a busy machine
 // draws them: the car leaves the piece every time.
