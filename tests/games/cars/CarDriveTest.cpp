@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -48,6 +49,15 @@ constexpr std::string_view Road = R"(
       components: [Body: {mass: 0.4}, CircleCollider: {radius: 0.4, friction: 1}, GetOnRoad]
 )";
 
+// A camera high over the road: a finger held on the driving side points at the sky, and never
+// lifts the car.
+constexpr std::string_view HighCamera = R"(
+- name: Camera
+  tag: MainCamera
+  position: [0, 40, -10]
+  components: [Camera: {size: 5}]
+)";
+
 class CarDriveTest : public EngineTest {
  protected:
   CarDriveTest() {
@@ -69,6 +79,29 @@ class CarDriveTest : public EngineTest {
   }
   int Heard(std::string_view name) const {
     return static_cast<int>(std::ranges::count(heard, name));
+  }
+  // One of the game's cars, laid at a place and turn; held there while its engine starts when told.
+  Ref<SceneObject> StartCar(std::string_view name, Vec3 at, float degrees = 0, bool held = false) {
+    Ref<SceneObject> car = Instantiate(
+        fmt::format("cars/cars/{}", name),
+        {.position = at, .rotation = glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1))});
+    car->GetComponent<CarWheel>()->Setup();
+    auto bodies = car->GetComponentsInChildren<Body>();
+    auto hold = [&](engine::BodyType type) {
+      if (held)
+        for (const Ref<Body>& body : bodies) body->SetType(type);
+    };
+    hold(engine::BodyType::Static);
+    ScenesManager::OnTrackLoaded();
+    RunFor(4.1f);
+    hold(engine::BodyType::Dynamic);
+    return car;
+  }
+  // A finger held on the driving side until the car is past x, for at most `seconds`.
+  void DriveUntilPast(const SceneObject& car, float x, float seconds) {
+    Press({Half() * 1.9f, 300});
+    RunUntil([&] { return car.Position().x > x; }, seconds);
+    Release({Half() * 1.9f, 300});
   }
 
   std::vector<std::string> heard;
@@ -228,13 +261,8 @@ TEST_F(CarDriveTest, EveryCarDrivesOutOfEveryTownsPoolFromAStand) {
       Ref<SceneObject> pit = pool.Parent()->Find("MudPit");
       float out = (pit ? pit->Position().x : pool.Position().x) + c.out;
       Vec3 at = pool.Position() + Vec3(0, 0.4f, 0);
-      Ref<SceneObject> car = Instantiate(fmt::format("cars/cars/{}", name), {.position = at});
-      car->GetComponent<CarWheel>()->Setup();
-      ScenesManager::OnTrackLoaded();
-      RunFor(4.1f);
-      Press({Half() * 1.9f, 300});
-      RunUntil([&] { return car->Position().x > out; }, 12);
-      Release({Half() * 1.9f, 300});
+      Ref<SceneObject> car = StartCar(name, at);
+      DriveUntilPast(*car, out, 12);
       EXPECT_GT(car->Position().x, out);
     }
   }
@@ -262,21 +290,65 @@ TEST_F(CarDriveTest, EveryCarClimbsOutOfAPitFromAStandOnItsRim) {
        {"CarDigger", "CarMixer", "CarRacer", "CarSledge", "CarTuk", "CarWater"}) {
     SCOPED_TRACE(name);
     LoadYaml(Pit, "City");
-    Ref<SceneObject> car =
-        Instantiate(fmt::format("cars/cars/{}", name),
-                    {.position = Vec3(22.3f, -1.75f, 0),
-                     .rotation = glm::angleAxis(glm::radians(21.f), Vec3(0, 0, 1))});
-    car->GetComponent<CarWheel>()->Setup();
     // Held where it stopped while the engine starts.
-    auto bodies = car->GetComponentsInChildren<Body>();
-    for (const Ref<Body>& body : bodies) body->SetType(engine::BodyType::Static);
-    ScenesManager::OnTrackLoaded();
-    RunFor(4.1f);
-    for (const Ref<Body>& body : bodies) body->SetType(engine::BodyType::Dynamic);
-    Press({Half() * 1.9f, 300});
-    RunUntil([&] { return car->Position().x > 25; }, 10);
-    Release({Half() * 1.9f, 300});
+    Ref<SceneObject> car = StartCar(name, Vec3(22.3f, -1.75f, 0), 21, true);
+    DriveUntilPast(*car, 25, 10);
     EXPECT_GT(car->Position().x, 25);
+  }
+}
+
+// The ghost car on a flat road, as the cave's road runs, and a car come down on it from a bounce,
+// laid as such cars were seen to stop: nose up with its belly on the ghost's top and its front
+// wheel beside, its driven wheel in the air, at two heights; level on the ghost's crown, a wheel
+// hanging either side; nose down over its far side. A held finger drives it off and along the road.
+TEST_F(CarDriveTest, ACarThatComesDownOnTheGhostCarDrivesOffIt) {
+  const std::string Ghost = std::string(HighCamera) + R"(
+- name: Road
+  components: [PolygonCollider: {concave: true, friction: 1, points: [[-20, -2], [60, -2], [60, -12], [-20, -12]]}]
+- {template: cars/trackprops/GhostCar, name: Ghost, position: [0, -2]}
+)";
+  struct Pose {
+    float x, y, degrees;  // of the car, from the ghost's foot
+  };
+  for (Pose pose :
+       {Pose{-0.6f, 2.05f, 18}, Pose{-0.52f, 1.9f, 22}, Pose{0, 2.05f, 0}, Pose{0.3f, 2.2f, -10}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", pose.x, pose.y, pose.degrees));
+    LoadYaml(Ghost, "City_Halloween");
+    Ref<SceneObject> car = StartCar("CarRacer", Vec3(pose.x, pose.y - 2, 0), pose.degrees, true);
+    DriveUntilPast(*car, 12, 15);
+    EXPECT_GT(car->Position().x, 12);
+  }
+}
+
+// The spooky town's cave, its trampoline and the ghost car, driven through with a held finger a
+// hundred times, from here and there along its start and with frames as long as a busy machine
+// draws them: the car leaves the piece every time.
+TEST_F(CarDriveTest, AHeldFingerAlwaysDrivesTheCarThroughTheCave) {
+  const std::string Cave = std::string(HighCamera) + R"(
+- {template: cars/track/CityCave, name: Cave}
+- name: NextRoad
+  components: [PolygonCollider: {friction: 1, points: [[36.5, -2], [60, -2], [60, -12], [36.5, -12]]}]
+)";
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> start(2, 6), engine(0.5f, 4.5f);
+  std::uniform_real_distribution<double> frame(1.0 / 60, 1.0 / 12);
+  for (int run = 0; run < 100; ++run) {
+    SCOPED_TRACE(run);
+    LoadYaml(Cave, "City_Halloween");
+    Ref<SceneObject> car =
+        Instantiate("cars/cars/CarRacer", {.position = Vec3(start(random), -1, 0)});
+    car->GetComponent<CarWheel>()->Setup();
+    ScenesManager::OnTrackLoaded();
+    // The finger goes down while the engine starts, or just after.
+    RunFor(engine(random));
+    Press({Half() * 1.9f, 300});
+    for (double ran = 0; car->Position().x < 44 && ran < 30;) {
+      double seconds = frame(random);
+      Loop().Step(seconds);
+      ran += seconds;
+    }
+    Release({Half() * 1.9f, 300});
+    ASSERT_GT(car->Position().x, 44) << "stopped by the ghost at " << Get("GhostCar").Position().x;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
@@ -145,6 +146,10 @@ void CarWheel::LimitTilt() {
     StandOnWheels();
     return;
   }
+  // A car that lies on something by its body, none of its wheels on the road, is let tip onto its
+  // wheels: held level there, its driven wheel would spin in the air for good.
+  bool perched = std::exchange(_bodyTouched, false) && !CheckWheelOnRoad();
+  if (perched) return;
   Turn turn(angle);
   float z;
   if (turn.z > 0.2f || (turn.z < -0.2f && !CheckWheelOnRoad())) {
@@ -166,6 +171,13 @@ void CarWheel::StandOnWheels() {
   for (const Ref<Body>& body : Bodies()) {
     body->SetVelocity({0, 0});
     body->SetAngularVelocity(0);
+  }
+}
+
+void CarWheel::OnCollisionStay(const Collision& collision) {
+  if (collision.other && !collision.other->IsTrigger() && collision.own &&
+      &collision.own->Object() == &Object()) {
+    _bodyTouched = true;
   }
 }
 

@@ -27,7 +27,7 @@ class HeroAnimation;
 // Which wheels the motor drives: those whose body's name holds "Rear", "Front", or all.
 enum class DriveUnit { RearWheeDrive, AllWheelDrive, FrontWheeDrive };
 
-class CarWheel : public Component {
+class CarWheel : public Component, public CollisionHandler {
  public:
   // The car that was made last.
   static inline Ref<CarWheel> instance;
@@ -69,6 +69,8 @@ class CarWheel : public Component {
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
   void OnPause(bool paused) override;
+  void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
+  void OnCollisionStay(const Collision& collision) override;
 
   void LimitTilt();
   void StandOnWheels();
@@ -115,6 +117,8 @@ class CarWheel : public Component {
   float _wheelJointFrequency = 2;
   double _timeWaiting = 0;
   Ref<CarSounds> _carSound;
+  // The body itself touched something solid in the last step; a wheel's own touches are its own.
+  bool _bodyTouched = false;
 
   ENGINE_COMPONENT(CarWheel, Component,
                    Fields(driveUnit, wheels, maxSpeed, motorTorque, breakTorque, speedUp,
